@@ -1,0 +1,133 @@
+#include "model/NumberText.h"
+
+#include <cctype>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+// A "C" locale made once and switched in for the duration of each conversion on
+// the calling thread only (uselocale), so other threads are not disturbed.
+locale_t CLocale()
+{
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+class ScopedCLocale {
+public:
+    ScopedCLocale() : previous_(uselocale(CLocale())) {}
+    ~ScopedCLocale() { uselocale(previous_); }
+    ScopedCLocale(const ScopedCLocale&) = delete;
+    ScopedCLocale& operator=(const ScopedCLocale&) = delete;
+
+private:
+    locale_t previous_;
+};
+
+} // namespace
+
+double ParseDouble(std::string_view text, std::size_t* used)
+{
+    std::string s(text);
+    char* end = nullptr;
+    double v = strtod_l(s.c_str(), &end, CLocale());
+    if (used) *used = static_cast<std::size_t>(end - s.c_str());
+    return v;
+}
+
+long ParseLong(std::string_view text, std::size_t* used)
+{
+    std::string s(text);
+    char* end = nullptr;
+    long v = strtol_l(s.c_str(), &end, 10, CLocale());
+    if (used) *used = static_cast<std::size_t>(end - s.c_str());
+    return v;
+}
+
+double ParseLeadingDouble(std::string_view text) { return ParseDouble(text, nullptr); }
+
+int ParseLeadingInt(std::string_view text)
+{
+    long v = ParseLong(text, nullptr);
+    return static_cast<int>(static_cast<unsigned long>(v) & 0xFFFFFFFFul);
+}
+
+std::string FormatV(const char* format, std::va_list args)
+{
+    ScopedCLocale c;
+    std::va_list copy;
+    va_copy(copy, args);
+    char small[256];
+    int n = std::vsnprintf(small, sizeof small, format, copy);
+    va_end(copy);
+    if (n < 0) return std::string();
+    if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), format, args);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+std::string Format(const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    std::string s = FormatV(format, args);
+    va_end(args);
+    return s;
+}
+
+namespace {
+std::string FormatOne(const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    std::string s = FormatV(format, args);
+    va_end(args);
+    return s;
+}
+} // namespace
+
+std::string FormatDouble(const std::string& format, double value) { return FormatOne(format.c_str(), value); }
+std::string FormatLong(const std::string& format, long value) { return FormatOne(format.c_str(), value); }
+std::string FormatText(const std::string& format, const std::string& value) { return FormatOne(format.c_str(), value.c_str()); }
+
+std::string ToUpper(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string ToLower(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string TrimLeft(std::string_view text)
+{
+    std::size_t b = 0;
+    while (b < text.size() && IsSpace(text[b])) ++b;
+    return std::string(text.substr(b));
+}
+
+std::string TrimRight(std::string_view text)
+{
+    std::size_t e = text.size();
+    while (e > 0 && IsSpace(text[e - 1])) --e;
+    return std::string(text.substr(0, e));
+}
+
+std::string Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }

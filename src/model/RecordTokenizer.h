@@ -1,0 +1,23 @@
+#pragma once
+// Reading side of the record syntax: items split at ";", keyword and value at the
+// first "=", list elements at ",", and the trailing comment after "; /".
+// Stateless free functions; none of them reports an error.
+
+#include "model/Common.h"
+
+#include <cstdint>
+#include <string>
+
+std::string GetLineComment(const std::string& line);
+void SplitRecord(const std::string& line, StringList& items);
+void SplitList(const std::string& value, StringList& elements);
+void SplitKeyValue(const std::string& item, std::string& keyword, std::string& value);
+std::string GetKeyValue(const std::string& keyword, const std::string& line, int element, const std::string& fallback);
+
+bool IsInteger(const std::string& text);
+bool IsNumber(const std::string& text);
+std::uint16_t StringToUShort(const std::string& text);
+bool StartsWithNoCase(const std::string& text, const std::string& prefix);
+std::string GetValueAfterEquals(const std::string& text);
+std::string GetListString(const StringList& list, int position);
+bool AreStringListsEqual(const StringList& a, const StringList& b);

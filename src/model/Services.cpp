@@ -1,0 +1,120 @@
+#include "model/Services.h"
+
+#include "model/NumberText.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+
+namespace {
+
+class DefaultMessages : public IMessageService {
+public:
+    MessageResult Show(const std::string& text, MessageButtons buttons, MessageIcon) override
+    {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        switch (buttons) {
+        case MessageButtons::Ok: return MessageResult::Ok;
+        case MessageButtons::OkCancel: return MessageResult::Cancel;
+        default: return MessageResult::No;
+        }
+    }
+};
+
+class DefaultTrace : public ITraceService {
+public:
+    void Trace(const std::string&) override {}
+};
+
+class DefaultProfile : public IProfileService {
+public:
+    std::string GetString(const std::string&, const std::string&, const std::string& fallback) override { return fallback; }
+    void WriteString(const std::string&, const std::string&, const std::string&) override {}
+    int GetInt(const std::string&, const std::string&, int fallback) override { return fallback; }
+    void WriteInt(const std::string&, const std::string&, int) override {}
+};
+
+class DefaultEvents : public IEventService {
+public:
+    void RaiseUpdateEvent(int, std::intptr_t) override {}
+};
+
+class DefaultShell : public IShellService {
+public:
+    bool OpenWithDefaultProgram(const std::string&) override { return false; }
+    bool StartProgram(const std::vector<std::string>&) override { return false; }
+};
+
+DefaultMessages g_defaultMessages;
+DefaultTrace g_defaultTrace;
+DefaultProfile g_defaultProfile;
+DefaultEvents g_defaultEvents;
+DefaultShell g_defaultShell;
+
+ServiceSet g_services;
+std::mutex g_servicesMutex;
+std::atomic<IActiveDocument*> g_activeDoc{nullptr};
+
+} // namespace
+
+ServiceSet InstallServices(const ServiceSet& services)
+{
+    std::lock_guard lock(g_servicesMutex);
+    ServiceSet previous = g_services;
+    g_services = services;
+    return previous;
+}
+
+const ServiceSet& CurrentServices() { return g_services; }
+
+IMessageService& Messages() { return g_services.messages ? *g_services.messages : g_defaultMessages; }
+ITraceService& Trace() { return g_services.trace ? *g_services.trace : g_defaultTrace; }
+IProfileService& Profile() { return g_services.profile ? *g_services.profile : g_defaultProfile; }
+IEventService& Events() { return g_services.events ? *g_services.events : g_defaultEvents; }
+IShellService& Shell() { return g_services.shell ? *g_services.shell : g_defaultShell; }
+
+void SetActiveDoc(IActiveDocument* doc) { g_activeDoc.store(doc); }
+IActiveDocument* GetActiveDoc() { return g_activeDoc.load(); }
+
+void ShowMessage(const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    std::string text = FormatV(format, args);
+    va_end(args);
+    Messages().Show(text, MessageButtons::Ok, MessageIcon::None);
+}
+
+MessageResult AskMessage(const std::string& text, MessageButtons buttons, MessageIcon icon)
+{
+    return Messages().Show(text, buttons, icon);
+}
+
+void LogMessage(const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    std::string text = FormatV(format, args);
+    va_end(args);
+    Trace().Trace(text);
+}
+
+void RaiseUpdateEvent(int event, std::intptr_t param) { Events().RaiseUpdateEvent(event, param); }
+
+std::string GetModelPathWithExtension(const std::string& extension)
+{
+    IActiveDocument* doc = GetActiveDoc();
+    if (!doc) return std::string();
+    std::string ext = extension;
+    if (ext.empty() || ext[0] != '.') ext.insert(ext.begin(), '.');
+    std::filesystem::path path = doc->GetPathName();
+    if (path.empty()) {
+        std::error_code ec;
+        std::filesystem::path cwd = std::filesystem::current_path(ec);
+        return (cwd / ("untitled" + ext)).string();
+    }
+    path.replace_extension(ext);
+    return path.string();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Embedded texts, plain text files, fixed-column catalogue fields, the
+// recent-file history and path parts.
+
+#include "model/Common.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Resources must be smaller than this many bytes.
+inline constexpr std::size_t kResourceSizeLimit = 1024000;
+
+// Appends the lines of embedded text `number`; false when it is missing, empty
+// or too large (the last also shows "Error loading file - unexpected file size.").
+bool LoadResourceLines(int number, StringList& lines);
+// The same splitting rules on bytes already in memory.
+bool SplitResourceText(std::string_view bytes, StringList& lines);
+
+// Reads every line of a text file (CR LF, LF or CR line ends). A missing or
+// unreadable file is an error: CQuarbError with a message naming the path.
+void ReadTextFile(const std::string& path, StringList& lines);
+// Writes every line followed by CR LF, through a temporary file that replaces
+// the target only when the whole text was written. Throws CQuarbError on failure.
+void WriteTextFile(const std::string& path, const StringList& lines);
+
+double ReadColumnReal(const std::string& line, int first, int last);
+int ReadColumnInt(const std::string& line, int first, int last);
+std::string ReadColumnText(const std::string& line, int first, int last);
+
+void AddRecentFile(const std::string& path);
+void ReadRecentFiles(StringList& history);
+void WriteRecentFiles(const StringList& history);
+
+std::string GetFileExtension(const std::string& path);
+std::string GetFileBaseName(const std::string& path);
