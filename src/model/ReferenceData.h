@@ -1,0 +1,31 @@
+#pragma once
+// The reference catalogues the program carries inside itself, loaded once at
+// start-up and read by every model: the section database, the limit curves,
+// the CVA random data lines and the leg patterns. (Each material table reads
+// its embedded text itself when it is constructed.)
+//
+// Loaded on the user-interface thread before any model exists; read-only after
+// that, so workers may read them without locks.
+
+#include "model/Common.h"
+
+#include <string>
+
+class CSectionDataV9;
+class CSectionV9;
+class CLimitCurves;
+class CLegPatternData;
+
+CSectionDataV9* GetSectionDatabase();
+// The database section with that description (exact match), or null.
+CSectionV9* FindDatabaseSection(const std::string& description);
+// The database section with that 16-bit section number, or null.
+CSectionV9* FindDatabaseSectionByID(int id);
+CLimitCurves* GetLimitCurves();
+// The lines of the CVA text between its BEGIN and END SECTION lines.
+const StringList& GetCVALines();
+CLegPatternData* GetLegPatternData();
+
+// The start-up steps that load the catalogues, in order. Each failure shows its
+// own message through the message service and returns false.
+bool LoadReferenceData();
