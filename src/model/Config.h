@@ -1,0 +1,199 @@
+#pragma once
+// One analysable structure geometry: the joints, members, member groups and
+// other elements of a tower configuration with its loads, the holders of its
+// computed load data and of its analysis results. A CBody (a body read from a
+// BODY block) is a CConfig too.
+//
+// Coordinates and lengths in feet, forces in pounds. The configuration owns
+// every element in its arrays (1-based, CModelArray) and every result; the
+// label maps and index tables only point into them. Model is borrowed.
+//
+// Built on the user-interface thread while the model is read; generated on
+// first request by whichever thread asks first (the analysis, checker and
+// report workers included). No lock: the model is rebuilt only after those
+// workers have been stopped.
+
+#include "analysis/ResultData.h"
+#include "generation/LoadData.h"
+#include "model/Common.h"
+#include "model/ModelArray.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CModelData;
+class CJoint;
+class CWireAttachment;
+class CMember;
+class CPlate;
+class CMemberGroup;
+class CSupport;
+class CLadder;
+class CPlatform;
+class CJointLoad;
+class CVStringLoad;
+class CWireLoad;
+class CWindArea;
+class CWindPanel;
+class CMaterial;
+class CSectionV9;
+class CMemberDesignProfile;
+
+// The combined-stress result of a frame member.
+struct CombinedStressStruct {
+    double AxialRatio = 0.0;
+    std::int32_t Tension = 0; // 1 tension, 0 compression
+    double BendingRatioA = 0.0;
+    double BendingRatioB = 0.0;
+};
+CombinedStressStruct& InitFrameStressRatios(CombinedStressStruct& record);
+
+// One row of a bill of material built by CConfig::SumWeightBySection.
+struct SectionWeightRow {
+    std::string Description;
+    double Fy = 0.0;          // ksi
+    double TotalLength = 0.0; // feet
+    double TotalWeight = 0.0; // pounds
+};
+
+class CConfig {
+public:
+    CConfig();
+    virtual ~CConfig();
+    CConfig(const CConfig&) = delete;
+    CConfig& operator=(const CConfig&) = delete;
+
+    // Element line adders (the line dispatcher's). The first five take the number
+    // of the body or configuration the line is read into.
+    void AddJointLine(const std::string& line, int body);
+    void AddWireAttachmentLine(const std::string& line, int body);
+    void AddMemberLine(const std::string& line, int body);
+    void AddPlateLine(const std::string& line, int body);
+    void AddMemberGroupLine(const std::string& line, int body);
+    void AddSupportLine(const std::string& line);
+    void AddLadderLine(const std::string& line);
+    void AddPlatformLine(const std::string& line);
+    // The three load adders return the load-case text for the model's list.
+    std::string AddJointLoadLine(const std::string& line);
+    std::string AddVStringLoadLine(const std::string& line);
+    std::string AddWireLoadLine(const std::string& line);
+    void AddWindAreaLine(const std::string& line);
+    void AddWindPanelLine(const std::string& line);
+
+    // Value and copy adders used by configuration generation.
+    CJoint* AddJoint(std::uint16_t label, double x, double y, double z);
+    void AddPlateCopy(const CPlate* plate);
+    void AddMemberGroupCopy(const CMemberGroup* group);
+    void AddSupportCopy(const CSupport* support);
+    void AddLadderCopy(const CLadder* ladder);
+    void AddPlatformCopy(const CPlatform* platform);
+    void AddJointLoadCopy(const CJointLoad* load);
+    void AddVStringLoadCopy(const CVStringLoad* load);
+    void AddWindPanelCopy(const CWindPanel* panel);
+
+    // Access.
+    CModelArray<CJoint>& GetJointArray() { return Joints; }
+    CModelArray<CWireAttachment>& GetWireAttachments() { return WireAttachments; }
+    CModelArray<CMember>& GetMemberArray() { return Members; }
+    CModelArray<CPlate>& GetPlateArray() { return Plates; }
+    CModelArray<CMemberGroup>& GetMemberGroups() { return MemberGroups; }
+    CReactionData& GetReactionData() { return Reactions; }
+    CDisplacementData& GetDisplacementData() { return Displacements; }
+
+    // Lookups; null when nothing matches.
+    CJoint* GetJoint(std::uint16_t label) const;
+    CMember* FindMember(const std::string& label, std::uint16_t jtA, std::uint16_t jtB) const;
+    void GetMemberGroupLabels(StringList& labels) const;
+    CMemberGroup* FindMemberGroup(const std::string& label) const;
+    CJoint* FindJointByLine(const std::string& line) const;
+    CWireAttachment* FindWireAttachment(const std::string& label) const;
+    CMemberGroup* FindMemberGroupByLine(const std::string& line) const;
+    CMaterial* GetMaterial(std::uint16_t number) const;
+    CSectionV9* FindSection(const std::string& description) const;
+    CMemberDesignProfile* FindDesignProfile(const std::string& name) const;
+
+    CJoint* FindLegCornerJoint(int quadrant, std::uint16_t label) const;
+    CJoint* FindLegSlopeJoint(int quadrant, const CJoint* corner, std::uint16_t label) const;
+    CJoint* FindLegFaceJointA(int quadrant, const CJoint* corner, std::uint16_t label) const;
+    CJoint* FindLegFaceJointB(int quadrant, const CJoint* corner, std::uint16_t label) const;
+
+    void AssignLimitCurves();
+    void ClearAnalysisResults();
+    void SumWeightBySection(std::vector<std::unique_ptr<SectionWeightRow>>& rows) const;
+
+    int JointCount() const { return Joints.Count(); }
+    int WireAttachmentCount() const { return WireAttachments.Count(); }
+    int MemberCount() const { return Members.Count(); }
+    int PlateCount() const { return Plates.Count(); }
+    int MemberGroupCount() const { return MemberGroups.Count(); }
+    int SupportCount() const { return Supports.Count(); }
+    int LadderCount() const { return Ladders.Count(); }
+    int PlatformCount() const { return Platforms.Count(); }
+    int JointLoadCount() const { return JointLoads.Count(); }
+    int VStringLoadCount() const { return VStringLoads.Count(); }
+    int WireLoadCount() const { return WireLoads.Count(); }
+    int WindAreaCount() const { return WindAreas.Count(); }
+    int WindPanelCount() const { return WindPanels.Count(); }
+    int CapacityCount() const { return Capacities.Count(); }
+
+    std::string Name;
+    std::uint16_t ConfigNumber = 0; // index in the model's Configurations; 0 for a body
+    std::int32_t HasIT = 0;
+    std::int32_t HasTemp = 0;
+    std::int32_t HasTensionOnlyGroup = 0;
+    std::int32_t HasSecondaryGroup = 0;
+    CModelData* Model = nullptr;
+
+    CModelArray<CJoint> Joints;
+    std::vector<std::uint16_t> JointIndex; // joint label -> index in Joints; 0 none
+    std::uint16_t HighestJointLabel = 0;
+    CModelArray<CWireAttachment> WireAttachments;
+    CModelArray<CMember> Members;
+    std::map<std::string, CMember*> MemberMap;           // first member of each label
+    CModelArray<CPlate> Plates;
+    CModelArray<CMemberGroup> MemberGroups;
+    std::map<std::string, CMemberGroup*> MemberGroupMap; // last group of each label
+    CModelArray<CSupport> Supports;
+    std::vector<std::uint16_t> SupportIndex; // joint label -> index in Supports
+    CModelArray<CLadder> Ladders;
+    CModelArray<CPlatform> Platforms;
+    CModelArray<CJointLoad> JointLoads;
+    std::vector<std::uint16_t> JointLoadIndex; // joint label -> last joint load on it
+    CModelArray<CVStringLoad> VStringLoads;
+    CModelArray<CWireLoad> WireLoads;
+    CModelArray<CWindArea> WindAreas;
+    std::vector<std::uint16_t> WindAreaIndex; // wind area number -> index in WindAreas
+    CModelArray<CWindPanel> WindPanels;
+    CModelArray<CCapacity> Capacities;
+
+    CEquilibriumData Equilibrium;
+    CReactionData Reactions;
+    CDisplacementData Displacements;
+    CLimitDeflectionData LimitDeflections;
+
+    std::int32_t Generated = 0;
+    double LowestElevation = 0.0; // feet
+    std::int32_t DeadLoadsDone = 0;
+    CDeadLoadData DeadLoads;
+    std::int32_t SeismicLoadsDone = 0;
+    CSeismicLoadData SeismicLoads;
+    std::int32_t WindPanelsDone = 0;
+    CWindPanelCalcData WindPanelData;
+    std::int32_t WindLoadsDone = 0;
+    CWindLoadCalcData WindLoads;
+    std::int32_t VStringLoadsDone = 0;
+    CVStringCalcData VStringData;
+    std::vector<std::unique_ptr<CVACLFInfo>> CVAList;
+
+protected:
+    void ReleaseElements();
+
+private:
+    void IndexJoint(std::uint16_t label, int index);
+};
+
+// Stores index at slot label of a 16-bit index table, growing it on demand.
+void SetIndexTableEntry(std::vector<std::uint16_t>& table, std::uint16_t label, int index);
