@@ -1,0 +1,464 @@
+#include "modelfile/ModelFile.h"
+
+#include "model/ModelData.h"
+#include "model/NumberText.h"
+#include "model/Services.h"
+#include "modelfile/LineKinds.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace {
+
+const char kHeader9[] = "QUARB Input File - Version 9";
+const char kHeader8[] = "QUARB Input File - Version 8";
+
+bool IsHeaderLine(const std::string& line)
+{
+    const std::string upper = ToUpper(line);
+    return upper == ToUpper(kHeader9) || upper == ToUpper(kHeader8);
+}
+
+std::string LowerExtension(const std::string& path)
+{
+    const std::filesystem::path p(path);
+    return ToLower(p.extension().string());
+}
+
+// Lines that a save drops but the reader met, listed in one warning.
+void WarnUnkeptLines(const std::string& path, const std::vector<UnkeptLine>& unkept)
+{
+    if (unkept.empty()) return;
+    std::string text = Format("The file %s holds %d line(s) that QUARB does not keep "
+                              "(unrecognised, CONFIGURATION, OUTLINE or WIND AREA lines, or a BODY "
+                              "line without a body name). They are not part of the model and will "
+                              "not be written when the file is saved:",
+                              path.c_str(), static_cast<int>(unkept.size()));
+    const std::size_t shown = std::min<std::size_t>(unkept.size(), 20);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += Format("\nLine %d: %s", unkept[i].LineNumber, unkept[i].Text.c_str());
+    if (unkept.size() > shown) text += Format("\n... and %d more.", static_cast<int>(unkept.size() - shown));
+    for (const UnkeptLine& line : unkept)
+        LogMessage("CModelFile - line %d not kept: %s", line.LineNumber, line.Text.c_str());
+    AskMessage(text, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+bool WriteFileReplacing(const std::string& path, const std::string& text, std::string& error)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    fs::path temp = target;
+    temp += ".saving";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = "cannot create " + temp.string();
+            return false;
+        }
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            fs::remove(temp, ignored);
+            error = "cannot write " + temp.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        error = "cannot replace " + path + " (" + ec.message() + ")";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- CBodyData
+
+StringList* CBodyData::List(int section)
+{
+    for (int i = 0; i < kListCount; ++i)
+        if (kListSections[i] == section) return &Lists[i];
+    return nullptr;
+}
+
+const StringList* CBodyData::List(int section) const
+{
+    return const_cast<CBodyData*>(this)->List(section);
+}
+
+// ---------------------------------------------------------------- text
+
+void SplitModelText(std::string_view text, StringList& lines)
+{
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string_view::npos) text = text.substr(0, nul);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = text.size();
+        lines.emplace_back(text.substr(pos, end - pos));
+        pos = text.find_first_not_of("\r\n", end);
+        if (pos == std::string_view::npos) break;
+    }
+}
+
+// ---------------------------------------------------------------- CModelFile
+
+CModelFile::~CModelFile()
+{
+    // The document destroys its model after the store; the model frees itself.
+    options_.clear();
+}
+
+void CModelFile::Clear()
+{
+    if (model_) model_->Clear();
+    options_.clear();
+    comments_.clear();
+    loadCases_.clear();
+    sections_.clear();
+    materials_.clear();
+    insulators_.clear();
+    bodies_.clear();
+    legs_.clear();
+    configurations_.clear();
+    unkept_.clear();
+}
+
+bool CModelFile::LoadFile(const std::string& path)
+{
+    LogMessage("CQUARBDoc:: CModelFile::LoadFile(CArchive& ar), Filename = %s", path.c_str());
+    Clear();
+    if (model_) model_->ResetForNewModel();
+
+    const std::string ext = LowerExtension(path);
+    if (ext != ".quarb" && ext != ".qrw") {
+        ShowMessage("This file does not appear to be in a supported format. Please check the file type and "
+                    "change the file extension.");
+        return false;
+    }
+
+    LogMessage("CQUARBDoc:: CModelFile::LoadFile - reading file into list of lines");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ShowMessage("Error loading file - cannot open %s.", path.c_str());
+        return false;
+    }
+    std::string bytes(kModelFileSizeLimit, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    if (in.bad()) {
+        ShowMessage("Error loading file - cannot read %s.", path.c_str());
+        return false;
+    }
+    if (got >= kModelFileSizeLimit) {
+        ShowMessage("Error loading file - unexpected file size.");
+        return false;
+    }
+    bytes.resize(got);
+    return LoadBytes(bytes, path);
+}
+
+bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
+{
+    const std::string ext = LowerExtension(path);
+    if (ext != ".quarb" && ext != ".qrw") {
+        Clear();
+        ShowMessage("This file does not appear to be in a supported format. Please check the file type and "
+                    "change the file extension.");
+        return false;
+    }
+    if (bytes.size() >= kModelFileSizeLimit) {
+        Clear();
+        ShowMessage("Error loading file - unexpected file size.");
+        return false;
+    }
+    StringList lines;
+    SplitModelText(bytes, lines);
+    if (lines.empty()) {
+        Clear();
+        return false;
+    }
+    LogMessage("CQUARBDoc:: CModelFile::LoadFile - parsing lines");
+    if (!ParseFileLines(lines)) return false;
+    LogMessage("CQUARBDoc:: CModelFile::LoadFile - load completed");
+    WarnUnkeptLines(path, unkept_);
+    return true;
+}
+
+bool CModelFile::ParseFileLines(const StringList& lines)
+{
+    if (!model_) return false;
+    if (lines.empty() || !IsHeaderLine(lines.front())) return false;
+
+    // A file read into a store that still held another model would mix the two:
+    // start from an empty store and a model with its defaults.
+    Clear();
+    model_->ResetForNewModel();
+
+    int lineNumber = 1;
+    try {
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            ++lineNumber;
+            const std::string& line = lines[i];
+            const int bodiesBefore = model_->BodyCount();
+            const int section = model_->ParseLine(line);
+            if (!FileLine(line, section, lineNumber, bodiesBefore)) {
+                const std::string error = lastError_;
+                Clear();
+                model_->ResetDefaults();
+                ShowMessage("%s", error.c_str());
+                return false;
+            }
+        }
+    } catch (const std::exception& e) {
+        const std::string error = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, e.what(),
+                                         lines[static_cast<std::size_t>(lineNumber - 1)].c_str());
+        Clear();
+        model_->ResetDefaults();
+        ShowMessage("%s", error.c_str());
+        return false;
+    }
+
+    // The first reading follows the file's own order; the store regroups the
+    // lines. Rebuilding from the store makes the model the one that every later
+    // rebuild and every save and reopen will give.
+    if (!RebuildModel()) {
+        const std::string error = lastError_;
+        Clear();
+        model_->ResetDefaults();
+        ShowMessage("%s", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool CModelFile::FileLine(const std::string& line, int section, int lineNumber, int bodiesBefore)
+{
+    auto placeError = [&](const char* what) {
+        lastError_ = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, what, line.c_str());
+        return false;
+    };
+
+    if (section >= 1 && section <= 5) {
+        StringList* lists[] = {nullptr, &options_, &comments_, &loadCases_, &materials_, &sections_};
+        lists[section]->push_back(line);
+        return true;
+    }
+    if (section >= 65 && section <= 72) {
+        insulators_.push_back(line);
+        return true;
+    }
+    if (section == 9 && model_->BodyCount() == bodiesBefore) {
+        // A BODY line that named no body created nothing; filing it would
+        // replace the BODY line of the body before it.
+        unkept_.push_back({lineNumber, line});
+        return true;
+    }
+    const bool bodyKind = section == 9 || (section >= 11 && section <= 15) || (section >= 22 && section <= 28);
+    if (bodyKind) {
+        const int count = model_->BodyCount();
+        if (count == static_cast<int>(bodies_.size()) + 1) bodies_.emplace_back();
+        if (count < 1 || count > static_cast<int>(bodies_.size()))
+            return placeError("this line belongs to a body, but no BODY line comes before it.");
+        CBodyData& body = bodies_[static_cast<std::size_t>(count - 1)];
+        if (section == 9)
+            body.BodyLine = line;
+        else
+            body.List(section)->push_back(line);
+        return true;
+    }
+    if (section >= 29 && section <= 63) {
+        const int count = model_->LegCount();
+        if (count == static_cast<int>(legs_.size()) + 1) legs_.emplace_back();
+        if (count < 1 || count > static_cast<int>(legs_.size()))
+            return placeError("this line belongs to a leg extension, but no LEG line comes before it.");
+        legs_[static_cast<std::size_t>(count - 1)].push_back(line);
+        return true;
+    }
+    if (section == 64) {
+        const int count = model_->ComponentConfigurationCount();
+        if (count == static_cast<int>(configurations_.size()) + 1) configurations_.emplace_back();
+        if (count < 1 || count > static_cast<int>(configurations_.size()))
+            return placeError("this COMPONENT CONFIGURATION line could not be read.");
+        configurations_[static_cast<std::size_t>(count - 1)] = line;
+        return true;
+    }
+    unkept_.push_back({lineNumber, line});
+    return true;
+}
+
+void CModelFile::GetAllLines(StringList& out) const
+{
+    out.insert(out.end(), options_.begin(), options_.end());
+    for (const std::string& comment : comments_) {
+        if (comment.empty())
+            out.emplace_back("/");
+        else if (comment[0] != '/')
+            out.push_back("/" + comment);
+        else
+            out.push_back(comment);
+    }
+    out.insert(out.end(), loadCases_.begin(), loadCases_.end());
+    out.insert(out.end(), sections_.begin(), sections_.end());
+    out.insert(out.end(), materials_.begin(), materials_.end());
+    out.insert(out.end(), insulators_.begin(), insulators_.end());
+    for (const CBodyData& body : bodies_) {
+        if (body.BodyLine.empty()) continue;
+        out.push_back(body.BodyLine);
+        for (const StringList& list : body.Lists) out.insert(out.end(), list.begin(), list.end());
+    }
+    for (const StringList& block : legs_) out.insert(out.end(), block.begin(), block.end());
+    for (const std::string& line : configurations_)
+        if (!line.empty()) out.push_back(line);
+}
+
+std::string CModelFile::GetFileText() const
+{
+    StringList lines;
+    GetAllLines(lines);
+    std::size_t size = sizeof kHeader9;
+    for (const std::string& line : lines) size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    text = kHeader9;
+    for (const std::string& line : lines) {
+        text += "\r\n";
+        text += line;
+    }
+    return text;
+}
+
+bool CModelFile::SaveFile(const std::string& path)
+{
+    LogMessage("CQUARBDoc:: CModelFile::SaveFile(CArchive& ar), Filename = %s", path.c_str());
+    LogMessage("CQUARBDoc:: CModelFile::SaveFile - Creating single string with all lines in file");
+    const std::string text = GetFileText();
+    std::string error;
+    if (!WriteFileReplacing(path, text, error)) {
+        ShowMessage("Error saving file - %s. The file on disk has not been changed.", error.c_str());
+        return false;
+    }
+    if (!unkept_.empty())
+        LogMessage("CModelFile::SaveFile - %d line(s) of the file as opened were not kept and are not written",
+                   static_cast<int>(unkept_.size()));
+    LogMessage("CQUARBDoc:: CModelFile::SaveFile - Completed");
+    return true;
+}
+
+void CModelFile::GetFileStrings(int Config, int Section, StringList& out) const
+{
+    const int config = Config & 0xFFFF;
+    switch (Section) {
+    case 1: out.insert(out.end(), options_.begin(), options_.end()); return;
+    case 2: out.insert(out.end(), comments_.begin(), comments_.end()); return;
+    case 3: out.insert(out.end(), loadCases_.begin(), loadCases_.end()); return;
+    case 4: out.insert(out.end(), materials_.begin(), materials_.end()); return;
+    case 5: out.insert(out.end(), sections_.begin(), sections_.end()); return;
+    case 29:
+        for (const StringList& block : legs_) out.insert(out.end(), block.begin(), block.end());
+        return;
+    case 64:
+        if (config == 0)
+            out.insert(out.end(), configurations_.begin(), configurations_.end());
+        else if (config <= static_cast<int>(configurations_.size()))
+            out.push_back(configurations_[static_cast<std::size_t>(config - 1)]);
+        return;
+    case 9:
+        if (config == 0) {
+            for (const CBodyData& body : bodies_) out.push_back(body.BodyLine);
+        } else if (config <= static_cast<int>(bodies_.size())) {
+            out.push_back(bodies_[static_cast<std::size_t>(config - 1)].BodyLine);
+        }
+        return;
+    default: break;
+    }
+    if (config == 0 || config > static_cast<int>(bodies_.size())) return;
+    const StringList* list = bodies_[static_cast<std::size_t>(config - 1)].List(Section);
+    if (list) out.insert(out.end(), list->begin(), list->end());
+}
+
+int CModelFile::InsulatorBlockRange(int n, std::size_t& first, std::size_t& last) const
+{
+    // Block 0 is whatever comes before the first INSULATOR line.
+    int block = 0;
+    bool found = false;
+    first = last = 0;
+    for (std::size_t i = 0; i < insulators_.size(); ++i) {
+        if (ClassifyLine(insulators_[i]) == 65) ++block;
+        if (block == n) {
+            if (!found) first = i;
+            found = true;
+            last = i + 1;
+        } else if (block > n) {
+            break;
+        }
+    }
+    return found ? 1 : 0;
+}
+
+void CModelFile::GetInsulatorLines(int n, StringList& out) const
+{
+    if (n < 1) return;
+    std::size_t first = 0, last = 0;
+    if (!InsulatorBlockRange(n, first, last)) return;
+    out.insert(out.end(), insulators_.begin() + static_cast<std::ptrdiff_t>(first),
+               insulators_.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
+const CBodyData* CModelFile::GetBodyData(int n) const
+{
+    if (n < 1 || n > static_cast<int>(bodies_.size())) return nullptr;
+    return &bodies_[static_cast<std::size_t>(n - 1)];
+}
+
+const StringList* CModelFile::GetLegBlockLines(int n) const
+{
+    if (n < 1 || n > static_cast<int>(legs_.size())) return nullptr;
+    return &legs_[static_cast<std::size_t>(n - 1)];
+}
+
+bool CModelFile::RebuildModel()
+{
+    if (!model_) return false;
+    model_->Clear();
+    model_->ResetDefaults();
+    StringList lines;
+    GetAllLines(lines);
+    try {
+        for (const std::string& line : lines) model_->ParseLine(line);
+    } catch (const std::exception& e) {
+        lastError_ = e.what();
+        return false;
+    }
+    model_->ApplyAutoRestraints();
+    return true;
+}
+
+CModelFile::Store CModelFile::Snapshot() const
+{
+    return Store{options_, comments_, loadCases_, sections_, materials_, insulators_,
+                 bodies_, legs_, configurations_};
+}
+
+void CModelFile::Restore(Store store)
+{
+    options_ = std::move(store.options);
+    comments_ = std::move(store.comments);
+    loadCases_ = std::move(store.loadCases);
+    sections_ = std::move(store.sections);
+    materials_ = std::move(store.materials);
+    insulators_ = std::move(store.insulators);
+    bodies_ = std::move(store.bodies);
+    legs_ = std::move(store.legs);
+    configurations_ = std::move(store.configurations);
+}

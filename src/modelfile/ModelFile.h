@@ -1,0 +1,145 @@
+#pragma once
+// The model file's lines while a document is open: the master copy of the
+// model. Every line is filed under its kind (its Section code) and under the
+// body, leg block or component configuration it belongs to, and handed back
+// grouped by kind. The in-memory model (CModelData, borrowed) is only ever
+// rebuilt from these lines, never written back into them.
+//
+// Lines are stored exactly as read or as an editor produced them (8-bit text);
+// comment lines get their leading "/" only on the way out. Lines of kinds the
+// model does not keep (unrecognised lines, CONFIGURATION, OUTLINE, WIND AREA, a
+// BODY line that names no body) are not stored: they are listed in
+// GetUnkeptLines, and an open that meets them warns the user.
+//
+// After a load the model is rebuilt from the stored lines in output order, so
+// the model after opening a file is the model that any later rebuild, or a save
+// and reopen, gives.
+//
+// User-interface thread only; the report worker reads GetAllLines while a
+// modal dialog keeps the user from editing. No lock.
+
+#include "model/Common.h"
+#include "modelfile/EditFileStruct.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CModelData;
+
+// The lines of one body: its BODY line and twelve element lists, kept in the
+// order in which a save writes them.
+struct CBodyData {
+    static constexpr int kListCount = 12;
+    // The Section code of each list, in output order.
+    static constexpr int kListSections[kListCount] = {11, 12, 13, 14, 15, 22, 25, 23, 24, 26, 27, 28};
+    // The list for a Section code, null for a code that is not a body element kind.
+    StringList* List(int section);
+    const StringList* List(int section) const;
+
+    std::string BodyLine;
+    StringList Lists[kListCount];
+};
+
+// A line read from a file that the store does not keep.
+struct UnkeptLine {
+    int LineNumber = 0; // 1-based, the header being line 1
+    std::string Text;
+};
+
+// Files are refused at this size or larger.
+inline constexpr std::size_t kModelFileSizeLimit = 0x4000000;
+
+class CModelFile {
+public:
+    explicit CModelFile(CModelData* model = nullptr) : model_(model) {}
+    ~CModelFile();
+    CModelFile(const CModelFile&) = delete;
+    CModelFile& operator=(const CModelFile&) = delete;
+
+    void SetModel(CModelData* model) { model_ = model; }
+    CModelData* GetModel() const { return model_; }
+
+    // Reads a model file from disk and rebuilds the model. False (with a message
+    // where the user must learn why) on a wrong extension, a file of 64 MiB or
+    // more, an unreadable file, a wrong header or a line that cannot be filed.
+    bool LoadFile(const std::string& path);
+    // The same from bytes already read; path supplies the extension and the
+    // name for messages.
+    bool LoadBytes(std::string_view bytes, const std::string& path);
+    // The first line is the header; every further line is read into the model
+    // and filed. The store and the model are cleared and reset first. False on
+    // a wrong header or a line that cannot be filed (the user is told which).
+    bool ParseFileLines(const StringList& lines);
+
+    // Writes the file through a temporary file beside it that then replaces it,
+    // so a failed save leaves the previous file as it was. False (with a
+    // message) when the file could not be written.
+    bool SaveFile(const std::string& path);
+    // The text a save writes: the version-9 header, then CR LF and each line,
+    // with no CR LF after the last.
+    std::string GetFileText() const;
+
+    void GetAllLines(StringList& out) const;
+    void GetFileStrings(int Config, int Section, StringList& out) const;
+    void GetInsulatorLines(int n, StringList& out) const;
+
+    int BodySetCount() const { return static_cast<int>(bodies_.size()); }
+    const CBodyData* GetBodyData(int n) const;
+    int LegBlockCount() const { return static_cast<int>(legs_.size()); }
+    // Leg block n (1 to LegBlockCount) as a whole list of lines; null out of range.
+    const StringList* GetLegBlockLines(int n) const;
+    int ComponentConfigurationLineCount() const { return static_cast<int>(configurations_.size()); }
+
+    // Lines of the last file read that the store did not keep.
+    const std::vector<UnkeptLine>& GetUnkeptLines() const { return unkept_; }
+
+    // Clears the model and empties the store.
+    void Clear();
+
+    // Applies one edit and rebuilds the model where the operation asks for it.
+    // False when the edit was refused (a malformed request, or a model that
+    // could not be rebuilt from the new lines); the store and the model are then
+    // as they were.
+    bool EditFile(const EditFileStruct* edit);
+    // Rebuilds the model from the stored lines. False when a record count would
+    // pass its limit (the text is in GetLastError).
+    bool RebuildModel();
+    void InsertInsulatorLines(int after, const StringList& lines);
+
+    const std::string& GetLastError() const { return lastError_; }
+
+private:
+    struct Store {
+        StringList options, comments, loadCases, sections, materials, insulators;
+        std::vector<CBodyData> bodies;
+        std::vector<StringList> legs;
+        StringList configurations;
+    };
+    Store Snapshot() const;
+    void Restore(Store store);
+    bool ApplyEdit(const EditFileStruct& edit, bool& rebuild);
+    bool FileLine(const std::string& line, int section, int lineNumber, int bodiesBefore);
+    int InsulatorBlockRange(int n, std::size_t& first, std::size_t& last) const;
+
+    CModelData* model_ = nullptr;
+    StringList options_, comments_, loadCases_, sections_, materials_, insulators_;
+    std::vector<CBodyData> bodies_;
+    std::vector<StringList> legs_;
+    StringList configurations_;
+    std::vector<UnkeptLine> unkept_;
+    std::string lastError_;
+};
+
+// Splits file text into lines: any run of CR and LF ends a line, the text ends
+// at the first NUL byte, and text that begins with a line end yields an empty
+// first line.
+void SplitModelText(std::string_view text, StringList& lines);
+
+// Block n (from 1) of lines: a line whose first five characters are exactly
+// "Leg =" and the lines after it up to the next such line.
+void GetLegBlock(int n, StringList& out, const StringList& lines);
+// Applies modification lines ("key = value") to one leg block.
+void ModifyLegBlock(StringList& block, const StringList& lines);
+bool ReplaceLegBlockValue(StringList& block, const std::string& line);

@@ -1,0 +1,271 @@
+// Edits of the model file: every change of the model is a change of lines.
+// An edit replaces lines of the store by its LineType and rebuilds the model
+// from all stored lines. A request the store cannot honour (too few lines, a
+// body named twice, a model that cannot be rebuilt) changes nothing.
+
+#include "model/ModelData.h"
+#include "model/NumberText.h"
+#include "model/Services.h"
+#include "modelfile/LineKinds.h"
+#include "modelfile/ModelFile.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// Trimmed text before / after the first "="; empty without one.
+std::string TextBeforeEquals(const std::string& text)
+{
+    const std::size_t eq = text.find('=');
+    return GetTextBeforeEquals(text);
+}
+
+std::string TextAfterEquals(const std::string& text)
+{
+    const std::size_t eq = text.find('=');
+    return GetTextAfterEquals(text);
+}
+
+bool StartsLegBlock(const std::string& line)
+{
+    return line.compare(0, 5, "Leg =") == 0 && line.size() >= 5;
+}
+
+// The Section code of the body list that an element-list LineType replaces; 0 for other codes.
+int BodyListSection(int lineType)
+{
+    switch (lineType) {
+    case 22: case 44: case 58: return 11;
+    case 23: case 45: case 59: return 12;
+    case 24: case 46: case 60: return 13;
+    case 25: case 47: case 61: return 14;
+    case 26: case 27: case 28: case 29: case 30: case 31: case 48: case 62: return 15;
+    case 32: case 49: case 63: return 25;
+    case 33: case 50: case 64: return 23;
+    case 34: case 51: case 65: return 24;
+    case 35: case 52: case 67: return 26;
+    case 36: case 53: case 68: return 27;
+    case 37: case 54: case 69: return 28;
+    case 38: case 55: case 66: return 22;
+    default: return 0;
+    }
+}
+
+// The leg block numbers named by the pane's selected rows, valid ones only.
+std::vector<int> SelectedLegNumbers(const StringList& texts, int count)
+{
+    std::vector<int> numbers;
+    for (const std::string& text : texts) {
+        const int n = ParseLeadingInt(text);
+        if (n >= 1 && n <= count) numbers.push_back(n);
+    }
+    return numbers;
+}
+
+} // namespace
+
+void GetLegBlock(int n, StringList& out, const StringList& lines)
+{
+    out.clear();
+    int count = 0;
+    for (const std::string& line : lines) {
+        if (StartsLegBlock(line)) ++count;
+        if (count > n) break;
+        if (count == n) out.push_back(line);
+    }
+}
+
+bool ReplaceLegBlockValue(StringList& block, const std::string& line)
+{
+    const std::string key = TextBeforeEquals(line);
+    const std::string value = TextAfterEquals(line);
+    const std::string upperKey = ToUpper(key);
+    for (std::string& old : block) {
+        const std::string oldKey = TextBeforeEquals(old);
+        if (ToUpper(oldKey) != upperKey) continue;
+        std::size_t indent = 0;
+        while (indent < old.size() && IsSpace(old[indent])) ++indent;
+        old = std::string(indent, ' ') + oldKey + " = " + value;
+        return true;
+    }
+    return false;
+}
+
+void ModifyLegBlock(StringList& block, const StringList& lines)
+{
+    for (const std::string& line : lines)
+        if (!ReplaceLegBlockValue(block, line)) block.push_back("  " + line);
+}
+
+void CModelFile::InsertInsulatorLines(int after, const StringList& lines)
+{
+    if (after <= 0) {
+        insulators_.insert(insulators_.begin(), lines.begin(), lines.end());
+        return;
+    }
+    int count = 0;
+    for (std::size_t i = 0; i < insulators_.size(); ++i) {
+        if (ClassifyLine(insulators_[i]) == 65 && ++count > after) {
+            insulators_.insert(insulators_.begin() + static_cast<std::ptrdiff_t>(i), lines.begin(), lines.end());
+            return;
+        }
+    }
+    insulators_.insert(insulators_.end(), lines.begin(), lines.end());
+}
+
+bool CModelFile::EditFile(const EditFileStruct* edit)
+{
+    LogMessage("CQUARBDoc::EditFile - 1");
+    if (!edit || !model_) return false;
+
+    Store before = Snapshot();
+    bool rebuild = false;
+    if (!ApplyEdit(*edit, rebuild)) {
+        Restore(std::move(before));
+        if (edit->LineType == 71) RebuildModel(); // its failed parse had emptied the model
+        return false;
+    }
+    if (!rebuild) return true;
+    if (RebuildModel()) return true;
+
+    // The new lines make a model the program cannot hold: put the old lines back.
+    const std::string error = lastError_;
+    Restore(std::move(before));
+    RebuildModel();
+    ShowMessage("%s", error.c_str());
+    return false;
+}
+
+bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
+{
+    const StringList& lines = edit.Lines;
+    const int type = edit.LineType;
+    rebuild = type >= 2 && type <= 71 && type != 17 && type != 19 && type != 56 && type != 71;
+
+    auto bodySet = [&](int n) -> CBodyData* {
+        return n >= 1 && n <= static_cast<int>(bodies_.size()) ? &bodies_[static_cast<std::size_t>(n - 1)] : nullptr;
+    };
+
+    if (const int section = BodyListSection(type)) {
+        if (CBodyData* body = bodySet(edit.Body)) *body->List(section) = lines;
+        return true;
+    }
+
+    switch (type) {
+    case 2: options_ = lines; return true;
+    case 3: {
+        const std::set<std::string> distinct(lines.begin(), lines.end());
+        if (distinct.size() != lines.size()) return false; // a body would sit in two places
+        std::vector<CBodyData> next;
+        std::vector<bool> taken(bodies_.size(), false);
+        for (const std::string& line : lines) {
+            bool found = false;
+            for (std::size_t i = 0; i < bodies_.size(); ++i) {
+                if (!taken[i] && bodies_[i].BodyLine == line) {
+                    next.push_back(std::move(bodies_[i]));
+                    taken[i] = true;
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) {
+                CBodyData body;
+                body.BodyLine = line;
+                next.push_back(std::move(body));
+            }
+        }
+        bodies_ = std::move(next);
+        return true;
+    }
+    case 4:
+        if (lines.empty()) return false;
+        if (CBodyData* body = bodySet(edit.Body)) body->BodyLine = lines.front();
+        return true;
+    case 5:
+    case 12: {
+        const std::set<std::string> named(lines.begin(), lines.end());
+        const bool keepNamed = type == 12;
+        std::erase_if(bodies_, [&](const CBodyData& body) { return named.contains(body.BodyLine) != keepNamed; });
+        return true;
+    }
+    case 6: {
+        const int count = LegBlockCount();
+        if (edit.Leg < 0 || edit.Leg > count) return true;
+        // Leg 0 puts the block first, count puts it last, 1..count-1 after block Leg.
+        legs_.insert(legs_.begin() + edit.Leg, lines);
+        return true;
+    }
+    case 7:
+        if (edit.Leg >= 1 && edit.Leg <= LegBlockCount()) legs_[static_cast<std::size_t>(edit.Leg - 1)] = lines;
+        return true;
+    case 8: {
+        const int count = LegBlockCount();
+        if (edit.Leg < 0 || edit.Leg > count) return true;
+        // The pasted blocks keep their order: each goes after the one placed before it.
+        std::size_t position = edit.Leg == 0 ? legs_.size() : static_cast<std::size_t>(edit.Leg);
+        for (int n = 1;; ++n) {
+            StringList block;
+            GetLegBlock(n, block, lines);
+            if (block.empty()) break;
+            legs_.insert(legs_.begin() + static_cast<std::ptrdiff_t>(position), std::move(block));
+            ++position;
+        }
+        return true;
+    }
+    case 9: {
+        // Delete from the highest number down so the lower numbers stay valid;
+        // a number selected twice deletes one block.
+        std::vector<int> numbers = SelectedLegNumbers(edit.SelectedLegs, LegBlockCount());
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (auto it = numbers.rbegin(); it != numbers.rend(); ++it)
+            legs_.erase(legs_.begin() + (*it - 1));
+        return true;
+    }
+    case 10: return true;
+    case 11:
+        if (lines.size() < bodies_.size()) return false;
+        for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i].BodyLine = lines[i];
+        return true;
+    case 13: InsertInsulatorLines(edit.Insulator, lines); return true;
+    case 14: {
+        std::size_t first = 0, last = 0;
+        if (InsulatorBlockRange(edit.Insulator, first, last)) {
+            insulators_.erase(insulators_.begin() + static_cast<std::ptrdiff_t>(first),
+                              insulators_.begin() + static_cast<std::ptrdiff_t>(last));
+            insulators_.insert(insulators_.begin() + static_cast<std::ptrdiff_t>(first), lines.begin(), lines.end());
+        } else {
+            insulators_.insert(insulators_.end(), lines.begin(), lines.end());
+        }
+        return true;
+    }
+    case 15: {
+        std::size_t first = 0, last = 0;
+        if (InsulatorBlockRange(edit.Insulator, first, last))
+            insulators_.erase(insulators_.begin() + static_cast<std::ptrdiff_t>(first),
+                              insulators_.begin() + static_cast<std::ptrdiff_t>(last));
+        return true;
+    }
+    case 16: case 39: case 40: configurations_ = lines; return true;
+    case 17: comments_ = lines; return true;
+    case 18: case 41: case 57: loadCases_ = lines; return true;
+    case 20: case 42: sections_ = lines; return true;
+    case 21: case 43: materials_ = lines; return true;
+    case 70:
+        for (const int n : SelectedLegNumbers(edit.SelectedLegs, LegBlockCount()))
+            ModifyLegBlock(legs_[static_cast<std::size_t>(n - 1)], lines);
+        return true;
+    case 71: {
+        StringList file;
+        file.reserve(lines.size() + 1);
+        file.emplace_back("QUARB Input File - Version 9");
+        file.insert(file.end(), lines.begin(), lines.end());
+        // ParseFileLines clears and resets the model and rebuilds it from the
+        // filed lines; on failure EditFile puts the old lines back.
+        if (!ParseFileLines(file)) return false;
+        return true;
+    }
+    default: return true; // 19, 56 and codes outside 2..71 change nothing
+    }
+}
