@@ -14,13 +14,6 @@
 namespace {
 
 const char kHeader9[] = "QUARB Input File - Version 9";
-const char kHeader8[] = "QUARB Input File - Version 8";
-
-bool IsHeaderLine(const std::string& line)
-{
-    const std::string upper = ToUpper(line);
-    return upper == ToUpper(kHeader9) || upper == ToUpper(kHeader8);
-}
 
 std::string LowerExtension(const std::string& path)
 {
@@ -198,7 +191,7 @@ bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
 bool CModelFile::ParseFileLines(const StringList& lines)
 {
     if (!model_) return false;
-    if (lines.empty() || !IsHeaderLine(lines.front())) return false;
+    if (lines.empty() || !IsValidHeaderLine(lines.front())) return false;
 
     // A file read into a store that still held another model would mix the two:
     // start from an empty store and a model with its defaults.

@@ -8,24 +8,12 @@
 #include "model/Services.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/ModelFile.h"
+#include "modelfile/RecordFieldEditors.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
-
-// Trimmed text before / after the first "="; empty without one.
-std::string TextBeforeEquals(const std::string& text)
-{
-    const std::size_t eq = text.find('=');
-    return GetTextBeforeEquals(text);
-}
-
-std::string TextAfterEquals(const std::string& text)
-{
-    const std::size_t eq = text.find('=');
-    return GetTextAfterEquals(text);
-}
 
 bool StartsLegBlock(const std::string& line)
 {
@@ -78,11 +66,11 @@ void GetLegBlock(int n, StringList& out, const StringList& lines)
 
 bool ReplaceLegBlockValue(StringList& block, const std::string& line)
 {
-    const std::string key = TextBeforeEquals(line);
-    const std::string value = TextAfterEquals(line);
+    const std::string key = GetTextBeforeEquals(line);
+    const std::string value = GetTextAfterEquals(line);
     const std::string upperKey = ToUpper(key);
     for (std::string& old : block) {
-        const std::string oldKey = TextBeforeEquals(old);
+        const std::string oldKey = GetTextBeforeEquals(old);
         if (ToUpper(oldKey) != upperKey) continue;
         std::size_t indent = 0;
         while (indent < old.size() && IsSpace(old[indent])) ++indent;

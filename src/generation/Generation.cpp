@@ -1,0 +1,5 @@
+#include "generation/Generation.h"
+
+void GenerateBody(CModelData&, CBody&) {}
+
+void GenerateComponentConfiguration(CModelData&, CComponentConfiguration&, CBody&, CConfig&) {}

@@ -1,0 +1,484 @@
+#include "model/Config.h"
+
+#include "model/ModelData.h"
+#include "model/ModelRecords.h"
+#include "model/RecordCount.h"
+#include "model/Services.h"
+#include "modelfile/JointRecords.h"
+#include "modelfile/LadderPlatformRecords.h"
+#include "modelfile/LoadRecords.h"
+#include "modelfile/MemberGroupRecord.h"
+#include "modelfile/MemberRecord.h"
+#include "modelfile/PlateRecord.h"
+#include "modelfile/SupportRecord.h"
+#include "modelfile/WindRecords.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if __has_include("model/LimitCurves.h")
+#include "model/LimitCurves.h"
+#include "model/ReferenceData.h"
+#define QUARB_HAVE_LIMIT_CURVES 1
+#endif
+
+CombinedStressStruct& InitFrameStressRatios(CombinedStressStruct& record)
+{
+    record = CombinedStressStruct{};
+    return record;
+}
+
+void SetIndexTableEntry(std::vector<std::uint16_t>& table, std::uint16_t label, int index)
+{
+    if (table.size() <= label) table.resize(static_cast<std::size_t>(label) + 1, 0);
+    table[label] = static_cast<std::uint16_t>(index);
+}
+
+CConfig::CConfig() = default;
+
+CConfig::~CConfig()
+{
+    ReleaseElements();
+}
+
+void CConfig::ReleaseElements()
+{
+    LogMessage("Memory - begin deleting memory for config %d", ConfigNumber);
+    Joints.Clear();
+    JointIndex.clear();
+    WireAttachments.Clear();
+    MemberMap.clear();
+    MemberGroupMap.clear();
+    // Members and groups hold results and curves: release them after the maps.
+    Members.Clear();
+    Plates.Clear();
+    MemberGroups.Clear();
+    Supports.Clear();
+    SupportIndex.clear();
+    Ladders.Clear();
+    Platforms.Clear();
+    JointLoads.Clear();
+    JointLoadIndex.clear();
+    VStringLoads.Clear();
+    WireLoads.Clear();
+    WindAreas.Clear();
+    WindAreaIndex.clear();
+    WindPanels.Clear();
+    Capacities.Clear();
+    ClearAnalysisResults();
+    Generated = 0;
+    LogMessage("Memory - end deleting memory for config %d", ConfigNumber);
+}
+
+void CConfig::IndexJoint(std::uint16_t label, int index)
+{
+    SetIndexTableEntry(JointIndex, label, index);
+    HighestJointLabel = std::max(HighestJointLabel, label);
+}
+
+// ---------------------------------------------------------------- line adders
+
+void CConfig::AddJointLine(const std::string& line, int body)
+{
+    std::unique_ptr<CJoint> joint = ParseJointLine(line, body);
+    joint->FullyDefined = !IsMissing(joint->X) && !IsMissing(joint->Y) && !IsMissing(joint->Z) ? 1 : 0;
+    const std::uint16_t label = joint->Joint;
+    IndexJoint(label, AppendRecord(Joints, std::move(joint), "joint"));
+}
+
+void CConfig::AddWireAttachmentLine(const std::string& line, int body)
+{
+    AppendRecord(WireAttachments, ParseWireAttachmentLine(line, body), "wire attachment");
+}
+
+void CConfig::AddMemberLine(const std::string& line, int body)
+{
+    std::unique_ptr<CMember> member = ParseMemberLine(line, body);
+    CMember* added = member.get();
+    AppendRecord(Members, std::move(member), "member");
+    MemberMap.try_emplace(added->Member, added);
+    if (added->IT != 0.0) HasIT = 1;
+    if (added->Temp != 0.0) HasTemp = 1;
+}
+
+void CConfig::AddPlateLine(const std::string& line, int body)
+{
+    AppendRecord(Plates, ParsePlateLine(line, body), "plate");
+}
+
+void CConfig::AddMemberGroupLine(const std::string& line, int body)
+{
+    std::unique_ptr<CMemberGroup> group = ParseMemberGroupLine(line, body);
+    CMemberGroup* added = group.get();
+    AppendRecord(MemberGroups, std::move(group), "member group");
+    MemberGroupMap[added->MemberGroup] = added;
+    if (added->TO) HasTensionOnlyGroup = 1;
+    if (!added->IsPrimary()) HasSecondaryGroup = 1;
+}
+
+void CConfig::AddSupportLine(const std::string& line)
+{
+    std::unique_ptr<CSupport> support = ParseSupportLine(line);
+    const std::uint16_t joint = support->Support;
+    SetIndexTableEntry(SupportIndex, joint, AppendRecord(Supports, std::move(support), "support"));
+}
+
+void CConfig::AddLadderLine(const std::string& line)
+{
+    AppendRecord(Ladders, ParseLadderLine(line), "ladder");
+}
+
+void CConfig::AddPlatformLine(const std::string& line)
+{
+    AppendRecord(Platforms, ParsePlatformLine(line), "platform");
+}
+
+std::string CConfig::AddJointLoadLine(const std::string& line)
+{
+    std::unique_ptr<CJointLoad> load = ParseJointLoadLine(line);
+    const std::string label = load->JointLoad;
+    std::vector<std::unique_ptr<CJointLoad>> loads;
+    if (IsAllLoadCasesLabel(label)) {
+        // One joint load per load case known so far.
+        static const StringList kNoLabels;
+        loads = ExpandJointLoadLine(line, Model ? Model->LoadCaseLabels : kNoLabels);
+    } else {
+        loads.push_back(std::move(load));
+    }
+    for (auto& each : loads) {
+        const std::uint16_t joint = each->Joint;
+        SetIndexTableEntry(JointLoadIndex, joint, AppendRecord(JointLoads, std::move(each), "joint load"));
+    }
+    // ALL names no load case of its own, so it never enters the label list.
+    return LoadCaseLabelForList(label);
+}
+
+std::string CConfig::AddVStringLoadLine(const std::string& line)
+{
+    std::unique_ptr<CVStringLoad> load = ParseVStringLoadLine(line);
+    const std::string label = load->VStringLoad;
+    AppendRecord(VStringLoads, std::move(load), "V-string load");
+    return label;
+}
+
+std::string CConfig::AddWireLoadLine(const std::string& line)
+{
+    std::unique_ptr<CWireLoad> load = ParseWireLoadLine(line);
+    const std::string label = load->WireLoad;
+    AppendRecord(WireLoads, std::move(load), "wire load");
+    return label;
+}
+
+void CConfig::AddWindAreaLine(const std::string& line)
+{
+    std::unique_ptr<CWindArea> area = ParseWindAreaLine(line);
+    const std::uint16_t number = area->WindArea;
+    SetIndexTableEntry(WindAreaIndex, number, AppendRecord(WindAreas, std::move(area), "wind area"));
+}
+
+void CConfig::AddWindPanelLine(const std::string& line)
+{
+    AppendRecord(WindPanels, ParseWindPanelLine(line), "wind panel");
+}
+
+// ---------------------------------------------------------------- value and copy adders
+
+CJoint* CConfig::AddJoint(std::uint16_t label, double x, double y, double z)
+{
+    if (IsMissing(x) || IsMissing(y) || IsMissing(z)) return nullptr;
+    auto joint = std::make_unique<CJoint>();
+    joint->Joint = label != 0 ? label : static_cast<std::uint16_t>(HighestJointLabel + 1);
+    joint->X = x;
+    joint->Y = y;
+    joint->Z = z;
+    joint->ICD = 4;
+    joint->FullyDefined = 1;
+    CJoint* added = joint.get();
+    IndexJoint(added->Joint, AppendRecord(Joints, std::move(joint), "joint"));
+    return added;
+}
+
+void CConfig::AddPlateCopy(const CPlate* plate)
+{
+    if (!plate) return;
+    auto copy = std::make_unique<CPlate>();
+    std::copy(std::begin(plate->Plate), std::end(plate->Plate), std::begin(copy->Plate));
+    AppendRecord(Plates, std::move(copy), "plate");
+}
+
+void CConfig::AddMemberGroupCopy(const CMemberGroup* group)
+{
+    if (!group || MemberGroupMap.contains(group->MemberGroup)) return;
+    auto copy = std::make_unique<CMemberGroup>(*group);
+    // The copy resolves its own references in the configuration it joins.
+    copy->Section = nullptr;
+    copy->Material = nullptr;
+    copy->DesignProfile = nullptr;
+    copy->Capacity = nullptr;
+    CMemberGroup* added = copy.get();
+    AppendRecord(MemberGroups, std::move(copy), "member group");
+    MemberGroupMap[added->MemberGroup] = added;
+    if (added->TO) HasTensionOnlyGroup = 1;
+    if (!added->IsPrimary()) HasSecondaryGroup = 1;
+}
+
+void CConfig::AddSupportCopy(const CSupport* support)
+{
+    if (!support) return;
+    auto copy = std::make_unique<CSupport>(*support);
+    const std::uint16_t joint = copy->Support;
+    SetIndexTableEntry(SupportIndex, joint, AppendRecord(Supports, std::move(copy), "support"));
+}
+
+void CConfig::AddLadderCopy(const CLadder* ladder)
+{
+    if (ladder) AppendRecord(Ladders, std::make_unique<CLadder>(*ladder), "ladder");
+}
+
+void CConfig::AddPlatformCopy(const CPlatform* platform)
+{
+    if (platform) AppendRecord(Platforms, std::make_unique<CPlatform>(*platform), "platform");
+}
+
+void CConfig::AddJointLoadCopy(const CJointLoad* load)
+{
+    if (!load) return;
+    auto copy = std::make_unique<CJointLoad>(*load);
+    const std::uint16_t joint = copy->Joint;
+    SetIndexTableEntry(JointLoadIndex, joint, AppendRecord(JointLoads, std::move(copy), "joint load"));
+}
+
+void CConfig::AddVStringLoadCopy(const CVStringLoad* load)
+{
+    if (!load) return;
+    auto copy = std::make_unique<CVStringLoad>();
+    copy->SourceLine = load->SourceLine;
+    copy->VStringLoad = load->VStringLoad;
+    copy->Jnt1 = load->Jnt1;
+    copy->Jnt2 = load->Jnt2;
+    copy->Angle = load->Angle;
+    copy->H = load->H;
+    copy->PX = load->PX;
+    copy->PY = load->PY;
+    copy->PZ = load->PZ;
+    std::copy(std::begin(load->Inc), std::end(load->Inc), std::begin(copy->Inc));
+    AppendRecord(VStringLoads, std::move(copy), "V-string load");
+}
+
+void CConfig::AddWindPanelCopy(const CWindPanel* panel)
+{
+    if (panel) AppendRecord(WindPanels, std::make_unique<CWindPanel>(*panel), "wind panel");
+}
+
+// ---------------------------------------------------------------- lookups
+
+CJoint* CConfig::GetJoint(std::uint16_t label) const
+{
+    if (label >= JointIndex.size()) return nullptr;
+    return Joints.Get(JointIndex[label]);
+}
+
+CMember* CConfig::FindMember(const std::string& label, std::uint16_t jtA, std::uint16_t jtB) const
+{
+    for (const auto& member : Members)
+        if (member->JtA == jtA && member->JtB == jtB && member->Member == label) return member.get();
+    return nullptr;
+}
+
+void CConfig::GetMemberGroupLabels(StringList& labels) const
+{
+    for (const auto& group : MemberGroups) labels.push_back(group->MemberGroup);
+}
+
+CMemberGroup* CConfig::FindMemberGroup(const std::string& label) const
+{
+    const auto it = MemberGroupMap.find(label);
+    return it != MemberGroupMap.end() ? it->second : nullptr;
+}
+
+CJoint* CConfig::FindJointByLine(const std::string& line) const
+{
+    for (const auto& joint : Joints)
+        if (joint->SourceLine == line) return joint.get();
+    return nullptr;
+}
+
+CWireAttachment* CConfig::FindWireAttachment(const std::string& label) const
+{
+    for (const auto& attachment : WireAttachments)
+        if (attachment->WireAttachment == label) return attachment.get();
+    return nullptr;
+}
+
+CMemberGroup* CConfig::FindMemberGroupByLine(const std::string& line) const
+{
+    for (const auto& group : MemberGroups)
+        if (group->SourceLine == line) return group.get();
+    return nullptr;
+}
+
+CMaterial* CConfig::GetMaterial(std::uint16_t number) const { return Model ? Model->GetMaterial(number) : nullptr; }
+
+CSectionV9* CConfig::FindSection(const std::string& description) const
+{
+    return Model ? Model->FindSection(description) : nullptr;
+}
+
+CMemberDesignProfile* CConfig::FindDesignProfile(const std::string& name) const
+{
+    return Model ? Model->FindDesignProfile(name) : nullptr;
+}
+
+// ---------------------------------------------------------------- leg joint finders
+
+namespace {
+
+constexpr double kLegTolerance = 0.01; // feet
+
+bool InQuadrant(const CJoint& joint, int quadrant)
+{
+    switch (quadrant) {
+    case 1: return joint.X < 0.0 && joint.Y > 0.0;
+    case 2: return joint.X > 0.0 && joint.Y > 0.0;
+    case 3: return joint.X > 0.0 && joint.Y < 0.0;
+    case 4: return joint.X < 0.0 && joint.Y < 0.0;
+    default: return false;
+    }
+}
+
+} // namespace
+
+CJoint* CConfig::FindLegCornerJoint(int quadrant, std::uint16_t label) const
+{
+    if (label != 0) return GetJoint(label);
+    CJoint* lowest = nullptr;
+    for (const auto& joint : Joints) {
+        if (!joint->PS || std::fabs(joint->X) - std::fabs(joint->Y) >= kLegTolerance) continue;
+        if (!InQuadrant(*joint, quadrant)) continue;
+        if (!lowest || joint->Z < lowest->Z) lowest = joint.get();
+    }
+    return lowest;
+}
+
+CJoint* CConfig::FindLegSlopeJoint(int quadrant, const CJoint* corner, std::uint16_t label) const
+{
+    if (label != 0) return GetJoint(label);
+    if (!corner || !corner->ConnectedMembers) return nullptr;
+    for (const auto& member : *corner->ConnectedMembers) {
+        if (!member || !member->MemberGroup || !member->MemberGroup->IsPrimary()) continue;
+        const CJoint* a = GetJoint(member->JtA);
+        const CJoint* b = GetJoint(member->JtB);
+        if (!a || !b) continue;
+        const CJoint* other = a == corner ? b : b == corner ? a : nullptr;
+        if (!other) continue;
+        const double x = other->X;
+        const double y = other->Y;
+        const double dx = x - corner->X;
+        const double dy = y - corner->Y;
+        bool accept = true;
+        if (quadrant == 1 || quadrant == 3)
+            accept = std::fabs(x + y) <= kLegTolerance && std::fabs(dx + dy) <= kLegTolerance;
+        else if (quadrant == 2 || quadrant == 4)
+            accept = std::fabs(x - y) <= kLegTolerance && std::fabs(dx - dy) <= kLegTolerance;
+        if (accept) return const_cast<CJoint*>(other);
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Face joints lie level with the corner on a face centre line: one coordinate
+// exactly 0, the other of the given sign and within tolerance of the corner's.
+CJoint* FindFaceJoint(const CModelArray<CJoint>& joints, const CJoint& corner, bool zeroX, int sign)
+{
+    for (const auto& joint : joints) {
+        if (std::fabs(joint->Z - corner.Z) >= kLegTolerance) continue;
+        if (zeroX) {
+            if (joint->X == 0.0 && joint->Y * sign > 0.0 && std::fabs(joint->Y - corner.Y) < kLegTolerance)
+                return joint.get();
+        } else {
+            if (joint->Y == 0.0 && joint->X * sign > 0.0 && std::fabs(joint->X - corner.X) < kLegTolerance)
+                return joint.get();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CJoint* CConfig::FindLegFaceJointA(int quadrant, const CJoint* corner, std::uint16_t label) const
+{
+    if (label != 0) return GetJoint(label);
+    if (!corner) return nullptr;
+    switch (quadrant) {
+    case 1: return FindFaceJoint(Joints, *corner, true, +1);
+    case 2: return FindFaceJoint(Joints, *corner, false, +1);
+    case 3: return FindFaceJoint(Joints, *corner, true, -1);
+    case 4: return FindFaceJoint(Joints, *corner, false, -1);
+    default: return nullptr;
+    }
+}
+
+CJoint* CConfig::FindLegFaceJointB(int quadrant, const CJoint* corner, std::uint16_t label) const
+{
+    if (label != 0) return GetJoint(label);
+    if (!corner) return nullptr;
+    switch (quadrant) {
+    case 1: return FindFaceJoint(Joints, *corner, false, -1);
+    case 2: return FindFaceJoint(Joints, *corner, true, +1);
+    case 3: return FindFaceJoint(Joints, *corner, false, +1);
+    case 4: return FindFaceJoint(Joints, *corner, true, -1);
+    default: return nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- other operations
+
+void CConfig::AssignLimitCurves()
+{
+#ifdef QUARB_HAVE_LIMIT_CURVES
+    CLimitCurves* curves = GetLimitCurves();
+    if (!curves) return;
+    for (const auto& group : MemberGroups) {
+        if (group->LimitCurve == 0) continue;
+        std::vector<LimitCurvePoint> points;
+        curves->GetCurvePoints(group->LimitCurve, points);
+        group->SetLimitCurve(points);
+    }
+#endif
+}
+
+void CConfig::ClearAnalysisResults()
+{
+    LogMessage("Memory - begin deleting analysis memory for config %d", ConfigNumber);
+    Reactions.Clear();
+    Displacements.Clear();
+    Equilibrium.Clear();
+    LimitDeflections.Clear();
+    for (const auto& member : Members) member->ClearResults();
+    CVAList.clear();
+    if (Model) Model->AnalysisOutput.clear();
+    LogMessage("Memory - end deleting analysis memory for config %d", ConfigNumber);
+}
+
+void CConfig::SumWeightBySection(std::vector<std::unique_ptr<SectionWeightRow>>& rows) const
+{
+    for (const auto& member : Members) {
+        const CMemberGroup* group = member->MemberGroup;
+        if (!group || !group->Section || !group->Material) continue;
+        const std::string& description = group->Section->Description;
+        const double fy = group->Material->Fy;
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+            return r->Fy == fy && r->Description == description;
+        });
+        if (row == rows.end()) {
+            auto added = std::make_unique<SectionWeightRow>();
+            added->Description = description;
+            added->Fy = fy;
+            rows.push_back(std::move(added));
+            row = rows.end() - 1;
+        }
+        (*row)->TotalLength += member->Length;
+        (*row)->TotalWeight += member->Weight;
+    }
+}
