@@ -10,6 +10,9 @@ but the input table, so running it again gives the same bytes.
     python3 tools/gen_sections.py            # write the catalogue
     python3 tools/gen_sections.py --check    # exit 1 when the file differs
     python3 tools/gen_sections.py --aisc PATH --out PATH
+
+The AISC table is found through QUARB_AISC_CSV or in shared/data beside the
+checkout; --check exits 2 when it cannot be found.
 """
 
 import argparse
@@ -20,7 +23,21 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-DEFAULT_AISC = os.path.join(ROOT, "..", "..", "shared", "data", "aisc-shapes-database-v16.0.csv")
+AISC_NAME = "aisc-shapes-database-v16.0.csv"
+
+
+def default_aisc():
+    """QUARB_AISC_CSV, else the shared data folder beside the checkout (or beside
+    the folder of worktrees)."""
+    if os.environ.get("QUARB_AISC_CSV"):
+        return os.environ["QUARB_AISC_CSV"]
+    for up in (("..",), ("..", "..")):
+        path = os.path.normpath(os.path.join(ROOT, *up, "shared", "data", AISC_NAME))
+        if os.path.exists(path):
+            return path
+    return os.path.normpath(os.path.join(ROOT, "..", "shared", "data", AISC_NAME))
+
+
 DEFAULT_OUT = os.path.join(ROOT, "resources", "310_sections.txt")
 
 GAP_IN = 0.375          # spacing between the two angles of a double angle / cruciform
@@ -585,12 +602,16 @@ def build(aisc_path):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--aisc", default=DEFAULT_AISC)
+    ap.add_argument("--aisc", default=None, help="the AISC shapes table (CSV)")
     ap.add_argument("--out", default=DEFAULT_OUT)
     ap.add_argument("--check", action="store_true", help="compare with the committed file instead of writing")
     ap.add_argument("--counts", action="store_true", help="print the number of rows per code")
     args = ap.parse_args()
-    data = build(args.aisc)
+    aisc = args.aisc or default_aisc()
+    if not os.path.exists(aisc):
+        print("AISC shapes table not found: " + aisc, file=sys.stderr)
+        return 2
+    data = build(aisc)
     if args.counts:
         counts = {}
         for line in data.decode("ascii").split("\r\n"):
