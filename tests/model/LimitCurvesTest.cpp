@@ -1,5 +1,7 @@
 #include "model/LimitCurves.h"
 #include "model/Resources.h"
+#include "model/TextFiles.h"
+#include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,15 @@ TEST_F(LimitCurvesTest, EmbeddedCatalogueHoldsTheKnownCurves)
 {
     CLimitCurves curves;
     ASSERT_TRUE(curves.Load());
+    StringList raw;
+    ASSERT_TRUE(LoadResourceLines(IDR_LIMIT_CURVES, raw));
+    ASSERT_GE(raw.size(), 5u);
+    EXPECT_EQ(raw[0], "Quarb Limit Curve Data");
+    EXPECT_EQ(raw[1], "//Load,Displacement");
+    EXPECT_EQ(raw[2], "BEGIN SECTION - Limit Curve Data");
+    EXPECT_EQ(raw[3], "Curve 1");
+    EXPECT_EQ(raw[4], "-0.100,-1.000");
+
     EXPECT_EQ(PointsOf(curves, 1), (Points{{-0.1, -1.0}, {-0.11, -0.93}, {-0.2, -0.37}, {-0.5, -0.13},
                                            {-1.0, -0.05}, {0.0, 0.0}, {1.0, 0.05}, {1.0, 1.0}}));
     EXPECT_EQ(PointsOf(curves, 30), (Points{{-1.0, -1.08}, {-1.0, -0.05}, {0.0, 0.0}, {1.0, 0.05}, {1.0, 1.0}}));
@@ -146,6 +157,16 @@ TEST_F(LimitCurvesTest, MissingOrEmptyResourceFailsWithErrorText)
         EXPECT_EQ(curves.GetPointCount(), 0);
         EXPECT_EQ(curves.GetCurveCount(), 0);
     }
+}
+
+TEST_F(LimitCurvesTest, OversizedResourceFailsWithSizeMessage)
+{
+    ScopedFakeServices services;
+    SetResourceOverride(IDR_LIMIT_CURVES, "BEGIN SECTION - Limit Curve Data\r\n" + std::string(1024000, '1'));
+    CLimitCurves curves;
+    EXPECT_FALSE(curves.Load());
+    EXPECT_EQ(curves.GetErrorText(), "Unexpected error reading resource strings");
+    EXPECT_EQ(services.messages.Texts(), (std::vector<std::string>{"Error loading file - unexpected file size."}));
 }
 
 TEST_F(LimitCurvesTest, SectionWithoutPointsLeavesTheCurveCountAtZero)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -28,6 +29,7 @@ protected:
 TEST_F(RandomTest, EmbeddedDataHoldsFiveSets)
 {
     const StringList lines = EmbeddedCVALines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Name = 3, Normal distribution, Mean = 1.0, Std dev = 0.04"), 1);
     CRandom random(lines);
     ASSERT_TRUE(random.ReadRandomData());
     EXPECT_EQ(random.GetErrorText(), "");
