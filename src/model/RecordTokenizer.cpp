@@ -1,0 +1,151 @@
+#include "model/RecordTokenizer.h"
+
+#include "model/NumberText.h"
+
+namespace {
+
+// Position of the "/" that opens the line's trailing comment: the last "/" of
+// the line, and only when "; " stands right in front of it.
+std::string::size_type TrailingCommentSlash(const std::string& line)
+{
+    const std::string::size_type slash = line.rfind('/');
+    if (slash == std::string::npos || slash < 2) return std::string::npos;
+    if (line[slash - 1] != ' ' || line[slash - 2] != ';') return std::string::npos;
+    return slash;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && StartsWithNoCase(a, b);
+}
+
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+} // namespace
+
+std::string GetLineComment(const std::string& line)
+{
+    const std::string::size_type slash = TrailingCommentSlash(line);
+    if (slash == std::string::npos) return std::string();
+    return line.substr(slash + 1);
+}
+
+void SplitRecord(const std::string& line, StringList& items)
+{
+    items.clear();
+    std::string::size_type end = TrailingCommentSlash(line);
+    if (end == std::string::npos) end = line.size();
+    // Cutting at every ";" and dropping the items that trim to nothing gives the
+    // same items as removing separators one by one from the front.
+    std::string::size_type start = 0;
+    while (start <= end) {
+        std::string::size_type semi = line.find(';', start);
+        if (semi == std::string::npos || semi > end) semi = end;
+        std::string item = Trim(std::string_view(line).substr(start, semi - start));
+        if (!item.empty()) items.push_back(std::move(item));
+        start = semi + 1;
+    }
+}
+
+void SplitList(const std::string& value, StringList& elements)
+{
+    elements.clear();
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type comma = value.find(',', start);
+        if (comma == std::string::npos) break;
+        elements.push_back(Trim(std::string_view(value).substr(start, comma - start)));
+        start = comma + 1;
+    }
+    std::string last = Trim(std::string_view(value).substr(start));
+    if (!last.empty()) elements.push_back(std::move(last));
+}
+
+void SplitKeyValue(const std::string& item, std::string& keyword, std::string& value)
+{
+    keyword.clear();
+    value.clear();
+    const std::string::size_type slash = item.find('/');
+    const std::string::size_type equals = item.find('=');
+    if (slash != std::string::npos && (equals == std::string::npos || slash < equals)) {
+        keyword = "/";
+        value = Trim(std::string_view(item).substr(slash + 1));
+        return;
+    }
+    if (equals == std::string::npos) return;
+    keyword = Trim(std::string_view(item).substr(0, equals));
+    value = Trim(std::string_view(item).substr(equals + 1));
+}
+
+std::string GetKeyValue(const std::string& keyword, const std::string& line, int element, const std::string& fallback)
+{
+    if (keyword == "/") {
+        const std::string::size_type slash = TrailingCommentSlash(line);
+        if (slash != std::string::npos) return line.substr(slash + 1);
+    }
+    if (element < 0) return fallback;
+    StringList items;
+    SplitRecord(line, items);
+    std::string key;
+    std::string value;
+    StringList elements;
+    for (const std::string& item : items) {
+        SplitKeyValue(item, key, value);
+        if (!EqualNoCase(key, keyword)) continue;
+        if (element == 0) return value;
+        SplitList(value, elements);
+        if (static_cast<std::size_t>(element) <= elements.size()) return elements[static_cast<std::size_t>(element) - 1];
+    }
+    return fallback;
+}
+
+bool IsInteger(const std::string& text)
+{
+    std::string::size_type i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::size_t used = 0;
+    const long v = ParseLong(std::string_view(text).substr(i), &used);
+    if (v == 0 && (i >= text.size() || text[i] != '0')) return false;
+    i += used;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    return i == text.size();
+}
+
+bool IsNumber(const std::string& text)
+{
+    const std::string trimmed = Trim(text);
+    std::size_t used = 0;
+    const double v = ParseDouble(trimmed, &used);
+    if (v == 0.0 && (trimmed.empty() || (trimmed[0] != '0' && trimmed[0] != '.'))) return false;
+    std::string::size_type i = used;
+    while (i < trimmed.size() && (trimmed[i] == ' ' || trimmed[i] == '\t')) ++i;
+    return i == trimmed.size();
+}
+
+std::uint16_t StringToUShort(const std::string& text)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned int>(ParseLeadingInt(text)) & 0xFFFFu);
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix)
+{
+    if (text.size() < prefix.size()) return false;
+    for (std::string::size_type i = 0; i < prefix.size(); ++i)
+        if (AsciiUpper(text[i]) != AsciiUpper(prefix[i])) return false;
+    return true;
+}
+
+std::string GetValueAfterEquals(const std::string& text)
+{
+    const std::string::size_type equals = text.find('=');
+    if (equals == std::string::npos) return std::string();
+    return Trim(std::string_view(text).substr(equals + 1));
+}
+
+std::string GetListString(const StringList& list, int position)
+{
+    if (position < 0 || static_cast<std::size_t>(position) >= list.size()) return std::string();
+    return list[static_cast<std::size_t>(position)];
+}
+
+bool AreStringListsEqual(const StringList& a, const StringList& b) { return a == b; }

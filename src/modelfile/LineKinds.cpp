@@ -1,0 +1,180 @@
+#include "modelfile/LineKinds.h"
+
+#include "model/NumberText.h"
+
+#include <cstring>
+
+namespace {
+
+struct Prefix {
+    const char* text;
+    int code;
+};
+
+// Order matters: the first prefix that matches wins, so longer keywords come
+// before the shorter ones they begin with ("WIND AREA" before "WIND", "JOINT
+// LOAD" before "JOINT", the leg sub-lines before "LEG").
+constexpr Prefix kLinePrefixes[] = {
+    {"GENERAL INFO", kSectionOption},
+    {"WIND PROFILE", kSectionOption},
+    {"ADF", kSectionOption},
+    {"SHAPE", kSectionOption},
+    {"BOLT", kSectionOption},
+    {"ANALYSIS", kSectionOption},
+    {"REDUNDANT", kSectionOption},
+    {"PROFILE", kSectionOption},
+    {"WIND AREA", kSectionWindArea},
+    {"WIND PANEL", kSectionWindPanel},
+    {"WIND", kSectionOption},
+    {"NONLINEAR", kSectionOption},
+    {"DEAD LOAD FACTORS", kSectionOption},
+    {"WORKER", kSectionOption},
+    {"CAP", kSectionOption},
+    {"KLR", kSectionOption},
+    {"LIMIT", kSectionOption},
+    {"CVA", kSectionOption},
+    {"LOAD CASE", kSectionLoadCase},
+    {"MAT", kSectionMaterial},
+    {"SECTION", kSectionSection},
+    {"CONFIGURATION", kSectionConfiguration},
+    {"OUTLINE", kSectionOutline},
+    {"JOINT LOAD", kSectionJointLoad},
+    {"JOINT", kSectionJoint},
+    {"WIRE ATTACHMENT", kSectionWireAttachment},
+    {"MEMBER GROUP", kSectionMemberGroup},
+    {"MEMBER", kSectionMember},
+    {"PLATE", kSectionPlate},
+    {"SUPPORT", kSectionSupport},
+    {"LADDER", kSectionLadder},
+    {"PLATFORM", kSectionPlatform},
+    {"VSTRING", kSectionVStringLoad},
+    {"WIRE LOAD", kSectionWireLoad},
+    {"BODY", kSectionBody},
+    {"  LEG TOP HEIGHT", kSectionLegTopHeight},
+    {"  LEG HEIGHT", kSectionLegHeight},
+    {"  LEG BOTTOM HEIGHT", kSectionLegBottomHeight},
+    {"  LEG STUB HEIGHT", kSectionLegStubHeight},
+    {"  LEG SECTION", kSectionLegSection},
+    {"  LEG MATERIAL", kSectionLegMaterial},
+    {"  LEG PATTERN", kSectionLegPattern},
+    {"  LEG BRACEPOINTS", kSectionLegBracepoints},
+    {"  LEG REDUNDANT", kSectionLegRedundant},
+    {"  LEG BOLT COUNT", kSectionLegBoltCount},
+    {"  LEG BOLT TYPE", kSectionLegBoltType},
+    {"  LEG BOLT SHEAR PLANES", kSectionLegBoltShearPlanes},
+    {"  LEG BOLT BEARING SURFACES", kSectionLegBoltBearingSurfaces},
+    {"  LEG TENSION HOLES", kSectionLegTensionHoles},
+    {"  LEG DIAGONAL SECTION", kSectionLegDiagonalSection},
+    {"  LEG DIAGONAL MATERIAL", kSectionLegDiagonalMaterial},
+    {"  LEG DIAGONAL PATTERN", kSectionLegDiagonalPattern},
+    {"  LEG DIAGONAL BRACEPOINTS", kSectionLegDiagonalBracepoints},
+    {"  LEG DIAGONAL REDUNDANT", kSectionLegDiagonalRedundant},
+    {"  LEG DIAGONAL BOLT COUNT", kSectionLegDiagonalBoltCount},
+    {"  LEG DIAGONAL BOLT TYPE", kSectionLegDiagonalBoltType},
+    {"  LEG DIAGONAL BOLT SHEAR PLANES", kSectionLegDiagonalBoltShearPlanes},
+    {"  LEG DIAGONAL BOLT BEARING SURFACES", kSectionLegDiagonalBoltBearingSurfaces},
+    {"  LEG DIAGONAL TENSION HOLES", kSectionLegDiagonalTensionHoles},
+    {"  LEG DESIGN", kSectionLegDesign},
+    {"  LEG DIAGONAL STAGGER FACTOR", kSectionLegDiagonalStaggerFactor},
+    {"  LEG OPTIMIZATION LEGSECTION", kSectionLegOptimizationLegSection},
+    {"  LEG OPTIMIZATION DIAGONALSECTION", kSectionLegOptimizationDiagonalSection},
+    {"  LEG OPTIMIZATION MAXSTRESS", kSectionLegOptimizationMaxStress},
+    {"  LEG OPTIMIZATION LEGMINKLR", kSectionLegOptimizationLegMinKlr},
+    {"  LEG OPTIMIZATION DIAGONALMINKLR", kSectionLegOptimizationDiagonalMinKlr},
+    {"  LEG OPTIMIZATION DIAGONALMINTH", kSectionLegOptimizationDiagonalMinTh},
+    {"  LEG OPTIMIZATION WBRACELIMIT", kSectionLegOptimizationWBraceLimit},
+    {"  LEG COMMENT", kSectionLegComment},
+    {"LEG", kSectionLeg},
+    {"COMPONENT CONFIGURATION", kSectionComponentConfiguration},
+    {"INSULATOR", kSectionInsulator},
+    {"  INSULATOR TYPE", kSectionInsulatorType},
+    {"  INSULATOR ISISTRING", kSectionInsulatorIsiString},
+    {"  INSULATOR VSTRING ANGLE", kSectionInsulatorVStringAngle},
+    {"  INSULATOR HEIGHT", kSectionInsulatorHeight},
+    {"  INSULATOR SUB", kSectionInsulatorSub},
+    {"  INSULATOR GRADING RING", kSectionInsulatorGradingRing},
+    {"  INSULATOR COMMENT", kSectionInsulatorComment},
+};
+
+constexpr Prefix kOptionPrefixes[] = {
+    {"GENERAL INFO", kOptionGeneralInfo},
+    {"DEAD LOAD FACTORS", kOptionLoadFactors},
+    {"WORKER LOAD", kOptionLoadFactors},
+    {"WIND PROFILE", kOptionWindProfile},
+    {"ADF", kOptionAdf},
+    {"SHAPE", kOptionShape},
+    {"BOLT", kOptionBolt},
+    {"ANALYSIS", kOptionAnalysis},
+    {"REDUNDANT", kOptionRedundant},
+    {"PROFILE", kOptionProfile},
+};
+
+struct FamilyCode {
+    int shapeType;
+    const char* code;
+};
+
+// Codes read back to the first shape type of their family.
+constexpr FamilyCode kFamilyCodes[] = {
+    {1, "EDM"}, {2, "ESW"}, {3, "E4C"}, {4, "E2C"}, {5, "ESE"}, {6, "ESU"}, {7, "EDE"}, {8, "EDL"},
+    {9, "EDS"}, {10, "EWF"}, {14, "ECH"}, {16, "ETE"}, {19, "EPP"}, {20, "ETS"}, {21, "ETR"}, {23, "EGY"},
+    {24, "MSE"}, {25, "MDE"},
+};
+
+// Every keyword ends in a letter, so a line shorter than a keyword can never
+// match it; comparing within the line's own length is therefore enough.
+bool HasPrefix(const std::string& upper, const char* prefix)
+{
+    const std::size_t n = std::strlen(prefix);
+    return upper.size() >= n && upper.compare(0, n, prefix) == 0;
+}
+
+} // namespace
+
+int ClassifyLine(const std::string& line)
+{
+    if (!line.empty() && line[0] == '/') return kSectionComment;
+    const std::string upper = ToUpper(line);
+    for (const Prefix& p : kLinePrefixes)
+        if (HasPrefix(upper, p.text)) return p.code;
+    return kSectionUnknown;
+}
+
+int ClassifyOptionLine(const std::string& line)
+{
+    const std::string upper = ToUpper(line);
+    for (const Prefix& p : kOptionPrefixes)
+        if (HasPrefix(upper, p.text)) return p.code;
+    return kOptionOther;
+}
+
+std::string SectionTypeToCode(int shapeType)
+{
+    switch (shapeType) {
+    case 11: case 12: case 13: shapeType = 10; break;
+    case 15: shapeType = 14; break;
+    case 17: case 18: shapeType = 16; break;
+    case 22: shapeType = 20; break;
+    default: break;
+    }
+    for (const FamilyCode& f : kFamilyCodes)
+        if (f.shapeType == shapeType) return f.code;
+    return std::string();
+}
+
+int SectionCodeToType(const std::string& code)
+{
+    if (code.size() != 3) return 0;
+    const std::string upper = ToUpper(code);
+    for (const FamilyCode& f : kFamilyCodes)
+        if (upper == f.code) return f.shapeType;
+    return 0;
+}
+
+bool IsValidHeaderLine(const std::string& line)
+{
+    const std::string upper = ToUpper(line);
+    return upper == ToUpper(kModelFileHeader) || upper == ToUpper(kModelFileHeaderVersion8);
+}
+
+bool IsVersion8HeaderLine(const std::string& line) { return ToUpper(line) == ToUpper(kModelFileHeaderVersion8); }
