@@ -292,7 +292,7 @@ int CFileCheck::ReadFile()
         for (std::string& line : lines) {
             // The header is tested as written, before trimming, so the checker
             // and the model file store accept exactly the same first lines.
-            if (fileLines_.empty() && !IsModelFileHeader(line)) {
+            if (fileLines_.empty() && !IsValidHeaderLine(line)) {
                 AddEntry(kHeaderError);
                 return 0;
             }
