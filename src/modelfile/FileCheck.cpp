@@ -11,7 +11,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <new>
 
 namespace {
 
@@ -322,40 +321,44 @@ void CFileCheck::CheckLine(const std::string& line, int number)
 void CFileCheck::CheckLineOfKind(const std::string& line, int section, int number)
 {
     switch (section) {
-    case 1:
+    case kSectionOption:
         switch (ClassifyOptionLine(line)) {
-        case 1: CheckGeneralInfoLine(line, number); return;
-        case 2: return;
-        case 3: CheckWindProfileLine(line, number); return;
-        case 4: CheckAdfLine(line, number); return;
-        case 5: CheckShapeLine(line, number); return;
-        case 6: CheckBoltLine(line, number); return;
-        case 7: CheckAnalysisLine(line, number); return;
-        case 8: CheckRedundantLine(line, number); return;
-        case 9: return;
+        case kOptionGeneralInfo: CheckGeneralInfoLine(line, number); return;
+        case kOptionLoadFactors: return;
+        case kOptionWindProfile: CheckWindProfileLine(line, number); return;
+        case kOptionAdf: CheckAdfLine(line, number); return;
+        case kOptionShape: CheckShapeLine(line, number); return;
+        case kOptionBolt: CheckBoltLine(line, number); return;
+        case kOptionAnalysis: CheckAnalysisLine(line, number); return;
+        case kOptionRedundant: CheckRedundantLine(line, number); return;
+        case kOptionProfile: return;
         default: AddError(kUnknownLineType, line, number); return;
         }
-    case 3: CheckLoadCaseLine(line, number); return;
-    case 4: CheckMaterialLine(line, number); return;
-    case 5: CheckSectionLine(line, number); return;
-    case 7: CheckConfigurationLine(line, number); return;
-    case 11: CheckJointLine(line, number); return;
-    case 12: CheckWireAttachmentLine(line, number); return;
-    case 13: CheckMemberLine(line, number); return;
-    case 14: CheckPlateLine(line, number); return;
-    case 15: CheckMemberGroupLine(line, number); return;
-    case 21: CheckWindAreaLine(line, number); return;
-    case 22: CheckWindPanelLine(line, number); return;
-    case 23: CheckLadderLine(line, number); return;
-    case 24: CheckPlatformLine(line, number); return;
-    case 25: CheckSupportLine(line, number); return;
-    case 26: CheckJointLoadLine(line, number); return;
-    case 27: CheckVStringLoadLine(line, number); return;
-    case 28: CheckWireLoadLine(line, number); return;
+    case kSectionLoadCase: CheckLoadCaseLine(line, number); return;
+    case kSectionMaterial: CheckMaterialLine(line, number); return;
+    case kSectionSection: CheckSectionLine(line, number); return;
+    case kSectionConfiguration: CheckConfigurationLine(line, number); return;
+    case kSectionJoint: CheckJointLine(line, number); return;
+    case kSectionWireAttachment: CheckWireAttachmentLine(line, number); return;
+    case kSectionMember: CheckMemberLine(line, number); return;
+    case kSectionPlate: CheckPlateLine(line, number); return;
+    case kSectionMemberGroup: CheckMemberGroupLine(line, number); return;
+    case kSectionWindArea: CheckWindAreaLine(line, number); return;
+    case kSectionWindPanel: CheckWindPanelLine(line, number); return;
+    case kSectionLadder: CheckLadderLine(line, number); return;
+    case kSectionPlatform: CheckPlatformLine(line, number); return;
+    case kSectionSupport: CheckSupportLine(line, number); return;
+    case kSectionJointLoad: CheckJointLoadLine(line, number); return;
+    case kSectionVStringLoad: CheckVStringLoadLine(line, number); return;
+    case kSectionWireLoad: CheckWireLoadLine(line, number); return;
     default:
         break;
     }
-    const bool acceptedUntested = section == 2 || section == 9 || section == 10 || (section >= 29 && section <= 72);
+    // Comments, bodies, outlines and the leg, component configuration and
+    // insulator blocks have no syntax of their own to test.
+    const bool acceptedUntested = section == kSectionComment || section == kSectionBody ||
+                                  section == kSectionOutline ||
+                                  (section >= kSectionLeg && section <= kSectionInsulatorLast);
     if (acceptedUntested) return;
     // Line 1 is the header, which has no kind of its own.
     if (number != 1) AddError(kUnknownLineType, line, number);
