@@ -19,6 +19,7 @@ const char* const kHeaderError = "First line in file must be \"QUARB Input File 
 const char* const kUnexpectedLineError = "An unexpected error occured";
 const char* const kUnknownLineType = "Unknown line type detected";
 const char* const kInvalidDescriptor = "Invalid field descriptor - ";
+const char* const kNulCharacter = "Invalid character (NUL) - the rest of the file is not read";
 
 // Messages of failures that are not ours (the system's wording) are cut like this.
 constexpr std::size_t kMaxFailureText = 255;
@@ -190,11 +191,15 @@ void ForEachItem(LineTests& tests, const std::string& line, Comments comments, b
 
 // Splits file text into lines: CR LF, LF and CR each end one line, so the lines
 // are those the model file store reads, while blank lines stay as empty entries
-// and every line keeps its physical number. A NUL ends the text, as for the store.
-StringList SplitFileText(std::string_view text)
+// and every line keeps its physical number. The store's text ends at a NUL, so
+// this text does too; the line that held it is returned in nulLine (1-based,
+// 0 when there is none) so that the loss can be reported.
+StringList SplitFileText(std::string_view text, int& nulLine)
 {
+    nulLine = 0;
     const std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos) text = text.substr(0, nul);
+    const bool cut = nul != std::string_view::npos;
+    if (cut) text = text.substr(0, nul);
     StringList lines;
     std::size_t start = 0;
     std::size_t i = 0;
@@ -208,7 +213,8 @@ StringList SplitFileText(std::string_view text)
             ++i;
         }
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    if (start < text.size() || cut) lines.emplace_back(text.substr(start));
+    if (cut) nulLine = static_cast<int>(lines.size());
     return lines;
 }
 
@@ -287,7 +293,7 @@ int CFileCheck::ReadFile()
         // The whole file at once: a line is one line however long it is.
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (file.bad()) throw CQuarbError("Failed to read file " + path_);
-        StringList lines = SplitFileText(text);
+        StringList lines = SplitFileText(text, nulLine_);
         for (std::string& line : lines) {
             // The header is tested as written, before trimming, so the checker
             // and the model file store accept exactly the same first lines.
@@ -310,6 +316,9 @@ void CFileCheck::CheckLines()
     for (const std::string& line : fileLines_) {
         ++number;
         if (!line.empty() && !CheckGuarded(line, -1, number)) return;
+        // The model file store reads nothing after a NUL either: say so rather
+        // than let the rest of the file vanish unnoticed.
+        if (number == nulLine_) AddError(kNulCharacter, line, number);
     }
 }
 

@@ -103,6 +103,8 @@ private:
 
     std::string path_;
     StringList fileLines_;
+    // The file line that held a NUL byte, where the text ends; 0 when none did.
+    int nulLine_ = 0;
     StringList errorList_;
     int errorFlag_ = 0;
 };

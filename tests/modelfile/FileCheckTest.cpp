@@ -139,12 +139,20 @@ TEST(FileCheck, LineOfExactly511CharactersIsOneLine)
     EXPECT_EQ(check.ErrorList(), Pair(3, "Unknown line type detected", "Wire"));
 }
 
-// Like the model file store, the text ends at a NUL byte.
-TEST(FileCheck, NulEndsTheText)
+// Like the model file store, the text ends at a NUL byte; the checker reports it
+// at the line that held it, after that line's own errors.
+TEST(FileCheck, NulEndsTheTextAndIsReported)
 {
-    CFileCheck check = RunOn(kHeader + "\r\nJoint = 1;" + std::string(1, '\0') + "Wire\r\nWire\r\n");
-    EXPECT_EQ(check.ErrorFlag(), 0);
+    const std::string text = kHeader + "\r\nJoint = 0;" + std::string(1, '\0') + "Wire\r\nWire\r\n";
+    CFileCheck check = RunOn(text);
+    StringList expected = Pair(2, "Invalid Joint label data - out of range", "Joint = 0;");
+    const StringList nul = Pair(2, "Invalid character (NUL) - the rest of the file is not read", "Joint = 0;");
+    expected.insert(expected.end(), nul.begin(), nul.end());
+    EXPECT_EQ(check.ErrorList(), expected);
     EXPECT_EQ(check.FileLines().size(), 2u);
+
+    CFileCheck atLineStart = RunOn(kHeader + "\r\n" + std::string(1, '\0') + "Wire\r\n");
+    EXPECT_EQ(atLineStart.ErrorList(), Pair(2, "Invalid character (NUL) - the rest of the file is not read", ""));
 }
 
 TEST(FileCheck, HundredErrorsAreCheckedToTheEnd)
