@@ -330,6 +330,7 @@ TEST(ElementOperations, JointsOnMemberKeepDistanceOrder)
     list.AddSorted(&a);
     list.AddSorted(&b);
     list.AddSorted(&c);
+    list.AddSorted(nullptr);
     ASSERT_EQ(list.GetCount(), 4);
     EXPECT_EQ(list.Joints[0], &head);
     EXPECT_EQ(list.Joints[1], &b);
