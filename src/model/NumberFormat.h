@@ -16,6 +16,10 @@ std::string ResolveUnitText(const std::string& text);
 std::string FormatColumnInt(int width, const std::string& format, long value);
 std::string FormatColumnReal(int width, const std::string& format, double value);
 std::string FormatColumnText(int width, const std::string& format, const std::string& value);
+// An integer through a format that the caller supplies as data ("%d;", "%ld",
+// "%5d"): conversions without a length modifier are read as long, so "%d" and
+// "%ld" both print the value whole.
+std::string FormatInteger(const std::string& format, long value);
 
 double VectorLength(double x, double y, double z);
 double GetDistance(double x1, double y1, double z1, double x2, double y2, double z2);

@@ -5,6 +5,8 @@
 #include "model/Common.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,9 @@ inline constexpr std::size_t kResourceSizeLimit = 1024000;
 // Appends the lines of embedded text `number`; false when it is missing, empty
 // or too large (the last also shows "Error loading file - unexpected file size.").
 bool LoadResourceLines(int number, StringList& lines);
-// The same splitting rules on bytes already in memory.
+// The same size limit and splitting rules on bytes already in memory: the text
+// ends at the first zero byte, any run of CR and LF ends a line (so blank lines
+// vanish), the last line needs no line end. Empty bytes give true and no lines.
 bool SplitResourceText(std::string_view bytes, StringList& lines);
 
 // Reads every line of a text file (CR LF, LF or CR line ends). A missing or
@@ -28,7 +32,15 @@ double ReadColumnReal(const std::string& line, int first, int last);
 int ReadColumnInt(const std::string& line, int first, int last);
 std::string ReadColumnText(const std::string& line, int first, int last);
 
+// Profile section "RecentlyUsedFiles", values "File 1" (newest) to "File 100",
+// each a 12-character right-aligned time stamp (seconds since 1970) and the path.
+inline constexpr int kRecentFileLimit = 100;
 void AddRecentFile(const std::string& path);
+// The clock AddRecentFile stamps entries with (seconds since 1970); tests
+// install their own. An empty function restores the system clock. Returns the
+// clock that was installed before.
+using RecentFileClock = std::function<std::int64_t()>;
+RecentFileClock SetRecentFileClock(RecentFileClock clock);
 void ReadRecentFiles(StringList& history);
 void WriteRecentFiles(const StringList& history);
 

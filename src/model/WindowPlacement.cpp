@@ -1,0 +1,82 @@
+#include "model/WindowPlacement.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+std::int64_t OverlapArea(const ScreenRect& a, const ScreenRect& b)
+{
+    const std::int64_t w = std::int64_t{std::min(a.right, b.right)} - std::max(a.left, b.left);
+    const std::int64_t h = std::int64_t{std::min(a.bottom, b.bottom)} - std::max(a.top, b.top);
+    return (w > 0 && h > 0) ? w * h : 0;
+}
+
+// Squared distance between the two rectangles (0 when they touch or overlap).
+std::int64_t GapSquared(const ScreenRect& a, const ScreenRect& b)
+{
+    const std::int64_t dx = std::max<std::int64_t>({0, std::int64_t{b.left} - a.right, std::int64_t{a.left} - b.right});
+    const std::int64_t dy = std::max<std::int64_t>({0, std::int64_t{b.top} - a.bottom, std::int64_t{a.top} - b.bottom});
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+int FindNearestMonitor(const std::vector<ScreenRect>& monitors, const ScreenRect& rect)
+{
+    int best = -1;
+    std::int64_t bestOverlap = 0;
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        const std::int64_t overlap = OverlapArea(monitors[i], rect);
+        if (overlap > bestOverlap) {
+            bestOverlap = overlap;
+            best = static_cast<int>(i);
+        }
+    }
+    if (best >= 0) return best;
+    std::int64_t bestGap = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        const std::int64_t gap = GapSquared(monitors[i], rect);
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+void ClampRectToMonitor(const ScreenRect& monitor, ScreenRect& rect)
+{
+    const int width = rect.Width();
+    const int height = rect.Height();
+    const int left = std::max(monitor.left, std::min(rect.left, monitor.right - width));
+    const int top = std::max(monitor.top, std::min(rect.top, monitor.bottom - height));
+    rect = ScreenRect{left, top, left + width, top + height};
+}
+
+SaveDialogRequest MakeSaveDialogRequest(const std::string& defaultFileName, const std::string& filter,
+                                        const std::string& defaultExtension)
+{
+    SaveDialogRequest request;
+    request.defaultFileName = defaultFileName;
+    std::string wildcard = filter.empty() ? std::string("All Files (*.*)|*.*||") : filter;
+    while (!wildcard.empty() && wildcard.back() == '|') wildcard.pop_back();
+    request.wildcard = wildcard;
+    std::string ext = defaultExtension;
+    while (!ext.empty() && ext.front() == '.') ext.erase(ext.begin());
+    request.defaultExtension = ext;
+    return request;
+}
+
+std::string CompleteSavePath(const std::string& chosenPath, const std::string& defaultExtension)
+{
+    if (chosenPath.empty()) return chosenPath;
+    std::string ext = defaultExtension;
+    while (!ext.empty() && ext.front() == '.') ext.erase(ext.begin());
+    if (ext.empty()) return chosenPath;
+    const std::string::size_type sep = chosenPath.find_last_of("/\\");
+    const std::string name = sep == std::string::npos ? chosenPath : chosenPath.substr(sep + 1);
+    if (name.empty() || name.find('.') != std::string::npos) return chosenPath;
+    return chosenPath + "." + ext;
+}

@@ -1,0 +1,125 @@
+#include "modelfile/RecordFieldEditors.h"
+
+#include "model/NumberText.h"
+#include "model/RecordTokenizer.h"
+
+#include <algorithm>
+
+namespace {
+
+bool SameKey(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && StartsWithNoCase(a, b);
+}
+
+void AppendItem(std::string& result, const std::string& item)
+{
+    if (!result.empty()) result += ' ';
+    result += item;
+    result += ';';
+}
+
+// The tokenizer drops the trailing comment from the items; put it back exactly
+// as it stood after its "/" so an edit never loses the user's note.
+std::string WithComment(std::string rebuilt, const std::string& line)
+{
+    const std::string comment = GetLineComment(line);
+    if (!rebuilt.empty() && !comment.empty()) rebuilt += " /" + comment;
+    return rebuilt;
+}
+
+std::string RebuildLine(const std::string& line, const std::string& key, bool remove, const std::string& newKey,
+                        const std::string& newValue)
+{
+    StringList items;
+    SplitRecord(line, items);
+    std::string result;
+    std::string itemKey;
+    std::string itemValue;
+    for (const std::string& item : items) {
+        SplitKeyValue(item, itemKey, itemValue);
+        itemKey = ToUpper(itemKey);
+        if (SameKey(itemKey, key)) {
+            if (remove) continue;
+            itemKey = newKey;
+            itemValue = newValue;
+        }
+        if (itemKey == "/")
+            AppendItem(result, "/ " + itemValue);
+        else
+            AppendItem(result, itemKey + " = " + itemValue);
+    }
+    return WithComment(result, line);
+}
+
+std::string CutAtEquals(const std::string& text, bool before)
+{
+    const std::string::size_type equals = text.find('=');
+    if (equals == std::string::npos) return std::string();
+    return before ? Trim(std::string_view(text).substr(0, equals)) : Trim(std::string_view(text).substr(equals + 1));
+}
+
+} // namespace
+
+std::string GetRecordValue(const std::string& line, const std::string& key)
+{
+    StringList items;
+    SplitRecord(line, items);
+    std::string itemKey;
+    std::string itemValue;
+    for (const std::string& item : items) {
+        SplitKeyValue(item, itemKey, itemValue);
+        if (SameKey(itemKey, key)) return itemValue;
+    }
+    return std::string();
+}
+
+std::string ReplaceRecordField(const std::string& line, const std::string& key, const std::string& newKey,
+                               const std::string& newValue)
+{
+    return RebuildLine(line, key, false, newKey, newValue);
+}
+
+std::string RemoveRecordField(const std::string& line, const std::string& key)
+{
+    return RebuildLine(line, key, true, std::string(), std::string());
+}
+
+std::string SetRecordListItem(const std::string& line, const std::string& key, int index, const std::string& value)
+{
+    StringList items;
+    SplitRecord(line, items);
+    std::string itemKey;
+    std::string itemValue;
+    bool found = false;
+    for (std::string& item : items) {
+        SplitKeyValue(item, itemKey, itemValue);
+        if (!SameKey(itemKey, key)) continue;
+        StringList elements;
+        SplitList(itemValue, elements);
+        if (index >= 1 && static_cast<std::size_t>(index) <= elements.size()) {
+            elements[static_cast<std::size_t>(index) - 1] = value;
+        } else {
+            while (index >= 1 && elements.size() < static_cast<std::size_t>(index) - 1) elements.emplace_back();
+            elements.push_back(value);
+        }
+        std::string joined;
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            if (i > 0) joined += ',';
+            joined += elements[i];
+        }
+        item = itemKey + " = " + joined;
+        found = true;
+        break;
+    }
+    if (!found) {
+        const int commas = std::clamp(index - 1, 0, 23);
+        items.push_back(key + " = " + std::string(static_cast<std::size_t>(commas), ',') + value);
+    }
+    std::string result;
+    for (const std::string& item : items) AppendItem(result, item);
+    return WithComment(result, line);
+}
+
+std::string GetTextBeforeEquals(const std::string& text) { return CutAtEquals(text, true); }
+std::string GetTextAfterEquals(const std::string& text) { return CutAtEquals(text, false); }
