@@ -264,6 +264,14 @@ TEST(OptionLines, Redundants)
     EXPECT_EQ(bare->Section, nullptr);
     EXPECT_EQ(bare->Redundant, "R2");
 
+    // Section and MAT items win over list elements; the first item of a keyword counts.
+    CRedundant mixed;
+    mixed.SourceLine = "Redundant = R3, L1, 1; MAT = 4; Section = L2; Section = L3; Redundant = R4";
+    mixed.ParseRedundant();
+    EXPECT_EQ(mixed.Redundant, "R3");
+    EXPECT_EQ(mixed.SectionName, "L2");
+    EXPECT_EQ(mixed.MAT, 4);
+
     auto none = ReadRedundantRecord("Redundants = X", nullptr, nullptr);
     EXPECT_TRUE(none->Redundant.empty());
 }
