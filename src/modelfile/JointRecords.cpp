@@ -1,0 +1,138 @@
+#include "modelfile/JointRecords.h"
+
+#include "modelfile/ElementRecordReading.h"
+#include "modelfile/RecordWriting.h"
+
+namespace {
+
+// One slope joint element of an SJ value. An empty element names no joint, so
+// the field keeps what it held (none, unless an earlier SJ item set it).
+void ReadSlopeJoint(const std::string& element, std::uint16_t& field)
+{
+    if (Trim(element).empty()) return;
+    field = ReadRecordLabel(element);
+}
+
+}  // namespace
+
+std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body)
+{
+    auto joint = std::make_unique<CJoint>();
+    joint->SourceLine = line;
+    joint->BodyNumber = static_cast<std::uint16_t>(body);
+    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
+        if (key == "JOINT") {
+            joint->Joint = ReadRecordLabel(value);
+        } else if (key == "ICD") {
+            joint->ICD = ReadRecordLabel(value);
+        } else if (key == "PS") {
+            joint->PS = ReadRecordInt(value) == 1 ? 1 : 0;
+        } else if (key == "X") {
+            joint->X = ReadRecordReal(value);
+        } else if (key == "Y") {
+            joint->Y = ReadRecordReal(value);
+        } else if (key == "Z") {
+            joint->Z = ReadRecordReal(value);
+        } else if (key == "R") {
+            joint->R = ReadRecordReal(value);
+        } else if (key == "D") {
+            joint->D = ReadRecordReal(value);
+        } else if (key == "SJ") {
+            const std::size_t comma = value.find(',');
+            if (comma == std::string::npos) {
+                ReadSlopeJoint(value, joint->SJ[0]);
+            } else {
+                ReadSlopeJoint(value.substr(0, comma), joint->SJ[0]);
+                // A third number after a further comma is ignored: the
+                // conversion stops at that comma.
+                std::string second = value.substr(comma + 1);
+                const std::size_t next = second.find(',');
+                if (next != std::string::npos) second.erase(next);
+                ReadSlopeJoint(second, joint->SJ[1]);
+            }
+        }
+    });
+    return joint;
+}
+
+std::unique_ptr<CWireAttachment> ParseWireAttachmentLine(const std::string& line, int body)
+{
+    auto wa = std::make_unique<CWireAttachment>();
+    wa->SourceLine = line;
+    wa->BodyNumber = static_cast<std::uint16_t>(body);
+    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
+        if (key == "WIRE ATTACHMENT") {
+            wa->WireAttachment = value;
+        } else if (key == "TYPE") {
+            wa->Type = value;
+        } else if (key == "JNT1") {
+            wa->Jnt1 = ReadRecordLabel(value);
+        } else if (key == "JNT2") {
+            wa->Jnt2 = ReadRecordLabel(value);
+        } else if (key == "JNT3") {
+            wa->Jnt3 = ReadRecordLabel(value);
+        } else if (key == "JNT4") {
+            wa->Jnt4 = ReadRecordLabel(value);
+        } else if (key == "ANGLE") {
+            wa->Angle = ReadRecordReal(value);
+        } else if (key == "H") {
+            wa->H = ReadRecordReal(value);
+        }
+    });
+    return wa;
+}
+
+std::string FormatJointLine(int joint, int icd, int primary, double x, double y, double z, double r, double d,
+                            int slopeJoint1, int slopeJoint2, const std::string& comment)
+{
+    std::string line = Format("Joint = %d;", joint);
+    if (icd != 1) line = AppendIntegerField(line, " ICD = ", kIntegerItemFormat, icd, false);
+    if (primary != 1) line += " PS = 2;";
+    line = AppendDefinedField(line, " X = ", kRealItemFormat, x);
+    line = AppendDefinedField(line, " Y = ", kRealItemFormat, y);
+    line = AppendDefinedField(line, " Z = ", kRealItemFormat, z);
+    line = AppendDefinedField(line, " R = ", kRealItemFormat, r);
+    line = AppendDefinedField(line, " D = ", kRealItemFormat, d);
+
+    // The input checker wants a joint after every comma, so a lone first slope
+    // joint is written without one; a lone second keeps its comma so that it
+    // does not read back as the first.
+    const bool hasFirst = slopeJoint1 != kNoSlopeJoint;
+    const bool hasSecond = slopeJoint2 != kNoSlopeJoint;
+    if (hasFirst && hasSecond)
+        line += Format(" SJ = %d,%d;", slopeJoint1, slopeJoint2);
+    else if (hasFirst)
+        line += Format(" SJ = %d;", slopeJoint1);
+    else if (hasSecond)
+        line += Format(" SJ = ,%d;", slopeJoint2);
+    return AppendComment(line, comment);
+}
+
+std::string FormatJointLine(const CJoint& joint, const std::string& comment)
+{
+    return FormatJointLine(joint.Joint, joint.ICD, joint.PS, joint.X, joint.Y, joint.Z, joint.R, joint.D, joint.SJ[0],
+                           joint.SJ[1], comment);
+}
+
+std::string FormatWireAttachmentLine(const std::string& label, const std::string& type, int jnt1, int jnt2,
+                                     int jnt3, int jnt4, double angle, double h, const std::string& comment)
+{
+    // The editors pass one of the six type words; a type read from a file in
+    // another spelling is written as it was read, and a missing one not at all.
+    std::string line = "Wire Attachment = " + label + ";";
+    const std::string typeText = Trim(type);
+    if (!typeText.empty()) line += " Type = " + typeText + ";";
+    line = AppendIntegerField(line, " Jnt1 = ", kIntegerItemFormat, jnt1, false);
+    line = AppendIntegerField(line, " Jnt2 = ", kIntegerItemFormat, jnt2, false);
+    line = AppendIntegerField(line, " Jnt3 = ", kIntegerItemFormat, jnt3, false);
+    line = AppendIntegerField(line, " Jnt4 = ", kIntegerItemFormat, jnt4, false);
+    line = AppendNumberField(line, " Angle = ", kRealItemFormat, angle, false);
+    line = AppendNumberField(line, " H = ", kRealItemFormat, h, false);
+    return AppendComment(line, comment);
+}
+
+std::string FormatWireAttachmentLine(const CWireAttachment& attachment, const std::string& comment)
+{
+    return FormatWireAttachmentLine(attachment.WireAttachment, attachment.Type, attachment.Jnt1, attachment.Jnt2,
+                                    attachment.Jnt3, attachment.Jnt4, attachment.Angle, attachment.H, comment);
+}

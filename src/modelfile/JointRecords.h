@@ -1,0 +1,24 @@
+#pragma once
+// Reading and writing of JOINT and WIRE ATTACHMENT lines. The readers take any
+// line and never report: unknown keys are ignored, numbers are read from their
+// leading digits. The writers only format what they are given; the comment is
+// the one of the line being rewritten and is kept.
+
+#include "model/Joint.h"
+#include "model/WireAttachment.h"
+
+#include <memory>
+#include <string>
+
+std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body);
+std::unique_ptr<CWireAttachment> ParseWireAttachmentLine(const std::string& line, int body);
+
+// Labels and codes are unsigned 16-bit values widened to int: a slope joint that
+// is not set is 65535. Coordinates equal to kMissingValue are left out.
+std::string FormatJointLine(int joint, int icd, int primary, double x, double y, double z, double r, double d,
+                            int slopeJoint1, int slopeJoint2, const std::string& comment);
+std::string FormatJointLine(const CJoint& joint, const std::string& comment);
+
+std::string FormatWireAttachmentLine(const std::string& label, const std::string& type, int jnt1, int jnt2,
+                                     int jnt3, int jnt4, double angle, double h, const std::string& comment);
+std::string FormatWireAttachmentLine(const CWireAttachment& attachment, const std::string& comment);

@@ -1,0 +1,14 @@
+#pragma once
+// Reading and writing of PLATE lines.
+
+#include "model/Plate.h"
+
+#include <memory>
+#include <string>
+
+std::unique_ptr<CPlate> ParsePlateLine(const std::string& line, int body);
+
+// Joint 1 always, joints 2 to 8 when not 0 (later ones close up).
+std::string FormatPlateLine(int j1, int j2, int j3, int j4, int j5, int j6, int j7, int j8,
+                            const std::string& comment);
+std::string FormatPlateLine(const CPlate& plate, const std::string& comment);
