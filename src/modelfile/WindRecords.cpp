@@ -3,6 +3,7 @@
 #include "model/Common.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "modelfile/RecordNumbers.h"
 #include "modelfile/RecordWriting.h"
 
 namespace {
@@ -22,7 +23,7 @@ void ReadJointList(const std::string& value, std::uint16_t (&joints)[N])
 
 std::string G(double value)
 {
-    return Format("%.12g", value);
+    return FormatRecordReal(value);
 }
 
 } // namespace
