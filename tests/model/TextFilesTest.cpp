@@ -152,6 +152,13 @@ TEST(TextFiles, FailedWriteLeavesTheOldFile)
     EXPECT_FALSE(std::filesystem::exists(folderTarget + ".tmp~"));
     EXPECT_TRUE(std::filesystem::is_directory(folderTarget));
 
+    // The temporary file cannot be created: the old file keeps every byte.
+    const std::string target = folder.File("model.quarb");
+    WriteFileAtomically(target, "old\r\nlines");
+    std::filesystem::create_directories(target + ".tmp~");
+    EXPECT_THROW(WriteTextFile(target, StringList{"new"}), CQuarbError);
+    EXPECT_EQ(ReadBytes(target), "old\r\nlines");
+
     // A folder that does not exist.
     EXPECT_THROW(WriteTextFile(folder.File("no/such/file.txt"), StringList{"a"}), CQuarbError);
 }
