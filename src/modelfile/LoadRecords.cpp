@@ -1,0 +1,195 @@
+#include "modelfile/LoadRecords.h"
+
+#include "model/NumberText.h"
+#include "model/RecordTokenizer.h"
+#include "modelfile/RecordNumbers.h"
+#include "modelfile/RecordWriting.h"
+
+namespace {
+
+template <class Visit>
+void ForEachItem(const std::string& line, Visit visit)
+{
+    StringList items;
+    SplitRecord(line, items);
+    for (const std::string& item : items) {
+        std::string keyword;
+        std::string value;
+        SplitKeyValue(item, keyword, value);
+        visit(ToUpper(keyword), value);
+    }
+}
+
+std::uint16_t ReadLabel16(const std::string& value)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned int>(ParseLeadingInt(value)) & 0xFFFFu);
+}
+
+// Only ever sets a flag: an element that is not exactly "1" leaves it.
+void ReadIncFlags(const std::string& value, std::int32_t (&inc)[3])
+{
+    StringList elements;
+    SplitList(value, elements);
+    for (std::size_t i = 0; i < elements.size() && i < 3; ++i) {
+        if (elements[i] == "1") inc[i] = 1;
+    }
+}
+
+// Trailing unset flags are dropped; a flag is written as 1 or 0 whatever
+// non-zero value the caller holds, since the reader sets a flag only from "1".
+std::string AppendIncItem(const std::string& line, int incX, int incY, int incZ)
+{
+    const int x = incX != 0 ? 1 : 0;
+    const int y = incY != 0 ? 1 : 0;
+    const int z = incZ != 0 ? 1 : 0;
+    if (z) return line + Format(" Inc = %d,%d,%d;", x, y, z);
+    if (y) return line + Format(" Inc = %d,%d;", x, y);
+    if (x) return line + Format(" Inc = %d;", x);
+    return line;
+}
+
+} // namespace
+
+std::unique_ptr<CJointLoad> ParseJointLoadLine(const std::string& line)
+{
+    auto load = std::make_unique<CJointLoad>();
+    load->SourceLine = line;
+    CJointLoad* target = load.get();
+    ForEachItem(line, [target](const std::string& keyword, const std::string& value) {
+        if (keyword == "JOINT LOAD") target->JointLoad = value;
+        else if (keyword == "JOINT") target->Joint = ReadLabel16(value);
+        else if (keyword == "FX") target->FX = ParseLeadingDouble(value);
+        else if (keyword == "FY") target->FY = ParseLeadingDouble(value);
+        else if (keyword == "FZ") target->FZ = ParseLeadingDouble(value);
+        else if (keyword == "MX") target->MX = ParseLeadingDouble(value);
+        else if (keyword == "MY") target->MY = ParseLeadingDouble(value);
+        else if (keyword == "MZ") target->MZ = ParseLeadingDouble(value);
+        else if (keyword == "INC") ReadIncFlags(value, target->Inc);
+    });
+    return load;
+}
+
+std::unique_ptr<CVStringLoad> ParseVStringLoadLine(const std::string& line)
+{
+    auto load = std::make_unique<CVStringLoad>();
+    load->SourceLine = line;
+    CVStringLoad* target = load.get();
+    ForEachItem(line, [target](const std::string& keyword, const std::string& value) {
+        if (keyword == "VSTRING LOAD") target->VStringLoad = value;
+        else if (keyword == "JNT1") target->Jnt1 = ReadLabel16(value);
+        else if (keyword == "JNT2") target->Jnt2 = ReadLabel16(value);
+        else if (keyword == "ANGLE") target->Angle = ParseLeadingDouble(value);
+        else if (keyword == "H") target->H = ParseLeadingDouble(value);
+        else if (keyword == "PX") target->PX = ParseLeadingDouble(value);
+        else if (keyword == "PY") target->PY = ParseLeadingDouble(value);
+        else if (keyword == "PZ") target->PZ = ParseLeadingDouble(value);
+        else if (keyword == "INC") ReadIncFlags(value, target->Inc);
+    });
+    return load;
+}
+
+std::unique_ptr<CWireLoad> ParseWireLoadLine(const std::string& line)
+{
+    auto load = std::make_unique<CWireLoad>();
+    load->SourceLine = line;
+    CWireLoad* target = load.get();
+    ForEachItem(line, [target](const std::string& keyword, const std::string& value) {
+        if (keyword == "WIRE LOAD") target->WireLoad = value;
+        else if (keyword == "ATTACH") target->Attach = value;
+        else if (keyword == "FX") target->FX = ParseLeadingDouble(value);
+        else if (keyword == "FY") target->FY = ParseLeadingDouble(value);
+        else if (keyword == "FZ") target->FZ = ParseLeadingDouble(value);
+    });
+    return load;
+}
+
+std::string FormatJointLoadLine(const std::string& loadCase, int joint, double fx, double fy, double fz, double mx,
+                                double my, double mz, int incX, int incY, int incZ, const std::string& comment)
+{
+    std::string line = "Joint Load = " + WriteLabel(loadCase) + ";";
+    line = AppendIntegerField(line, " Joint = ", kIntegerItemFormat, joint, true);
+    line = AppendRecordReal(line, " FX = ", fx, false);
+    line = AppendRecordReal(line, " FY = ", fy, false);
+    line = AppendRecordReal(line, " FZ = ", fz, false);
+    line = AppendRecordReal(line, " MX = ", mx, false);
+    line = AppendRecordReal(line, " MY = ", my, false);
+    line = AppendRecordReal(line, " MZ = ", mz, false);
+    line = AppendIncItem(line, incX, incY, incZ);
+    return AppendComment(line, comment);
+}
+
+std::string FormatJointLoadLine(const CJointLoad& load, const std::string& comment)
+{
+    return FormatJointLoadLine(load.JointLoad, load.Joint, load.FX, load.FY, load.FZ, load.MX, load.MY, load.MZ,
+                               load.Inc[0], load.Inc[1], load.Inc[2], comment);
+}
+
+std::string FormatVStringLoadLine(const std::string& loadCase, int jnt1, int jnt2, double angle, double h, double px,
+                                  double py, double pz, int incX, int incY, int incZ, const std::string& comment)
+{
+    std::string line = "VString Load = " + WriteLabel(loadCase) + ";";
+    line = AppendIntegerField(line, " Jnt1 = ", kIntegerItemFormat, jnt1, true);
+    line = AppendIntegerField(line, " Jnt2 = ", kIntegerItemFormat, jnt2, true);
+    line = AppendRecordReal(line, " Angle = ", angle, true);
+    line = AppendRecordReal(line, " H = ", h, true);
+    line = AppendRecordReal(line, " PX = ", px, true);
+    line = AppendRecordReal(line, " PY = ", py, true);
+    line = AppendRecordReal(line, " PZ = ", pz, true);
+    line = AppendIncItem(line, incX, incY, incZ);
+    return AppendComment(line, comment);
+}
+
+std::string FormatVStringLoadLine(const CVStringLoad& load, const std::string& comment)
+{
+    return FormatVStringLoadLine(load.VStringLoad, load.Jnt1, load.Jnt2, load.Angle, load.H, load.PX, load.PY, load.PZ,
+                                 load.Inc[0], load.Inc[1], load.Inc[2], comment);
+}
+
+std::string FormatWireLoadLine(const std::string& loadCase, const std::string& attach, double fx, double fy,
+                               double fz, const std::string& comment)
+{
+    std::string line = "Wire Load = " + WriteLabel(loadCase) + ";";
+    // The input checker refuses an empty attachment label, and an absent item
+    // reads back as the same empty label.
+    const std::string attachment = WriteLabel(attach);
+    if (!attachment.empty()) line += " Attach = " + attachment + ";";
+    line = AppendRecordReal(line, " FX = ", fx, false);
+    line = AppendRecordReal(line, " FY = ", fy, false);
+    line = AppendRecordReal(line, " FZ = ", fz, false);
+    return AppendComment(line, comment);
+}
+
+std::string FormatWireLoadLine(const CWireLoad& load, const std::string& comment)
+{
+    return FormatWireLoadLine(load.WireLoad, load.Attach, load.FX, load.FY, load.FZ, comment);
+}
+
+bool IsAllLoadCasesLabel(const std::string& label)
+{
+    return ToUpper(Trim(label)) == "ALL";
+}
+
+std::string LoadCaseLabelForList(const std::string& label)
+{
+    return IsAllLoadCasesLabel(label) ? std::string() : label;
+}
+
+std::vector<std::unique_ptr<CJointLoad>> ExpandJointLoadLine(const std::string& line, const StringList& loadCaseLabels)
+{
+    std::vector<std::unique_ptr<CJointLoad>> loads;
+    std::unique_ptr<CJointLoad> load = ParseJointLoadLine(line);
+    if (!IsAllLoadCasesLabel(load->JointLoad)) {
+        loads.push_back(std::move(load));
+        return loads;
+    }
+    for (const std::string& label : loadCaseLabels) {
+        // A LOAD CASE may itself be labelled ALL; expanding into it would make
+        // another ALL load.
+        if (label.empty() || IsAllLoadCasesLabel(label)) continue;
+        const std::string expanded = FormatJointLoadLine(label, load->Joint, load->FX, load->FY, load->FZ, load->MX,
+                                                         load->MY, load->MZ, load->Inc[0], load->Inc[1], load->Inc[2],
+                                                         std::string());
+        loads.push_back(ParseJointLoadLine(expanded));
+    }
+    return loads;
+}
