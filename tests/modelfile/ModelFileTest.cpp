@@ -191,6 +191,11 @@ TEST(ModelFile, SaveRegroupsLinesWithCrLfAndReopensToTheSameModel)
     for (const std::string& line : kSmallSaved) expected += "\r\n" + line;
     EXPECT_EQ(ReadBytes(saved), expected);
     EXPECT_FALSE(fs::exists(dir.path / "saved.quarb.saving"));
+    // The open warned about the four unkept lines; the first save says they are gone, once.
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[1].text.rfind("4 line(s) of the file as it was opened", 0), 0u);
+    ASSERT_TRUE(first.file.SaveFile(saved.string()));
+    EXPECT_EQ(services.messages.shown.size(), 2u);
 
     Document second;
     ASSERT_TRUE(second.file.LoadFile(saved.string()));
