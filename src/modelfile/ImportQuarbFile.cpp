@@ -100,8 +100,7 @@ void CImportQuarbFile_Configurations::AddLine(const std::string& line, const CSe
         if (kind == kSectionJoint) {
             element = RemoveRecordField(element, "PS");
             rebuilt = true;
-        }
-        if (kind == kSectionMemberGroup) {
+        } else if (kind == kSectionMemberGroup) {
             const std::uint16_t id = StringToUShort(GetRecordValue(element, "SEC"));
             const CSectionV9* section = id != 0 ? sections.FindById(id) : nullptr;
             element = ReplaceRecordField(element, "SEC", "Section", section ? section->Description : std::string());
