@@ -9,9 +9,9 @@
 
 #include <string>
 
-// Always 1. Family codes ("ESE", ...) are matched without regard to case; the
-// wind width takes its default from the shape only when the line gives none
-// (or a negative one).
+// Always 1. Family codes ("ESE", ...) are matched without regard to case
+// (SectionCodeToType). The wind width takes its default from the shape only
+// when the line gives none or a negative one; a given 0 is kept.
 int ParseSectionLine(const std::string& line, CSectionV9& section);
 // 1 when the material number read is not 0, else 0 (the caller then drops it).
 int ParseMaterialLine(const std::string& line, CMaterial& material);
@@ -22,7 +22,3 @@ std::string WriteSectionLine(const CSectionV9& section, const std::string& comme
 // "Mat = ...; Description = ...; Code = EMS; ..." likewise.
 std::string WriteMaterialLine(const CMaterial& material, const std::string& comment);
 
-// The three-letter family code of a shape type ("" for none) and the shape
-// type of a code, letter case ignored (0 for an unknown code).
-std::string SectionFamilyCode(int shapeType);
-int SectionFamilyCodeToType(const std::string& code);

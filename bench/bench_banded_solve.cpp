@@ -1,0 +1,78 @@
+// The banded solve beside LAPACK's banded Cholesky (dpbtrf + dpbtrs) on the very
+// same band memory: our store's rows are LAPACK's lower band columns.
+#include "analysis/BandedSolver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+extern "C" {
+void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info);
+void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab, const int* ldab,
+             double* b, const int* ldb, int* info);
+}
+
+namespace {
+
+// A stiffness-like band: diagonally dominant, symmetric, n equations, hb wide.
+void MakeBand(CBandMatrix& K, int n, int hb)
+{
+    std::mt19937 rng(1);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    K.Allocate(n, hb);
+    for (int i = 1; i <= n; ++i) {
+        K(i, 1) = 2.0 * hb;
+        for (int j = 2; j <= hb && i + j - 1 <= n; ++j) K(i, j) = u(rng);
+    }
+}
+
+void BM_SolveBanded(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int hb = static_cast<int>(state.range(1));
+    const int lc = static_cast<int>(state.range(2));
+    CBandMatrix base;
+    MakeBand(base, n, hb);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CBandMatrix K = base;
+        CRowMatrix P, X;
+        P.Allocate(n + 1, lc + 1);
+        X.Allocate(n + 1, lc + 1);
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= lc; ++c) P(r, c) = 1.0;
+        state.ResumeTiming();
+        SolveBanded(K, P, X, {}, 1, lc, nullptr);
+        benchmark::DoNotOptimize(X.Row(1));
+    }
+}
+
+void BM_LapackBanded(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int hb = static_cast<int>(state.range(1));
+    const int lc = static_cast<int>(state.range(2));
+    CBandMatrix base;
+    MakeBand(base, n, hb);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CBandMatrix K = base;
+        std::vector<double> b(static_cast<std::size_t>(n) * static_cast<std::size_t>(lc), 1.0);
+        state.ResumeTiming();
+        const int kd = hb - 1, ldab = hb;
+        int info = 0;
+        dpbtrf_("L", &n, &kd, K.Data(), &ldab, &info);
+        dpbtrs_("L", &n, &kd, &lc, K.Data(), &ldab, b.data(), &n, &info);
+        benchmark::DoNotOptimize(b.data());
+    }
+}
+
+} // namespace
+
+// Equations and half-bandwidths of synthetic towers of about 500, 2,000 and 5,000
+// joints (truss: 3 per joint; frame: 6 per joint), with 1 and 40 load cases.
+#define BAND_CASES                                                                                             \
+    Args({1500, 60, 1})->Args({1500, 60, 40})->Args({6000, 90, 1})->Args({6000, 90, 40})->Args({15000, 120, 1}) \
+        ->Args({30000, 240, 1})->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_SolveBanded)->BAND_CASES;
+BENCHMARK(BM_LapackBanded)->BAND_CASES;

@@ -1,0 +1,54 @@
+#include "analysis/BandMatrix.h"
+
+#include <algorithm>
+
+void CBandMatrix::Allocate(int equations, int halfBandwidth)
+{
+    n_ = std::max(equations, 0);
+    hb_ = std::max(halfBandwidth, 1);
+    data_.assign(static_cast<std::size_t>(n_) * static_cast<std::size_t>(hb_), 0.0);
+}
+
+void CBandMatrix::Free()
+{
+    n_ = 0;
+    hb_ = 0;
+    std::vector<double>().swap(data_);
+}
+
+void CBandMatrix::Zero() { std::fill(data_.begin(), data_.end(), 0.0); }
+
+bool CBandMatrix::Add(int row, int col, double v)
+{
+    if (row > col) std::swap(row, col);
+    if (row < 1 || col > n_ || col - row >= hb_) return false;
+    (*this)(row, col - row + 1) += v;
+    return true;
+}
+
+double CBandMatrix::Get(int row, int col) const
+{
+    if (row > col) std::swap(row, col);
+    if (row < 1 || col > n_ || col - row >= hb_) return 0.0;
+    return (*this)(row, col - row + 1);
+}
+
+void CRowMatrix::Allocate(int rows, int columns)
+{
+    rows_ = std::max(rows, 0);
+    columns_ = std::max(columns, 0);
+    data_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), 0.0);
+}
+
+void CRowMatrix::Free()
+{
+    rows_ = 0;
+    columns_ = 0;
+    std::vector<double>().swap(data_);
+}
+
+void CRowMatrix::ZeroColumn(int column)
+{
+    if (column < 0 || column >= columns_) return;
+    for (int r = 0; r < rows_; ++r) (*this)(r, column) = 0.0;
+}

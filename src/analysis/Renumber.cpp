@@ -1,0 +1,150 @@
+#include "analysis/Renumber.h"
+
+#include "model/Common.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <list>
+
+namespace {
+
+void AppendUnique(std::vector<int>& list, int label, bool failOnRepeat)
+{
+    if (std::find(list.begin(), list.end(), label) != list.end()) {
+        if (failOnRepeat) throw CQuarbError("Renumber joints failed - repeated member connectivity.");
+        return;
+    }
+    list.push_back(label);
+}
+
+bool HasPosition(const std::vector<std::uint16_t>& jointMap, int label)
+{
+    return label >= 0 && static_cast<std::size_t>(label) < jointMap.size() && jointMap[static_cast<std::size_t>(label)] != 0;
+}
+
+void GivePosition(int label, std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions)
+{
+    if (label < 0) throw CQuarbError("Renumber joints failed - invalid joint in connectivity map.");
+    if (static_cast<std::size_t>(label) >= jointMap.size()) jointMap.resize(static_cast<std::size_t>(label) + 1, 0);
+    jointMap[static_cast<std::size_t>(label)] = static_cast<std::uint16_t>(positions.size());
+    positions.push_back(static_cast<std::uint16_t>(label));
+}
+
+} // namespace
+
+void CRenumber::BuildConnectivity()
+{
+    connectivity_.clear();
+    for (const auto& [a, b] : input_.members) {
+        if (a <= 0 || b <= 0) throw CQuarbError("Renumber joints failed - invalid pointer to joint.");
+        AppendUnique(connectivity_[a], b, true);
+        AppendUnique(connectivity_[b], a, true);
+    }
+    for (const auto& plate : input_.plates) {
+        for (int i = 0; i < 8; ++i) {
+            if (plate[static_cast<std::size_t>(i)] == 0) continue;
+            for (int j = i + 1; j < 8; ++j) {
+                const int a = plate[static_cast<std::size_t>(i)];
+                const int b = plate[static_cast<std::size_t>(j)];
+                if (b == 0) continue;
+                if (a < 0 || b < 0) throw CQuarbError("Renumber joints failed - invalid pointer to joint.");
+                AppendUnique(connectivity_[a], b, false);
+                AppendUnique(connectivity_[b], a, false);
+            }
+        }
+    }
+}
+
+void CRenumber::NumberFrom(int start, std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions,
+                           const std::function<void(const std::string&)>& onMessage)
+{
+    jointMap.clear();
+    positions.assign(1, 0);
+    GivePosition(start, jointMap, positions);
+
+    struct Candidate {
+        int label;
+        int count;
+    };
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        auto it = connectivity_.find(positions[i]);
+        if (it == connectivity_.end()) throw CQuarbError("Renumber joints failed - joint not found in connectivity map.");
+        std::list<Candidate> candidates;
+        for (int neighbour : it->second) {
+            if (HasPosition(jointMap, neighbour)) continue;
+            int count = 0;
+            auto nIt = connectivity_.find(neighbour);
+            if (nIt != connectivity_.end())
+                for (int second : nIt->second)
+                    if (!HasPosition(jointMap, second)) ++count;
+            // The insertion rule decides the numbering order (and so the bandwidth
+            // reported): after the first item with a greater count unless that item
+            // is the last, at the head when it is the last, at the tail when none is greater.
+            auto greater = std::find_if(candidates.begin(), candidates.end(),
+                                        [count](const Candidate& c) { return c.count > count; });
+            if (greater == candidates.end())
+                candidates.push_back({neighbour, count});
+            else if (std::next(greater) != candidates.end())
+                candidates.insert(std::next(greater), {neighbour, count});
+            else
+                candidates.push_front({neighbour, count});
+        }
+        for (auto c = candidates.rbegin(); c != candidates.rend(); ++c) GivePosition(c->label, jointMap, positions);
+    }
+
+    bool announced = false;
+    for (int label : input_.activeJoints) {
+        if (HasPosition(jointMap, label)) continue;
+        if (connectivity_.find(label) == connectivity_.end())
+            throw CQuarbError("Renumber joints failed - joint " + std::to_string(label) +
+                              " not found in connectivity map.");
+        if (!announced && onMessage) onMessage("  Adding disconnected joints");
+        announced = true;
+        GivePosition(label, jointMap, positions);
+    }
+}
+
+void CRenumber::CalcBandwidth(const std::vector<std::uint16_t>& jointMap)
+{
+    bandwidth_ = 0;
+    auto positionOf = [&](int label) -> int {
+        if (label <= 0) throw CQuarbError("Renumber joints failed - invalid pointer to joint.");
+        if (static_cast<std::size_t>(label) >= jointMap.size())
+            throw CQuarbError("Renumber joints failed - joint not found in joint map.");
+        return jointMap[static_cast<std::size_t>(label)];
+    };
+    for (const auto& [a, b] : input_.members)
+        bandwidth_ = std::max(bandwidth_, std::abs(positionOf(a) - positionOf(b)) + 1);
+    for (const auto& plate : input_.plates)
+        for (int i = 0; i < 8; ++i)
+            for (int j = i + 1; j < 8; ++j) {
+                const int a = plate[static_cast<std::size_t>(i)];
+                const int b = plate[static_cast<std::size_t>(j)];
+                if (a == 0 || b == 0) continue;
+                bandwidth_ = std::max(bandwidth_, std::abs(positionOf(a) - positionOf(b)) + 1);
+            }
+}
+
+void CRenumber::Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions,
+                         const std::function<void(const std::string&)>& onMessage)
+{
+    jointMap.clear();
+    positions.assign(1, 0);
+    BuildConnectivity();
+
+    int best = 10000;
+    int bestStart = 0;
+    for (int label : input_.activeJoints) {
+        NumberFrom(label, jointMap, positions, onMessage);
+        CalcBandwidth(jointMap);
+        if (bandwidth_ < best) {
+            bestStart = label;
+            if (bandwidth_ < 6) break;
+            best = bandwidth_;
+        }
+    }
+    if (bestStart == 0) throw CQuarbError("Renumber joints failed - renumber joint not found.");
+    NumberFrom(bestStart, jointMap, positions, onMessage);
+    CalcBandwidth(jointMap);
+    connectivity_.clear();
+}

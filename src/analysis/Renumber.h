@@ -1,0 +1,53 @@
+#pragma once
+// Joint renumbering for a small stiffness bandwidth.
+//
+// The analysed (active) joints get consecutive positions by a breadth-first walk
+// from a start joint; every active joint is tried as the start, in joint order,
+// until one gives a joint bandwidth below 6, and the start with the smallest
+// bandwidth is kept. The result is the joint map (label -> position, 0 = not
+// analysed) and the position table (position -> label, entry 0 unused).
+//
+// CRenumber works on a plain description of the configuration's connectivity
+// (RenumberInput), which the analysis builds from the configuration's primary
+// members and plates; it holds nothing after Renumber returns. Failures throw
+// CQuarbError with the analysis's own texts.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct RenumberInput {
+    // Labels of the active joints in joint index order.
+    std::vector<int> activeJoints;
+    // End joint labels of the primary members, in member index order.
+    std::vector<std::pair<int, int>> members;
+    // The eight joint labels of each plate (0 = none), in plate index order.
+    std::vector<std::array<int, 8>> plates;
+};
+
+class CRenumber {
+public:
+    explicit CRenumber(const RenumberInput& input) : input_(input) {}
+
+    // The whole optimisation. onMessage receives the progress lines
+    // ("  Adding disconnected joints").
+    void Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions,
+                  const std::function<void(const std::string&)>& onMessage = nullptr);
+
+    // The joint bandwidth of the last numbering (10000 before any).
+    int Bandwidth() const { return bandwidth_; }
+
+    void BuildConnectivity();
+    void NumberFrom(int start, std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions,
+                    const std::function<void(const std::string&)>& onMessage);
+    void CalcBandwidth(const std::vector<std::uint16_t>& jointMap);
+
+private:
+    const RenumberInput& input_;
+    int bandwidth_ = 10000;
+    std::map<int, std::vector<int>> connectivity_;
+};

@@ -1,0 +1,203 @@
+#include "analysis/BandedSolver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Dense = std::vector<std::vector<double>>;
+
+// A random symmetric positive-definite matrix whose couplings stay inside the band.
+Dense RandomBandedSpd(int n, int hb, std::mt19937& rng)
+{
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    Dense a(static_cast<std::size_t>(n + 1), std::vector<double>(static_cast<std::size_t>(n + 1), 0.0));
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= std::min(n, i + hb - 1); ++j) a[i][j] = a[j][i] = u(rng);
+    for (int i = 1; i <= n; ++i) {
+        double sum = 0;
+        for (int j = 1; j <= n; ++j)
+            if (j != i) sum += std::fabs(a[i][j]);
+        a[i][i] = sum + 1.0 + std::fabs(u(rng));
+    }
+    return a;
+}
+
+void Fill(CBandMatrix& K, const Dense& a, int n, int hb)
+{
+    K.Allocate(n, hb);
+    for (int i = 1; i <= n; ++i)
+        for (int j = i; j <= std::min(n, i + hb - 1); ++j) K.Add(i, j, a[i][j]);
+}
+
+// Dense Gaussian elimination with partial pivoting: the reference answer.
+std::vector<double> DenseSolve(Dense a, std::vector<double> b)
+{
+    const int n = static_cast<int>(b.size()) - 1;
+    for (int c = 1; c <= n; ++c) {
+        int p = c;
+        for (int r = c + 1; r <= n; ++r)
+            if (std::fabs(a[r][c]) > std::fabs(a[p][c])) p = r;
+        std::swap(a[p], a[c]);
+        std::swap(b[p], b[c]);
+        for (int r = c + 1; r <= n; ++r) {
+            double f = a[r][c] / a[c][c];
+            for (int k = c; k <= n; ++k) a[r][k] -= f * a[c][k];
+            b[r] -= f * b[c];
+        }
+    }
+    std::vector<double> x(static_cast<std::size_t>(n + 1), 0.0);
+    for (int r = n; r >= 1; --r) {
+        double s = b[r];
+        for (int k = r + 1; k <= n; ++k) s -= a[r][k] * x[k];
+        x[r] = s / a[r][r];
+    }
+    return x;
+}
+
+} // namespace
+
+TEST(BandedSolver, MatchesDenseSolverOnRandomSpdSystems)
+{
+    std::mt19937 rng(12345);
+    const int sizes[][2] = {{1, 1}, {2, 2}, {10, 3}, {37, 7}, {120, 18}, {60, 60}};
+    for (const auto& size : sizes) {
+        const int n = size[0], hb = size[1], lc = 3;
+        Dense a = RandomBandedSpd(n, hb, rng);
+        CBandMatrix K;
+        Fill(K, a, n, hb);
+        CRowMatrix P, X;
+        P.Allocate(n + 1, lc + 1);
+        X.Allocate(n + 1, lc + 1);
+        std::uniform_real_distribution<double> u(-10.0, 10.0);
+        std::vector<std::vector<double>> rhs(lc + 1, std::vector<double>(static_cast<std::size_t>(n + 1), 0.0));
+        for (int c = 1; c <= lc; ++c)
+            for (int r = 1; r <= n; ++r) P(r, c) = rhs[c][r] = u(rng);
+        BandSolveReport rep = SolveBanded(K, P, X, {}, 1, lc, nullptr);
+        EXPECT_EQ(rep.zeroPivots, 0);
+        for (int c = 1; c <= lc; ++c) {
+            std::vector<double> ref = DenseSolve(a, rhs[c]);
+            for (int r = 1; r <= n; ++r) EXPECT_NEAR(X(r, c), ref[r], 1e-10 * (1 + std::fabs(ref[r]))) << n << " " << r;
+        }
+    }
+}
+
+TEST(BandedSolver, PrescribedEquationsGiveTheirValuesAndSupportForces)
+{
+    std::mt19937 rng(7);
+    const int n = 30, hb = 6;
+    Dense a = RandomBandedSpd(n, hb, rng);
+    std::vector<char> prescribed(n + 1, 0);
+    prescribed[1] = prescribed[2] = prescribed[17] = prescribed[30] = 1;
+    std::vector<double> given(n + 1, 0.0), load(n + 1, 0.0);
+    given[1] = 0.5;
+    given[17] = -0.25;
+    for (int r = 1; r <= n; ++r)
+        if (!prescribed[r]) load[r] = std::sin(r);
+
+    CBandMatrix K;
+    Fill(K, a, n, hb);
+    CRowMatrix P, X;
+    P.Allocate(n + 1, 2);
+    X.Allocate(n + 1, 2);
+    for (int r = 1; r <= n; ++r) {
+        P(r, 1) = load[r];
+        if (prescribed[r]) X(r, 1) = given[r];
+    }
+    SolveBanded(K, P, X, prescribed, 1, 1, nullptr);
+
+    // Reference: solve the free equations with the prescribed values moved across.
+    std::vector<int> freeEq;
+    for (int r = 1; r <= n; ++r)
+        if (!prescribed[r]) freeEq.push_back(r);
+    const int f = static_cast<int>(freeEq.size());
+    Dense af(f + 1, std::vector<double>(f + 1, 0.0));
+    std::vector<double> bf(f + 1, 0.0);
+    for (int i = 1; i <= f; ++i) {
+        bf[i] = load[freeEq[i - 1]];
+        for (int r = 1; r <= n; ++r)
+            if (prescribed[r]) bf[i] -= a[freeEq[i - 1]][r] * given[r];
+        for (int j = 1; j <= f; ++j) af[i][j] = a[freeEq[i - 1]][freeEq[j - 1]];
+    }
+    std::vector<double> xf = DenseSolve(af, bf);
+    std::vector<double> x = given;
+    for (int i = 1; i <= f; ++i) x[freeEq[i - 1]] = xf[i];
+
+    for (int r = 1; r <= n; ++r) EXPECT_NEAR(X(r, 1), x[r], 1e-10) << r;
+    // The support force of a prescribed equation is what the row needs beyond its load.
+    for (int r = 1; r <= n; ++r) {
+        if (!prescribed[r]) continue;
+        double row = 0;
+        for (int c = 1; c <= n; ++c) row += a[r][c] * x[c];
+        EXPECT_NEAR(P(r, 1), row - load[r], 1e-9) << r;
+    }
+}
+
+TEST(BandedSolver, ZeroPivotsAreReportedAndLeaveTheirDisplacementUnsolved)
+{
+    // Equation 2 has no stiffness at all; equation 5 (the last) neither, and the
+    // last equation is never reported. A diagonal of 5e-7 is eliminated without a
+    // warning but its displacement stays unsolved.
+    const int n = 5;
+    CBandMatrix K;
+    K.Allocate(n, 2);
+    K.Add(1, 1, 2.0);
+    K.Add(3, 3, 5e-7);
+    K.Add(4, 4, 4.0);
+    K.Add(5, 5, 0.0);
+    CRowMatrix P, X;
+    P.Allocate(n + 1, 2);
+    X.Allocate(n + 1, 2);
+    for (int r = 1; r <= n; ++r) P(r, 1) = 1.0;
+    std::vector<int> warned;
+    BandSolveReport rep = SolveBanded(K, P, X, {}, 1, 1, [&](int eq) { warned.push_back(eq); });
+    EXPECT_EQ(warned, (std::vector<int>{2}));
+    EXPECT_EQ(rep.firstZeroPivot, 2);
+    EXPECT_DOUBLE_EQ(X(1, 1), 0.5);
+    EXPECT_EQ(X(2, 1), 0.0);
+    EXPECT_EQ(X(3, 1), 0.0);
+    EXPECT_DOUBLE_EQ(X(4, 1), 0.25);
+    EXPECT_EQ(X(5, 1), 0.0);
+}
+
+TEST(BandedSolver, SeveralColumnsAtOnceEqualOneByOne)
+{
+    std::mt19937 rng(99);
+    const int n = 40, hb = 9, lc = 4;
+    Dense a = RandomBandedSpd(n, hb, rng);
+    CBandMatrix K;
+    CRowMatrix P, X;
+    Fill(K, a, n, hb);
+    P.Allocate(n + 1, lc + 1);
+    X.Allocate(n + 1, lc + 1);
+    for (int c = 1; c <= lc; ++c)
+        for (int r = 1; r <= n; ++r) P(r, c) = r * c % 7 - 3.0;
+    CRowMatrix Pall = P;
+    SolveBanded(K, Pall, X, {}, 1, lc, nullptr);
+    for (int c = 1; c <= lc; ++c) {
+        CBandMatrix K1;
+        CRowMatrix P1 = P, X1;
+        Fill(K1, a, n, hb);
+        X1.Allocate(n + 1, lc + 1);
+        SolveBanded(K1, P1, X1, {}, c, c, nullptr);
+        for (int r = 1; r <= n; ++r) EXPECT_DOUBLE_EQ(X1(r, c), X(r, c));
+    }
+}
+
+TEST(BandedSolver, MatrixMultiply12)
+{
+    double A[13][13] = {}, B[13][13] = {}, R[13][13];
+    for (int i = 0; i < 13; ++i)
+        for (int j = 0; j < 13; ++j) R[i][j] = 99;
+    for (int i = 1; i <= 12; ++i) {
+        B[i][i] = 2.0;
+        for (int j = 1; j <= 12; ++j) A[i][j] = i * 100 + j;
+    }
+    MatrixMultiply12(R, A, B);
+    EXPECT_EQ(R[0][0], 0.0);
+    EXPECT_EQ(R[3][5], 2.0 * 305);
+    EXPECT_EQ(R[12][12], 2.0 * 1212);
+}

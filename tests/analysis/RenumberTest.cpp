@@ -1,0 +1,108 @@
+#include "analysis/Renumber.h"
+
+#include "model/Common.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Numbered {
+    std::vector<std::uint16_t> map;
+    std::vector<std::uint16_t> positions;
+    std::vector<std::string> messages;
+    int bandwidth = 0;
+};
+
+Numbered NumberJoints(const RenumberInput& in)
+{
+    Numbered r;
+    CRenumber renumber(in);
+    renumber.Renumber(r.map, r.positions, [&](const std::string& m) { r.messages.push_back(m); });
+    r.bandwidth = renumber.Bandwidth();
+    return r;
+}
+
+} // namespace
+
+TEST(Renumber, ChainFromItsFirstJointHasBandwidthTwo)
+{
+    RenumberInput in;
+    in.activeJoints = {1, 2, 3, 4, 5};
+    in.members = {{1, 2}, {2, 3}, {3, 4}, {4, 5}};
+    Numbered r = NumberJoints(in);
+    EXPECT_EQ(r.bandwidth, 2);
+    EXPECT_EQ(r.positions, (std::vector<std::uint16_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(r.map[5], 5);
+    EXPECT_TRUE(r.messages.empty());
+}
+
+TEST(Renumber, CandidateOrderFollowsTheInsertionRule)
+{
+    // Joint 1's neighbours 10, 20, 30 have 1, 3 and 2 unnumbered neighbours of their own.
+    // Inserted in that order the list reads 30, 10, 20, and positions are given from
+    // its tail: 20, 10, 30.
+    RenumberInput in;
+    in.activeJoints = {1, 10, 20, 30, 21, 22, 31};
+    in.members = {{1, 10}, {1, 20}, {1, 30}, {20, 21}, {20, 22}, {30, 31}};
+    RenumberInput one = in;
+    CRenumber renumber(one);
+    renumber.BuildConnectivity();
+    std::vector<std::uint16_t> map, positions;
+    renumber.NumberFrom(1, map, positions, nullptr);
+    ASSERT_GE(positions.size(), 5u);
+    EXPECT_EQ(positions[2], 20);
+    EXPECT_EQ(positions[3], 10);
+    EXPECT_EQ(positions[4], 30);
+}
+
+TEST(Renumber, DisconnectedPartFollowsInJointOrder)
+{
+    RenumberInput in;
+    in.activeJoints = {1, 2, 3, 7, 8};
+    in.members = {{1, 2}, {2, 3}, {8, 7}};
+    Numbered r = NumberJoints(in);
+    EXPECT_EQ(r.positions, (std::vector<std::uint16_t>{0, 1, 2, 3, 7, 8}));
+    ASSERT_FALSE(r.messages.empty());
+    EXPECT_EQ(r.messages.back(), "  Adding disconnected joints");
+}
+
+TEST(Renumber, Failures)
+{
+    RenumberInput repeated;
+    repeated.activeJoints = {1, 2};
+    repeated.members = {{1, 2}, {2, 1}};
+    try {
+        NumberJoints(repeated);
+        FAIL();
+    } catch (const CQuarbError& e) {
+        EXPECT_STREQ(e.what(), "Renumber joints failed - repeated member connectivity.");
+    }
+
+    RenumberInput empty;
+    try {
+        NumberJoints(empty);
+        FAIL();
+    } catch (const CQuarbError& e) {
+        EXPECT_STREQ(e.what(), "Renumber joints failed - renumber joint not found.");
+    }
+
+    // A plate edge that repeats a member is no failure.
+    RenumberInput plate;
+    plate.activeJoints = {1, 2, 3};
+    plate.members = {{1, 2}};
+    plate.plates = {{1, 2, 3, 0, 0, 0, 0, 0}};
+    EXPECT_NO_THROW(NumberJoints(plate));
+}
+
+TEST(Renumber, KeepsTheStartWithTheSmallestBandwidth)
+{
+    // A star of seven leaves tried hub first: the hub gives bandwidth 8, leaf 1
+    // gives 7 (hub second), and the later leaves, equally good, do not replace it.
+    RenumberInput in;
+    in.activeJoints = {5, 1, 2, 3, 4, 6, 7, 8};
+    for (int leaf : {1, 2, 3, 4, 6, 7, 8}) in.members.push_back({5, leaf});
+    Numbered r = NumberJoints(in);
+    EXPECT_EQ(r.positions[1], 1);
+    EXPECT_EQ(r.positions[2], 5);
+    EXPECT_EQ(r.bandwidth, 7);
+}
