@@ -1,5 +1,9 @@
 #include "modelfile/ImportQuarbFile.h"
 
+#include "model/ReferenceData.h"
+#include "model/SectionDataV9.h"
+#include "model/SectionV9.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -269,4 +273,25 @@ TEST(ImportQuarbFile, ParseLinesStartsAFreshSetOfConfigurations)
     ASSERT_EQ(conversion.Configurations().size(), 1u);
     EXPECT_EQ(conversion.Configurations()[0]->Name, "B");
     EXPECT_EQ(conversion.Configurations()[0]->RecoverJointFlag, 0);
+}
+
+TEST(ImportQuarbFile, WithoutGivenSectionsTheApplicationDatabaseResolvesNumbers)
+{
+    const CSectionDataV9* database = GetSectionDatabase();
+    ASSERT_NE(database, nullptr);
+    const CSectionV9* numbered = nullptr;
+    for (const CSectionV9* section : database->GetSectionList())
+        if (section->SectionId != 0) {
+            numbered = section;
+            break;
+        }
+    ASSERT_NE(numbered, nullptr);
+    EXPECT_EQ(DatabaseImportSections().size(), database->GetSectionList().size());
+
+    CImportQuarbFile conversion;
+    conversion.ParseLines({"Configuration C", "Member Group = 1; Sec = " + std::to_string(numbered->SectionId) + ";"});
+    StringList lines;
+    conversion.WriteLines(lines);
+    EXPECT_EQ(LinesStartingWith(lines, "MEMBER GROUP"),
+              StringList{"MEMBER GROUP = 1; Section = " + numbered->Description + ";"});
 }
