@@ -215,6 +215,11 @@ void CConfig::AddMemberGroupCopy(const CMemberGroup* group)
     copy->Material = nullptr;
     copy->DesignProfile = nullptr;
     copy->Capacity = nullptr;
+    // Braced lengths are worked out again from the configuration's own bracing.
+    copy->BracedLengthX = 0.0;
+    copy->BracedLengthZ = 0.0;
+    copy->BracedLengthStatus = 0;
+    copy->CrossingOffset = 0.0;
     CMemberGroup* added = copy.get();
     AppendRecord(MemberGroups, std::move(copy), "member group");
     MemberGroupMap[added->MemberGroup] = added;
@@ -441,8 +446,12 @@ void CConfig::AssignLimitCurves()
     if (!curves) return;
     for (const auto& group : MemberGroups) {
         if (group->LimitCurve == 0) continue;
+        std::vector<const CurvePoint*> catalogue;
+        curves->GetCurvePoints(group->LimitCurve, catalogue);
         std::vector<LimitCurvePoint> points;
-        curves->GetCurvePoints(group->LimitCurve, points);
+        points.reserve(catalogue.size());
+        for (const CurvePoint* point : catalogue)
+            points.push_back({static_cast<int>(points.size()) + 1, point->load, point->displacement});
         group->SetLimitCurve(points);
     }
 #endif
