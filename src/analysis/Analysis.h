@@ -117,5 +117,7 @@ private:
                  bool moments);
     void AddElement(const int* equations, int count, const double* k, int stride);
     void ComputeEquilibriumResiduals();
+    // Dead, directional dead and wind loads of the configuration's load data.
+    void AddConfigurationLoadData(int first, int last);
     const AnalysisSink* sink_ = nullptr;
 };
