@@ -1,6 +1,7 @@
 #include "modelfile/RecordWriting.h"
 
 #include "model/Common.h"
+#include "model/NumberFormat.h"
 #include "model/NumberText.h"
 
 std::string AppendNumberField(const std::string& line, const std::string& keyText, const std::string& format,
@@ -18,7 +19,7 @@ std::string AppendIntegerField(const std::string& line, const std::string& keyTe
 {
     std::string result = line;
     if (!always && value == 0) return result;
-    result += keyText + Trim(FormatLong(format, value));
+    result += keyText + Trim(FormatInteger(format, value));
     return result;
 }
 
