@@ -16,7 +16,7 @@ TEST(RecordWriting, NumberFields)
     EXPECT_EQ(AppendNumberField(head, " NaN = ", kRealItemFormat, std::nan(""), false), head + " NaN = nan;");
     struct Case { double value; const char* text; };
     const Case cases[] = {
-        {0.1, "0.1;"}, {1e-05, "1e-05;"}, {1234567890123.0, "1.23456789012e+12;"}, {2.50, "2.5;"},
+        {0.1, "0.1;"}, {1e-05, "1e-05;"}, {1234567890123.0, "1.23456789e+12;"} /* cut to the checker's 15 characters */, {2.50, "2.5;"},
         {-90.0, "-90;"}, {100.0, "100;"}, {1.0 / 3.0, "0.333333333333;"},
     };
     for (const Case& c : cases)
@@ -49,4 +49,26 @@ TEST(RecordWriting, CommentsReadBack)
     SplitRecord(line, items);
     EXPECT_EQ(items, (StringList{"A = 1", "B = 2"}));
     EXPECT_EQ(GetKeyValue("jta", "JtA = 3;", 0, ""), "3");
+}
+
+// Written numbers must pass the input checker: at most 15 characters and no "-0".
+TEST(RecordWriting, NumbersFitTheCheckersFieldWidth)
+{
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {-0.0, " X = 0;"},
+        {1.5, " X = 1.5;"},
+        {-0.0123456789012, " X = -0.012345678901;"},
+        {-1.23456789012e-05, " X = -1.23456789e-05;"},
+        {123456789012.0, " X = 123456789012;"},
+    };
+    for (const Case& c : cases) {
+        std::string line = AppendNumberField("", " X = ", kRealItemFormat, c.value, true);
+        EXPECT_EQ(line, c.expected) << c.value;
+        const std::string number = line.substr(5, line.size() - 6);
+        EXPECT_LE(number.size(), 15u) << number;
+    }
 }
