@@ -8,3 +8,9 @@ __attribute__((weak)) CSectionDataV9* GetSectionDatabase() { return nullptr; }
 __attribute__((weak)) CSectionV9* FindDatabaseSection(const std::string&) { return nullptr; }
 __attribute__((weak)) CSectionV9* FindDatabaseSectionByID(int) { return nullptr; }
 __attribute__((weak)) CLimitCurves* GetLimitCurves() { return nullptr; }
+__attribute__((weak)) CLegPatternData* GetLegPatternData() { return nullptr; }
+__attribute__((weak)) const StringList& GetCVALines()
+{
+    static const StringList none;
+    return none;
+}
