@@ -1,0 +1,4 @@
+// Joint stability and artificial restraints; filled in by its own change.
+#include "model/Config.h"
+
+void CConfig::FindArtificialRestraints() {}
