@@ -173,10 +173,15 @@ TEST(Analysis, TensionOnlyBraceDropsOutInCompression)
     CConfig* config = m.Config(1);
     const CMember* tension = config->Members.Get(4);    // 1 -> 3 stretches under the push
     const CMember* compression = config->Members.Get(5); // 2 -> 4 shortens
-    // Statics of the braced panel: the diagonal carries the shear, 10 / cos 45.
-    EXPECT_NEAR((*tension->Forces)[1]->Axial, 10.0 * std::sqrt(2.0), 0.05);
+    // The removed diagonal keeps a nominal 0.01 in^2 in the stiffness, so it still
+    // carries a little compression; the two together carry the shear:
+    // (T - C) cos 45 = 10.
+    const double t = (*tension->Forces)[1]->Axial;
+    const double c = (*compression->Forces)[1]->Axial;
     EXPECT_TRUE(compression->Removed);
-    EXPECT_NEAR((*compression->Forces)[1]->Axial, 0.0, 0.05);
+    EXPECT_LT(c, 0.0);
+    EXPECT_LT(std::fabs(c), 0.01 * t);
+    EXPECT_NEAR((t - c) / std::sqrt(2.0), 10.0, 1e-9);
     EXPECT_TRUE(m.Logged("  Tension only solution found for load case LC1."));
 }
 
