@@ -209,6 +209,15 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
         config->ClearForRebuild();
     }
 
+    // The legs' working joints must not outlive a configuration emptied below.
+    const auto forgetLegJoints = [&legs] {
+        for (CLeg* leg : legs) {
+            if (!leg) continue;
+            leg->TopJoint = leg->SlopeJoint = leg->LeftDiagonalJoint = leg->RightDiagonalJoint = nullptr;
+            leg->FootJoint = nullptr;
+        }
+    };
+
     try {
         record->CopyBody(body);
         // First pass: the leg attachment queries need connectivity, primary
@@ -230,6 +239,7 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
             leg->Generate(q, config);
         }
     } catch (...) {
+        forgetLegJoints();
         config->ClearForRebuild();
         throw;
     }
@@ -240,6 +250,7 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
     config->Generated = 0;
     if (!GenerateConfigurations(config->ConfigNumber)) {
         // The failure has been shown; the next request builds it again.
+        forgetLegJoints();
         config->ClearForRebuild();
         return nullptr;
     }
@@ -249,7 +260,29 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
 
 void CConfig::ClearForRebuild()
 {
-    ReleaseElements();
+    // A configuration being built holds no results; the model's output list
+    // (which ReleaseElements would empty) belongs to a run that may be going on.
+    JointIndex.clear();
+    SupportIndex.clear();
+    JointLoadIndex.clear();
+    WindAreaIndex.clear();
+    MemberMap.clear();
+    MemberGroupMap.clear();
+    Members.Clear();
+    Joints.Clear();
+    WireAttachments.Clear();
+    Plates.Clear();
+    MemberGroups.Clear();
+    Supports.Clear();
+    Ladders.Clear();
+    Platforms.Clear();
+    JointLoads.Clear();
+    VStringLoads.Clear();
+    WireLoads.Clear();
+    WindAreas.Clear();
+    WindPanels.Clear();
+    Capacities.Clear();
+    CVAList.clear();
     HighestJointLabel = 0;
     HasIT = 0;
     HasTemp = 0;

@@ -301,6 +301,8 @@ TEST(ModelGeneration, FailedSecondPassLeavesNoHalfBuiltConfiguration)
     EXPECT_EQ(record->Built, 0);
     ASSERT_NE(record->GetConfig(), nullptr);
     EXPECT_EQ(record->GetConfig()->JointCount(), 0);
+    EXPECT_EQ(t.model.FindLeg("L1")->FootJoint, nullptr);
+    EXPECT_EQ(t.model.FindLeg("L1")->TopJoint, nullptr);
 
     // The next request builds it whole, into the same configuration number.
     ASSERT_EQ(t.model.GetComponentConfiguration(1), record);
