@@ -173,6 +173,20 @@ public:
     void ClearAnalysisResults();
     void SumWeightBySection(std::vector<std::unique_ptr<SectionWeightRow>>& rows) const;
 
+    // ---- the rules of CalculateBracedLengths (src/generation/BracedLengths.cpp)
+    void CalculateXBraceLengths(CMemberGroup* group);
+    void CalculateSplitXBraceLengths(CMemberGroup* group);
+    void CalculateBracedLengthsFromJoints(CMemberGroup* group);
+    // Feet: the longest stretch of the member between joints of at least that
+    // brace level; the member's length when no such stretch is found.
+    double GetBracedLength(const CMember* member, int level) const;
+    // The first joint of at least that brace level met when walking from joint
+    // along the line (dx, dy, dz) over collinear members; null when the line
+    // ends first.
+    CJoint* FindBracedJointAlong(CJoint* joint, double dx, double dy, double dz, int level) const;
+    // The first joint load of that joint and load case label; null when none.
+    CJointLoad* FindJointLoad(int joint, const std::string& loadCase) const;
+
     int JointCount() const { return Joints.Count(); }
     int WireAttachmentCount() const { return WireAttachments.Count(); }
     int MemberCount() const { return Members.Count(); }
