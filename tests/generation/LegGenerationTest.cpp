@@ -374,3 +374,20 @@ TEST(LegGeneration, RedundantNamesPastTheListAreDef)
     EXPECT_EQ(leg.GetDiagonalRedundant(1), "D1");
     EXPECT_EQ(leg.GetDiagonalRedundant(2), "Def");
 }
+
+TEST(LegGeneration, AttachmentJointsAreFoundWhenNotGiven)
+{
+    ScopedFakeServices services;
+    // Only the leg's name: the corner, the slope joint (through the corner's
+    // primary member in the diagonal plane, known after the first pass) and the
+    // face joints are found in the body copy.
+    Tower tower(Leg("L1", kPlainLeg), " LEG2 = L1; LEG4 = L1;");
+    ASSERT_NE(tower.config, nullptr);
+    EXPECT_NE(tower.config->FindMember("L1_L", 11, 25), nullptr);
+    ExpectJointAt(*tower.config, {25, 6, 6, 0});
+    EXPECT_NE(tower.config->FindMember("L1_L", 13, 26), nullptr);
+    ExpectJointAt(*tower.config, {26, -6, -6, 0});
+    EXPECT_NE(tower.config->FindMember("L1_D", 24, 26), nullptr);
+    EXPECT_NE(tower.config->FindMember("L1_D", 22, 26), nullptr);
+    EXPECT_TRUE(services.messages.shown.empty());
+}
