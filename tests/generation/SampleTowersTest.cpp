@@ -13,6 +13,7 @@
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
 #include "model/Support.h"
+#include "model/VStringLoad.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
 
@@ -90,6 +91,11 @@ void CheckConfiguration(CConfig& config, const Expected& expected)
     }
     std::sort(supportZ.begin(), supportZ.end());
     EXPECT_EQ(supportZ, expected.supportZ);
+    // The V-string loads resolve: both attachment joints in one Y-Z plane,
+    // the apex between them and every load hanging downwards.
+    for (const auto& load : config.VStringLoads) {
+        EXPECT_EQ(load->Status, 0) << load->VStringLoad << " " << load->Jnt1 << "-" << load->Jnt2;
+    }
     // Every member group has its section and material, directly, through a
     // redundant definition or through a continuous group.
     for (const auto& group : config.MemberGroups) {
