@@ -137,7 +137,7 @@ TEST(SampleTowersGeneration, SuspensionTowerGeneratesEveryConfiguration)
                                               {"Std-15", 100, 322, 5.0, 124.0, {5, 5, 5, 5}},
                                               {"Std-20", 120, 362, 0.0, 124.0, {0, 0, 0, 0}},
                                               {"Std-Hill", 102, 326, 0.0, 124.0, {0, 5, 5, 10}},
-                                              {"Ext15-Stub", 76, 276, 5.0, 124.0, {5, 5, 5, 5}},
+                                              {"Ext15-Stub", 76, 270, 5.0, 124.0, {5, 5, 5, 5}},
                                           });
 }
 
@@ -154,9 +154,9 @@ TEST(SampleTowersGeneration, SuspensionTowerBodies)
     EXPECT_EQ(standard->JointCount(), 72);
     EXPECT_EQ(standard->MemberCount(), 258);
     // The extension recovers all of Std at and above its base and adds one
-    // corner set with legs, chevrons, horizontals and a plan X.
+    // corner set with its four legs and eight chevron members.
     EXPECT_EQ(extended->JointCount(), 76);
-    EXPECT_EQ(extended->MemberCount(), 276);
+    EXPECT_EQ(extended->MemberCount(), 270);
     EXPECT_EQ(extended->SupportCount(), 4);
 
     // The arm tips and the V-string joints stand where the wire attachments

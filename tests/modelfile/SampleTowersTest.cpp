@@ -131,7 +131,7 @@ TEST(SampleTowers, SuspensionTowerReadsIntoTheModel)
     EXPECT_EQ(m.LoadCaseCount(), 7);
     EXPECT_EQ(m.WindProfileCount(), 2);
     EXPECT_EQ(m.BoltCount(), 3);
-    EXPECT_EQ(m.RedundantCount(), 3);
+    EXPECT_EQ(m.RedundantCount(), 4);
     EXPECT_EQ(m.DesignProfileCount(), 2);
     EXPECT_EQ(m.MaterialCount(), 1);
     EXPECT_EQ(m.SectionCount(), 1);
