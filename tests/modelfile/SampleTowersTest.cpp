@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -178,5 +179,45 @@ TEST(SampleTowers, FrameModelReadsIntoTheModel)
         SCOPED_TRACE(group->MemberGroup);
         EXPECT_NE(m.FindSection(group->SectionName), nullptr);
         EXPECT_NE(m.GetMaterial(group->Mat), nullptr);
+    }
+}
+
+// A user who opens a sample and saves it gets a file that the program groups
+// by kind; that file must read back into the same model and still pass the
+// checker, and a second save must not change it again.
+TEST(SampleTowers, SaveAndReopenKeepTheModel)
+{
+    ASSERT_TRUE(LoadReferenceData());
+    for (const char* name : kSamples) {
+        SCOPED_TRACE(name);
+        ScopedFakeServices services;
+        Document first;
+        ASSERT_TRUE(first.file.LoadFile(Example(name)));
+        const std::string saved = first.file.GetFileText();
+
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() /
+            ("quarb-sample-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
+        ASSERT_TRUE(first.file.SaveFile(path.string()));
+
+        Document second;
+        ASSERT_TRUE(second.file.LoadFile(path.string()));
+        EXPECT_EQ(second.file.GetFileText(), saved);
+        EXPECT_EQ(second.model.BodyCount(), first.model.BodyCount());
+        for (int b = 1; b <= first.model.BodyCount(); ++b) {
+            EXPECT_EQ(second.model.Bodies.Get(b)->JointCount(), first.model.Bodies.Get(b)->JointCount());
+            EXPECT_EQ(second.model.Bodies.Get(b)->MemberCount(), first.model.Bodies.Get(b)->MemberCount());
+            EXPECT_EQ(second.model.Bodies.Get(b)->MemberGroupCount(), first.model.Bodies.Get(b)->MemberGroupCount());
+        }
+        EXPECT_EQ(second.model.LegCount(), first.model.LegCount());
+        EXPECT_EQ(second.model.InsulatorCount(), first.model.InsulatorCount());
+        EXPECT_EQ(second.model.ComponentConfigurationCount(), first.model.ComponentConfigurationCount());
+        EXPECT_EQ(second.model.LoadCaseCount(), first.model.LoadCaseCount());
+
+        CFileCheck check(path.string());
+        check.Run();
+        EXPECT_EQ(check.ErrorFlag(), 0);
+        EXPECT_TRUE(services.messages.Texts().empty());
+        std::filesystem::remove(path);
     }
 }
