@@ -124,7 +124,7 @@ void CModelData::ResetForNewModel()
 {
     ResetDefaults();
     AutoRestraints = 0;
-    LimitResultsValid = 0;
+    AnalysisComplete = 0;
 }
 
 void CModelData::ApplyAutoRestraints()
@@ -139,7 +139,6 @@ void CModelData::ClearAnalysisResults()
     for (const auto& config : Configurations) config->ClearAnalysisResults();
     AnalysisOutput.clear();
     ResultsValid = 0;
-    LimitResultsValid = 0;
 }
 
 // ---------------------------------------------------------------- index tests
