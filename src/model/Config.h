@@ -14,6 +14,7 @@
 // workers have been stopped.
 
 #include "analysis/ResultData.h"
+#include "generation/Capacity.h"
 #include "generation/LoadData.h"
 #include "model/Common.h"
 #include "model/ModelArray.h"
@@ -120,6 +121,7 @@ public:
     CJoint* FindLegFaceJointA(int quadrant, const CJoint* corner, std::uint16_t label) const;
     CJoint* FindLegFaceJointB(int quadrant, const CJoint* corner, std::uint16_t label) const;
 
+    void CalculateCapacities();
     void AssignLimitCurves();
     void ClearAnalysisResults();
     void SumWeightBySection(std::vector<std::unique_ptr<SectionWeightRow>>& rows) const;

@@ -103,6 +103,9 @@ public:
     CWorkingPtr<std::vector<CMember*>> Members;
     CWorkingPtr<std::vector<CMember*>> Members2;
     CCapacity* Capacity = nullptr;
+    // Braced lengths about the member axes, feet; 0 = not known yet.
+    double BracedLengthX = 0.0;
+    double BracedLengthZ = 0.0;
 
     // Working fields of generation and the CVA analysis; they start at 0.
     std::uint16_t WorkIndex = 0;
