@@ -330,7 +330,7 @@ def cruciform_rows(equal):
     rows = []
     for a in equal:
         s = a.single
-        if not (4.0 <= s["leg_v"] <= 8.0 and s["t"] >= 0.25):
+        if not 4.0 <= s["leg_v"] <= 8.0:
             continue
         d = cruciform(s, GAP_IN)
         row = Row("4L", "4" + a.desc)

@@ -441,8 +441,12 @@ void CConfig::AssignLimitCurves()
     if (!curves) return;
     for (const auto& group : MemberGroups) {
         if (group->LimitCurve == 0) continue;
+        std::vector<const CurvePoint*> catalogue;
+        curves->GetCurvePoints(group->LimitCurve, catalogue);
         std::vector<LimitCurvePoint> points;
-        curves->GetCurvePoints(group->LimitCurve, points);
+        points.reserve(catalogue.size());
+        for (const CurvePoint* point : catalogue)
+            points.push_back({static_cast<int>(points.size()) + 1, point->load, point->displacement});
         group->SetLimitCurve(points);
     }
 #endif

@@ -30,4 +30,14 @@ public:
     std::string Comment;
     std::vector<InsulatorSubConductorData> SubConductors;
     std::vector<InsulatorGradingRingData> GradingRings;
+
+    // Reads one sub-line of the insulator's block; the line kind (66 to 72)
+    // decides the setting, a code outside them does nothing. The model is not
+    // consulted; the parameter keeps the form of the leg's reader.
+    template <class Model>
+    void ParseSubLine(const std::string& line, int lineKind, Model* /*model*/)
+    {
+        ParseSubLine(line, lineKind);
+    }
+    void ParseSubLine(const std::string& line, int lineKind);
 };

@@ -4,6 +4,8 @@
 
 void CJointsOnMember::AddSorted(CJoint* joint)
 {
+    // A missing joint has no place along the member.
+    if (joint == nullptr) return;
     if (Joints.empty()) {
         Joints.push_back(joint);
         return;

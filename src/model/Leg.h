@@ -9,6 +9,7 @@
 // joints. Owned by the model; built on the user-interface thread.
 
 #include "model/Common.h"
+#include "model/RecordLookups.h"
 
 #include <cstdint>
 #include <string>
@@ -90,6 +91,22 @@ public:
     double DiagonalTensionHoles = 1.0;
 
     std::string Comment;
+
+    // Reads one sub-line of the leg's block; the line kind (30 to 63) decides the
+    // setting, a code outside them does nothing. Sections and materials are
+    // looked up while the line is read.
+    void ParseSubLine(const std::string& line, int lineKind, const SectionLookup& findSection,
+                      const MaterialLookup& getMaterial);
+    template <class Model>
+    void ParseSubLine(const std::string& line, int lineKind, Model* model)
+    {
+        ParseSubLine(line, lineKind, SectionLookupOf(model), MaterialLookupOf(model));
+    }
+
+    // The five bolt sub-lines of the main leg or of the diagonals, from the kept
+    // texts (a setting never given writes an empty value). Nothing for a null list.
+    void GetBoltLines(StringList* lines) const;
+    void GetDiagonalBoltLines(StringList* lines) const;
 
     // Scratch of generation while it builds the leg into one configuration;
     // rewritten each time, all borrowed.

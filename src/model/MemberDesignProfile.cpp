@@ -2,7 +2,6 @@
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
-#include "model/ReferenceData.h"
 #include "model/SectionDataV9.h"
 
 namespace {
@@ -79,27 +78,12 @@ void CMemberDesignProfile::AddSectionsOfType(const CSectionDataV9* database, Sec
     }
 }
 
-void CMemberDesignProfile::AddSectionsOfType(SectionPointerList& list, int shapeType, double leg)
-{
-    AddSectionsOfType(GetSectionDatabase(), list, shapeType, leg);
-}
-
 void CMemberDesignProfile::AppendSectionsOfType(const CSectionDataV9* database, SectionPointerList& list,
                                                 int shapeType)
 {
     SectionPointerList found;
     AddSectionsOfType(database, found, shapeType, 0.0);
     list.insert(list.end(), found.begin(), found.end());
-}
-
-void CMemberDesignProfile::AppendSectionsOfType(SectionPointerList& list, int shapeType)
-{
-    AppendSectionsOfType(GetSectionDatabase(), list, shapeType);
-}
-
-const SectionPointerList& CMemberDesignProfile::GetCandidateSections()
-{
-    return GetCandidateSections(GetSectionDatabase());
 }
 
 const SectionPointerList& CMemberDesignProfile::GetCandidateSections(const CSectionDataV9* database)

@@ -66,7 +66,7 @@ std::string FormatFeetInches(double feet)
         }
     // Lengths beyond the range of a long are not tower dimensions; print them
     // through %.0f so nothing overflows.
-    const double shownFeet = feet < 0 ? -f : f;
+    const double shownFeet = (feet < 0 ? -f : f) + 0.0; // + 0.0 turns -0 into 0
     const std::string feetText = Format("%.0f", shownFeet);
     if (n != 0) return Format("%s'-%ld %ld/%ld\"", feetText.c_str(), static_cast<long>(w), n, d);
     return Format("%s'-%ld\"", feetText.c_str(), static_cast<long>(w));

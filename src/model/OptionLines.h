@@ -19,17 +19,15 @@
 #include "model/Bolt.h"
 #include "model/Common.h"
 #include "model/NumberText.h"
+#include "model/RecordLookups.h"
 #include "model/RecordTokenizer.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
-class CMaterial;
 class CMemberDesignProfile;
 class CRedundant;
-class CSectionV9;
 class CWindProfile;
 
 namespace option_lines {
@@ -225,8 +223,6 @@ std::unique_ptr<CBolt> ReadBoltRecord(const std::string& line);
 // The list form's section and material are looked up while the line is read;
 // either lookup may be empty. The written form's Section and MAT items are read
 // by the record itself on its first lookup (CRedundant::ParseRedundant).
-using SectionLookup = std::function<CSectionV9*(const std::string& description)>;
-using MaterialLookup = std::function<CMaterial*(std::uint16_t number)>;
 std::unique_ptr<CRedundant> ReadRedundantRecord(const std::string& line, const SectionLookup& findSection,
                                                 const MaterialLookup& getMaterial);
 std::unique_ptr<CMemberDesignProfile> ReadDesignProfileRecord(const std::string& line);

@@ -8,6 +8,10 @@ void CRedundant::ReadFields(const std::string& line, std::string& label, std::st
     label.clear();
     section.clear();
     mat = 0;
+    // As a single-field look-up reads them: the first item of each keyword counts.
+    bool haveLabel = false;
+    bool haveSection = false;
+    bool haveMat = false;
     StringList items;
     SplitRecord(line, items);
     for (const std::string& item : items) {
@@ -15,26 +19,26 @@ void CRedundant::ReadFields(const std::string& line, std::string& label, std::st
         std::string value;
         SplitKeyValue(item, keyword, value);
         keyword = ToUpper(keyword);
-        if (keyword == "REDUNDANT") {
+        if (keyword == "REDUNDANT" && !haveLabel) {
+            haveLabel = true;
             // The list form packs label, section and material into this one
             // value; reading it whole would make the label unfindable and lose
             // the section and material.
             StringList elements;
             SplitList(value, elements);
-            label.clear();
-            section.clear();
-            mat = 0;
             int position = 0;
             for (const std::string& element : elements) {
                 if (element.empty()) continue;
                 ++position;
                 if (position == 1) label = element;
-                else if (position == 2) section = element;
-                else if (position == 3) mat = StringToUShort(element);
+                else if (position == 2 && !haveSection) section = element;
+                else if (position == 3 && !haveMat) mat = StringToUShort(element);
             }
-        } else if (keyword == "SECTION") {
+        } else if (keyword == "SECTION" && !haveSection) {
+            haveSection = true;
             section = value;
-        } else if (keyword == "MAT") {
+        } else if (keyword == "MAT" && !haveMat) {
+            haveMat = true;
             mat = static_cast<std::uint16_t>(ParseLeadingInt(value));
         }
     }

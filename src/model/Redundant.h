@@ -29,6 +29,7 @@ public:
     // The label, section description and material number of a line, in either
     // of its two forms: the written one ("Redundant = Def; Section = L3x3x1/4;
     // MAT = 2;") and the list one ("Redundant = Def, L3x3x1/4, 2;", empty
-    // elements skipped). Section and MAT items win over list elements.
+    // elements skipped). Section and MAT items win over list elements; the first
+    // item of each keyword counts.
     static void ReadFields(const std::string& line, std::string& label, std::string& section, std::uint16_t& mat);
 };

@@ -53,3 +53,7 @@ public:
 private:
     std::vector<std::unique_ptr<CSectionV9>> Owned;
 };
+
+// Whether the application's database (GetSectionDatabase, read on first use)
+// loaded completely; the start-up step reports the failure when it did not.
+bool IsSectionDatabaseLoaded();

@@ -95,7 +95,7 @@ void ReadTextFile(const std::string& path, StringList& lines)
     }
 }
 
-void WriteTextFile(const std::string& path, const StringList& lines)
+void WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
     namespace fs = std::filesystem;
     const fs::path target(path);
@@ -105,13 +105,9 @@ void WriteTextFile(const std::string& path, const StringList& lines)
         errno = 0;
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) throw CQuarbError("Unable to create file " + temporary.string() + SystemErrorText(errno));
-        for (const std::string& line : lines) {
-            out.write(line.data(), static_cast<std::streamsize>(line.size()));
-            out.write("\r\n", 2);
-        }
-        out.flush();
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
         if (!out) {
-            out.close();
             std::error_code ignored;
             fs::remove(temporary, ignored);
             throw CQuarbError("Unable to write file " + path);
@@ -124,6 +120,19 @@ void WriteTextFile(const std::string& path, const StringList& lines)
         fs::remove(temporary, ignored);
         throw CQuarbError("Unable to write file " + path + " (" + ec.message() + ")");
     }
+}
+
+void WriteTextFile(const std::string& path, const StringList& lines)
+{
+    std::string bytes;
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
+    bytes.reserve(size);
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    WriteFileAtomically(path, bytes);
 }
 
 std::string ReadColumnText(const std::string& line, int first, int last)

@@ -27,6 +27,10 @@ void ReadTextFile(const std::string& path, StringList& lines);
 // Writes every line followed by CR LF, through a temporary file that replaces
 // the target only when the whole text was written. Throws CQuarbError on failure.
 void WriteTextFile(const std::string& path, const StringList& lines);
+// Writes the bytes to "<path>.tmp~" and renames that over the target, so the
+// target is either the old file or the whole new one. Throws CQuarbError on
+// failure (the temporary file is removed).
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 double ReadColumnReal(const std::string& line, int first, int last);
 int ReadColumnInt(const std::string& line, int first, int last);

@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -129,12 +130,16 @@ bool HasPrefix(const std::string& upper, const char* prefix)
     return upper.size() >= n && upper.compare(0, n, prefix) == 0;
 }
 
+// Longer than the longest keyword ("  LEG DIAGONAL BOLT BEARING SURFACES"), so
+// only the head of a long line is upper-cased.
+constexpr std::size_t kClassifiedLength = 40;
+
 } // namespace
 
 int ClassifyLine(const std::string& line)
 {
     if (!line.empty() && line[0] == '/') return kSectionComment;
-    const std::string upper = ToUpper(line);
+    const std::string upper = ToUpper(std::string_view(line).substr(0, std::min(line.size(), kClassifiedLength)));
     for (const Prefix& p : kLinePrefixes)
         if (HasPrefix(upper, p.text)) return p.code;
     return kSectionUnknown;
@@ -142,7 +147,7 @@ int ClassifyLine(const std::string& line)
 
 int ClassifyOptionLine(const std::string& line)
 {
-    const std::string upper = ToUpper(line);
+    const std::string upper = ToUpper(std::string_view(line).substr(0, std::min(line.size(), kClassifiedLength)));
     for (const Prefix& p : kOptionPrefixes)
         if (HasPrefix(upper, p.text)) return p.code;
     return kOptionOther;

@@ -273,7 +273,7 @@ std::string FormatMemberGroupLine(const std::string& label, const std::string& c
                                   int def)
 {
     std::string line = "Member Group = " + label + ";";
-    if (!redundant.empty()) {
+    if (!Trim(redundant).empty()) {
         // Any group that names a redundant definition is written in the
         // redundant form, whatever its type, so that the name is not lost.
         line += Format(" MType = %d;", mType);
@@ -284,11 +284,11 @@ std::string FormatMemberGroupLine(const std::string& label, const std::string& c
         AppendPiece(line, connection);
         AppendPiece(line, limit);
         AppendPiece(line, windWidth);
-    } else if (!cont.empty()) {
+    } else if (!Trim(cont).empty()) {
         SetLineListItem(line, cont, "Cont", 0);
         // A continuous group takes its section from the group it continues;
         // a section or material the line gives anyway is kept.
-        if (!section.empty()) line += " Section = " + section + ";";
+        if (!Trim(section).empty()) line += " Section = " + section + ";";
         if (mat != 1) line += Format(" Mat = %d;", mat);
         AppendPiece(line, combined);
         if (twoLX) line += " 2LX = T;";

@@ -146,7 +146,12 @@ bool CModelFile::LoadFile(const std::string& path)
         ShowMessage("Error loading file - cannot open %s.", path.c_str());
         return false;
     }
-    std::string bytes(kModelFileSizeLimit, '\0');
+    // Read at most the limit: a file that fills it is refused, whatever its size.
+    std::string bytes;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size < kModelFileSizeLimit) bytes.resize(static_cast<std::size_t>(size) + 1);
+    else bytes.resize(kModelFileSizeLimit);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const std::size_t got = static_cast<std::size_t>(in.gcount());
     if (in.bad()) {

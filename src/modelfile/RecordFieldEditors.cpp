@@ -44,8 +44,11 @@ std::string RebuildLine(const std::string& line, const std::string& key, bool re
             itemKey = newKey;
             itemValue = newValue;
         }
-        if (itemKey == "/")
-            AppendItem(result, "/ " + itemValue);
+        if (itemKey == "/" || item.find('=') == std::string::npos)
+            // Comment items and bare words are written back as they stood: key
+            // and value alone would lose the text in front of a "/" (a note
+            // such as "use 5/8 bolts") or the whole word.
+            AppendItem(result, item);
         else
             AppendItem(result, itemKey + " = " + itemValue);
     }

@@ -1,3 +1,4 @@
+#include "model/ReferenceData.h"
 #include "model/Resources.h"
 #include "model/SectionDataV9.h"
 #include "model/TextFiles.h"
@@ -342,4 +343,17 @@ TEST(SectionDatabase, GeneratorsReproduceTheCommittedFiles)
     if (WIFEXITED(sections) && WEXITSTATUS(sections) == 2) GTEST_SKIP() << "AISC shapes table not available";
     EXPECT_EQ(sections, 0);
     EXPECT_EQ(std::system(("python3 " + root + "/tools/gen_materials.py --check > /dev/null 2>&1").c_str()), 0);
+}
+
+TEST(SectionDatabase, ApplicationDatabaseLooksUpByDescriptionAndNumber)
+{
+    ASSERT_TRUE(IsSectionDatabaseLoaded());
+    ASSERT_NE(GetSectionDatabase(), nullptr);
+    EXPECT_EQ(GetSectionDatabase()->Count(), 2163u);
+    ASSERT_NE(FindDatabaseSection("W6x15"), nullptr);
+    EXPECT_EQ(FindDatabaseSection("w6x15"), nullptr);  // descriptions match exactly
+    EXPECT_EQ(FindDatabaseSectionByID(2000)->Description, "L8x8x1-1/8");
+    EXPECT_EQ(FindDatabaseSectionByID(2000 + 65536)->Description, "L8x8x1-1/8");
+    EXPECT_EQ(FindDatabaseSectionByID(0), nullptr);
+    EXPECT_EQ(FindDatabaseSectionByID(19999), nullptr);
 }

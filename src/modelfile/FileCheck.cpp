@@ -1,0 +1,858 @@
+#include "modelfile/FileCheck.h"
+
+#include "model/NumberText.h"
+#include "model/RecordTokenizer.h"
+#include "modelfile/LineKinds.h"
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+const char* const kStopText = "File check stopped - Too many errors detected";
+const char* const kHeaderError = "First line in file must be \"QUARB Input File - Version 9\"";
+const char* const kUnexpectedLineError = "An unexpected error occured";
+const char* const kUnknownLineType = "Unknown line type detected";
+const char* const kInvalidDescriptor = "Invalid field descriptor - ";
+const char* const kNulCharacter = "Invalid character (NUL) - the rest of the file is not read";
+
+// Messages of failures that are not ours (the system's wording) are cut like this.
+constexpr std::size_t kMaxFailureText = 255;
+
+// Thrown by AddError when the list grows past its limit; the line loop and Run
+// record it like any other failure, which fixes how the list ends.
+class FileCheckStop : public std::exception {
+public:
+    const char* what() const noexcept override { return kStopText; }
+};
+
+std::string FailureText(const char* what) { return std::string(what).substr(0, kMaxFailureText); }
+
+// The integer that the C library's decimal text-to-integer conversion reads from
+// the value, held at the ends of the 32-bit range.
+int ReadInteger(const std::string& value)
+{
+    const long v = ParseLong(value, nullptr);
+    return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
+}
+
+bool EqualsAny(const std::string& value, std::initializer_list<std::string_view> words)
+{
+    return std::find(words.begin(), words.end(), value) != words.end();
+}
+
+// The tests of one line: every failure is recorded against that line and its number.
+class LineTests {
+public:
+    LineTests(CFileCheck& check, const std::string& line, int number) : check_(check), line_(line), number_(number) {}
+
+    void Error(const std::string& message) { check_.AddError(message, line_, number_); }
+
+    bool Integer(const std::string& value, const char* message)
+    {
+        if (CFileCheck::IsValidField(value, 0)) return true;
+        Error(message);
+        return false;
+    }
+    // Integer, then the range test (only when the integer test passed).
+    bool IntegerInRange(const std::string& value, int low, int high, const char* integerMessage,
+        const char* rangeMessage)
+    {
+        if (!Integer(value, integerMessage)) return false;
+        if (CFileCheck::IsInRange(value, low, high)) return true;
+        Error(rangeMessage);
+        return false;
+    }
+    // Integer, then membership of the value's integer in a set of allowed values.
+    bool IntegerIn(const std::string& value, const std::function<bool(int)>& allowed, const char* integerMessage,
+        const char* valueMessage)
+    {
+        if (!Integer(value, integerMessage)) return false;
+        if (allowed(ReadInteger(value))) return true;
+        Error(valueMessage);
+        return false;
+    }
+    bool Number(const std::string& value, const char* message)
+    {
+        if (CFileCheck::IsValidField(value, 1)) return true;
+        Error(message);
+        return false;
+    }
+    bool NumberNotNegative(const std::string& value, const char* message)
+    {
+        if (CFileCheck::IsValidField(value, 1) && CFileCheck::IsNonNegative(value)) return true;
+        Error(message);
+        return false;
+    }
+    // Only a negative number is rejected; text that is no number reads as 0.
+    bool NotNegativeAlone(const std::string& value, const char* message)
+    {
+        if (CFileCheck::IsNonNegative(value)) return true;
+        Error(message);
+        return false;
+    }
+    bool Label(const std::string& value, int maxLength, const char* message)
+    {
+        if (CFileCheck::IsValidField(value, maxLength == 12 ? 2 : 4)) return true;
+        Error(message);
+        return false;
+    }
+    bool OneOf(const std::string& value, bool ignoreCase, std::initializer_list<std::string_view> words,
+        const char* message)
+    {
+        if (EqualsAny(ignoreCase ? ToUpper(value) : value, words)) return true;
+        Error(message);
+        return false;
+    }
+
+    // A joint list of at most maxJoints joints: each further element is reported
+    // as such; each other element, an empty one included, must be a joint number.
+    void JointList(const std::string& value, std::size_t maxJoints, const std::string& field)
+    {
+        StringList elements;
+        SplitList(value, elements);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            if (i >= maxJoints) {
+                Error("Invalid " + field + " data - " + std::to_string(maxJoints) + " joints maximum");
+                continue;
+            }
+            const std::string integerMessage = "Invalid integer in " + field + " field";
+            const std::string rangeMessage = "Invalid " + field + " data - out of range";
+            IntegerInRange(elements[i], 1, 65000, integerMessage.c_str(), rangeMessage.c_str());
+        }
+    }
+
+    // A list of 0/1 flags (INC of the load records): empty elements pass, no limit.
+    void FlagList(const std::string& value)
+    {
+        StringList elements;
+        SplitList(value, elements);
+        for (const std::string& element : elements)
+            if (!element.empty())
+                IntegerInRange(element, 0, 1, "Invalid integer in Inc field", "Invalid Inc data - out of range");
+    }
+
+    // "a,b": the text before the first comma and everything after it, each a joint
+    // number; the first failure ends the test.
+    void JointPair(const std::string& value, const std::string& field)
+    {
+        const std::size_t comma = value.find(',');
+        const std::string first = value.substr(0, comma);
+        if (!IntegerInRange(first, 1, 65000, ("Invalid integer in " + field + " (joint 1) field").c_str(),
+                ("Invalid " + field + " (joint 1) data - out of range").c_str()))
+            return;
+        if (comma == std::string::npos) return;
+        IntegerInRange(value.substr(comma + 1), 1, 65000, ("Invalid integer in " + field + " (joint 2) field").c_str(),
+            ("Invalid " + field + " (joint 2) data - out of range").c_str());
+    }
+
+    // Three release flags, one character each.
+    void ReleaseDigits(const std::string& value, const std::string& field)
+    {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string digit = i < value.size() ? value.substr(i, 1) : std::string();
+            if (!IntegerInRange(digit, 0, 1, ("Invalid integer in " + field + " field").c_str(),
+                    ("Invalid " + field + " data - out of range").c_str()))
+                return;
+        }
+    }
+
+private:
+    CFileCheck& check_;
+    const std::string& line_;
+    int number_;
+};
+
+enum class Comments { PassOver, Report };
+
+// The common walk of the validators: each item's keyword is upper-cased and
+// handed to `test`, which returns false for a keyword it does not know. Comment
+// items are passed over unless the kind reports them like any unknown keyword.
+void ForEachItem(LineTests& tests, const std::string& line, Comments comments, bool upperValue,
+    const std::function<bool(const std::string&, const std::string&)>& test)
+{
+    StringList items;
+    SplitRecord(line, items);
+    for (const std::string& item : items) {
+        std::string keyword;
+        std::string value;
+        SplitKeyValue(item, keyword, value);
+        keyword = ToUpper(keyword);
+        if (upperValue) value = ToUpper(value);
+        if (keyword == "/" && comments == Comments::PassOver) continue;
+        if (!test(keyword, value)) tests.Error(kInvalidDescriptor + keyword);
+    }
+}
+
+// Splits file text into lines: CR LF, LF and CR each end one line, so the lines
+// are those the model file store reads, while blank lines stay as empty entries
+// and every line keeps its physical number. The store's text ends at a NUL, so
+// this text does too; the line that held it is returned in nulLine (1-based,
+// 0 when there is none) so that the loss can be reported.
+StringList SplitFileText(std::string_view text, int& nulLine)
+{
+    nulLine = 0;
+    const std::size_t nul = text.find('\0');
+    const bool cut = nul != std::string_view::npos;
+    if (cut) text = text.substr(0, nul);
+    StringList lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size() || cut) lines.emplace_back(text.substr(start));
+    if (cut) nulLine = static_cast<int>(lines.size());
+    return lines;
+}
+
+} // namespace
+
+void CFileCheck::AddEntry(const std::string& entry)
+{
+    errorList_.push_back(entry);
+    errorFlag_ = 1;
+}
+
+template <class Body>
+void CFileCheck::Guarded(Body body)
+{
+    errorFlag_ = 0;
+    try {
+        body();
+    } catch (const std::exception& e) {
+        AddEntry("    Unexpected error - " + FailureText(e.what()));
+    } catch (...) {
+        AddEntry("    Unexpected error - unknown failure");
+    }
+}
+
+void CFileCheck::Run()
+{
+    Guarded([this] {
+        if (ReadFile() == 1) CheckLines();
+    });
+}
+
+void CFileCheck::RunOnLines(const StringList& lines, int firstNumber)
+{
+    Guarded([&] {
+        int number = firstNumber;
+        for (const std::string& line : lines) {
+            const std::string text = TrimRight(line);
+            if (!text.empty() && !CheckGuarded(text, -1, number)) return;
+            ++number;
+        }
+    });
+}
+
+void CFileCheck::RunOnLine(const std::string& line, int section, int number)
+{
+    Guarded([&] {
+        const std::string text = TrimRight(line);
+        if (!text.empty()) CheckGuarded(text, section, number);
+    });
+}
+
+bool CFileCheck::CheckGuarded(const std::string& line, int section, int number)
+{
+    try {
+        if (section < 0) CheckLine(line, number);
+        else CheckLineOfKind(line, section, number);
+    } catch (...) {
+        // May throw the stop text again when the list is past its limit.
+        AddError(kUnexpectedLineError, line, number);
+        return false;
+    }
+    return true;
+}
+
+int CFileCheck::ReadFile()
+{
+    fileLines_.clear();
+    std::error_code ignored;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(path_, ignored)) file.open(path_, std::ios::binary);
+    if (!file.is_open()) {
+        AddEntry("Failed to open file.");
+        return 0;
+    }
+    try {
+        // The whole file at once: a line is one line however long it is.
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad()) throw CQuarbError("Failed to read file " + path_);
+        StringList lines = SplitFileText(text, nulLine_);
+        for (std::string& line : lines) {
+            // The header is tested as written, before trimming, so the checker
+            // and the model file store accept exactly the same first lines.
+            if (fileLines_.empty() && !IsValidHeaderLine(line)) {
+                AddEntry(kHeaderError);
+                return 0;
+            }
+            fileLines_.push_back(TrimRight(line));
+        }
+    } catch (const std::exception& e) {
+        AddEntry("Unexpected error - " + FailureText(e.what()));
+        return 0;
+    }
+    return 1;
+}
+
+void CFileCheck::CheckLines()
+{
+    int number = 0;
+    for (const std::string& line : fileLines_) {
+        ++number;
+        if (!line.empty() && !CheckGuarded(line, -1, number)) return;
+        // The model file store reads nothing after a NUL either: say so rather
+        // than let the rest of the file vanish unnoticed.
+        if (number == nulLine_) AddError(kNulCharacter, line, number);
+    }
+}
+
+void CFileCheck::CheckLine(const std::string& line, int number)
+{
+    CheckLineOfKind(line, ClassifyLine(line), number);
+}
+
+void CFileCheck::CheckLineOfKind(const std::string& line, int section, int number)
+{
+    switch (section) {
+    case kSectionOption:
+        switch (ClassifyOptionLine(line)) {
+        case kOptionGeneralInfo: CheckGeneralInfoLine(line, number); return;
+        case kOptionLoadFactors: return;
+        case kOptionWindProfile: CheckWindProfileLine(line, number); return;
+        case kOptionAdf: CheckAdfLine(line, number); return;
+        case kOptionShape: CheckShapeLine(line, number); return;
+        case kOptionBolt: CheckBoltLine(line, number); return;
+        case kOptionAnalysis: CheckAnalysisLine(line, number); return;
+        case kOptionRedundant: CheckRedundantLine(line, number); return;
+        case kOptionProfile: return;
+        default: AddError(kUnknownLineType, line, number); return;
+        }
+    case kSectionLoadCase: CheckLoadCaseLine(line, number); return;
+    case kSectionMaterial: CheckMaterialLine(line, number); return;
+    case kSectionSection: CheckSectionLine(line, number); return;
+    case kSectionConfiguration: CheckConfigurationLine(line, number); return;
+    case kSectionJoint: CheckJointLine(line, number); return;
+    case kSectionWireAttachment: CheckWireAttachmentLine(line, number); return;
+    case kSectionMember: CheckMemberLine(line, number); return;
+    case kSectionPlate: CheckPlateLine(line, number); return;
+    case kSectionMemberGroup: CheckMemberGroupLine(line, number); return;
+    case kSectionWindArea: CheckWindAreaLine(line, number); return;
+    case kSectionWindPanel: CheckWindPanelLine(line, number); return;
+    case kSectionLadder: CheckLadderLine(line, number); return;
+    case kSectionPlatform: CheckPlatformLine(line, number); return;
+    case kSectionSupport: CheckSupportLine(line, number); return;
+    case kSectionJointLoad: CheckJointLoadLine(line, number); return;
+    case kSectionVStringLoad: CheckVStringLoadLine(line, number); return;
+    case kSectionWireLoad: CheckWireLoadLine(line, number); return;
+    default:
+        break;
+    }
+    // Comments, bodies, outlines and the leg, component configuration and
+    // insulator blocks have no syntax of their own to test.
+    const bool acceptedUntested = section == kSectionComment || section == kSectionBody ||
+                                  section == kSectionOutline ||
+                                  (section >= kSectionLeg && section <= kSectionInsulatorLast);
+    if (acceptedUntested) return;
+    // Line 1 is the header, which has no kind of its own.
+    if (number != 1) AddError(kUnknownLineType, line, number);
+}
+
+void CFileCheck::AddError(const std::string& message, const std::string& line, int number)
+{
+    AddEntry(Format("Line #%d - %s", number, message.c_str()));
+    AddEntry("  >" + line + "<");
+    if (errorList_.size() > kMaxErrorEntries) throw FileCheckStop();
+}
+
+bool CFileCheck::IsValidField(const std::string& value, int fieldType)
+{
+    const std::string text = Trim(value);
+    switch (fieldType) {
+    case 0: return IsInteger(text);
+    case 1: return text.size() <= kMaxNumberLength && IsNumber(text);
+    case 2: return !text.empty() && text.size() <= 12;
+    case 4: return !text.empty() && text.size() <= 15;
+    default: return true;
+    }
+}
+
+bool CFileCheck::IsInRange(const std::string& value, int minimum, int maximum)
+{
+    const int v = ReadInteger(value);
+    return minimum <= v && v <= maximum;
+}
+
+bool CFileCheck::IsNonNegative(const std::string& value)
+{
+    // Not-a-number is no length, area or factor: it fails like a negative value.
+    return ParseLeadingDouble(value) >= 0.0;
+}
+
+// ---- option lines: keywords only, every value passes ----
+
+void CFileCheck::CheckOptionKeywords(const std::string& line, int number,
+    std::initializer_list<std::string_view> keywords)
+{
+    LineTests tests(*this, line, number);
+    ForEachItem(tests, line, Comments::Report, false,
+        [&](const std::string& keyword, const std::string&) { return EqualsAny(keyword, keywords); });
+}
+
+void CFileCheck::CheckGeneralInfoLine(const std::string& line, int number)
+{
+    CheckOptionKeywords(line, number, {"GENERAL INFO", "STYPE", "STRESS", "RESTRAINTS"});
+}
+
+void CFileCheck::CheckWindProfileLine(const std::string& line, int number)
+{
+    CheckOptionKeywords(line, number, {"WIND PROFILE", "KZ"});
+}
+
+void CFileCheck::CheckAdfLine(const std::string& line, int number) { CheckOptionKeywords(line, number, {"ADF"}); }
+
+void CFileCheck::CheckShapeLine(const std::string& line, int number) { CheckOptionKeywords(line, number, {"SHAPE"}); }
+
+void CFileCheck::CheckBoltLine(const std::string& line, int number) { CheckOptionKeywords(line, number, {"BOLT"}); }
+
+void CFileCheck::CheckAnalysisLine(const std::string& line, int number)
+{
+    CheckOptionKeywords(line, number,
+        {"ANALYSIS", "LIMIT", "CONFIG", "LC", "CVA", "RUNS", "CVA SEED", "LIMIT SEED", "OPTIONS"});
+}
+
+void CFileCheck::CheckRedundantLine(const std::string& line, int number)
+{
+    CheckOptionKeywords(line, number, {"REDUNDANT", "SECTION", "MAT"});
+}
+
+// ---- joint, member, plate and configuration lines ----
+
+void CFileCheck::CheckJointLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key == "JOINT")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Joint field", "Invalid Joint label data - out of range");
+        else if (key == "ICD")
+            t.IntegerInRange(v, 1, 8, "Invalid integer in Icd field", "Invalid ICD data - out of range");
+        else if (key == "PS")
+            t.IntegerInRange(v, 0, 2, "Invalid integer in PS field", "Invalid PS data - out of range");
+        else if (key == "X") t.Number(v, "Invalid value in X field");
+        else if (key == "Y") t.Number(v, "Invalid value in Y field");
+        else if (key == "Z") t.Number(v, "Invalid value in Z field");
+        else if (key == "R") t.Number(v, "Invalid value in R field");
+        else if (key == "D") t.Number(v, "Invalid value in D field");
+        else if (key == "SJ") t.JointPair(v, "SJ");
+        else return false;
+        return true;
+    });
+}
+
+void CFileCheck::CheckMemberLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key == "MEMBER") t.Label(v, 12, "Invalid label in Member field");
+        else if (key == "IQ")
+            t.IntegerIn(
+                v, [](int iq) { return iq == -12 || iq == -9 || iq == -5 || (iq >= 1 && iq <= 22); },
+                "Invalid integer in IQ field", "Invalid value in IQ field");
+        else if (key == "JTA")
+            t.IntegerInRange(v, 0, 65000, "Invalid integer in JtA field", "Invalid JtA data - out of range");
+        else if (key == "RELA") t.ReleaseDigits(v, "RelA");
+        else if (key == "JTB")
+            t.IntegerInRange(v, 0, 65000, "Invalid integer in JtB field", "Invalid JtB data - out of range");
+        else if (key == "RELB") t.ReleaseDigits(v, "RelB");
+        else if (key == "BETA") t.Number(v, "Invalid value in Beta field");
+        else if (key == "TEMP") t.Number(v, "Invalid value in Temp field");
+        else if (key == "IT") t.Number(v, "Invalid value in IT field");
+        else return false;
+        return true;
+    });
+}
+
+void CFileCheck::CheckPlateLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key != "PLATE") return false;
+        StringList elements;
+        SplitList(v, elements);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            if (i >= 8) {
+                t.Error("Invalid Plate data - 8 joints maximum");
+                continue;
+            }
+            // Both tests, whatever the first gave.
+            if (!IsValidField(elements[i], 0)) t.Error("Invalid integer in Plate field");
+            if (!IsInRange(elements[i], 1, 65000)) t.Error("Invalid Plate data - out of range");
+        }
+        return true;
+    });
+}
+
+void CFileCheck::CheckConfigurationLine(const std::string& line, int number)
+{
+    const std::string label = Trim(line.substr(0, line.find('/')));
+    if (label.size() > 54) AddError("Invalid label in Configuration field", line, number);
+}
+
+// ---- member group lines ----
+
+void CFileCheck::CheckMemberGroupLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    const auto effectiveLength = [](int eq) { return eq == 0 || (eq >= 5 && eq <= 9); };
+    const auto flag = [&](const std::string& v, const char* message) {
+        t.OneOf(v, true, {"F", "T"}, message);
+    };
+    const auto jointPair = [&](const std::string& v, const std::string& field) {
+        if (v.find(',') == std::string::npos) t.Error("Invalid " + field + " field");
+        else t.JointPair(v, field);
+    };
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key == "MEMBER GROUP") t.Label(v, 12, "Invalid label in Member Group field");
+        else if (key == "MTYPE")
+            t.IntegerIn(
+                v, [](int m) { return m == -5 || m == -4 || m == -3 || (m >= 0 && m <= 12); },
+                "Invalid integer in MType field", "Invalid value in MType field");
+        else if (key == "REDUNDANT" || key == "SECTION") {
+        } else if (key == "SEC")
+            t.IntegerInRange(v, 0, 65000, "Invalid integer in MID field", "Invalid MID data - out of range");
+        else if (key == "MAT")
+            t.IntegerInRange(v, 0, 65000, "Invalid integer in MRN field", "Invalid MRN data - out of range");
+        else if (key == "EQX")
+            t.IntegerIn(v, effectiveLength, "Invalid integer in Eqx field", "Invalid integer in Eqx field");
+        else if (key == "EQ")
+            t.OneOf(v, true, {"AUTO", "UC", "UCN", "UN", "OC", "OCN", "ON", "BC", "BCN", "BN"},
+                "Invalid value in Eq field");
+        else if (key == "NI") flag(v, "Invalid value in NI field");
+        else if (key == "JTX") jointPair(v, "Jtx");
+        else if (key == "LX") t.NumberNotNegative(v, "Invalid value in Lx field");
+        else if (key == "KX") t.NumberNotNegative(v, "Invalid value in Kx field");
+        else if (key == "EQZ")
+            t.IntegerIn(v, effectiveLength, "Invalid integer in Eqz field", "Invalid integer in Eqz field");
+        else if (key == "JTZ") jointPair(v, "Jtz");
+        else if (key == "LZ") t.NumberNotNegative(v, "Invalid value in Lz field");
+        else if (key == "KZ") t.NumberNotNegative(v, "Invalid value in Kz field");
+        else if (key == "EQY")
+            t.IntegerIn(v, effectiveLength, "Invalid integer in Eqy field", "Invalid integer in Eqy field");
+        else if (key == "JTY") jointPair(v, "Jty");
+        else if (key == "LY") t.NumberNotNegative(v, "Invalid value in Ly field");
+        else if (key == "KY") t.NumberNotNegative(v, "Invalid value in Ky field");
+        else if (key == "2LX") {
+        } else if (key == "OLEG")
+            t.IntegerInRange(v, 0, 2, "Invalid integer in OLeg field", "Invalid OLeg data - out of range");
+        else if (key == "HOLES") t.NumberNotNegative(v, "Invalid value in Holes field");
+        else if (key == "BOLT") {
+            StringList elements;
+            SplitList(v, elements);
+            for (std::size_t i = 1; i < elements.size(); ++i) {
+                if (elements[i].empty()) continue;
+                if (i < 4) {
+                    if (!IsValidField(elements[i], 0)) {
+                        t.Error("Invalid value in Bolt field");
+                        break;
+                    }
+                } else {
+                    t.Error("Invalid Bolt data");
+                }
+            }
+        } else if (key == "BOLTFU") t.NumberNotNegative(v, "Invalid value in BoltFu field");
+        else if (key == "THREADS") {
+        } else if (key == "PT") flag(v, "Invalid value in PT field");
+        else if (key == "TO") flag(v, "Invalid value in TO field");
+        else if (key == "NOSUM") flag(v, "Invalid value in NOSUM field");
+        else if (key == "DEF")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Def field", "Invalid Def data - out of range");
+        else if (key == "CONT") t.Label(v, 12, "Invalid integer in Cont field");
+        else if (key == "KLR") t.NumberNotNegative(v, "Invalid value in klr field");
+        else if (key == "LIMIT") {
+            static const char* const messages[] = {"Invalid value in LIMIT curve field",
+                "Invalid value in LIMIT CVA curve field", "Invalid value in LIMIT compression capacity field",
+                "Invalid value in LIMIT tension capacity field"};
+            StringList elements;
+            SplitList(v, elements);
+            for (std::size_t i = 0; i < elements.size() && i < 4; ++i) {
+                if (elements[i].empty()) continue;
+                const bool ok = i < 2 ? IsValidField(elements[i], 0) && IsInRange(elements[i], 0, 65000)
+                                      : IsValidField(elements[i], 1) && IsNonNegative(elements[i]);
+                if (!ok) t.Error(messages[i]);
+            }
+        } else if (key == "RUPTURE") {
+            static const char* const messages[] = {"Invalid value in RUPTURE Shear Holes field",
+                "Invalid value in RUPTURE Tension Holes field", "Invalid value in RUPTURE End Distance field",
+                "Invalid value in RUPTURE Edge Distance field", "Invalid value in RUPTURE Bolt Spacing field"};
+            StringList elements;
+            SplitList(v, elements);
+            for (std::size_t i = 0; i < elements.size() && i < 5; ++i)
+                if (!elements[i].empty()) t.NumberNotNegative(elements[i], messages[i]);
+        } else if (key == "WINDWIDTH") t.Number(v, "Invalid value in WindWidth field");
+        else if (key == "DESIGN") t.Label(v, 12, "Invalid label in Member Group Design field");
+        else return false;
+        return true;
+    });
+}
+
+// ---- load case, load, wire attachment and wind lines ----
+
+void CFileCheck::CheckLoadCaseLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, true, [&](const std::string& key, const std::string& v) {
+        if (key == "LOAD CASE") t.Label(v, 15, "Invalid label in Load Case field");
+        else if (key == "ANGLE") t.Number(v, "Invalid value in Angle field");
+        else if (key == "VEL") t.Number(v, "Invalid value in Vel field");
+        else if (key == "TYPE")
+            t.OneOf(v, false,
+                {"NONE", "QVR", "NESC 250B", "NESC 250C", "NESC 250D", "ASCE74 EXP B", "ASCE74 EXP C",
+                    "ASCE74 EXP D"},
+                "Invalid value in Type field");
+        else if (key == "PROFILE") t.Label(v, 12, "Invalid label in Profile field");
+        else if (key == "DLF") t.Number(v, "Invalid label in DLF field");
+        else if (key == "DLFX") t.Number(v, "Invalid label in DLFX field");
+        else if (key == "DLFY") t.Number(v, "Invalid label in DLFY field");
+        else if (key == "DLFZ") t.Number(v, "Invalid label in DLFZ field");
+        else return false;
+        return true;
+    });
+}
+
+void CFileCheck::CheckJointLoadLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key == "JOINT LOAD") t.Label(v, 15, "Invalid label in Joint Load field");
+        else if (key == "JOINT")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Joint field", "Invalid Joint data - out of range");
+        else if (key == "FX") t.Number(v, "Invalid value in Fx field");
+        else if (key == "FY") t.Number(v, "Invalid value in Fy field");
+        else if (key == "FZ") t.Number(v, "Invalid value in Fz field");
+        else if (key == "MX") t.Number(v, "Invalid value in Mx field");
+        else if (key == "MY") t.Number(v, "Invalid value in My field");
+        else if (key == "MZ") t.Number(v, "Invalid value in Mz field");
+        else if (key == "INC") t.FlagList(v);
+        else return false;
+        return true;
+    });
+}
+
+void CFileCheck::CheckWireAttachmentLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key == "WIRE ATTACHMENT") t.Label(v, 12, "Invalid label in Wire Attachment field");
+        else if (key == "TYPE") t.OneOf(v, true, {"S1", "S2", "SV", "D1", "D2", "D4"}, "Invalid label in Type field");
+        else if (key == "JNT1")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt1 field", "Invalid Jnt1 data - out of range");
+        else if (key == "JNT2")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt2 field", "Invalid Jnt2 data - out of range");
+        else if (key == "JNT3")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt3 field", "Invalid Jnt3 data - out of range");
+        else if (key == "JNT4")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt4 field", "Invalid Jnt4 data - out of range");
+        else if (key == "ANGLE") t.Number(v, "Invalid value in Angle field");
+        else if (key == "H") t.Number(v, "Invalid value in H field");
+        else return false;
+        return true;
+    });
+}
+
+void CFileCheck::CheckWireLoadLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key == "WIRE LOAD") t.Label(v, 15, "Invalid label in Wire Load field");
+        else if (key == "ATTACH") t.Label(v, 12, "Invalid label in Attach field");
+        else if (key == "FX") t.Number(v, "Invalid value in Fx field");
+        else if (key == "FY") t.Number(v, "Invalid value in Fy field");
+        else if (key == "FZ") t.Number(v, "Invalid value in Fz field");
+        else return false;
+        return true;
+    });
+}
+
+void CFileCheck::CheckWindAreaLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key == "WIND AREA")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Wind Area field", "Invalid Wind Area data - out of range");
+        else if (key == "AREA") t.NumberNotNegative(v, "Invalid value in Area field");
+        else if (key == "TL" || key == "SYM") {
+        } else return false;
+        return true;
+    });
+}
+
+void CFileCheck::CheckWindPanelLine(const std::string& line, int number)
+{
+    // The joint lists are tested after all items, because the increment decides
+    // how many panel joints are allowed, wherever it stands on the line.
+    LineTests t(*this, line, number);
+    std::string panelJoints;
+    std::string loadJoints;
+    int increment = 0;
+    ForEachItem(t, line, Comments::Report, true, [&](const std::string& key, const std::string& v) {
+        if (key == "WIND PANEL") panelJoints = v;
+        else if (key == "LDJNT") loadJoints = v;
+        else if (key == "INC") {
+            if (!t.Integer(v, "Invalid integer in Inc field")) return true;
+            increment = ReadInteger(v);
+            if (!IsInRange(v, 0, 5)) t.Error("Invalid Inc data - out of range");
+        } else if (key == "DIR" || key == "WAF") {
+        } else if (key == "SF") t.NumberNotNegative(v, "Invalid value in SF field");
+        else return false;
+        return true;
+    });
+    if (!panelJoints.empty()) t.JointList(panelJoints, increment == 5 ? 2 : 4, "Wind Panel");
+    if (!loadJoints.empty()) t.JointList(loadJoints, 8, "LdJnt");
+}
+
+// ---- support, ladder, platform and V-string load lines ----
+
+void CFileCheck::CheckSupportLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key == "SUPPORT")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Support field", "Invalid Support data - out of range");
+        else if (key == "TYPE") t.OneOf(v, true, {"PIN", "FIXED", "SPRING", "SPECDEF"}, "Invalid value in Type field");
+        else if (key == "TX") t.Number(v, "Invalid value in Tx field");
+        else if (key == "TY") t.Number(v, "Invalid value in Ty field");
+        else if (key == "TZ") t.Number(v, "Invalid value in Tz field");
+        else if (key == "RX") t.Number(v, "Invalid value in Rx field");
+        else if (key == "RY") t.Number(v, "Invalid value in Ry field");
+        else if (key == "RZ") t.Number(v, "Invalid value in Rz field");
+        else return false;
+        return true;
+    });
+}
+
+void CFileCheck::CheckLadderOrPlatform(const std::string& line, int number, std::string_view keyword)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::Report, false, [&](const std::string& key, const std::string& v) {
+        if (key != keyword) return false;
+        StringList elements;
+        SplitList(v, elements);
+        for (std::size_t i = 0; i < elements.size() && i < 2; ++i)
+            if (!elements[i].empty())
+                t.IntegerInRange(elements[i], 1, 65000, "Invalid integer in Joint field",
+                    "Invalid Joint data - out of range");
+        return true;
+    });
+}
+
+void CFileCheck::CheckLadderLine(const std::string& line, int number) { CheckLadderOrPlatform(line, number, "LADDER"); }
+
+void CFileCheck::CheckPlatformLine(const std::string& line, int number)
+{
+    CheckLadderOrPlatform(line, number, "PLATFORM");
+}
+
+void CFileCheck::CheckVStringLoadLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key == "VSTRING LOAD") t.Label(v, 15, "Invalid label in VString Load field");
+        else if (key == "JNT1")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt1 field", "Invalid Jnt1 data - out of range");
+        else if (key == "JNT2")
+            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt2 field", "Invalid Jnt2 data - out of range");
+        else if (key == "ANGLE") t.Number(v, "Invalid value in Angle field");
+        else if (key == "H") t.Number(v, "Invalid value in H field");
+        else if (key == "PX") t.Number(v, "Invalid value in Px field");
+        else if (key == "PY") t.Number(v, "Invalid value in Py field");
+        else if (key == "PZ") t.Number(v, "Invalid value in Pz field");
+        else if (key == "INC") t.FlagList(v);
+        else return false;
+        return true;
+    });
+}
+
+// ---- section and material lines ----
+
+void CFileCheck::CheckSectionLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+        if (key == "SECTION" || key == "DESCRIPTION" || key == "CODE") {
+        } else if (key == "AREA") t.NotNegativeAlone(v, "Invalid value in Area field");
+        else if (key == "X") t.NotNegativeAlone(v, "Invalid value in X field");
+        else if (key == "Y") t.NotNegativeAlone(v, "Invalid value in Y field");
+        else if (key == "IX") t.Number(v, "Invalid value in IX field");
+        else if (key == "IY") t.Number(v, "Invalid value in Iy field");
+        else if (key == "J") t.NotNegativeAlone(v, "Invalid value in J field");
+        else if (key == "RX") t.Number(v, "Invalid value in RX field");
+        else if (key == "RY") t.Number(v, "Invalid value in RY field");
+        else if (key == "SX") t.Number(v, "Invalid value in SX field");
+        else if (key == "SY") t.Number(v, "Invalid value in SY field");
+        else if (key == "WW") t.NotNegativeAlone(v, "Invalid value in Windwidth field");
+        else if (key == "LEG1") t.Number(v, "Invalid value in Leg1 field");
+        else if (key == "LEG2") t.Number(v, "Invalid value in Leg2 field");
+        else if (key == "TH") t.Number(v, "Invalid value in Th field");
+        else if (key == "RZ") t.Number(v, "Invalid value in Rz field");
+        else if (key == "BT") t.Number(v, "Invalid value in bt field");
+        else if (key == "DEPTH") t.Number(v, "Invalid value in Depth field");
+        else if (key == "BF") t.Number(v, "Invalid value in bf field");
+        else if (key == "TF") t.Number(v, "Invalid value in tf field");
+        else if (key == "TW") t.Number(v, "Invalid value in tw field");
+        else if (key == "HEIGHT") t.Number(v, "Invalid value in Height field");
+        else if (key == "WIDTH") t.Number(v, "Invalid value in Width field");
+        else if (key == "RBS") t.Number(v, "Invalid value in RBS field");
+        else return false;
+        return true;
+    });
+}
+
+void CFileCheck::CheckMaterialLine(const std::string& line, int number)
+{
+    LineTests t(*this, line, number);
+    ForEachItem(t, line, Comments::Report, false, [&](const std::string& key, const std::string& v) {
+        if (key == "MAT")
+            t.IntegerInRange(v, 200, 65000, "Invalid integer in MRN field", "Invalid MRN data - out of range");
+        else if (key == "DESCRIPTION") {
+        } else if (key == "CODE") t.OneOf(v, true, {"EMS", "EMA", "EMW", "EMC"}, "Invalid value in Code field");
+        else if (key == "E") t.NotNegativeAlone(v, "Invalid value in E field");
+        else if (key == "G") t.NotNegativeAlone(v, "Invalid value in G field");
+        else if (key == "THERM COEF") t.NotNegativeAlone(v, "Invalid value in Therm Coef field");
+        else if (key == "DENSITY") t.NotNegativeAlone(v, "Invalid value in Density field");
+        else if (key == "FY") t.NotNegativeAlone(v, "Invalid value in Fy field");
+        else if (key == "FU") t.NotNegativeAlone(v, "Invalid value in Fu field");
+        else return false;
+        return true;
+    });
+}
+
+// ---- lines in memory ----
+
+StringList CheckModelFileLines(const StringList& lines, int firstNumber)
+{
+    CFileCheck check;
+    check.RunOnLines(lines, firstNumber);
+    return check.ErrorList();
+}
+
+StringList CheckModelFileLine(const std::string& line, int section, int number)
+{
+    CFileCheck check;
+    check.RunOnLine(line, section, number);
+    return check.ErrorList();
+}

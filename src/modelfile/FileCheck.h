@@ -1,0 +1,117 @@
+#pragma once
+// The input-file checker. When a model file is opened, the document has already
+// read it into the model file store; CFileCheck then reads the same file from
+// disk a second time and tests every line by itself against the syntax of its
+// line kind, collecting every failure into an error list instead of stopping at
+// the first. Each error is two entries: "Line #<n> - <message>" and the line
+// quoted as "  ><line><". It tests the form of values only: no joint, section or
+// load case is ever looked up, and neither the file nor the model is changed.
+//
+// One object serves one check: set the path, call Run, read ErrorFlag and
+// ErrorList. The object has no shared state; any thread may use its own.
+//
+// The free functions at the end run the same tests on lines already in memory,
+// for callers that produce lines themselves (record writers, sample towers).
+
+#include "model/Common.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class CFileCheck {
+public:
+    CFileCheck() = default;
+    explicit CFileCheck(std::string path) : path_(std::move(path)) {}
+
+    void SetPath(const std::string& path) { path_ = path; }
+    const std::string& Path() const { return path_; }
+
+    // Clears the error flag, reads the file and checks its lines. Never throws:
+    // whatever escapes is recorded as an entry of the error list.
+    void Run();
+
+    // Checks lines already in memory: line i of the list gets the number
+    // firstNumber + i. No header test is made. Stops at the error limit exactly
+    // as Run does, and never throws.
+    void RunOnLines(const StringList& lines, int firstNumber);
+
+    // Checks one line as line `number` by the validator of the given kind (a
+    // Section code of the line kinds). Never throws.
+    void RunOnLine(const std::string& line, int section, int number);
+
+    // 1 once any entry has been added to the error list, else 0.
+    int ErrorFlag() const { return errorFlag_; }
+    const StringList& ErrorList() const { return errorList_; }
+    // The lines as read, trimmed on the right; line n is FileLines()[n - 1].
+    const StringList& FileLines() const { return fileLines_; }
+
+    // More entries than this end the check (the 101st error).
+    static constexpr std::size_t kMaxErrorEntries = 200;
+    // Values of the number test may not be longer than this.
+    static constexpr std::size_t kMaxNumberLength = 15;
+
+    int ReadFile();
+    void CheckLines();
+    void CheckLine(const std::string& line, int number);
+    // Calls the validator of a line whose kind (a Section code) is already known.
+    void CheckLineOfKind(const std::string& line, int section, int number);
+    void AddError(const std::string& message, const std::string& line, int number);
+
+    // Field types of IsValidField: 0 integer, 1 number, 2 label of 1 to 12
+    // characters, 4 label of 1 to 15 characters; any other type passes.
+    static bool IsValidField(const std::string& value, int fieldType);
+    static bool IsInRange(const std::string& value, int minimum, int maximum);
+    static bool IsNonNegative(const std::string& value);
+
+    void CheckGeneralInfoLine(const std::string& line, int number);
+    void CheckWindProfileLine(const std::string& line, int number);
+    void CheckAdfLine(const std::string& line, int number);
+    void CheckShapeLine(const std::string& line, int number);
+    void CheckBoltLine(const std::string& line, int number);
+    void CheckAnalysisLine(const std::string& line, int number);
+    void CheckRedundantLine(const std::string& line, int number);
+    void CheckLoadCaseLine(const std::string& line, int number);
+    void CheckMaterialLine(const std::string& line, int number);
+    void CheckSectionLine(const std::string& line, int number);
+    void CheckConfigurationLine(const std::string& line, int number);
+    void CheckJointLine(const std::string& line, int number);
+    void CheckWireAttachmentLine(const std::string& line, int number);
+    void CheckMemberLine(const std::string& line, int number);
+    void CheckPlateLine(const std::string& line, int number);
+    void CheckMemberGroupLine(const std::string& line, int number);
+    void CheckWindAreaLine(const std::string& line, int number);
+    void CheckWindPanelLine(const std::string& line, int number);
+    void CheckLadderLine(const std::string& line, int number);
+    void CheckPlatformLine(const std::string& line, int number);
+    void CheckSupportLine(const std::string& line, int number);
+    void CheckJointLoadLine(const std::string& line, int number);
+    void CheckVStringLoadLine(const std::string& line, int number);
+    void CheckWireLoadLine(const std::string& line, int number);
+
+private:
+    template <class Body>
+    void Guarded(Body body);
+    // Checks one line (by its own kind when section < 0); false when a failure
+    // ended the check of that line and so the line loop.
+    bool CheckGuarded(const std::string& line, int section, int number);
+    void AddEntry(const std::string& entry);
+    void CheckOptionKeywords(const std::string& line, int number, std::initializer_list<std::string_view> keywords);
+    void CheckLadderOrPlatform(const std::string& line, int number, std::string_view keyword);
+
+    std::string path_;
+    StringList fileLines_;
+    // The file line that held a NUL byte, where the text ends; 0 when none did.
+    int nulLine_ = 0;
+    StringList errorList_;
+    int errorFlag_ = 0;
+};
+
+// The error list of lines in memory, line i numbered firstNumber + i (2 by
+// default: the lines of a file after its header). Empty when every line passes.
+StringList CheckModelFileLines(const StringList& lines, int firstNumber = 2);
+// The error list of one line, tested by the validator of the given kind (a
+// Section code of the line kinds) as line `number`.
+StringList CheckModelFileLine(const std::string& line, int section, int number = 2);

@@ -1,0 +1,339 @@
+#include "model/Body.h"
+#include "model/ModelData.h"
+#include "model/ModelRecords.h"
+#include "modelfile/ModelFile.h"
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char kBase[] = "QUARB Input File - Version 9\n"
+                     "ADF = 0.004\n"
+                     "/ note\n"
+                     "Load Case = LC1; Angle = 0; Vel = 0;\n"
+                     "Insulator = I1\n"
+                     "  Insulator Height = 1\n"
+                     "Insulator = I2\n"
+                     "  Insulator Height = 2\n"
+                     "Body = B1;\n"
+                     "Joint = 1; X = 0; Y = 0; Z = 0;\n"
+                     "Body = B2;\n"
+                     "Joint = 2; X = 0; Y = 0; Z = 1;\n"
+                     "Joint = 3; X = 0; Y = 0; Z = 2;\n"
+                     "Leg = A\n"
+                     "  Leg Height = 10 / first\n"
+                     "Leg = B\n"
+                     "  Leg Height = 20\n"
+                     "Leg = C\n"
+                     "  Leg Height = 30\n";
+
+struct Document {
+    Document()
+    {
+        EXPECT_TRUE(file.LoadBytes(kBase, "base.quarb"));
+    }
+    StringList Lines() const
+    {
+        StringList out;
+        file.GetAllLines(out);
+        return out;
+    }
+    StringList LegNames() const
+    {
+        StringList names;
+        for (int i = 1; i <= model.LegCount(); ++i) names.push_back(model.GetLegName(static_cast<std::uint16_t>(i)));
+        return names;
+    }
+    StringList InsulatorNames() const
+    {
+        StringList names;
+        for (int i = 1; i <= model.InsulatorCount(); ++i)
+            names.push_back(model.GetInsulatorName(static_cast<std::uint16_t>(i)));
+        return names;
+    }
+    bool Edit(int lineType, StringList lines, int body = 0, int leg = 0, int insulator = 0, StringList selected = {})
+    {
+        EditFileStruct edit;
+        edit.LineType = lineType;
+        edit.Lines = std::move(lines);
+        edit.Body = body;
+        edit.Leg = leg;
+        edit.Insulator = insulator;
+        edit.SelectedLegs = std::move(selected);
+        return file.EditFile(&edit);
+    }
+    ScopedFakeServices services;
+    CModelData model;
+    CModelFile file{&model};
+};
+
+} // namespace
+
+TEST(ModelFileEdit, InsertedLegBlockPlacement)
+{
+    struct Case {
+        int leg;
+        StringList expected;
+    };
+    const Case cases[] = {
+        {0, {"N", "A", "B", "C"}},
+        {1, {"A", "N", "B", "C"}},
+        {2, {"A", "B", "N", "C"}},
+        {3, {"A", "B", "C", "N"}},
+        {5, {"A", "B", "C"}},
+        {-1, {"A", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        Document doc;
+        doc.model.ADF = 9.0; // shows whether the model was rebuilt
+        EXPECT_TRUE(doc.Edit(6, {"Leg = N", "  Leg Height = 5"}, 0, c.leg));
+        EXPECT_EQ(doc.LegNames(), c.expected) << "Leg " << c.leg;
+        EXPECT_EQ(doc.file.LegBlockCount(), static_cast<int>(c.expected.size()));
+        EXPECT_DOUBLE_EQ(doc.model.ADF, 0.004) << "rebuilt even when nothing was added";
+    }
+}
+
+TEST(ModelFileEdit, PastedLegBlocksKeepTheirOrder)
+{
+    const StringList pasted = {"Leg = X", "  Leg Height = 1", "Leg = Y", "LEG = not a block start", "Leg= neither",
+                               "Leg = Z"};
+    struct Case {
+        int leg;
+        StringList expected;
+    };
+    const Case cases[] = {
+        {0, {"A", "B", "C", "X", "Y", "Z"}},
+        {3, {"A", "B", "C", "X", "Y", "Z"}},
+        {1, {"A", "X", "Y", "Z", "B", "C"}},
+        {4, {"A", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        Document doc;
+        EXPECT_TRUE(doc.Edit(8, pasted, 0, c.leg));
+        StringList heads;
+        for (int n = 1; n <= doc.file.LegBlockCount(); ++n) heads.push_back(doc.file.GetLegBlockLines(n)->front().substr(6));
+        EXPECT_EQ(heads, c.expected) << "Leg " << c.leg;
+    }
+    Document doc;
+    doc.Edit(8, pasted, 0, 0);
+    // Lines that do not begin exactly "Leg =" stay in the block before them.
+    EXPECT_EQ(*doc.file.GetLegBlockLines(5), (StringList{"Leg = Y", "LEG = not a block start", "Leg= neither"}));
+}
+
+TEST(ModelFileEdit, ReplaceAndDeleteLegBlocks)
+{
+    {
+        Document doc;
+        EXPECT_TRUE(doc.Edit(7, {"Leg = Q"}, 0, 2));
+        EXPECT_EQ(doc.LegNames(), (StringList{"A", "Q", "C"}));
+        EXPECT_TRUE(doc.Edit(7, {"Leg = R"}, 0, 4));
+        EXPECT_EQ(doc.LegNames(), (StringList{"A", "Q", "C"}));
+    }
+    {
+        Document doc;
+        doc.Edit(6, {"Leg = D"}, 0, 3);
+        // Rows 2 and 4 selected: deleted from the last, so former block 3 becomes block 2.
+        EXPECT_TRUE(doc.Edit(9, {}, 0, 0, 0, {"2", "4", "9", "x"}));
+        EXPECT_EQ(doc.LegNames(), (StringList{"A", "C"}));
+    }
+    {
+        Document doc;
+        // A row listed twice deletes its block once, and the selection order does not matter.
+        EXPECT_TRUE(doc.Edit(9, {}, 0, 0, 0, {"3", "1", "1"}));
+        EXPECT_EQ(doc.LegNames(), (StringList{"B"}));
+    }
+}
+
+TEST(ModelFileEdit, ModifyLegBlocks)
+{
+    Document doc;
+    EXPECT_TRUE(doc.Edit(70, {"LEG HEIGHT = 50", "Leg Stub Height = 4"}, 0, 0, 0, {"1", "3"}));
+    EXPECT_EQ(*doc.file.GetLegBlockLines(1), (StringList{"Leg = A", "  Leg Height = 50", "  Leg Stub Height = 4"}));
+    EXPECT_EQ(*doc.file.GetLegBlockLines(2), (StringList{"Leg = B", "  Leg Height = 20"}));
+    EXPECT_EQ(*doc.file.GetLegBlockLines(3), (StringList{"Leg = C", "  Leg Height = 50", "  Leg Stub Height = 4"}));
+    EXPECT_DOUBLE_EQ(doc.model.GetLeg(1)->Height, 50.0);
+    EXPECT_DOUBLE_EQ(doc.model.GetLeg(3)->StubHeight, 4.0);
+
+    StringList block = {"Leg = A", "\t Leg Height = 1"};
+    EXPECT_TRUE(ReplaceLegBlockValue(block, "leg = Z"));
+    EXPECT_TRUE(ReplaceLegBlockValue(block, "leg height=2"));
+    EXPECT_EQ(block, (StringList{"Leg = Z", "  Leg Height = 2"}));
+    EXPECT_FALSE(ReplaceLegBlockValue(block, "Leg Comment = x"));
+}
+
+TEST(ModelFileEdit, InsulatorBlocks)
+{
+    struct Case {
+        int type;
+        int insulator;
+        StringList expected;
+    };
+    const Case cases[] = {
+        {13, 0, {"N", "I1", "I2"}},
+        {13, 1, {"I1", "N", "I2"}},
+        {13, 2, {"I1", "I2", "N"}},
+        {13, 7, {"I1", "I2", "N"}},
+        {14, 1, {"N", "I2"}},
+        {14, 5, {"I1", "I2", "N"}},
+        {15, 2, {"I1"}},
+        {15, 3, {"I1", "I2"}},
+    };
+    for (const Case& c : cases) {
+        Document doc;
+        EXPECT_TRUE(doc.Edit(c.type, {"Insulator = N", "  Insulator Height = 9"}, 0, 0, c.insulator));
+        EXPECT_EQ(doc.InsulatorNames(), c.expected) << c.type << " " << c.insulator;
+    }
+    Document doc;
+    doc.Edit(14, {"Insulator = N", "  Insulator Height = 9"}, 0, 0, 1);
+    StringList lines;
+    doc.file.GetInsulatorLines(1, lines);
+    EXPECT_EQ(lines, (StringList{"Insulator = N", "  Insulator Height = 9"}));
+}
+
+TEST(ModelFileEdit, BodySets)
+{
+    {
+        Document doc;
+        // Swap: each body keeps its own lines; a line that names no body makes an empty one.
+        EXPECT_TRUE(doc.Edit(3, {"Body = B2;", "Body = New;", "Body = B1;"}));
+        EXPECT_EQ(doc.model.GetBodyName(1), "B2");
+        EXPECT_EQ(doc.model.Bodies.Get(1)->JointCount(), 2);
+        EXPECT_EQ(doc.model.Bodies.Get(2)->JointCount(), 0);
+        EXPECT_EQ(doc.model.GetBodyName(3), "B1");
+        EXPECT_EQ(doc.model.Bodies.Get(3)->JointCount(), 1);
+    }
+    {
+        Document doc;
+        EXPECT_TRUE(doc.Edit(4, {"Body = Renamed;", "ignored"}, 2));
+        EXPECT_EQ(doc.model.GetBodyName(2), "Renamed");
+        EXPECT_TRUE(doc.Edit(5, {"Body = B1;"}));
+        EXPECT_EQ(doc.model.BodyCount(), 1);
+        EXPECT_EQ(doc.model.GetBodyName(1), "Renamed");
+    }
+    {
+        Document doc;
+        EXPECT_TRUE(doc.Edit(11, {"Body = X;", "Body = Y;", "Body = Z;"}));
+        EXPECT_EQ(doc.model.GetBodyName(2), "Y");
+        EXPECT_EQ(doc.model.BodyCount(), 2);
+        EXPECT_TRUE(doc.Edit(12, {"Body = Y;"}));
+        EXPECT_EQ(doc.model.BodyCount(), 1);
+        EXPECT_EQ(doc.model.Bodies.Get(1)->JointCount(), 2);
+    }
+}
+
+TEST(ModelFileEdit, MalformedRequestsChangeNothing)
+{
+    struct Case {
+        int type;
+        StringList lines;
+    };
+    const Case cases[] = {
+        {3, {"Body = B1;", "Body = B1;"}}, // one body set in two places
+        {4, {}},                           // no BODY line
+        {11, {"Body = X;"}},               // fewer lines than body sets
+    };
+    for (const Case& c : cases) {
+        Document doc;
+        const StringList before = doc.Lines();
+        doc.model.ADF = 9.0;
+        EXPECT_FALSE(doc.Edit(c.type, c.lines, 1)) << c.type;
+        EXPECT_EQ(doc.Lines(), before) << c.type;
+        EXPECT_DOUBLE_EQ(doc.model.ADF, 9.0) << "not rebuilt";
+    }
+}
+
+TEST(ModelFileEdit, ElementAndGeneralLists)
+{
+    struct Case {
+        int type;
+        int body;
+        int section;
+        int config;
+    };
+    // One code of each family per list: add/edit, delete, bulk modify.
+    const Case cases[] = {
+        {22, 2, 11, 2}, {44, 1, 11, 1}, {58, 2, 11, 2}, {23, 1, 12, 1}, {24, 1, 13, 1}, {25, 1, 14, 1},
+        {29, 1, 15, 1}, {62, 1, 15, 1}, {32, 1, 25, 1}, {33, 1, 23, 1}, {34, 1, 24, 1}, {35, 1, 26, 1},
+        {36, 1, 27, 1}, {37, 1, 28, 1}, {38, 1, 22, 1}, {55, 1, 22, 1}, {66, 1, 22, 1}, {2, 0, 1, 0},
+        {18, 0, 3, 0},  {41, 0, 3, 0},  {57, 0, 3, 0},  {20, 0, 5, 0},  {42, 0, 5, 0},  {21, 0, 4, 0},
+        {43, 0, 4, 0},  {16, 0, 64, 0}, {39, 0, 64, 0}, {40, 0, 64, 0},
+    };
+    for (const Case& c : cases) {
+        Document doc;
+        const StringList lines = {"line one", "line two"};
+        EXPECT_TRUE(doc.Edit(c.type, lines, c.body)) << c.type;
+        StringList got;
+        doc.file.GetFileStrings(c.config, c.section, got);
+        EXPECT_EQ(got, lines) << c.type;
+    }
+    // A body number out of range changes no list, but the model is rebuilt.
+    Document doc;
+    const StringList before = doc.Lines();
+    doc.model.ADF = 9.0;
+    EXPECT_TRUE(doc.Edit(22, {"Joint = 7;"}, 3));
+    EXPECT_EQ(doc.Lines(), before);
+    EXPECT_DOUBLE_EQ(doc.model.ADF, 0.004);
+}
+
+TEST(ModelFileEdit, CommentsOnlyAndEmptyCodesRebuildNothing)
+{
+    for (const int type : {17, 19, 56, 1, 72}) {
+        Document doc;
+        doc.model.ADF = 9.0;
+        EXPECT_TRUE(doc.Edit(type, {"/ new comment"}));
+        EXPECT_DOUBLE_EQ(doc.model.ADF, 9.0) << type;
+    }
+    Document doc;
+    doc.model.ADF = 9.0;
+    EXPECT_TRUE(doc.Edit(10, {}));
+    EXPECT_DOUBLE_EQ(doc.model.ADF, 0.004);
+    doc.Edit(17, {"/ a", "/ b"});
+    StringList comments;
+    doc.file.GetFileStrings(0, 2, comments);
+    EXPECT_EQ(comments, (StringList{"/ a", "/ b"}));
+}
+
+TEST(ModelFileEdit, WholeFileReplace)
+{
+    Document doc;
+    const StringList lines = {"Body = Z;", "Joint = 5; X = 0; Y = 0; Z = 0;", "ADF = 0.01", "Leg = L"};
+    EXPECT_TRUE(doc.Edit(71, lines));
+    EXPECT_EQ(doc.Lines(), (StringList{"ADF = 0.01", "Body = Z;", "Joint = 5; X = 0; Y = 0; Z = 0;", "Leg = L"}));
+    EXPECT_EQ(doc.model.BodyCount(), 1);
+    EXPECT_DOUBLE_EQ(doc.model.ADF, 0.01);
+
+    // Lines that cannot be filed leave the store and the model as they were.
+    Document bad;
+    const StringList before = bad.Lines();
+    EXPECT_FALSE(bad.Edit(71, {"Joint = 1;"}));
+    EXPECT_EQ(bad.Lines(), before);
+    EXPECT_EQ(bad.model.LegCount(), 3);
+    EXPECT_DOUBLE_EQ(bad.model.ADF, 0.004);
+}
+
+TEST(ModelFileEdit, RecordCountsStopAt65535)
+{
+    ScopedFakeServices services;
+    CModelData model;
+    CModelFile file(&model);
+    std::string text = "QUARB Input File - Version 9";
+    for (int i = 0; i < 65536; ++i) text += "\nComponent Configuration = C";
+    EXPECT_FALSE(file.LoadBytes(text, "many.quarb"));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("more than 65,535 component configuration"), std::string::npos);
+    EXPECT_NE(services.messages.shown[0].text.find("line 65537"), std::string::npos);
+    EXPECT_EQ(model.ComponentConfigurationCount(), 0);
+
+    // An edit that would pass the limit is refused and changes nothing.
+    ASSERT_TRUE(file.LoadBytes("QUARB Input File - Version 9\nComponent Configuration = A", "one.quarb"));
+    EditFileStruct edit;
+    edit.LineType = 16;
+    edit.Lines.assign(65536, "Component Configuration = C");
+    EXPECT_FALSE(file.EditFile(&edit));
+    EXPECT_EQ(model.ComponentConfigurationCount(), 1);
+    EXPECT_EQ(file.ComponentConfigurationLineCount(), 1);
+    edit.Lines.resize(65535);
+    EXPECT_TRUE(file.EditFile(&edit));
+    EXPECT_EQ(model.ComponentConfigurationCount(), 65535);
+}

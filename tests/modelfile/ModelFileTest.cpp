@@ -1,0 +1,392 @@
+#include "model/Body.h"
+#include "model/ComponentConfiguration.h"
+#include "model/ModelData.h"
+#include "model/ModelRecords.h"
+#include "model/UpdateEvents.h"
+#include "modelfile/ModelFile.h"
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Fixture(const char* name) { return std::string(QUARB_FIXTURES_DIR) + "/" + name; }
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+class TempDir {
+public:
+    TempDir()
+    {
+        path = fs::temp_directory_path() /
+               ("quarb-modelfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    fs::path path;
+};
+
+struct Document {
+    CModelData model;
+    CModelFile file{&model};
+};
+
+// The lines of the small fixture as a save writes them: grouped by kind.
+const StringList kSmallSaved = {
+    "General Info = Test Tower; SType = Standard; Stress = ASCE10; Restraints = Auto;",
+    "Analysis = Frame;",
+    "Wind Profile = P1; Kz = 2.5, 800, 2.0, 9.0, 30, 0;",
+    "ADF = 0.003",
+    "/ Test tower for the model file store",
+    "/ Legs follow",
+    "Load Case = LC1; Type = ASCE74 Exp C; Angle = 0; Vel = 90; Profile = P1;",
+    "Load Case = LC2; Type = QVR; Angle = 90; Vel = 80;",
+    "Mat = 250; Description = A572-65; Code = EMS; E = 29000; G = 11200; Density = 490; Fy = 65; Fu = 80",
+    "Insulator = I1",
+    "  Insulator Height = 5",
+    "  Insulator Sub = 1.1",
+    "Body = Top;",
+    "Joint = 1; X = 0; Y = 0; Z = 100;",
+    "Joint = 2; X = 5; Y = 5; Z = 90;",
+    "Joint = 3; X = -5; Y = 5; Z = 90;",
+    "Joint = 4; X = 0; Y = 0; Z = 80;",
+    "Member = M1; JtA = 1; JtB = 2;",
+    "Member Group = G1; Section = L3X3X1/4; Mat = 250;",
+    "Support = 2; Type = Pin;",
+    "Joint Load = LC1; Joint = 1; FZ = -100;",
+    "Joint Load = ALL; Joint = 2; FZ = -5;",
+    "Body = Bottom;",
+    "Joint = 10; X = 10; Y = 10; Z = 0;",
+    "Joint = 11; X = 1; Y = 1; Z = 1;",
+    "Leg = L1",
+    "  Leg Top Height = 20",
+    "  Leg Bolt Count = 4",
+    "Leg = L2",
+    "  Leg Height = 30",
+    "Component Configuration = C1; Body = Top; LEG1 = L1; LEG2 = L2, 5, 6;",
+};
+
+// Everything a test compares between two models read from the same lines.
+std::string Describe(CModelData& m)
+{
+    std::string s;
+    auto add = [&](const std::string& k, const std::string& v) { s += k + "=" + v + "\n"; };
+    add("bodies", std::to_string(m.BodyCount()));
+    for (int b = 1; b <= m.BodyCount(); ++b) {
+        CBody* body = m.Bodies.Get(b);
+        add("body", body->Name + " j" + std::to_string(body->JointCount()) + " m" + std::to_string(body->MemberCount()) +
+                        " g" + std::to_string(body->MemberGroupCount()) + " s" + std::to_string(body->SupportCount()) +
+                        " jl" + std::to_string(body->JointLoadCount()));
+        for (const auto& joint : body->Joints) add("joint", std::to_string(joint->Joint));
+        for (const auto& load : body->JointLoads) add("load", load->JointLoad + "@" + std::to_string(load->Joint));
+    }
+    for (const std::string& label : m.LoadCaseLabels) add("lc-label", label);
+    for (const auto& lc : m.LoadCases)
+        add("lc", lc->LoadCase + " c1=" + std::to_string(lc->Kz[0]) + " given=" + std::to_string(lc->ProfileGiven));
+    add("legs", std::to_string(m.LegCount()));
+    add("insulators", std::to_string(m.InsulatorCount()));
+    add("ccs", std::to_string(m.ComponentConfigurationCount()));
+    add("configs", std::to_string(m.ConfigurationCount()));
+    add("materials", std::to_string(m.MaterialCount()));
+    add("profiles", std::to_string(m.WindProfileCount()));
+    add("adf", std::to_string(m.ADF));
+    add("restraints", std::to_string(m.TranslationalRestraints) + std::to_string(m.RotationalRestraints) +
+                          std::to_string(m.AutoRestraints));
+    return s;
+}
+
+} // namespace
+
+TEST(ModelFile, SmallFixtureLoadsWithItsCountsAndLabels)
+{
+    ScopedFakeServices services;
+    Document doc;
+    ASSERT_TRUE(doc.file.LoadFile(Fixture("small.quarb")));
+    CModelData& m = doc.model;
+
+    ASSERT_EQ(m.BodyCount(), 2);
+    EXPECT_EQ(m.GetBodyName(1), "Top");
+    EXPECT_EQ(m.GetBodyName(2), "Bottom");
+    // Joint 3 follows an option line and joint 4 an old CONFIGURATION line: the
+    // store files both with body Top, and so does the model.
+    EXPECT_EQ(m.Bodies.Get(1)->JointCount(), 4);
+    EXPECT_EQ(m.Bodies.Get(1)->MemberCount(), 1);
+    EXPECT_EQ(m.Bodies.Get(1)->MemberGroupCount(), 1);
+    EXPECT_EQ(m.Bodies.Get(1)->SupportCount(), 1);
+    // Joint 11 follows the COMPONENT CONFIGURATION line: the last body keeps it.
+    EXPECT_EQ(m.Bodies.Get(2)->JointCount(), 2);
+    EXPECT_EQ(m.ConfigurationCount(), 0);
+
+    // The ALL joint load expands over both load cases and is no label itself.
+    EXPECT_EQ(m.LoadCaseLabels, (StringList{"LC1", "LC2"}));
+    EXPECT_EQ(m.Bodies.Get(1)->JointLoadCount(), 3);
+
+    // The wind profile follows its load case in the file and is still found.
+    ASSERT_EQ(m.LoadCaseCount(), 2);
+    EXPECT_DOUBLE_EQ(m.GetLoadCase(1)->Kz[0], 2.5);
+    EXPECT_EQ(m.GetLoadCase(1)->ProfileGiven, 1);
+
+    EXPECT_EQ(m.LegCount(), 2);
+    EXPECT_EQ(m.GetLegName(2), "L2");
+    EXPECT_DOUBLE_EQ(m.GetLeg(1)->TopHeight, 20.0);
+    EXPECT_EQ(m.GetLeg(1)->BoltCount, 4);
+    EXPECT_DOUBLE_EQ(m.GetLeg(2)->Height, 30.0);
+    ASSERT_EQ(m.InsulatorCount(), 1);
+    EXPECT_DOUBLE_EQ(m.GetInsulator(1)->Height, 5.0);
+    ASSERT_EQ(m.GetInsulator(1)->SubConductors.size(), 1u);
+    EXPECT_DOUBLE_EQ(m.GetInsulator(1)->SubConductors[0].Values[0], 1.1);
+    ASSERT_EQ(m.ComponentConfigurationCount(), 1);
+    EXPECT_EQ(m.GetComponentConfigurationLabel(1), "C1");
+    EXPECT_EQ(m.GetComponentConfigurationBody(1), "Top");
+    EXPECT_EQ(m.GetComponentConfigurationLeg(1, 2), "L2");
+    EXPECT_EQ(m.ComponentConfigurations.Get(1)->Legs[1].Jnt[0], 5);
+    EXPECT_EQ(m.ComponentConfigurations.Get(1)->Legs[1].Jnt[1], 6);
+    EXPECT_EQ(m.MaterialCount(), 1);
+    EXPECT_DOUBLE_EQ(m.ADF, 0.003);
+    EXPECT_EQ(m.AutoRestraints, 1);
+    EXPECT_EQ(m.TranslationalRestraints, 1);
+    EXPECT_EQ(m.RotationalRestraints, 1);
+
+    // Unkept lines are listed and the user is warned once, naming them.
+    ASSERT_EQ(doc.file.GetUnkeptLines().size(), 4u);
+    EXPECT_EQ(doc.file.GetUnkeptLines()[0].LineNumber, 16);
+    EXPECT_EQ(doc.file.GetUnkeptLines()[0].Text, "not a record line");
+    EXPECT_EQ(doc.file.GetUnkeptLines()[3].Text, "Outline = 1, 2, 3");
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_NE(services.messages.shown[0].text.find("Line 20: Configuration = Old"), std::string::npos);
+}
+
+TEST(ModelFile, SaveRegroupsLinesWithCrLfAndReopensToTheSameModel)
+{
+    ScopedFakeServices services;
+    TempDir dir;
+    Document first;
+    ASSERT_TRUE(first.file.LoadFile(Fixture("small.quarb")));
+    StringList lines;
+    first.file.GetAllLines(lines);
+    EXPECT_EQ(lines, kSmallSaved);
+
+    const fs::path saved = dir.path / "saved.quarb";
+    ASSERT_TRUE(first.file.SaveFile(saved.string()));
+    std::string expected = "QUARB Input File - Version 9";
+    for (const std::string& line : kSmallSaved) expected += "\r\n" + line;
+    EXPECT_EQ(ReadBytes(saved), expected);
+    EXPECT_FALSE(fs::exists(dir.path / "saved.quarb.saving"));
+
+    Document second;
+    ASSERT_TRUE(second.file.LoadFile(saved.string()));
+    StringList reread;
+    second.file.GetAllLines(reread);
+    EXPECT_EQ(reread, kSmallSaved);
+    EXPECT_EQ(Describe(second.model), Describe(first.model));
+    EXPECT_TRUE(second.file.GetUnkeptLines().empty());
+
+    // The first rebuild gives the model that the open gave.
+    const std::string opened = Describe(first.model);
+    ASSERT_TRUE(first.file.RebuildModel());
+    EXPECT_EQ(Describe(first.model), opened);
+}
+
+TEST(ModelFile, FailedSaveLeavesThePreviousFileUntouched)
+{
+    ScopedFakeServices services;
+    TempDir dir;
+    Document doc;
+    ASSERT_TRUE(doc.file.LoadFile(Fixture("small.quarb")));
+    const fs::path target = dir.path / "model.quarb";
+    WriteBytes(target, "previous contents");
+    // The temporary file cannot be created: a folder has its name.
+    fs::create_directories(dir.path / "model.quarb.saving");
+    EXPECT_FALSE(doc.file.SaveFile(target.string()));
+    EXPECT_EQ(ReadBytes(target), "previous contents");
+    ASSERT_FALSE(services.messages.shown.empty());
+    EXPECT_NE(services.messages.shown.back().text.find("Error saving file"), std::string::npos);
+
+    // Saving into a folder that does not exist fails the same way.
+    EXPECT_FALSE(doc.file.SaveFile((dir.path / "missing" / "x.quarb").string()));
+}
+
+TEST(ModelFile, ExtensionSizeAndHeaderChecks)
+{
+    ScopedFakeServices services;
+    TempDir dir;
+    Document doc;
+    const std::string header = "QUARB Input File - Version 9\r\nGeneral Info = T;";
+
+    WriteBytes(dir.path / "a.QUARB", header);
+    EXPECT_TRUE(doc.file.LoadFile((dir.path / "a.QUARB").string()));
+    WriteBytes(dir.path / "a.qrw", header);
+    EXPECT_TRUE(doc.file.LoadFile((dir.path / "a.qrw").string()));
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    WriteBytes(dir.path / "a.qrb", header);
+    EXPECT_FALSE(doc.file.LoadFile((dir.path / "a.qrb").string()));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              "This file does not appear to be in a supported format. Please check the file type and change the "
+              "file extension.");
+
+    // A file of exactly 64 MiB is refused; one byte less is read.
+    // (The text ends at the first NUL byte, so only the header is parsed.)
+    std::string big = header;
+    big.resize(kModelFileSizeLimit, '\0');
+    WriteBytes(dir.path / "big.quarb", big);
+    EXPECT_FALSE(doc.file.LoadFile((dir.path / "big.quarb").string()));
+    EXPECT_EQ(services.messages.shown.back().text, "Error loading file - unexpected file size.");
+    big.resize(kModelFileSizeLimit - 1);
+    WriteBytes(dir.path / "big.quarb", big);
+    EXPECT_TRUE(doc.file.LoadFile((dir.path / "big.quarb").string()));
+    fs::remove(dir.path / "big.quarb");
+
+    const std::size_t before = services.messages.shown.size();
+    for (const char* text : {"", "\r\nQUARB Input File - Version 9", "QUARB Input File - Version 9 \r\nJoint = 1;",
+                             "QUARB Input File - Version 7"}) {
+        WriteBytes(dir.path / "h.quarb", text);
+        EXPECT_FALSE(doc.file.LoadFile((dir.path / "h.quarb").string())) << text;
+    }
+    EXPECT_EQ(services.messages.shown.size(), before);
+    WriteBytes(dir.path / "h.quarb", "quarb input file - version 8\nBody = B;\nJoint = 1;");
+    EXPECT_TRUE(doc.file.LoadFile((dir.path / "h.quarb").string()));
+    EXPECT_EQ(doc.file.GetFileText(), "QUARB Input File - Version 9\r\nBody = B;\r\nJoint = 1;");
+
+    EXPECT_FALSE(doc.file.LoadFile((dir.path / "absent.quarb").string()));
+}
+
+TEST(ModelFile, LineEndsBlankLinesAndNul)
+{
+    StringList lines;
+    SplitModelText("a\rb\n\n\r\nc\r\n", lines);
+    EXPECT_EQ(lines, (StringList{"a", "b", "c"}));
+    lines.clear();
+    SplitModelText(std::string_view("a\nb\0c\nd", 7), lines);
+    EXPECT_EQ(lines, (StringList{"a", "b"}));
+    lines.clear();
+    SplitModelText("\r\na", lines);
+    EXPECT_EQ(lines, (StringList{"", "a"}));
+}
+
+TEST(ModelFile, MisplacedLinesFailWithAMessageNamingTheLine)
+{
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"QUARB Input File - Version 9\nGeneral Info = T;\nJoint = 1; X = 0;", "line 3"},
+        {"QUARB Input File - Version 9\n  Leg Height = 3", "line 2"},
+        {"QUARB Input File - Version 9\nBodyX = 1;\nJoint = 1;", "line 3"},
+    };
+    for (const Case& c : cases) {
+        ScopedFakeServices services;
+        Document doc;
+        EXPECT_FALSE(doc.file.LoadBytes(c.text, "m.quarb")) << c.text;
+        ASSERT_EQ(services.messages.shown.size(), 1u) << c.text;
+        EXPECT_NE(services.messages.shown[0].text.find(c.expected), std::string::npos) << services.messages.shown[0].text;
+        EXPECT_EQ(doc.model.BodyCount(), 0);
+        StringList all;
+        doc.file.GetAllLines(all);
+        EXPECT_TRUE(all.empty());
+    }
+}
+
+TEST(ModelFile, BodyLineWithoutItsNameDoesNotOverwriteAnotherBody)
+{
+    ScopedFakeServices services;
+    Document doc;
+    ASSERT_TRUE(doc.file.LoadBytes("QUARB Input File - Version 9\nBody = A;\nJoint = 1;\nBodi = B;\nJoint = 2;",
+                                   "m.quarb"));
+    EXPECT_EQ(doc.file.GetFileText(), "QUARB Input File - Version 9\r\nBody = A;\r\nJoint = 1;\r\nJoint = 2;");
+    ASSERT_EQ(doc.file.GetUnkeptLines().size(), 1u);
+    EXPECT_EQ(doc.file.GetUnkeptLines()[0].Text, "Bodi = B;");
+    EXPECT_EQ(doc.model.Bodies.Get(1)->JointCount(), 2);
+}
+
+TEST(ModelFile, OpeningAnotherFileStartsFromTheDefaults)
+{
+    ScopedFakeServices services;
+    Document doc;
+    ASSERT_TRUE(doc.file.LoadBytes("QUARB Input File - Version 9\nGeneral Info = A; Restraints = Auto;\nADF = 0.5",
+                                   "a.quarb"));
+    EXPECT_EQ(doc.model.AutoRestraints, 1);
+    doc.model.ResultsValid = 1;
+    doc.model.LimitResultsValid = 1;
+    ASSERT_TRUE(doc.file.LoadBytes("QUARB Input File - Version 9\nGeneral Info = B;", "b.quarb"));
+    EXPECT_EQ(doc.model.AutoRestraints, 0);
+    EXPECT_EQ(doc.model.ResultsValid, 0);
+    EXPECT_EQ(doc.model.LimitResultsValid, 0);
+    EXPECT_DOUBLE_EQ(doc.model.ADF, 0.00256);
+    EXPECT_EQ(doc.model.GeneralInfo, "B");
+    StringList all;
+    doc.file.GetAllLines(all);
+    EXPECT_EQ(all, (StringList{"General Info = B;"}));
+}
+
+TEST(ModelFile, ClearRaisesTheStopEventBeforeFreeing)
+{
+    ScopedFakeServices services;
+    Document doc;
+    ASSERT_TRUE(doc.file.LoadFile(Fixture("small.quarb")));
+    services.events.raised.clear();
+    doc.file.Clear();
+    ASSERT_FALSE(services.events.raised.empty());
+    EXPECT_EQ(services.events.raised.front().first, EVENT_STOPANALYSIS);
+    EXPECT_EQ(doc.model.BodyCount(), 0);
+}
+
+TEST(ModelFile, GetFileStringsBySection)
+{
+    ScopedFakeServices services;
+    Document doc;
+    ASSERT_TRUE(doc.file.LoadFile(Fixture("small.quarb")));
+    auto strings = [&](int config, int section) {
+        StringList out;
+        doc.file.GetFileStrings(config, section, out);
+        return out;
+    };
+    EXPECT_TRUE(strings(0, 11).empty());
+    EXPECT_EQ(strings(0, 9), (StringList{"Body = Top;", "Body = Bottom;"}));
+    EXPECT_EQ(strings(2, 9), (StringList{"Body = Bottom;"}));
+    EXPECT_TRUE(strings(3, 9).empty());
+    EXPECT_EQ(strings(2, 11).size(), 2u);
+    EXPECT_EQ(strings(0, 29).size(), 5u);
+    EXPECT_EQ(strings(0, 2), (StringList{"/ Test tower for the model file store", "/ Legs follow"}));
+    EXPECT_EQ(strings(1, 64).size(), 1u);
+    EXPECT_TRUE(strings(2, 64).empty());
+    EXPECT_TRUE(strings(0, 21).empty());
+    StringList insulator;
+    doc.file.GetInsulatorLines(1, insulator);
+    EXPECT_EQ(insulator.size(), 3u);
+}
+
+TEST(ModelFile, CommentsGetTheirSlashOnTheWayOut)
+{
+    ScopedFakeServices services;
+    Document doc;
+    ASSERT_TRUE(doc.file.LoadBytes("QUARB Input File - Version 9\n/x", "a.quarb"));
+    EditFileStruct edit;
+    edit.LineType = 17;
+    edit.Lines = {"", "plain", "/kept"};
+    EXPECT_TRUE(doc.file.EditFile(&edit));
+    StringList all;
+    doc.file.GetAllLines(all);
+    EXPECT_EQ(all, (StringList{"/", "/plain", "/kept"}));
+}
