@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 using namespace capacity_test;
@@ -94,6 +95,8 @@ const CompressionCase kCases[] = {
     {"QVR1 aluminium, long column", [] { return Pipe(16); }, [] { return Aluminium(); }, 0, 12.5, 12.5, 0, 100.0,
      100.0, 0.0, 0.0, 10.461780665156098, 20.923561330312197},
 };
+
+void PrintTo(const CompressionCase& c, std::ostream* os) { *os << c.name; }
 
 class CompressionTable : public ::testing::TestWithParam<CompressionCase> {};
 

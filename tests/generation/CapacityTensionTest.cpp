@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 using namespace capacity_test;
@@ -77,6 +78,8 @@ const TensionCase kCases[] = {
     {"QVR1 welded", [] { return Catalogued("L4x4x1/4"); }, 36, 0, -1.0, 0.75, 0, 0, 0, true, 0.0, 0, 0.25, 1.6405,
      36, 59.058},
 };
+
+void PrintTo(const TensionCase& c, std::ostream* os) { *os << c.name; }
 
 class TensionTable : public ::testing::TestWithParam<TensionCase> {};
 
@@ -502,6 +505,8 @@ const ConnectionCase kConnections[] = {
     // 4 x 58 x 1.5 x 0.7874015748 x 0.25 = 68.50393701.
     {"metric bolt", 4, 1, 1, 120, 1, 20, 113.01382602765133, 68.50393700787401, 1, 1},
 };
+
+void PrintTo(const ConnectionCase& c, std::ostream* os) { *os << c.name; }
 
 class ConnectionTable : public ::testing::TestWithParam<ConnectionCase> {};
 
