@@ -393,8 +393,9 @@ void CCapacity::Calculate(std::uint16_t stressMethod)
         status |= CAPACITY_NO_RADIUS_OF_GYRATION;
     }
     if (s.IsType(SHAPE_TWO_ANGLE_MODEL, SHAPE_CRUCIFORM)) {
-        const double ratio = s.IsType(SHAPE_TWO_ANGLE_MODEL) ? (s.Ix + s.Iy) / s.J : 2.0 * s.Ix / s.J;
-        if (s.J > 0.0 && ratio >= 0.0 && std::isfinite(ratio))
+        const double inertia = s.IsType(SHAPE_TWO_ANGLE_MODEL) ? s.Ix + s.Iy : 2.0 * s.Ix;
+        const double ratio = s.J > 0.0 ? inertia / s.J : -1.0;
+        if (ratio >= 0.0 && std::isfinite(ratio))
             KLRt = 5.0 * std::sqrt(ratio);
         else
             status |= CAPACITY_NO_TORSION_CONSTANT;
