@@ -215,6 +215,11 @@ void CConfig::AddMemberGroupCopy(const CMemberGroup* group)
     copy->Material = nullptr;
     copy->DesignProfile = nullptr;
     copy->Capacity = nullptr;
+    // Braced lengths are worked out again from the configuration's own bracing.
+    copy->BracedLengthX = 0.0;
+    copy->BracedLengthZ = 0.0;
+    copy->BracedLengthStatus = 0;
+    copy->CrossingOffset = 0.0;
     CMemberGroup* added = copy.get();
     AppendRecord(MemberGroups, std::move(copy), "member group");
     MemberGroupMap[added->MemberGroup] = added;

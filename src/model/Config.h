@@ -126,6 +126,32 @@ public:
     void ClearAnalysisResults();
     void SumWeightBySection(std::vector<std::unique_ptr<SectionWeightRow>>& rows) const;
 
+    // ---- derived data of members and joints (src/generation): steps 1 to 10
+    // of the derived-data sequence, each run over the configuration as it is.
+    void BindMembersToGroups();
+    void BuildJointConnectivity();
+    void SetPrimaryJoints();
+    void CalculateMemberGeometry();
+    void FindJointsOnMembers();
+    void FindArtificialRestraints();
+    void ResolveGroupProperties();
+    void CalculateMemberDeadLoads(double legFactor, double primaryFactor, double secondaryFactor);
+    void SetJointBraceLevels();
+    void CalculateBracedLengths();
+    // The rules of CalculateBracedLengths.
+    void CalculateXBraceLengths(CMemberGroup* group);
+    void CalculateSplitXBraceLengths(CMemberGroup* group);
+    void CalculateBracedLengthsFromJoints(CMemberGroup* group);
+    // Feet: the longest stretch of the member between joints of at least that
+    // brace level; the member's length when no such stretch is found.
+    double GetBracedLength(const CMember* member, int level) const;
+    // The first joint of at least that brace level met when walking from joint
+    // along the line (dx, dy, dz) over collinear members; null when the line
+    // ends first.
+    CJoint* FindBracedJointAlong(CJoint* joint, double dx, double dy, double dz, int level) const;
+    // The first joint load of that joint and load case label; null when none.
+    CJointLoad* FindJointLoad(int joint, const std::string& loadCase) const;
+
     int JointCount() const { return Joints.Count(); }
     int WireAttachmentCount() const { return WireAttachments.Count(); }
     int MemberCount() const { return Members.Count(); }

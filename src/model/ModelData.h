@@ -75,8 +75,8 @@ public:
     void ClearAnalysisResults();
 
     // ---- the line dispatcher: reads one model-file line into the model and
-    // returns its Section code. Throws CQuarbError only when a record count would
-    // pass 65,535.
+    // returns its Section code. Reports nothing; throws CQuarbError only when a
+    // record count would pass 65,535 (callers that feed lines catch it).
     int ParseLine(const std::string& line);
     std::string AddLoadCase(const std::string& line);
     void ApplyDefaultWindProfile(CLoadCase* loadCase);
