@@ -176,6 +176,33 @@ TEST_F(CapacityStep, BoltValuesFromTheNamedOrDefaultBolt)
     ExpectClose(27.1875, b->BoltBearingCapacity, "default bolt bearing");
 }
 
+TEST_F(CapacityStep, BoltLinesOfTheModelFile)
+{
+    // A drilled 7/8 bolt, threads excluded (element 4 not Y), and a default 5/8 bolt with threads included.
+    model.ParseBoltLine("Bolt = 7/8, 0.875, 105, N, 3, 1.25, 1.5, D, N;");
+    model.ParseBoltLine("Bolt = 5/8, 0.625, 120, Y, , , , N, Y;");
+    ASSERT_EQ(model.BoltCount(), 2);
+    CMemberGroup* a = AddGroup("A", &angle, &steel);
+    a->Bolt = "7/8";
+    a->BoltCount = 3;
+    a->OLeg = 1;
+    CMemberGroup* b = AddGroup("B", &angle, &steel);
+    config.CalculateCapacities();
+
+    // Drilled: hole = 0.875 + 1/16 = 0.9375; spacing 3, edge 1.25, end 1.5 from the bolt; Ns 3, Nt 1:
+    // Avn = (2 x 3 + 1.5 - 2.5 x 0.9375) x 0.25 = 1.2890625; Atn = (1.25 - 0.46875) x 0.25 = 0.1953125;
+    // R = 0.6 x 1.2890625 x 58 + 0.1953125 x 36 = 44.859375 + 7.03125 = 51.890625.
+    ExpectClose(0.9375, a->Capacity->HoleDiameter, "hole");
+    ExpectClose(51.890625, a->RuptureCapacity, "rupture");
+    // Shear with threads excluded: 3 x 1 x 105 x 0.62 x 0.6013 = 117.433890.
+    ExpectClose(117.43389, a->BoltShearCapacity, "shear");
+    // The group without a bolt name takes the default bolt: 5/8, threads included, automatic holes
+    // (t = 0.25 < 0.75: + 1/8).
+    EXPECT_EQ(b->BoltDiameter, 0.625);
+    EXPECT_EQ(b->Threads, 1);
+    ExpectClose(0.75, b->Capacity->HoleDiameter, "default bolt hole");
+}
+
 TEST_F(CapacityStep, ConnectionDefaultsFromTheModelWithoutABoltRecord)
 {
     // No BOLT record at all: the model's default diameter, Fu and thread kind.
