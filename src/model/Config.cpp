@@ -358,7 +358,7 @@ CJoint* CConfig::FindLegCornerJoint(int quadrant, std::uint16_t label) const
     if (label != 0) return GetJoint(label);
     CJoint* lowest = nullptr;
     for (const auto& joint : Joints) {
-        if (!joint->PS || std::fabs(joint->X) - std::fabs(joint->Y) >= kLegTolerance) continue;
+        if (!joint->PS || std::fabs(std::fabs(joint->X) - std::fabs(joint->Y)) >= kLegTolerance) continue;
         if (!InQuadrant(*joint, quadrant)) continue;
         if (!lowest || joint->Z < lowest->Z) lowest = joint.get();
     }

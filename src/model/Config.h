@@ -121,13 +121,42 @@ public:
     CJoint* FindLegFaceJointA(int quadrant, const CJoint* corner, std::uint16_t label) const;
     CJoint* FindLegFaceJointB(int quadrant, const CJoint* corner, std::uint16_t label) const;
 
-    void CalculateCapacities();
-    void AssignLimitCurves();
-    void ClearAnalysisResults();
-    void SumWeightBySection(std::vector<std::unique_ptr<SectionWeightRow>>& rows) const;
+    // ---- generation (src/generation): the geometry step of a body, joints by
+    // symmetry code, members by symmetry code, and the value adders it uses.
+    void GenerateGeometry();
+    void GenerateJoints();
+    void ResolveBySlopeJoints(CJoint* joint);
+    void ResolveBySingleSlopeJoint(CJoint* joint);
+    void GenerateSymmetricJoints(CJoint* joint);
+    void AddUndefinedJoints();
+    void AddPlaceholderJoint(std::uint16_t label);
+    // Smallest joint Z in feet; 0 without joints.
+    double GetLowestElevation() const;
+    // The last joint (in joint order) within 1/96 foot of the point in X, Y and Z.
+    CJoint* FindJointAt(double x, double y, double z) const;
+    CJoint* GetGeneratingJoint(CJoint* joint) const;
+    CJoint* GetNextGeneratedJoint(int label, const CJoint* source) const;
+    void GenerateMembers();
+    CMember* AddMember(const std::string& sourceLine, const std::string& label, int iq, std::uint16_t ps,
+                       std::uint16_t jtA, const int relA[3], std::uint16_t jtB, const int relB[3], double beta,
+                       double temp, double it);
+    void ResolveContinuousGroups();
+    CMember* GetGeneratingMember(CMember* member) const;
+    void AddSupport(std::uint16_t joint, std::uint16_t type);
+    void AddWindPanel(const std::uint16_t panelJoints[4], std::uint16_t inc, std::int32_t direction, double wafX,
+                      double wafY, double wafZ, const std::uint16_t loadJoints[8]);
+    void AddWireAttachment(const std::string& label, int body, const std::string& type, int jnt1, int jnt2, int jnt3,
+                           int jnt4, double angle, double h);
+    // Empties the configuration so that it can be built again from nothing.
+    void ClearForRebuild();
 
-    // ---- derived data of members and joints (src/generation): steps 1 to 10
-    // of the derived-data sequence, each run over the configuration as it is.
+    // ---- body recovery (src/generation/BodyRecovery.cpp): copy the elements of
+    // `from` that lie above elevation z (feet), or at or above it.
+    void CopyElementsAbove(CConfig* from, double z);
+    void CopyElementsAtOrAbove(CConfig* from, double z);
+
+    // ---- the fourteen derived-data steps, run in this order by
+    // RunDerivedDataSteps (src/generation/DerivedData.h)
     void BindMembersToGroups();
     void BuildJointConnectivity();
     void SetPrimaryJoints();
@@ -138,7 +167,14 @@ public:
     void CalculateMemberDeadLoads(double legFactor, double primaryFactor, double secondaryFactor);
     void SetJointBraceLevels();
     void CalculateBracedLengths();
-    // The rules of CalculateBracedLengths.
+    void CalculateCapacities();
+    void DistributeWireLoads();
+    void CalculateVStringLoads();
+    void AssignLimitCurves();
+    void ClearAnalysisResults();
+    void SumWeightBySection(std::vector<std::unique_ptr<SectionWeightRow>>& rows) const;
+
+    // ---- the rules of CalculateBracedLengths (src/generation/BracedLengths.cpp)
     void CalculateXBraceLengths(CMemberGroup* group);
     void CalculateSplitXBraceLengths(CMemberGroup* group);
     void CalculateBracedLengthsFromJoints(CMemberGroup* group);

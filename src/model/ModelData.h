@@ -154,6 +154,14 @@ public:
     CBody* GetBody(int body);
     CConfig* GetConfig(int config);
     CComponentConfiguration* GetComponentConfiguration(int n);
+    // The derived-data steps over the record's configuration when it is not
+    // generated yet; exceptions pass to the caller.
+    void GenerateConfigurationData(CComponentConfiguration* record);
+    // Gives every dead load factor of 0 or less the structure type's default,
+    // once per rebuild.
+    void SetDefaultDeadLoadFactors();
+    // Copies the recover body's elements into the body, once per body.
+    void RecoverBody(CBody* body);
     void GenerateAllComponentConfigurations();
     void SelectAllOutput();
     void SetConfigurationOutput(int index, int value);
@@ -238,7 +246,8 @@ public:
     // ---- analysis
     std::unique_ptr<CAnalysis> AnalysisEngine;
     StringList AnalysisOutput;
-    std::int32_t ResultsValid = 0;
+    std::int32_t ResultsValid = 0;     // results flag: some configuration holds results
+    std::int32_t AnalysisComplete = 0; // set at the end of a successful analysis
     std::int32_t LimitResultsValid = 0; // not touched by ResetDefaults
     std::int32_t Limit = 0;
     std::uint16_t Config = 0;
@@ -253,5 +262,7 @@ public:
     std::unique_ptr<CModelChecker> Checker;
 
 private:
-    void DefaultDeadLoadFactors();
+    // GetConfig's walk over the configurations created so far, without the
+    // check against the COMPONENT CONFIGURATION count.
+    CConfig* GenerateConfigurations(int config);
 };

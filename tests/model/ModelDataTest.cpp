@@ -218,6 +218,9 @@ TEST(ModelData, GenerationOnFirstRequest)
     EXPECT_EQ(model.ComponentConfigurations.Get(1)->Legs[0].Jnt[3], 4);
     EXPECT_EQ(model.ComponentConfigurations.Get(1)->GetConfig(), nullptr);
 
+    // GetConfig generates configurations already created; the record creates it.
+    EXPECT_EQ(model.GetConfig(1), nullptr);
+    ASSERT_NE(model.GetComponentConfiguration(1), nullptr);
     CConfig* config = model.GetConfig(1);
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->Name, " C1");
@@ -234,7 +237,7 @@ TEST(ModelData, ClearRaisesStopFirstAndResultsFlags)
     ScopedFakeServices services;
     CModelData model;
     Read(model, {"Body = A;", "Component Configuration = C; Body = A;"});
-    model.GetConfig(1);
+    model.GetComponentConfiguration(1);
     model.AnalysisOutput = {"line"};
     model.ResultsValid = 1;
     model.LimitResultsValid = 1;
