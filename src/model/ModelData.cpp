@@ -124,7 +124,7 @@ void CModelData::ResetForNewModel()
 {
     ResetDefaults();
     AutoRestraints = 0;
-    LimitResultsValid = 0;
+    AnalysisComplete = 0;
 }
 
 void CModelData::ApplyAutoRestraints()
@@ -137,7 +137,8 @@ void CModelData::ApplyAutoRestraints()
 void CModelData::ClearAnalysisResults()
 {
     for (const auto& config : Configurations) config->ClearAnalysisResults();
-    LimitResultsValid = 0;
+    AnalysisOutput.clear();
+    ResultsValid = 0;
 }
 
 // ---------------------------------------------------------------- index tests
