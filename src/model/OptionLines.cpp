@@ -5,7 +5,6 @@
 #include "model/WindProfile.h"
 
 using option_lines::EqualsNoCase;
-using option_lines::ForEachItem;
 
 double GetDefaultDeadLoadFactor(int towerType)
 {
@@ -21,7 +20,7 @@ std::unique_ptr<CWindProfile> ReadWindProfileRecord(const std::string& line)
     auto profile = std::make_unique<CWindProfile>();
     profile->SourceLine = line;
     CWindProfile* target = profile.get();
-    ForEachItem(line, [target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [target](const std::string& keyword, const std::string& value) {
         if (keyword == "WIND PROFILE") {
             target->WindProfile = value;
         } else if (keyword == "KZ") {
@@ -40,7 +39,7 @@ std::unique_ptr<CBolt> ReadBoltRecord(const std::string& line)
     auto bolt = std::make_unique<CBolt>();
     bolt->SourceLine = line;
     CBolt* target = bolt.get();
-    ForEachItem(line, [target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [target](const std::string& keyword, const std::string& value) {
         if (keyword != "BOLT") return;
         StringList elements;
         SplitList(value, elements);
@@ -79,7 +78,7 @@ std::unique_ptr<CRedundant> ReadRedundantRecord(const std::string& line, const S
     auto redundant = std::make_unique<CRedundant>();
     redundant->SourceLine = line;
     CRedundant* target = redundant.get();
-    ForEachItem(line, [target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [target](const std::string& keyword, const std::string& value) {
         if (keyword != "REDUNDANT") return;
         StringList elements;
         SplitList(value, elements);

@@ -32,20 +32,6 @@ class CWindProfile;
 
 namespace option_lines {
 
-// Visits the items of a line as upper-cased keyword and trimmed value.
-template <class Visit>
-void ForEachItem(const std::string& line, Visit visit)
-{
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        visit(ToUpper(keyword), value);
-    }
-}
-
 inline char FirstLetter(const std::string& value)
 {
     return value.empty() ? '\0' : ToUpper(value.substr(0, 1))[0];
@@ -64,7 +50,7 @@ template <class Target>
 void ReadGeneralInfoLine(Target& target, const std::string& line)
 {
     using namespace option_lines;
-    ForEachItem(line, [&target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [&target](const std::string& keyword, const std::string& value) {
         if (keyword == "GENERAL INFO") {
             target.GeneralInfo = value;
         } else if (keyword == "STYPE") {
@@ -105,7 +91,7 @@ template <class Target>
 void ReadDeadLoadFactorsLine(Target& target, const std::string& line)
 {
     using namespace option_lines;
-    ForEachItem(line, [&target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [&target](const std::string& keyword, const std::string& value) {
         if (keyword == "DEAD LOAD FACTORS") {
             StringList elements;
             SplitList(value, elements);
@@ -124,7 +110,7 @@ void ReadDeadLoadFactorsLine(Target& target, const std::string& line)
 template <class Target>
 void ReadAdfLine(Target& target, const std::string& line)
 {
-    option_lines::ForEachItem(line, [&target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [&target](const std::string& keyword, const std::string& value) {
         if (keyword == "ADF") target.ADF = ParseLeadingDouble(value);
     });
 }
@@ -132,7 +118,7 @@ void ReadAdfLine(Target& target, const std::string& line)
 template <class Target>
 void ReadShapeLine(Target& target, const std::string& line)
 {
-    option_lines::ForEachItem(line, [&target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [&target](const std::string& keyword, const std::string& value) {
         if (keyword == "SHAPE") target.Shape = ParseLeadingDouble(value);
     });
 }
@@ -144,7 +130,7 @@ template <class Target>
 void ReadAnalysisLine(Target& target, const std::string& line)
 {
     using namespace option_lines;
-    ForEachItem(line, [&target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [&target](const std::string& keyword, const std::string& value) {
         if (keyword == "ANALYSIS") {
             target.Analysis = FirstLetter(value) == 'T' ? 0 : 1;
         } else if (keyword == "LIMIT") {

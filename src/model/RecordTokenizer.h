@@ -4,6 +4,7 @@
 // Stateless free functions; none of them reports an error.
 
 #include "model/Common.h"
+#include "model/NumberText.h"
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,21 @@ void SplitRecord(const std::string& line, StringList& items);
 void SplitList(const std::string& value, StringList& elements);
 void SplitKeyValue(const std::string& item, std::string& keyword, std::string& value);
 std::string GetKeyValue(const std::string& keyword, const std::string& line, int element, const std::string& fallback);
+
+// Visits the items of a record line as (upper-cased keyword, trimmed value),
+// the way every record reader walks a line.
+template <class Visit>
+void ForEachRecordItem(const std::string& line, Visit visit)
+{
+    StringList items;
+    SplitRecord(line, items);
+    for (const std::string& item : items) {
+        std::string keyword;
+        std::string value;
+        SplitKeyValue(item, keyword, value);
+        visit(ToUpper(keyword), value);
+    }
+}
 
 bool IsInteger(const std::string& text);
 bool IsNumber(const std::string& text);

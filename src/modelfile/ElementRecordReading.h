@@ -10,19 +10,7 @@
 #include <cstdint>
 #include <string>
 
-// Calls fn(keyword in upper case, value) for every item of the line, in order.
-template <class Fn>
-void ForEachRecordItem(const std::string& line, Fn&& fn)
-{
-    StringList items;
-    SplitRecord(line, items);
-    std::string key;
-    std::string value;
-    for (const std::string& item : items) {
-        SplitKeyValue(item, key, value);
-        fn(ToUpper(key), value);
-    }
-}
+// ForEachRecordItem (model/RecordTokenizer.h) walks the items of a line.
 
 inline int ReadRecordInt(const std::string& value) { return ParseLeadingInt(value); }
 

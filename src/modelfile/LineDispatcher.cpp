@@ -22,20 +22,6 @@
 
 namespace {
 
-// Visits the items of a record line as upper-cased keyword and trimmed value.
-template <class Visit>
-void ForEachItem(const std::string& line, Visit visit)
-{
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        visit(ToUpper(keyword), value);
-    }
-}
-
 } // namespace
 
 int CModelData::ParseLine(const std::string& line)
@@ -194,7 +180,7 @@ void CModelData::AddSection(const std::string& line)
 void CModelData::ParseBodyLine(const std::string& line)
 {
     CBody* created = nullptr;
-    ForEachItem(line, [&](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [&](const std::string& keyword, const std::string& value) {
         if (keyword == "BODY") {
             auto body = std::make_unique<CBody>();
             body->BodyNumber = static_cast<std::uint16_t>(BodyCount() + 1);
@@ -238,7 +224,7 @@ void CModelData::ParseComponentConfigurationLine(const std::string& line)
     CheckRecordCapacity(ComponentConfigurationCount(), "component configuration");
     auto record = std::make_unique<CComponentConfiguration>();
     record->Model = this;
-    ForEachItem(line, [&](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [&](const std::string& keyword, const std::string& value) {
         if (keyword == "COMPONENT CONFIGURATION") {
             record->ComponentConfiguration = value;
         } else if (keyword == "BODY") {
@@ -259,7 +245,7 @@ void CModelData::ParseComponentConfigurationLine(const std::string& line)
 
 void CModelData::ParseLegLine(const std::string& line)
 {
-    ForEachItem(line, [&](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [&](const std::string& keyword, const std::string& value) {
         if (keyword != "LEG") return;
         auto leg = std::make_unique<CLeg>();
         leg->Leg = value;
@@ -270,7 +256,7 @@ void CModelData::ParseLegLine(const std::string& line)
 
 void CModelData::ParseInsulatorLine(const std::string& line)
 {
-    ForEachItem(line, [&](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [&](const std::string& keyword, const std::string& value) {
         if (keyword != "INSULATOR") return;
         auto insulator = std::make_unique<CInsulator>();
         insulator->Insulator = value;

@@ -7,19 +7,6 @@
 
 namespace {
 
-template <class Visit>
-void ForEachItem(const std::string& line, Visit visit)
-{
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        visit(ToUpper(keyword), value);
-    }
-}
-
 std::uint16_t ReadLabel16(const std::string& value)
 {
     return static_cast<std::uint16_t>(static_cast<unsigned int>(ParseLeadingInt(value)) & 0xFFFFu);
@@ -55,7 +42,7 @@ std::unique_ptr<CJointLoad> ParseJointLoadLine(const std::string& line)
     auto load = std::make_unique<CJointLoad>();
     load->SourceLine = line;
     CJointLoad* target = load.get();
-    ForEachItem(line, [target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [target](const std::string& keyword, const std::string& value) {
         if (keyword == "JOINT LOAD") target->JointLoad = value;
         else if (keyword == "JOINT") target->Joint = ReadLabel16(value);
         else if (keyword == "FX") target->FX = ParseLeadingDouble(value);
@@ -74,7 +61,7 @@ std::unique_ptr<CVStringLoad> ParseVStringLoadLine(const std::string& line)
     auto load = std::make_unique<CVStringLoad>();
     load->SourceLine = line;
     CVStringLoad* target = load.get();
-    ForEachItem(line, [target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [target](const std::string& keyword, const std::string& value) {
         if (keyword == "VSTRING LOAD") target->VStringLoad = value;
         else if (keyword == "JNT1") target->Jnt1 = ReadLabel16(value);
         else if (keyword == "JNT2") target->Jnt2 = ReadLabel16(value);
@@ -93,7 +80,7 @@ std::unique_ptr<CWireLoad> ParseWireLoadLine(const std::string& line)
     auto load = std::make_unique<CWireLoad>();
     load->SourceLine = line;
     CWireLoad* target = load.get();
-    ForEachItem(line, [target](const std::string& keyword, const std::string& value) {
+    ForEachRecordItem(line, [target](const std::string& keyword, const std::string& value) {
         if (keyword == "WIRE LOAD") target->WireLoad = value;
         else if (keyword == "ATTACH") target->Attach = value;
         else if (keyword == "FX") target->FX = ParseLeadingDouble(value);
