@@ -406,6 +406,18 @@ void CAnalysis::AddElement(const int* equations, int count, const double* k, int
         }
 }
 
+void CAnalysis::AddFrameElement(const FrameElementProperties& p, int ea, int eb)
+{
+    double k[13][13];
+    FrameElementGlobalMatrix(p, 1.0, k);
+    int eq[12];
+    for (int d = 0; d < 6; ++d) {
+        eq[d] = ea + d;
+        eq[6 + d] = eb + d;
+    }
+    AddElement(eq, 12, &k[0][0], 13);
+}
+
 void CAnalysis::CreateK()
 {
     PostAnalysisMessage("  Creating stiffness matrix K[].", VERBOSE, BLACK);
@@ -442,14 +454,7 @@ void CAnalysis::CreateK()
                         : FrameProperties(*member, material, section ? section->Area : 0.0,
                                           section ? section->Ix : 0.0, section ? section->Iy : 0.0,
                                           section ? section->J : 0.0);
-            double k[13][13];
-            FrameElementGlobalMatrix(p, 1.0, k);
-            int eq[12];
-            for (int d = 0; d < 6; ++d) {
-                eq[d] = ea + d;
-                eq[6 + d] = eb + d;
-            }
-            AddElement(eq, 12, &k[0][0], 13);
+            AddFrameElement(p, ea, eb);
         }
     }
     AddPlateStiffness();
@@ -522,14 +527,7 @@ void CAnalysis::AddPlateStiffness()
                     p.E = p.G = 1000000.0;
                     p.A = 1000.0;
                     p.Ix = p.Iy = p.J = 1000.0;
-                    double k[13][13];
-                    FrameElementGlobalMatrix(p, 1.0, k);
-                    int eq[12];
-                    for (int d = 0; d < 6; ++d) {
-                        eq[d] = ea + d;
-                        eq[6 + d] = eb + d;
-                    }
-                    AddElement(eq, 12, &k[0][0], 13);
+                    AddFrameElement(p, ea, eb);
                 }
             }
         }

@@ -14,6 +14,7 @@
 // configuration is analysed and frees them after it and after every failure.
 
 #include "analysis/BandMatrix.h"
+#include "analysis/ElementMatrices.h"
 #include "analysis/ResultData.h"
 
 #include <atomic>
@@ -116,6 +117,8 @@ private:
     void AddLoad(int label, int loadCase, double fx, double fy, double fz, double mx, double my, double mz,
                  bool moments);
     void AddElement(const int* equations, int count, const double* k, int stride);
+    // A frame element between the joints whose first equations are ea and eb.
+    void AddFrameElement(const FrameElementProperties& p, int ea, int eb);
     void ComputeEquilibriumResiduals();
     // Dead, directional dead and wind loads of the configuration's load data.
     void AddConfigurationLoadData(int first, int last);
