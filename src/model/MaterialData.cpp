@@ -6,6 +6,7 @@
 #include "model/TextFiles.h"
 
 #include <cstring>
+#include <exception>
 
 namespace {
 constexpr const char* kMaterialHeader = "  MAT  MRN TDTO Description";
@@ -30,7 +31,11 @@ bool CMaterialData::LoadMaterials()
         ShowMessage("Error loading material file - unexpected file size.");
         return false;
     }
-    return ParseMaterialText(bytes);
+    try {
+        return ParseMaterialText(bytes);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool CMaterialData::ParseMaterialText(std::string_view text)

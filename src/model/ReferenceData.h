@@ -9,6 +9,7 @@
 
 #include "model/Common.h"
 
+#include <memory>
 #include <string>
 
 class CSectionDataV9;
@@ -27,5 +28,24 @@ const StringList& GetCVALines();
 CLegPatternData* GetLegPatternData();
 
 // The start-up steps that load the catalogues, in order. Each failure shows its
-// own message through the message service and returns false.
+// own message through the message service and returns false. Once the
+// catalogues have loaded they are never read again (models keep pointers into
+// them); a failed load is tried again on the next call.
 bool LoadReferenceData();
+
+// One set of the catalogues with the load steps; the program has one, reached
+// through the functions above, which load it on first use.
+class CReferenceData {
+public:
+    CReferenceData();
+    ~CReferenceData();
+    CReferenceData(const CReferenceData&) = delete;
+    CReferenceData& operator=(const CReferenceData&) = delete;
+
+    bool Load();
+
+    std::unique_ptr<CSectionDataV9> sections;
+    std::unique_ptr<CLimitCurves> limitCurves;
+    StringList cvaLines;
+    std::unique_ptr<CLegPatternData> legPatterns;
+};

@@ -6,6 +6,7 @@
 #include "model/TextFiles.h"
 
 #include <cstring>
+#include <exception>
 
 namespace {
 constexpr const char* kSectionHeader = "QUARB SECTION DATABASE";
@@ -24,7 +25,13 @@ bool CSectionDataV9::LoadSectionDatabase()
         ShowMessage("Error loading file - unexpected file size.");
         return false;
     }
-    return ParseSectionDatabase(bytes);
+    // Running out of memory half-way leaves a partial table, which the
+    // application treats like any other failed load.
+    try {
+        return ParseSectionDatabase(bytes);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool CSectionDataV9::ParseSectionDatabase(std::string_view text)

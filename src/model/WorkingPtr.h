@@ -32,7 +32,7 @@ public:
         if (!ptr_) ptr_ = std::make_unique<T>();
         return *ptr_;
     }
-    void reset(T* p = nullptr) { ptr_.reset(p); }
+    void reset() { ptr_.reset(); }
     void reset(std::unique_ptr<T> p) { ptr_ = std::move(p); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "modelfile/RecordNumbers.h"
 #include "modelfile/RecordWriting.h"
 
 namespace {
@@ -60,13 +61,13 @@ std::string FormatLoadCaseLine(const std::string& label, double angle, double ve
     std::string line = "Load Case = " + WriteLabel(label) + ";";
     const std::string word = GetWindTypeWord(windType);
     if (!word.empty()) line += " Type = " + word + ";";
-    line = AppendNumberField(line, " Angle = ", kRealItemFormat, angle, true);
-    line = AppendNumberField(line, " Vel = ", kRealItemFormat, vel, true);
+    line = AppendRecordReal(line, " Angle = ", angle, true);
+    line = AppendRecordReal(line, " Vel = ", vel, true);
     if (!profile.empty()) line += " Profile = " + profile + ";";
-    line = AppendDefinedField(line, " DLF = ", kRealItemFormat, dlf);
-    line = AppendDefinedField(line, " DLFX = ", kRealItemFormat, dlfx);
-    line = AppendDefinedField(line, " DLFY = ", kRealItemFormat, dlfy);
-    line = AppendDefinedField(line, " DLFZ = ", kRealItemFormat, dlfz);
+    if (!IsMissing(dlf)) line = AppendRecordReal(line, " DLF = ", dlf, true);
+    if (!IsMissing(dlfx)) line = AppendRecordReal(line, " DLFX = ", dlfx, true);
+    if (!IsMissing(dlfy)) line = AppendRecordReal(line, " DLFY = ", dlfy, true);
+    if (!IsMissing(dlfz)) line = AppendRecordReal(line, " DLFZ = ", dlfz, true);
     return AppendComment(line, comment);
 }
 

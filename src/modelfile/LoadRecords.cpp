@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "modelfile/RecordNumbers.h"
 #include "modelfile/RecordWriting.h"
 
 namespace {
@@ -107,12 +108,12 @@ std::string FormatJointLoadLine(const std::string& loadCase, int joint, double f
 {
     std::string line = "Joint Load = " + WriteLabel(loadCase) + ";";
     line = AppendIntegerField(line, " Joint = ", kIntegerItemFormat, joint, true);
-    line = AppendNumberField(line, " FX = ", kRealItemFormat, fx, false);
-    line = AppendNumberField(line, " FY = ", kRealItemFormat, fy, false);
-    line = AppendNumberField(line, " FZ = ", kRealItemFormat, fz, false);
-    line = AppendNumberField(line, " MX = ", kRealItemFormat, mx, false);
-    line = AppendNumberField(line, " MY = ", kRealItemFormat, my, false);
-    line = AppendNumberField(line, " MZ = ", kRealItemFormat, mz, false);
+    line = AppendRecordReal(line, " FX = ", fx, false);
+    line = AppendRecordReal(line, " FY = ", fy, false);
+    line = AppendRecordReal(line, " FZ = ", fz, false);
+    line = AppendRecordReal(line, " MX = ", mx, false);
+    line = AppendRecordReal(line, " MY = ", my, false);
+    line = AppendRecordReal(line, " MZ = ", mz, false);
     line = AppendIncItem(line, incX, incY, incZ);
     return AppendComment(line, comment);
 }
@@ -129,11 +130,11 @@ std::string FormatVStringLoadLine(const std::string& loadCase, int jnt1, int jnt
     std::string line = "VString Load = " + WriteLabel(loadCase) + ";";
     line = AppendIntegerField(line, " Jnt1 = ", kIntegerItemFormat, jnt1, true);
     line = AppendIntegerField(line, " Jnt2 = ", kIntegerItemFormat, jnt2, true);
-    line = AppendNumberField(line, " Angle = ", kRealItemFormat, angle, true);
-    line = AppendNumberField(line, " H = ", kRealItemFormat, h, true);
-    line = AppendNumberField(line, " PX = ", kRealItemFormat, px, true);
-    line = AppendNumberField(line, " PY = ", kRealItemFormat, py, true);
-    line = AppendNumberField(line, " PZ = ", kRealItemFormat, pz, true);
+    line = AppendRecordReal(line, " Angle = ", angle, true);
+    line = AppendRecordReal(line, " H = ", h, true);
+    line = AppendRecordReal(line, " PX = ", px, true);
+    line = AppendRecordReal(line, " PY = ", py, true);
+    line = AppendRecordReal(line, " PZ = ", pz, true);
     line = AppendIncItem(line, incX, incY, incZ);
     return AppendComment(line, comment);
 }
@@ -152,9 +153,9 @@ std::string FormatWireLoadLine(const std::string& loadCase, const std::string& a
     // reads back as the same empty label.
     const std::string attachment = WriteLabel(attach);
     if (!attachment.empty()) line += " Attach = " + attachment + ";";
-    line = AppendNumberField(line, " FX = ", kRealItemFormat, fx, false);
-    line = AppendNumberField(line, " FY = ", kRealItemFormat, fy, false);
-    line = AppendNumberField(line, " FZ = ", kRealItemFormat, fz, false);
+    line = AppendRecordReal(line, " FX = ", fx, false);
+    line = AppendRecordReal(line, " FY = ", fy, false);
+    line = AppendRecordReal(line, " FZ = ", fz, false);
     return AppendComment(line, comment);
 }
 

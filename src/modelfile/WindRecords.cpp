@@ -3,6 +3,7 @@
 #include "model/Common.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "modelfile/RecordNumbers.h"
 #include "modelfile/RecordWriting.h"
 
 namespace {
@@ -22,7 +23,7 @@ void ReadJointList(const std::string& value, std::uint16_t (&joints)[N])
 
 std::string G(double value)
 {
-    return Format("%.12g", value);
+    return FormatRecordReal(value);
 }
 
 } // namespace
@@ -73,8 +74,9 @@ std::unique_ptr<CWindArea> ParseWindAreaLine(const std::string& line)
         keyword = ToUpper(keyword);
         value = ToUpper(value);
         if (keyword == "WIND AREA") area->WindArea = ReadLabel16(value);
-        else if (keyword == "TL") area->TL = value != "T" ? 1 : 0;
-        else if (keyword == "SYM") area->SYM = value != "T" ? 0 : 1;
+        // Each only moves away from its default; a later "T" does not move back.
+        else if (keyword == "TL") { if (value != "T") area->TL = 1; }
+        else if (keyword == "SYM") { if (value != "T") area->SYM = 0; }
         else if (keyword == "AREA") area->Area = ParseLeadingDouble(value);
     }
     return area;

@@ -98,8 +98,9 @@ TEST(LoadCaseRecord, WriterArgumentsAndComment)
     const std::string noType = FormatLoadCaseLine("X", 0, 0, 8, "", kAbsent, kAbsent, kAbsent, kAbsent, "   ");
     EXPECT_EQ(noType, "Load Case = X; Angle = 0; Vel = 0;");
     EXPECT_EQ(ParseLoadCaseLine(noType)->Type, 0);
+    // A number is shortened to the 15 characters the input checker accepts.
     EXPECT_EQ(FormatLoadCaseLine("X", 1234567890123.0, 2.50, 1, "", kAbsent, 0, 0.25, 3, ""),
-              "Load Case = X; Type = QVR; Angle = 1.23456789012e+12; Vel = 2.5; DLFX = 0; DLFY = 0.25; DLFZ = 3;");
+              "Load Case = X; Type = QVR; Angle = 1.23456789e+12; Vel = 2.5; DLFX = 0; DLFY = 0.25; DLFZ = 3;");
 }
 
 TEST(LoadCaseRecord, CommentReadsBackThroughTheTokenizer)

@@ -82,9 +82,10 @@ TEST(JointLoadRecord, WriterArguments)
 {
     EXPECT_EQ(FormatJointLoadLine(" LC 1 ", 3, 0, 0, -1, 0, 0, 0, 0, 0, 0, " top "),
               "Joint Load = LC 1; Joint = 3; FZ = -1; / top");
-    // The file keeps 12 significant digits.
+    // At most 12 significant digits, and no more characters than the input
+    // checker accepts for a number.
     EXPECT_EQ(FormatJointLoadLine("A", 3, 1234567890123.0, 0, 0, 0, 0, 0, 0, 0, 0, ""),
-              "Joint Load = A; Joint = 3; FX = 1.23456789012e+12;");
+              "Joint Load = A; Joint = 3; FX = 1.23456789e+12;");
     // Any non-zero flag is written as the 1 the reader takes.
     const std::string line = FormatJointLoadLine("A", 3, 0, 0, 0, 0, 0, 0, 2, 0, -1, "");
     EXPECT_EQ(line, "Joint Load = A; Joint = 3; Inc = 1,0,1;");

@@ -1,12 +1,13 @@
 #include "modelfile/SectionRecords.h"
 
+#include "modelfile/FileCheck.h"
+
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <set>
 
 namespace {
 
@@ -19,49 +20,15 @@ CSectionV9 ReadSection(const std::string& line)
     return s;
 }
 
-// The input-file checker's rules for SECTION and MAT lines, item by item: the
-// messages a line would get (empty when it passes).
-std::vector<std::string> CheckerFindings(const std::string& line, bool material)
+// What the input-file checker says of a SECTION or MAT line (empty: it passes).
+StringList CheckerFindings(const std::string& line, bool material)
 {
-    static const std::set<std::string> kSectionNumbers = {"IX", "IY", "RX", "RY", "SX", "SY", "LEG1", "LEG2", "TH",
-                                                          "RZ", "BT", "DEPTH", "BF", "TF", "TW", "HEIGHT", "WIDTH", "RBS"};
-    static const std::set<std::string> kSectionNotNegative = {"AREA", "X", "Y", "J", "WW"};
-    static const std::set<std::string> kMaterialNotNegative = {"E", "G", "THERM COEF", "DENSITY", "FY", "FU"};
-    std::vector<std::string> findings;
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        const std::string key = ToUpper(keyword);
-        const std::string trimmed = Trim(value);
-        if (!material) {
-            if (key == "SECTION" || key == "DESCRIPTION" || key == "CODE" || key == "/") continue;
-            if (kSectionNumbers.count(key)) {
-                if (trimmed.size() > 15 || !IsNumber(trimmed)) findings.push_back("number " + key);
-            } else if (kSectionNotNegative.count(key)) {
-                if (ParseLeadingDouble(value) < 0) findings.push_back("negative " + key);
-            } else {
-                findings.push_back("descriptor " + key);
-            }
-        } else {
-            if (key == "MAT") {
-                const int n = ParseLeadingInt(value);
-                if (!IsInteger(value)) findings.push_back("integer MAT");
-                else if (n < 200 || n > 65000) findings.push_back("range MAT");
-            } else if (key == "DESCRIPTION") {
-            } else if (key == "CODE") {
-                const std::string upper = ToUpper(trimmed);
-                if (upper != "EMS" && upper != "EMA" && upper != "EMW" && upper != "EMC") findings.push_back("code");
-            } else if (kMaterialNotNegative.count(key)) {
-                if (ParseLeadingDouble(value) < 0) findings.push_back("negative " + key);
-            } else {
-                findings.push_back("descriptor " + key);
-            }
-        }
-    }
-    return findings;
+    CFileCheck check;
+    if (material)
+        check.CheckMaterialLine(line, 1);
+    else
+        check.CheckSectionLine(line, 1);
+    return check.ErrorList();
 }
 
 void ExpectSameSection(const CSectionV9& a, const CSectionV9& b, const std::string& where)
@@ -165,6 +132,11 @@ TEST(SectionRecord, WriterGivesTheExpectedText)
 
 TEST(SectionRecord, WrittenLinesReadBackAndPassTheChecker)
 {
+    // The checker does refuse what the writer avoids.
+    EXPECT_FALSE(CheckerFindings("Section = 1; WindWidth = 3;", false).empty());
+    EXPECT_FALSE(CheckerFindings("Section = 1; Ix = -1.23456789012e-05;", false).empty());
+    EXPECT_FALSE(CheckerFindings("Section = 1; Ix = -0;", false).empty());
+    EXPECT_FALSE(CheckerFindings("Section = 1; WW = -2;", false).empty());
     struct Case {
         std::string line;
         bool exact;  // every value has at most twelve digits and fits the checker's 15 characters

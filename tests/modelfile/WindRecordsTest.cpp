@@ -108,6 +108,7 @@ TEST(WindAreaRecord, Reads)
         {"Wind Area = 15; TL = t", 15, 0, 1, 0},
         {"wind area = 70000; sym = t; area = x", 4464, 0, 1, 0},
         {"Wind Area = 3", 3, 0, 1, 0},
+        {"Wind Area = 3; TL = L; TL = T; SYM = X; SYM = T", 3, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
