@@ -1,18 +1,10 @@
 #include "modelfile/RecordNumbers.h"
 
-#include "model/NumberText.h"
+#include "modelfile/RecordWriting.h"
 
-std::string FormatRecordReal(double value)
-{
-    std::string text = Format("%.12g", value);
-    for (int precision = 11; text.size() > kMaxRecordNumberLength && precision >= 1; --precision) {
-        text = Format("%.*g", precision, value);
-    }
-    return text;
-}
+std::string FormatRecordReal(double value) { return FormatWrittenNumber("%.12g", value); }
 
 std::string AppendRecordReal(const std::string& line, const std::string& keyText, double value, bool always)
 {
-    if (!always && value == 0.0) return line;
-    return line + keyText + FormatRecordReal(value) + ";";
+    return AppendNumberField(line, keyText, kRealItemFormat, value, always);
 }

@@ -26,6 +26,8 @@ int GeneralPrecision(const std::string& format, std::string& tail)
     return precision;
 }
 
+} // namespace
+
 std::string FormatWrittenNumber(const std::string& format, double value)
 {
     if (value == 0.0) value = 0.0; // a negative zero is written as 0
@@ -34,7 +36,7 @@ std::string FormatWrittenNumber(const std::string& format, double value)
     std::string text = Trim(FormatDouble(format, value));
     if (precision == 0 || !std::isfinite(value)) return text;
     // Fewer significant digits until the number fits the checker's field width:
-    // the value changes in its eleventh digit at most.
+    // only the last significant digits go.
     while (precision > 1 && Trim(text.substr(0, text.size() - std::min(text.size(), Trim(tail).size()))).size() >
                                 kMaxWrittenNumberLength) {
         --precision;
@@ -43,7 +45,6 @@ std::string FormatWrittenNumber(const std::string& format, double value)
     return text;
 }
 
-} // namespace
 
 std::string AppendNumberField(const std::string& line, const std::string& keyText, const std::string& format,
                               double value, bool always)

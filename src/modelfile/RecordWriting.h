@@ -10,6 +10,10 @@
 inline constexpr const char* kRealItemFormat = "%.12g;";
 inline constexpr const char* kIntegerItemFormat = "%d;";
 
+// A number as record writers write it: a negative zero as 0, and a "%.<p>g"
+// format gives up digits until the number fits the input checker's 15 characters.
+std::string FormatWrittenNumber(const std::string& format, double value);
+
 // Appends keyText and the formatted value, unless `always` is false and the
 // value is exactly 0 (a not-a-number value counts as not 0), or the formatted
 // text trims to nothing. keyText carries the blank and " = " (" Angle = ").
