@@ -17,4 +17,12 @@ public:
     std::string RecoverBody;        // body whose elements this one recovers; empty = none
     std::uint16_t RecoverJoint[2] = {0, 0};
     std::uint8_t RecoveryApplied = 0;
+    // Set once the derived-data steps have run over the body to their end. The
+    // geometry step sets Generated itself, so a body whose later steps failed is
+    // told apart from a complete one and has those steps run again.
+    std::int32_t DerivedDataGenerated = 0;
+
+    // Copies the recover body's elements above (RecoverJoint[0], strict) or at
+    // and above (RecoverJoint[1], inclusive) the recover joint's elevation.
+    void RecoverFromBody(CConfig* recoverBody);
 };

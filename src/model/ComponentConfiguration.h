@@ -21,6 +21,10 @@ struct ComponentLeg {
 class CComponentConfiguration {
 public:
     CConfig* GetConfig() const { return GeneratedConfig; }
+    // Copies the generated body into this record's configuration (joints with
+    // defined coordinates, plates, members, groups, loads, supports, ladders,
+    // platforms, wind panels; no wire attachments, wire loads or wind areas).
+    void CopyBody(CConfig* body);
     // Leg position 1 to 4; null for any other.
     const ComponentLeg* GetLeg(int quadrant) const
     {

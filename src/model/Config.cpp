@@ -215,6 +215,11 @@ void CConfig::AddMemberGroupCopy(const CMemberGroup* group)
     copy->Material = nullptr;
     copy->DesignProfile = nullptr;
     copy->Capacity = nullptr;
+    // Braced lengths are worked out again from the configuration's own bracing.
+    copy->BracedLengthX = 0.0;
+    copy->BracedLengthZ = 0.0;
+    copy->BracedLengthStatus = 0;
+    copy->CrossingOffset = 0.0;
     CMemberGroup* added = copy.get();
     AppendRecord(MemberGroups, std::move(copy), "member group");
     MemberGroupMap[added->MemberGroup] = added;
@@ -353,7 +358,7 @@ CJoint* CConfig::FindLegCornerJoint(int quadrant, std::uint16_t label) const
     if (label != 0) return GetJoint(label);
     CJoint* lowest = nullptr;
     for (const auto& joint : Joints) {
-        if (!joint->PS || std::fabs(joint->X) - std::fabs(joint->Y) >= kLegTolerance) continue;
+        if (!joint->PS || std::fabs(std::fabs(joint->X) - std::fabs(joint->Y)) >= kLegTolerance) continue;
         if (!InQuadrant(*joint, quadrant)) continue;
         if (!lowest || joint->Z < lowest->Z) lowest = joint.get();
     }

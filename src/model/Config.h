@@ -122,9 +122,72 @@ public:
     CJoint* FindLegFaceJointA(int quadrant, const CJoint* corner, std::uint16_t label) const;
     CJoint* FindLegFaceJointB(int quadrant, const CJoint* corner, std::uint16_t label) const;
 
+    // ---- generation (src/generation): the geometry step of a body, joints by
+    // symmetry code, members by symmetry code, and the value adders it uses.
+    void GenerateGeometry();
+    void GenerateJoints();
+    void ResolveBySlopeJoints(CJoint* joint);
+    void ResolveBySingleSlopeJoint(CJoint* joint);
+    void GenerateSymmetricJoints(CJoint* joint);
+    void AddUndefinedJoints();
+    void AddPlaceholderJoint(std::uint16_t label);
+    // Smallest joint Z in feet; 0 without joints.
+    double GetLowestElevation() const;
+    // The last joint (in joint order) within 1/96 foot of the point in X, Y and Z.
+    CJoint* FindJointAt(double x, double y, double z) const;
+    CJoint* GetGeneratingJoint(CJoint* joint) const;
+    CJoint* GetNextGeneratedJoint(int label, const CJoint* source) const;
+    void GenerateMembers();
+    CMember* AddMember(const std::string& sourceLine, const std::string& label, int iq, std::uint16_t ps,
+                       std::uint16_t jtA, const int relA[3], std::uint16_t jtB, const int relB[3], double beta,
+                       double temp, double it);
+    void ResolveContinuousGroups();
+    CMember* GetGeneratingMember(CMember* member) const;
+    void AddSupport(std::uint16_t joint, std::uint16_t type);
+    void AddWindPanel(const std::uint16_t panelJoints[4], std::uint16_t inc, std::int32_t direction, double wafX,
+                      double wafY, double wafZ, const std::uint16_t loadJoints[8]);
+    void AddWireAttachment(const std::string& label, int body, const std::string& type, int jnt1, int jnt2, int jnt3,
+                           int jnt4, double angle, double h);
+    // Empties the configuration so that it can be built again from nothing.
+    void ClearForRebuild();
+
+    // ---- body recovery (src/generation/BodyRecovery.cpp): copy the elements of
+    // `from` that lie above elevation z (feet), or at or above it.
+    void CopyElementsAbove(CConfig* from, double z);
+    void CopyElementsAtOrAbove(CConfig* from, double z);
+
+    // ---- the fourteen derived-data steps, run in this order by
+    // RunDerivedDataSteps (src/generation/DerivedData.h)
+    void BindMembersToGroups();
+    void BuildJointConnectivity();
+    void SetPrimaryJoints();
+    void CalculateMemberGeometry();
+    void FindJointsOnMembers();
+    void FindArtificialRestraints();
+    void ResolveGroupProperties();
+    void CalculateMemberDeadLoads(double legFactor, double primaryFactor, double secondaryFactor);
+    void SetJointBraceLevels();
+    void CalculateBracedLengths();
+    void CalculateCapacities();
+    void DistributeWireLoads();
+    void CalculateVStringLoads();
     void AssignLimitCurves();
     void ClearAnalysisResults();
     void SumWeightBySection(std::vector<std::unique_ptr<SectionWeightRow>>& rows) const;
+
+    // ---- the rules of CalculateBracedLengths (src/generation/BracedLengths.cpp)
+    void CalculateXBraceLengths(CMemberGroup* group);
+    void CalculateSplitXBraceLengths(CMemberGroup* group);
+    void CalculateBracedLengthsFromJoints(CMemberGroup* group);
+    // Feet: the longest stretch of the member between joints of at least that
+    // brace level; the member's length when no such stretch is found.
+    double GetBracedLength(const CMember* member, int level) const;
+    // The first joint of at least that brace level met when walking from joint
+    // along the line (dx, dy, dz) over collinear members; null when the line
+    // ends first.
+    CJoint* FindBracedJointAlong(CJoint* joint, double dx, double dy, double dz, int level) const;
+    // The first joint load of that joint and load case label; null when none.
+    CJointLoad* FindJointLoad(int joint, const std::string& loadCase) const;
 
     int JointCount() const { return Joints.Count(); }
     int WireAttachmentCount() const { return WireAttachments.Count(); }

@@ -53,6 +53,18 @@ public:
     CWorkingPtr<std::vector<CMember*>> ConnectedMembers;
     // The member the joint lies on, set by generation (borrowed).
     CMember* OnMember = nullptr;
+    // Stability worked out by generation for the stiffness assembly: 1 where
+    // the supports, members and plates give the joint stiffness along global
+    // X, Y, Z. A joint that lacks it gets an artificial translational restraint:
+    // kind 1 in all three directions (its members lie on one line), kind 2 along
+    // the unit normal RestraintDirection (its members lie in one plane).
+    std::int32_t Stable[3] = {0, 0, 0};
+    std::int32_t RestraintKind = 0;
+    double RestraintDirection[3] = {0.0, 0.0, 0.0};
+    // 1 when no unreleased primary member end and no plate ties its rotations.
+    std::int32_t RotationalRestraint = 0;
+    // 0 unbraced; 1 braced in one plane; 2 braced out of that plane too, or supported.
+    std::int16_t BraceLevel = 0;
 
     bool HasNoSlopeJoint() const { return SJ[0] == kNoSlopeJoint; }
     // Straight-line distance in feet; 0 when other is null.

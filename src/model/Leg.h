@@ -18,6 +18,7 @@
 class CSectionV9;
 class CMaterial;
 class CJoint;
+class CConfig;
 
 struct LegOptimizationData {
     std::string LegSection;
@@ -116,5 +117,22 @@ public:
     CJoint* LeftDiagonalJoint = nullptr;
     CJoint* RightDiagonalJoint = nullptr;
     void* GenerationPointers[2] = {nullptr, nullptr};
+    // Leg slope |dZ/dY| from the top joint to the slope joint (kMissingValue
+    // when they share Y) and leg half width (feet).
     double GenerationValues[2] = {0.0, 0.0};
+    // The joint at the foot of the extension in the configuration being built.
+    CJoint* FootJoint = nullptr;
+
+    // Builds the extension into config in plan quadrant 1 to 4 from the four
+    // attachment joints set above. False, with a message, when the slope joint
+    // is level with the top joint so that no foot can be placed.
+    bool Generate(int quadrant, CConfig* config);
+    void AddMainMembers(CConfig* config);
+    void AddSupport(CConfig* config);
+    void AddWindPanels(CConfig* config);
+    void AddLegPatternMembers(CConfig* config);
+    void AddDiagonalPatternMembers(CConfig* config);
+    // Entry n (1-based) of the REDUNDANT or DIAGONAL REDUNDANT list; "Def" past its end.
+    std::string GetLegRedundant(int n) const;
+    std::string GetDiagonalRedundant(int n) const;
 };

@@ -103,6 +103,24 @@ public:
     CWorkingPtr<std::vector<CMember*>> Members;
     CWorkingPtr<std::vector<CMember*>> Members2;
     CCapacity* Capacity = nullptr;
+    // The groups continuous with this one through CONT, directly or through a
+    // chain (borrowed), built by generation.
+    CWorkingPtr<std::vector<CMemberGroup*>> ContinuityList;
+    // Braced lengths about the x and z axes in feet, given by LX/KX/JTX and
+    // LZ/KZ/JTZ or computed by generation; 0 = not known yet (a negative value
+    // counts as known).
+    double BracedLengthX = 0.0;
+    double BracedLengthZ = 0.0;
+    // Outcome of the crossing-diagonal rule: 0 found or not tried, 1 no members,
+    // 2 not enough members, 3 invalid connected joint, 5 invalid member, 6 no
+    // crossing member found.
+    std::uint16_t BracedLengthStatus = 0;
+    // Feet: how far the last crossing candidate's far end lay off the plane of
+    // the first member and the candidate's near end.
+    double CrossingOffset = 0.0;
+    // The model's stress method code when the braced lengths were worked out
+    // (0 QVR1, 2 ASCE 10).
+    std::uint16_t StressMethod = 0;
 
     // Working fields of generation and the CVA analysis; they start at 0.
     std::uint16_t WorkIndex = 0;

@@ -2,7 +2,6 @@
 
 #include "analysis/Analysis.h"
 #include "analysis/ModelChecker.h"
-#include "generation/Generation.h"
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/ModelRecords.h"
@@ -345,56 +344,8 @@ void CModelData::GetSectionListByFamily(int family, StringList& list) const
 
 // ---------------------------------------------------------------- generation on first request
 
-void CModelData::DefaultDeadLoadFactors()
-{
-    ::DefaultDeadLoadFactors(*this);
-}
-
-CBody* CModelData::GetBody(int body)
-{
-    if (body < 1 || body > BodyCount()) return nullptr;
-    DefaultDeadLoadFactors();
-    try {
-        for (int i = 1; i <= body; ++i) {
-            CBody* each = Bodies.Get(i);
-            if (each->Generated) continue;
-            GenerateBody(*this, *each);
-            each->Generated = 1;
-        }
-    } catch (const std::exception& e) {
-        ShowMessage("Unexpected error in 'CModelData::GetBody(int body)' - %s", e.what());
-        return nullptr;
-    }
-    return Bodies.Get(body);
-}
-
-CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
-{
-    CComponentConfiguration* record = ComponentConfigurations.Get(n);
-    if (!record) return nullptr;
-    if (record->Built) return record;
-    CBody* body = FindBody(record->BODY);
-    if (!body) return nullptr;
-    try {
-        CConfig* config = AddConfiguration("Configuration " + record->ComponentConfiguration);
-        record->GeneratedConfig = config;
-        record->Built = 1;
-        GenerateComponentConfiguration(*this, *record, *body, *config);
-    } catch (const std::exception& e) {
-        ShowMessage("Unexpected error in 'CModelData::GetComponentConfiguration(int n)' - %s", e.what());
-        return nullptr;
-    }
-    return record;
-}
-
-CConfig* CModelData::GetConfig(int config)
-{
-    if (!IsConfigIndexValid(config)) return nullptr;
-    DefaultDeadLoadFactors();
-    for (int i = 1; i < config; ++i) GetComponentConfiguration(i);
-    CComponentConfiguration* record = GetComponentConfiguration(config);
-    return record ? record->GetConfig() : nullptr;
-}
+// GetBody, GetConfig, GetComponentConfiguration and the dead load factor
+// defaults live with configuration generation (generation/ModelGeneration.cpp).
 
 void CModelData::GenerateAllComponentConfigurations()
 {

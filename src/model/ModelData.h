@@ -75,8 +75,8 @@ public:
     void ClearAnalysisResults();
 
     // ---- the line dispatcher: reads one model-file line into the model and
-    // returns its Section code. Throws CQuarbError only when a record count would
-    // pass 65,535.
+    // returns its Section code. Reports nothing; throws CQuarbError only when a
+    // record count would pass 65,535 (callers that feed lines catch it).
     int ParseLine(const std::string& line);
     std::string AddLoadCase(const std::string& line);
     void ApplyDefaultWindProfile(CLoadCase* loadCase);
@@ -154,6 +154,14 @@ public:
     CBody* GetBody(int body);
     CConfig* GetConfig(int config);
     CComponentConfiguration* GetComponentConfiguration(int n);
+    // The derived-data steps over the record's configuration when it is not
+    // generated yet; exceptions pass to the caller.
+    void GenerateConfigurationData(CComponentConfiguration* record);
+    // Gives every dead load factor of 0 or less the structure type's default,
+    // once per rebuild.
+    void SetDefaultDeadLoadFactors();
+    // Copies the recover body's elements into the body, once per body.
+    void RecoverBody(CBody* body);
     void GenerateAllComponentConfigurations();
     void SelectAllOutput();
     void SetConfigurationOutput(int index, int value);
@@ -253,5 +261,7 @@ public:
     std::unique_ptr<CModelChecker> Checker;
 
 private:
-    void DefaultDeadLoadFactors();
+    // GetConfig's walk over the configurations created so far, without the
+    // check against the COMPONENT CONFIGURATION count.
+    CConfig* GenerateConfigurations(int config);
 };

@@ -32,7 +32,7 @@ void WarnUnkeptLines(const std::string& path, const std::vector<UnkeptLine>& unk
                               path.c_str(), static_cast<int>(unkept.size()));
     const std::size_t shown = std::min<std::size_t>(unkept.size(), 20);
     for (std::size_t i = 0; i < shown; ++i)
-        text += Format("\nLine %d: %s", unkept[i].LineNumber, unkept[i].Text.c_str());
+        text += Format("\nLine %d: %s", unkept[i].LineNumber, unkept[i].Text.substr(0, 200).c_str());
     if (unkept.size() > shown) text += Format("\n... and %d more.", static_cast<int>(unkept.size() - shown));
     for (const UnkeptLine& line : unkept)
         LogMessage("CModelFile - line %d not kept: %s", line.LineNumber, line.Text.c_str());
@@ -106,11 +106,9 @@ void SplitModelText(std::string_view text, StringList& lines)
 
 // ---------------------------------------------------------------- CModelFile
 
-CModelFile::~CModelFile()
-{
-    // The document destroys its model after the store; the model frees itself.
-    options_.clear();
-}
+// The store does not clear the model here: the document may already have
+// destroyed it, and the model frees its own records.
+CModelFile::~CModelFile() = default;
 
 void CModelFile::Clear()
 {
@@ -125,6 +123,7 @@ void CModelFile::Clear()
     legs_.clear();
     configurations_.clear();
     unkept_.clear();
+    unkeptSaveWarned_ = false;
 }
 
 bool CModelFile::LoadFile(const std::string& path)
@@ -168,6 +167,8 @@ bool CModelFile::LoadFile(const std::string& path)
 
 bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
 {
+    Clear();
+    if (model_) model_->ResetForNewModel();
     const std::string ext = LowerExtension(path);
     if (ext != ".quarb" && ext != ".qrw") {
         Clear();
@@ -346,9 +347,14 @@ bool CModelFile::SaveFile(const std::string& path)
         ShowMessage("Error saving file - %s. The file on disk has not been changed.", error.c_str());
         return false;
     }
-    if (!unkept_.empty())
-        LogMessage("CModelFile::SaveFile - %d line(s) of the file as opened were not kept and are not written",
-                   static_cast<int>(unkept_.size()));
+    if (!unkept_.empty() && !unkeptSaveWarned_) {
+        // Told once per opened file, when the lines are gone from disk for good.
+        unkeptSaveWarned_ = true;
+        AskMessage(Format("%d line(s) of the file as it was opened were not kept by QUARB and are not part of "
+                          "the saved file %s.",
+                          static_cast<int>(unkept_.size()), path.c_str()),
+                   MessageButtons::Ok, MessageIcon::Warning);
+    }
     LogMessage("CQUARBDoc:: CModelFile::SaveFile - Completed");
     return true;
 }

@@ -129,6 +129,7 @@ private:
     std::vector<StringList> legs_;
     StringList configurations_;
     std::vector<UnkeptLine> unkept_;
+    bool unkeptSaveWarned_ = false;
     std::string lastError_;
 };
 

@@ -191,6 +191,11 @@ TEST(ModelFile, SaveRegroupsLinesWithCrLfAndReopensToTheSameModel)
     for (const std::string& line : kSmallSaved) expected += "\r\n" + line;
     EXPECT_EQ(ReadBytes(saved), expected);
     EXPECT_FALSE(fs::exists(dir.path / "saved.quarb.saving"));
+    // The open warned about the four unkept lines; the first save says they are gone, once.
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[1].text.rfind("4 line(s) of the file as it was opened", 0), 0u);
+    ASSERT_TRUE(first.file.SaveFile(saved.string()));
+    EXPECT_EQ(services.messages.shown.size(), 2u);
 
     Document second;
     ASSERT_TRUE(second.file.LoadFile(saved.string()));
@@ -389,4 +394,28 @@ TEST(ModelFile, CommentsGetTheirSlashOnTheWayOut)
     StringList all;
     doc.file.GetAllLines(all);
     EXPECT_EQ(all, (StringList{"/", "/plain", "/kept"}));
+}
+
+TEST(ModelFile, MalformedLinesNeverThrowPastTheStore)
+{
+    const char* bodies[] = {
+        "Body = ;\nJoint = ;;;===;\nMember = ,,,,;\nMember Group = G; Limit = 99999999999999999999;",
+        "Body = A;\nJoint = -5; X = 1e999; Y = nan; Z = ;\nSupport = 70000;\nJoint Load = ALL; Joint = 65535;",
+        "Leg = \n  Leg Design = ,,,,,,,,\n  Leg Material = 99999999999\n  Leg Pattern = x",
+        "Insulator = \n  Insulator Grading Ring = 1,2,3,4,5,6,7,8\n  Insulator Sub = ",
+        "Component Configuration = ; LEG1 = ; LEG5 = a, 1; Body = \nWind Profile = ; Kz = ,,,,,,,,,\nBolt =",
+        "Section = ; Description = ; Code = XYZ;\nMat = ; Fy = x\nLoad Case = ; Type = nonsense; Profile = ;",
+        "\x01\x02\xff\xfe garbage\n=\n;\n/\n  \n  LEG\n  INSULATOR",
+    };
+    for (const char* body : bodies) {
+        ScopedFakeServices services;
+        Document doc;
+        const std::string text = std::string("QUARB Input File - Version 9\n") + body;
+        bool loaded = false;
+        EXPECT_NO_THROW(loaded = doc.file.LoadBytes(text, "m.quarb")) << body;
+        if (loaded) {
+            EXPECT_NO_THROW(doc.file.RebuildModel());
+            EXPECT_NO_THROW(doc.model.GenerateAllComponentConfigurations());
+        }
+    }
 }

@@ -1,0 +1,232 @@
+// The member and joint data of a body or configuration that every later step
+// reads: member groups and their continuity, joint connectivity and primary
+// joints, member lengths and directions, joints lying on members, the groups'
+// material, section and design profile, and member weights. Each step first
+// empties what it builds, so running the sequence again over a grown
+// configuration gives what a single run over it would.
+
+#include "generation/JointPlacement.h"
+#include "generation/MemberTypes.h"
+#include "model/Config.h"
+#include "model/Joint.h"
+#include "model/JointLoad.h"
+#include "model/Material.h"
+#include "model/Member.h"
+#include "model/MemberGroup.h"
+#include "model/ModelData.h"
+#include "model/Plate.h"
+#include "model/Redundant.h"
+#include "model/SectionV9.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A joint within this distance of a member's line (inches) lies on the member.
+constexpr double kOnMemberTolerance = 0.5;
+// How far (feet) a member's bounding box is widened before joints are tested.
+constexpr double kBoxMargin = 0.002;
+
+bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
+{
+    return std::find(list.begin(), list.end(), group) != list.end();
+}
+
+}  // namespace
+
+void CConfig::BindMembersToGroups()
+{
+    for (const auto& group : MemberGroups) {
+        if (!group) continue;
+        group->Members.reset();
+        group->ContinuityList.reset();
+    }
+    for (const auto& member : Members) {
+        if (!member) continue;
+        CMemberGroup* group = FindMemberGroup(member->Member);
+        member->MemberGroup = group;
+        if (group) group->Members.Ensure().push_back(member.get());
+    }
+    for (const auto& group : MemberGroups) {
+        if (!group || group->Cont.empty()) continue;
+        if (CMemberGroup* target = FindMemberGroup(group->Cont)) target->ContinuityList.Ensure().push_back(group.get());
+    }
+    // Close the lists over chains of CONT: a group continuous with one that is
+    // continuous with this one is continuous with this one too. Each pass only
+    // adds groups not yet listed, so the passes end.
+    bool added = true;
+    while (added) {
+        added = false;
+        for (const auto& group : MemberGroups) {
+            if (!group || !group->ContinuityList) continue;
+            std::vector<CMemberGroup*>& list = *group->ContinuityList;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const CMemberGroup* other = list[i];
+                if (!other->ContinuityList || other == group.get()) continue;
+                for (CMemberGroup* candidate : *other->ContinuityList) {
+                    if (Contains(list, candidate)) continue;
+                    list.push_back(candidate);
+                    added = true;
+                }
+            }
+        }
+    }
+}
+
+void CConfig::BuildJointConnectivity()
+{
+    for (const auto& joint : Joints)
+        if (joint) joint->ConnectedMembers.reset();
+    for (const auto& member : Members) {
+        if (!member) continue;
+        // A member whose two ends are one joint is listed there twice.
+        if (CJoint* a = GetJoint(member->JtA)) a->ConnectedMembers.Ensure().push_back(member.get());
+        if (CJoint* b = GetJoint(member->JtB)) b->ConnectedMembers.Ensure().push_back(member.get());
+    }
+}
+
+void CConfig::SetPrimaryJoints()
+{
+    for (const auto& joint : Joints) {
+        if (!joint) continue;
+        int primary = 0;
+        // An empty plate slot holds 0, which is no joint's label.
+        if (joint->Joint != 0) {
+            for (const auto& plate : Plates) {
+                if (plate && plate->HasJoint(joint->Joint)) {
+                    primary = 1;
+                    break;
+                }
+            }
+        }
+        if (!primary && joint->ConnectedMembers) {
+            for (const CMember* member : *joint->ConnectedMembers) {
+                if (member->MemberGroup && member->MemberGroup->IsPrimary()) {
+                    primary = 1;
+                    break;
+                }
+            }
+        }
+        joint->PS = primary;
+    }
+}
+
+void CConfig::CalculateMemberGeometry()
+{
+    for (const auto& member : Members) {
+        if (!member) continue;
+        const CJoint* a = GetPlacedJoint(*this, member->JtA);
+        const CJoint* b = GetPlacedJoint(*this, member->JtB);
+        if (!a || !b) continue;
+        const double length = a->GetDistanceTo(b);
+        member->Length = length;
+        // A member of no length has no direction; it keeps the cosines it had.
+        if (length > 0.0) {
+            member->Cx = (b->X - a->X) / length;
+            member->Cy = (b->Y - a->Y) / length;
+            member->Cz = (b->Z - a->Z) / length;
+        }
+    }
+    for (const auto& group : MemberGroups) {
+        if (!group) continue;
+        const CMember* first = (group->Members && !group->Members->empty()) ? group->Members->front() : nullptr;
+        // Later rules override earlier ones: an explicit pair of joints is the
+        // most precise statement of the braced length.
+        if (group->Lx != 0.0) group->BracedLengthX = group->Lx;
+        if (group->Kx != 0.0 && first) group->BracedLengthX = first->Length * group->Kx;
+        if (group->Jtx[0] != 0 && group->Jtx[1] != 0) {
+            const CJoint* j1 = GetPlacedJoint(*this, group->Jtx[0]);
+            const CJoint* j2 = GetPlacedJoint(*this, group->Jtx[1]);
+            if (j1 && j2) group->BracedLengthX = j1->GetDistanceTo(j2);
+        }
+        if (group->Lz != 0.0) group->BracedLengthZ = group->Lz;
+        if (group->Kz != 0.0 && first) group->BracedLengthZ = first->Length * group->Kz;
+        if (group->Jtz[0] != 0 && group->Jtz[1] != 0) {
+            const CJoint* j1 = GetPlacedJoint(*this, group->Jtz[0]);
+            const CJoint* j2 = GetPlacedJoint(*this, group->Jtz[1]);
+            if (j1 && j2) group->BracedLengthZ = j1->GetDistanceTo(j2);
+        }
+    }
+}
+
+void CConfig::FindJointsOnMembers()
+{
+    for (const auto& member : Members)
+        if (member) member->JointsOnMember.reset();
+    for (const auto& joint : Joints)
+        if (joint) joint->OnMember = nullptr;
+
+    for (const auto& member : Members) {
+        if (!member || !(member->Length > 0.0)) continue;
+        const CJoint* a = GetPlacedJoint(*this, member->JtA);
+        const CJoint* b = GetPlacedJoint(*this, member->JtB);
+        if (!a || !b) continue;
+        const double minX = std::min(a->X, b->X) - kBoxMargin, maxX = std::max(a->X, b->X) + kBoxMargin;
+        const double minY = std::min(a->Y, b->Y) - kBoxMargin, maxY = std::max(a->Y, b->Y) + kBoxMargin;
+        const double minZ = std::min(a->Z, b->Z) - kBoxMargin, maxZ = std::max(a->Z, b->Z) + kBoxMargin;
+        for (const auto& joint : Joints) {
+            if (!joint || joint->Joint == member->JtA || joint->Joint == member->JtB) continue;
+            if (!(joint->X > minX && joint->X < maxX && joint->Y > minY && joint->Y < maxY && joint->Z > minZ &&
+                  joint->Z < maxZ))
+                continue;
+            const double offset = a->GetDistanceFromLine(b, joint.get());
+            if (IsMissing(offset) || offset * 12.0 > kOnMemberTolerance) continue;
+            member->JointsOnMember.Ensure().Joints.push_back(joint.get());
+            joint->OnMember = member.get();
+        }
+    }
+}
+
+void CConfig::ResolveGroupProperties()
+{
+    for (const auto& group : MemberGroups) {
+        if (!group) continue;
+        if (group->MType == 10 || group->MType == 11 || group->MType == 12) {
+            // Redundant members take their section and material from the
+            // REDUNDANT record they name; without one they keep what they have.
+            if (!group->Redundant.empty() && Model) {
+                if (const CRedundant* redundant = Model->FindRedundant(group->Redundant)) {
+                    group->Material = redundant->Material;
+                    group->Section = redundant->Section;
+                }
+            }
+        } else {
+            group->Material = GetMaterial(group->Mat);
+            group->Section = FindSection(group->SectionName);
+        }
+        if (!group->Design.empty()) group->DesignProfile = FindDesignProfile(group->Design);
+    }
+}
+
+void CConfig::CalculateMemberDeadLoads(double legFactor, double primaryFactor, double secondaryFactor)
+{
+    // Members that no group weighs carry nothing, whatever an earlier run gave them.
+    for (const auto& member : Members) {
+        if (!member) continue;
+        member->Weight = 0.0;
+        member->DeadLoadFactor = 0.0;
+    }
+    for (const auto& group : MemberGroups) {
+        if (!group || !group->Section || !group->Material || !group->Members) continue;
+        const double f = SelectDeadLoadFactor(group->MType, legFactor, primaryFactor, secondaryFactor);
+        // Kips per inch. Catalogue steel sections carry their own weight per
+        // foot; any other section is weighed from its area and the density.
+        double w;
+        if (group->Material->Code == 1 && group->Section->Weight != 0.0)
+            w = group->Section->Weight / 12.0 / 1000.0 * f;
+        else
+            w = group->Section->Area * group->Material->Density / 1000.0 / 1728.0 * f;
+        for (CMember* member : *group->Members) {
+            member->Weight = member->Length * 12.0 * w;
+            member->DeadLoadFactor = f;
+        }
+    }
+}
+
+CJointLoad* CConfig::FindJointLoad(int joint, const std::string& loadCase) const
+{
+    for (const auto& load : JointLoads)
+        if (load && load->Joint == joint && load->JointLoad == loadCase) return load.get();
+    return nullptr;
+}

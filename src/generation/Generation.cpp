@@ -1,5 +1,0 @@
-#include "generation/Generation.h"
-
-void GenerateBody(CModelData&, CBody&) {}
-
-void GenerateComponentConfiguration(CModelData&, CComponentConfiguration&, CBody&, CConfig&) {}

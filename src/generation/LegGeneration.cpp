@@ -1,0 +1,267 @@
+// A configuration from a generated body and up to four leg extensions: the body
+// copy, and for each quadrant the leg's foot joint, main leg and diagonals with
+// their groups, the support at the foot, the wind panels of the outer faces and
+// the members of the leg and diagonal patterns. Lengths in feet.
+//
+// Each quadrant is built from its own attachment joints and leg record; the
+// leg record's working fields keep the last configuration's values.
+
+#include "model/Body.h"
+#include "model/ComponentConfiguration.h"
+#include "model/Config.h"
+#include "model/Leg.h"
+#include "model/LegPatternData.h"
+#include "model/Material.h"
+#include "model/ModelData.h"
+#include "model/ModelRecords.h"
+#include "model/NumberText.h"
+#include "model/ReferenceData.h"
+#include "model/SectionV9.h"
+#include "model/Services.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Every leg member is a truss member: all six end releases set.
+constexpr int kAllReleased[3] = {1, 1, 1};
+
+// Wind panels of a leg face: both sides of the panel load joints, a 1.5 area
+// factor on the structure and 1.0 on the area.
+constexpr std::uint16_t kLegPanelInclusion = 3;
+constexpr double kLegPanelWaf[3] = {1.5, 0.0, 1.0};
+
+// Pattern names by the leg's pattern numbers.
+const char* LegPatternName(int pattern)
+{
+    switch (pattern) {
+    case 0: return "Leg A";
+    case 1: return "Leg B";
+    default: return nullptr;
+    }
+}
+
+const char* DiagonalPatternName(int pattern)
+{
+    switch (pattern) {
+    case 0: return "Diagonal A With Diaphragm";
+    case 1: return "Diagonal A Without Diaphragm";
+    case 2: return "Diagonal B With Diaphragm";
+    case 3: return "Diagonal B Without Diaphragm";
+    default: return nullptr;
+    }
+}
+
+dblPoint3D PointOf(const CJoint& joint) { return {joint.X, joint.Y, joint.Z}; }
+
+dblPoint3D Minus(const CJoint& a, const CJoint& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+
+CMember* AddLegMember(CConfig& config, const std::string& label, const CJoint& a, const CJoint& b)
+{
+    return config.AddMember(std::string(), label, 15, 1, a.Joint, kAllReleased, b.Joint, kAllReleased, 0.0, 0.0, 0.0);
+}
+
+// The joint at a pattern point: an existing joint there, else a new one.
+CJoint* JointAtPoint(CConfig& config, const dblPoint3D& point)
+{
+    if (CJoint* existing = config.FindJointAt(point.x, point.y, point.z)) return existing;
+    return config.AddJoint(0, point.x, point.y, point.z);
+}
+
+// Lays the members of one pattern between the leg's four reference points.
+void AddPatternMembers(const CLeg& leg, CConfig& config, const char* patternName, int bracePoints,
+                       std::string (CLeg::*redundant)(int) const)
+{
+    if (!patternName) return;
+    const CLegPatternData* data = GetLegPatternData();
+    const CLegPattern* pattern = data ? data->FindLegPattern(patternName) : nullptr;
+    if (!pattern) return;
+    const dblPoint3D top = PointOf(*leg.TopJoint);
+    const dblPoint3D topRight = PointOf(*leg.RightDiagonalJoint);
+    const dblPoint3D topLeft = PointOf(*leg.LeftDiagonalJoint);
+    const dblPoint3D support = PointOf(*leg.FootJoint);
+    const auto placed = pattern->GetJointsAndMembers(bracePoints, &top, &topRight, &topLeft, &support);
+    if (!placed) return;
+
+    for (const auto& each : placed->GetMembers()) {
+        CJoint* from = JointAtPoint(config, each.FromPoint);
+        if (!from) continue;
+        CJoint* to = JointAtPoint(config, each.ToPoint);
+        if (!to) continue;
+        const std::string label = leg.Leg + "_" + each.Label;
+        AddLegMember(config, label, *from, *to);
+
+        CMemberGroup group;
+        group.MemberGroup = label;
+        if (ToUpper(Trim(each.kz)) == "X") {
+            group.MType = 11;
+            group.Kx = 0.0;
+            group.Kz = 0.0;
+        } else {
+            group.MType = 10;
+            group.Kx = 0.0;
+            group.Kz = ParseLeadingDouble(each.kz);
+        }
+        const int position = placed->FindMemberLabel(each.Label);
+        group.Redundant = (leg.*redundant)(position + 1);
+        group.TwoLX = 1;
+        config.AddMemberGroupCopy(&group);
+    }
+}
+
+} // namespace
+
+void CComponentConfiguration::CopyBody(CConfig* body)
+{
+    CConfig* config = GeneratedConfig;
+    if (!config || !body) return;
+    for (const auto& joint : body->Joints) config->AddJoint(joint->Joint, joint->X, joint->Y, joint->Z);
+    for (const auto& plate : body->Plates) config->AddPlateCopy(plate.get());
+    for (const auto& member : body->Members)
+        config->AddMember(std::string(), member->Member, 15, member->PS, member->JtA, member->RelA, member->JtB,
+                          member->RelB, member->Beta, member->Temp, member->IT);
+    for (const auto& group : body->MemberGroups) config->AddMemberGroupCopy(group.get());
+    for (const auto& load : body->JointLoads) config->AddJointLoadCopy(load.get());
+    for (const auto& load : body->VStringLoads) config->AddVStringLoadCopy(load.get());
+    for (const auto& support : body->Supports) config->AddSupportCopy(support.get());
+    for (const auto& ladder : body->Ladders) config->AddLadderCopy(ladder.get());
+    for (const auto& platform : body->Platforms) config->AddPlatformCopy(platform.get());
+    for (const auto& panel : body->WindPanels) config->AddWindPanelCopy(panel.get());
+}
+
+bool CLeg::Generate(int quadrant, CConfig* config)
+{
+    FootJoint = nullptr;
+    if (!config || !TopJoint || !SlopeJoint || !LeftDiagonalJoint || !RightDiagonalJoint) return false;
+    const CJoint& c = *TopJoint;
+    const CJoint& s = *SlopeJoint;
+    const CJoint& a = *LeftDiagonalJoint;
+
+    const double dz = s.Z - c.Z;
+    const double dy = s.Y - c.Y;
+    GenerationValues[0] = dy != 0.0 ? std::fabs(dz / dy) : kMissingValue;
+    GenerationValues[1] = std::max(std::fabs(c.X - a.X), std::fabs(c.Y - a.Y));
+
+    const double h = TopHeight + Height + BottomHeight;
+    // The foot lies h below the top joint on the line from the slope joint
+    // through it: a slope joint level with the top joint gives no such line, and
+    // a leg without height no members of any length.
+    if (dz == 0.0) {
+        ShowMessage("Leg %s in quadrant %d cannot be generated: its slope joint %d is level with its top joint %d.",
+                    Leg.c_str(), quadrant, static_cast<int>(s.Joint), static_cast<int>(c.Joint));
+        return false;
+    }
+    if (!(h != 0.0) || !std::isfinite(h)) {
+        ShowMessage("Leg %s in quadrant %d cannot be generated: its height is 0.", Leg.c_str(), quadrant);
+        return false;
+    }
+    FootJoint = config->AddJoint(0, c.X - (s.X - c.X) / dz * h, c.Y - (s.Y - c.Y) / dz * h, c.Z - h);
+    if (!FootJoint) return false;
+
+    AddMainMembers(config);
+    AddSupport(config);
+    AddWindPanels(config);
+    AddLegPatternMembers(config);
+    AddDiagonalPatternMembers(config);
+    return true;
+}
+
+void CLeg::AddMainMembers(CConfig* config)
+{
+    if (!config || !TopJoint || !SlopeJoint || !LeftDiagonalJoint || !RightDiagonalJoint || !FootJoint) return;
+
+    const std::string legLabel = Leg + "_L";
+    AddLegMember(*config, legLabel, *TopJoint, *FootJoint);
+    CMemberGroup group;
+    group.MemberGroup = legLabel;
+    group.MType = -3;
+    if (LegSection) group.SectionName = LegSection->Description;
+    if (Material) group.Mat = Material->Mat;
+    group.OLeg = 0;
+    group.Holes = TensionHoles;
+    group.BoltCount = BoltCount;
+    group.Bolt = BoltType;
+    group.ShearPlanes = BoltShearPlanes;
+    group.BearingSurfaces = BoltBearingSurfaces;
+    group.Kx = 0.0;
+    group.Kz = 0.0;
+    config->AddMemberGroupCopy(&group);
+
+    const double legSpan = 1.0 / (BracePoints + 1.0);
+    const double diagonalSpan = 1.0 / (DiagonalBracePoints + 1.0);
+    double kx = std::max(legSpan, diagonalSpan);
+    const double kz = std::min(legSpan, diagonalSpan);
+    if (DiagonalStaggerFactor && BracePoints != DiagonalBracePoints) kx *= 1.2;
+
+    const std::string diagonalLabel = Leg + "_D";
+    AddLegMember(*config, diagonalLabel, *LeftDiagonalJoint, *FootJoint);
+    AddLegMember(*config, diagonalLabel, *RightDiagonalJoint, *FootJoint);
+    group.MemberGroup = diagonalLabel;
+    group.MType = 6;
+    if (DiagonalSection) group.SectionName = DiagonalSection->Description;
+    if (DiagonalMaterial) group.Mat = DiagonalMaterial->Mat;
+    group.Holes = DiagonalTensionHoles;
+    group.BoltCount = DiagonalBoltCount;
+    group.Bolt = DiagonalBoltType;
+    group.ShearPlanes = DiagonalBoltShearPlanes;
+    group.BearingSurfaces = DiagonalBoltBearingSurfaces;
+    group.Kx = kx;
+    group.Kz = kz;
+    config->AddMemberGroupCopy(&group);
+}
+
+void CLeg::AddSupport(CConfig* config)
+{
+    if (!config || !FootJoint) return;
+    const bool frame = config->Model && config->Model->Analysis == 1;
+    config->AddSupport(FootJoint->Joint, frame ? CSupport::kFixed : CSupport::kPin);
+}
+
+void CLeg::AddWindPanels(CConfig* config)
+{
+    if (!config || !TopJoint || !LeftDiagonalJoint || !RightDiagonalJoint || !FootJoint) return;
+    const CJoint& c = *TopJoint;
+    const CJoint& f = *FootJoint;
+    const std::uint16_t loadJoints[8] = {c.Joint, f.Joint, 0, 0, 0, 0, 0, 0};
+
+    // Only faces whose outward side looks along +X or +Y take wind panels.
+    const auto addPanels = [&](const CJoint& face, const dblPoint3D& normal) {
+        const std::uint16_t panelJoints[4] = {face.Joint, c.Joint, f.Joint, 0};
+        if (face.Y >= 0.0 && c.Y >= 0.0 && f.Y >= 0.0 && normal.y > 0.0)
+            config->AddWindPanel(panelJoints, kLegPanelInclusion, 0, kLegPanelWaf[0], kLegPanelWaf[1],
+                                 kLegPanelWaf[2], loadJoints);
+        if (face.X >= 0.0 && c.X >= 0.0 && f.X >= 0.0 && normal.x > 0.0)
+            config->AddWindPanel(panelJoints, kLegPanelInclusion, 1, kLegPanelWaf[0], kLegPanelWaf[1],
+                                 kLegPanelWaf[2], loadJoints);
+    };
+    dblPoint3D normal;
+    CrossProduct(normal, Minus(*LeftDiagonalJoint, c), Minus(f, c));
+    addPanels(*LeftDiagonalJoint, normal);
+    CrossProduct(normal, Minus(f, c), Minus(*RightDiagonalJoint, c));
+    addPanels(*RightDiagonalJoint, normal);
+}
+
+void CLeg::AddLegPatternMembers(CConfig* config)
+{
+    if (!config || !TopJoint || !LeftDiagonalJoint || !RightDiagonalJoint || !FootJoint) return;
+    AddPatternMembers(*this, *config, LegPatternName(Pattern), BracePoints, &CLeg::GetLegRedundant);
+}
+
+void CLeg::AddDiagonalPatternMembers(CConfig* config)
+{
+    if (!config || !TopJoint || !LeftDiagonalJoint || !RightDiagonalJoint || !FootJoint) return;
+    AddPatternMembers(*this, *config, DiagonalPatternName(DiagonalPattern), DiagonalBracePoints,
+                      &CLeg::GetDiagonalRedundant);
+}
+
+std::string CLeg::GetLegRedundant(int n) const
+{
+    return n >= 1 && n <= static_cast<int>(Redundant.size()) ? Redundant[static_cast<std::size_t>(n - 1)] : "Def";
+}
+
+std::string CLeg::GetDiagonalRedundant(int n) const
+{
+    return n >= 1 && n <= static_cast<int>(DiagonalRedundant.size()) ? DiagonalRedundant[static_cast<std::size_t>(n - 1)]
+                                                                      : "Def";
+}

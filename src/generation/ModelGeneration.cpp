@@ -1,0 +1,194 @@
+// The model's side of generation: which bodies and configurations are
+// generated when, in which order, and what a failure leaves behind. The how
+// (geometry, legs, recovery, derived data) lives in the files beside this one.
+//
+// Runs on whichever thread asks first (user-interface thread or a worker); no
+// lock, since an edit stops every worker before it rebuilds the model.
+
+#include "generation/DerivedData.h"
+#include "model/Body.h"
+#include "model/ComponentConfiguration.h"
+#include "model/Config.h"
+#include "model/Leg.h"
+#include "model/ModelData.h"
+#include "model/ModelRecords.h"
+#include "model/OptionLines.h"
+#include "model/Services.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace {
+
+// A message box shows at most this much of an exception's text.
+constexpr std::size_t kMaxErrorText = 255;
+
+std::string ShortErrorText(const std::exception& e)
+{
+    std::string text = e.what();
+    if (text.size() > kMaxErrorText) text.resize(kMaxErrorText);
+    return text;
+}
+
+} // namespace
+
+void CModelData::SetDefaultDeadLoadFactors()
+{
+    ::DefaultDeadLoadFactors(*this);
+}
+
+CBody* CModelData::GetBody(int body)
+{
+    if (body < 1 || body > BodyCount()) return nullptr;
+    SetDefaultDeadLoadFactors();
+    try {
+        for (int i = 1; i <= BodyCount(); ++i) {
+            CBody* each = Bodies.Get(i);
+            RecoverBody(each);
+            if (!each->Generated || !each->DerivedDataGenerated) {
+                LogMessage("General::Model database - generating body %d - Start", i);
+                LogMessage("Memory - begin generating data for body %d", i);
+                LogMessage("CModelData::GetBody(int body = %d), Generating body %d", body, i);
+                // The geometry step sets Generated itself; when only the later
+                // steps failed before, the geometry stays as it was made.
+                if (!each->Generated) each->GenerateGeometry();
+                RunDerivedDataSteps(*this, *each);
+                each->Generated = 1;
+                each->DerivedDataGenerated = 1;
+                LogMessage("CModelData::GetBody(int body = %d), Generating body %d complete", body, i);
+                LogMessage("Memory - end generating data for body %d", i);
+                LogMessage("General::Model database - generating body %d - Done", i);
+            }
+            if (i == body) break;
+        }
+    } catch (const std::exception& e) {
+        ShowMessage("Unexpected error in 'CModelData::GetBody(int body)' - %s", ShortErrorText(e).c_str());
+        return nullptr;
+    }
+    return Bodies.Get(body);
+}
+
+CConfig* CModelData::GetConfig(int config)
+{
+    LogMessage("CModelData::Model database - GetConfig %d", config);
+    if (!IsConfigIndexValid(config)) return nullptr;
+    return GenerateConfigurations(config);
+}
+
+CConfig* CModelData::GenerateConfigurations(int config)
+{
+    SetDefaultDeadLoadFactors();
+    try {
+        for (int i = 1; i <= ConfigurationCount(); ++i) {
+            CConfig* each = Configurations.Get(i);
+            if (each && !each->Generated) {
+                LogMessage("General::Model database - generating config %d - Start", i);
+                LogMessage("Memory - begin generating data for config %d", i);
+                LogMessage("CModelData::GetConfig(int config = %d), Generating config %d", config, i);
+                RunDerivedDataSteps(*this, *each);
+                each->Generated = 1;
+                each->LowestElevation = each->GetLowestElevation();
+            }
+            if (i == config) break;
+        }
+    } catch (const std::exception& e) {
+        ShowMessage("Unexpected error in 'CModelData::GetConfig(int config)' - %s", ShortErrorText(e).c_str());
+        return nullptr;
+    }
+    return Configurations.Get(config);
+}
+
+void CModelData::GenerateConfigurationData(CComponentConfiguration* record)
+{
+    if (!record || !record->GeneratedConfig || record->GeneratedConfig->Generated) return;
+    RunDerivedDataSteps(*this, *record->GeneratedConfig);
+    record->GeneratedConfig->Generated = 1;
+}
+
+CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
+{
+    if (n < 1 || n > ComponentConfigurationCount()) return nullptr;
+    CComponentConfiguration* record = ComponentConfigurations.Get(n);
+    if (!record) return nullptr;
+    if (record->Built) return record;
+
+    CBody* body = FindBody(record->BODY);
+    if (!body) return nullptr;
+
+    CLeg* legs[4] = {nullptr, nullptr, nullptr, nullptr};
+    for (int q = 1; q <= 4; ++q) {
+        const ComponentLeg* leg = record->GetLeg(q);
+        if (leg && !leg->Name.empty()) legs[q - 1] = FindLeg(leg->Name);
+    }
+
+    CConfig* config = record->GeneratedConfig;
+    if (!config) {
+        config = AddConfiguration("Configuration " + record->ComponentConfiguration);
+        if (!config) return nullptr;
+        record->GeneratedConfig = config;
+    } else {
+        // An earlier build was cut short: start again from an empty configuration
+        // rather than copy the body a second time over what it left.
+        config->ClearForRebuild();
+    }
+
+    try {
+        record->CopyBody(body);
+        // First pass: the leg attachment queries need connectivity, primary
+        // flags and member groups of the body copy.
+        GenerateConfigurationData(record);
+
+        for (int q = 1; q <= 4; ++q) {
+            CLeg* leg = legs[q - 1];
+            if (!leg) continue;
+            const ComponentLeg* given = record->GetLeg(q);
+            const auto label = [&](int k) { return static_cast<std::uint16_t>(given->Jnt[k]); };
+            leg->TopJoint = config->FindLegCornerJoint(q, label(0));
+            leg->SlopeJoint = config->FindLegSlopeJoint(q, leg->TopJoint, label(1));
+            leg->LeftDiagonalJoint = config->FindLegFaceJointA(q, leg->TopJoint, label(2));
+            leg->RightDiagonalJoint = config->FindLegFaceJointB(q, leg->TopJoint, label(3));
+            leg->FootJoint = nullptr;
+            if (GetPlanAngle(leg->LeftDiagonalJoint, leg->RightDiagonalJoint) > 180.0)
+                std::swap(leg->LeftDiagonalJoint, leg->RightDiagonalJoint);
+            leg->Generate(q, config);
+        }
+    } catch (...) {
+        config->ClearForRebuild();
+        throw;
+    }
+
+    // Second pass over the complete configuration. It is run here directly, not
+    // through GetConfig, whose check against the COMPONENT CONFIGURATION count
+    // would refuse a configuration numbered after CONFIGURATION lines.
+    config->Generated = 0;
+    if (!GenerateConfigurations(config->ConfigNumber)) {
+        // The failure has been shown; the next request builds it again.
+        config->ClearForRebuild();
+        return nullptr;
+    }
+    record->Built = 1;
+    return record;
+}
+
+void CConfig::ClearForRebuild()
+{
+    ReleaseElements();
+    HighestJointLabel = 0;
+    HasIT = 0;
+    HasTemp = 0;
+    HasTensionOnlyGroup = 0;
+    HasSecondaryGroup = 0;
+    Generated = 0;
+    LowestElevation = 0.0;
+    DeadLoadsDone = 0;
+    DeadLoads = CDeadLoadData();
+    SeismicLoadsDone = 0;
+    SeismicLoads = CSeismicLoadData();
+    WindPanelsDone = 0;
+    WindPanelData = CWindPanelCalcData();
+    WindLoadsDone = 0;
+    WindLoads = CWindLoadCalcData();
+    VStringLoadsDone = 0;
+    VStringData = CVStringCalcData();
+}
