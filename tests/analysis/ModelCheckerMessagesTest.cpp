@@ -192,7 +192,13 @@ const MessageCase kWarningCases[] = {
       "  Warning JL2 - Load case W has load in the positive Z direction."}},
     {"SU2 under its configuration header",
      {"Support = 1; Type = Pin;", "Support = 2; Type = Pin;", "Support = 3; Type = Pin;", "Support = 4; Type = Pin;"},
-     {}, {}, {}, {"Configuration 1", "  Warning SU2 - no supports found."}},
+     {}, {}, {},
+     // Without supports the feet have no stiffness to take the panel loads.
+     {"Body 1", "  Warning WP6 - Panel number 1 joint 1 can not be loaded.",
+      "  Warning WP6 - Panel number 1 joint 3 can not be loaded.",
+      "  Warning WP6 - Panel number 2 joint 2 can not be loaded.",
+      "  Warning WP6 - Panel number 2 joint 4 can not be loaded.", "Configuration 1",
+      "  Warning SU2 - no supports found."}},
 };
 
 class CheckerWarningMessages : public ::testing::TestWithParam<MessageCase> {};
