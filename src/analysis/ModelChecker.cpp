@@ -284,7 +284,6 @@ void CModelChecker::StartWorker(ICheckerOutput* output)
 {
     StopWorker();
     if (output) output->Clear();
-    output_ = output;
     bStopRun = 0;
     workerStop_ = false;
     workerRunning_ = true;
@@ -300,11 +299,6 @@ bool CModelChecker::StopWorker()
     // The worker is gone: its own stop request must not reach a later run on
     // another thread (the analysis').
     workerStop_ = false;
-    if (output_) {
-        output_->Clear();
-        output_->AddLine("Model checker stopped.");
-    }
-    output_ = nullptr;
     return true;
 }
 

@@ -82,10 +82,12 @@ public:
 
     // ---- the worker (a checker run: error checks, then the warning checks when
     // there is no error, with its lines sent to output)
-    // Stops a previous run first. output may be null; it must outlive the run.
+    // Stops a previous run first. output may be null; it is used only until the
+    // run ends (or is stopped), so it must live that long.
     void StartWorker(ICheckerOutput* output);
-    // Asks a running worker to stop, waits for it and, when a worker existed,
-    // shows "Model checker stopped.". Returns false when there was no worker.
+    // Asks a running worker to stop and waits for it. Returns false when there
+    // was no worker since the last stop; the pane then shows nothing, else
+    // "Model checker stopped.".
     bool StopWorker();
     // True when no worker run is active (at once, or within the timeout). The
     // user-interface thread waits in short slices and keeps its windows alive.
@@ -156,7 +158,6 @@ private:
     std::atomic<bool> workerRunning_{false};
     std::mutex workerMutex_;
     std::condition_variable workerDone_;
-    ICheckerOutput* output_ = nullptr;
 };
 
 // The steps of the error run, raised as the parameter of EVENT_CHECKERPROGRESS
