@@ -12,7 +12,6 @@
 #include "model/Leg.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
-#include "model/OptionLines.h"
 #include "model/Services.h"
 
 #include <exception>
@@ -35,7 +34,16 @@ std::string ShortErrorText(const std::exception& e)
 
 void CModelData::SetDefaultDeadLoadFactors()
 {
-    ::DefaultDeadLoadFactors(*this);
+    if (DeadLoadFactorsDefaulted) return;
+    // Light 1.12; Standard, Dead End and Crossing 1.15; General and any other code 1.1.
+    double fallback = 1.1;
+    if (SType == 0)
+        fallback = 1.12;
+    else if (SType >= 1 && SType <= 3)
+        fallback = 1.15;
+    for (double& factor : DeadLoadFactors)
+        if (!(factor > 0.0)) factor = fallback;
+    DeadLoadFactorsDefaulted = 1;
 }
 
 CBody* CModelData::GetBody(int body)

@@ -120,6 +120,7 @@ private:
     Store Snapshot() const;
     void Restore(Store store);
     bool ApplyEdit(const EditFileStruct& edit, bool& rebuild);
+    void AlignLegBlocks();
     bool FileLine(const std::string& line, int section, int lineNumber, int bodiesBefore);
     int InsulatorBlockRange(int n, std::size_t& first, std::size_t& last) const;
 

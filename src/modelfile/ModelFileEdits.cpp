@@ -9,6 +9,7 @@
 #include "modelfile/LineKinds.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/RecordFieldEditors.h"
+#include "model/RecordTokenizer.h"
 
 #include <algorithm>
 #include <set>
@@ -51,6 +52,21 @@ std::vector<int> SelectedLegNumbers(const StringList& texts, int count)
     return numbers;
 }
 
+// A LEG head line that the model counts as a new leg extension.
+bool IsCountedLegHead(const std::string& line)
+{
+    if (ClassifyLine(line) != 29) return false;
+    StringList items;
+    SplitRecord(line, items);
+    for (const std::string& item : items) {
+        std::string keyword;
+        std::string value;
+        SplitKeyValue(item, keyword, value);
+        if (ToUpper(keyword) == "LEG") return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void GetLegBlock(int n, StringList& out, const StringList& lines)
@@ -86,6 +102,22 @@ void ModifyLegBlock(StringList& block, const StringList& lines)
         if (!ReplaceLegBlockValue(block, line)) block.push_back("  " + line);
 }
 
+// Pasted or edited leg lines may hold a LEG head line inside a block (the paste
+// splits only at "Leg =" exactly). The edit pane numbers legs as the model
+// counts them, so each block must begin with exactly one counted head line, or
+// a leg number would name the wrong block.
+void CModelFile::AlignLegBlocks()
+{
+    std::vector<StringList> blocks;
+    for (StringList& block : legs_) {
+        for (std::string& line : block) {
+            if (blocks.empty() || IsCountedLegHead(line)) blocks.emplace_back();
+            blocks.back().push_back(std::move(line));
+        }
+    }
+    legs_ = std::move(blocks);
+}
+
 void CModelFile::InsertInsulatorLines(int after, const StringList& lines)
 {
     if (after <= 0) {
@@ -115,6 +147,7 @@ bool CModelFile::EditFile(const EditFileStruct* edit)
         return false;
     }
     if (!rebuild) return true;
+    AlignLegBlocks();
     if (RebuildModel()) return true;
 
     // The new lines make a model the program cannot hold: put the old lines back.

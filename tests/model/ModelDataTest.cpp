@@ -222,6 +222,9 @@ TEST(ModelData, GenerationOnFirstRequest)
     EXPECT_EQ(model.ComponentConfigurations.Get(1)->Legs[0].Jnt[3], 4);
     EXPECT_EQ(model.ComponentConfigurations.Get(1)->GetConfig(), nullptr);
 
+    // GetConfig generates configurations already created; the record creates it.
+    EXPECT_EQ(model.GetConfig(1), nullptr);
+    ASSERT_NE(model.GetComponentConfiguration(1), nullptr);
     CConfig* config = model.GetConfig(1);
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->Name, " C1");
@@ -238,7 +241,7 @@ TEST(ModelData, ClearRaisesStopFirstAndResultsFlags)
     ScopedFakeServices services;
     CModelData model;
     Read(model, {"Body = A;", "Component Configuration = C; Body = A;"});
-    model.GetConfig(1);
+    model.GetComponentConfiguration(1);
     model.AnalysisOutput = {"line"};
     model.ResultsValid = 1;
     model.LimitResultsValid = 1;
@@ -364,4 +367,40 @@ TEST(LegInsulatorBlocks, SubLines)
     EXPECT_DOUBLE_EQ(insulator->SubConductors[0].Values[0], 1.1);
     EXPECT_DOUBLE_EQ(insulator->SubConductors[0].Values[2], 0.0);
     EXPECT_EQ(insulator->IsIString, 0);
+}
+
+TEST(Config, SumWeightBySectionGroupsBySectionAndFy)
+{
+    ScopedFakeServices services;
+    CModelData model;
+    Read(model, {"Body = A;", "Member = M1; JtA = 1; JtB = 2;", "Member = M2; JtA = 2; JtB = 3;",
+                 "Member = M3; JtA = 3; JtB = 4;", "Member = M4; JtA = 4; JtB = 5;", "Member Group = G1;",
+                 "Member Group = G2;"});
+    CBody* body = model.Bodies.Get(1);
+    CSectionV9 section;
+    section.Description = "L2X2X1/8";
+    CMaterial mild, strong;
+    mild.Fy = 36.0;
+    strong.Fy = 50.0;
+    CMemberGroup* g1 = body->MemberGroups.Get(1);
+    CMemberGroup* g2 = body->MemberGroups.Get(2);
+    g1->Section = g2->Section = &section;
+    g1->Material = &mild;
+    g2->Material = &strong;
+    const double lengths[] = {1.0, 2.0, 4.0, 8.0};
+    for (int i = 1; i <= 4; ++i) {
+        CMember* member = body->Members.Get(i);
+        member->MemberGroup = i == 2 ? g2 : i == 4 ? nullptr : g1;
+        member->Length = lengths[i - 1];
+        member->Weight = 10.0 * lengths[i - 1];
+    }
+    std::vector<std::unique_ptr<SectionWeightRow>> rows;
+    body->SumWeightBySection(rows);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Description, "L2X2X1/8");
+    EXPECT_DOUBLE_EQ(rows[0]->Fy, 36.0);
+    EXPECT_DOUBLE_EQ(rows[0]->TotalLength, 5.0);
+    EXPECT_DOUBLE_EQ(rows[0]->TotalWeight, 50.0);
+    EXPECT_DOUBLE_EQ(rows[1]->Fy, 50.0);
+    EXPECT_DOUBLE_EQ(rows[1]->TotalLength, 2.0);
 }

@@ -103,22 +103,26 @@ TEST(ModelFileEdit, PastedLegBlocksKeepTheirOrder)
         StringList expected;
     };
     const Case cases[] = {
-        {0, {"A", "B", "C", "X", "Y", "Z"}},
-        {3, {"A", "B", "C", "X", "Y", "Z"}},
-        {1, {"A", "X", "Y", "Z", "B", "C"}},
+        {0, {"A", "B", "C", "X", "Y", "not a block start", "neither", "Z"}},
+        {3, {"A", "B", "C", "X", "Y", "not a block start", "neither", "Z"}},
+        {1, {"A", "X", "Y", "not a block start", "neither", "Z", "B", "C"}},
         {4, {"A", "B", "C"}},
     };
     for (const Case& c : cases) {
         Document doc;
         EXPECT_TRUE(doc.Edit(8, pasted, 0, c.leg));
-        StringList heads;
-        for (int n = 1; n <= doc.file.LegBlockCount(); ++n) heads.push_back(doc.file.GetLegBlockLines(n)->front().substr(6));
-        EXPECT_EQ(heads, c.expected) << "Leg " << c.leg;
+        EXPECT_EQ(doc.LegNames(), c.expected) << "Leg " << c.leg;
+        // Store blocks and model legs agree, so leg numbers name the same block.
+        ASSERT_EQ(doc.file.LegBlockCount(), doc.model.LegCount()) << "Leg " << c.leg;
+        EXPECT_EQ(doc.file.GetLegBlockLines(doc.model.LegCount())->front(), "Leg = " + c.expected.back());
     }
     Document doc;
     doc.Edit(8, pasted, 0, 0);
-    // Lines that do not begin exactly "Leg =" stay in the block before them.
-    EXPECT_EQ(*doc.file.GetLegBlockLines(5), (StringList{"Leg = Y", "LEG = not a block start", "Leg= neither"}));
+    // The paste splits only at "Leg =" exactly; the store then starts a block at
+    // every head line that the model counts as a leg.
+    EXPECT_EQ(*doc.file.GetLegBlockLines(5), (StringList{"Leg = Y"}));
+    EXPECT_EQ(*doc.file.GetLegBlockLines(6), (StringList{"LEG = not a block start"}));
+    EXPECT_EQ(*doc.file.GetLegBlockLines(7), (StringList{"Leg= neither"}));
 }
 
 TEST(ModelFileEdit, ReplaceAndDeleteLegBlocks)

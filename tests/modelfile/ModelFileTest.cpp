@@ -4,6 +4,8 @@
 #include "model/ModelRecords.h"
 #include "model/UpdateEvents.h"
 #include "modelfile/ModelFile.h"
+#include "model/Resources.h"
+#include "model/TextFiles.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -418,4 +420,23 @@ TEST(ModelFile, MalformedLinesNeverThrowPastTheStore)
             EXPECT_NO_THROW(doc.model.GenerateAllComponentConfigurations());
         }
     }
+}
+
+TEST(ModelFile, NewDocumentFromTheEmbeddedTemplate)
+{
+    ScopedFakeServices services;
+    Document doc;
+    StringList lines;
+    ASSERT_TRUE(LoadResourceLines(IDR_NEW_MODEL_TEMPLATE, lines));
+    doc.file.Clear();
+    ASSERT_TRUE(doc.file.ParseFileLines(lines));
+    EXPECT_EQ(doc.model.LoadCaseLabels, (StringList{"1"}));
+    EXPECT_EQ(doc.model.BoltCount(), 1);
+    EXPECT_DOUBLE_EQ(doc.model.DefaultBoltDiameter, 0.625);
+    EXPECT_EQ(doc.model.Stress, 2);
+    EXPECT_EQ(doc.model.AutoRestraints, 1);
+    EXPECT_EQ(doc.model.RotationalRestraints, 0);
+    StringList all;
+    doc.file.GetAllLines(all);
+    EXPECT_EQ(all, StringList(lines.begin() + 1, lines.end()));
 }
