@@ -111,14 +111,40 @@ void FindSymmetric(C& config, CJoint* joint, std::vector<CJoint*>& joints)
     }
 }
 
+// The configuration's own wind panel calculation when the build has it, so
+// that the checker counts exactly the members the wind loads use; else the
+// same rules applied here.
+template <class C>
+std::vector<PanelMembers> PanelsOf(C& config)
+{
+    std::vector<PanelMembers> panels;
+    if constexpr (requires {
+                      config.GetWindPanels().Get(1)->Members[0].Member;
+                      config.GetWindPanels().Get(1)->Longitudinal;
+                      config.GetWindPanels().Count();
+                  }) {
+        auto& data = config.GetWindPanels();
+        for (int i = 1; i <= data.Count(); ++i) {
+            const auto* panel = data.Get(i);
+            if (!panel) continue;
+            PanelMembers members;
+            members.longitudinal = panel->Longitudinal != 0;
+            for (const auto& record : panel->Members)
+                if (record.Member) members.members.push_back(record.Member);
+            panels.push_back(std::move(members));
+        }
+    } else {
+        for (int i = 1; i <= config.WindPanels.Count(); ++i)
+            if (const CWindPanel* panel = config.WindPanels.Get(i)) panels.push_back(MembersOfPanel(config, *panel));
+    }
+    return panels;
+}
+
 } // namespace
 
 std::vector<PanelMembers> CollectPanelMembers(const CConfig& config)
 {
-    std::vector<PanelMembers> panels;
-    for (int i = 1; i <= config.WindPanels.Count(); ++i)
-        if (const CWindPanel* panel = config.WindPanels.Get(i)) panels.push_back(MembersOfPanel(config, *panel));
-    return panels;
+    return PanelsOf(const_cast<CConfig&>(config));
 }
 
 void CollectSymmetricJoints(const CConfig& config, const CJoint* joint, std::vector<CJoint*>& joints)
