@@ -37,7 +37,7 @@ const CJoint* ExistingJoint(const CConfig& config, std::uint16_t label)
 // sound joint inside the corners' box (widened by 1/8 inch) within an inch of
 // the plane of corners 1 to 3; a member counts when both its ends are panel
 // joints, less the top or bottom edge members the inclusion code leaves out.
-PanelMembers MembersOfPanel(const CConfig& config, const CWindPanel& panel)
+[[maybe_unused]] PanelMembers MembersOfPanel(const CConfig& config, const CWindPanel& panel)
 {
     PanelMembers result;
     result.longitudinal = panel.Dir == 1;

@@ -374,28 +374,40 @@ StringList RepeatedJointsByPairs(const CConfig& body)
 
 TEST(CheckerComparisons, HashedJointComparisonMatchesEveryPair)
 {
-    ScopedFakeServices services;
-    CModelData model;
-    CBody body;
-    body.Model = &model;
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<int> cell(0, 9);
-    std::uniform_real_distribution<double> nudge(-0.0015, 0.0015);
-    for (int i = 0; i < 3000; ++i) {
-        const int label = 1 + static_cast<int>(random() % 2500);
-        body.AddJointLine(Format("Joint = %d; ICD = 4;", label), 1);
-        CJoint* joint = body.Joints.Last();
-        // Grid points 0.001 apart at the cell edges, so that many joints fall
-        // just inside or just outside the tolerance of a neighbour.
-        joint->X = cell(random) * 0.001 + (random() % 4 == 0 ? nudge(random) : 0.0);
-        joint->Y = cell(random) * 0.5;
-        joint->Z = (random() % 50 == 0) ? kMissingValue : cell(random) * 2.0;
+    // Dense: many repeats, so the run stops after 100 errors. Sparse: a few
+    // dozen repeats spread over the whole body.
+    struct Scenario {
+        int joints;
+        int labels;
+        int xCells, yCells, zCells;
+    };
+    for (const Scenario& scenario : {Scenario{3000, 2500, 10, 10, 10}, Scenario{2500, 65000, 30, 100, 100}}) {
+        ScopedFakeServices services;
+        CModelData model;
+        CBody body;
+        body.Model = &model;
+        std::mt19937 random(12345);
+        std::uniform_real_distribution<double> nudge(-0.0015, 0.0015);
+        for (int i = 0; i < scenario.joints; ++i) {
+            const int label = 1 + static_cast<int>(random() % static_cast<unsigned>(scenario.labels));
+            body.AddJointLine(Format("Joint = %d; ICD = 4;", label), 1);
+            CJoint* joint = body.Joints.Last();
+            // Grid points 0.001 apart in X, so that many joints fall just
+            // inside or just outside the tolerance of a neighbour; a few
+            // without Z (the largest double) match only each other.
+            joint->X = static_cast<int>(random() % static_cast<unsigned>(scenario.xCells)) * 0.001 +
+                       (random() % 4 == 0 ? nudge(random) : 0.0);
+            joint->Y = static_cast<int>(random() % static_cast<unsigned>(scenario.yCells)) * 0.5;
+            joint->Z = (random() % 50 == 0) ? kMissingValue
+                                            : static_cast<int>(random() % static_cast<unsigned>(scenario.zCells)) * 2.0;
+        }
+        CModelChecker& checker = *model.Checker;
+        checker.CheckForErrors_Joints(&body);
+        const StringList expected = RepeatedJointsByPairs(body);
+        EXPECT_EQ(checker.WarningList(), expected) << scenario.joints;
+        EXPECT_EQ(checker.GetErrorCount(), static_cast<int>(checker.WarningList().size()));
+        EXPECT_GT(expected.size(), 20u);
     }
-    CModelChecker& checker = *model.Checker;
-    checker.CheckForErrors_Joints(&body);
-    EXPECT_EQ(checker.WarningList(), RepeatedJointsByPairs(body));
-    EXPECT_EQ(checker.GetErrorCount(), static_cast<int>(checker.WarningList().size()));
-    EXPECT_GT(checker.WarningList().size(), 100u);
 }
 
 TEST(CheckerComparisons, MembersOnTheSamePairOfJoints)
