@@ -76,6 +76,14 @@ StringList& CModelChecker::GetWarnings()
 
 void CModelChecker::Reset()
 {
+    // The lists are about to describe a new model state; a worker still
+    // checking the old one must not write into them meanwhile.
+    if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) StopWorker();
+    ResetLists();
+}
+
+void CModelChecker::ResetLists()
+{
     warningCount_ = 0;
     errorCount_ = 0;
     errorsDone_ = 0;
@@ -341,7 +349,7 @@ void CModelChecker::WorkerRun(ICheckerOutput* output)
             finish();
             return;
         }
-        Reset();
+        ResetLists();
         clear();
         if (StopRequested()) return finish();
         add("Checking model for errors");

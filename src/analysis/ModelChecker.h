@@ -56,8 +56,9 @@ public:
     // last reset.
     StringList& GetErrors();
     StringList& GetWarnings();
-    // Counts and lists back to empty, both kinds of checks marked as not run.
-    // The stop flag and the header fields stay.
+    // Counts and lists back to empty, both kinds of checks marked as not run
+    // (a running worker is stopped first). The stop flag and the header fields
+    // stay.
     void Reset();
 
     // The analysis' way in: waits for a running worker, runs the error checks
@@ -133,6 +134,7 @@ public:
 
 private:
     bool StopRequested() const;
+    void ResetLists();
     void RunErrorSteps();
     void RunWarningSteps();
     void WorkerRun(ICheckerOutput* output);

@@ -332,6 +332,28 @@ TEST(CheckerWorker, StopLeavesTheCheckerReadyForTheAnalysis)
                                   "  Error JT2 - Invalid joint label 65002."}));
 }
 
+TEST(CheckerWorker, ResetStopsARunningWorkerFirst)
+{
+    ScopedFakeServices services;
+    RecordingOutput output;
+    StepHook hook;
+    ScopedEvents events(&hook);
+    CModelData model;
+    ReadCheckerModel(model, WithBodyLines(InvalidJoints(2)));
+    std::atomic<bool> reached{false};
+    hook.step = -4;
+    hook.action = [&reached] {
+        reached = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    model.Checker->StartWorker(&output);
+    while (!reached) std::this_thread::yield();
+    model.Checker->Reset();
+    EXPECT_FALSE(model.Checker->IsWorkerRunning());
+    EXPECT_TRUE(model.Checker->ErrorList().empty());
+    EXPECT_FALSE(model.Checker->ErrorsDone());
+}
+
 TEST(CheckerWorker, ModelDestroyedWhileItRuns)
 {
     ScopedFakeServices services;
