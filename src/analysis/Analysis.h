@@ -1,12 +1,123 @@
 #pragma once
-// The analysis of one model (stiffness, limit and CVA runs). The model owns one
-// and hands it to the analysis pane's worker. The solver arrives with the
-// analysis engine; the model only constructs and destroys it.
+// The structural analysis engine of a model: for every configuration it numbers
+// the joints for a small bandwidth, assembles the banded stiffness (3 or 6
+// degrees of freedom per joint), applies supports and loads, solves every load
+// case, iterates tension-only members and stores displacements, member forces,
+// reactions and applied-load totals in the configuration.
+//
+// Units: geometry in feet (inches inside the matrices), forces in kips, moments
+// in kip-in, displacements in inches and radians.
+//
+// The model owns one engine. RunAnalysis runs on the analysis worker thread; the
+// user-interface thread only sets the interrupt flag and reads the running and
+// results-valid flags (all atomic). The engine owns its matrices while one
+// configuration is analysed and frees them after it and after every failure.
+
+#include "analysis/BandMatrix.h"
+#include "analysis/ResultData.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 class CModelData;
+class CConfig;
+class CMember;
+class CSectionV9;
+
+// Codes of the progress lines: 1162 + 3 x kind + level. Kind 0 black, 1 red
+// (errors and warnings), 2 blue (result summaries); level 0 is shown at every
+// output level, 1 at normal and verbose, 2 at verbose only.
+enum AnalysisMessageCode {
+    ANALYSIS_MESSAGE_MINIMUM = 1162,
+    ANALYSIS_MESSAGE_NORMAL = 1163,
+    ANALYSIS_MESSAGE_VERBOSE = 1164,
+    ANALYSIS_MESSAGE_MINIMUM_RED = 1165,
+    ANALYSIS_MESSAGE_NORMAL_RED = 1166,
+    ANALYSIS_MESSAGE_VERBOSE_RED = 1167,
+    ANALYSIS_MESSAGE_MINIMUM_BLUE = 1168,
+    ANALYSIS_MESSAGE_NORMAL_BLUE = 1169,
+    ANALYSIS_MESSAGE_VERBOSE_BLUE = 1170,
+};
+
+enum AnalysisLevel { MINIMUM = 0, NORMAL = 1, VERBOSE = 2 };
+enum AnalysisKind { BLACK = 0, RED = 1, BLUE = 2 };
+
+// Receives each progress line (code, text). The window layer posts it to the
+// analysis pane; tests record it. Called on the worker thread.
+using AnalysisSink = std::function<void(int code, const std::string& text)>;
 
 class CAnalysis {
 public:
-    CAnalysis() = default;
+    CAnalysis();
+    ~CAnalysis();
+    CAnalysis(const CAnalysis&) = delete;
+    CAnalysis& operator=(const CAnalysis&) = delete;
+
+    // One complete run. Never lets an exception escape.
+    void RunAnalysis(const AnalysisSink& sink);
+    void PostAnalysisMessage(const std::string& text, int level, int kind);
+
+    // Flags shared with the user-interface thread.
+    std::atomic<int> Interrupt{0};
+    std::atomic<int> Running{0};
+    std::atomic<int> ResultsValid{0};
+    // 1 while a capacity variation run makes its quiet limit runs.
+    int QuietMode = 0;
+    // Cleared by the caller before the worker starts, so a stop requested
+    // between the start and the first check is not lost.
+    bool ClearInterruptOnStart = true;
+
     CModelData* Model = nullptr;
+    CConfig* Config = nullptr;
+
+    // ---- steps (public for the limit and CVA runs and for tests)
+    void InitArrays();
+    void OptimizeJointNumbers();
+    void AllocateP();
+    void FreeAllocatedMemory();
+    void CreateK();
+    void AddPlateStiffness();
+    void InitLoadCase(int loadCase);
+    void CreateX(int firstLoadCase, int lastLoadCase);
+    void CreateP(int firstLoadCase, int lastLoadCase);
+    void AddMemberLoads(int firstLoadCase, int lastLoadCase);
+    void Solve(int firstLoadCase, int lastLoadCase, int level);
+    double CalcMemberForce(const CMember* member, int loadCase);
+    void CalcMemberForces(int loadCase);
+    bool TensionOnlyChange(int loadCase);
+    void CalcReactions(int level);
+
+    // ---- state
+    std::vector<std::uint16_t> PositionTable; // position -> joint label (entry 0 unused)
+    std::vector<std::uint16_t> JointMap;      // joint label -> position, 0 = not analysed
+    int EquationCount = 3;
+    int HalfBandwidth = 0;
+    int LoadCaseCount = 0;
+    int DofPerJoint = 3;
+    int TensionOnly = 0;
+    CRowMatrix P, X;
+    CBandMatrix K;
+    std::vector<char> Prescribed;
+    Equilibrium EquilibriumMax;
+    std::vector<Equilibrium> AppliedLoads; // by load case, slot 0 unused
+    std::vector<Reaction> Reactions;
+    double LargestDummyForce = 0.0;
+    int Solutions = 0;
+
+private:
+    void RunLinear();
+    void AnalyzeConfiguration(int c);
+    void CheckInterrupt() const;
+    int Position(int label, const char* failure) const;
+    int FirstEquation(int label, const char* failure) const;
+    void AddLoad(int label, int loadCase, double fx, double fy, double fz, double mx, double my, double mz,
+                 bool moments);
+    void AddElement(const int* equations, int count, const double* k, int stride);
+    void ComputeEquilibriumResiduals();
+    // Dead, directional dead and wind loads of the configuration's load data.
+    void AddConfigurationLoadData(int first, int last);
+    const AnalysisSink* sink_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "model/Support.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -96,9 +97,15 @@ void CConfig::FindArtificialRestraints()
             if (!placed || !HasPosition(other)) return;
             if (Length(Difference(*other, *joint)) > 0.0) neighbours.push_back(other);
         };
-        for (int m = Members.Count(); m >= 1; --m) {
-            const CMember* member = Members.Get(m);
-            if (!member || !member->MemberGroup || !member->MemberGroup->IsPrimary()) continue;
+        // The members ending here, from the last to the first. The joint's
+        // connected members are exactly those (a member with both ends here is
+        // listed twice, side by side, and counts once).
+        const std::vector<CMember*> none;
+        const std::vector<CMember*>& connected = joint->ConnectedMembers ? *joint->ConnectedMembers : none;
+        for (auto it = connected.rbegin(); it != connected.rend(); ++it) {
+            const CMember* member = *it;
+            if (std::next(it) != connected.rend() && *std::next(it) == member) continue;
+            if (!member->MemberGroup || !member->MemberGroup->IsPrimary()) continue;
             const CJoint* a = GetJoint(member->JtA);
             const CJoint* b = GetJoint(member->JtB);
             if (!a || !b) continue;

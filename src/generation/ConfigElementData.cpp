@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -157,6 +159,15 @@ void CConfig::FindJointsOnMembers()
     for (const auto& joint : Joints)
         if (joint) joint->OnMember = nullptr;
 
+    // Joints ordered by X, so that each member tests only the joints within
+    // its box in X; the ones found are then taken in joint order.
+    std::vector<std::pair<double, int>> byX;
+    byX.reserve(static_cast<std::size_t>(Joints.Count()));
+    for (int i = 1; i <= Joints.Count(); ++i)
+        if (const CJoint* joint = Joints.Get(i); HasPosition(joint)) byX.emplace_back(joint->X, i);
+    std::sort(byX.begin(), byX.end());
+    std::vector<int> candidates;
+
     for (const auto& member : Members) {
         if (!member || !(member->Length > 0.0)) continue;
         const CJoint* a = GetPlacedJoint(*this, member->JtA);
@@ -165,14 +176,20 @@ void CConfig::FindJointsOnMembers()
         const double minX = std::min(a->X, b->X) - kBoxMargin, maxX = std::max(a->X, b->X) + kBoxMargin;
         const double minY = std::min(a->Y, b->Y) - kBoxMargin, maxY = std::max(a->Y, b->Y) + kBoxMargin;
         const double minZ = std::min(a->Z, b->Z) - kBoxMargin, maxZ = std::max(a->Z, b->Z) + kBoxMargin;
-        for (const auto& joint : Joints) {
-            if (!joint || joint->Joint == member->JtA || joint->Joint == member->JtB) continue;
+        candidates.clear();
+        for (auto it = std::upper_bound(byX.begin(), byX.end(), std::make_pair(minX, Joints.Count() + 1));
+             it != byX.end() && it->first < maxX; ++it)
+            candidates.push_back(it->second);
+        std::sort(candidates.begin(), candidates.end());
+        for (int index : candidates) {
+            CJoint* joint = Joints.Get(index);
+            if (joint->Joint == member->JtA || joint->Joint == member->JtB) continue;
             if (!(joint->X > minX && joint->X < maxX && joint->Y > minY && joint->Y < maxY && joint->Z > minZ &&
                   joint->Z < maxZ))
                 continue;
-            const double offset = a->GetDistanceFromLine(b, joint.get());
+            const double offset = a->GetDistanceFromLine(b, joint);
             if (IsMissing(offset) || offset * 12.0 > kOnMemberTolerance) continue;
-            member->JointsOnMember.Ensure().Joints.push_back(joint.get());
+            member->JointsOnMember.Ensure().Joints.push_back(joint);
             joint->OnMember = member.get();
         }
     }

@@ -138,6 +138,8 @@ void CModelData::ApplyAutoRestraints()
 void CModelData::ClearAnalysisResults()
 {
     for (const auto& config : Configurations) config->ClearAnalysisResults();
+    AnalysisOutput.clear();
+    ResultsValid = 0;
     LimitResultsValid = 0;
 }
 

@@ -365,3 +365,27 @@ TEST(FindJointLoad, FirstLoadOfThatJointAndCase)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AddMemberGroupCopy, TheCopyWorksOutItsOwnBracedLengths)
+{
+    CMemberGroup group;
+    group.MemberGroup = "G";
+    group.Lx = 4.0;
+    group.BracedLengthX = 4.0;
+    group.BracedLengthZ = 6.0;
+    group.BracedLengthStatus = 6;
+    group.CrossingOffset = 0.5;
+    CConfig config;
+    config.AddMemberGroupCopy(&group);
+    const CMemberGroup* copy = config.FindMemberGroup("G");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Lx, 4.0);
+    EXPECT_EQ(copy->BracedLengthX, 0.0);
+    EXPECT_EQ(copy->BracedLengthZ, 0.0);
+    EXPECT_EQ(copy->BracedLengthStatus, 0);
+    EXPECT_EQ(copy->CrossingOffset, 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,842 @@
+#include "analysis/Analysis.h"
+
+#include "analysis/BandedSolver.h"
+#include "analysis/ElementMatrices.h"
+#include "analysis/ModelChecker.h"
+#include "analysis/Renumber.h"
+#include "model/ComponentConfiguration.h"
+#include "model/Config.h"
+#include "model/Joint.h"
+#include "model/JointLoad.h"
+#include "model/LoadCase.h"
+#include "model/Material.h"
+#include "model/Member.h"
+#include "model/MemberGroup.h"
+#include "model/ModelData.h"
+#include "model/NumberFormat.h"
+#include "model/NumberText.h"
+#include "model/Plate.h"
+#include "model/SectionV9.h"
+#include "model/Support.h"
+#include "model/UpdateEvents.h"
+#include "model/VStringLoad.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double kNominalArea = 0.01;      // in^2, a removed or hanger member in the stiffness
+constexpr double kPlateLinkStiffness = 1000000.0;
+constexpr int kTensionOnlyRunsPerQuestion = 25;
+
+bool IsGiven(double v) { return v != kMissingValue; }
+
+// Fills the element properties of a member from its section and material.
+FrameElementProperties FrameProperties(const CMember& m, const CMaterial* mat, double A, double Ix, double Iy, double J)
+{
+    FrameElementProperties p;
+    p.lengthFeet = m.Length;
+    p.cx = m.Cx;
+    p.cy = m.Cy;
+    p.cz = m.Cz;
+    p.betaDegrees = m.Beta;
+    for (int i = 0; i < 3; ++i) {
+        p.releaseA[i] = m.RelA[i] != 0;
+        p.releaseB[i] = m.RelB[i] != 0;
+    }
+    p.E = mat ? mat->E : 0.0;
+    p.G = mat ? mat->G : 0.0;
+    p.A = A;
+    p.Ix = Ix;
+    p.Iy = Iy;
+    p.J = J;
+    return p;
+}
+
+} // namespace
+
+CAnalysis::CAnalysis() = default;
+CAnalysis::~CAnalysis() = default;
+
+void CAnalysis::PostAnalysisMessage(const std::string& text, int level, int kind)
+{
+    if (QuietMode && level < 10) return;
+    if (level >= 10) level -= 10;
+    if (sink_ && *sink_ && kind >= 0 && kind <= 2 && level >= 0 && level <= 2)
+        (*sink_)(ANALYSIS_MESSAGE_MINIMUM + 3 * kind + level, text);
+    if (Model) Model->AnalysisOutput.push_back(text);
+}
+
+void CAnalysis::CheckInterrupt() const
+{
+    if (Interrupt.load()) throw CQuarbError("Analysis failed - user interupted.");
+}
+
+void CAnalysis::RunAnalysis(const AnalysisSink& sink)
+{
+    sink_ = &sink;
+    if (Model && (Model->CVA || Model->Limit)) {
+        // Limit and capacity variation runs plug into this driver; until they are
+        // built such a model is refused rather than analysed linearly by surprise.
+        PostAnalysisMessage("  Error - limit and capacity variation analyses are not available.", MINIMUM, RED);
+        PostAnalysisMessage("Analysis Failed", MINIMUM, RED);
+        Running = 0;
+        ResultsValid = 0;
+        sink_ = nullptr;
+        return;
+    }
+    try {
+        RunLinear();
+    } catch (const CQuarbError& e) {
+        PostAnalysisMessage(std::string("  Error - ") + e.what(), MINIMUM, RED);
+        FreeAllocatedMemory();
+        PostAnalysisMessage("Analysis Failed", MINIMUM, RED);
+        Running = 0;
+        ResultsValid = 0;
+        LogMessage("Memory - analysis complete");
+    } catch (const std::exception& e) {
+        std::string text = e.what();
+        if (text.size() > 255) text.resize(255);
+        PostAnalysisMessage("  Error - " + text, MINIMUM, RED);
+        FreeAllocatedMemory();
+        PostAnalysisMessage("Analysis Failed", MINIMUM, RED);
+        Running = 0;
+        ResultsValid = 0;
+        LogMessage("Memory - analysis complete");
+    } catch (...) {
+        ShowMessage("Unhandled error encountered - analysis failed.");
+        FreeAllocatedMemory();
+        PostAnalysisMessage("Analysis Failed - unhandled error", MINIMUM, RED);
+        Running = 0;
+        ResultsValid = 0;
+        LogMessage("Memory - analysis complete");
+    }
+    sink_ = nullptr;
+}
+
+void CAnalysis::RunLinear()
+{
+    LogMessage("General::RunAnalysis - Start");
+    LogMessage("CAnalysis::RunAnalysis(CAnalysisWnd* pThreadWnd)");
+    LogMessage("Memory - Begining analysis");
+    Solutions = 0;
+    ResultsValid = 0;
+    LargestDummyForce = 0.0;
+    TensionOnly = 0;
+    if (ClearInterruptOnStart) Interrupt = 0;
+    Running = 1;
+    const auto start = std::chrono::steady_clock::now();
+
+    if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");
+    PostAnalysisMessage("Gathering model data.", MINIMUM, BLACK);
+    if (Model->ResultsValid) {
+        PostAnalysisMessage("Deleting existing output.", NORMAL, BLACK);
+        Model->ClearAnalysisResults();
+        PostAnalysisMessage("", NORMAL, BLACK);
+    }
+
+    PostAnalysisMessage("Checking for errors", MINIMUM, BLACK);
+    const StringList errors = Model->GetCheckerErrors();
+    if (!errors.empty()) {
+        for (const std::string& line : errors) PostAnalysisMessage("  " + line, MINIMUM, RED);
+        PostAnalysisMessage("", MINIMUM, BLACK);
+        throw CQuarbError("Analysis failed - errors detected.");
+    }
+
+    LoadCaseCount = Model->LoadCaseCount();
+    DofPerJoint = Model->Analysis == 0 ? 3 : 6;
+    EquilibriumMax = Equilibrium{};
+
+    const int configurations = Model->ComponentConfigurationCount();
+    for (int c = 1; c <= configurations; ++c) AnalyzeConfiguration(c);
+
+    PostAnalysisMessage("Equilibrium check summary (kip, kip in)", MINIMUM, BLACK);
+    PostAnalysisMessage("      X         Y         Z         MX        MY        MZ", MINIMUM, BLACK);
+    const double maxima[6] = {EquilibriumMax.X,  EquilibriumMax.Y,  EquilibriumMax.Z,
+                              EquilibriumMax.MX, EquilibriumMax.MY, EquilibriumMax.MZ};
+    std::string values;
+    for (int i = 0; i < 6; ++i) {
+        if (i) values += " ";
+        values += FormatColumnReal(9, "%.3f", maxima[i]);
+    }
+    PostAnalysisMessage(values, MINIMUM, BLUE);
+    PostAnalysisMessage(Format("Maximum force in dummy member = %.3f kips", LargestDummyForce), MINIMUM, BLUE);
+    PostAnalysisMessage("", MINIMUM, BLACK);
+    PostAnalysisMessage(Format("Analysis complete. Total Solutions = %d", Solutions), MINIMUM, BLACK);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    PostAnalysisMessage(Format("Analysis run time = %.2f seconds", seconds), VERBOSE, BLACK);
+
+    Running = 0;
+    ResultsValid = 1;
+    Model->AnalysisComplete = 1;
+    LogMessage("Memory - analysis complete");
+    RaiseUpdateEvent(EVENT_ANALYSISCOMPLETE, 0);
+    LogMessage("General::RunAnalysis - Done");
+}
+
+void CAnalysis::AnalyzeConfiguration(int c)
+{
+    PostAnalysisMessage(Format("Analyzing configuration %d", c), MINIMUM, BLACK);
+    CheckInterrupt();
+    CComponentConfiguration* record = Model->GetComponentConfiguration(c);
+    Config = record ? record->GetConfig() : nullptr;
+    if (!Config) throw CQuarbError("Analysis failed - invalid pointer to Configuration data.");
+    TensionOnly = Config->HasTensionOnlyGroup;
+
+    InitArrays();
+    OptimizeJointNumbers();
+    CheckInterrupt();
+    EquationCount = DofPerJoint * (static_cast<int>(PositionTable.size()) - 1);
+    AllocateP();
+    CheckInterrupt();
+    PostAnalysisMessage("  Creating matrices P[], K[], & X[].", NORMAL, BLACK);
+    const int n = LoadCaseCount;
+    const bool memberLoads = Config->HasIT || Config->HasTemp;
+
+    if (!TensionOnly) {
+        CreateK();
+        CheckInterrupt();
+        CreateX(1, n);
+        CheckInterrupt();
+        CreateP(1, n);
+        CheckInterrupt();
+        if (memberLoads) AddMemberLoads(1, n);
+        Solve(1, n, 1);
+        CheckInterrupt();
+        CalcMemberForces(0);
+    } else {
+        CheckInterrupt();
+        for (int lc = 1; lc <= n; ++lc) {
+            CheckInterrupt();
+            const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(lc));
+            PostAnalysisMessage("  Analyzing load case " + label, VERBOSE, BLACK);
+            for (int i = 1; i <= Config->MemberCount(); ++i) {
+                CMember* member = Config->Members.Get(i);
+                if (!member) throw CQuarbError("Analysis failed - invalid pointer to member.");
+                if (!member->MemberGroup) throw CQuarbError("Analysis failed - invalid pointer to member group.");
+                if (member->MemberGroup->IsPrimary() && member->MemberGroup->TO) member->Removed = 0;
+            }
+            int runs = 0;
+            int limit = kTensionOnlyRunsPerQuestion;
+            for (;;) {
+                if (runs >= limit) {
+                    // A stop requested meanwhile answers the question "No" at once.
+                    CheckInterrupt();
+                    const std::string question = Format(
+                        "A solution to the analysis could not be found after %d runs. Would you like to try an "
+                        "additional %d runs?",
+                        runs, kTensionOnlyRunsPerQuestion);
+                    if (AskMessage(question, MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes ||
+                        Interrupt.load())
+                        throw CQuarbError("Analysis failed - could not find tension only solution.");
+                    limit += kTensionOnlyRunsPerQuestion;
+                }
+                ++runs;
+                InitLoadCase(lc);
+                CheckInterrupt();
+                CreateK();
+                CheckInterrupt();
+                CreateX(lc, lc);
+                CheckInterrupt();
+                CreateP(lc, lc);
+                CheckInterrupt();
+                if (memberLoads) AddMemberLoads(lc, lc);
+                Solve(lc, lc, 1);
+                CheckInterrupt();
+                if (!TensionOnlyChange(lc)) break;
+                PostAnalysisMessage("  Tension only member stiffness changed - reanalyzing load case " + label + ".",
+                                    NORMAL, BLACK);
+                PostAnalysisMessage("", NORMAL, BLACK);
+            }
+            PostAnalysisMessage("  Tension only solution found for load case " + label + ".", NORMAL, BLACK);
+            PostAnalysisMessage("", NORMAL, BLACK);
+            CalcMemberForces(lc);
+        }
+    }
+    Model->ResultsValid = 1;
+
+    PostAnalysisMessage("  Saving displacements.", NORMAL, BLACK);
+    Config->Displacements.Set(X, DofPerJoint == 3, JointMap);
+    CheckInterrupt();
+
+    PostAnalysisMessage("  Saving reactions.", VERBOSE, BLACK);
+    CalcReactions(1);
+    for (const Reaction& r : Reactions) Config->Reactions.AddReaction(r);
+    CheckInterrupt();
+
+    PostAnalysisMessage("  Calculating equilibrium error.", VERBOSE, BLACK);
+    ComputeEquilibriumResiduals();
+    CheckInterrupt();
+    for (int lc = 1; lc <= n; ++lc) Config->Equilibrium.AddEquilibrium(AppliedLoads[static_cast<std::size_t>(lc)]);
+    Solutions += n;
+    FreeAllocatedMemory();
+    PostAnalysisMessage("", NORMAL, BLACK);
+}
+
+void CAnalysis::ComputeEquilibriumResiduals()
+{
+    for (int lc = 1; lc <= LoadCaseCount; ++lc) {
+        Equilibrium sum;
+        for (const Reaction& r : Reactions) {
+            if (r.LoadCase != lc) continue;
+            const CJoint* joint = Config->GetJoint(r.Joint);
+            const double x = joint ? joint->X : 0.0, y = joint ? joint->Y : 0.0, z = joint ? joint->Z : 0.0;
+            sum.X += r.FX;
+            sum.Y += r.FY;
+            sum.Z += r.FZ;
+            sum.MX += 12 * y * r.FZ - 12 * z * r.FY + r.MX;
+            sum.MY += 12 * z * r.FX - 12 * x * r.FZ + r.MY;
+            sum.MZ += 12 * x * r.FY - 12 * y * r.FX + r.MZ;
+        }
+        const Equilibrium& applied = AppliedLoads[static_cast<std::size_t>(lc)];
+        EquilibriumMax.X = std::max(EquilibriumMax.X, std::fabs(sum.X + applied.X));
+        EquilibriumMax.Y = std::max(EquilibriumMax.Y, std::fabs(sum.Y + applied.Y));
+        EquilibriumMax.Z = std::max(EquilibriumMax.Z, std::fabs(sum.Z + applied.Z));
+        EquilibriumMax.MX = std::max(EquilibriumMax.MX, std::fabs(sum.MX + applied.MX));
+        EquilibriumMax.MY = std::max(EquilibriumMax.MY, std::fabs(sum.MY + applied.MY));
+        EquilibriumMax.MZ = std::max(EquilibriumMax.MZ, std::fabs(sum.MZ + applied.MZ));
+    }
+}
+
+// ---------------------------------------------------------------- numbering and storage
+
+void CAnalysis::InitArrays()
+{
+    PostAnalysisMessage("  Initializing arrays", VERBOSE, BLACK);
+    JointMap.clear();
+    PositionTable.assign(1, 0);
+    P.Free();
+    K.Free();
+    X.Free();
+    AppliedLoads.assign(static_cast<std::size_t>(LoadCaseCount) + 1, Equilibrium{});
+}
+
+void CAnalysis::OptimizeJointNumbers()
+{
+    PostAnalysisMessage("  Optimizing joint numbers.", VERBOSE, BLACK);
+    RenumberInput input;
+    for (int i = 1; i <= Config->JointCount(); ++i) {
+        const CJoint* joint = Config->Joints.Get(i);
+        if (joint && joint->PS) input.activeJoints.push_back(joint->Joint);
+    }
+    for (int i = 1; i <= Config->MemberCount(); ++i) {
+        const CMember* member = Config->Members.Get(i);
+        if (!member) throw CQuarbError("Renumber joints failed - invalid pointer to member.");
+        if (!member->MemberGroup) throw CQuarbError("Renumber joints failed - invalid pointer to member group.");
+        if (!member->MemberGroup->IsPrimary()) continue;
+        if (!Config->GetJoint(member->JtA) || !Config->GetJoint(member->JtB))
+            throw CQuarbError("Renumber joints failed - invalid pointer to joint.");
+        input.members.emplace_back(member->JtA, member->JtB);
+    }
+    for (int i = 1; i <= Config->PlateCount(); ++i) {
+        const CPlate* plate = Config->Plates.Get(i);
+        if (!plate) throw CQuarbError("Analysis failed - invalid pointer to plate.");
+        std::array<int, 8> labels{};
+        for (int k = 0; k < 8; ++k) {
+            labels[static_cast<std::size_t>(k)] = plate->Plate[k];
+            if (plate->Plate[k] && !Config->GetJoint(plate->Plate[k]))
+                throw CQuarbError("Renumber joints failed - invalid pointer to joint.");
+        }
+        input.plates.push_back(labels);
+    }
+    CRenumber renumber(input);
+    renumber.Renumber(JointMap, PositionTable,
+                      [this](const std::string& line) { PostAnalysisMessage(line, VERBOSE, BLACK); });
+    HalfBandwidth = DofPerJoint * renumber.Bandwidth();
+    PostAnalysisMessage(Format("    Bandwidth = %d.", HalfBandwidth), VERBOSE, BLACK);
+}
+
+void CAnalysis::AllocateP()
+{
+    const int n = EquationCount;
+    const double megabytes = (2.0 * LoadCaseCount + HalfBandwidth) * n * 8.0 / 1024000.0;
+    PostAnalysisMessage(Format("  Allocating %.3f Mb memory.", megabytes), VERBOSE, BLACK);
+    try {
+        P.Allocate(n + 1, LoadCaseCount + 1);
+        K.Allocate(n, HalfBandwidth);
+        X.Allocate(n + 1, LoadCaseCount + 1);
+    } catch (const std::bad_alloc&) {
+        P.Free();
+        K.Free();
+        X.Free();
+        LogMessage("CAnalysis::AllocateP - could not allocate memory (rows) - %d bytes", (n + 1) * 8);
+        throw CQuarbError("Analysis failed - could not allocate memory.");
+    }
+}
+
+void CAnalysis::FreeAllocatedMemory()
+{
+    PostAnalysisMessage("  Freeing allocated memory.", VERBOSE, BLACK);
+    LogMessage("Memory - Freeing PKX memory in analysis");
+    P.Free();
+    K.Free();
+    X.Free();
+    Prescribed.clear();
+    AppliedLoads.clear();
+    Reactions.clear();
+    PositionTable.clear();
+    JointMap.clear();
+}
+
+int CAnalysis::Position(int label, const char* failure) const
+{
+    if (label <= 0 || static_cast<std::size_t>(label) >= JointMap.size() || JointMap[static_cast<std::size_t>(label)] == 0)
+        throw CQuarbError(failure);
+    return JointMap[static_cast<std::size_t>(label)];
+}
+
+int CAnalysis::FirstEquation(int label, const char* failure) const
+{
+    return (Position(label, failure) - 1) * DofPerJoint + 1;
+}
+
+// ---------------------------------------------------------------- stiffness
+
+void CAnalysis::AddElement(const int* equations, int count, const double* k, int stride)
+{
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j) {
+            if (equations[i] > equations[j]) continue;
+            const double v = k[(i + 1) * stride + (j + 1)];
+            if (v != 0.0) K.Add(equations[i], equations[j], v);
+        }
+}
+
+void CAnalysis::CreateK()
+{
+    PostAnalysisMessage("  Creating stiffness matrix K[].", VERBOSE, BLACK);
+    const char* notMapped = "Analysis joints failed - joint not found in joint map.";
+    for (int i = 1; i <= Config->MemberCount(); ++i) {
+        const CMember* member = Config->Members.Get(i);
+        if (!member) throw CQuarbError("Analysis failed - invalid pointer to member.");
+        const CMemberGroup* group = member->MemberGroup;
+        if (!group) throw CQuarbError("Analysis failed - invalid pointer to member group.");
+        if (!group->IsPrimary()) continue;
+        if (!Config->GetJoint(member->JtA) || !Config->GetJoint(member->JtB))
+            throw CQuarbError("Analysis failed - invalid pointer to joint.");
+        const int ea = FirstEquation(member->JtA, notMapped);
+        const int eb = FirstEquation(member->JtB, notMapped);
+        const double L = member->Length * 12.0;
+        const CMaterial* material = group->Material;
+        const CSectionV9* section = group->Section;
+        const double E = material ? material->E : 0.0;
+        const bool nominal = group->MType == -4 || member->Removed;
+        if (L <= 0.0) continue; // a member of no length adds no stiffness (the checker reports it)
+        if (DofPerJoint == 3) {
+            double s;
+            if (nominal)
+                s = group->MType == 8 ? 0.0 : kNominalArea * E / L;
+            else
+                s = (section ? section->Area : 0.0) * E / L;
+            double k[7][7];
+            TrussElementMatrix(s, member->Cx, member->Cy, member->Cz, k);
+            const int eq[6] = {ea, ea + 1, ea + 2, eb, eb + 1, eb + 2};
+            AddElement(eq, 6, &k[0][0], 7);
+        } else {
+            FrameElementProperties p =
+                nominal ? FrameProperties(*member, material, group->MType == 8 ? 0.0 : kNominalArea, 0, 0, 0)
+                        : FrameProperties(*member, material, section ? section->Area : 0.0,
+                                          section ? section->Ix : 0.0, section ? section->Iy : 0.0,
+                                          section ? section->J : 0.0);
+            double k[13][13];
+            FrameElementGlobalMatrix(p, 1.0, k);
+            int eq[12];
+            for (int d = 0; d < 6; ++d) {
+                eq[d] = ea + d;
+                eq[6 + d] = eb + d;
+            }
+            AddElement(eq, 12, &k[0][0], 13);
+        }
+    }
+    AddPlateStiffness();
+
+    if (Model->TranslationalRestraints) {
+        for (int i = 1; i <= Config->JointCount(); ++i) {
+            const CJoint* joint = Config->Joints.Get(i);
+            if (!joint || joint->RestraintKind == 0) continue;
+            if (static_cast<std::size_t>(joint->Joint) >= JointMap.size() || JointMap[joint->Joint] == 0) continue;
+            const int e = FirstEquation(joint->Joint, notMapped);
+            const double r = kTranslationalRestraintStiffness;
+            if (joint->RestraintKind == 1) {
+                for (int d = 0; d < 3; ++d) K.Add(e + d, e + d, r);
+            } else if (joint->RestraintKind == 2) {
+                const double* dir = joint->RestraintDirection;
+                for (int a = 0; a < 3; ++a)
+                    for (int b = a; b < 3; ++b) K.Add(e + a, e + b, r * dir[a] * dir[b]);
+            }
+        }
+    }
+    if (DofPerJoint == 6 && Model->RotationalRestraints) {
+        for (int i = 1; i <= Config->JointCount(); ++i) {
+            const CJoint* joint = Config->Joints.Get(i);
+            if (!joint || !joint->PS || joint->RotationalRestraint != 1) continue;
+            if (static_cast<std::size_t>(joint->Joint) >= JointMap.size() || JointMap[joint->Joint] == 0) continue;
+            const int e = FirstEquation(joint->Joint, notMapped);
+            for (int d = 3; d < 6; ++d) K.Add(e + d, e + d, kRotationalRestraintStiffness);
+        }
+    }
+    for (int i = 1; i <= Config->SupportCount(); ++i) {
+        const CSupport* support = Config->Supports.Get(i);
+        if (!support) continue;
+        const int e = FirstEquation(support->Support, "Analysis failed - joint not found in joint map.");
+        if (support->Type != CSupport::kSpring) continue;
+        const double values[6] = {support->Tx, support->Ty, support->Tz, support->Rx, support->Ry, support->Rz};
+        for (int d = 0; d < DofPerJoint; ++d)
+            if (IsGiven(values[d])) K.Add(e + d, e + d, values[d]);
+    }
+}
+
+void CAnalysis::AddPlateStiffness()
+{
+    const char* notMapped = "Analysis failed - joint not found in joint map.";
+    for (int i = 1; i <= Config->PlateCount(); ++i) {
+        const CPlate* plate = Config->Plates.Get(i);
+        if (!plate) throw CQuarbError("Analysis failed - invalid pointer to plate.");
+        for (int a = 0; a < 8; ++a) {
+            if (!plate->Plate[a]) continue;
+            for (int b = a + 1; b < 8; ++b) {
+                if (!plate->Plate[b]) continue;
+                const CJoint* ja = Config->GetJoint(plate->Plate[a]);
+                const CJoint* jb = Config->GetJoint(plate->Plate[b]);
+                if (!ja || !jb) throw CQuarbError("Analysis failed - invalid pointer to joint.");
+                const int ea = FirstEquation(ja->Joint, notMapped);
+                const int eb = FirstEquation(jb->Joint, notMapped);
+                const double dx = jb->X - ja->X, dy = jb->Y - ja->Y, dz = jb->Z - ja->Z;
+                const double D = std::sqrt(dx * dx + dy * dy + dz * dz);
+                if (D == 0.0) continue;
+                if (DofPerJoint == 3) {
+                    double k[7][7];
+                    TrussElementMatrix(kPlateLinkStiffness, dx / D, dy / D, dz / D, k);
+                    const int eq[6] = {ea, ea + 1, ea + 2, eb, eb + 1, eb + 2};
+                    AddElement(eq, 6, &k[0][0], 7);
+                } else {
+                    FrameElementProperties p;
+                    p.lengthFeet = D;
+                    p.cx = dx / D;
+                    p.cy = dy / D;
+                    p.cz = dz / D;
+                    p.E = p.G = 1000000.0;
+                    p.A = 1000.0;
+                    p.Ix = p.Iy = p.J = 1000.0;
+                    double k[13][13];
+                    FrameElementGlobalMatrix(p, 1.0, k);
+                    int eq[12];
+                    for (int d = 0; d < 6; ++d) {
+                        eq[d] = ea + d;
+                        eq[6 + d] = eb + d;
+                    }
+                    AddElement(eq, 12, &k[0][0], 13);
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- supports and loads
+
+void CAnalysis::InitLoadCase(int loadCase)
+{
+    PostAnalysisMessage("  Initializing P, K, & X arrays for load case " +
+                            Model->GetLoadCaseLabel(static_cast<std::uint16_t>(loadCase)) + ".",
+                        VERBOSE, BLACK);
+    P.ZeroColumn(loadCase);
+    X.ZeroColumn(loadCase);
+    K.Zero();
+    if (static_cast<std::size_t>(loadCase) < AppliedLoads.size())
+        AppliedLoads[static_cast<std::size_t>(loadCase)] = Equilibrium{};
+}
+
+void CAnalysis::CreateX(int first, int last)
+{
+    PostAnalysisMessage("  Creating displacement matrix X[].", VERBOSE, BLACK);
+    Prescribed.assign(static_cast<std::size_t>(EquationCount) + 1, 0);
+    for (int i = 1; i <= Config->SupportCount(); ++i) {
+        const CSupport* support = Config->Supports.Get(i);
+        if (!support) continue;
+        const int base = FirstEquation(support->Support, "Analysis failed - joint not found in joint map.") - 1;
+        int type = support->Type;
+        if (type == CSupport::kFixed && DofPerJoint == 3) {
+            PostAnalysisMessage(Format("  Warning - a fixed support at joint %d was analyzed as a pin.", support->Support),
+                                MINIMUM, BLUE);
+            type = CSupport::kPin;
+        }
+        const double values[6] = {support->Tx, support->Ty, support->Tz, support->Rx, support->Ry, support->Rz};
+        for (int m = first; m <= last; ++m) {
+            if (type == CSupport::kPin || type == CSupport::kFixed) {
+                const int count = type == CSupport::kPin ? 3 : 6;
+                for (int c = 1; c <= count; ++c) {
+                    X(base + c, m) = 0.0;
+                    Prescribed[static_cast<std::size_t>(base + c)] = 1;
+                }
+            } else if (type == CSupport::kSpecDef) {
+                for (int c = 1; c <= DofPerJoint; ++c) {
+                    if (!IsGiven(values[c - 1])) continue;
+                    X(base + c, m) = values[c - 1];
+                    Prescribed[static_cast<std::size_t>(base + c)] = 1;
+                }
+            }
+        }
+    }
+}
+
+void CAnalysis::AddLoad(int label, int loadCase, double fx, double fy, double fz, double mx, double my, double mz,
+                        bool moments)
+{
+    const CJoint* joint = Config->GetJoint(static_cast<std::uint16_t>(label));
+    // Loads at joints that are not analysed are refused (the model checker reports them beforehand).
+    if (!joint) throw CQuarbError("Analysis failed - joint not found in joint map.");
+    const int base = FirstEquation(label, "Analysis failed - joint not found in joint map.") - 1;
+    P(base + 1, loadCase) += fx;
+    P(base + 2, loadCase) += fy;
+    P(base + 3, loadCase) += fz;
+    if (moments && DofPerJoint == 6) {
+        P(base + 4, loadCase) += mx;
+        P(base + 5, loadCase) += my;
+        P(base + 6, loadCase) += mz;
+    }
+    if (static_cast<std::size_t>(loadCase) >= AppliedLoads.size())
+        throw CQuarbError("Analysis failed - load case out of range.");
+    Equilibrium& t = AppliedLoads[static_cast<std::size_t>(loadCase)];
+    const double x = joint->X, y = joint->Y, z = joint->Z;
+    t.X += fx;
+    t.Y += fy;
+    t.Z += fz;
+    t.MX += 12 * (y * fz - z * fy);
+    t.MY += 12 * (z * fx - x * fz);
+    t.MZ += 12 * (x * fy - y * fx);
+    if (moments) {
+        t.MX += mx;
+        t.MY += my;
+        t.MZ += mz;
+    }
+}
+
+void CAnalysis::CreateP(int first, int last)
+{
+    PostAnalysisMessage("  Creating load matrix P[].", VERBOSE, BLACK);
+    // Joint loads.
+    for (int j = first; j <= last; ++j) {
+        const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(j));
+        for (int i = 1; i <= Config->JointLoadCount(); ++i) {
+            const CJointLoad* load = Config->JointLoads.Get(i);
+            if (!load || load->JointLoad != label) continue;
+            AddLoad(load->Joint, j, load->FX, load->FY, load->FZ, load->MX, load->MY, load->MZ, true);
+        }
+    }
+    AddConfigurationLoadData(first, last);
+    // V-string loads, resolved into forces on their two joints.
+    if (Config->VStringLoadsDone) {
+        for (int c = first; c <= last; ++c) {
+            const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(c));
+            for (int i = 1; i <= Config->VStringLoadCount(); ++i) {
+                const CVStringLoad* load = Config->VStringLoads.Get(i);
+                if (!load || load->VStringLoad != label) continue;
+                if (Config->GetJoint(load->Jnt1))
+                    AddLoad(load->Jnt1, c, load->JointForces[0], load->JointForces[1], load->JointForces[2], 0, 0, 0,
+                            false);
+                if (Config->GetJoint(load->Jnt2))
+                    AddLoad(load->Jnt2, c, load->JointForces[3], load->JointForces[4], load->JointForces[5], 0, 0, 0,
+                            false);
+            }
+        }
+    }
+}
+
+void CAnalysis::AddMemberLoads(int first, int last)
+{
+    PostAnalysisMessage("  Adding member loads to P[].", VERBOSE, BLACK);
+    for (int i = 1; i <= Config->MemberCount(); ++i) {
+        const CMember* member = Config->Members.Get(i);
+        if (!member) throw CQuarbError("Analysis joints failed - invalid pointer to member.");
+        const CMemberGroup* group = member->MemberGroup;
+        if (!group) throw CQuarbError("Analysis joints failed - invalid pointer to member group.");
+        if (!group->IsPrimary() || (member->IT == 0.0 && member->Temp == 0.0) || member->Removed) continue;
+        double F = member->IT;
+        if (member->Temp != 0.0 && group->Material && group->Section)
+            F -= member->Temp * group->Material->ThermCoef * group->Section->Area * group->Material->E;
+        const char* notMapped = "Analysis failed - joint not found in joint map.";
+        const int a = FirstEquation(member->JtA, notMapped);
+        const int b = FirstEquation(member->JtB, notMapped);
+        const double c[3] = {member->Cx, member->Cy, member->Cz};
+        for (int m = first; m <= last; ++m)
+            for (int d = 0; d < 3; ++d) {
+                P(a + d, m) += F * c[d];
+                P(b + d, m) -= F * c[d];
+            }
+    }
+}
+
+void CAnalysis::Solve(int first, int last, int level)
+{
+    PostAnalysisMessage(Format("  Solving %d equations.", EquationCount * (last - first + 1)), level, BLACK);
+    static const char* const kDirections[6] = {
+        "translation in the X direction", "translation in the Y direction", "translation in the Z direction",
+        "rotation about the X axis",      "rotation about the Y axis",      "rotation about the Z axis"};
+    SolveBanded(K, P, X, Prescribed, first, last, [&](int equation) {
+        const int position = (equation + DofPerJoint - 1) / DofPerJoint;
+        const int component = equation - DofPerJoint * (position - 1);
+        const int label = static_cast<std::size_t>(position) < PositionTable.size() ? PositionTable[static_cast<std::size_t>(position)] : 0;
+        PostAnalysisMessage(Format("    Warning - Joint %d has zero resistance to %s", label, kDirections[component - 1]),
+                            MINIMUM, RED);
+    });
+}
+
+// ---------------------------------------------------------------- results
+
+double CAnalysis::CalcMemberForce(const CMember* member, int loadCase)
+{
+    if (!member || !member->MemberGroup) return 0.0;
+    const CMemberGroup* group = member->MemberGroup;
+    const CMaterial* material = group->Material;
+    const CSectionV9* section = group->Section;
+    const double E = material ? material->E : 0.0;
+    double F0 = 0.0;
+    if (!member->Removed) {
+        F0 = member->IT;
+        if (member->Temp != 0.0 && material && section) F0 -= member->Temp * material->ThermCoef * section->Area * E;
+    }
+    if (!Config->GetJoint(member->JtA) || !Config->GetJoint(member->JtB))
+        throw CQuarbError("CalcMemberForce failed - invalid pointer to joint.");
+    const char* notMapped = "Analysis failed - joint not found in joint map.";
+    const int a = FirstEquation(member->JtA, notMapped);
+    const int b = FirstEquation(member->JtB, notMapped);
+    const double delta = (X(b, loadCase) - X(a, loadCase)) * member->Cx + (X(b + 1, loadCase) - X(a + 1, loadCase)) * member->Cy +
+                         (X(b + 2, loadCase) - X(a + 2, loadCase)) * member->Cz;
+    double area = section ? section->Area : 0.0;
+    if (group->MType == -4 || member->Removed) area = group->MType == 8 ? 0.0 : kNominalArea;
+    if (member->Length <= 0.0) return F0;
+    return delta * area * E / (12.0 * member->Length) + F0;
+}
+
+void CAnalysis::CalcMemberForces(int loadCase)
+{
+    PostAnalysisMessage("  Calculating member forces.", NORMAL, BLACK);
+    const int first = loadCase < 1 ? 1 : loadCase;
+    const int last = loadCase < 1 ? LoadCaseCount : loadCase;
+    for (int i = 1; i <= Config->MemberCount(); ++i) {
+        CMember* member = Config->Members.Get(i);
+        if (!member) throw CQuarbError("Analysis failed - invalid pointer to member.");
+        const CMemberGroup* group = member->MemberGroup;
+        if (!group) throw CQuarbError("Analysis failed - invalid pointer to member group.");
+        if (!group->IsPrimary()) continue;
+        auto& forces = member->Forces.Ensure();
+        for (int j = first; j <= last; ++j) {
+            auto record = std::make_unique<MemberForce>();
+            const double x = CalcMemberForce(member, j);
+            if (DofPerJoint == 3) {
+                record->Axial = x;
+            } else {
+                const bool nominal = group->MType == -4 || member->Removed;
+                const CSectionV9* section = group->Section;
+                double F0 = 0.0;
+                FrameElementProperties p;
+                if (nominal) {
+                    p = FrameProperties(*member, group->Material, group->MType == 8 ? 0.0 : kNominalArea, 0, 0, 0);
+                } else {
+                    p = FrameProperties(*member, group->Material, section ? section->Area : 0.0,
+                                        section ? section->Ix : 0.0, section ? section->Iy : 0.0,
+                                        section ? section->J : 0.0);
+                    F0 = member->IT;
+                    if (member->Temp != 0.0 && group->Material && section)
+                        F0 -= member->Temp * group->Material->ThermCoef * section->Area * group->Material->E;
+                }
+                double T[13][13], k[13][13];
+                FrameElementMatrices(p, T, k, 1.0);
+                const char* notMapped = "Analysis failed - joint not found in joint map.";
+                const int a = FirstEquation(member->JtA, notMapped);
+                const int b = FirstEquation(member->JtB, notMapped);
+                double u[13] = {}, tu[13] = {}, f[13] = {};
+                for (int d = 0; d < 6; ++d) {
+                    u[1 + d] = X(a + d, j);
+                    u[7 + d] = X(b + d, j);
+                }
+                for (int r = 1; r <= 12; ++r)
+                    for (int c = 1; c <= 12; ++c) tu[r] += T[r][c] * u[c];
+                for (int r = 1; r <= 12; ++r)
+                    for (int c = 1; c <= 12; ++c) f[r] += k[r][c] * tu[c];
+                record->Axial = f[7] + F0;
+                record->Torsion = f[4];
+                record->Vax = f[2];
+                record->Vay = f[3];
+                record->Max = f[5];
+                record->May = f[6];
+                record->AxialAtA = f[1] - F0;
+                record->TorsionAtB = f[4];
+                record->Vbx = f[8];
+                record->Vby = f[9];
+                record->Mbx = f[11];
+                record->Mby = f[12];
+            }
+            if (forces.size() < static_cast<std::size_t>(j) + 1) forces.resize(static_cast<std::size_t>(j) + 1);
+            forces[static_cast<std::size_t>(j)] = std::move(record);
+            if (group->MType == 7) LargestDummyForce = std::max(LargestDummyForce, std::fabs(x));
+        }
+    }
+}
+
+bool CAnalysis::TensionOnlyChange(int loadCase)
+{
+    bool changed = false;
+    for (int i = 1; i <= Config->MemberCount(); ++i) {
+        CMember* member = Config->Members.Get(i);
+        if (!member) throw CQuarbError("TensionOnlyChange failed - invalid pointer to member.");
+        const CMemberGroup* group = member->MemberGroup;
+        if (!group) throw CQuarbError("TensionOnlyChange failed - invalid pointer to member group.");
+        if (!group->IsPrimary() || !group->TO) continue;
+        const double x = CalcMemberForce(member, loadCase);
+        if (!member->Removed && x < -0.001) {
+            member->Removed = 1;
+            PostAnalysisMessage(Format("  Tension only member %s (%d,%d) removed (%.3f kips).", member->Member.c_str(),
+                                       member->JtA, member->JtB, x),
+                                NORMAL, BLACK);
+            changed = true;
+        } else if (member->Removed && x > 0.001) {
+            member->Removed = 0;
+            PostAnalysisMessage(Format("  Tension only member %s (%d,%d) restored (%.3f kips).", member->Member.c_str(),
+                                       member->JtA, member->JtB, x),
+                                NORMAL, BLACK);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void CAnalysis::CalcReactions(int level)
+{
+    PostAnalysisMessage("  Calculating support reactions.", level, BLACK);
+    for (int i = 1; i <= Config->SupportCount(); ++i) {
+        const CSupport* support = Config->Supports.Get(i);
+        if (!support) continue;
+        const int base = FirstEquation(support->Support, "Analysis failed - joint not found in joint map.") - 1;
+        const int type = support->Type;
+        if (type < CSupport::kPin || type > CSupport::kSpecDef) continue;
+        const double given[6] = {support->Tx, support->Ty, support->Tz, support->Rx, support->Ry, support->Rz};
+        for (int lc = 1; lc <= LoadCaseCount; ++lc) {
+            Reaction r;
+            r.LoadCase = lc;
+            r.Joint = support->Support;
+            double v[6] = {0, 0, 0, 0, 0, 0};
+            if (type == CSupport::kPin || type == CSupport::kFixed) {
+                const int count = (type == CSupport::kFixed && DofPerJoint == 6) ? 6 : 3;
+                for (int c = 0; c < count; ++c) v[c] = P(base + 1 + c, lc);
+            } else if (type == CSupport::kSpring) {
+                for (int c = 0; c < DofPerJoint; ++c)
+                    if (IsGiven(given[c])) v[c] = -given[c] * X(base + 1 + c, lc);
+            } else {
+                for (int c = 0; c < DofPerJoint; ++c)
+                    if (IsGiven(given[c])) v[c] = P(base + 1 + c, lc);
+            }
+            r.FX = v[0];
+            r.FY = v[1];
+            r.FZ = v[2];
+            r.MX = v[3];
+            r.MY = v[4];
+            r.MZ = v[5];
+            Reactions.push_back(r);
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#include "analysis/ResultData.h"
+
+#include "analysis/BandMatrix.h"
+#include "model/NumberFormat.h"
+
+void CDisplacementData::Set(const CRowMatrix& X, bool truss, const std::vector<std::uint16_t>& jointMap)
+{
+    Clear();
+    dof_ = truss ? 3 : 6;
+    jointMap_ = jointMap;
+    LogMessage("Memory - Allocating displacement memory in analysis");
+    rows_ = X.Rows();
+    columns_ = X.Columns();
+    values_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), 0.0);
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < columns_; ++c) values_[static_cast<std::size_t>(r * columns_ + c)] = X(r, c);
+}
+
+void CDisplacementData::Clear()
+{
+    if (!values_.empty()) LogMessage("Memory - Freeing displacement memory");
+    std::vector<double>().swap(values_);
+    rows_ = columns_ = dof_ = 0;
+    jointMap_.clear();
+}
+
+JointDisplacementStruct CDisplacementData::GetDisplacement(int jointLabel, int loadCase) const
+{
+    JointDisplacementStruct d;
+    if (loadCase < 0 || loadCase > columns_ - 1) return d;
+    if (jointLabel <= 0 || static_cast<std::size_t>(jointLabel) >= jointMap_.size()) return d;
+    const int position = jointMap_[static_cast<std::size_t>(jointLabel)];
+    if (position == 0) return d;
+    const int first = dof_ * (position - 1) + 1;
+    if (first + dof_ - 1 >= rows_) return d;
+    auto at = [&](int r) { return values_[static_cast<std::size_t>(r * columns_ + loadCase)]; };
+    d.Joint = jointLabel;
+    d.LoadCase = loadCase;
+    d.dx = at(first);
+    d.dy = at(first + 1);
+    d.dz = at(first + 2);
+    if (dof_ == 6) {
+        d.rx = at(first + 3);
+        d.ry = at(first + 4);
+        d.rz = at(first + 5);
+    }
+    return d;
+}
+
+void CDisplacementData::WriteReport(std::string& out, int loadCase) const
+{
+    if (loadCase < 1 || loadCase > columns_ - 1) return;
+    for (std::size_t j = 1; j < jointMap_.size(); ++j) {
+        const int position = jointMap_[j];
+        if (position == 0) continue;
+        const int first = dof_ * (position - 1) + 1;
+        if (first + dof_ - 1 >= rows_) continue;
+        std::string line = FormatColumnInt(8, "%d", static_cast<long>(j));
+        for (int k = 0; k < dof_; ++k)
+            line += FormatColumnReal(15, "%.5f", values_[static_cast<std::size_t>((first + k) * columns_ + loadCase)]);
+        out += line + "\n";
+    }
+}
+
+const Reaction* CReactionData::FindReaction(int jointLabel, int loadCase) const
+{
+    for (const Reaction& r : reactions_)
+        if (r.LoadCase == loadCase && r.Joint == jointLabel) return &r;
+    return nullptr;
+}

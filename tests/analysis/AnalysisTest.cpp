@@ -1,0 +1,220 @@
+// The linear analysis on small models with answers known in closed form.
+#include "analysis/Analysis.h"
+#include "analysis/AnalysisWorker.h"
+#include "model/ComponentConfiguration.h"
+#include "model/Config.h"
+#include "model/Material.h"
+#include "model/Member.h"
+#include "model/MemberGroup.h"
+#include "model/ModelData.h"
+#include "model/SectionV9.h"
+#include "modelfile/ModelFile.h"
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+struct LoadedModel {
+    std::unique_ptr<CModelData> model = std::make_unique<CModelData>();
+    std::unique_ptr<CModelFile> file = std::make_unique<CModelFile>(model.get());
+    std::vector<std::pair<int, std::string>> lines;
+
+    explicit LoadedModel(const std::string& text)
+    {
+        EXPECT_TRUE(file->LoadBytes(text, "test.quarb")) << file->GetLastError();
+    }
+    bool Run()
+    {
+        model->AnalysisEngine->Model = model.get();
+        model->AnalysisEngine->RunAnalysis([this](int code, const std::string& t) { lines.emplace_back(code, t); });
+        return model->AnalysisEngine->ResultsValid.load() != 0;
+    }
+    CConfig* Config(int n) { return model->GetComponentConfiguration(n)->GetConfig(); }
+    bool Logged(const std::string& text) const
+    {
+        for (const auto& l : lines)
+            if (l.second == text) return true;
+        return false;
+    }
+    std::string Log() const
+    {
+        std::string s;
+        for (const auto& l : lines) s += l.second + "\n";
+        return s;
+    }
+};
+
+// A tripod: three pinned feet on a circle of radius 8 ft, apex 6 ft above the centre.
+const char* kTripod = "QUARB Input File - Version 9\r\n"
+                      "General Info = Tripod; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
+                      "Analysis = Truss;\r\n"
+                      "Load Case = LC1; Angle = 0; Vel = 0;\r\n"
+                      "Load Case = LC2; Angle = 0; Vel = 0;\r\n"
+                      "Body = B1;\r\n"
+                      "Joint = 1; ICD = 4; X = 8; Y = 0; Z = 0;\r\n"
+                      "Joint = 2; ICD = 4; X = -4; Y = 6.92820323027551; Z = 0;\r\n"
+                      "Joint = 3; ICD = 4; X = -4; Y = -6.92820323027551; Z = 0;\r\n"
+                      "Joint = 4; ICD = 4; X = 0; Y = 0; Z = 6;\r\n"
+                      "Member = L; IQ = 15; JtA = 1; JtB = 4;\r\n"
+                      "Member = L; IQ = 15; JtA = 2; JtB = 4;\r\n"
+                      "Member = L; IQ = 15; JtA = 3; JtB = 4;\r\n"
+                      "Member Group = L; Section = L4x4x1/4; Mat = 1;\r\n"
+                      "Support = 1; Type = Pin;\r\n"
+                      "Support = 2; Type = Pin;\r\n"
+                      "Support = 3; Type = Pin;\r\n"
+                      "Joint Load = LC1; Joint = 4; FZ = -30;\r\n"
+                      "Joint Load = LC2; Joint = 4; FX = 5;\r\n"
+                      "Component Configuration = C1; Body = B1;";
+
+} // namespace
+
+TEST(Analysis, TripodForcesReactionsAndEquilibrium)
+{
+    ScopedFakeServices services;
+    LoadedModel m(kTripod);
+    ASSERT_TRUE(m.Run()) << m.Log();
+    CConfig* config = m.Config(1);
+    ASSERT_NE(config, nullptr);
+    // Each leg is 10 ft long with sin = 0.6: a vertical load W puts W / (3 x 0.6) of
+    // compression in each.
+    for (int i = 1; i <= 3; ++i) {
+        const CMember* leg = config->Members.Get(i);
+        ASSERT_TRUE(leg->Forces);
+        EXPECT_NEAR((*leg->Forces)[1]->Axial, -30.0 / 1.8, 1e-9) << i;
+    }
+    // The apex sinks by the shortening over sin: F L / (E A) / 0.6.
+    const CMember* leg = config->Members.Get(1);
+    const double EA = leg->MemberGroup->Material->E * leg->MemberGroup->Section->Area;
+    const double shortening = (30.0 / 1.8) * 120.0 / EA;
+    EXPECT_NEAR(config->Displacements.GetDisplacement(4, 1).dz, -shortening / 0.6, 1e-9);
+    // Reactions balance the applied loads in both load cases.
+    for (int lc = 1; lc <= 2; ++lc) {
+        double fx = 0, fz = 0;
+        for (const Reaction& r : config->Reactions.Reactions())
+            if (r.LoadCase == lc) {
+                fx += r.FX;
+                fz += r.FZ;
+            }
+        const Equilibrium& applied = config->Equilibrium.Rows()[static_cast<std::size_t>(lc - 1)];
+        EXPECT_NEAR(fx + applied.X, 0.0, 1e-9);
+        EXPECT_NEAR(fz + applied.Z, 0.0, 1e-9);
+    }
+    EXPECT_NEAR(config->Equilibrium.Rows()[0].Z, -30.0, 1e-12);
+    EXPECT_TRUE(m.Logged("Analysis complete. Total Solutions = 2"));
+    EXPECT_EQ(m.model->AnalysisEngine->Running.load(), 0);
+    ASSERT_FALSE(services.events.raised.empty());
+    EXPECT_EQ(services.events.raised.back().first, 2);
+}
+
+TEST(Analysis, CantileverFrameTipDeflection)
+{
+    ScopedFakeServices services;
+    LoadedModel m("QUARB Input File - Version 9\r\n"
+                  "General Info = Beam; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
+                  "Analysis = Frame;\r\n"
+                  "Load Case = LC1; Angle = 0; Vel = 0;\r\n"
+                  "Body = B1;\r\n"
+                  "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
+                  "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;\r\n"
+                  "Member = B; IQ = 15; JtA = 1; JtB = 2;\r\n"
+                  "Member Group = B; Section = W6x15; Mat = 1;\r\n"
+                  "Support = 1; Type = Fixed;\r\n"
+                  "Joint Load = LC1; Joint = 2; FZ = -1;\r\n"
+                  "Component Configuration = C1; Body = B1;");
+    ASSERT_TRUE(m.Run()) << m.Log();
+    CConfig* config = m.Config(1);
+    const CMember* beam = config->Members.Get(1);
+    const double E = beam->MemberGroup->Material->E;
+    const double Ix = beam->MemberGroup->Section->Ix;
+    // Bending about the section's x axis under a load along global Z: P L^3 / (3 E Ix).
+    EXPECT_NEAR(config->Displacements.GetDisplacement(2, 1).dz, -1.0 * std::pow(120.0, 3) / (3 * E * Ix), 1e-9);
+    // The fixed support carries the load and the moment P L.
+    const Reaction* r = config->Reactions.FindReaction(1, 1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->FZ, 1.0, 1e-9);
+    EXPECT_NEAR(std::fabs(r->MY), 120.0, 1e-9);
+}
+
+TEST(Analysis, TensionOnlyBraceDropsOutInCompression)
+{
+    ScopedFakeServices services;
+    // A square frame 10 ft x 10 ft in the X-Z plane, pinned at the feet, braced by two
+    // tension-only diagonals; a push along X puts one diagonal in tension and would
+    // put the other in compression, so that one is removed.
+    LoadedModel m("QUARB Input File - Version 9\r\n"
+                  "General Info = Panel; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
+                  "Analysis = Truss;\r\n"
+                  "Load Case = LC1; Angle = 0; Vel = 0;\r\n"
+                  "Body = B1;\r\n"
+                  "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
+                  "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;\r\n"
+                  "Joint = 3; ICD = 4; X = 10; Y = 0; Z = 10;\r\n"
+                  "Joint = 4; ICD = 4; X = 0; Y = 0; Z = 10;\r\n"
+                  "Member = P; IQ = 15; JtA = 2; JtB = 3;\r\n"
+                  "Member = P; IQ = 15; JtA = 1; JtB = 4;\r\n"
+                  "Member = H; IQ = 15; JtA = 4; JtB = 3;\r\n"
+                  "Member = D; IQ = 15; JtA = 1; JtB = 3;\r\n"
+                  "Member = D; IQ = 15; JtA = 2; JtB = 4;\r\n"
+                  "Member Group = P; Section = L4x4x1/4; Mat = 1;\r\n"
+                  "Member Group = H; Section = L4x4x1/4; Mat = 1;\r\n"
+                  "Member Group = D; Section = L4x4x1/4; Mat = 1; TO = T;\r\n"
+                  "Support = 1; Type = Pin;\r\n"
+                  "Support = 2; Type = Pin;\r\n"
+                  "Support = 3; Type = SpecDef; TY = 0;\r\n"
+                  "Support = 4; Type = SpecDef; TY = 0;\r\n"
+                  "Joint Load = LC1; Joint = 4; FX = 10;\r\n"
+                  "Component Configuration = C1; Body = B1;");
+    ASSERT_TRUE(m.Run()) << m.Log();
+    CConfig* config = m.Config(1);
+    const CMember* tension = config->Members.Get(4);    // 1 -> 3 stretches under the push
+    const CMember* compression = config->Members.Get(5); // 2 -> 4 shortens
+    // The removed diagonal keeps a nominal 0.01 in^2 in the stiffness, so it still
+    // carries a little compression; the two together carry the shear:
+    // (T - C) cos 45 = 10.
+    const double t = (*tension->Forces)[1]->Axial;
+    const double c = (*compression->Forces)[1]->Axial;
+    EXPECT_TRUE(compression->Removed);
+    EXPECT_LT(c, 0.0);
+    EXPECT_LT(std::fabs(c), 0.01 * t);
+    EXPECT_NEAR((t - c) / std::sqrt(2.0), 10.0, 1e-9);
+    EXPECT_TRUE(m.Logged("  Tension only solution found for load case LC1."));
+}
+
+TEST(Analysis, AStoppedRunFailsAndLeavesNoValidResults)
+{
+    ScopedFakeServices services;
+    LoadedModel m(kTripod);
+    ASSERT_TRUE(m.Run());
+    // A stop requested before the worker starts is not lost.
+    CAnalysisWorker worker;
+    m.model->AnalysisEngine->Interrupt = 1;
+    m.model->AnalysisEngine->ClearInterruptOnStart = false;
+    m.lines.clear();
+    m.model->AnalysisEngine->RunAnalysis([&](int code, const std::string& t) { m.lines.emplace_back(code, t); });
+    EXPECT_EQ(m.model->AnalysisEngine->ResultsValid.load(), 0);
+    EXPECT_TRUE(m.Logged("  Error - Analysis failed - user interupted.")) << m.Log();
+    EXPECT_TRUE(m.Logged("Analysis Failed"));
+    EXPECT_EQ(m.model->AnalysisEngine->Running.load(), 0);
+}
+
+TEST(Analysis, WorkerRunsAndStops)
+{
+    ScopedFakeServices services;
+    LoadedModel m(kTripod);
+    CAnalysisWorker worker;
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    worker.Start(m.model.get(), [&](int, const std::string& t) {
+        std::lock_guard lock(mutex);
+        lines.push_back(t);
+    });
+    ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(30)));
+    worker.Stop();
+    EXPECT_EQ(m.model->AnalysisEngine->ResultsValid.load(), 1);
+    EXPECT_FALSE(worker.IsRunning());
+}
