@@ -161,20 +161,18 @@ void CModelChecker::RunErrorChecks()
 
 void CModelChecker::RunErrorSteps()
 {
-    using Step = void (CModelChecker::*)();
-    static const Step steps[] = {
-        &CModelChecker::CheckForErrors_ModelingInformation, &CModelChecker::CheckForErrors_LoadCases,
-        &CModelChecker::CheckForErrors_Sections,            &CModelChecker::CheckForErrors_Bodies,
-        &CModelChecker::CheckForErrors_Legs,                &CModelChecker::CheckForErrors_Configurations,
-    };
     bool completed = true;
-    for (int i = 0; i < 6; ++i) {
-        RaiseUpdateEvent(EVENT_CHECKERPROGRESS, -(i + 1));
-        (this->*steps[i])();
-        if (IsStopped()) {
-            completed = false;
-            break;
+    for (int step = 1; step <= 6 && completed; ++step) {
+        RaiseUpdateEvent(EVENT_CHECKERPROGRESS, -step);
+        switch (step) {
+        case 1: CheckForErrors_ModelingInformation(); break;
+        case 2: CheckForErrors_LoadCases(); break;
+        case 3: CheckForErrors_Sections(); break;
+        case 4: CheckForErrors_Bodies(); break;
+        case 5: CheckForErrors_Legs(); break;
+        default: CheckForErrors_Configurations(); break;
         }
+        if (IsStopped()) completed = false;
     }
     if (completed) {
         for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {

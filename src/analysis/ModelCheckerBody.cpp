@@ -124,17 +124,22 @@ void CModelChecker::CheckForErrors_Bodies()
                 Report("  Error BD2 - Body %s Wire Load Case %s has not been defined.", body->Name.c_str(),
                        load->WireLoad.c_str());
         }
-        using Step = void (CModelChecker::*)(CConfig*);
-        static const Step steps[] = {
-            &CModelChecker::CheckForErrors_Joints,       &CModelChecker::CheckForErrors_Attachments,
-            &CModelChecker::CheckForErrors_Plates,       &CModelChecker::CheckForErrors_Members,
-            &CModelChecker::CheckForErrors_MemberGroups, &CModelChecker::CheckForErrors_Supports,
-            &CModelChecker::CheckForErrors_WindPanels,   &CModelChecker::CheckForErrors_Ladders,
-            &CModelChecker::CheckForErrors_Platforms,    &CModelChecker::CheckForErrors_JointLoads,
-            &CModelChecker::CheckForErrors_VStringLoads, &CModelChecker::CheckForErrors_WireLoads,
-        };
-        for (Step step : steps) {
-            (this->*step)(body);
+        // The records in their fixed order, each followed by the stop test.
+        for (int step = 1; step <= 12; ++step) {
+            switch (step) {
+            case 1: CheckForErrors_Joints(body); break;
+            case 2: CheckForErrors_Attachments(body); break;
+            case 3: CheckForErrors_Plates(body); break;
+            case 4: CheckForErrors_Members(body); break;
+            case 5: CheckForErrors_MemberGroups(body); break;
+            case 6: CheckForErrors_Supports(body); break;
+            case 7: CheckForErrors_WindPanels(body); break;
+            case 8: CheckForErrors_Ladders(body); break;
+            case 9: CheckForErrors_Platforms(body); break;
+            case 10: CheckForErrors_JointLoads(body); break;
+            case 11: CheckForErrors_VStringLoads(body); break;
+            default: CheckForErrors_WireLoads(body); break;
+            }
             if (IsStopped()) {
                 currentBody_ = 0;
                 return;
