@@ -629,7 +629,8 @@ void CAnalysis::CreateP(int first, int last)
     }
     AddConfigurationLoadData(first, last);
     // V-string loads, resolved into forces on their two joints.
-    if (Config->VStringLoadsDone) {
+    Config->GetVStringLoads();
+    {
         for (int c = first; c <= last; ++c) {
             const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(c));
             for (int i = 1; i <= Config->VStringLoadCount(); ++i) {

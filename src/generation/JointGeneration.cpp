@@ -35,6 +35,16 @@ bool NamesBothSlopeJoints(const CJoint& joint)
     return joint.SJ[0] != kNoSlopeJoint && joint.SJ[1] != kNoSlopeJoint;
 }
 
+// Takes a point a slope form computed when it is a place at all: slope joints
+// almost level in the given coordinate can throw it beyond every number.
+bool Accept(const double (&candidate)[3], double (&point)[3])
+{
+    for (double v : candidate)
+        if (!std::isfinite(v) || IsMissing(v)) return false;
+    for (int k = 0; k < 3; ++k) point[k] = candidate[k];
+    return true;
+}
+
 std::uint16_t Plus(std::uint16_t label, int k) { return static_cast<std::uint16_t>(label + k); }
 
 // The plan position (x, y) and label offset of one joint a symmetry code creates.
@@ -48,6 +58,17 @@ struct SymmetricJoint {
 
 void CConfig::GenerateJoints()
 {
+    // A value that is no number (a record may spell "nan" or "inf") is taken as
+    // not given: the joint is then placed otherwise or gets the defaults and an
+    // error code, never a coordinate that is no number.
+    for (const auto& joint : Joints) {
+        for (double* value : {&joint->X, &joint->Y, &joint->Z, &joint->R, &joint->D}) {
+            if (std::isfinite(*value)) continue;
+            *value = kMissingValue;
+            if (value != &joint->R && value != &joint->D) joint->FullyDefined = 0;
+        }
+    }
+
     for (const auto& joint : Joints) {
         if (!NamesBothSlopeJoints(*joint)) continue;
         const int given = (IsMissing(joint->X) ? 0 : 1) + (IsMissing(joint->Y) ? 0 : 1) + (IsMissing(joint->Z) ? 0 : 1);
@@ -125,12 +146,14 @@ void CConfig::ResolveBySlopeJoints(CJoint* joint)
             break;
         }
         const double t = (pc[axis] - given[axis]) / (pc[axis] - qc[axis]);
-        for (int k = 0; k < 3; ++k) point[k] = k == axis ? given[axis] : pc[k] - t * (pc[k] - qc[k]);
-        applied = true;
+        double candidate[3];
+        for (int k = 0; k < 3; ++k) candidate[k] = k == axis ? given[axis] : pc[k] - t * (pc[k] - qc[k]);
+        applied = Accept(candidate, point) || applied;
     }
     if (!stopped && !IsMissing(ratio)) {
-        for (int k = 0; k < 3; ++k) point[k] = pc[k] + ratio * (qc[k] - pc[k]);
-        applied = true;
+        double candidate[3];
+        for (int k = 0; k < 3; ++k) candidate[k] = pc[k] + ratio * (qc[k] - pc[k]);
+        applied = Accept(candidate, point) || applied;
     }
     if (!stopped && !IsMissing(distance)) {
         const double length = std::sqrt((qc[0] - pc[0]) * (qc[0] - pc[0]) + (qc[1] - pc[1]) * (qc[1] - pc[1]) +
@@ -138,8 +161,9 @@ void CConfig::ResolveBySlopeJoints(CJoint* joint)
         // Two slope joints at one place give no direction: this form does not
         // apply, and a joint placed by nothing else ends with the defaults.
         if (length > 0.0) {
-            for (int k = 0; k < 3; ++k) point[k] = pc[k] + distance * (qc[k] - pc[k]) / length;
-            applied = true;
+            double candidate[3];
+            for (int k = 0; k < 3; ++k) candidate[k] = pc[k] + distance * (qc[k] - pc[k]) / length;
+            applied = Accept(candidate, point) || applied;
         }
     }
     if (!applied) return;

@@ -156,7 +156,15 @@ bool CLeg::Generate(int quadrant, CConfig* config)
         ShowMessage("Leg %s in quadrant %d cannot be generated: its height is 0.", Leg.c_str(), quadrant);
         return false;
     }
-    FootJoint = config->AddJoint(0, c.X - (s.X - c.X) / dz * h, c.Y - (s.Y - c.Y) / dz * h, c.Z - h);
+    const double foot[3] = {c.X - (s.X - c.X) / dz * h, c.Y - (s.Y - c.Y) / dz * h, c.Z - h};
+    for (double v : foot) {
+        if (!std::isfinite(v) || IsMissing(v)) {
+            ShowMessage("Leg %s in quadrant %d cannot be generated: its foot lies beyond any place.", Leg.c_str(),
+                        quadrant);
+            return false;
+        }
+    }
+    FootJoint = config->AddJoint(0, foot[0], foot[1], foot[2]);
     if (!FootJoint) return false;
 
     AddMainMembers(config);

@@ -15,6 +15,8 @@
 #include "model/Services.h"
 
 #include <exception>
+#include <memory>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -28,6 +30,72 @@ std::string ShortErrorText(const std::exception& e)
     std::string text = e.what();
     if (text.size() > kMaxErrorText) text.resize(kMaxErrorText);
     return text;
+}
+
+// What the geometry step changes in a body, taken before it runs: a step cut
+// short is undone, so that the next request generates the body from its
+// records once more instead of over a half-generated copy of them.
+class GeometrySnapshot {
+public:
+    explicit GeometrySnapshot(const CConfig& body)
+        : jointIndex_(body.JointIndex), highestJointLabel_(body.HighestJointLabel), hasIT_(body.HasIT),
+          hasTemp_(body.HasTemp)
+    {
+        for (const auto& joint : body.Joints) joints_.push_back(*joint);
+        for (const auto& member : body.Members) members_.push_back(*member);
+        for (const auto& group : body.MemberGroups)
+            groups_.push_back({group->Mat, group->SectionName, group->ContinuityRoot});
+    }
+
+    void Restore(CConfig& body) const
+    {
+        body.Joints.Clear();
+        for (const CJoint& joint : joints_) body.Joints.Add(std::make_unique<CJoint>(joint));
+        body.JointIndex = jointIndex_;
+        body.HighestJointLabel = highestJointLabel_;
+        body.MemberMap.clear();
+        body.Members.Clear();
+        for (const CMember& member : members_) {
+            body.Members.Add(std::make_unique<CMember>(member));
+            body.MemberMap.try_emplace(member.Member, body.Members.Last());
+        }
+        body.HasIT = hasIT_;
+        body.HasTemp = hasTemp_;
+        for (int i = 1; i <= body.MemberGroupCount() && i <= static_cast<int>(groups_.size()); ++i) {
+            CMemberGroup* group = body.MemberGroups.Get(i);
+            const GroupValues& values = groups_[static_cast<std::size_t>(i - 1)];
+            group->Mat = values.mat;
+            group->SectionName = values.section;
+            group->ContinuityRoot = values.root;
+        }
+        body.LowestElevation = 0.0;
+        body.Generated = 0;
+    }
+
+private:
+    struct GroupValues {
+        std::uint16_t mat;
+        std::string section;
+        std::string root;
+    };
+    std::vector<CJoint> joints_;
+    std::vector<CMember> members_;
+    std::vector<GroupValues> groups_;
+    std::vector<std::uint16_t> jointIndex_;
+    std::uint16_t highestJointLabel_;
+    std::int32_t hasIT_;
+    std::int32_t hasTemp_;
+};
+
+void GenerateBodyGeometry(CBody& body)
+{
+    const GeometrySnapshot before(body);
+    try {
+        body.GenerateGeometry();
+    } catch (...) {
+        before.Restore(body);
+        throw;
+    }
 }
 
 } // namespace
@@ -60,7 +128,7 @@ CBody* CModelData::GetBody(int body)
                 LogMessage("CModelData::GetBody(int body = %d), Generating body %d", body, i);
                 // The geometry step sets Generated itself; when only the later
                 // steps failed before, the geometry stays as it was made.
-                if (!each->Generated) each->GenerateGeometry();
+                if (!each->Generated) GenerateBodyGeometry(*each);
                 RunDerivedDataSteps(*this, *each);
                 each->Generated = 1;
                 each->DerivedDataGenerated = 1;
@@ -141,6 +209,15 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
         config->ClearForRebuild();
     }
 
+    // The legs' working joints must not outlive a configuration emptied below.
+    const auto forgetLegJoints = [&legs] {
+        for (CLeg* leg : legs) {
+            if (!leg) continue;
+            leg->TopJoint = leg->SlopeJoint = leg->LeftDiagonalJoint = leg->RightDiagonalJoint = nullptr;
+            leg->FootJoint = nullptr;
+        }
+    };
+
     try {
         record->CopyBody(body);
         // First pass: the leg attachment queries need connectivity, primary
@@ -162,6 +239,7 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
             leg->Generate(q, config);
         }
     } catch (...) {
+        forgetLegJoints();
         config->ClearForRebuild();
         throw;
     }
@@ -172,6 +250,7 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
     config->Generated = 0;
     if (!GenerateConfigurations(config->ConfigNumber)) {
         // The failure has been shown; the next request builds it again.
+        forgetLegJoints();
         config->ClearForRebuild();
         return nullptr;
     }
@@ -181,7 +260,29 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
 
 void CConfig::ClearForRebuild()
 {
-    ReleaseElements();
+    // A configuration being built holds no results; the model's output list
+    // (which ReleaseElements would empty) belongs to a run that may be going on.
+    JointIndex.clear();
+    SupportIndex.clear();
+    JointLoadIndex.clear();
+    WindAreaIndex.clear();
+    MemberMap.clear();
+    MemberGroupMap.clear();
+    Members.Clear();
+    Joints.Clear();
+    WireAttachments.Clear();
+    Plates.Clear();
+    MemberGroups.Clear();
+    Supports.Clear();
+    Ladders.Clear();
+    Platforms.Clear();
+    JointLoads.Clear();
+    VStringLoads.Clear();
+    WireLoads.Clear();
+    WindAreas.Clear();
+    WindPanels.Clear();
+    Capacities.Clear();
+    CVAList.clear();
     HighestJointLabel = 0;
     HasIT = 0;
     HasTemp = 0;

@@ -239,6 +239,28 @@ public:
     CDisplacementData Displacements;
     CLimitDeflectionData LimitDeflections;
 
+    // ---- load data of the configuration (src/generation), each computed on
+    // first request and kept until the configuration is rebuilt.
+    CDeadLoadData& GetDeadLoads();
+    CSeismicLoadData& GetSeismicLoads();
+    void CalculateDeadLoads();
+    void CalculateSeismicLoads();
+    // The nearest primary joint stable in X, Y and Z (in Z only) to the point
+    // in feet; the first in joint order among equals; 0 when none.
+    std::uint16_t FindNearestStableJoint(double x, double y, double z) const;
+    std::uint16_t FindNearestVerticallyStableJoint(double x, double y, double z) const;
+    CWindPanelCalcData& GetWindPanels();
+    void CalculateWindPanels();
+    // Empties joints, then adds in joint order every joint at the same Z whose
+    // |X| and |Y| equal the joint's; with rotated set, a joint on an axis
+    // plane also collects the joints turned by 90 degrees.
+    void FindSymmetricJoints(const CJoint* joint, std::vector<CJoint*>& joints, bool rotated) const;
+    CWindLoadCalcData& GetWindLoads();
+    void CalculateWindLoads();
+    // DistributeWireLoads and CalculateVStringLoads, steps 12 and 13 of the
+    // derived-data sequence, are declared with the other steps above.
+    CVStringCalcData& GetVStringLoads();
+
     std::int32_t Generated = 0;
     double LowestElevation = 0.0; // feet
     std::int32_t DeadLoadsDone = 0;

@@ -125,7 +125,7 @@ void CModelData::ResetForNewModel()
 {
     ResetDefaults();
     AutoRestraints = 0;
-    LimitResultsValid = 0;
+    AnalysisComplete = 0;
 }
 
 void CModelData::ApplyAutoRestraints()
@@ -140,7 +140,6 @@ void CModelData::ClearAnalysisResults()
     for (const auto& config : Configurations) config->ClearAnalysisResults();
     AnalysisOutput.clear();
     ResultsValid = 0;
-    LimitResultsValid = 0;
 }
 
 // ---------------------------------------------------------------- index tests

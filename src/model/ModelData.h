@@ -247,8 +247,7 @@ public:
     std::unique_ptr<CAnalysis> AnalysisEngine;
     StringList AnalysisOutput;
     std::int32_t ResultsValid = 0;     // results flag: some configuration holds results
-    std::int32_t AnalysisComplete = 0; // set at the end of a successful analysis
-    std::int32_t LimitResultsValid = 0; // not touched by ResetDefaults
+    std::int32_t AnalysisComplete = 0; // set at the end of a successful analysis; not touched by ResetDefaults
     std::int32_t Limit = 0;
     std::uint16_t Config = 0;
     std::string LC;

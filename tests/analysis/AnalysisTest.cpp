@@ -53,7 +53,7 @@ struct LoadedModel {
 const char* kTripod = "QUARB Input File - Version 9\r\n"
                       "General Info = Tripod; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
                       "Analysis = Truss;\r\n"
-                      "Load Case = LC1; Angle = 0; Vel = 0;\r\n"
+                      "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
                       "Load Case = LC2; Angle = 0; Vel = 0;\r\n"
                       "Body = B1;\r\n"
                       "Joint = 1; ICD = 4; X = 8; Y = 0; Z = 0;\r\n"
@@ -105,6 +105,12 @@ TEST(Analysis, TripodForcesReactionsAndEquilibrium)
         EXPECT_NEAR(fz + applied.Z, 0.0, 1e-9);
     }
     EXPECT_NEAR(config->Equilibrium.Rows()[0].Z, -30.0, 1e-12);
+    // Load case 2 carries the tower's own weight: every member's weight times its
+    // dead load factor, lumped at the joints.
+    double weight = 0.0;
+    for (int i = 1; i <= 3; ++i) weight += config->Members.Get(i)->Weight;
+    EXPECT_GT(weight, 0.0);
+    EXPECT_NEAR(config->Equilibrium.Rows()[1].Z, -weight, 1e-12);
     EXPECT_TRUE(m.Logged("Analysis complete. Total Solutions = 2"));
     EXPECT_EQ(m.model->AnalysisEngine->Running.load(), 0);
     ASSERT_FALSE(services.events.raised.empty());
@@ -117,7 +123,7 @@ TEST(Analysis, CantileverFrameTipDeflection)
     LoadedModel m("QUARB Input File - Version 9\r\n"
                   "General Info = Beam; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
                   "Analysis = Frame;\r\n"
-                  "Load Case = LC1; Angle = 0; Vel = 0;\r\n"
+                  "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
                   "Body = B1;\r\n"
                   "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
                   "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;\r\n"
@@ -149,7 +155,7 @@ TEST(Analysis, TensionOnlyBraceDropsOutInCompression)
     LoadedModel m("QUARB Input File - Version 9\r\n"
                   "General Info = Panel; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
                   "Analysis = Truss;\r\n"
-                  "Load Case = LC1; Angle = 0; Vel = 0;\r\n"
+                  "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
                   "Body = B1;\r\n"
                   "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
                   "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;\r\n"

@@ -227,7 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "Joint = 10; ICD = 2; SJ = 1,2; D = 3;"},
                      3},
         UnplacedCase{"MissingSlopeJoint", {"Joint = 10; ICD = 2; SJ = 77; Y = 1; Z = 1;", nullptr, nullptr}, 1},
-        UnplacedCase{"OnlyX", {"Joint = 10; ICD = 2; X = 1;", nullptr, nullptr}, 3}),
+        UnplacedCase{"OnlyX", {"Joint = 10; ICD = 2; X = 1;", nullptr, nullptr}, 3},
+        UnplacedCase{"NotANumber", {"Joint = 10; ICD = 2; X = 1; Y = nan; Z = inf;", nullptr, nullptr}, 3},
+        UnplacedCase{"SlopeJointsAlmostLevel",
+                     {"Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;", "Joint = 2; ICD = 4; X = 1e-300; Y = 1e300; Z = 1;",
+                      "Joint = 10; ICD = 2; SJ = 1,2; X = 1e10;"},
+                     3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JointGeneration, OverDefinedJointGetsCodeFiveAndOneSetOfSymmetricJoints)

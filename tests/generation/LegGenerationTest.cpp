@@ -2,6 +2,7 @@
 #include "model/Config.h"
 #include "model/Leg.h"
 #include "model/LegPatternData.h"
+#include "model/ReferenceData.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -374,3 +375,105 @@ TEST(LegGeneration, RedundantNamesPastTheListAreDef)
     EXPECT_EQ(leg.GetDiagonalRedundant(1), "D1");
     EXPECT_EQ(leg.GetDiagonalRedundant(2), "Def");
 }
+
+TEST(LegGeneration, AttachmentJointsAreFoundWhenNotGiven)
+{
+    ScopedFakeServices services;
+    // Only the leg's name: the corner, the slope joint (through the corner's
+    // primary member in the diagonal plane, known after the first pass) and the
+    // face joints are found in the body copy.
+    Tower tower(Leg("L1", kPlainLeg), " LEG2 = L1; LEG4 = L1;");
+    ASSERT_NE(tower.config, nullptr);
+    EXPECT_NE(tower.config->FindMember("L1_L", 11, 25), nullptr);
+    ExpectJointAt(*tower.config, {25, 6, 6, 0});
+    EXPECT_NE(tower.config->FindMember("L1_L", 13, 26), nullptr);
+    ExpectJointAt(*tower.config, {26, -6, -6, 0});
+    EXPECT_NE(tower.config->FindMember("L1_D", 24, 26), nullptr);
+    EXPECT_NE(tower.config->FindMember("L1_D", 22, 26), nullptr);
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+namespace {
+
+struct PatternCase {
+    bool diagonal;
+    int pattern;
+    int bracePoints;
+};
+
+class EveryLegPattern : public ::testing::TestWithParam<PatternCase> {};
+
+const char* PatternName(const PatternCase& c)
+{
+    static const char* const kLeg[] = {"Leg A", "Leg B"};
+    static const char* const kDiagonal[] = {"Diagonal A With Diaphragm", "Diagonal A Without Diaphragm",
+                                            "Diagonal B With Diaphragm", "Diagonal B Without Diaphragm"};
+    return c.diagonal ? kDiagonal[c.pattern] : kLeg[c.pattern];
+}
+
+} // namespace
+
+// Each pattern member becomes a member of the leg with the pattern's label, and
+// each distinct label one group, redundant X braces (kz "X") with type 11.
+TEST_P(EveryLegPattern, LaysItsMembersBetweenTheLegsFourPoints)
+{
+    ScopedFakeServices services;
+    const PatternCase& c = GetParam();
+    StringList sub = {"Leg Height = 10"};
+    const std::string bp = std::to_string(c.bracePoints);
+    if (c.diagonal) {
+        sub.insert(sub.end(), {"Leg Pattern = 9", "Leg Diagonal Pattern = " + std::to_string(c.pattern),
+                               "Leg Diagonal BracePoints = " + bp});
+    } else {
+        sub.insert(sub.end(), {"Leg Pattern = " + std::to_string(c.pattern), "Leg BracePoints = " + bp,
+                               "Leg Diagonal Pattern = 9"});
+    }
+    Tower tower(Leg("L1", sub), LegItem(2, "L1"));
+    ASSERT_NE(tower.config, nullptr);
+
+    const CLegPattern* pattern = GetLegPatternData()->FindLegPattern(PatternName(c));
+    ASSERT_NE(pattern, nullptr);
+    const dblPoint3D top{5, 5, 10}, topRight{0, 5, 10}, topLeft{5, 0, 10}, foot{6, 6, 0};
+    const auto placed = pattern->GetJointsAndMembers(c.bracePoints, &top, &topRight, &topLeft, &foot);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_FALSE(placed->GetMembers().empty());
+
+    int patternMembers = 0;
+    for (const std::string& label : placed->GetMemberLabels()) {
+        int expected = 0;
+        bool xBrace = false;
+        for (const auto& member : placed->GetMembers()) {
+            if (member.Label != label) continue;
+            ++expected;
+            xBrace = xBrace || member.kz == "X";
+        }
+        patternMembers += expected;
+        EXPECT_EQ(CountMembers(*tower.config, "L1_" + label), expected) << label;
+        const CMemberGroup* group = tower.config->FindMemberGroup("L1_" + label);
+        ASSERT_NE(group, nullptr) << label;
+        EXPECT_EQ(group->MType, xBrace ? 11 : 10) << label;
+        EXPECT_EQ(group->TwoLX, 1);
+    }
+    // Body members, the main leg and two diagonals, then the pattern's.
+    EXPECT_EQ(tower.config->MemberCount(), 4 + 3 + patternMembers);
+    for (const auto& member : tower.config->Members) {
+        const CJoint* a = tower.config->GetJoint(member->JtA);
+        const CJoint* b = tower.config->GetJoint(member->JtB);
+        ASSERT_TRUE(a && b);
+        EXPECT_GT(a->GetDistanceTo(b), 0.0) << member->Member;
+    }
+    EXPECT_TRUE(AllJointsFinite(*tower.config));
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, EveryLegPattern,
+                         ::testing::Values(PatternCase{false, 0, 1}, PatternCase{false, 0, 4},
+                                           PatternCase{false, 1, 2}, PatternCase{false, 1, 5},
+                                           PatternCase{true, 0, 1}, PatternCase{true, 0, 3},
+                                           PatternCase{true, 1, 2}, PatternCase{true, 2, 1},
+                                           PatternCase{true, 2, 4}, PatternCase{true, 3, 2},
+                                           PatternCase{true, 3, 20}),
+                         [](const auto& info) {
+                             const PatternCase& c = info.param;
+                             return std::string(c.diagonal ? "Diagonal" : "Leg") + std::to_string(c.pattern) + "_" +
+                                    std::to_string(c.bracePoints);
+                         });

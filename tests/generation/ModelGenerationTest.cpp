@@ -252,7 +252,15 @@ TEST(ModelGeneration, FailureInsideTheGeometryStepIsShownAndGivesNull)
     }
     EXPECT_EQ(services.messages.Texts(),
               std::vector<std::string>{"Unexpected error in 'CModelData::GetBody(int body)' - boom"});
-    EXPECT_EQ(t.model.Bodies.Get(1)->DerivedDataGenerated, 0);
+    CBody* body = t.model.Bodies.Get(1);
+    EXPECT_EQ(body->Generated, 0);
+    EXPECT_EQ(body->DerivedDataGenerated, 0);
+    // The step cut short was undone: the next request generates the body once.
+    EXPECT_EQ(body->JointCount(), 3);
+    ASSERT_EQ(t.model.GetBody(1), body);
+    EXPECT_EQ(body->JointCount(), 12);
+    EXPECT_EQ(body->MemberCount(), 4);
+    EXPECT_EQ(body->GetJoint(21)->X, 0.0);
 }
 
 TEST(ModelGeneration, BodyWhoseLaterStepsFailedIsNotCountedAsGenerated)
@@ -293,6 +301,8 @@ TEST(ModelGeneration, FailedSecondPassLeavesNoHalfBuiltConfiguration)
     EXPECT_EQ(record->Built, 0);
     ASSERT_NE(record->GetConfig(), nullptr);
     EXPECT_EQ(record->GetConfig()->JointCount(), 0);
+    EXPECT_EQ(t.model.FindLeg("L1")->FootJoint, nullptr);
+    EXPECT_EQ(t.model.FindLeg("L1")->TopJoint, nullptr);
 
     // The next request builds it whole, into the same configuration number.
     ASSERT_EQ(t.model.GetComponentConfiguration(1), record);

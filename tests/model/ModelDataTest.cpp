@@ -244,11 +244,11 @@ TEST(ModelData, ClearRaisesStopFirstAndResultsFlags)
     model.GetComponentConfiguration(1);
     model.AnalysisOutput = {"line"};
     model.ResultsValid = 1;
-    model.LimitResultsValid = 1;
+    model.AnalysisComplete = 1;
     model.ClearAnalysisResults();
     EXPECT_TRUE(model.AnalysisOutput.empty());
-    EXPECT_EQ(model.LimitResultsValid, 0);
-    EXPECT_EQ(model.ResultsValid, 1);
+    EXPECT_EQ(model.ResultsValid, 0);
+    EXPECT_EQ(model.AnalysisComplete, 1);
 
     services.events.raised.clear();
     services.trace.lines.clear();

@@ -335,11 +335,11 @@ TEST(ModelFile, OpeningAnotherFileStartsFromTheDefaults)
                                    "a.quarb"));
     EXPECT_EQ(doc.model.AutoRestraints, 1);
     doc.model.ResultsValid = 1;
-    doc.model.LimitResultsValid = 1;
+    doc.model.AnalysisComplete = 1;
     ASSERT_TRUE(doc.file.LoadBytes("QUARB Input File - Version 9\nGeneral Info = B;", "b.quarb"));
     EXPECT_EQ(doc.model.AutoRestraints, 0);
     EXPECT_EQ(doc.model.ResultsValid, 0);
-    EXPECT_EQ(doc.model.LimitResultsValid, 0);
+    EXPECT_EQ(doc.model.AnalysisComplete, 0);
     EXPECT_DOUBLE_EQ(doc.model.ADF, 0.00256);
     EXPECT_EQ(doc.model.GeneralInfo, "B");
     StringList all;

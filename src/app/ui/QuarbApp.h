@@ -1,7 +1,18 @@
 #pragma once
-#include <wx/wx.h>
+#include <wx/app.h>
+
+#include <memory>
+
+class CWxServices;
+class CMainFrame;
 
 class CQUARB9App : public wxApp {
 public:
+    CQUARB9App();
+    ~CQUARB9App() override;
     bool OnInit() override;
+    int OnExit() override;
+
+private:
+    std::unique_ptr<CWxServices> services_;
 };

@@ -1,0 +1,206 @@
+#include "app/ui/MainFrame.h"
+
+#include "app/ui/WxServices.h"
+#include "model/ModelData.h"
+#include "model/UpdateEvents.h"
+
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/app.h>
+#include <wx/statusbr.h>
+
+namespace {
+
+enum MenuId { ID_RUN_ANALYSIS = wxID_HIGHEST + 1, ID_STOP_ANALYSIS };
+
+wxString FromCore(const std::string& text) { return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
+std::string ToCore(const wxString& text)
+{
+    const wxCharBuffer buffer = text.mb_str(wxCSConv(wxFONTENCODING_CP1252));
+    return buffer.data() ? std::string(buffer.data()) : std::string();
+}
+
+// The tree item's data: the index of its node in the flattened list.
+class NodeData : public wxTreeItemData {
+public:
+    explicit NodeData(std::size_t index) : index(index) {}
+    std::size_t index;
+};
+
+wxListCtrl* MakeList(wxWindow* parent, const wxString& column)
+{
+    auto* list = new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxSize(400, 200), wxLC_REPORT | wxLC_SINGLE_SEL);
+    list->AppendColumn(column, wxLIST_FORMAT_LEFT, 1200);
+    return list;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CWxServices& services)
+    : wxFrame(nullptr, wxID_ANY, "QUARB9", wxDefaultPosition, wxSize(1200, 800)), services_(services),
+      document_(std::make_unique<CModelDocument>())
+{
+    aui_.SetManagedWindow(this);
+    tree_ = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(280, 600),
+                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
+    lines_ = MakeList(this, "Line");
+    output_ = MakeList(this, "Analysis");
+    messages_ = MakeList(this, "Message");
+    aui_.AddPane(tree_, wxAuiPaneInfo().Name("model").Caption("Model").Left().BestSize(280, 600).CloseButton(false));
+    aui_.AddPane(lines_, wxAuiPaneInfo().Name("lines").CenterPane());
+    aui_.AddPane(output_, wxAuiPaneInfo().Name("analysis").Caption("Analysis").Bottom().BestSize(800, 200));
+    aui_.AddPane(messages_,
+                 wxAuiPaneInfo().Name("messages").Caption("Debug Messages").Bottom().Position(1).BestSize(400, 200));
+    aui_.Update();
+    BuildMenus();
+    CreateStatusBar();
+
+    services_.onTrace = [this](const std::string& line) {
+        const long row = messages_->GetItemCount();
+        messages_->InsertItem(row, wxString::Format("%ld: %s", row + 1, FromCore(line)));
+    };
+    services_.onEvent = [this](int event, std::intptr_t param) { OnUpdateEvent(event, param); };
+
+    tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
+        auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(e.GetItem()));
+        if (data && data->index < nodes_.size()) ShowLines(nodes_[data->index]);
+    });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        StopWorkers();
+        e.Skip();
+    });
+}
+
+CMainFrame::~CMainFrame()
+{
+    StopWorkers();
+    services_.onTrace = nullptr;
+    services_.onEvent = nullptr;
+    aui_.UnInit();
+}
+
+void CMainFrame::BuildMenus()
+{
+    auto* file = new wxMenu;
+    file->Append(wxID_NEW, "&New\tCtrl+N");
+    file->Append(wxID_OPEN, "&Open...\tCtrl+O");
+    file->Append(wxID_SAVE, "&Save\tCtrl+S");
+    file->Append(wxID_SAVEAS, "Save &As...");
+    file->AppendSeparator();
+    file->Append(wxID_EXIT, "E&xit");
+    auto* analysis = new wxMenu;
+    analysis->Append(ID_RUN_ANALYSIS, "Run Analysis\tF5");
+    analysis->Append(ID_STOP_ANALYSIS, "Stop Analysis");
+    auto* bar = new wxMenuBar;
+    bar->Append(file, "&File");
+    bar->Append(analysis, "&Analysis");
+    SetMenuBar(bar);
+
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { NewModel(); }, wxID_NEW);
+    Bind(wxEVT_MENU,
+         [this](wxCommandEvent&) {
+             wxFileDialog dialog(this, "Open", "", "", "Quarb Files (*.quarb)|*.quarb;*.Quarb|All Files (*.*)|*.*",
+                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+             if (dialog.ShowModal() == wxID_OK) OpenModel(dialog.GetPath());
+         },
+         wxID_OPEN);
+    auto saveAs = [this] {
+        wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dialog.ShowModal() == wxID_OK) document_->Save(ToCore(dialog.GetPath()));
+    };
+    Bind(wxEVT_MENU,
+         [this, saveAs](wxCommandEvent&) {
+             if (document_->GetPathName().empty())
+                 saveAs();
+             else
+                 document_->Save(document_->GetPathName());
+         },
+         wxID_SAVE);
+    Bind(wxEVT_MENU, [saveAs](wxCommandEvent&) { saveAs(); }, wxID_SAVEAS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunAnalysis(); }, ID_RUN_ANALYSIS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { StopWorkers(); }, ID_STOP_ANALYSIS);
+}
+
+bool CMainFrame::OpenModel(const wxString& path)
+{
+    StopWorkers();
+    ModelFileCheckResult check;
+    const bool read = document_->Open(ToCore(path), check);
+    RebuildTree();
+    if (!read) return false;
+    SetTitle("QUARB9 - " + path);
+    if (check.showErrorList) {
+        output_->DeleteAllItems();
+        for (const std::string& line : check.errorListLines) AddOutputLine(ANALYSIS_MESSAGE_MINIMUM_RED, FromCore(line));
+    }
+    return check.passed;
+}
+
+void CMainFrame::NewModel()
+{
+    StopWorkers();
+    document_->New();
+    SetTitle("QUARB9 - untitled");
+    RebuildTree();
+}
+
+void CMainFrame::RebuildTree()
+{
+    tree_->DeleteAllItems();
+    nodes_.clear();
+    lines_->DeleteAllItems();
+    const ModelTreeNode root = document_->BuildTree();
+    std::function<void(const ModelTreeNode&, const wxTreeItemId&)> add = [&](const ModelTreeNode& node,
+                                                                              const wxTreeItemId& parent) {
+        nodes_.push_back(node);
+        const wxTreeItemId item = parent.IsOk()
+                                      ? tree_->AppendItem(parent, FromCore(node.Title), -1, -1, new NodeData(nodes_.size() - 1))
+                                      : tree_->AddRoot(FromCore(node.Title), -1, -1, new NodeData(nodes_.size() - 1));
+        for (const ModelTreeNode& child : node.Children) add(child, item);
+    };
+    add(root, wxTreeItemId());
+    tree_->Expand(tree_->GetRootItem());
+}
+
+void CMainFrame::ShowLines(const ModelTreeNode& node)
+{
+    lines_->DeleteAllItems();
+    long row = 0;
+    for (const std::string& line : document_->LinesOf(node)) lines_->InsertItem(row++, FromCore(line));
+    SetStatusText(wxString::Format("%ld lines", row));
+}
+
+void CMainFrame::AddOutputLine(int code, const wxString& text)
+{
+    const long row = output_->GetItemCount();
+    output_->InsertItem(row, text);
+    const int kind = (code - ANALYSIS_MESSAGE_MINIMUM) / 3;
+    if (kind == RED) output_->SetItemTextColour(row, *wxRED);
+    if (kind == BLUE) output_->SetItemTextColour(row, *wxBLUE);
+    output_->EnsureVisible(row);
+}
+
+void CMainFrame::RunAnalysis()
+{
+    StopWorkers();
+    output_->DeleteAllItems();
+    worker_.Start(&document_->Model(), [this](int code, const std::string& text) {
+        const wxString line = FromCore(text);
+        CallAfter([this, code, line] { AddOutputLine(code, line); });
+    });
+}
+
+void CMainFrame::StopWorkers()
+{
+    worker_.Stop([] {
+        if (wxTheApp) wxTheApp->Yield(true);
+    });
+}
+
+void CMainFrame::OnUpdateEvent(int event, std::intptr_t)
+{
+    if (event == EVENT_STOPANALYSIS) StopWorkers();
+    if (event == EVENT_ANALYSISCOMPLETE) SetStatusText("Analysis complete");
+}

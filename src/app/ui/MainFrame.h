@@ -1,0 +1,49 @@
+#pragma once
+// The main window: the model tree on the left, the lines of the selected part of
+// the model in the middle, the analysis output and the debug messages below.
+
+#include "analysis/AnalysisWorker.h"
+#include "app/ModelDocument.h"
+
+#include <wx/aui/aui.h>
+#include <wx/frame.h>
+#include <wx/listctrl.h>
+#include <wx/treectrl.h>
+
+#include <memory>
+
+class CWxServices;
+
+class CMainFrame : public wxFrame {
+public:
+    explicit CMainFrame(CWxServices& services);
+    ~CMainFrame() override;
+
+    bool OpenModel(const wxString& path);
+    void NewModel();
+    // Test access.
+    wxTreeCtrl* Tree() const { return tree_; }
+    wxListCtrl* Lines() const { return lines_; }
+    wxListCtrl* AnalysisOutput() const { return output_; }
+    CModelDocument& Document() { return *document_; }
+    void RunAnalysis();
+    bool AnalysisRunning() const { return worker_.IsRunning(); }
+
+private:
+    void BuildMenus();
+    void RebuildTree();
+    void ShowLines(const ModelTreeNode& node);
+    void AddOutputLine(int code, const wxString& text);
+    void OnUpdateEvent(int event, std::intptr_t param);
+    void StopWorkers();
+
+    CWxServices& services_;
+    wxAuiManager aui_;
+    wxTreeCtrl* tree_ = nullptr;
+    wxListCtrl* lines_ = nullptr;
+    wxListCtrl* output_ = nullptr;
+    wxListCtrl* messages_ = nullptr;
+    std::unique_ptr<CModelDocument> document_;
+    std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data
+    CAnalysisWorker worker_;
+};

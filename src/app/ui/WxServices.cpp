@@ -1,0 +1,132 @@
+#include "app/ui/WxServices.h"
+
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/fileconf.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/thread.h>
+#include <wx/utils.h>
+
+#include <future>
+
+namespace {
+
+// The core's texts are Windows-1252 bytes; the windows show them converted.
+wxString FromCore(const std::string& text) { return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
+std::string ToCore(const wxString& text)
+{
+    const wxCharBuffer buffer = text.mb_str(wxCSConv(wxFONTENCODING_CP1252));
+    return buffer.data() ? std::string(buffer.data()) : std::string();
+}
+
+MessageResult ShowOnUiThread(const std::string& text, MessageButtons buttons, MessageIcon icon)
+{
+    long style = 0;
+    switch (buttons) {
+    case MessageButtons::Ok: style = wxOK; break;
+    case MessageButtons::OkCancel: style = wxOK | wxCANCEL; break;
+    case MessageButtons::YesNo: style = wxYES_NO; break;
+    case MessageButtons::YesNoCancel: style = wxYES_NO | wxCANCEL; break;
+    }
+    switch (icon) {
+    case MessageIcon::Information: style |= wxICON_INFORMATION; break;
+    case MessageIcon::Warning: style |= wxICON_WARNING; break;
+    case MessageIcon::Error: style |= wxICON_ERROR; break;
+    case MessageIcon::Question: style |= wxICON_QUESTION; break;
+    case MessageIcon::None: break;
+    }
+    switch (wxMessageBox(FromCore(text), "QUARB9", style)) {
+    case wxYES: return MessageResult::Yes;
+    case wxNO: return MessageResult::No;
+    case wxCANCEL: return MessageResult::Cancel;
+    default: return MessageResult::Ok;
+    }
+}
+
+} // namespace
+
+struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEventService, IShellService {
+    explicit Impl(CWxServices& owner) : owner(owner)
+    {
+        const wxString folder = wxStandardPaths::Get().GetUserConfigDir();
+        config = std::make_unique<wxFileConfig>("QUARB9", "Tarnvale", folder + "/quarb9.ini", wxEmptyString,
+                                                wxCONFIG_USE_LOCAL_FILE);
+    }
+
+    MessageResult Show(const std::string& text, MessageButtons buttons, MessageIcon icon) override
+    {
+        if (wxIsMainThread() || !wxTheApp) return ShowOnUiThread(text, buttons, icon);
+        // A worker waits for the user's answer, which the user-interface thread gives.
+        auto answer = std::make_shared<std::promise<MessageResult>>();
+        std::future<MessageResult> result = answer->get_future();
+        wxTheApp->CallAfter([answer, text, buttons, icon] { answer->set_value(ShowOnUiThread(text, buttons, icon)); });
+        return result.get();
+    }
+
+    void Trace(const std::string& line) override
+    {
+        if (!wxTheApp) return;
+        wxTheApp->CallAfter([this, line] {
+            if (owner.onTrace) owner.onTrace(line);
+        });
+    }
+
+    std::string GetString(const std::string& section, const std::string& name, const std::string& fallback) override
+    {
+        wxString value;
+        if (!config->Read("/" + FromCore(section) + "/" + FromCore(name), &value)) return fallback;
+        return ToCore(value);
+    }
+    void WriteString(const std::string& section, const std::string& name, const std::string& value) override
+    {
+        config->Write("/" + FromCore(section) + "/" + FromCore(name), FromCore(value));
+        config->Flush();
+    }
+    int GetInt(const std::string& section, const std::string& name, int fallback) override
+    {
+        long value = fallback;
+        config->Read("/" + FromCore(section) + "/" + FromCore(name), &value, fallback);
+        return static_cast<int>(value);
+    }
+    void WriteInt(const std::string& section, const std::string& name, int value) override
+    {
+        config->Write("/" + FromCore(section) + "/" + FromCore(name), static_cast<long>(value));
+        config->Flush();
+    }
+
+    void RaiseUpdateEvent(int event, std::intptr_t param) override
+    {
+        // On the user-interface thread the event is handled at once (a stop event
+        // must stop the workers before the model is freed); from a worker it is queued.
+        if (wxIsMainThread()) {
+            if (owner.onEvent) owner.onEvent(event, param);
+        } else if (wxTheApp) {
+            wxTheApp->CallAfter([this, event, param] {
+                if (owner.onEvent) owner.onEvent(event, param);
+            });
+        }
+    }
+
+    bool OpenWithDefaultProgram(const std::string& path) override { return wxLaunchDefaultApplication(FromCore(path)); }
+    bool StartProgram(const std::vector<std::string>& argv) override
+    {
+        if (argv.empty()) return false;
+        std::vector<wxString> args;
+        for (const auto& a : argv) args.push_back(FromCore(a));
+        std::vector<const wxChar*> pointers;
+        for (const auto& a : args) pointers.push_back(a.wc_str());
+        pointers.push_back(nullptr);
+        return wxExecute(pointers.data(), wxEXEC_ASYNC) != 0;
+    }
+
+    CWxServices& owner;
+    std::unique_ptr<wxConfigBase> config;
+};
+
+CWxServices::CWxServices() : impl_(std::make_unique<Impl>(*this))
+{
+    previous_ = InstallServices({impl_.get(), impl_.get(), impl_.get(), impl_.get(), impl_.get()});
+}
+
+CWxServices::~CWxServices() { InstallServices(previous_); }

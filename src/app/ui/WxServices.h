@@ -1,0 +1,30 @@
+#pragma once
+// The core's services on top of wxWidgets: message boxes (marshalled to the
+// user-interface thread when a worker asks), trace lines, the settings profile
+// (a config file under the user's config folder), update events and the desktop's
+// default programs.
+
+#include "model/Services.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class wxConfigBase;
+
+class CWxServices {
+public:
+    CWxServices();
+    ~CWxServices();
+    CWxServices(const CWxServices&) = delete;
+    CWxServices& operator=(const CWxServices&) = delete;
+
+    // Receivers on the user-interface thread; set by the main frame.
+    std::function<void(const std::string&)> onTrace;
+    std::function<void(int event, std::intptr_t param)> onEvent;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    ServiceSet previous_;
+};

@@ -1,0 +1,101 @@
+// The main window's wiring: opening a model fills the tree, selecting a node
+// lists its lines, and an analysis runs on the worker and reports back.
+#include "app/ui/MainFrame.h"
+#include "app/ui/WxServices.h"
+#include "model/ModelData.h"
+#include "model/ReferenceData.h"
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        services_ = std::make_unique<CWxServices>();
+        frame_ = new CMainFrame(*services_);
+        frame_->Show();
+    }
+    void TearDown() override
+    {
+        frame_->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        services_.reset();
+    }
+    std::unique_ptr<CWxServices> services_;
+    CMainFrame* frame_ = nullptr;
+};
+
+std::string WriteModel(const std::string& text)
+{
+    const auto path = std::filesystem::temp_directory_path() / "quarb_ui_test.quarb";
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+}
+
+} // namespace
+
+TEST_F(MainFrameTest, OpeningAModelFillsTheTreeAndSelectingANodeListsItsLines)
+{
+    const std::string path = WriteModel("QUARB Input File - Version 9\r\n"
+                                        "General Info = T; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
+                                        "Analysis = Truss;\r\n"
+                                        "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
+                                        "Body = B1;\r\n"
+                                        "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
+                                        "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;\r\n"
+                                        "Member = A; IQ = 15; JtA = 1; JtB = 2;\r\n"
+                                        "Member Group = A; Section = L4x4x1/4; Mat = 1;\r\n"
+                                        "Support = 1; Type = Pin;\r\n"
+                                        "Support = 2; Type = SpecDef; TX = 0; TY = 0;\r\n"
+                                        "Joint Load = LC1; Joint = 2; FZ = -5;\r\n"
+                                        "Component Configuration = C1; Body = B1;");
+    ASSERT_TRUE(frame_->OpenModel(path));
+    wxTreeCtrl* tree = frame_->Tree();
+    EXPECT_GT(tree->GetCount(), 10u);
+    // Find the "Joints" node of the body and select it.
+    wxTreeItemId joints;
+    std::function<void(const wxTreeItemId&)> find = [&](const wxTreeItemId& item) {
+        if (tree->GetItemText(item) == "Joints") joints = item;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree->GetFirstChild(item, cookie); c.IsOk(); c = tree->GetNextChild(item, cookie)) find(c);
+    };
+    find(tree->GetRootItem());
+    ASSERT_TRUE(joints.IsOk());
+    tree->SelectItem(joints);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(frame_->Lines()->GetItemCount(), 2);
+
+    frame_->RunAnalysis();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (frame_->AnalysisRunning() && std::chrono::steady_clock::now() < until) wxTheApp->Yield(true);
+    for (int i = 0; i < 20; ++i) wxTheApp->Yield(true);
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_EQ(frame_->Document().Model().AnalysisEngine->ResultsValid.load(), 1);
+    bool complete = false;
+    for (int row = 0; row < frame_->AnalysisOutput()->GetItemCount(); ++row)
+        if (frame_->AnalysisOutput()->GetItemText(row).StartsWith("Analysis complete.")) complete = true;
+    EXPECT_TRUE(complete);
+    std::filesystem::remove(path);
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    LoadReferenceData();
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
+}
