@@ -444,3 +444,35 @@ TEST(CheckerComparisons, MembersOnTheSamePairOfJoints)
                           "  Error ME9 - Member P(5,7) has the same connecting joints as member P(5,7).",
                           "  Error ME9 - Member P(7,5) has the same connecting joints as member P(5,7)."}));
 }
+
+TEST(CheckerComparisons, RepeatedPanelMembersAboveFivePercent)
+{
+    // Panel 1 holds the shared edge 2-3 and 18 members 1-3; panel 2 holds the
+    // shared edge and member 5-3: 1 repeated of 20 distinct is 5 percent.
+    StringList lines = {"Body = Face;",
+                        "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;",
+                        "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;",
+                        "Joint = 3; ICD = 4; X = 10; Y = 0; Z = 10;",
+                        "Joint = 4; ICD = 4; X = 0; Y = 0; Z = 10;",
+                        "Joint = 5; ICD = 4; X = 20; Y = 0; Z = 0;",
+                        "Joint = 6; ICD = 4; X = 20; Y = 0; Z = 10;",
+                        "Member = E; JtA = 2; JtB = 3;",
+                        "Member = F; JtA = 5; JtB = 3;",
+                        "Wind Panel = 1, 2, 3, 4; Dir = T;",
+                        "Wind Panel = 2, 5, 6, 3; Dir = T;"};
+    for (int i = 0; i < 18; ++i) lines.push_back(Format("Member = D%d; JtA = 1; JtB = 3;", i));
+    ScopedFakeServices services;
+    CModelData model;
+    ReadCheckerModel(model, lines);
+    model.Checker->CheckForWarnings_RepeatedPanelMembers();
+    EXPECT_EQ(model.Checker->WarningList(), StringList{});
+
+    // A second shared edge: 2 repeated of 21.
+    lines.push_back("Member = G; JtA = 3; JtB = 2;");
+    ReadCheckerModel(model, lines);
+    model.Checker->Reset();
+    model.Checker->CheckForWarnings_RepeatedPanelMembers();
+    EXPECT_EQ(model.Checker->WarningList(),
+              StringList{"Warning WP11 - Repeated members in transverse wind panels exceed 5% (9.524%). Body 1 is "
+                         "worst case."});
+}
