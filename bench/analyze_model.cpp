@@ -30,6 +30,15 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 
 std::string Number(double v) { return Format("%.17g", v); }
 
+// A label as one CSV field: quoted when it holds a comma or a quote.
+std::string Field(const std::string& text)
+{
+    if (text.find_first_of(",\"") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
 bool WriteCsv(CModelData& model, const std::string& dir)
 {
     std::filesystem::create_directories(dir);
@@ -49,7 +58,7 @@ bool WriteCsv(CModelData& model, const std::string& dir)
         if (!config) continue;
         const CDisplacementData& d = config->Displacements;
         for (int lc = 1; lc <= n; ++lc) {
-            const std::string lcLabel = model.GetLoadCaseLabel(static_cast<std::uint16_t>(lc));
+            const std::string lcLabel = Field(model.GetLoadCaseLabel(static_cast<std::uint16_t>(lc)));
             for (std::size_t j = 1; j < d.JointMap().size(); ++j) {
                 JointDisplacementStruct v = d.GetDisplacement(static_cast<int>(j), lc);
                 if (v.Joint == 0) continue;
@@ -63,7 +72,7 @@ bool WriteCsv(CModelData& model, const std::string& dir)
                 if (!m || !m->Forces || static_cast<std::size_t>(lc) >= m->Forces->size()) continue;
                 const MemberForce* f = (*m->Forces)[static_cast<std::size_t>(lc)].get();
                 if (!f) continue;
-                forces << c << "," << lcLabel << "," << m->Member << "," << m->JtA << "," << m->JtB << ","
+                forces << c << "," << lcLabel << "," << Field(m->Member) << "," << m->JtA << "," << m->JtB << ","
                        << Number(f->Axial);
                 if (frame)
                     forces << "," << Number(f->Torsion) << "," << Number(f->Vax) << "," << Number(f->Vay) << ","

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <list>
 
 namespace {
 
@@ -34,11 +33,21 @@ void GivePosition(int label, std::vector<std::uint16_t>& jointMap, std::vector<s
 
 void CRenumber::BuildConnectivity()
 {
-    connectivity_.clear();
+    int highest = 0;
+    for (int label : input_.activeJoints) highest = std::max(highest, label);
+    for (const auto& [a, b] : input_.members) highest = std::max({highest, a, b});
+    for (const auto& plate : input_.plates)
+        for (int label : plate) highest = std::max(highest, label);
+    connectivity_.assign(static_cast<std::size_t>(highest) + 1, {});
+    hasList_.assign(static_cast<std::size_t>(highest) + 1, 0);
+    auto list = [this](int label) -> std::vector<int>& {
+        hasList_[static_cast<std::size_t>(label)] = 1;
+        return connectivity_[static_cast<std::size_t>(label)];
+    };
     for (const auto& [a, b] : input_.members) {
         if (a <= 0 || b <= 0) throw CQuarbError("Renumber joints failed - invalid pointer to joint.");
-        AppendUnique(connectivity_[a], b, true);
-        AppendUnique(connectivity_[b], a, true);
+        AppendUnique(list(a), b, true);
+        AppendUnique(list(b), a, true);
     }
     for (const auto& plate : input_.plates) {
         for (int i = 0; i < 8; ++i) {
@@ -48,8 +57,8 @@ void CRenumber::BuildConnectivity()
                 const int b = plate[static_cast<std::size_t>(j)];
                 if (b == 0) continue;
                 if (a < 0 || b < 0) throw CQuarbError("Renumber joints failed - invalid pointer to joint.");
-                AppendUnique(connectivity_[a], b, false);
-                AppendUnique(connectivity_[b], a, false);
+                AppendUnique(list(a), b, false);
+                AppendUnique(list(b), a, false);
             }
         }
     }
@@ -58,7 +67,10 @@ void CRenumber::BuildConnectivity()
 void CRenumber::NumberFrom(int start, std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions,
                            const std::function<void(const std::string&)>& onMessage)
 {
-    jointMap.clear();
+    auto listed = [this](int label) {
+        return label > 0 && static_cast<std::size_t>(label) < hasList_.size() && hasList_[static_cast<std::size_t>(label)];
+    };
+    jointMap.assign(connectivity_.size(), 0);
     positions.assign(1, 0);
     GivePosition(start, jointMap, positions);
 
@@ -66,16 +78,15 @@ void CRenumber::NumberFrom(int start, std::vector<std::uint16_t>& jointMap, std:
         int label;
         int count;
     };
+    std::vector<Candidate> candidates;
     for (std::size_t i = 1; i < positions.size(); ++i) {
-        auto it = connectivity_.find(positions[i]);
-        if (it == connectivity_.end()) throw CQuarbError("Renumber joints failed - joint not found in connectivity map.");
-        std::list<Candidate> candidates;
-        for (int neighbour : it->second) {
+        if (!listed(positions[i])) throw CQuarbError("Renumber joints failed - joint not found in connectivity map.");
+        candidates.clear();
+        for (int neighbour : connectivity_[positions[i]]) {
             if (HasPosition(jointMap, neighbour)) continue;
             int count = 0;
-            auto nIt = connectivity_.find(neighbour);
-            if (nIt != connectivity_.end())
-                for (int second : nIt->second)
+            if (listed(neighbour))
+                for (int second : connectivity_[static_cast<std::size_t>(neighbour)])
                     if (!HasPosition(jointMap, second)) ++count;
             // The insertion rule decides the numbering order (and so the bandwidth
             // reported): after the first item with a greater count unless that item
@@ -87,7 +98,7 @@ void CRenumber::NumberFrom(int start, std::vector<std::uint16_t>& jointMap, std:
             else if (std::next(greater) != candidates.end())
                 candidates.insert(std::next(greater), {neighbour, count});
             else
-                candidates.push_front({neighbour, count});
+                candidates.insert(candidates.begin(), {neighbour, count});
         }
         for (auto c = candidates.rbegin(); c != candidates.rend(); ++c) GivePosition(c->label, jointMap, positions);
     }
@@ -95,7 +106,7 @@ void CRenumber::NumberFrom(int start, std::vector<std::uint16_t>& jointMap, std:
     bool announced = false;
     for (int label : input_.activeJoints) {
         if (HasPosition(jointMap, label)) continue;
-        if (connectivity_.find(label) == connectivity_.end())
+        if (!listed(label))
             throw CQuarbError("Renumber joints failed - joint " + std::to_string(label) +
                               " not found in connectivity map.");
         if (!announced && onMessage) onMessage("  Adding disconnected joints");
@@ -147,4 +158,5 @@ void CRenumber::Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::
     NumberFrom(bestStart, jointMap, positions, onMessage);
     CalcBandwidth(jointMap);
     connectivity_.clear();
+    hasList_.clear();
 }

@@ -15,7 +15,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,5 +48,8 @@ public:
 private:
     const RenumberInput& input_;
     int bandwidth_ = 10000;
-    std::map<int, std::vector<int>> connectivity_;
+    // Neighbours of each joint label (16-bit labels index the table directly);
+    // hasList marks the labels that have a list at all.
+    std::vector<std::vector<int>> connectivity_;
+    std::vector<char> hasList_;
 };

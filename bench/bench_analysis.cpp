@@ -1,0 +1,57 @@
+// The linear analysis of synthetic towers of about 500, 2,000 and 5,000 joints:
+// truss and frame, 1 and 40 load cases, with and without tension-only bracing,
+// two leg extensions (so several configurations). Generation is done before the
+// timed part; each iteration runs the whole analysis of every configuration.
+#include "analysis/Analysis.h"
+#include "model/ModelData.h"
+#include "model/ReferenceData.h"
+#include "modelfile/ModelFile.h"
+#include "support/SyntheticTower.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_LinearAnalysis(benchmark::State& state)
+{
+    LoadReferenceData();
+    SyntheticTowerOptions o;
+    switch (state.range(0)) {
+    case 500: o.faceDivisions = 4; o.panels = 30; break;
+    case 2000: o.faceDivisions = 12; o.panels = 40; break;
+    default: o.faceDivisions = 20; o.panels = 62; break;
+    }
+    o.frame = state.range(1) != 0;
+    o.loadCases = static_cast<int>(state.range(2));
+    o.tensionOnly = state.range(3) != 0;
+    o.legs = 2;
+    CModelData model;
+    CModelFile file(&model);
+    if (!file.LoadBytes(MakeSyntheticTower(o), "synthetic.quarb")) {
+        state.SkipWithError("the synthetic tower did not load");
+        return;
+    }
+    const int n = model.ComponentConfigurationCount();
+    if (n == 0 || !model.GetComponentConfiguration(n)) {
+        state.SkipWithError("the synthetic tower did not generate");
+        return;
+    }
+    model.AnalysisEngine->Model = &model;
+    for (auto _ : state) {
+        model.AnalysisEngine->RunAnalysis([](int, const std::string&) {});
+        if (!model.AnalysisEngine->ResultsValid.load()) {
+            state.SkipWithError("the analysis failed");
+            return;
+        }
+    }
+    state.counters["joints"] = CountSyntheticTower(o).jointsPerBody;
+    state.counters["configurations"] = n;
+}
+
+} // namespace
+
+// Arguments: joints, frame (0/1), load cases, tension-only (0/1).
+BENCHMARK(BM_LinearAnalysis)
+    ->ArgsProduct({{500, 2000, 5000}, {0, 1}, {1, 40}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
