@@ -136,12 +136,16 @@ void CModelChecker::CheckForWarnings_WindPanels(CConfig* body)
 void CModelChecker::CheckForErrors_JointLoads(CConfig* body)
 {
     const bool truss = Model->Analysis == 0;
+    // A duplicate is a second JOINT LOAD record for one load case and joint.
+    // The joint loads that generation makes from wire loads (no source line)
+    // add to a record's load on the same joint by design: they are neither
+    // counted nor reported.
     std::map<std::pair<std::string, std::uint16_t>, int> earlier;
     for (int i = 1; i <= body->JointLoadCount(); ++i) {
         if (IsStopped()) return;
         const CJointLoad* load = body->JointLoads.Get(i);
         if (!load) continue;
-        const int before = earlier[{load->JointLoad, load->Joint}]++;
+        const int before = load->SourceLine.empty() ? 0 : earlier[{load->JointLoad, load->Joint}]++;
         const CJoint* joint = body->GetJoint(load->Joint);
         if (!joint) continue;
         const char* label = load->JointLoad.c_str();

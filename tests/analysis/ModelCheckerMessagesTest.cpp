@@ -114,6 +114,10 @@ const MessageCase kErrorCases[] = {
     {"JL3 and JL5", {}, {}, {"Joint Load = W; Joint = 5; FX = 1; FY = 1; FZ = -1; MX = 2;"}, {},
      {"Body 1", "  Error JL3 - Load case W joint 5 has been duplicated.",
       "  Error JL5 - Load case W joint 5 can not have moment applied."}},
+    {"no JL3 for a wire load beside a record", {}, {},
+     {"Wire Attachment = A1; Type = S1; Jnt1 = 5;", "Wire Load = W; Attach = A1; FZ = -1;"}, {}, {}},
+    {"JL3 for two ALL records", {}, {}, {"Joint Load = ALL; Joint = 6; FZ = -1;", "Joint Load = ALL; Joint = 6; FZ = -2;"},
+     {}, {"Body 1", "  Error JL3 - Load case W joint 6 has been duplicated."}},
     {"VS1", {}, {}, {"VString Load = W; Jnt1 = 5; Jnt2 = 5;"}, {},
      {"Body 1", "  Error VS1 - Load case W Jt1 and Jt2 must be different joints."}},
 };
