@@ -14,9 +14,3 @@ class CVStringCalcData {
 public:
     std::vector<std::vector<double>> Entries;
 };
-
-// The capacity of one member group, filled by generation.
-class CCapacity {
-public:
-    int MemberGroupIndex = 0;
-};

@@ -14,6 +14,7 @@
 // workers have been stopped.
 
 #include "analysis/ResultData.h"
+#include "generation/Capacity.h"
 #include "generation/LoadData.h"
 #include "model/Common.h"
 #include "model/ModelArray.h"

@@ -6,7 +6,7 @@
 // that holds the settings, so the model reads straight into its own fields; the
 // target needs the fields named as CModelData names them (SType, Stress,
 // Restraints flags, DeadLoadFactors, Options.StartingLoadMultiplier ...).
-// CModelOptions (ModelOptions.h) is one such holder.
+// CModelData is the holder the program uses.
 //
 // The four readers that make records (WIND PROFILE, BOLT, REDUNDANT, PROFILE)
 // always return a record, whatever the line holds, keeping the line as its

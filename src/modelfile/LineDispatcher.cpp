@@ -14,7 +14,8 @@
 #include "model/OptionLines.h"
 #include "model/RecordCount.h"
 #include "model/RecordTokenizer.h"
-#include "modelfile/LegInsulatorBlocks.h"
+#include "model/Insulator.h"
+#include "model/Leg.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/LoadCaseRecord.h"
 #include "modelfile/SectionRecords.h"
@@ -133,9 +134,9 @@ int CModelData::ParseLine(const std::string& line)
         break;
     default:
         if (section >= kSectionLegFirst && section <= kSectionLegLast) {
-            if (leg) ParseLegSubLine(*leg, line, section, *this);
+            if (leg) leg->ParseSubLine(line, section, this);
         } else if (section >= kSectionInsulatorFirst && section <= kSectionInsulatorLast) {
-            if (insulator) ParseInsulatorSubLine(*insulator, line, section, *this);
+            if (insulator) insulator->ParseSubLine(line, section, this);
         }
         // Comments, unrecognised lines and OUTLINE build nothing.
         break;

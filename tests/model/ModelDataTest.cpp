@@ -3,7 +3,8 @@
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
 #include "model/UpdateEvents.h"
-#include "modelfile/LegInsulatorBlocks.h"
+#include "model/Insulator.h"
+#include "model/Leg.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -357,10 +358,10 @@ TEST(LegInsulatorBlocks, SubLines)
     EXPECT_EQ(leg->LegText.Section, "NotThere");
     EXPECT_EQ(leg->LegSection, nullptr);
     StringList lines;
-    GetLegBoltLines(*leg, &lines);
+    leg->GetBoltLines(&lines);
     EXPECT_EQ(lines, (StringList{"  Leg Bolt Count = 4", "  Leg Bolt Type = ", "  Leg Bolt Shear Planes = ",
                                  "  Leg Bolt Bearing Surfaces = ", "  Leg Tension Holes = "}));
-    GetLegBoltLines(*leg, nullptr);
+    leg->GetBoltLines(nullptr);
 
     const CInsulator* insulator = model.GetInsulator(1);
     ASSERT_EQ(insulator->SubConductors.size(), 1u);

@@ -1,4 +1,5 @@
-#include "model/ModelOptions.h"
+#include "model/ModelData.h"
+#include "model/OptionLines.h"
 #include "model/OptionLines.h"
 #include "model/MemberDesignProfile.h"
 #include "model/Redundant.h"
@@ -27,7 +28,7 @@ TEST(OptionLines, GeneralInfo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        CModelOptions options;
+        CModelData options;
         options.ParseGeneralInfoLine(c.line);
         EXPECT_EQ(options.GeneralInfo, c.id);
         EXPECT_EQ(options.SType, c.stype);
@@ -46,7 +47,7 @@ TEST(OptionLines, RestraintsAndAutomaticResolution)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        CModelOptions options;
+        CModelData options;
         options.ParseGeneralInfoLine(std::string("General Info = X; Restraints = ") + c.value);
         EXPECT_EQ(options.TranslationalRestraints, c.translational);
         EXPECT_EQ(options.RotationalRestraints, c.rotational);
@@ -55,13 +56,13 @@ TEST(OptionLines, RestraintsAndAutomaticResolution)
 
     // Auto with a frame analysis read later: both on after loading; truss: only
     // translational.
-    CModelOptions frame;
+    CModelData frame;
     frame.ParseGeneralInfoLine("General Info = X; Restraints = Auto");
     frame.ParseAnalysisLine("Analysis = Frame;");
     frame.ApplyAutoRestraints();
     EXPECT_EQ(frame.TranslationalRestraints, 1);
     EXPECT_EQ(frame.RotationalRestraints, 1);
-    CModelOptions truss;
+    CModelData truss;
     truss.ParseAnalysisLine("Analysis = Truss;");
     truss.ParseGeneralInfoLine("General Info = X; Restraints = A");
     truss.ApplyAutoRestraints();
@@ -80,7 +81,7 @@ TEST(OptionLines, RestraintsAndAutomaticResolution)
 
 TEST(OptionLines, DeadLoadFactorsAndWorkerLoad)
 {
-    CModelOptions options;
+    CModelData options;
     options.ParseDeadLoadFactorsLine("Dead Load Factors = 1.2, , 1.1, 9; Worker Load = 300; Worker SF = 2");
     EXPECT_EQ(options.DeadLoadFactors[DLF_PRIMARY], 1.2);
     EXPECT_EQ(options.DeadLoadFactors[DLF_SECONDARY], 0.0);
@@ -89,12 +90,12 @@ TEST(OptionLines, DeadLoadFactorsAndWorkerLoad)
     EXPECT_EQ(options.WorkerSF, 2.0);
 
     // The still-zero secondary factor gets the tower type's default, once.
-    options.DefaultDeadLoadFactors();
+    DefaultDeadLoadFactors(options);
     EXPECT_EQ(options.DeadLoadFactors[DLF_SECONDARY], 1.15);
     EXPECT_EQ(options.DeadLoadFactors[DLF_PRIMARY], 1.2);
     EXPECT_EQ(options.DeadLoadFactorsDefaulted, 1);
     options.DeadLoadFactors[DLF_LEG] = 0;
-    options.DefaultDeadLoadFactors();
+    DefaultDeadLoadFactors(options);
     EXPECT_EQ(options.DeadLoadFactors[DLF_LEG], 0.0);
 
     const struct {
@@ -102,17 +103,17 @@ TEST(OptionLines, DeadLoadFactorsAndWorkerLoad)
         double factor;
     } types[] = {{"Light", 1.12}, {"Standard", 1.15}, {"Dead End", 1.15}, {"Crossing", 1.15}, {"General", 1.1}};
     for (const auto& t : types) {
-        CModelOptions typed;
+        CModelData typed;
         typed.ParseGeneralInfoLine(std::string("General Info = X; SType = ") + t.stype);
         typed.ParseDeadLoadFactorsLine("Worker Load = 250; Dead Load Factors = -1");
-        typed.DefaultDeadLoadFactors();
+        DefaultDeadLoadFactors(typed);
         for (double factor : typed.DeadLoadFactors) EXPECT_EQ(factor, t.factor) << t.stype;
     }
 }
 
 TEST(OptionLines, AdfShapeAndAnalysis)
 {
-    CModelOptions options;
+    CModelData options;
     // Only the line's own reader runs: a Shape item on an ADF line is not read.
     options.ParseAdfLine("ADF = 0.003; Shape = 2");
     EXPECT_EQ(options.ADF, 0.003);
@@ -183,8 +184,8 @@ TEST(OptionLines, Bolts)
     EXPECT_EQ(bolt->AutoHoles, 0);
     EXPECT_EQ(bolt->IsDefault, 1);
 
-    CModelOptions options;
-    options.ApplyDefaultBolt(*bolt);
+    CModelData options;
+    ApplyDefaultBolt(options, *bolt);
     EXPECT_EQ(options.DefaultBoltDiameter, 0.625);
     EXPECT_EQ(options.DefaultBoltFu, 120.0);
     EXPECT_EQ(options.DefaultBoltThreadsExcluded, 0);
@@ -194,14 +195,14 @@ TEST(OptionLines, Bolts)
     EXPECT_EQ(program->AutoHoles, 1);
     EXPECT_EQ(program->Drilled + program->Punched, 0);
     EXPECT_EQ(program->IsDefault, 0);
-    options.ApplyDefaultBolt(*program);
+    ApplyDefaultBolt(options, *program);
     EXPECT_EQ(options.DefaultBoltDiameter, 0.625);
 
     auto drilled = ReadBoltRecord("Bolt = 3/4, 0.75, 90, , , , , D, Y");
     EXPECT_EQ(drilled->Drilled, 1);
     EXPECT_EQ(drilled->AutoHoles, 0);
     EXPECT_EQ(drilled->ThreadsExcluded, 0); // an empty element keeps the default
-    options.ApplyDefaultBolt(*drilled);
+    ApplyDefaultBolt(options, *drilled);
     EXPECT_EQ(options.DefaultBoltDiameter, 0.75);
     EXPECT_EQ(options.DefaultBoltFu, 90.0);
 

@@ -4,7 +4,8 @@
 #include "model/Leg.h"
 #include "model/LoadCase.h"
 #include "model/MemberDesignProfile.h"
-#include "model/ModelOptions.h"
+#include "model/ModelData.h"
+#include "model/OptionLines.h"
 #include "model/NumberFormat.h"
 #include "model/Redundant.h"
 #include "model/VStringLoad.h"
@@ -125,7 +126,7 @@ TEST(RecordDefaults, OptionRecords)
     CWindProfile wind;
     for (double value : wind.Kz) EXPECT_EQ(value, 0.0);
 
-    CModelOptions options;
+    CModelData options;
     EXPECT_EQ(options.SType, 1);
     EXPECT_EQ(options.ADF, 0.00256);
     EXPECT_EQ(options.Shape, 1.6);
