@@ -1,33 +1,398 @@
 #include "analysis/ModelChecker.h"
 
+#include "model/Body.h"
+#include "model/ComponentConfiguration.h"
+#include "model/Config.h"
 #include "model/ModelData.h"
+#include "model/ModelRecords.h"
 #include "model/NumberText.h"
+#include "model/Services.h"
+#include "model/UpdateEvents.h"
+
+#include <cstdarg>
+
+namespace {
+
+// A run reaches its error or warning list through the mode; whatever way the
+// run ends (done, stopped, failed), the mode must be back to warnings so that
+// the next run and later reports land in the right list.
+class ErrorModeScope {
+public:
+    explicit ErrorModeScope(int& mode) : mode_(mode) { mode_ = 1; }
+    ~ErrorModeScope() { mode_ = 0; }
+    ErrorModeScope(const ErrorModeScope&) = delete;
+    ErrorModeScope& operator=(const ErrorModeScope&) = delete;
+
+private:
+    int& mode_;
+};
+
+std::string Truncated(const char* text)
+{
+    std::string result = text ? text : "";
+    if (result.size() > 255) result.resize(255);
+    return result;
+}
+
+} // namespace
+
+const char* GetCheckerProgressText(std::intptr_t step)
+{
+    switch (step) {
+    case -1: return "Checking modeling information";
+    case -2: return "Checking load cases";
+    case -3: return "Checking sections";
+    case -4: return "Checking bodies";
+    case -5: return "Checking legs";
+    case -6: return "Checking configurations";
+    default: return "";
+    }
+}
+
+CModelChecker::CModelChecker()
+{
+    errors_.reserve(10);
+    warnings_.reserve(10);
+}
+
+CModelChecker::~CModelChecker()
+{
+    workerStop_ = true;
+    bStopRun = 1;
+    JoinWorker();
+}
 
 StringList& CModelChecker::GetErrors()
 {
-    if (!ErrorsChecked) {
-        RunErrorChecks();
-        ErrorsChecked = true;
-    }
-    return Errors;
+    if (!errorsDone_) RunErrorChecks();
+    return errors_;
 }
 
 StringList& CModelChecker::GetWarnings()
 {
-    if (!WarningsChecked) {
-        RunWarningChecks();
-        WarningsChecked = true;
-    }
-    return Warnings;
+    if (!warningsDone_) RunWarningChecks();
+    return warnings_;
 }
 
-// Only the checks that need nothing beyond the model's own lists are here yet;
-// the element checks join them with the analysis subsystem.
+void CModelChecker::Reset()
+{
+    // The lists are about to describe a new model state; a worker still
+    // checking the old one must not write into them meanwhile.
+    if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) StopWorker();
+    ResetLists();
+}
+
+void CModelChecker::ResetLists()
+{
+    warningCount_ = 0;
+    errorCount_ = 0;
+    errorsDone_ = 0;
+    errors_.clear();
+    warningsDone_ = 0;
+    warnings_.clear();
+}
+
+StringList CModelChecker::GetErrorsForAnalysis()
+{
+    WaitForWorker();
+    if (!errorsDone_) RunErrorChecks();
+    return errors_;
+}
+
+void CModelChecker::Report(const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    const std::string message = FormatV(format, args);
+    va_end(args);
+    AddMessage(message);
+}
+
+void CModelChecker::AddMessage(const std::string& message)
+{
+    StringList& target = errorMode_ == 1 ? errors_ : warnings_;
+    if (!target.empty() && target.back() == message) return;
+    if (currentBody_ != lastBodyHeader_ && currentBody_ > 0) {
+        target.push_back(Format("Body %d", currentBody_));
+        lastBodyHeader_ = currentBody_;
+    }
+    if (currentConfiguration_ != lastConfigurationHeader_ && currentConfiguration_ > 0) {
+        target.push_back(Format("Configuration %d", currentConfiguration_));
+        lastConfigurationHeader_ = currentConfiguration_;
+    }
+    target.push_back(message);
+    if (message.find("Error ") != std::string::npos) ++errorCount_;
+    if (message.find("Warning ") != std::string::npos) ++warningCount_;
+}
+
+bool CModelChecker::StopRequested() const { return bStopRun.load() == 1 || workerStop_.load(); }
+
+bool CModelChecker::IsStopped() const { return errorCount_ > 100 || StopRequested(); }
+
+// ---------------------------------------------------------------- the error run
+
 void CModelChecker::RunErrorChecks()
 {
-    if (!Model) return;
-    for (const std::string& message : Model->SectionWarnings)
-        Errors.push_back(Format("  Error SE1 - %s.", message.c_str()));
+    LogMessage("General::ModelChecker Error Check - Start");
+    LogMessage("CModelChecker::RunErrorChecks()");
+    ErrorModeScope mode(errorMode_);
+    bStopRun = 0;
+    errors_.clear();
+    lastConfigurationHeader_ = currentConfiguration_ = 0;
+    lastBodyHeader_ = currentBody_ = 0;
+    if (!Model) {
+        errors_.push_back("Error - Invalid pointer to model.");
+        return;
+    }
+    try {
+        RunErrorSteps();
+    } catch (const std::exception& e) {
+        Report("  Error - %s", Truncated(e.what()).c_str());
+    } catch (const std::string& text) {
+        Report("  Error - %s", text.c_str());
+    } catch (const char* text) {
+        Report("  Error - %s", text ? text : "");
+    } catch (...) {
+        Report("  Error - unknown");
+    }
+    currentBody_ = 0;
+    currentConfiguration_ = 0;
 }
 
-void CModelChecker::RunWarningChecks() {}
+void CModelChecker::RunErrorSteps()
+{
+    bool completed = true;
+    for (int step = 1; step <= 6 && completed; ++step) {
+        RaiseUpdateEvent(EVENT_CHECKERPROGRESS, -step);
+        switch (step) {
+        case 1: CheckForErrors_ModelingInformation(); break;
+        case 2: CheckForErrors_LoadCases(); break;
+        case 3: CheckForErrors_Sections(); break;
+        case 4: CheckForErrors_Bodies(); break;
+        case 5: CheckForErrors_Legs(); break;
+        default: CheckForErrors_Configurations(); break;
+        }
+        if (IsStopped()) completed = false;
+    }
+    if (completed) {
+        for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {
+            currentConfiguration_ = i;
+            if (StopRequested()) {
+                // Cancelled: no closing line, and the checks run again on the
+                // next request.
+                LogMessage("CModelChecker bStopRun == TRUE");
+                return;
+            }
+            LogMessage("CModelChecker::RunErrorChecks() CurrentConfiguration = %d", i);
+            if (IsStopped()) break;
+        }
+    }
+    currentConfiguration_ = 0;
+    currentBody_ = 0;
+    if (errorCount_ > 100) {
+        errors_.push_back("Run stopped - excess errors detected.");
+    } else if (StopRequested()) {
+        // A cancelled run keeps its partial list for the pane to show, but is
+        // not taken for a finished check: the next request runs it again, so an
+        // analysis never refuses to run on "Run canceled." alone.
+        Report("Run canceled.");
+        return;
+    }
+    errorsDone_ = 1;
+    LogMessage("General::ModelChecker Error Check - Done");
+}
+
+// ---------------------------------------------------------------- the warning run
+
+void CModelChecker::RunWarningChecks()
+{
+    LogMessage("General::ModelChecker Warning Check - Start");
+    LogMessage("CModelChecker::RunWarningChecks()");
+    errorMode_ = 0;
+    warnings_.clear();
+    lastConfigurationHeader_ = currentConfiguration_ = 0;
+    lastBodyHeader_ = currentBody_ = 0;
+    if (!Model) {
+        warnings_.push_back("Warning - Invalid pointer to model.");
+        return;
+    }
+    try {
+        RunWarningSteps();
+    } catch (const std::exception& e) {
+        Report("  Warning - %s", Truncated(e.what()).c_str());
+        currentBody_ = currentConfiguration_ = 0;
+        return;
+    } catch (const std::string& text) {
+        Report("  Warning - %s", text.c_str());
+        currentBody_ = currentConfiguration_ = 0;
+        return;
+    } catch (const char* text) {
+        Report("  Warning - %s", text ? text : "");
+        currentBody_ = currentConfiguration_ = 0;
+        return;
+    } catch (...) {
+        Report("  Warning - unknown");
+        currentBody_ = currentConfiguration_ = 0;
+        return;
+    }
+    currentBody_ = 0;
+    currentConfiguration_ = 0;
+    // A warning run ended by a stop request is not a finished one either.
+    if (StopRequested()) return;
+    warningsDone_ = 1;
+    LogMessage("General::ModelChecker Warning Check - Done");
+}
+
+void CModelChecker::RunWarningSteps()
+{
+    CheckForWarnings_ModelingInformation();
+    if (IsStopped()) return;
+    CheckForWarnings_LoadCases();
+    if (IsStopped()) return;
+    CheckForWarnings_Insulators();
+    if (IsStopped()) return;
+    CheckForWarnings_Legs();
+    if (IsStopped()) return;
+    CheckForWarnings_RepeatedPanelMembers();
+    if (IsStopped()) return;
+    for (int b = 1; b <= Model->BodyCount(); ++b) {
+        currentBody_ = b;
+        CBody* body = Model->GetBody(b);
+        if (!body) break;
+        CheckForWarnings_MemberOverlaps(body);
+        if (IsStopped()) return;
+        CheckForWarnings_MemberGroups(body);
+        if (IsStopped()) return;
+        CheckForWarnings_Supports(body);
+        if (IsStopped()) return;
+        CheckForWarnings_WindPanels(body);
+        if (IsStopped()) return;
+        CheckForWarnings_JointLoads(body);
+        if (IsStopped()) return;
+    }
+    currentBody_ = 0;
+    // The count grows while the walk generates configurations.
+    for (int i = 1; i <= Model->ConfigurationCount(); ++i) {
+        currentConfiguration_ = i;
+        CComponentConfiguration* record = Model->GetComponentConfiguration(i);
+        CConfig* config = record ? record->GetConfig() : nullptr;
+        if (!config) continue;
+        CheckForWarnings_Joints(config);
+        if (IsStopped()) break;
+        if (config->SupportCount() == 0) Report("  Warning SU2 - no supports found.");
+        if (IsStopped()) break;
+    }
+}
+
+// ---------------------------------------------------------------- the worker
+
+void CModelChecker::StartWorker(ICheckerOutput* output)
+{
+    StopWorker();
+    if (output) output->Clear();
+    bStopRun = 0;
+    workerStop_ = false;
+    workerRunning_ = true;
+    worker_ = std::jthread([this, output] { WorkerRun(output); });
+}
+
+bool CModelChecker::StopWorker()
+{
+    if (!worker_.joinable()) return false;
+    bStopRun = 1;
+    workerStop_ = true;
+    JoinWorker();
+    // The worker is gone: its own stop request must not reach a later run on
+    // another thread (the analysis').
+    workerStop_ = false;
+    return true;
+}
+
+void CModelChecker::JoinWorker()
+{
+    if (worker_.joinable()) worker_.join();
+    worker_ = std::jthread();
+}
+
+bool CModelChecker::WaitForWorker(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(workerMutex_);
+    return workerDone_.wait_for(lock, timeout, [this] { return !workerRunning_.load(); });
+}
+
+void CModelChecker::WaitForWorker()
+{
+    std::unique_lock lock(workerMutex_);
+    workerDone_.wait(lock, [this] { return !workerRunning_.load(); });
+}
+
+void CModelChecker::WorkerRun(ICheckerOutput* output)
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto finish = [this] {
+        {
+            std::lock_guard lock(workerMutex_);
+            workerRunning_ = false;
+        }
+        workerDone_.notify_all();
+    };
+    auto clear = [output] {
+        if (output) output->Clear();
+    };
+    auto add = [output](const std::string& line) {
+        if (output) output->AddLine(line);
+    };
+    try {
+        if (!Model) {
+            finish();
+            return;
+        }
+        ResetLists();
+        clear();
+        if (StopRequested()) return finish();
+        add("Checking model for errors");
+        if (StopRequested()) return finish();
+        const StringList& errors = GetErrors();
+        if (StopRequested()) return finish();
+        clear();
+        if (!errors.empty()) {
+            for (const std::string& line : errors) {
+                if (StopRequested()) return finish();
+                add(line);
+            }
+        } else {
+            if (StopRequested()) return finish();
+            add("Checking model for warnings");
+            if (StopRequested()) return finish();
+            const StringList& warnings = GetWarnings();
+            if (StopRequested()) return finish();
+            clear();
+            if (!warnings.empty()) {
+                for (const std::string& line : warnings) {
+                    if (StopRequested()) return finish();
+                    add(line);
+                }
+            } else {
+                if (StopRequested()) return finish();
+                add("No errors or warnings detected.");
+            }
+        }
+    } catch (...) {
+        // The checks turn their own failures into messages; this guards the
+        // output sink, since nothing may leave a worker thread.
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    finish();
+    LogMessage("CModelChecker:: CModelCheckerWnd::run() run time = %.2f seconds", ms / 1000.0);
+}
+
+// ---------------------------------------------------------------- helpers of the checks
+
+bool CConfig::IsJointInPlate(std::uint16_t label) const
+{
+    for (int i = 1; i <= Plates.Count(); ++i) {
+        const CPlate* plate = Plates.Get(i);
+        if (plate && plate->HasJoint(label)) return true;
+    }
+    return false;
+}

@@ -1,35 +1,167 @@
 #pragma once
-// The model checker: coded errors and warnings about a whole model (repeated
-// labels, section messages, missing references). The model owns one and resets
-// it before every rebuild; the checks run on first request of each list. The
-// checks themselves arrive with the analysis subsystem: until then both lists
-// stay as the checks leave them, and the calls keep their final form.
+// CModelChecker inspects the whole model and collects coded messages ("  Error
+// JT7 - Joint 5 has been repeated.", "  Warning SU2 - no supports found.") in
+// two lists, errors and warnings, without stopping at the first finding. The
+// model owns one checker and resets it on every rebuild, so the lists always
+// describe the current model and each run happens at most once per model state:
+// GetErrors runs the error checks on first request, GetWarnings the warning
+// checks. An analysis refuses to run while the error list holds any line.
+//
+// Messages about a body or configuration are grouped under "Body %d" and
+// "Configuration %d" header lines; a message equal to the list's last line is
+// dropped; a run stops by itself after more than 100 errors, or when asked.
+//
+// The checker owns its two lists (callers get references and must not keep them
+// across a reset) and its worker thread. Threads: the checks run either on the
+// checker's own worker (StartWorker) or on the caller's thread (the analysis
+// calls GetErrorsForAnalysis, which first waits for the worker), never on both
+// at once. StartWorker, StopWorker and Reset belong to the thread that owns the
+// model (the user-interface thread); the stop flags and IsWorkerRunning may be
+// used from any thread. Read the lists only while no worker runs.
 
 #include "model/Common.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <condition_variable>
+#include <string>
+#include <thread>
+
 class CModelData;
+class CConfig;
+class CBody;
+
+// Where a worker run shows its lines (the analysis pane's output list). Called
+// on the worker thread; the window layer marshals to its own thread.
+class ICheckerOutput {
+public:
+    virtual ~ICheckerOutput() = default;
+    virtual void Clear() = 0;
+    virtual void AddLine(const std::string& line) = 0;
+};
 
 class CModelChecker {
 public:
+    CModelChecker();
+    // Stops a running worker and waits for it.
+    virtual ~CModelChecker();
+    CModelChecker(const CModelChecker&) = delete;
+    CModelChecker& operator=(const CModelChecker&) = delete;
+
     void SetModel(CModelData* model) { Model = model; }
-    // Empties both lists and marks both kinds of checks as not run.
-    void Reset()
-    {
-        Errors.clear();
-        Warnings.clear();
-        ErrorsChecked = false;
-        WarningsChecked = false;
-    }
+
+    // The lists, running their checks first unless they already ran since the
+    // last reset.
     StringList& GetErrors();
     StringList& GetWarnings();
+    // Counts and lists back to empty, both kinds of checks marked as not run
+    // (a running worker is stopped first). The stop flag and the header fields
+    // stay.
+    void Reset();
 
-    CModelData* Model = nullptr;
-    StringList Errors;
-    StringList Warnings;
-    bool ErrorsChecked = false;
-    bool WarningsChecked = false;
+    // The analysis' way in: waits for a running worker, runs the error checks
+    // unless they ran since the last reset, and returns a copy of the error list.
+    StringList GetErrorsForAnalysis();
 
-private:
     void RunErrorChecks();
     void RunWarningChecks();
+
+    // printf-style; the one way every check reports.
+    void Report(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void AddMessage(const std::string& message);
+    // More than 100 errors, or a stop was asked for.
+    bool IsStopped() const;
+
+    bool ErrorsDone() const { return errorsDone_ != 0; }
+    bool WarningsDone() const { return warningsDone_ != 0; }
+    int GetErrorCount() const { return errorCount_; }
+    int GetWarningCount() const { return warningCount_; }
+    const StringList& ErrorList() const { return errors_; }
+    const StringList& WarningList() const { return warnings_; }
+
+    // ---- the worker (a checker run: error checks, then the warning checks when
+    // there is no error, with its lines sent to output)
+    // Stops a previous run first. output may be null; it is used only until the
+    // run ends (or is stopped), so it must live that long.
+    void StartWorker(ICheckerOutput* output);
+    // Asks a running worker to stop and waits for it. Returns false when there
+    // was no worker since the last stop; the pane then shows nothing, else
+    // "Model checker stopped.".
+    bool StopWorker();
+    // True when no worker run is active (at once, or within the timeout). The
+    // user-interface thread waits in short slices and keeps its windows alive.
+    bool WaitForWorker(std::chrono::milliseconds timeout);
+    void WaitForWorker();
+    bool IsWorkerRunning() const { return workerRunning_.load(); }
+
+    // ---- the check steps (each reports through Report)
+    void CheckForErrors_ModelingInformation();
+    void CheckForWarnings_ModelingInformation();
+    void CheckForErrors_LoadCases();
+    void CheckForWarnings_LoadCases();
+    void CheckForErrors_Sections();
+    void CheckForWarnings_Insulators();
+    void CheckForErrors_Legs();
+    void CheckForWarnings_Legs();
+    void CheckForErrors_Configurations();
+    void CheckForErrors_LimitMemberGroups();
+    void CheckForWarnings_RepeatedPanelMembers();
+    void CheckForErrors_Bodies();
+    void CheckForErrors_Joints(CConfig* body);
+    void CheckForErrors_Attachments(CConfig* body);
+    void CheckForErrors_Plates(CConfig* body);
+    void CheckForErrors_Members(CConfig* body);
+    void CheckForErrors_Supports(CConfig* body);
+    void CheckForErrors_Ladders(CConfig* body);
+    void CheckForErrors_Platforms(CConfig* body);
+    void CheckForErrors_WireLoads(CConfig* body);
+    void CheckForWarnings_MemberOverlaps(CConfig* body);
+    void CheckForWarnings_Joints(CConfig* config);
+    void CheckForWarnings_Supports(CConfig* body);
+    void CheckForErrors_MemberGroups(CConfig* body);
+    void CheckForWarnings_MemberGroups(CConfig* body);
+    void CheckForErrors_WindPanels(CConfig* body);
+    void CheckForWarnings_WindPanels(CConfig* body);
+    void CheckForErrors_JointLoads(CConfig* body);
+    void CheckForWarnings_JointLoads(CConfig* body);
+    void CheckForErrors_VStringLoads(CConfig* body);
+
+    // 1 asks the running checks to stop; cleared when an error run starts.
+    std::atomic<int> bStopRun{0};
+    CModelData* Model = nullptr;
+
+private:
+    bool StopRequested() const;
+    void ResetLists();
+    void RunErrorSteps();
+    void RunWarningSteps();
+    void WorkerRun(ICheckerOutput* output);
+    void JoinWorker();
+
+    int warningCount_ = 0;
+    int errorCount_ = 0;
+    int errorMode_ = 0;
+    int errorsDone_ = 0;
+    StringList errors_;
+    int warningsDone_ = 0;
+    StringList warnings_;
+    int lastConfigurationHeader_ = 0;
+    int currentConfiguration_ = 0;
+    int lastBodyHeader_ = 0;
+    int currentBody_ = 0;
+
+    // The worker: its thread, a stop request only it sees (an error run clears
+    // bStopRun when it starts, which must not swallow a stop asked for just
+    // before), and its running state, waited on by the analysis.
+    std::jthread worker_;
+    std::atomic<bool> workerStop_{false};
+    std::atomic<bool> workerRunning_{false};
+    std::mutex workerMutex_;
+    std::condition_variable workerDone_;
 };
+
+// The steps of the error run, raised as the parameter of EVENT_CHECKERPROGRESS
+// before each step; the pane shows the matching text.
+const char* GetCheckerProgressText(std::intptr_t step);

@@ -115,6 +115,8 @@ public:
     CMaterial* GetMaterial(std::uint16_t number) const;
     CSectionV9* FindSection(const std::string& description) const;
     CMemberDesignProfile* FindDesignProfile(const std::string& name) const;
+    // True when a plate holds the joint label.
+    bool IsJointInPlate(std::uint16_t label) const;
 
     CJoint* FindLegCornerJoint(int quadrant, std::uint16_t label) const;
     CJoint* FindLegSlopeJoint(int quadrant, const CJoint* corner, std::uint16_t label) const;

@@ -35,6 +35,7 @@ void CModelData::Clear()
 {
     // A running analysis or model check reads what is about to be freed.
     RaiseUpdateEvent(EVENT_STOPANALYSIS, 0);
+    Checker->StopWorker();
     LogMessage("Memory - begin deleting CModelData");
 
     Configurations.Clear();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Feeds lines to the dispatcher as a rebuild does.
@@ -127,7 +129,9 @@ TEST(ModelData, MaterialsSectionsAndLoadCaseLabels)
     EXPECT_EQ(model.SectionWarnings, (StringList{"Section 65002 - MySec description has been repeated"}));
     ASSERT_NE(model.FindSectionById(65002), nullptr);
     EXPECT_EQ(model.FindSectionById(65002)->Description, "MySec");
-    EXPECT_EQ(model.GetCheckerErrors(), (StringList{"  Error SE1 - Section 65002 - MySec description has been repeated."}));
+    const StringList& errors = model.GetCheckerErrors();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "  Error SE1 - Section 65002 - MySec description has been repeated."),
+              errors.end());
 
     // The ALL joint load covers the labels gathered before it and adds none itself.
     EXPECT_EQ(model.LoadCaseLabels, (StringList{"L0", "L1", "L2", "L3"}));
