@@ -139,7 +139,7 @@ void CAnalysis::RunLinear()
     }
 
     PostAnalysisMessage("Checking for errors", MINIMUM, BLACK);
-    const StringList errors = Model->GetCheckerErrors();
+    const StringList errors = Model->Checker->GetErrorsForAnalysis();
     if (!errors.empty()) {
         for (const std::string& line : errors) PostAnalysisMessage("  " + line, MINIMUM, RED);
         PostAnalysisMessage("", MINIMUM, BLACK);

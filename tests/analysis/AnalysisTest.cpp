@@ -224,3 +224,23 @@ TEST(Analysis, WorkerRunsAndStops)
     EXPECT_EQ(m.model->AnalysisEngine->ResultsValid.load(), 1);
     EXPECT_FALSE(worker.IsRunning());
 }
+
+TEST(Analysis, AModelWithCheckerErrorsIsRefused)
+{
+    ScopedFakeServices services;
+    // The tripod with joint 4 given twice: the model checker's JT7.
+    std::string text = kTripod;
+    const std::string joint4 = "Joint = 4; ICD = 4; X = 0; Y = 0; Z = 6;\r\n";
+    text.insert(text.find(joint4), joint4);
+    LoadedModel m(text);
+    EXPECT_FALSE(m.Run());
+    EXPECT_TRUE(m.Logged("Checking for errors"));
+    EXPECT_TRUE(m.Logged("  Error - Analysis failed - errors detected.")) << m.Log();
+    EXPECT_TRUE(m.Logged("Analysis Failed"));
+    bool listed = false;
+    for (const auto& line : m.lines)
+        if (line.second.find("JT7") != std::string::npos && line.first == ANALYSIS_MESSAGE_MINIMUM_RED) listed = true;
+    EXPECT_TRUE(listed) << m.Log();
+    // No result of a configuration was produced.
+    EXPECT_TRUE(m.model->GetComponentConfiguration(1)->GetConfig()->Reactions.IsEmpty());
+}
