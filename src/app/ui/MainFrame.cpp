@@ -12,7 +12,7 @@
 
 namespace {
 
-enum MenuId { ID_RUN_ANALYSIS = wxID_HIGHEST + 1, ID_STOP_ANALYSIS };
+enum MenuId { ID_RUN_ANALYSIS = wxID_HIGHEST + 1, ID_STOP_ANALYSIS, ID_RUN_MODEL_CHECKER };
 
 wxString FromCore(const std::string& text) { return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
 std::string ToCore(const wxString& text)
@@ -92,6 +92,8 @@ void CMainFrame::BuildMenus()
     auto* analysis = new wxMenu;
     analysis->Append(ID_RUN_ANALYSIS, "Run Analysis\tF5");
     analysis->Append(ID_STOP_ANALYSIS, "Stop Analysis");
+    analysis->AppendSeparator();
+    analysis->Append(ID_RUN_MODEL_CHECKER, "Run Model Checker");
     auto* bar = new wxMenuBar;
     bar->Append(file, "&File");
     bar->Append(analysis, "&Analysis");
@@ -121,6 +123,7 @@ void CMainFrame::BuildMenus()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunAnalysis(); }, ID_RUN_ANALYSIS);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { StopWorkers(); }, ID_STOP_ANALYSIS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunModelChecker(); }, ID_RUN_MODEL_CHECKER);
 }
 
 bool CMainFrame::OpenModel(const wxString& path)
@@ -192,8 +195,30 @@ void CMainFrame::RunAnalysis()
     });
 }
 
+void CMainFrame::RunModelChecker()
+{
+    StopWorkers();
+    output_->DeleteAllItems();
+    document_->Model().Checker->StartWorker(&checkerOutput_);
+}
+
+void CMainFrame::CheckerOutput::Clear()
+{
+    frame_.CallAfter([this] { frame_.output_->DeleteAllItems(); });
+}
+
+void CMainFrame::CheckerOutput::AddLine(const std::string& line)
+{
+    const wxString text = FromCore(line);
+    frame_.CallAfter([this, text] {
+        const bool problem = text.Contains("Error") || text.Contains("Warning");
+        frame_.AddOutputLine(problem ? ANALYSIS_MESSAGE_MINIMUM_RED : ANALYSIS_MESSAGE_MINIMUM, text);
+    });
+}
+
 void CMainFrame::StopWorkers()
 {
+    document_->Model().Checker->StopWorker();
     worker_.Stop([] {
         if (wxTheApp) wxTheApp->Yield(true);
     });

@@ -3,6 +3,7 @@
 // the model in the middle, the analysis output and the debug messages below.
 
 #include "analysis/AnalysisWorker.h"
+#include "analysis/ModelChecker.h"
 #include "app/ModelDocument.h"
 
 #include <wx/aui/aui.h>
@@ -27,6 +28,7 @@ public:
     wxListCtrl* AnalysisOutput() const { return output_; }
     CModelDocument& Document() { return *document_; }
     void RunAnalysis();
+    void RunModelChecker();
     bool AnalysisRunning() const { return worker_.IsRunning(); }
 
 private:
@@ -46,4 +48,15 @@ private:
     std::unique_ptr<CModelDocument> document_;
     std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data
     CAnalysisWorker worker_;
+    // The checker's lines, handed to the user-interface thread.
+    class CheckerOutput : public ICheckerOutput {
+    public:
+        explicit CheckerOutput(CMainFrame& frame) : frame_(frame) {}
+        void Clear() override;
+        void AddLine(const std::string& line) override;
+
+    private:
+        CMainFrame& frame_;
+    };
+    CheckerOutput checkerOutput_{*this};
 };
