@@ -83,12 +83,12 @@ std::string MakeTower(const TowerSpec& s)
     return t;
 }
 
-void CompareWithCalculix(const TowerSpec& spec, double tolerance)
+void CompareWithCalculix(const TowerSpec& tower, double tolerance)
 {
     ScopedFakeServices services;
     CModelData model;
     CModelFile file(&model);
-    ASSERT_TRUE(file.LoadBytes(MakeTower(spec), "tower.quarb"));
+    ASSERT_TRUE(file.LoadBytes(MakeTower(tower), "tower.quarb"));
     model.AnalysisEngine->Model = &model;
     std::string log;
     model.AnalysisEngine->RunAnalysis([&](int, const std::string& line) { log += line + "\n"; });
@@ -98,7 +98,7 @@ void CompareWithCalculix(const TowerSpec& spec, double tolerance)
 
     for (int lc = 1; lc <= 2; ++lc) {
         CcxModel ccx;
-        ccx.frame = spec.frame;
+        ccx.frame = tower.frame;
         for (int i = 1; i <= config->JointCount(); ++i) {
             const CJoint* j = config->Joints.Get(i);
             ccx.nodes.push_back({j->Joint, j->X * 12, j->Y * 12, j->Z * 12});
@@ -116,7 +116,7 @@ void CompareWithCalculix(const TowerSpec& spec, double tolerance)
             ccx.elements.push_back(e);
         }
         for (int i = 1; i <= config->SupportCount(); ++i)
-            ccx.supports.push_back({config->Supports.Get(i)->Support, 1, spec.frame ? 6 : 3});
+            ccx.supports.push_back({config->Supports.Get(i)->Support, 1, tower.frame ? 6 : 3});
         for (int i = 1; i <= config->JointLoadCount(); ++i) {
             const CJointLoad* l = config->JointLoads.Get(i);
             if (l->JointLoad != model.GetLoadCaseLabel(static_cast<std::uint16_t>(lc))) continue;
@@ -126,7 +126,7 @@ void CompareWithCalculix(const TowerSpec& spec, double tolerance)
         }
         std::string error;
         const std::string dir =
-            (std::filesystem::temp_directory_path() / ("quarb_ccx_tower_" + std::to_string(spec.seed))).string();
+            (std::filesystem::temp_directory_path() / ("quarb_ccx_tower_" + std::to_string(tower.seed))).string();
         auto result = RunCalculix(ccx, dir, Format("lc%d", lc), &error);
         ASSERT_TRUE(result) << error;
 
@@ -163,22 +163,22 @@ TEST(TowerCrosscheck, TrussTowersAgreeWithCalculix)
 {
     if (!CalculixAvailable()) GTEST_SKIP() << "ccx is not installed (scripts/setup.sh installs calculix-ccx)";
     for (unsigned seed : {1u, 2u, 3u}) {
-        TowerSpec spec;
-        spec.seed = seed;
-        spec.levels = 3 + static_cast<int>(seed);
+        TowerSpec tower;
+        tower.seed = seed;
+        tower.levels = 3 + static_cast<int>(seed);
         // CalculiX prints seven significant digits.
-        CompareWithCalculix(spec, 1e-6);
+        CompareWithCalculix(tower, 1e-6);
     }
 }
 
 TEST(TowerCrosscheck, FrameTowerAgreesWithCalculixWithinShearDeformation)
 {
     if (!CalculixAvailable()) GTEST_SKIP() << "ccx is not installed (scripts/setup.sh installs calculix-ccx)";
-    TowerSpec spec;
-    spec.frame = true;
-    spec.levels = 4;
-    spec.seed = 7;
+    TowerSpec tower;
+    tower.frame = true;
+    tower.levels = 4;
+    tower.seed = 7;
     // Bars 2 in deep on members 5 to 17 ft long: shear adds well under 1% to
     // bending deflections; 2% of the largest displacement covers it.
-    CompareWithCalculix(spec, 0.02);
+    CompareWithCalculix(tower, 0.02);
 }
