@@ -4,10 +4,13 @@
 // joints, no primary joint left hanging, legs reaching the ground elevation of
 // their configuration and standing on supports.
 
+#include "generation/DeadLoadData.h"
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
 #include "model/Joint.h"
+#include "model/Ladder.h"
+#include "model/Platform.h"
 #include "model/Member.h"
 #include "model/MemberGroup.h"
 #include "model/ModelData.h"
@@ -178,4 +181,42 @@ TEST(SampleTowersGeneration, SuspensionTowerBodies)
 TEST(SampleTowersGeneration, FrameModelGeneratesItsConfiguration)
 {
     CheckSample("frame-model.quarb", {{"G1", 11, 12, 0.0, 31.0, {0, 0}}});
+}
+
+// The dead load of every configuration of the sample tower is the members'
+// weights (each already multiplied by its dead load factor) with the ladders'
+// (length x lb/ft) and platforms' (plan area x lb/ft^2), lumped at the joints.
+TEST(SampleTowers, DeadLoadIsTheSumOfFactoredMemberWeights)
+{
+    ScopedFakeServices services;
+    CModelData model;
+    CModelFile file(&model);
+    ASSERT_TRUE(file.LoadFile(Example("suspension-tower.quarb")));
+    for (int n = 1; n <= model.ComponentConfigurationCount(); ++n) {
+        CComponentConfiguration* record = model.GetComponentConfiguration(n);
+        ASSERT_NE(record, nullptr);
+        CConfig* config = record->GetConfig();
+        double members = 0.0;
+        for (int i = 1; i <= config->MemberCount(); ++i) {
+            const CMember* m = config->Members.Get(i);
+            EXPECT_GT(m->DeadLoadFactor, 1.0) << m->Member;
+            members += m->Weight;
+        }
+        double attachments = 0.0;
+        for (int i = 1; i <= config->LadderCount(); ++i) {
+            const CLadder* l = config->Ladders.Get(i);
+            attachments += config->GetJoint(l->Jnt1)->GetDistanceTo(config->GetJoint(l->Jnt2)) * l->UnitWeight / 1000;
+        }
+        for (int i = 1; i <= config->PlatformCount(); ++i) {
+            const CPlatform* p = config->Platforms.Get(i);
+            const CJoint* a = config->GetJoint(p->Jnt1);
+            const CJoint* b = config->GetJoint(p->Jnt2);
+            attachments += std::fabs(a->X - b->X) * std::fabs(a->Y - b->Y) * p->UnitWeight / 1000;
+        }
+        EXPECT_GT(attachments, 0.0);
+        double lumped = 0.0;
+        for (const CDeadLoad& e : config->GetDeadLoads().GetEntries()) lumped += e.Weight;
+        EXPECT_GT(members, 1.0) << "configuration " << n; // kips: a real tower weighs several
+        EXPECT_NEAR(lumped, members + attachments, 1e-9 * members) << "configuration " << n;
+    }
 }
