@@ -6,6 +6,7 @@
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"
+#include "support/SyntheticModel.h"
 #include "support/SyntheticTower.h"
 
 #include <benchmark/benchmark.h>
@@ -25,12 +26,10 @@ void BM_LinearAnalysis(benchmark::State& state)
     o.loadCases = static_cast<int>(state.range(2));
     o.tensionOnly = state.range(3) != 0;
     o.legs = 2;
-    CModelData model;
-    CModelFile file(&model);
-    if (!file.LoadBytes(MakeSyntheticTower(o), "synthetic.quarb")) {
-        state.SkipWithError("the synthetic tower did not load");
-        return;
-    }
+    SyntheticModel tower;
+    if (!tower.Load(state, o)) return;
+    CModelData& model = tower.model;
+    [[maybe_unused]] CModelFile& file = tower.file;
     const int n = model.ComponentConfigurationCount();
     if (n == 0 || !model.GetComponentConfiguration(n)) {
         state.SkipWithError("the synthetic tower did not generate");

@@ -6,6 +6,7 @@
 #include "model/Config.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"
+#include "support/SyntheticModel.h"
 #include "support/SyntheticTower.h"
 
 #include <benchmark/benchmark.h>
@@ -46,12 +47,10 @@ BENCHMARK(BM_ReadSyntheticTower)->Unit(benchmark::kMillisecond);
 static void BM_GenerateBody(benchmark::State& state)
 {
     const SyntheticTowerOptions options = Tower(1, 2);
-    CModelData model;
-    CModelFile file(&model);
-    if (!file.LoadBytes(MakeSyntheticTower(options), "synthetic.quarb")) {
-        state.SkipWithError("the synthetic tower did not load");
-        return;
-    }
+    SyntheticModel tower;
+    if (!tower.Load(state, options)) return;
+    CModelData& model = tower.model;
+    [[maybe_unused]] CModelFile& file = tower.file;
     for (auto _ : state) {
         state.PauseTiming();
         file.RebuildModel();
@@ -66,12 +65,10 @@ BENCHMARK(BM_GenerateBody)->Unit(benchmark::kMillisecond);
 static void BM_GenerateAllConfigurations(benchmark::State& state)
 {
     const SyntheticTowerOptions options = Tower(static_cast<int>(state.range(0)), 3);
-    CModelData model;
-    CModelFile file(&model);
-    if (!file.LoadBytes(MakeSyntheticTower(options), "synthetic.quarb")) {
-        state.SkipWithError("the synthetic tower did not load");
-        return;
-    }
+    SyntheticModel tower;
+    if (!tower.Load(state, options)) return;
+    CModelData& model = tower.model;
+    [[maybe_unused]] CModelFile& file = tower.file;
     for (auto _ : state) {
         state.PauseTiming();
         file.RebuildModel();

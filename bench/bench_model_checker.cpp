@@ -7,6 +7,7 @@
 #include "model/Body.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"
+#include "support/SyntheticModel.h"
 #include "support/SyntheticTower.h"
 
 #include <benchmark/benchmark.h>
@@ -43,12 +44,10 @@ void Prepare(CModelFile& file, CModelData& model)
 static void BM_GenerateTower(benchmark::State& state)
 {
     const SyntheticTowerOptions options = Tower();
-    CModelData model;
-    CModelFile file(&model);
-    if (!file.LoadBytes(MakeSyntheticTower(options), "synthetic.quarb")) {
-        state.SkipWithError("the synthetic tower did not load");
-        return;
-    }
+    SyntheticModel tower;
+    if (!tower.Load(state, options)) return;
+    CModelData& model = tower.model;
+    [[maybe_unused]] CModelFile& file = tower.file;
     for (auto _ : state) {
         state.PauseTiming();
         file.RebuildModel();
@@ -62,12 +61,10 @@ BENCHMARK(BM_GenerateTower)->Unit(benchmark::kMillisecond);
 static void BM_ErrorChecks(benchmark::State& state)
 {
     const SyntheticTowerOptions options = Tower();
-    CModelData model;
-    CModelFile file(&model);
-    if (!file.LoadBytes(MakeSyntheticTower(options), "synthetic.quarb")) {
-        state.SkipWithError("the synthetic tower did not load");
-        return;
-    }
+    SyntheticModel tower;
+    if (!tower.Load(state, options)) return;
+    CModelData& model = tower.model;
+    [[maybe_unused]] CModelFile& file = tower.file;
     for (auto _ : state) {
         state.PauseTiming();
         Prepare(file, model);
@@ -81,12 +78,10 @@ BENCHMARK(BM_ErrorChecks)->Unit(benchmark::kMillisecond);
 static void BM_WarningChecks(benchmark::State& state)
 {
     const SyntheticTowerOptions options = Tower();
-    CModelData model;
-    CModelFile file(&model);
-    if (!file.LoadBytes(MakeSyntheticTower(options), "synthetic.quarb")) {
-        state.SkipWithError("the synthetic tower did not load");
-        return;
-    }
+    SyntheticModel tower;
+    if (!tower.Load(state, options)) return;
+    CModelData& model = tower.model;
+    [[maybe_unused]] CModelFile& file = tower.file;
     for (auto _ : state) {
         state.PauseTiming();
         Prepare(file, model);
@@ -102,12 +97,10 @@ BENCHMARK(BM_WarningChecks)->Unit(benchmark::kMillisecond);
 static void BM_JointAndMemberChecks(benchmark::State& state)
 {
     const SyntheticTowerOptions options = Tower();
-    CModelData model;
-    CModelFile file(&model);
-    if (!file.LoadBytes(MakeSyntheticTower(options), "synthetic.quarb")) {
-        state.SkipWithError("the synthetic tower did not load");
-        return;
-    }
+    SyntheticModel tower;
+    if (!tower.Load(state, options)) return;
+    CModelData& model = tower.model;
+    [[maybe_unused]] CModelFile& file = tower.file;
     CBody* body = model.GetBody(1);
     if (!body) {
         state.SkipWithError("the synthetic body did not generate");
