@@ -58,37 +58,31 @@ static void BM_GenerateTower(benchmark::State& state)
 }
 BENCHMARK(BM_GenerateTower)->Unit(benchmark::kMillisecond);
 
-static void BM_ErrorChecks(benchmark::State& state)
+// Times one kind of checks (errors or warnings) on a freshly rebuilt model.
+template <class Checks>
+static void RunChecks(benchmark::State& state, Checks checks)
 {
     const SyntheticTowerOptions options = Tower();
     SyntheticModel tower;
     if (!tower.Load(state, options)) return;
-    CModelData& model = tower.model;
-    [[maybe_unused]] CModelFile& file = tower.file;
     for (auto _ : state) {
         state.PauseTiming();
-        Prepare(file, model);
+        Prepare(tower.file, tower.model);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(model.GetCheckerErrors().size());
+        benchmark::DoNotOptimize(checks(tower.model).size());
     }
-    SetCounters(state, options, model);
+    SetCounters(state, options, tower.model);
+}
+
+static void BM_ErrorChecks(benchmark::State& state)
+{
+    RunChecks(state, [](CModelData& model) -> StringList& { return model.GetCheckerErrors(); });
 }
 BENCHMARK(BM_ErrorChecks)->Unit(benchmark::kMillisecond);
 
 static void BM_WarningChecks(benchmark::State& state)
 {
-    const SyntheticTowerOptions options = Tower();
-    SyntheticModel tower;
-    if (!tower.Load(state, options)) return;
-    CModelData& model = tower.model;
-    [[maybe_unused]] CModelFile& file = tower.file;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Prepare(file, model);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(model.GetCheckerWarnings().size());
-    }
-    SetCounters(state, options, model);
+    RunChecks(state, [](CModelData& model) -> StringList& { return model.GetCheckerWarnings(); });
 }
 BENCHMARK(BM_WarningChecks)->Unit(benchmark::kMillisecond);
 
