@@ -33,9 +33,8 @@ CModelData::~CModelData()
 
 void CModelData::Clear()
 {
-    // A running analysis or model check reads what is about to be freed.
-    RaiseUpdateEvent(EVENT_STOPANALYSIS, 0);
-    Checker->StopWorker();
+    // The workers that read the model belong to the application object, which
+    // stops them before it lets the model change.
     LogMessage("Memory - begin deleting CModelData");
 
     Configurations.Clear();

@@ -12,8 +12,9 @@
 // are borrowed. Units: feet, pounds, ksi, inches for bolts.
 //
 // Threads: built and edited on the user-interface thread. The analysis,
-// checker and report workers read it and generate configurations; Clear raises
-// the stop event first, and every edit stops them before the model changes.
+// checker and report workers (owned by the application object, not the model)
+// read it and generate configurations; their owner stops them before any edit,
+// Clear or replacement of the model.
 
 #include "model/Common.h"
 #include "model/ModelArray.h"

@@ -347,15 +347,14 @@ TEST(ModelFile, OpeningAnotherFileStartsFromTheDefaults)
     EXPECT_EQ(all, (StringList{"General Info = B;"}));
 }
 
-TEST(ModelFile, ClearRaisesTheStopEventBeforeFreeing)
+TEST(ModelFile, ClearEmptiesTheModelWithoutAStopEvent)
 {
     ScopedFakeServices services;
     Document doc;
     ASSERT_TRUE(doc.file.LoadFile(Fixture("small.quarb")));
     services.events.raised.clear();
     doc.file.Clear();
-    ASSERT_FALSE(services.events.raised.empty());
-    EXPECT_EQ(services.events.raised.front().first, EVENT_STOPANALYSIS);
+    EXPECT_TRUE(services.events.raised.empty());
     EXPECT_EQ(doc.model.BodyCount(), 0);
 }
 
