@@ -23,9 +23,12 @@ std::string ReadBytes(const std::filesystem::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// A copy of a sample tower under a name of the running test's own (ctest runs
+// tests side by side).
 std::filesystem::path CopyExample(const char* name)
 {
-    const auto path = std::filesystem::temp_directory_path() / (std::string("quarb_app_") + name);
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto path = std::filesystem::temp_directory_path() / ("quarb_app_" + test + "_" + name);
     std::filesystem::copy_file(std::filesystem::path(QUARB_EXAMPLES_DIR) / name, path,
                                std::filesystem::copy_options::overwrite_existing);
     return path;
@@ -69,7 +72,7 @@ TEST(Application, AFailedOpenLosesNothingAndSaveKeepsTheFile)
     const std::size_t joints = app.Document().File().GetBodyData(1)->Lists[0].size();
     const int loadCases = app.Document().Model().LoadCaseCount();
 
-    const auto empty = std::filesystem::temp_directory_path() / "quarb_app_empty.quarb";
+    const auto empty = std::filesystem::temp_directory_path() / "quarb_app_failed_open_empty.quarb";
     std::ofstream(empty, std::ios::binary).close();
     for (const std::string& refused : {std::string("/nonexistent/folder/model.quarb"), empty.string(),
                                        std::string("/nonexistent/model.txt")}) {

@@ -36,7 +36,8 @@ protected:
 
 std::string WriteModel(const std::string& text)
 {
-    const auto path = std::filesystem::temp_directory_path() / "quarb_ui_test.quarb";
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto path = std::filesystem::temp_directory_path() / ("quarb_ui_" + test + ".quarb");
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
 }
