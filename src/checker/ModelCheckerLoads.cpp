@@ -1,7 +1,7 @@
 // The checks of one body's wind panels, joint loads and V-string loads.
 
 #include "analysis/CheckerAccess.h"
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 
 #include "model/Config.h"
 #include "model/ModelData.h"

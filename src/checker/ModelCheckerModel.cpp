@@ -3,7 +3,7 @@
 // configuration's member groups and repeated members of the wind panels.
 
 #include "analysis/CheckerAccess.h"
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"

@@ -3,7 +3,7 @@
 // stability, braced lengths, V-string statuses). Outside a run the checks
 // report into the warning list, without headers.
 
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 #include "model/Body.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"

@@ -5,7 +5,7 @@
 // checked in about the time it takes to generate it.
 
 #include "analysis/CheckerAccess.h"
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 
 #include "model/Body.h"
 #include "model/Config.h"

@@ -4,7 +4,7 @@
 // checked on the limit configuration itself (ModelCheckerModel.cpp).
 
 #include "analysis/CheckerAccess.h"
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 
 #include "model/Config.h"
 #include "model/ModelData.h"
