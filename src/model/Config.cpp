@@ -1,8 +1,10 @@
 #include "model/Config.h"
 
+#include "model/LimitCurves.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
 #include "model/RecordCount.h"
+#include "model/ReferenceData.h"
 #include "model/Services.h"
 #include "modelfile/JointRecords.h"
 #include "modelfile/LadderPlatformRecords.h"
@@ -16,11 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-#if __has_include("model/LimitCurves.h")
-#include "model/LimitCurves.h"
-#include "model/ReferenceData.h"
-#define QUARB_HAVE_LIMIT_CURVES 1
-#endif
 
 CombinedStressStruct& InitFrameStressRatios(CombinedStressStruct& record)
 {
@@ -441,7 +438,6 @@ CJoint* CConfig::FindLegFaceJointB(int quadrant, const CJoint* corner, std::uint
 
 void CConfig::AssignLimitCurves()
 {
-#ifdef QUARB_HAVE_LIMIT_CURVES
     CLimitCurves* curves = GetLimitCurves();
     if (!curves) return;
     for (const auto& group : MemberGroups) {
@@ -454,7 +450,6 @@ void CConfig::AssignLimitCurves()
             points.push_back({static_cast<int>(points.size()) + 1, point->load, point->displacement});
         group->SetLimitCurve(points);
     }
-#endif
 }
 
 void CConfig::ClearAnalysisResults()
