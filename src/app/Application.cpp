@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
 #include "analysis/AnalysisJob.h"
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 #include "model/ModelData.h"
 
 CApplication::CApplication() : document_(std::make_unique<CModelDocument>())

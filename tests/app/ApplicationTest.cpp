@@ -2,7 +2,7 @@
 // are stopped before the model they read is replaced or destroyed.
 #include "app/Application.h"
 
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 #include "model/ModelData.h"
 #include "model/UpdateEvents.h"
 #include "modelfile/ModelFile.h"

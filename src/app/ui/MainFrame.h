@@ -2,8 +2,8 @@
 // The main window: the model tree on the left, the lines of the selected part of
 // the model in the middle, the analysis output and the debug messages below.
 
-#include "analysis/ModelChecker.h"
 #include "app/Application.h"
+#include "checker/ModelChecker.h"
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
