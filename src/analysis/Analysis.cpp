@@ -147,7 +147,7 @@ void CAnalysis::RunLinear()
     }
 
     LoadCaseCount = Model->LoadCaseCount();
-    DofPerJoint = Model->Analysis == 0 ? 3 : 6;
+    DofPerJoint = Model->Analysis == AnalysisType::Truss ? 3 : 6;
     EquilibriumMax = Equilibrium{};
 
     const int configurations = Model->ComponentConfigurationCount();

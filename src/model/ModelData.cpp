@@ -91,13 +91,13 @@ void CModelData::ResetDefaults()
     Materials.clear();
     Sections.clear();
 
-    Analysis = 0;
+    Analysis = AnalysisType::Truss;
     SType = 1;
     IncludeDeadLoads = 1;
     DefaultBoltDiameter = 0.0;
     DefaultBoltFu = 0.0;
     DefaultBoltThreadsExcluded = 0;
-    Stress = 0;
+    Stress = StressMethodCode::QVR1;
     TranslationalRestraints = 1;
     RotationalRestraints = 0;
     GeneralInfo.clear();
@@ -132,7 +132,7 @@ void CModelData::ApplyAutoRestraints()
 {
     if (!AutoRestraints) return;
     TranslationalRestraints = 1;
-    RotationalRestraints = Analysis == 1 ? 1 : 0;
+    RotationalRestraints = Analysis == AnalysisType::Frame ? 1 : 0;
 }
 
 void CModelData::ClearAnalysisResults()

@@ -17,6 +17,7 @@
 
 #include "model/Common.h"
 #include "model/ModelArray.h"
+#include "model/ModelCodes.h"
 
 #include <cstdint>
 #include <map>
@@ -218,13 +219,13 @@ public:
     StringList LegNames; // 1-based
 
     // ---- options
-    std::uint16_t Analysis = 0; // 0 truss (3 DOF per joint), 1 frame (6)
+    AnalysisType Analysis = AnalysisType::Truss;
     std::uint16_t SType = 1;    // 0 Light, 1 Standard, 2 Dead End, 3 Crossing, 4 General
     std::int32_t IncludeDeadLoads = 1;
     double DefaultBoltDiameter = 0.0; // inches
     double DefaultBoltFu = 0.0;       // ksi
     std::int32_t DefaultBoltThreadsExcluded = 0;
-    std::uint16_t Stress = 0; // 0 QVR1, 2 ASCE10
+    StressMethodCode Stress = StressMethodCode::QVR1;
     std::int32_t TranslationalRestraints = 1;
     std::int32_t RotationalRestraints = 0;
     std::int32_t AutoRestraints = 0; // not touched by ResetDefaults

@@ -15,7 +15,7 @@
 namespace {
 
 const char* const kStopText = "File check stopped - Too many errors detected";
-const char* const kHeaderError = "First line in file must be \"QUARB Input File - Version 9\"";
+const std::string kHeaderError = std::string("First line in file must be \"") + kModelFileHeader + "\"";
 const char* const kUnexpectedLineError = "An unexpected error occured";
 const char* const kUnknownLineType = "Unknown line type detected";
 const char* const kInvalidDescriptor = "Invalid field descriptor - ";
