@@ -176,17 +176,10 @@ enum class Comments { PassOver, Report };
 void ForEachItem(LineTests& tests, const std::string& line, Comments comments, bool upperValue,
     const std::function<bool(const std::string&, const std::string&)>& test)
 {
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        keyword = ToUpper(keyword);
-        if (upperValue) value = ToUpper(value);
-        if (keyword == "/" && comments == Comments::PassOver) continue;
-        if (!test(keyword, value)) tests.Error(kInvalidDescriptor + keyword);
-    }
+    ForEachRecordItem(line, [&](const std::string& keyword, const std::string& value) {
+        if (keyword == "/" && comments == Comments::PassOver) return;
+        if (!test(keyword, upperValue ? ToUpper(value) : value)) tests.Error(kInvalidDescriptor + keyword);
+    });
 }
 
 // Splits file text into lines: CR LF, LF and CR each end one line, so the lines

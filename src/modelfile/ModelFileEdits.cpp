@@ -59,15 +59,11 @@ std::vector<int> SelectedLegNumbers(const StringList& texts, int count)
 bool IsCountedLegHead(const std::string& line)
 {
     if (ClassifyLine(line) != 29) return false;
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        if (ToUpper(keyword) == "LEG") return true;
-    }
-    return false;
+    bool named = false;
+    ForEachRecordItem(line, [&named](const std::string& keyword, const std::string&) {
+        if (keyword == "LEG") named = true;
+    });
+    return named;
 }
 
 } // namespace
