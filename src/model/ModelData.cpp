@@ -37,7 +37,12 @@ void CModelData::Clear()
     RaiseUpdateEvent(EVENT_STOPANALYSIS, 0);
     Checker->StopWorker();
     LogMessage("Memory - begin deleting CModelData");
+    ReleaseRecords();
+    LogMessage("Memory - end deleting CModelData");
+}
 
+void CModelData::ReleaseRecords()
+{
     Configurations.Clear();
     ComponentConfigurations.Clear();
     Bodies.Clear();
@@ -66,30 +71,13 @@ void CModelData::Clear()
     ComponentConfigurationLabels.clear();
     BodyNames.clear();
     LegNames.clear();
-
-    LogMessage("Memory - end deleting CModelData");
 }
 
 void CModelData::ResetDefaults()
 {
     Checker->Reset();
     ResultsValid = 0;
-
-    Insulators.Clear();
-    WindProfiles.Clear();
-    Bolts.Clear();
-    Redundants.Clear();
-    DesignProfiles.Clear();
-    Configurations.Clear();
-    ConfigurationLabels.clear();
-    ComponentConfigurations.Clear();
-    ComponentConfigurationLabels.clear();
-    Bodies.Clear();
-    BodyNames.clear();
-    Legs.Clear();
-    LoadCases.Clear();
-    Materials.clear();
-    Sections.clear();
+    ReleaseRecords(); // every count back to 0
 
     Analysis = AnalysisType::Truss;
     SType = 1;
@@ -119,6 +107,12 @@ void CModelData::ResetDefaults()
 
     if (!MaterialDatabase) MaterialDatabase = MaterialTable.get();
     if (!SectionDatabase) SectionDatabase = GetSectionDatabase();
+}
+
+void CModelData::ClearAndReset()
+{
+    Clear();
+    ResetDefaults();
 }
 
 void CModelData::ResetForNewModel()

@@ -67,8 +67,12 @@ public:
     CModelData& operator=(const CModelData&) = delete;
 
     // ---- lifetime and rebuilding
+    // Clear frees every record (after stopping the workers that read them);
+    // ResetDefaults sets every count to 0 and every option to its default.
+    // ClearAndReset, both in that order, is what every rebuild starts with.
     void Clear();
     void ResetDefaults();
+    void ClearAndReset();
     // ResetDefaults plus what a new document must not inherit from the model read
     // before: the automatic-restraints flag and both results flags.
     void ResetForNewModel();
@@ -262,6 +266,8 @@ public:
     std::unique_ptr<CModelChecker> Checker;
 
 private:
+    // Frees every owned record and empties every collection and name list.
+    void ReleaseRecords();
     // GetConfig's walk over the configurations created so far, without the
     // check against the COMPONENT CONFIGURATION count.
     CConfig* GenerateConfigurations(int config);

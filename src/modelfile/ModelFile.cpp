@@ -432,8 +432,7 @@ const StringList* CModelFile::GetLegBlockLines(int n) const
 bool CModelFile::RebuildModel()
 {
     if (!model_) return false;
-    model_->Clear();
-    model_->ResetDefaults();
+    model_->ClearAndReset();
     StringList lines;
     GetAllLines(lines);
     try {
