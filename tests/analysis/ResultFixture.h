@@ -79,6 +79,7 @@ public:
         capacity->CompressionCapacity = compression;
         group->Capacity = capacity;
         group->Members.Ensure();
+        config.MemberGroupMap[label] = group;
         return group;
     }
 
