@@ -58,6 +58,35 @@ CConfig* SelectedConfiguration(CModelData& model, int i, const char* operation, 
 
 double RatioSum(const CombinedStressStruct& r) { return r.AxialRatio + r.BendingRatioA + r.BendingRatioB; }
 
+// 1 at each load case index whose record exists with its output deselected,
+// read once per summary rather than once per force record.
+std::vector<char> DeselectedLoadCases(const CModelData& model)
+{
+    std::vector<char> deselected(static_cast<std::size_t>(model.LoadCaseCount()) + 1, 0);
+    for (int i = 1; i <= model.LoadCaseCount(); ++i) {
+        const CLoadCase* loadCase = model.GetLoadCase(static_cast<std::uint16_t>(i));
+        deselected[static_cast<std::size_t>(i)] = loadCase && loadCase->OutputSelected == 0;
+    }
+    return deselected;
+}
+
+bool IsDeselected(const std::vector<char>& deselected, std::size_t i) { return i < deselected.size() && deselected[i]; }
+
+// The combined-stress record of one force record, as
+// CConfig::GetMemberCombinedStressForLoadCase makes it for a capacity whose
+// four capacities are non-zero.
+CombinedStressStruct CombinedRecord(const MemberForce& f, const CCapacity& c)
+{
+    const double P = f.Axial;
+    const double signedRatio = P < 0.0 ? P / c.CompressionCapacity : P / c.TensionCapacity;
+    CombinedStressStruct r;
+    r.AxialRatio = std::fabs(signedRatio);
+    r.Tension = signedRatio < 0.0 ? 0 : 1;
+    r.BendingRatioA = std::max(std::fabs(f.Max / c.MxCapacity), std::fabs(f.Mbx / c.MxCapacity));
+    r.BendingRatioB = std::max(std::fabs(f.May / c.MyCapacity), std::fabs(f.Mby / c.MyCapacity));
+    return r;
+}
+
 // The three ratios of a record; the tension flag stays 0.
 CombinedStressStruct RatiosOnly(const CombinedStressStruct& r)
 {
@@ -90,6 +119,7 @@ std::optional<ConnectionSummaryStruct> CModelData::MakeConnectionSummaryRow(CMem
 void CModelData::GetSummaryReportData(std::vector<SummaryReportDataStruct>& rows)
 {
     auto index = IndexByLabel(rows);
+    const std::vector<char> deselected = DeselectedLoadCases(*this);
     bool stop = false;
     for (int i = 1; i <= ComponentConfigurationCount() && !stop; ++i) {
         CConfig* config = SelectedConfiguration(*this, i, "GetSummaryReportData", stop);
@@ -112,7 +142,7 @@ void CModelData::GetSummaryReportData(std::vector<SummaryReportDataStruct>& rows
                     int tCase = 0, cCase = 0;
                     for (std::size_t k = 1; k < forces.size(); ++k) {
                         const MemberForce* f = forces[k].get();
-                        if (!f || config->IsLoadCaseDeselected(static_cast<int>(k))) continue;
+                        if (!f || IsDeselected(deselected, k)) continue;
                         const double P = f->Axial;
                         if (P >= 0.0 && P > T) {
                             T = P;
@@ -188,6 +218,7 @@ void CModelData::GetSummaryReportData(std::vector<SummaryReportDataStruct>& rows
 void CModelData::GetSummaryReportFrameData(std::vector<SummaryReportFrameDataStruct>& rows)
 {
     auto index = IndexByLabel(rows);
+    const std::vector<char> deselected = DeselectedLoadCases(*this);
     bool stop = false;
     for (int i = 1; i <= ComponentConfigurationCount() && !stop; ++i) {
         CConfig* config = SelectedConfiguration(*this, i, "GetSummaryReportFrameData", stop);
@@ -203,27 +234,39 @@ void CModelData::GetSummaryReportFrameData(std::vector<SummaryReportFrameDataStr
             CombinedStressStruct bestTension{}, bestCompression{}, bestCombined{};
             int tensionCase = 0, compressionCase = 0, combinedCase = 0;
             const CMember* combinedMember = nullptr;
+            // A capacity without all four values gives only neutral records,
+            // which never replace a best.
+            const CCapacity& capacity = *group->Capacity;
+            const bool rated = capacity.MxCapacity != 0.0 && capacity.MyCapacity != 0.0 &&
+                               capacity.CompressionCapacity != 0.0 && capacity.TensionCapacity != 0.0;
             if (group->Members) {
                 for (const CMember* member : *group->Members) {
                     if (!member || !member->Forces) continue;
+                    // The member's own group rates its records (the listed group, but for
+                    // a member that has since moved to another).
+                    const bool own = member->MemberGroup == group;
+                    if (own && !rated) continue;
                     CombinedStressStruct t{0.0, 1, 0.0, 0.0}, c{0.0, 1, 0.0, 0.0}, s{0.0, 1, 0.0, 0.0};
                     int tCase = 0, cCase = 0, sCase = 0;
-                    const int last = static_cast<int>(member->Forces->size()) - 1;
-                    for (int k = 1; k <= last; ++k) {
-                        if (config->IsLoadCaseDeselected(k)) continue;
-                        const CombinedStressStruct r = config->GetMemberCombinedStressForLoadCase(member, k);
+                    const auto& forces = *member->Forces;
+                    for (std::size_t k = 1; k < forces.size(); ++k) {
+                        const MemberForce* f = forces[k].get();
+                        if (!f || IsDeselected(deselected, k)) continue;
+                        const int lc = static_cast<int>(k);
+                        const CombinedStressStruct r = own ? CombinedRecord(*f, capacity)
+                                                           : config->GetMemberCombinedStressForLoadCase(member, lc);
                         const double sum = RatioSum(r);
                         if (sum > RatioSum(s)) {
                             s = r;
-                            sCase = k;
+                            sCase = lc;
                         }
                         if (sum > RatioSum(t) && r.Tension == 1) {
                             t = r;
-                            tCase = k;
+                            tCase = lc;
                         }
                         if (sum > RatioSum(c) && r.Tension == 0) {
                             c = r;
-                            cCase = k;
+                            cCase = lc;
                         }
                     }
                     if (t.Tension == 1 && RatioSum(t) > RatioSum(bestTension)) {
