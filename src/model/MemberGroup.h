@@ -132,6 +132,9 @@ public:
 
     // MType 5, -5, 9, 10 and 11 are secondary.
     bool IsPrimary() const;
+    // 1 when a member of the group is a frame member, else 0 (also without a
+    // member list); in src/analysis/MemberResults.cpp.
+    int HasFrameMembers() const;
     // Inches; 0 without a section.
     double GetWindWidth() const;
     // Ix / (length of the first member x 12); 0 with exactly one bolt, without a

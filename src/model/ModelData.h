@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,19 @@ class CAnalysis;
 class CModelChecker;
 class CRandom;
 class CJoint;
+class CMemberGroup;
+class CModelFile;
+struct SummaryReportDataStruct;
+struct SummaryReportFrameDataStruct;
+struct FootingSummaryDataStruct;
+struct ConnectionSummaryStruct;
+struct RuptureSummaryStruct;
+struct StitchLengthStruct;
+struct RedundantSummaryStruct;
+struct WorkerLoadSummaryStruct;
+struct SecondaryMemberSummaryStruct;
+struct DesignMemberGroupStruct;
+struct MemberDesignStruct;
 
 // The seven limit-analysis options, in the order of the ANALYSIS line's Options list.
 struct LimitAnalysisOptions {
@@ -172,6 +186,33 @@ public:
     void SelectAllOutput();
     void SetConfigurationOutput(int index, int value);
     void SetLoadCaseOutput(int index, int value);
+
+    // ---- result summaries across configurations (src/analysis/ResultSummaries.h,
+    // RedundantDesign.h). Each appends rows to the caller's list; rows already
+    // there take part in the merging as if built before.
+    void GetSummaryReportData(std::vector<SummaryReportDataStruct>& rows);
+    void GetSummaryReportFrameData(std::vector<SummaryReportFrameDataStruct>& rows);
+    void GetFootingSummaryData(std::vector<FootingSummaryDataStruct>& rows);
+    double GetMaxFootingCompression();
+    double GetMaxFootingUplift();
+    double GetMaxFootingShear();
+    double GetMaxReactionShear(int filter);
+    // Empty without the group or its capacity.
+    std::optional<ConnectionSummaryStruct> MakeConnectionSummaryRow(CMemberGroup* group) const;
+    void GetConnectionSummaryData(std::vector<ConnectionSummaryStruct>& rows);
+    void GetRuptureSummaryData(std::vector<RuptureSummaryStruct>& rows);
+    void GetStitchLengthData(std::vector<StitchLengthStruct>& rows);
+    void GetRedundantSummaryData(std::vector<RedundantSummaryStruct>& rows);
+    void GetWorkerLoadSummaryData(std::vector<WorkerLoadSummaryStruct>& rows);
+    const CSectionV9* FindSingleAngle(double leg1, double leg2, double thickness) const;
+    void GetSecondaryMemberSummaryData(std::vector<SecondaryMemberSummaryStruct>& rows);
+    // The MEMBER GROUP lines of each body come from the model's line store.
+    void GetDesignMemberGroupList(const CModelFile& file, std::vector<DesignMemberGroupStruct>& rows);
+    void FillDesignMemberGroupForces(DesignMemberGroupStruct& row);
+    void FillSecondaryDesignForce(DesignMemberGroupStruct& row,
+                                  const std::vector<SecondaryMemberSummaryStruct>& secondaryRows) const;
+    double GetMaxAxialStressRatio();
+    MemberDesignStruct* CalculateMemberDesignData(MemberDesignStruct* record);
 
     // ---- checker and geometry
     StringList& GetCheckerErrors();
