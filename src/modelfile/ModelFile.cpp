@@ -137,7 +137,7 @@ bool CModelFile::LoadFile(const std::string& path)
         return false;
     }
 
-    LogMessage("CQUARBDoc:: CModelFile::LoadFile - reading file into list of lines");
+    LogMessage("CModelFile::LoadFile - reading file into list of lines");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ShowMessage("Error loading file - cannot open %s.", path.c_str());
@@ -185,9 +185,9 @@ bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
         Clear();
         return false;
     }
-    LogMessage("CQUARBDoc:: CModelFile::LoadFile - parsing lines");
+    LogMessage("CModelFile::LoadBytes - parsing lines");
     if (!ParseFileLines(lines)) return false;
-    LogMessage("CQUARBDoc:: CModelFile::LoadFile - load completed");
+    LogMessage("CModelFile::LoadBytes - load completed");
     WarnUnkeptLines(path, unkept_);
     return true;
 }
