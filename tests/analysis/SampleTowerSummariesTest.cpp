@@ -84,7 +84,7 @@ TEST(SampleTowerSummaries, LabelExtremesEqualThoseOfTheAnalysisCsv)
     CModelFile file(&model);
     ASSERT_TRUE(file.LoadFile(tower));
     model.AnalysisEngine->Model = &model;
-    model.AnalysisEngine->RunAnalysis([](int, const std::string&) {});
+    model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
     ASSERT_NE(model.AnalysisEngine->ResultsValid.load(), 0);
 
     // config,load_case,member,joint_a,joint_b,axial -> the extremes of each
