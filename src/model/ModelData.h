@@ -12,11 +12,13 @@
 // are borrowed. Units: feet, pounds, ksi, inches for bolts.
 //
 // Threads: built and edited on the user-interface thread. The analysis,
-// checker and report workers read it and generate configurations; Clear raises
-// the stop event first, and every edit stops them before the model changes.
+// checker and report workers (owned by the application object, not the model)
+// read it and generate configurations; their owner stops them before any edit,
+// Clear or replacement of the model.
 
 #include "model/Common.h"
 #include "model/ModelArray.h"
+#include "model/ModelCodes.h"
 
 #include <cstdint>
 #include <map>
@@ -80,8 +82,12 @@ public:
     CModelData& operator=(const CModelData&) = delete;
 
     // ---- lifetime and rebuilding
+    // Clear frees every record (after stopping the workers that read them);
+    // ResetDefaults sets every count to 0 and every option to its default.
+    // ClearAndReset, both in that order, is what every rebuild starts with.
     void Clear();
     void ResetDefaults();
+    void ClearAndReset();
     // ResetDefaults plus what a new document must not inherit from the model read
     // before: the automatic-restraints flag and both results flags.
     void ResetForNewModel();
@@ -259,13 +265,13 @@ public:
     StringList LegNames; // 1-based
 
     // ---- options
-    std::uint16_t Analysis = 0; // 0 truss (3 DOF per joint), 1 frame (6)
+    AnalysisType Analysis = AnalysisType::Truss;
     std::uint16_t SType = 1;    // 0 Light, 1 Standard, 2 Dead End, 3 Crossing, 4 General
     std::int32_t IncludeDeadLoads = 1;
     double DefaultBoltDiameter = 0.0; // inches
     double DefaultBoltFu = 0.0;       // ksi
     std::int32_t DefaultBoltThreadsExcluded = 0;
-    std::uint16_t Stress = 0; // 0 QVR1, 2 ASCE10
+    StressMethodCode Stress = StressMethodCode::QVR1;
     std::int32_t TranslationalRestraints = 1;
     std::int32_t RotationalRestraints = 0;
     std::int32_t AutoRestraints = 0; // not touched by ResetDefaults
@@ -302,6 +308,8 @@ public:
     std::unique_ptr<CModelChecker> Checker;
 
 private:
+    // Frees every owned record and empties every collection and name list.
+    void ReleaseRecords();
     // GetConfig's walk over the configurations created so far, without the
     // check against the COMPONENT CONFIGURATION count.
     CConfig* GenerateConfigurations(int config);
