@@ -387,9 +387,15 @@ void CCalcSectionProperties::BentPlate()
     Cgy = Cgx;
     const double c = Cgy;
     const double o = t + r;
+    // The bend is the quarter disc of radius o less the quarter disc of radius
+    // r, both about the bend's centre, o in from the outer faces: each adds its
+    // moment about its own centroid, 4 rho / (3 pi) inside that centre, and its
+    // area times the centroid's distance from the section's.
+    const auto quarterDisc = [c, o](double rho) {
+        return Pow4(rho) * kQuarterDiscFactor + Sq(c - (o - 4.0 * rho / 3.0 / kSectionPi)) * rho * rho * kSectionPi * 0.25;
+    };
     Ix = Sq(l - c - f * 0.5) * t * f + Cube(f) * t / 12.0 + Cube(t) * f / 12.0 + Sq(c - t * 0.5) * t * f +
-         Pow4(o) * kSectionPi * 0.0625 + Sq(c - 4.0 * o / 3.0 / kSectionPi) * o * o * kSectionPi * 0.25 -
-         (Sq(c - t - 4.0 * r / 3.0 / kSectionPi) * r * r * kSectionPi * 0.25 + Pow4(r) * kSectionPi * 0.0625);
+         quarterDisc(o) - quarterDisc(r);
     Iy = Ix;
     RadiiOfGyration();
     Sx = Ix / (l - Cgy);
@@ -397,7 +403,13 @@ void CCalcSectionProperties::BentPlate()
     Zx = AnglePlasticModulus(l, l, t);
     Zy = Zx;
     Leg2 = l;
-    const double ixy = l * (l - t) * (l - t) * l * t / ((l + (l - t)) * -4.0);
+    // Product of inertia of the bent shape itself (legs and bend about the
+    // centroid), not of a square-cornered angle, which would overstate rz.
+    const auto quarterProduct = [c, o](double rho) {
+        return Pow4(rho) * (0.125 - 4.0 / (9.0 * kSectionPi)) +
+               Sq(o - 4.0 * rho / 3.0 / kSectionPi - c) * rho * rho * kSectionPi * 0.25;
+    };
+    const double ixy = 2.0 * t * f * (t * 0.5 - c) * (l - f * 0.5 - c) + quarterProduct(o) - quarterProduct(r);
     PrincipalAxes(ixy);
     J = Cube(t) * (m * kSectionHalfPi + 2.0 * (l - t - r)) / 3.0;
     BOverT = (l - t - std::min(r, 2.0 * t)) / t;
