@@ -30,6 +30,11 @@ void CCalculationRun::Start(const CalculationRunRequest& request)
     });
 }
 
+void CCalculationRun::RequestStop()
+{
+    if (Worker.joinable()) Worker.request_stop();
+}
+
 void CCalculationRun::StopAndWait()
 {
     if (!Worker.joinable()) return;

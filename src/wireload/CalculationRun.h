@@ -58,6 +58,8 @@ public:
 
     // The run on a worker thread. Not re-entrant: a running worker is stopped first.
     void Start(const CalculationRunRequest& request);
+    // Asks the worker to stop after the structure in progress (does not wait).
+    void RequestStop();
     // Asks the worker to stop after the structure in progress and waits for it.
     void StopAndWait();
     bool IsRunning() const { return Running.load(); }

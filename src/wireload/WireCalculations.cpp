@@ -533,6 +533,11 @@ double CWireCalculations::AOLZ(const WireLoadCalcDataStruct& item) { return Forc
 void CWireCalculations::ComputeWireLoads()
 {
     WireLoads.clear();
+    // A row whose location names no attachment would otherwise lose its loads
+    // without a word whenever no other row of the structure gives an attachment.
+    for (const auto& row : StructureRows)
+        if (row->Location == kLocationNone)
+            throw CQuarbError(Format("location not found (%s)", StructureRows.front()->SerialNumber.c_str()));
     std::vector<WireLoadCalcDataStruct> items;
     for (const LoadCaseDefinitionStruct* d : SelectedDefinitions)
         for (const std::string& name : ExpandAttachmentGroup(d->Attachment)) AddCalcItem(items, *d, name);
