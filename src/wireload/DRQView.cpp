@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <unordered_set>
 
 namespace {
 
@@ -14,11 +16,6 @@ enum {
     kColStructureNumber = 0, kColSerialNumber, kColTowerType, kColCrossing, kColIceZone, kColExtWindSpeed,
     kColWire, kColLocation, kColDirection, kColLineAngle, kColTSpan, kColVSpan,
 };
-
-bool Contains(const StringList& list, const std::string& text)
-{
-    return std::find(list.begin(), list.end(), text) != list.end();
-}
 
 } // namespace
 
@@ -116,18 +113,16 @@ void CDRQView::AddMissingStructureDefinitions()
     const CTextGrid& list = Document.StructureListGrid;
     CTextGrid& definitions = Document.StructureDefinitionGrid;
     StringList towerTypes;
+    std::unordered_set<std::string> seen;
     for (int r = 1; r < list.GetRowCount(); ++r) {
         const std::string& type = list.GetCellText(r, kColTowerType);
-        if (!type.empty() && !Contains(towerTypes, type)) towerTypes.push_back(type);
+        if (!type.empty() && seen.insert(type).second) towerTypes.push_back(type);
     }
-    StringList labels;
-    for (int r = 1; r < definitions.GetRowCount(); ++r) {
-        const std::string& label = definitions.GetCellText(r, 0);
-        if (!label.empty() && !Contains(labels, label)) labels.push_back(label);
-    }
+    std::unordered_set<std::string> labels;
+    for (int r = 1; r < definitions.GetRowCount(); ++r) labels.insert(definitions.GetCellText(r, 0));
     int freeRow = 1;
     for (const std::string& type : towerTypes) {
-        if (Contains(labels, type)) continue;
+        if (labels.count(type)) continue;
         while (freeRow < definitions.GetRowCount() && !definitions.GetCellText(freeRow, 0).empty()) ++freeRow;
         if (freeRow >= definitions.GetRowCount()) break;
         definitions.SetCellText(freeRow, 0, type);
@@ -142,9 +137,10 @@ StringList CDRQView::RunDataChecker() const
     try {
         // Wires used without a definition (the empty text included).
         StringList wires;
+        std::unordered_set<std::string> seen;
         for (int r = 1; r < rowCount; ++r) {
             const std::string& wire = list.GetCellText(r, kColWire);
-            if (!Contains(wires, wire)) wires.push_back(wire);
+            if (seen.insert(wire).second) wires.push_back(wire);
         }
         for (const std::string& wire : wires) {
             WireDefinitionStruct scratch;
@@ -269,16 +265,20 @@ StringList CDRQView::BuildPrintLines() const
     lines.push_back(std::string(85, '-'));
     const CTextGrid& definitions = Document.StructureDefinitionGrid;
     const CTextGrid& list = Document.StructureListGrid;
+    // Serial numbers by tower type (as typed), in Structure List order.
+    std::map<std::string, StringList> serials;
+    for (int s = 1; s < list.GetRowCount(); ++s) {
+        const std::string& type = list.GetCellText(s, kColTowerType);
+        if (!type.empty()) serials[type].push_back(list.GetCellText(s, kColSerialNumber));
+    }
     for (int r = 1; r < definitions.GetRowCount(); ++r) {
         const std::string label = Trim(definitions.GetCellText(r, 0));
         if (label.empty()) continue;
         lines.emplace_back();
         lines.push_back(label);
-        for (int s = 1; s < list.GetRowCount(); ++s) {
-            const std::string& type = list.GetCellText(s, kColTowerType);
-            if (!type.empty() && type == label)
-                lines.push_back(std::string(16, ' ') + list.GetCellText(s, kColSerialNumber));
-        }
+        auto it = serials.find(label);
+        if (it == serials.end()) continue;
+        for (const std::string& serial : it->second) lines.push_back(std::string(16, ' ') + serial);
     }
     return lines;
 }
