@@ -107,3 +107,12 @@ TEST(DataChecker, ModelPaths)
     EXPECT_EQ(CDRQView(doc).RunDataChecker(),
               StringList{"Structure type T2 path " + folder.File("missing.quarb") + " was not found"});
 }
+
+TEST(DataChecker, RunsToTheLastRowOfAGrownTable)
+{
+    CDRQDoc doc;
+    doc.StructureListGrid.EnsureRowCount(2601);
+    SetRow(doc.StructureListGrid, 2600, {"", "LATE"});
+    EXPECT_EQ(CDRQView(doc).RunDataChecker(),
+              StringList{"Serial Number'LATE' was used in the Structure List without a matching Structure Number."});
+}
