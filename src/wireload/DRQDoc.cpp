@@ -3,6 +3,7 @@
 #include "model/Services.h"
 #include "model/TextFiles.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -107,8 +108,10 @@ void CDRQDoc::LoadText(std::string_view bytes)
 
 bool CDRQDoc::OnOpenDocument(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         ShowMessage("Cannot open the file %s.", path.c_str());
         return false;
     }
