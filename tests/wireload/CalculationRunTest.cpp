@@ -48,6 +48,7 @@ struct ThreeStructures {
 
     explicit ThreeStructures(const std::string& modelPath = "t.quarb")
     {
+        if (!modelPath.empty()) model = folder.File(modelPath);
         WriteBytes(model, kModel);
         doc.OnSaveDocument(folder.File("d.drq"));
         SetStandardWire(doc, 1, "W");
@@ -79,6 +80,22 @@ TEST(CalculationRun, UpdatesTheModelFileOfARelativePath)
     EXPECT_NE(text.find("Body = A;\r\nWire Load = S1_A1; Attach = C1;"), std::string::npos);
     EXPECT_EQ(text.find("OLD"), std::string::npos);
     EXPECT_EQ(services.shell.opened, std::vector<std::string>{s.model});
+}
+
+TEST(CalculationRun, LongModelExtensionInAnyCaseMarksTheLoadCases)
+{
+    for (const char* name : {"T.QUARB", "t.qrb"}) {
+        ScopedFakeServices services;
+        ThreeStructures s(name);
+        RecordingSink sink;
+        CCalculationRun run(s.view, GetDRQConfiguration(), sink);
+        ASSERT_TRUE(run.Run(s.request)) << name;
+        const bool suffix = std::string(name) == "T.QUARB";
+        EXPECT_EQ(ReadBytes(s.model).find("Load Case = S1_A1; Angle = -90; Vel = 120;" +
+                                          std::string(suffix ? " Type = QVR;\r\n" : "\r\n")) != std::string::npos,
+                  true)
+            << name;
+    }
 }
 
 TEST(CalculationRun, AnErrorInTheSecondStructureWritesNothing)
