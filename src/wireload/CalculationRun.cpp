@@ -23,25 +23,10 @@ void CCalculationRun::Start(const CalculationRunRequest& request)
 {
     StopAndWait();
     Success = false;
-    Running = true;
-    Worker = std::jthread([this, request](std::stop_token stop) {
-        Success = Run(request, stop);
-        Running = false;
-    });
+    Worker.Start([this, request](std::stop_token stop) { Success = Run(request, stop); });
 }
 
-void CCalculationRun::RequestStop()
-{
-    if (Worker.joinable()) Worker.request_stop();
-}
-
-void CCalculationRun::StopAndWait()
-{
-    if (!Worker.joinable()) return;
-    Worker.request_stop();
-    Worker.join();
-    Worker = std::jthread();
-}
+void CCalculationRun::StopAndWait(const std::function<void()>& whileWaiting) { Worker.Stop(whileWaiting); }
 
 bool CCalculationRun::Run(const CalculationRunRequest& request, std::stop_token stop)
 {

@@ -6,12 +6,14 @@
 // structure succeeded and the run was not stopped.
 //
 // Run() works on the calling thread (the command line); Start() runs the same
-// on a worker (std::jthread) that looks at the stop request between structures.
+// on the program's worker (CWorker), which looks at the stop request between
+// structures.
 // The worker never touches a window: progress lines and the error list go to a
 // sink, messages and questions through the services. The view and the
 // configuration must not change while a run is going.
 
 #include "model/Common.h"
+#include "model/Worker.h"
 #include "wireload/DRQConfiguration.h"
 #include "wireload/DRQView.h"
 
@@ -58,11 +60,10 @@ public:
 
     // The run on a worker thread. Not re-entrant: a running worker is stopped first.
     void Start(const CalculationRunRequest& request);
-    // Asks the worker to stop after the structure in progress (does not wait).
-    void RequestStop();
-    // Asks the worker to stop after the structure in progress and waits for it.
-    void StopAndWait();
-    bool IsRunning() const { return Running.load(); }
+    // Asks the worker to stop after the structure in progress and waits for it
+    // in slices, calling whileWaiting after each.
+    void StopAndWait(const std::function<void()>& whileWaiting = {});
+    bool IsRunning() const { return Worker.IsRunning(); }
     // Whether the last finished run wrote its result.
     bool Succeeded() const { return Success.load(); }
 
@@ -73,7 +74,6 @@ private:
     const CDRQView& View;
     const CDRQConfiguration& Configuration;
     ICalculationRunSink& Sink;
-    std::atomic<bool> Running{false};
     std::atomic<bool> Success{false};
-    std::jthread Worker;
+    CWorker Worker;
 };

@@ -137,9 +137,8 @@ TEST(CalculationRun, StopsBetweenStructuresOnItsWorker)
     CCalculationRun run(s.view, GetDRQConfiguration(), sink);
     run.Start(s.request);
     while (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    run.RequestStop();
-    release = true;
-    run.StopAndWait();
+    // The stop is requested before the first structure may finish.
+    run.StopAndWait([&] { release = true; });
     EXPECT_FALSE(run.IsRunning());
     EXPECT_FALSE(run.Succeeded());
     EXPECT_EQ(sink.Progress(), (StringList{"Calculating", "1 of 3", "Calculations stopped"}));

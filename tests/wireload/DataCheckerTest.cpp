@@ -53,6 +53,8 @@ TEST(DataChecker, RepeatedAttachments)
         {{"C1", "both"}, {{"C1", "AOL"}, {"", ""}}, true},
         {{"C2", "BOL"}, {{"C1", "BOL"}, {"", ""}}, false},
         {{"C1", "BOL"}, {{"C2", "BOL"}, {"C2", "BOL"}}, false},
+        // A first row without location and direction: the empty rows after it repeat nothing.
+        {{"", ""}, {{"", ""}, {"", ""}}, false},
     };
     for (const Case& c : cases) {
         CDRQDoc doc;
