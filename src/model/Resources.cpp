@@ -3,11 +3,30 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace {
 std::mutex g_overrideMutex;
 std::map<int, std::optional<std::string>> g_overrides;
+
+struct ResourceTable {
+    const EmbeddedResource* table;
+    std::size_t count;
+};
+
+// Filled while the program starts, before main; read-only afterwards.
+std::vector<ResourceTable>& Tables()
+{
+    static std::vector<ResourceTable> tables;
+    return tables;
+}
 } // namespace
+
+bool RegisterResourceTable(const EmbeddedResource* table, std::size_t count)
+{
+    Tables().push_back({table, count});
+    return true;
+}
 
 bool GetResourceBytes(int number, std::string_view& bytes)
 {
@@ -20,12 +39,12 @@ bool GetResourceBytes(int number, std::string_view& bytes)
             return true;
         }
     }
-    std::size_t count = 0;
-    const EmbeddedResource* table = GetEmbeddedResourceTable(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (table[i].number == number) {
-            bytes = std::string_view(table[i].begin, static_cast<std::size_t>(table[i].end - table[i].begin));
-            return true;
+    for (const ResourceTable& t : Tables()) {
+        for (std::size_t i = 0; i < t.count; ++i) {
+            if (t.table[i].number == number) {
+                bytes = std::string_view(t.table[i].begin, static_cast<std::size_t>(t.table[i].end - t.table[i].begin));
+                return true;
+            }
         }
     }
     return false;

@@ -12,8 +12,9 @@ struct EmbeddedResource {
     const char* end;
 };
 
-// The generated table (cmake/EmbedResources.cmake).
-const EmbeddedResource* GetEmbeddedResourceTable(std::size_t& count);
+// Called once by each generated table (cmake/EmbedResources.cmake) while the
+// program starts; the table must live as long as the program. Returns true.
+bool RegisterResourceTable(const EmbeddedResource* table, std::size_t count);
 
 // The bytes of resource `number`; false when the program has no such resource.
 bool GetResourceBytes(int number, std::string_view& bytes);
