@@ -76,7 +76,7 @@ bool WriteFileReplacing(const std::string& path, const std::string& text, std::s
 
 std::string QuotedLine(const std::string& line)
 {
-    constexpr std::size_t kQuotedLength = 200;
+    constexpr std::size_t kQuotedLength = 1024;
     if (line.size() <= kQuotedLength) return line;
     return line.substr(0, kQuotedLength) + "...";
 }

@@ -142,7 +142,7 @@ private:
 // the file, where CR LF, a lone CR and a lone LF each end one line.
 void SplitModelText(std::string_view text, StringList& lines, std::vector<int>* lineNumbers = nullptr);
 
-// A line as messages quote it: cut to 200 characters, with "..." marking a cut.
+// A line as messages quote it: cut to 1024 characters, with "..." marking a cut.
 std::string QuotedLine(const std::string& line);
 
 // Block n (from 1) of lines: a line whose first five characters are exactly

@@ -433,11 +433,11 @@ TEST(ModelFile, HugeFilesAndLinesAreRefusedWithAShortMessage)
     EXPECT_FALSE(doc.file.LoadFile((dir.path / "long.quarb").string()));
     ASSERT_EQ(services.messages.shown.size(), 2u);
     const std::string& message = services.messages.shown[1].text;
-    EXPECT_LT(message.size(), 400u);
+    EXPECT_LT(message.size(), 1200u);
     EXPECT_EQ(message.substr(message.size() - 5), "1...<");
     CFileCheck longCheck((dir.path / "long.quarb").string());
     longCheck.Run();
-    for (const std::string& entry : longCheck.ErrorList()) EXPECT_LT(entry.size(), 400u);
+    for (const std::string& entry : longCheck.ErrorList()) EXPECT_LT(entry.size(), 1200u);
 }
 
 TEST(ModelFile, GetFileStringsBySection)
