@@ -471,7 +471,7 @@ TEST(ModelFile, CommentsGetTheirSlashOnTheWayOut)
     Document doc;
     ASSERT_TRUE(doc.file.LoadBytes("QUARB Input File - Version 9\n/x", "a.quarb"));
     EditFileStruct edit;
-    edit.LineType = 17;
+    edit.LineType = EditOperation::Comments;
     edit.Lines = {"", "plain", "/kept"};
     EXPECT_TRUE(doc.file.EditFile(&edit));
     StringList all;
@@ -514,7 +514,7 @@ TEST(ModelFile, NewDocumentFromTheEmbeddedTemplate)
     EXPECT_EQ(doc.model.LoadCaseLabels, (StringList{"1"}));
     EXPECT_EQ(doc.model.BoltCount(), 1);
     EXPECT_DOUBLE_EQ(doc.model.DefaultBoltDiameter, 0.625);
-    EXPECT_EQ(doc.model.Stress, 2);
+    EXPECT_EQ(doc.model.Stress, StressMethodCode::ASCE10);
     EXPECT_EQ(doc.model.AutoRestraints, 1);
     EXPECT_EQ(doc.model.RotationalRestraints, 0);
     StringList all;

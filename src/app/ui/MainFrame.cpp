@@ -179,9 +179,9 @@ void CMainFrame::AddOutputLine(int code, const wxString& text)
 {
     const long row = output_->GetItemCount();
     output_->InsertItem(row, text);
-    const int kind = (code - ANALYSIS_MESSAGE_MINIMUM) / 3;
-    if (kind == RED) output_->SetItemTextColour(row, *wxRED);
-    if (kind == BLUE) output_->SetItemTextColour(row, *wxBLUE);
+    const auto colour = static_cast<LineColour>((code - ANALYSIS_MESSAGE_MINIMUM) / 3);
+    if (colour == LineColour::Red) output_->SetItemTextColour(row, *wxRED);
+    if (colour == LineColour::Blue) output_->SetItemTextColour(row, *wxBLUE);
     output_->EnsureVisible(row);
 }
 
