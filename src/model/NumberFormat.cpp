@@ -22,10 +22,11 @@ std::string PadLeft(std::string text, int width)
     return text;
 }
 
-// Park-Miller state shared by every caller of GetRandomUniform.
+// Park-Miller shuffle state of GetRandomUniform: one per thread, so a run on a
+// worker draws its own sequence, untouched by a run on another thread.
 constexpr int kShuffleSize = 32;
-std::int32_t g_shuffle[kShuffleSize];
-std::int32_t g_lastOutput = 0;
+thread_local std::int32_t g_shuffle[kShuffleSize];
+thread_local std::int32_t g_lastOutput = 0;
 
 void ParkMillerStep(std::int32_t& s)
 {

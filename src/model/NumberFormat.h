@@ -38,5 +38,6 @@ double GetOutOfPlaneSine(const dblPoint3D& a, const dblPoint3D& b, const dblPoin
 int GetRandomSeed();
 void SeedRandomSeed(unsigned int seed);
 // Park-Miller minimal standard with a 32-entry Bays-Durham shuffle; a seed word
-// of 0 or less restarts the sequence.
+// of 0 or less restarts the sequence. The shuffle state belongs to the calling
+// thread: runs on different threads never disturb each other.
 double GetRandomUniform(std::int32_t& seed);
