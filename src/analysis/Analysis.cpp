@@ -64,7 +64,7 @@ CAnalysis::~CAnalysis() = default;
 void CAnalysis::PostAnalysisMessage(const std::string& text, OutputLevel level, LineColour colour, bool evenWhenQuiet)
 {
     if (QuietMode && !evenWhenQuiet) return;
-    if (sink_ && *sink_) (*sink_)(AnalysisMessageCodeOf(level, colour), text);
+    if (sink_ && *sink_) (*sink_)(ProgressLine{text, level, colour});
     if (Model) Model->AnalysisOutput.push_back(text);
 }
 

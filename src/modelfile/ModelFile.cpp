@@ -150,7 +150,7 @@ bool CModelFile::LoadFile(const std::string& path)
         return false;
     }
 
-    LogMessage("CQUARBDoc:: CModelFile::LoadFile - reading file into list of lines");
+    LogMessage("CModelFile::LoadFile - reading file into list of lines");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ShowMessage("Error loading file - cannot open %s.", path.c_str());
@@ -205,9 +205,9 @@ bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
         ShowMessage("Error loading file - %s holds no text.", path.c_str());
         return false;
     }
-    LogMessage("CQUARBDoc:: CModelFile::LoadFile - parsing lines");
+    LogMessage("CModelFile::LoadBytes - parsing lines");
     if (!ParseFileLines(lines, &numbers)) return false;
-    LogMessage("CQUARBDoc:: CModelFile::LoadFile - load completed");
+    LogMessage("CModelFile::LoadBytes - load completed");
     WarnUnkeptLines(path, unkept_);
     return true;
 }

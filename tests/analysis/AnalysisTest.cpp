@@ -23,7 +23,7 @@ namespace {
 struct LoadedModel {
     std::unique_ptr<CModelData> model = std::make_unique<CModelData>();
     std::unique_ptr<CModelFile> file = std::make_unique<CModelFile>(model.get());
-    std::vector<std::pair<int, std::string>> lines;
+    std::vector<std::pair<ProgressLine, std::string>> lines;
 
     explicit LoadedModel(const std::string& text)
     {
@@ -32,7 +32,7 @@ struct LoadedModel {
     bool Run()
     {
         model->AnalysisEngine->Model = model.get();
-        model->AnalysisEngine->RunAnalysis([this](int code, const std::string& t) { lines.emplace_back(code, t); });
+        model->AnalysisEngine->RunAnalysis([this](const ProgressLine& line) { lines.emplace_back(line, line.Text); });
         return model->AnalysisEngine->ResultsValid.load() != 0;
     }
     CConfig* Config(int n) { return model->GetComponentConfiguration(n)->GetConfig(); }
@@ -118,6 +118,36 @@ TEST(Analysis, TripodForcesReactionsAndEquilibrium)
     EXPECT_EQ(services.events.raised.back().first, 2);
 }
 
+TEST(Analysis, ProgressLinesCarryTheirLevelAndColour)
+{
+    ScopedFakeServices services;
+    LoadedModel m(kTripod);
+    ASSERT_TRUE(m.Run()) << m.Log();
+    auto find = [&m](const std::string& prefix) -> const ProgressLine* {
+        for (const auto& line : m.lines)
+            if (line.second.rfind(prefix, 0) == 0) return &line.first;
+        return nullptr;
+    };
+    struct Case {
+        const char* prefix;
+        OutputLevel level;
+        LineColour colour;
+    };
+    const Case cases[] = {
+        {"Gathering model data.", OutputLevel::Minimum, LineColour::Black},
+        {"  Creating matrices P[], K[], & X[].", OutputLevel::Normal, LineColour::Black},
+        {"  Initializing arrays", OutputLevel::Verbose, LineColour::Black},
+        {"Maximum force in dummy member", OutputLevel::Minimum, LineColour::Blue},
+        {"Analysis complete.", OutputLevel::Minimum, LineColour::Black},
+    };
+    for (const Case& c : cases) {
+        const ProgressLine* line = find(c.prefix);
+        ASSERT_NE(line, nullptr) << c.prefix << "\n" << m.Log();
+        EXPECT_EQ(line->Level, c.level) << c.prefix;
+        EXPECT_EQ(line->Colour, c.colour) << c.prefix;
+    }
+}
+
 TEST(Analysis, CantileverFrameTipDeflection)
 {
     ScopedFakeServices services;
@@ -201,7 +231,7 @@ TEST(Analysis, AStoppedRunFailsAndLeavesNoValidResults)
     m.model->AnalysisEngine->Interrupt = 1;
     m.model->AnalysisEngine->ClearInterruptOnStart = false;
     m.lines.clear();
-    m.model->AnalysisEngine->RunAnalysis([&](int code, const std::string& t) { m.lines.emplace_back(code, t); });
+    m.model->AnalysisEngine->RunAnalysis([&](const ProgressLine& line) { m.lines.emplace_back(line, line.Text); });
     EXPECT_EQ(m.model->AnalysisEngine->ResultsValid.load(), 0);
     EXPECT_TRUE(m.Logged("  Error - Analysis failed - user interupted.")) << m.Log();
     EXPECT_TRUE(m.Logged("Analysis Failed"));
@@ -216,9 +246,9 @@ TEST(Analysis, WorkerRunsAndStops)
     std::mutex mutex;
     std::vector<std::string> lines;
     CModelData* model = m.model.get();
-    const AnalysisSink sink = [&](int, const std::string& t) {
+    const AnalysisSink sink = [&](const ProgressLine& line) {
         std::lock_guard lock(mutex);
-        lines.push_back(t);
+        lines.push_back(line.Text);
     };
     worker.Start([model, sink](std::stop_token stop) { RunAnalysisJob(model, sink, std::move(stop)); });
     ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(30)));
@@ -241,7 +271,9 @@ TEST(Analysis, AModelWithCheckerErrorsIsRefused)
     EXPECT_TRUE(m.Logged("Analysis Failed"));
     bool listed = false;
     for (const auto& line : m.lines)
-        if (line.second.find("JT7") != std::string::npos && line.first == ANALYSIS_MESSAGE_MINIMUM_RED) listed = true;
+        if (line.second.find("JT7") != std::string::npos && line.first.Level == OutputLevel::Minimum &&
+            line.first.Colour == LineColour::Red)
+            listed = true;
     EXPECT_TRUE(listed) << m.Log();
     // No result of a configuration was produced.
     EXPECT_TRUE(m.model->GetComponentConfiguration(1)->GetConfig()->Reactions.IsEmpty());

@@ -38,7 +38,7 @@ TEST(SampleTowersAnalysis, EveryConfigurationAndLoadCaseSolvesInEquilibrium)
 
         std::vector<std::string> lines;
         model.AnalysisEngine->Model = &model;
-        model.AnalysisEngine->RunAnalysis([&lines](int, const std::string& text) { lines.push_back(text); });
+        model.AnalysisEngine->RunAnalysis([&lines](const ProgressLine& line) { lines.push_back(line.Text); });
         std::string log;
         for (const std::string& line : lines) log += line + "\n";
         ASSERT_NE(model.AnalysisEngine->ResultsValid.load(), 0) << log;

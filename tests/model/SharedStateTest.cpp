@@ -1,7 +1,7 @@
 // State that threads share: the random generator's shuffle table, the installed
 // services and the resource bytes. Each test runs the same work on several
 // threads at once; the threaded test pass (ThreadSanitizer) reports any race.
-#include "model/NumberFormat.h"
+#include "model/RandomGenerator.h"
 #include "model/Resources.h"
 #include "model/Services.h"
 #include "support/FakeServices.h"
@@ -43,7 +43,7 @@ TEST(SharedState, ServicesAreReadWhileOthersAreInstalled)
     std::thread user([&] {
         do {
             LogMessage("trace from a worker");
-            RaiseUpdateEvent(1, 0);
+            RaiseUpdateEvent(EVENT_EDITFILE, 0);
         } while (!done);
     });
     installer.join();

@@ -97,7 +97,7 @@ TEST(DrqEndToEnd, CalculatedTowerOpensWithoutErrorsAndAnalyses)
 
     std::vector<std::string> lines;
     model.AnalysisEngine->Model = &model;
-    model.AnalysisEngine->RunAnalysis([&lines](int, const std::string& line) { lines.push_back(line); });
+    model.AnalysisEngine->RunAnalysis([&lines](const ProgressLine& line) { lines.push_back(line.Text); });
     std::string log;
     for (const std::string& line : lines) log += line + "\n";
     ASSERT_NE(model.AnalysisEngine->ResultsValid.load(), 0) << log;
