@@ -105,6 +105,11 @@ private:
     // A frame element between the joints whose first equations are ea and eb.
     void AddFrameElement(const FrameElementProperties& p, int ea, int eb);
     void ComputeEquilibriumResiduals();
+    // Throw (after dropping the configuration's results) when a solution, member
+    // force or reaction is infinite or not a number.
+    void CheckFiniteSolution();
+    void CheckFiniteReactions();
+    [[noreturn]] void FailNotFinite(int loadCase, const std::string& what);
     // Dead, directional dead and wind loads of the configuration's load data.
     void AddConfigurationLoadData(int first, int last);
     const AnalysisSink* sink_ = nullptr;

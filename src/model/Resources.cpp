@@ -1,13 +1,23 @@
 #include "model/Resources.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 namespace {
 std::mutex g_overrideMutex;
-std::map<int, std::optional<std::string>> g_overrides;
+// A null entry hides the resource.
+std::map<int, std::shared_ptr<const std::string>> g_overrides;
+// Replaced overrides stay alive: a caller may still read a view into them on
+// another thread. Only tests override resources, so this holds little.
+std::vector<std::shared_ptr<const std::string>> g_retired;
+
+void Retire(int number)
+{
+    auto it = g_overrides.find(number);
+    if (it != g_overrides.end() && it->second) g_retired.push_back(it->second);
+}
 
 struct ResourceTable {
     const EmbeddedResource* table;
@@ -53,17 +63,21 @@ bool GetResourceBytes(int number, std::string_view& bytes)
 void SetResourceOverride(int number, std::string bytes)
 {
     std::lock_guard lock(g_overrideMutex);
-    g_overrides[number] = std::move(bytes);
+    Retire(number);
+    g_overrides[number] = std::make_shared<const std::string>(std::move(bytes));
 }
 
 void HideResource(int number)
 {
     std::lock_guard lock(g_overrideMutex);
-    g_overrides[number] = std::nullopt;
+    Retire(number);
+    g_overrides[number] = nullptr;
 }
 
 void ClearResourceOverrides()
 {
     std::lock_guard lock(g_overrideMutex);
+    for (const auto& [number, bytes] : g_overrides)
+        if (bytes) g_retired.push_back(bytes);
     g_overrides.clear();
 }

@@ -17,6 +17,8 @@ struct EmbeddedResource {
 bool RegisterResourceTable(const EmbeddedResource* table, std::size_t count);
 
 // The bytes of resource `number`; false when the program has no such resource.
+// The view stays valid for the life of the program, even when a test replaces
+// the resource meanwhile. Any thread.
 bool GetResourceBytes(int number, std::string_view& bytes);
 
 // Tests replace a resource's bytes (or hide one with an empty optional) without

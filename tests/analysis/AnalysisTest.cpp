@@ -278,3 +278,46 @@ TEST(Analysis, AModelWithCheckerErrorsIsRefused)
     // No result of a configuration was produced.
     EXPECT_TRUE(m.model->GetComponentConfiguration(1)->GetConfig()->Reactions.IsEmpty());
 }
+
+// Legal but huge numbers overflow the solution: the run fails, names the load case
+// and the first joint or member concerned, and leaves no valid results.
+TEST(Analysis, ANonFiniteSolutionFailsTheRun)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* loadCase;
+    };
+    const Case cases[] = {
+        {"Joint Load = LC2; Joint = 4; FX = 5;", "Joint Load = LC2; Joint = 4; FZ = 1e308;", "LC2"},
+        {"Joint Load = LC1; Joint = 4; FZ = -30;", "Joint Load = LC1; Joint = 4; FZ = -1e308; FX = 1e308;", "LC1"},
+        {"Joint = 4; ICD = 4; X = 0; Y = 0; Z = 6;", "Joint = 4; ICD = 4; X = 1e308; Y = 0; Z = 6;", "LC1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        ScopedFakeServices services;
+        std::string text = kTripod;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        LoadedModel m(text);
+        EXPECT_FALSE(m.Run()) << m.Log();
+        EXPECT_EQ(m.model->ResultsValid, 0);
+        EXPECT_TRUE(m.Logged("Analysis Failed")) << m.Log();
+        EXPECT_FALSE(m.Logged("Analysis complete.")) << m.Log();
+        bool named = false;
+        for (const auto& line : m.lines)
+            if (line.second.rfind(std::string("  Error - Analysis failed - load case ") + c.loadCase + " gives ", 0) == 0 &&
+                line.second.find("not finite") != std::string::npos &&
+                (line.second.find("(joint ") != std::string::npos || line.second.find("(member ") != std::string::npos))
+                named = true;
+        EXPECT_TRUE(named) << m.Log();
+        EXPECT_TRUE(m.Config(1)->Reactions.IsEmpty());
+    }
+}
+
+TEST(Analysis, AFailedRunReportsItsOwnText)
+{
+    EXPECT_EQ(AnalysisFailureLine(std::make_exception_ptr(CQuarbError("Solver failed - zero pivot at joint 4."))),
+              "Error - Solver failed - zero pivot at joint 4.");
+    EXPECT_EQ(AnalysisFailureLine(std::make_exception_ptr(std::bad_alloc())), "Error - std::bad_alloc");
+    EXPECT_EQ(AnalysisFailureLine(std::make_exception_ptr(42)), "Error - analysis failed - unhandled error");
+}

@@ -65,6 +65,10 @@ TEST(SampleTowersAnalysis, EveryConfigurationAndLoadCaseSolvesInEquilibrium)
                 EXPECT_NEAR(fx + applied.X, 0.0, 1e-6) << config->Name << " load case " << lc;
                 EXPECT_NEAR(fy + applied.Y, 0.0, 1e-6) << config->Name << " load case " << lc;
                 EXPECT_NEAR(fz + applied.Z, 0.0, 1e-6) << config->Name << " load case " << lc;
+                // Every load case of the samples weighs the tower down: the applied
+                // vertical load acts downward and the supports push up.
+                EXPECT_LT(applied.Z, 0.0) << config->Name << " load case " << model.GetLoadCaseLabel(lc);
+                EXPECT_GT(fz, 0.0) << config->Name << " load case " << model.GetLoadCaseLabel(lc);
             }
         }
     }
