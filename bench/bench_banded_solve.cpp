@@ -1,5 +1,6 @@
-// The banded solve beside LAPACK's banded Cholesky (dpbtrf + dpbtrs) on the very
-// same band memory: our store's rows are LAPACK's lower band columns.
+// The banded solve beside OpenBLAS's banded Cholesky (LAPACK dpbtrf + dpbtrs, tuned
+// kernels, one thread) on the very same band memory: our store's rows are LAPACK's
+// lower band columns.
 #include "analysis/BandedSolver.h"
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <random>
 
 extern "C" {
+void openblas_set_num_threads(int threads);
 void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info);
 void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab, const int* ldab,
              double* b, const int* ldb, int* info);
@@ -54,6 +56,7 @@ void BM_LapackBanded(benchmark::State& state)
     const int lc = static_cast<int>(state.range(2));
     CBandMatrix base;
     MakeBand(base, n, hb);
+    openblas_set_num_threads(1);
     for (auto _ : state) {
         state.PauseTiming();
         CBandMatrix K = base;

@@ -3,31 +3,161 @@
 // The elimination is the analysis's hot loop: let the compiler vectorise it fully.
 #pragma GCC optimize("O3")
 
+#include <cblas.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace {
+
 bool IsZeroPivot(double d, double limit) { return !(std::fabs(d) > limit); } // NaN counts as zero
+
+// Rows eliminated together; the band's trailing update is done in blocks of as many rows.
+constexpr int kPanelRows = 32;
+
+// The BLAS runs on the calling thread: the analysis gives each thread work of its own.
+void UseOneBlasThread()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { openblas_set_num_threads(1); });
+}
+
+bool IsPrescribed(const std::vector<char>& prescribed, int eq)
+{
+    return static_cast<std::size_t>(eq) < prescribed.size() && prescribed[static_cast<std::size_t>(eq)] != 0;
+}
+
+// K(r, c), r <= c <= r + kd, lies at data[(r - 1) * kd + (c - 1)]: inside the band the
+// store reads as a row-major matrix of leading dimension kd (= hb - 1).
+double* At(double* data, int kd, int r, int c)
+{
+    return data + static_cast<std::ptrdiff_t>(r - 1) * kd + (c - 1);
+}
+
 } // namespace
 
-BandSolveReport SolveBanded(CBandMatrix& K, CRowMatrix& P, CRowMatrix& X, const std::vector<char>& prescribed,
-                            int firstColumn, int lastColumn, const std::function<void(int equation)>& onZeroPivot)
+CBandSolver::CBandSolver() { UseOneBlasThread(); }
+
+BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
+                                    const std::function<void(int equation)>& onZeroPivot)
 {
     BandSolveReport report;
     const int n = K.Equations();
     const int hb = K.HalfBandwidth();
-    if (n <= 0 || firstColumn > lastColumn) return report;
-    const int columns = lastColumn - firstColumn + 1;
-    auto isPrescribed = [&](int eq) {
-        return static_cast<std::size_t>(eq) < prescribed.size() && prescribed[static_cast<std::size_t>(eq)] != 0;
-    };
+    pivots.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, PIVOT_ELIMINATED);
+    if (n <= 0) return report;
+    const int kd = hb - 1;
+    double* data = K.Data();
 
-    // Forward elimination.
+    for (int i0 = 1; i0 <= n; i0 += kPanelRows) {
+        const int i1 = std::min(i0 + kPanelRows - 1, n);
+        const int w = i1 - i0 + 1;
+        const int m = std::min(kd, n - i1); // rows below the panel that it couples with
+        const int ldw = w + m;
+
+        // The panel's rows, K(i0 + a, i0 + c), as a dense w x (w + m) block (zero outside the band).
+        panel_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(ldw), 0.0);
+        for (int a = 0; a < w; ++a) {
+            const int last = std::min(a + kd, ldw - 1);
+            std::memcpy(&panel_[static_cast<std::size_t>(a) * ldw + a], At(data, kd, i0 + a, i0 + a),
+                        sizeof(double) * static_cast<std::size_t>(last - a + 1));
+        }
+        // Eliminate within the panel; lower_ keeps the multipliers (unit lower, zero
+        // columns for prescribed and skipped equations).
+        lower_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(w), 0.0);
+        std::vector<double>& L = lower_;
+        for (int a = 0; a < w; ++a) {
+            const int eq = i0 + a;
+            L[static_cast<std::size_t>(a) * w + a] = 1.0;
+            double* ra = &panel_[static_cast<std::size_t>(a) * ldw];
+            if (IsPrescribed(prescribed, eq)) {
+                pivots[static_cast<std::size_t>(eq)] = PIVOT_PRESCRIBED;
+                continue;
+            }
+            if (eq == n) continue; // the last equation eliminates nothing: back substitution judges it
+            const double pivot = ra[a];
+            if (IsZeroPivot(pivot, kZeroPivotElimination)) {
+                pivots[static_cast<std::size_t>(eq)] = PIVOT_SKIPPED;
+                if (report.zeroPivots++ == 0) report.firstZeroPivot = eq;
+                if (onZeroPivot) onZeroPivot(eq);
+                continue;
+            }
+            for (int b = a + 1; b < w; ++b) {
+                const double c = ra[b];
+                if (c == 0.0) continue;
+                const double f = c / pivot;
+                L[static_cast<std::size_t>(b) * w + a] = f;
+                double* __restrict rb = &panel_[static_cast<std::size_t>(b) * ldw];
+                const double* __restrict src = ra;
+                for (int t = b; t < w; ++t) rb[t] -= f * src[t];
+            }
+        }
+        if (m > 0) {
+            // The panel's coupling with the rows below: U12 = L11^-1 A12.
+            cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, w, m, 1.0, L.data(), w,
+                        panel_.data() + w, ldw);
+        }
+        for (int a = 0; a < w; ++a) {
+            const int last = std::min(a + kd, ldw - 1);
+            std::memcpy(At(data, kd, i0 + a, i0 + a), &panel_[static_cast<std::size_t>(a) * ldw + a],
+                        sizeof(double) * static_cast<std::size_t>(last - a + 1));
+        }
+        if (m == 0) continue;
+
+        // The trailing band: K(l, c) -= sum over eliminated panel rows a of U(a, l) U(a, c) / pivot(a).
+        scaled_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(m), 0.0);
+        for (int a = 0; a < w; ++a) {
+            if (pivots[static_cast<std::size_t>(i0 + a)] != PIVOT_ELIMINATED) continue;
+            const double* u = &panel_[static_cast<std::size_t>(a) * ldw + w];
+            const double pivot = panel_[static_cast<std::size_t>(a) * ldw + a];
+            double* v = &scaled_[static_cast<std::size_t>(a) * m];
+            for (int c = 0; c < m; ++c) v[c] = u[c] / pivot;
+        }
+        const double* U = panel_.data() + w;
+        const double* V = scaled_.data();
+        for (int r0 = 0; r0 < m; r0 += kPanelRows) {
+            const int rb = std::min(kPanelRows, m - r0);
+            product_.resize(static_cast<std::size_t>(rb) * static_cast<std::size_t>(rb));
+            cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, rb, w, 1.0, U + r0, ldw, V + r0, m, 0.0,
+                        product_.data(), rb);
+            for (int r = 0; r < rb; ++r) {
+                double* row = At(data, kd, i1 + 1 + r0 + r, i1 + 1 + r0 + r);
+                const double* t = &product_[static_cast<std::size_t>(r) * rb];
+                for (int c = r; c < rb; ++c) row[c - r] -= t[c];
+            }
+            const int right = m - r0 - rb;
+            if (right > 0)
+                cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, right, w, -1.0, U + r0, ldw, V + r0 + rb, m,
+                            1.0, At(data, kd, i1 + 1 + r0, i1 + 1 + r0 + rb), kd);
+        }
+    }
+    return report;
+}
+
+void CBandSolver::Solve(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
+                        int firstColumn, int lastColumn)
+{
+    const int n = F.Equations();
+    if (n <= 0 || firstColumn > lastColumn) return;
+    SolveColumns(F, pivots, P, X, firstColumn, lastColumn - firstColumn + 1);
+}
+
+// Row by row on the band, every column alike: each value takes its terms in the
+// same order whatever the number of columns, so solving load cases together or
+// one by one gives the same bits.
+void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
+                               int firstColumn, int columns)
+{
+    const int n = F.Equations();
+    const int hb = F.HalfBandwidth();
     for (int i = 1; i < n; ++i) {
         const int lastRow = std::min(i + hb - 1, n);
-        const double* ki = K.Row(i);
-        if (isPrescribed(i)) {
+        const double* ki = F.Row(i);
+        const char kind = pivots[static_cast<std::size_t>(i)];
+        if (kind == PIVOT_SKIPPED) continue;
+        if (kind == PIVOT_PRESCRIBED) {
             const double* xi = X.Row(i) + firstColumn;
             for (int l = i + 1; l <= lastRow; ++l) {
                 const double c = ki[l - i];
@@ -38,11 +168,6 @@ BandSolveReport SolveBanded(CBandMatrix& K, CRowMatrix& P, CRowMatrix& X, const 
             continue;
         }
         const double pivot = ki[0];
-        if (IsZeroPivot(pivot, kZeroPivotElimination)) {
-            if (report.zeroPivots++ == 0) report.firstZeroPivot = i;
-            if (onZeroPivot) onZeroPivot(i);
-            continue;
-        }
         const double* pi = P.Row(i) + firstColumn;
         for (int l = i + 1; l <= lastRow; ++l) {
             const double c = ki[l - i];
@@ -50,34 +175,38 @@ BandSolveReport SolveBanded(CBandMatrix& K, CRowMatrix& P, CRowMatrix& X, const 
             const double f = -c / pivot;
             double* pl = P.Row(l) + firstColumn;
             for (int m = 0; m < columns; ++m) pl[m] += f * pi[m];
-            // Row l's coefficients K(l, l..i+hb-1) take f times row i's K(i, l..i+hb-1).
-            double* __restrict kl = K.Row(l);
-            const double* __restrict src = ki + (l - i);
-            const int count = i + hb - l;
-            for (int t = 0; t < count; ++t) kl[t] += f * src[t];
         }
     }
 
-    // Back substitution.
-    std::vector<double> s(static_cast<std::size_t>(columns));
+    rhs_.assign(static_cast<std::size_t>(columns), 0.0);
+    double* s = rhs_.data();
     for (int g = n; g >= 1; --g) {
-        std::fill(s.begin(), s.end(), 0.0);
-        const double* kg = K.Row(g);
+        std::fill(s, s + columns, 0.0);
+        const double* kg = F.Row(g);
         const int reach = std::min(hb - 1, n - g);
         for (int k = 1; k <= reach; ++k) {
             const double c = kg[k];
             if (c == 0.0) continue;
             const double* xk = X.Row(g + k) + firstColumn;
-            for (int m = 0; m < columns; ++m) s[static_cast<std::size_t>(m)] += c * xk[m];
+            for (int m = 0; m < columns; ++m) s[m] += c * xk[m];
         }
         double* pg = P.Row(g) + firstColumn;
         double* xg = X.Row(g) + firstColumn;
-        if (isPrescribed(g)) {
-            for (int m = 0; m < columns; ++m) pg[m] = kg[0] * xg[m] + s[static_cast<std::size_t>(m)] - pg[m];
+        if (pivots[static_cast<std::size_t>(g)] == PIVOT_PRESCRIBED) {
+            for (int m = 0; m < columns; ++m) pg[m] = kg[0] * xg[m] + s[m] - pg[m];
         } else if (!IsZeroPivot(kg[0], kZeroPivotBackSubstitution)) {
-            for (int m = 0; m < columns; ++m) xg[m] = (pg[m] - s[static_cast<std::size_t>(m)]) / kg[0];
+            for (int m = 0; m < columns; ++m) xg[m] = (pg[m] - s[m]) / kg[0];
         }
     }
+}
+
+BandSolveReport SolveBanded(CBandMatrix& K, CRowMatrix& P, CRowMatrix& X, const std::vector<char>& prescribed,
+                            int firstColumn, int lastColumn, const std::function<void(int equation)>& onZeroPivot)
+{
+    CBandSolver solver;
+    std::vector<char> pivots;
+    const BandSolveReport report = solver.Factor(K, prescribed, pivots, onZeroPivot);
+    if (firstColumn <= lastColumn) solver.Solve(K, pivots, P, X, firstColumn, lastColumn);
     return report;
 }
 
