@@ -70,6 +70,42 @@ void BM_LapackBanded(benchmark::State& state)
     }
 }
 
+// The factorisation alone, beside dpbtrf alone.
+void BM_FactorBanded(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int hb = static_cast<int>(state.range(1));
+    CBandMatrix base;
+    MakeBand(base, n, hb);
+    CBandSolver solver;
+    std::vector<char> pivots;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CBandMatrix K = base;
+        state.ResumeTiming();
+        solver.Factor(K, {}, pivots, nullptr);
+        benchmark::DoNotOptimize(K.Data());
+    }
+}
+
+void BM_LapackFactor(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int hb = static_cast<int>(state.range(1));
+    CBandMatrix base;
+    MakeBand(base, n, hb);
+    openblas_set_num_threads(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CBandMatrix K = base;
+        state.ResumeTiming();
+        const int kd = hb - 1, ldab = hb;
+        int info = 0;
+        dpbtrf_("L", &n, &kd, K.Data(), &ldab, &info);
+        benchmark::DoNotOptimize(K.Data());
+    }
+}
+
 } // namespace
 
 // Equations and half-bandwidths of synthetic towers of about 500, 2,000 and 5,000
@@ -79,3 +115,7 @@ void BM_LapackBanded(benchmark::State& state)
         ->Args({30000, 240, 1})->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_SolveBanded)->BAND_CASES;
 BENCHMARK(BM_LapackBanded)->BAND_CASES;
+#define FACTOR_CASES                                                                                          \
+    Args({1500, 60})->Args({6000, 90})->Args({15000, 120})->Args({30000, 240})->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FactorBanded)->FACTOR_CASES;
+BENCHMARK(BM_LapackFactor)->FACTOR_CASES;

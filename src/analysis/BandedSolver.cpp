@@ -152,6 +152,8 @@ void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pi
 {
     const int n = F.Equations();
     const int hb = F.HalfBandwidth();
+    rhs_.assign(2 * static_cast<std::size_t>(columns), 0.0);
+    double* y = rhs_.data() + columns;
     for (int i = 1; i < n; ++i) {
         const int lastRow = std::min(i + hb - 1, n);
         const double* ki = F.Row(i);
@@ -167,18 +169,18 @@ void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pi
             }
             continue;
         }
+        // Row l takes K(i, l) times row i's load over its pivot.
         const double pivot = ki[0];
         const double* pi = P.Row(i) + firstColumn;
+        for (int m = 0; m < columns; ++m) y[m] = pi[m] / pivot;
         for (int l = i + 1; l <= lastRow; ++l) {
             const double c = ki[l - i];
             if (c == 0.0) continue;
-            const double f = -c / pivot;
             double* pl = P.Row(l) + firstColumn;
-            for (int m = 0; m < columns; ++m) pl[m] += f * pi[m];
+            for (int m = 0; m < columns; ++m) pl[m] -= c * y[m];
         }
     }
 
-    rhs_.assign(static_cast<std::size_t>(columns), 0.0);
     double* s = rhs_.data();
     for (int g = n; g >= 1; --g) {
         std::fill(s, s + columns, 0.0);
