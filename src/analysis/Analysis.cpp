@@ -415,7 +415,7 @@ void CAnalysis::RunTensionOnly()
             shared = std::make_unique<SharedFactor>();
             shared->K = std::move(lane.K);
             lane.solver_.Factor(shared->K, lane.Prescribed, shared->pivots,
-                                [&](int equation) { shared->zeroPivots.push_back(equation); });
+                                [&](int equation) { shared->zeroPivots.push_back(equation); }, ThreadCount());
         } catch (...) {
             shared.reset(); // each trial then builds its own matrix and meets the fault in its place
         }
@@ -903,7 +903,8 @@ void CAnalysis::Solve(int first, int last, int level)
         solver_.Solve(shared->K, shared->pivots, P, X, Col(first), Col(last));
         return;
     }
-    solver_.Factor(K, Prescribed, pivots_, warn);
+    // A lane is one of many threads already: it factorises on its own.
+    solver_.Factor(K, Prescribed, pivots_, warn, redirect_ ? 1 : ThreadCount());
     SolveLinear(first, last);
 }
 

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -16,6 +19,8 @@ bool IsZeroPivot(double d, double limit) { return !(std::fabs(d) > limit); } // 
 
 // Rows eliminated together; the band's trailing update is done in blocks of as many rows.
 constexpr int kPanelRows = 32;
+// A trailing update is shared among threads only when it has at least this many block rows.
+constexpr int kBlocksPerCrew = 6;
 
 // The BLAS runs on the calling thread: the analysis gives each thread work of its own.
 void UseOneBlasThread()
@@ -36,12 +41,90 @@ double* At(double* data, int kd, int r, int c)
     return data + static_cast<std::ptrdiff_t>(r - 1) * kd + (c - 1);
 }
 
+// Threads that share out the block rows of one trailing update after another: the
+// calling thread works too, and Run returns when every block is done.
+class CCrew {
+public:
+    explicit CCrew(int threads)
+    {
+        for (int id = 1; id < threads; ++id) helpers_.emplace_back([this, id] { Serve(id); });
+    }
+    ~CCrew()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            quit_ = true;
+            ++generation_;
+        }
+        wake_.notify_all();
+        for (std::thread& t : helpers_) t.join();
+    }
+    void Run(int blocks, const std::function<void(int block, int worker)>& body)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            body_ = &body;
+            blocks_ = blocks;
+            next_ = 0;
+            done_ = 0;
+            ++generation_;
+        }
+        wake_.notify_all();
+        Work(0);
+        std::unique_lock<std::mutex> lock(mutex_);
+        finished_.wait(lock, [&] { return done_ == blocks_; });
+        body_ = nullptr;
+    }
+
+private:
+    void Serve(int id)
+    {
+        long seen = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return generation_ != seen; });
+                seen = generation_;
+                if (quit_) return;
+            }
+            Work(id);
+        }
+    }
+    void Work(int id)
+    {
+        for (;;) {
+            int block;
+            const std::function<void(int, int)>* body;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (!body_ || next_ >= blocks_) return;
+                block = next_++;
+                body = body_;
+            }
+            (*body)(block, id);
+            bool last;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                last = ++done_ == blocks_;
+            }
+            if (last) finished_.notify_all();
+        }
+    }
+    std::vector<std::thread> helpers_;
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    const std::function<void(int, int)>* body_ = nullptr;
+    int blocks_ = 0, next_ = 0, done_ = 0;
+    long generation_ = 0;
+    bool quit_ = false;
+};
+
 } // namespace
 
 CBandSolver::CBandSolver() { UseOneBlasThread(); }
 
 BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
-                                    const std::function<void(int equation)>& onZeroPivot)
+                                    const std::function<void(int equation)>& onZeroPivot, int threads)
 {
     BandSolveReport report;
     const int n = K.Equations();
@@ -50,6 +133,10 @@ BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& pre
     if (n <= 0) return report;
     const int kd = hb - 1;
     double* data = K.Data();
+    // Helpers for the trailing update, when the band is wide enough to share out.
+    std::unique_ptr<CCrew> crew;
+    if (threads > 1 && kd >= kBlocksPerCrew * kPanelRows) crew = std::make_unique<CCrew>(threads);
+    products_.resize(static_cast<std::size_t>(std::max(threads, 1)));
 
     for (int i0 = 1; i0 <= n; i0 += kPanelRows) {
         const int i1 = std::min(i0 + kPanelRows - 1, n);
@@ -117,21 +204,30 @@ BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& pre
         }
         const double* U = panel_.data() + w;
         const double* V = scaled_.data();
-        for (int r0 = 0; r0 < m; r0 += kPanelRows) {
+        // Block rows of the trailing band are independent: each is the same product
+        // whichever thread makes it.
+        auto blockRow = [&](int block, int worker) {
+            const int r0 = block * kPanelRows;
             const int rb = std::min(kPanelRows, m - r0);
-            product_.resize(static_cast<std::size_t>(rb) * static_cast<std::size_t>(rb));
+            std::vector<double>& product = products_[static_cast<std::size_t>(worker)];
+            product.resize(static_cast<std::size_t>(rb) * static_cast<std::size_t>(rb));
             cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, rb, w, 1.0, U + r0, ldw, V + r0, m, 0.0,
-                        product_.data(), rb);
+                        product.data(), rb);
             for (int r = 0; r < rb; ++r) {
                 double* row = At(data, kd, i1 + 1 + r0 + r, i1 + 1 + r0 + r);
-                const double* t = &product_[static_cast<std::size_t>(r) * rb];
+                const double* t = &product[static_cast<std::size_t>(r) * rb];
                 for (int c = r; c < rb; ++c) row[c - r] -= t[c];
             }
             const int right = m - r0 - rb;
             if (right > 0)
                 cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, right, w, -1.0, U + r0, ldw, V + r0 + rb, m,
                             1.0, At(data, kd, i1 + 1 + r0, i1 + 1 + r0 + rb), kd);
-        }
+        };
+        const int blocks = (m + kPanelRows - 1) / kPanelRows;
+        if (crew && blocks >= kBlocksPerCrew)
+            crew->Run(blocks, blockRow);
+        else
+            for (int block = 0; block < blocks; ++block) blockRow(block, 0);
     }
     return report;
 }

@@ -41,9 +41,10 @@ public:
     // Factorises K in place. prescribed[eq] != 0 marks a prescribed equation (index 0
     // unused; may be shorter than the equation count, missing entries count as free).
     // pivots receives what became of each equation; onZeroPivot is called for each
-    // skipped pivot in equation order.
+    // skipped pivot in equation order. With threads > 1 a wide band's updates are
+    // shared among that many threads, with the same bits as on one.
     BandSolveReport Factor(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
-                           const std::function<void(int equation)>& onZeroPivot);
+                           const std::function<void(int equation)>& onZeroPivot, int threads = 1);
 
     // Forward elimination and back substitution of the load case columns
     // firstColumn..lastColumn of P and X with a factor from Factor.
@@ -53,7 +54,8 @@ public:
 private:
     void SolveColumns(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
                       int firstColumn, int columns);
-    std::vector<double> panel_, lower_, scaled_, product_, rhs_;
+    std::vector<double> panel_, lower_, scaled_, rhs_;
+    std::vector<std::vector<double>> products_; // one per thread of the trailing update
 };
 
 // Factor and Solve in one call, with a solver of its own.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -290,6 +291,25 @@ TEST(BandedSolver, OneFactorServesLaterSolvesFromAnyContext)
             ASSERT_EQ(Pc(r, c), Pa(r, c)) << r;
         }
     }
+}
+
+// A wide band's factorisation shared among threads gives the bits of one thread.
+TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
+{
+    std::mt19937 rng(8);
+    const int n = 700, hb = 300;
+    Dense a = RandomBandedSpd(n, hb, rng);
+    std::vector<char> prescribed(n + 1, 0);
+    prescribed[5] = prescribed[400] = 1;
+    CBandMatrix one, four;
+    Fill(one, a, n, hb);
+    Fill(four, a, n, hb);
+    CBandSolver solver;
+    std::vector<char> pivotsOne, pivotsFour;
+    solver.Factor(one, prescribed, pivotsOne, nullptr, 1);
+    solver.Factor(four, prescribed, pivotsFour, nullptr, 4);
+    EXPECT_EQ(pivotsOne, pivotsFour);
+    EXPECT_EQ(std::memcmp(one.Data(), four.Data(), sizeof(double) * static_cast<std::size_t>(n) * hb), 0);
 }
 
 TEST(BandedSolver, MatrixMultiply12)
