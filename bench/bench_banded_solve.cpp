@@ -116,6 +116,7 @@ void BM_LapackFactor(benchmark::State& state)
 BENCHMARK(BM_SolveBanded)->BAND_CASES;
 BENCHMARK(BM_LapackBanded)->BAND_CASES;
 #define FACTOR_CASES                                                                                          \
-    Args({1500, 60})->Args({6000, 90})->Args({15000, 120})->Args({30000, 240})->Unit(benchmark::kMillisecond)
+    Args({1500, 60})->Args({6000, 90})->Args({15000, 120})->Args({30000, 240})->Args({20000, 600})              \
+        ->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FactorBanded)->FACTOR_CASES;
 BENCHMARK(BM_LapackFactor)->FACTOR_CASES;

@@ -18,9 +18,11 @@ namespace {
 bool IsZeroPivot(double d, double limit) { return !(std::fabs(d) > limit); } // NaN counts as zero
 
 // Rows eliminated together; the band's trailing update is done in blocks of as many rows.
-constexpr int kPanelRows = 32;
+constexpr int kPanelRows = 16;
+// Load cases solved together, each on a contiguous copy.
+constexpr int kSolveGroup = 8;
 // A trailing update is shared among threads only when it has at least this many block rows.
-constexpr int kBlocksPerCrew = 6;
+constexpr int kBlocksPerCrew = 12;
 
 // The BLAS runs on the calling thread: the analysis gives each thread work of its own.
 void UseOneBlasThread()
@@ -240,60 +242,80 @@ void CBandSolver::Solve(const CBandMatrix& F, const std::vector<char>& pivots, C
     SolveColumns(F, pivots, P, X, firstColumn, lastColumn - firstColumn + 1);
 }
 
-// Row by row on the band, every column alike: each value takes its terms in the
-// same order whatever the number of columns, so solving load cases together or
-// one by one gives the same bits.
+// In groups of load case columns copied side by side (row r of the group holds its
+// columns' values together), so that each band row is read once per group. Every
+// value takes the same operations in the same order whatever its group and the
+// group's size, so solving load cases together or one by one gives the same bits.
 void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
                                int firstColumn, int columns)
 {
     const int n = F.Equations();
     const int hb = F.HalfBandwidth();
-    rhs_.assign(2 * static_cast<std::size_t>(columns), 0.0);
-    double* y = rhs_.data() + columns;
-    for (int i = 1; i < n; ++i) {
-        const int lastRow = std::min(i + hb - 1, n);
-        const double* ki = F.Row(i);
-        const char kind = pivots[static_cast<std::size_t>(i)];
-        if (kind == PIVOT_SKIPPED) continue;
-        if (kind == PIVOT_PRESCRIBED) {
-            const double* xi = X.Row(i) + firstColumn;
-            for (int l = i + 1; l <= lastRow; ++l) {
-                const double c = ki[l - i];
-                if (c == 0.0) continue;
-                double* pl = P.Row(l) + firstColumn;
-                for (int m = 0; m < columns; ++m) pl[m] -= c * xi[m];
-            }
-            continue;
+    for (int c0 = 0; c0 < columns; c0 += kSolveGroup) {
+        const int g = std::min(kSolveGroup, columns - c0);
+        const std::size_t size = (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g);
+        rhs_.resize(2 * size + 2 * static_cast<std::size_t>(g));
+        double* pc = rhs_.data();        // P(r, c0 + j) at pc[r * g + j]
+        double* xc = pc + size;          // X likewise
+        double* y = xc + size;           // per column: what row i passes on
+        double* sum = y + g;
+        for (int r = 1; r <= n; ++r) {
+            std::memcpy(pc + static_cast<std::size_t>(r) * g, P.Row(r) + firstColumn + c0, sizeof(double) * g);
+            std::memcpy(xc + static_cast<std::size_t>(r) * g, X.Row(r) + firstColumn + c0, sizeof(double) * g);
         }
-        // Row l takes K(i, l) times row i's load over its pivot.
-        const double pivot = ki[0];
-        const double* pi = P.Row(i) + firstColumn;
-        for (int m = 0; m < columns; ++m) y[m] = pi[m] / pivot;
-        for (int l = i + 1; l <= lastRow; ++l) {
-            const double c = ki[l - i];
-            if (c == 0.0) continue;
-            double* pl = P.Row(l) + firstColumn;
-            for (int m = 0; m < columns; ++m) pl[m] -= c * y[m];
-        }
-    }
 
-    double* s = rhs_.data();
-    for (int g = n; g >= 1; --g) {
-        std::fill(s, s + columns, 0.0);
-        const double* kg = F.Row(g);
-        const int reach = std::min(hb - 1, n - g);
-        for (int k = 1; k <= reach; ++k) {
-            const double c = kg[k];
-            if (c == 0.0) continue;
-            const double* xk = X.Row(g + k) + firstColumn;
-            for (int m = 0; m < columns; ++m) s[m] += c * xk[m];
+        // Forward: rows after i take K(i, l) times row i's load over its pivot
+        // (times its given displacement when prescribed).
+        for (int i = 1; i < n; ++i) {
+            const char kind = pivots[static_cast<std::size_t>(i)];
+            if (kind == PIVOT_SKIPPED) continue;
+            const int reach = std::min(hb - 1, n - i);
+            const double* __restrict ki = F.Row(i);
+            for (int j = 0; j < g; ++j)
+                y[j] = kind == PIVOT_PRESCRIBED ? xc[static_cast<std::size_t>(i) * g + j]
+                                                : pc[static_cast<std::size_t>(i) * g + j] / ki[0];
+            double* __restrict p = pc + static_cast<std::size_t>(i + 1) * g;
+            if (g == 1) {
+                const double y0 = y[0];
+                for (int k = 0; k < reach; ++k) p[k] -= ki[1 + k] * y0;
+            } else {
+                for (int k = 0; k < reach; ++k) {
+                    const double c = ki[1 + k];
+                    double* __restrict pk = p + static_cast<std::size_t>(k) * g;
+                    for (int j = 0; j < g; ++j) pk[j] -= c * y[j];
+                }
+            }
         }
-        double* pg = P.Row(g) + firstColumn;
-        double* xg = X.Row(g) + firstColumn;
-        if (pivots[static_cast<std::size_t>(g)] == PIVOT_PRESCRIBED) {
-            for (int m = 0; m < columns; ++m) pg[m] = kg[0] * xg[m] + s[m] - pg[m];
-        } else if (!IsZeroPivot(kg[0], kZeroPivotBackSubstitution)) {
-            for (int m = 0; m < columns; ++m) xg[m] = (pg[m] - s[m]) / kg[0];
+
+        // Back substitution: each row's sum over the displacements after it, term by term.
+        for (int r = n; r >= 1; --r) {
+            const double* __restrict kr = F.Row(r);
+            const int reach = std::min(hb - 1, n - r);
+            const double* __restrict x = xc + static_cast<std::size_t>(r + 1) * g;
+            if (g == 1) {
+                double s = 0.0;
+                for (int k = 0; k < reach; ++k) s += kr[1 + k] * x[k];
+                sum[0] = s;
+            } else {
+                for (int j = 0; j < g; ++j) sum[j] = 0.0;
+                for (int k = 0; k < reach; ++k) {
+                    const double c = kr[1 + k];
+                    const double* __restrict xk = x + static_cast<std::size_t>(k) * g;
+                    for (int j = 0; j < g; ++j) sum[j] += c * xk[j];
+                }
+            }
+            double* pr = pc + static_cast<std::size_t>(r) * g;
+            double* xr = xc + static_cast<std::size_t>(r) * g;
+            if (pivots[static_cast<std::size_t>(r)] == PIVOT_PRESCRIBED) {
+                for (int j = 0; j < g; ++j) pr[j] = kr[0] * xr[j] + sum[j] - pr[j];
+            } else if (!IsZeroPivot(kr[0], kZeroPivotBackSubstitution)) {
+                for (int j = 0; j < g; ++j) xr[j] = (pr[j] - sum[j]) / kr[0];
+            }
+        }
+
+        for (int r = 1; r <= n; ++r) {
+            std::memcpy(P.Row(r) + firstColumn + c0, pc + static_cast<std::size_t>(r) * g, sizeof(double) * g);
+            std::memcpy(X.Row(r) + firstColumn + c0, xc + static_cast<std::size_t>(r) * g, sizeof(double) * g);
         }
     }
 }
