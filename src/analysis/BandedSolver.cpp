@@ -22,7 +22,7 @@ constexpr int kPanelRows = 16;
 // Load cases solved together, each on a contiguous copy.
 constexpr int kSolveGroup = 8;
 // A trailing update is shared among threads only when it has at least this many block rows.
-constexpr int kBlocksPerCrew = 12;
+constexpr int kBlocksPerCrew = 24;
 
 // The BLAS runs on the calling thread: the analysis gives each thread work of its own.
 void UseOneBlasThread()
