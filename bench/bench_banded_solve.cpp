@@ -83,7 +83,7 @@ void BM_FactorBanded(benchmark::State& state)
         state.PauseTiming();
         CBandMatrix K = base;
         state.ResumeTiming();
-        solver.Factor(K, {}, pivots, nullptr);
+        solver.Factor(K, {}, pivots, nullptr, static_cast<int>(state.range(2)));
         benchmark::DoNotOptimize(K.Data());
     }
 }
@@ -116,7 +116,10 @@ void BM_LapackFactor(benchmark::State& state)
 BENCHMARK(BM_SolveBanded)->BAND_CASES;
 BENCHMARK(BM_LapackBanded)->BAND_CASES;
 #define FACTOR_CASES                                                                                          \
-    Args({1500, 60})->Args({6000, 90})->Args({15000, 120})->Args({30000, 240})->Args({20000, 600})              \
+    Args({1500, 60, 1})->Args({6000, 90, 1})->Args({15000, 120, 1})->Args({30000, 240, 1})->Args({20000, 600, 1}) \
         ->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FactorBanded)->FACTOR_CASES;
+// A frame-sized band's factorisation on 1, 4 and 8 threads (wall-clock).
+BENCHMARK(BM_FactorBanded)->Name("BM_FactorThreads")->Args({20000, 600, 1})->Args({20000, 600, 4})->Args({20000, 600, 8})
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LapackFactor)->FACTOR_CASES;

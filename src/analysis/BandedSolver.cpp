@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -44,7 +45,9 @@ double* At(double* data, int kd, int r, int c)
 }
 
 // Threads that share out the block rows of one trailing update after another: the
-// calling thread works too, and Run returns when every block is done.
+// calling thread works too, and Run returns when every block is done. Between
+// updates the helpers wait spinning for a short while (the next update follows in
+// microseconds), then asleep.
 class CCrew {
 public:
     explicit CCrew(int threads)
@@ -56,26 +59,28 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             quit_ = true;
-            ++generation_;
+            generation_.fetch_add(1);
         }
         wake_.notify_all();
         for (std::thread& t : helpers_) t.join();
     }
     void Run(int blocks, const std::function<void(int block, int worker)>& body)
     {
+        // A helper takes a block only with a ticket of this update's generation, so
+        // one still leaving the last update never takes or counts one of this.
+        body_ = &body;
+        blocks_ = blocks;
+        done_.store(0);
+        long generation;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            body_ = &body;
-            blocks_ = blocks;
-            next_ = 0;
-            done_ = 0;
-            ++generation_;
+            generation = generation_.load() + 1;
+            ticket_.store(static_cast<long long>(generation) << 32);
+            generation_.store(generation);
         }
-        wake_.notify_all();
-        Work(0);
-        std::unique_lock<std::mutex> lock(mutex_);
-        finished_.wait(lock, [&] { return done_ == blocks_; });
-        body_ = nullptr;
+        if (sleeping_.load() > 0) wake_.notify_all();
+        Work(0, generation);
+        while (done_.load() < blocks) std::this_thread::yield();
     }
 
 private:
@@ -83,42 +88,42 @@ private:
     {
         long seen = 0;
         for (;;) {
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [&] { return generation_ != seen; });
-                seen = generation_;
-                if (quit_) return;
+            bool fresh = false;
+            for (int spin = 0; spin < 2000 && !fresh; ++spin) {
+                fresh = generation_.load() != seen;
+                if (!fresh) std::this_thread::yield();
             }
-            Work(id);
+            if (!fresh) {
+                std::unique_lock<std::mutex> lock(mutex_);
+                sleeping_.fetch_add(1);
+                wake_.wait(lock, [&] { return generation_.load() != seen; });
+                sleeping_.fetch_sub(1);
+            }
+            seen = generation_.load();
+            if (quit_) return;
+            Work(id, seen);
         }
     }
-    void Work(int id)
+    void Work(int id, long generation)
     {
         for (;;) {
-            int block;
-            const std::function<void(int, int)>* body;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                if (!body_ || next_ >= blocks_) return;
-                block = next_++;
-                body = body_;
-            }
-            (*body)(block, id);
-            bool last;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                last = ++done_ == blocks_;
-            }
-            if (last) finished_.notify_all();
+            long long ticket = ticket_.load();
+            if ((ticket >> 32) != generation) return;
+            const int block = static_cast<int>(ticket & 0xffffffffLL);
+            if (block >= blocks_) return;
+            if (!ticket_.compare_exchange_weak(ticket, ticket + 1)) continue;
+            (*body_)(block, id);
+            done_.fetch_add(1);
         }
     }
     std::vector<std::thread> helpers_;
     std::mutex mutex_;
-    std::condition_variable wake_, finished_;
-    const std::function<void(int, int)>* body_ = nullptr;
-    int blocks_ = 0, next_ = 0, done_ = 0;
-    long generation_ = 0;
-    bool quit_ = false;
+    std::condition_variable wake_;
+    std::atomic<const std::function<void(int, int)>*> body_{nullptr};
+    std::atomic<int> blocks_{0}, done_{0}, sleeping_{0};
+    std::atomic<long long> ticket_{0};
+    std::atomic<long> generation_{0};
+    std::atomic<bool> quit_{false};
 };
 
 } // namespace
