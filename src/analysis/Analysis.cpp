@@ -70,6 +70,7 @@ CAnalysis::~CAnalysis() = default;
 
 int CAnalysis::ThreadCount() const
 {
+    if (runThreads_ > 0) return runThreads_; // read once per run
     int threads = Threads;
     if (threads <= 0) threads = Profile().GetInt("Analysis", "Threads", 0);
     if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
@@ -146,6 +147,8 @@ void CAnalysis::RunLinear()
     TensionOnly = 0;
     if (ClearInterruptOnStart) Interrupt = 0;
     Running = 1;
+    runThreads_ = 0;
+    runThreads_ = ThreadCount();
     const auto start = std::chrono::steady_clock::now();
 
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");

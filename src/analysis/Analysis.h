@@ -174,6 +174,7 @@ private:
     const SharedFactor* trialFactor_ = nullptr; // used by the next Solve instead of factorising K
     CBandSolver solver_;
     std::vector<char> pivots_;
+    int runThreads_ = 0; // the thread count of the current run
 
     void RunLinear();
     void AnalyzeConfiguration(int c);
