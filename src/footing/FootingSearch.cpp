@@ -1,0 +1,83 @@
+#include "footing/FootingSearch.h"
+
+#include <vector>
+
+bool RunSideBySide(long long count, int threads, std::stop_token stop, const CSharedBestWeight& best,
+                   const FootingProgressSink& sink, const std::function<void(int thread, long long item)>& body)
+{
+    if (threads < 1) threads = 1;
+    std::atomic<long long> next{0};
+    std::atomic<long long> done{0};
+    auto work = [&](int thread) {
+        using Clock = std::chrono::steady_clock;
+        auto lastReport = Clock::now();
+        for (;;) {
+            if (stop.stop_requested()) return;
+            const long long item = next.fetch_add(1, std::memory_order_relaxed);
+            if (item >= count) return;
+            body(thread, item);
+            done.fetch_add(1, std::memory_order_relaxed);
+            if (thread == 0 && sink) {
+                const auto now = Clock::now();
+                if (now - lastReport >= std::chrono::milliseconds(100)) {
+                    lastReport = now;
+                    sink(FootingSearchProgress{done.load(std::memory_order_relaxed), count, best.Get()});
+                }
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        helpers.reserve(static_cast<std::size_t>(threads - 1));
+        for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
+        work(0);
+    }
+    const bool complete = !stop.stop_requested() && done.load() == count;
+    if (sink) sink(FootingSearchProgress{done.load(), count, best.Get()});
+    return complete;
+}
+
+CFootingSearchRunner::~CFootingSearchRunner()
+{
+    RequestStop();
+    Wait();
+}
+
+void CFootingSearchRunner::Start(std::function<void(std::stop_token)> job)
+{
+    RequestStop();
+    Wait();
+    running_ = true;
+    thread_ = std::jthread([this, job = std::move(job)](std::stop_token stop) {
+        job(stop);
+        running_ = false;
+    });
+}
+
+void CFootingSearchRunner::RequestStop()
+{
+    if (thread_.joinable()) thread_.request_stop();
+}
+
+bool CFootingSearchRunner::WaitFor(std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (running_.load()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (thread_.joinable()) thread_.join();
+    return true;
+}
+
+void CFootingSearchRunner::Wait()
+{
+    if (thread_.joinable()) thread_.join();
+    running_ = false;
+}
+
+int DefaultSearchThreads()
+{
+    const unsigned n = std::thread::hardware_concurrency();
+    return n == 0 ? 1 : static_cast<int>(n);
+}

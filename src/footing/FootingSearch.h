@@ -1,0 +1,75 @@
+#pragma once
+// What the two footing searches share: the runner that keeps a search off the
+// user-interface thread, its progress report, and the loop that evaluates
+// candidates side by side.
+//
+// A search hands out its candidates (or groups of them) in enumeration order
+// through one atomic index to N threads; each thread keeps its own capacity
+// object and its own best candidate, so no lock guards the work, and the bests
+// are merged at the end by (weight, enumeration order): the lowest weight wins
+// and a tie goes to the earliest, whatever the thread count.
+
+#include "model/Common.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <stop_token>
+#include <thread>
+
+struct FootingSearchProgress {
+    long long done = 0;          // candidates (or groups) evaluated
+    long long total = 0;
+    double bestWeight = kMissingValue;  // lb; kMissingValue while none passes
+};
+// Called on the search's own thread (never on a helper thread), at most every
+// tenth of a second and once at the end; the window layer marshals it.
+using FootingProgressSink = std::function<void(const FootingSearchProgress&)>;
+
+// The lowest weight found so far, shared by the threads so that each can skip a
+// candidate that is heavier than a passing one; only ever lowered.
+class CSharedBestWeight {
+public:
+    double Get() const { return value_.load(std::memory_order_relaxed); }
+    void Offer(double weight)
+    {
+        double current = value_.load(std::memory_order_relaxed);
+        while (weight < current && !value_.compare_exchange_weak(current, weight, std::memory_order_relaxed)) {
+        }
+    }
+
+private:
+    std::atomic<double> value_{kMissingValue};
+};
+
+// Runs body(thread, item) for every item 0..count-1 on `threads` threads (the
+// calling thread is thread 0); items are handed out in order. Returns false when
+// a stop was requested before every item was done.
+bool RunSideBySide(long long count, int threads, std::stop_token stop, const CSharedBestWeight& best,
+                   const FootingProgressSink& sink, const std::function<void(int thread, long long item)>& body);
+
+// A search on a thread of its own, with a stop request. Start and RequestStop
+// are called on the user-interface thread; the job receives the stop token and
+// must poll it.
+class CFootingSearchRunner {
+public:
+    CFootingSearchRunner() = default;
+    ~CFootingSearchRunner();
+    CFootingSearchRunner(const CFootingSearchRunner&) = delete;
+    CFootingSearchRunner& operator=(const CFootingSearchRunner&) = delete;
+
+    // Stops and waits for a job still under way, then starts this one.
+    void Start(std::function<void(std::stop_token)> job);
+    void RequestStop();
+    // Waits up to `timeout`; true when no job runs any more.
+    bool WaitFor(std::chrono::milliseconds timeout);
+    void Wait();
+    bool IsRunning() const { return running_.load(); }
+
+private:
+    std::jthread thread_;
+    std::atomic<bool> running_{false};
+};
+
+// The thread count a search uses by default: the hardware's, at least 1.
+int DefaultSearchThreads();
