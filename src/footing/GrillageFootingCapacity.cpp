@@ -167,7 +167,7 @@ void CGrillageFootingCapacity::CalculateWeights()
 
     const double r = (ShearPlateWidth - leg) / 2.0;
     ShearPlateDevelopedWidth = leg + r + std::sqrt(2.0) * r;
-    ShearPlateWeight = ShearPlateHeight * 2.0 * ShearPlateDevelopedWidth * ShearPlateThickness / 1728.0 * kSteelDensity;
+    ShearPlateWeight = ShearPlateHeight * 2.0 * ShearPlateDevelopedWidth * ShearPlateThickness / 1728.0 * kSteelDensity + 0.0;  // never -0.0
 
     PadBeamWeight = Width * PadBeamWeightPerFoot * PadBeamCount;
     CrossBeamWeight = Width * CrossBeamWeightPerFoot * 2.0;
