@@ -10,7 +10,8 @@ bool RunSideBySide(long long count, int threads, std::stop_token stop, const CSh
     std::atomic<long long> done{0};
     auto work = [&](int thread) {
         using Clock = std::chrono::steady_clock;
-        auto lastReport = Clock::now();
+        // The first report follows the first candidate at once.
+        auto lastReport = Clock::now() - std::chrono::seconds(1);
         for (;;) {
             if (stop.stop_requested()) return;
             const long long item = next.fetch_add(1, std::memory_order_relaxed);

@@ -79,23 +79,25 @@ struct CrossBeamQualifier {
     std::size_t order;  // position in the candidate list
 };
 
-// The stub-independent part of the cross beam selection: every candidate thick
-// enough, deep enough, of sufficient modulus and whose bolted net section
-// carries the moment, in list order.
-void QualifyCrossBeams(const CGrillageFootingCapacity& c, const FootingSectionList& beams,
-                       std::vector<CrossBeamQualifier>& out)
+// A cross beam candidate thick enough, at least 8 in deep and whose bolts fit,
+// with its bolted net section modulus. None of this depends on the width, the
+// pad beams or the stub, so a search works it out once.
+struct CrossBeamEntry {
+    const CFootingSection* beam;
+    double netModulus;  // Sn, in^3
+    std::size_t order;
+};
+
+// The entries of a candidate list, lightest (by area) first, equal areas in list order.
+std::vector<CrossBeamEntry> PrepareCrossBeams(const CGrillageFootingCapacity& c, const FootingSectionList& beams)
 {
-    out.clear();
-    const double P = c.Compression;
-    const double w = c.Width;
-    const double M = CrossBeamMoment(P, w, c.PadBeamFlangeWidth, c.PadBeamCount);
-    const double requiredS = M / c.CrossBeamFy;
+    std::vector<CrossBeamEntry> entries;
     const GrillageBoltData bolt = LookUpGrillageBolt(c.BoltDiameter);
-    const double J = std::max(P, c.Uplift) * 0.25;
+    const double J = std::max(c.Compression, c.Uplift) * 0.25;
     const double tmin = c.MinSteelThickness;
     for (std::size_t k = 0; k < beams.size(); ++k) {
         const CFootingSection& b = *beams[k];
-        if (b.Tf < tmin || b.Tw < tmin || b.Sx < requiredS || b.Depth < 8.0) continue;
+        if (b.Tf < tmin || b.Tw < tmin || b.Depth < 8.0) continue;
         const double bearing = 1.5 * c.CrossBeamFu * c.BoltDiameter * b.Tw;
         const double H = b.Depth - 2.0 * (bolt.minSpacing + b.Tf);
         double N = 0.0;
@@ -114,8 +116,27 @@ void QualifyCrossBeams(const CGrillageFootingCapacity& c, const FootingSectionLi
             sum += 2.0 * y * y;
         }
         const double Sn = (b.Depth * b.Sx * 0.5 - (c.BoltDiameter + 0.1875) * b.Tw * sum) / (b.Depth * 0.5);
-        if (!RatioPasses(M / Sn / c.CrossBeamFy, 1.0)) continue;
-        out.push_back({&b, 2.0 * w * b.Area / 144.0 * kSteelDensity, k});
+        entries.push_back({&b, Sn, k});
+    }
+    std::sort(entries.begin(), entries.end(), [](const CrossBeamEntry& x, const CrossBeamEntry& y) {
+        return x.beam->Area < y.beam->Area || (x.beam->Area == y.beam->Area && x.order < y.order);
+    });
+    return entries;
+}
+
+// The entries that carry the moment of the capacity's width, pad beams and
+// count, lightest first: the stub-independent part of the cross beam selection.
+void QualifyCrossBeams(const CGrillageFootingCapacity& c, const std::vector<CrossBeamEntry>& entries,
+                       std::vector<CrossBeamQualifier>& out)
+{
+    out.clear();
+    const double w = c.Width;
+    const double M = CrossBeamMoment(c.Compression, w, c.PadBeamFlangeWidth, c.PadBeamCount);
+    const double requiredS = M / c.CrossBeamFy;
+    for (const CrossBeamEntry& e : entries) {
+        if (e.beam->Sx < requiredS) continue;
+        if (!RatioPasses(M / e.netModulus / c.CrossBeamFy, 1.0)) continue;
+        out.push_back({e.beam, 2.0 * w * e.beam->Area / 144.0 * kSteelDensity, e.order});
     }
 }
 
@@ -135,7 +156,7 @@ double RankingWeight(const CrossBeamQualifier& q, double stubLeg, double stubThi
 }
 
 // The qualifier of least ranking weight, a later one in list order on a tie.
-// `byWeight` is sorted by beamWeight; since the connection adds weight, no beam
+// `byWeight` is in order of beamWeight; since the connection adds weight, no beam
 // heavier than the best ranking weight so far can win.
 const CFootingSection* PickCrossBeam(const std::vector<CrossBeamQualifier>& byWeight, double stubLeg, double stubThickness)
 {
@@ -234,9 +255,7 @@ double FindMinimumWidth(double start, double end, double increment, double depth
 const CFootingSection* SelectCrossBeam(const CGrillageFootingCapacity& capacity, const FootingSectionList& crossBeams)
 {
     std::vector<CrossBeamQualifier> qualifiers;
-    QualifyCrossBeams(capacity, crossBeams, qualifiers);
-    std::stable_sort(qualifiers.begin(), qualifiers.end(),
-                     [](const CrossBeamQualifier& a, const CrossBeamQualifier& b) { return a.beamWeight < b.beamWeight; });
+    QualifyCrossBeams(capacity, PrepareCrossBeams(capacity, crossBeams), qualifiers);
     return PickCrossBeam(qualifiers, capacity.StubLegSize, capacity.StubThickness);
 }
 
@@ -486,7 +505,6 @@ std::optional<GrillageDesign> CGrillageFootingOptimization::FindBestDesign(int t
                                                                             const FootingProgressSink& sink)
 {
     if (!SettingsMessages.empty()) return std::nullopt;
-    const double ds = Range[DepthStart], de = Range[DepthEnd], di = Range[DepthIncrement];
     const double ws = Range[WidthStart], we = Range[WidthEnd], wi = Range[WidthIncrement];
     const double U = design_.Uplift;
     const double tmin = design_.MinSteelThickness;
@@ -501,8 +519,8 @@ std::optional<GrillageDesign> CGrillageFootingOptimization::FindBestDesign(int t
     };
     std::vector<DepthRow> rows;
     long long items = 0;
-    if (!(ds > de + di / 100.0)) {
-        for (double d = ds; d <= de + di / 100.0; d += di) {
+    for (const double d : SearchDepths()) {
+        {
             const double w0 = FindMinimumWidth(ws, we, wi, d, design_.SoilDensity, U);
             long long n = 0;
             if (w0 != 0.0 && !(w0 > we + wi / 100.0))
@@ -526,6 +544,7 @@ std::optional<GrillageDesign> CGrillageFootingOptimization::FindBestDesign(int t
         states.back()->capacity = SearchCapacity();
     }
     const GrillageBoltData bolt = LookUpGrillageBolt(design_.BoltDiameter);
+    const std::vector<CrossBeamEntry> crossBeams = PrepareCrossBeams(design_, CrossBeamCandidates);
     const double slopeFactor = [&] {
         const double s = design_.StubSlope;
         const double f = std::sqrt(s * s + 1.0) / s;
@@ -547,12 +566,8 @@ std::optional<GrillageDesign> CGrillageFootingOptimization::FindBestDesign(int t
             for (int n = nmin; n < nmax; ++n) {
                 if (stop.stop_requested()) return;
                 SetPadBeam(c, *pad, n);
-                QualifyCrossBeams(c, CrossBeamCandidates, st.qualifiers);
+                QualifyCrossBeams(c, crossBeams, st.qualifiers);
                 if (st.qualifiers.empty()) continue;
-                std::stable_sort(st.qualifiers.begin(), st.qualifiers.end(),
-                                 [](const CrossBeamQualifier& a, const CrossBeamQualifier& b) {
-                                     return a.beamWeight < b.beamWeight;
-                                 });
                 double lightestBeams = kMissingValue;
                 for (const CrossBeamQualifier& q : st.qualifiers)
                     lightestBeams = std::min(lightestBeams, w * q.beam->Weight * 2.0);
@@ -645,6 +660,15 @@ bool CGrillageFootingOptimization::SizeShearPlate(GrillageDesign& design) const
     design.shearPlateWidth = keptWidth;
     design.shearPlateThickness = keptThickness;
     return false;
+}
+
+std::vector<double> CGrillageFootingOptimization::SearchDepths() const
+{
+    std::vector<double> depths;
+    const double ds = Range[DepthStart], de = Range[DepthEnd], di = Range[DepthIncrement];
+    if (!SettingsMessages.empty() || ds > de + di / 100.0) return depths;
+    for (double d = ds; d <= de + di / 100.0; d += di) depths.push_back(d);
+    return depths;
 }
 
 std::string CGrillageFootingOptimization::ReportText(const GrillageDesign& d, double runSeconds)

@@ -75,6 +75,9 @@ public:
     // (and the design tool's plate) when no thickness up to 2 in passes.
     bool SizeShearPlate(GrillageDesign& design) const;
     static std::string ReportText(const GrillageDesign& design, double runSeconds);
+    // The depths the search visits: from the start, adding the increment to a
+    // running value, while within a hundredth of an increment beyond the end.
+    std::vector<double> SearchDepths() const;
 
     // Settings: the texts of the grid's items.
     std::array<std::string, RangeCount> RangeText;
