@@ -259,11 +259,20 @@ const CFootingSection* SelectCrossBeam(const CGrillageFootingCapacity& capacity,
     return PickCrossBeam(qualifiers, capacity.StubLegSize, capacity.StubThickness);
 }
 
-int PadBeamCountMax(double w, const CFootingSection& p) { return static_cast<int>(std::floor((12.0 * w + 6.0) / (p.Bf + 6.0))); }
+namespace {
+// A count from a section without dimensions is no number: it allows no pad beam.
+int CountOf(double value, int none)
+{
+    if (!(value >= 0.0 && value <= 1.0e6)) return none;
+    return static_cast<int>(value);
+}
+} // namespace
+
+int PadBeamCountMax(double w, const CFootingSection& p) { return CountOf(std::floor((12.0 * w + 6.0) / (p.Bf + 6.0)), 0); }
 
 int PadBeamCountMin(double w, const CFootingSection& p)
 {
-    return static_cast<int>(std::ceil((12.0 * w + 2.0 * p.Depth) / (2.0 * p.Depth + p.Bf)));
+    return CountOf(std::ceil((12.0 * w + 2.0 * p.Depth) / (2.0 * p.Depth + p.Bf)), 1000000);
 }
 
 const char* const CGrillageFootingOptimization::RangeKeys[RangeCount] = {"Depth start", "Depth end", "Depth inc",

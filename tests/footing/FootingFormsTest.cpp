@@ -301,3 +301,26 @@ TEST(PadPierFootingForm, CodeChangeSelectsTheFirstSectionOfItsTypeAndSavesIt)
     EXPECT_EQ((services.profile.values[{"Pad Pier Footing Design", "Stub Section"}]), cruciforms.front());
     EXPECT_EQ(form.Details.CalculationList.front(), "Volumes and Weights");
 }
+
+TEST(PlateFootingForm, LoadsStoredTextsAndSavesItsPages)
+{
+    ScopedFakeServices services;
+    auto& v = services.profile.values;
+    v[{"Plate Footing", "Plate"}] = "48\"";
+    v[{"Plate Footing", "PlateDepth"}] = "2.50";     // not an item: the first, "2.5"
+    v[{"Plate Footing", "StubSection"}] = "l5x5x1/2"; // matched ignoring case
+    v[{"Plate Footing", "Depth"}] = "x";             // kept as typed, then refused
+    CPlateFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    using namespace PlateField;
+    EXPECT_EQ(form.Text(Plate), "48\"");
+    EXPECT_EQ(form.Text(PlateDepth), "2.5");
+    EXPECT_EQ(form.Text(StubSection), "L5x5x1/2");
+    EXPECT_EQ(form.Details.CalculationList, StringList{"Invalid value found in Depth field"});
+    form.SetText(Depth, "9");
+    form.OnInputChange(CPlateFootingForm::General);
+    EXPECT_EQ((v[{"Plate Footing", "Depth"}]), "9");
+    EXPECT_EQ((v[{"Plate Footing", "Uplift"}]), "43");
+    EXPECT_EQ((v[{"Plate Footing", "PlateDepth"}]), "2.50");  // another page: not written
+    EXPECT_EQ(form.Details.CalculationList.front(), "Basic calcs");
+}
