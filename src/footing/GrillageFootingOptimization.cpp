@@ -554,6 +554,13 @@ std::optional<GrillageDesign> CGrillageFootingOptimization::FindBestDesign(int t
     }
     const GrillageBoltData bolt = LookUpGrillageBolt(design_.BoltDiameter);
     const std::vector<CrossBeamEntry> crossBeams = PrepareCrossBeams(design_, CrossBeamCandidates);
+    // The design tool's shear plate on each stub, as CalculateWeights prices it.
+    std::vector<double> stubPlateWeights;
+    for (const CFootingSection* stub : stubs) {
+        const double r = (design_.ShearPlateWidth - stub->Leg1) / 2.0;
+        stubPlateWeights.push_back(design_.ShearPlateHeight * 2.0 * (stub->Leg1 + r + std::sqrt(2.0) * r) *
+                                   design_.ShearPlateThickness / 1728.0 * kSteelDensity);
+    }
     const double slopeFactor = [&] {
         const double s = design_.StubSlope;
         const double f = std::sqrt(s * s + 1.0) / s;
@@ -569,29 +576,34 @@ std::optional<GrillageDesign> CGrillageFootingOptimization::FindBestDesign(int t
         for (long long j = row->firstItem; j < item; ++j) w += wi;
         c.Depth = row->depth;
         c.Width = w;
+        // Floors under the total weight (galvanized steel without the connection,
+        // with no or the lightest qualifying cross beams): a candidate whose floor
+        // is above a passing weight cannot win, so it is skipped unpriced.
+        auto floorOf = [](double steel) { return (steel + 0.035 * steel) * (1.0 - 1e-12); };
+        auto beaten = [&](double floor) { return floor > shared.Get() || floor > st.bestWeight; };
+        const double strapWeight = bolt.strapAngleArea * 2.0 / 144.0 * w * kSteelDensity;
         for (const CFootingSection* pad : pads) {
             const int nmax = PadBeamCountMax(w, *pad);
             const int nmin = PadBeamCountMin(w, *pad);
+            const double stubLength = (c.StubAboveGroundHeight + c.Depth - pad->Depth / 12.0) * slopeFactor;
+            double lightestStub = kMissingValue;
+            for (std::size_t k = 0; k < stubs.size(); ++k)
+                lightestStub = std::min(lightestStub, stubLength * stubs[k]->Weight + stubPlateWeights[k]);
             for (int n = nmin; n < nmax; ++n) {
                 if (stop.stop_requested()) return;
+                const double padWeight = w * pad->Weight * n;
+                // More pad beams only weigh more.
+                if (beaten(floorOf(lightestStub + padWeight + strapWeight))) break;
                 SetPadBeam(c, *pad, n);
                 QualifyCrossBeams(c, crossBeams, st.qualifiers);
                 if (st.qualifiers.empty()) continue;
                 double lightestBeams = kMissingValue;
                 for (const CrossBeamQualifier& q : st.qualifiers)
                     lightestBeams = std::min(lightestBeams, w * q.beam->Weight * 2.0);
-                const double padWeight = w * pad->Weight * n;
-                const double strapWeight = bolt.strapAngleArea * 2.0 / 144.0 * w * kSteelDensity;
-                const double stubLength = (c.StubAboveGroundHeight + c.Depth - pad->Depth / 12.0) * slopeFactor;
-                for (const CFootingSection* stub : stubs) {
-                    // A floor under the total weight (no connection, the lightest
-                    // qualifying beams): a candidate above the best cannot win.
-                    const double r = (c.ShearPlateWidth - stub->Leg1) / 2.0;
-                    const double plateWeight = c.ShearPlateHeight * 2.0 * (stub->Leg1 + r + std::sqrt(2.0) * r) *
-                                               c.ShearPlateThickness / 1728.0 * kSteelDensity;
-                    const double floorSteel = stubLength * stub->Weight + plateWeight + padWeight + strapWeight + lightestBeams;
-                    const double floorWeight = (floorSteel + 0.035 * floorSteel) * (1.0 - 1e-12);
-                    if (floorWeight > shared.Get() || floorWeight > st.bestWeight) continue;
+                for (std::size_t k = 0; k < stubs.size(); ++k) {
+                    const CFootingSection* stub = stubs[k];
+                    const double floorSteel = stubLength * stub->Weight + stubPlateWeights[k] + padWeight + strapWeight + lightestBeams;
+                    if (beaten(floorOf(floorSteel))) continue;
 
                     SetStub(c, *stub);
                     const CFootingSection* beam = PickCrossBeam(st.qualifiers, stub->Leg1, stub->Th);
