@@ -188,6 +188,13 @@ void CGrillageFootingForm::Recalculate()
 
 bool CGrillageFootingForm::ValidateInputs()
 {
+    bool ok = true;
+    for (int page = 0; page < PageCount; ++page) ok = ValidatePage(static_cast<Page>(page), Details.CalculationList) && ok;
+    return ok;
+}
+
+bool CGrillageFootingForm::ValidatePage(Page page, StringList& messages) const
+{
     using namespace GrillageField;
     struct Rule {
         int id;
@@ -218,11 +225,12 @@ bool CGrillageFootingForm::ValidateInputs()
     };
     bool ok = true;
     for (const Rule& rule : rules) {
+        if (&PageHolding(rule.id) != &pages_[page]) continue;
         const std::string& text = Text(rule.id);
         const bool passes = rule.id == PadCount ? ValidateNonNegativeIntegerText(text, false, false)
                                                 : IsFieldNumber(text, rule.allowZero);
         if (!passes) {
-            Details.CalculationList.emplace_back(rule.message);
+            messages.emplace_back(rule.message);
             ok = false;
         }
     }

@@ -66,7 +66,10 @@ public:
     void SaveInputs(Page page) const;
 
     void Recalculate();
+    // Every field in page order; the messages go to the Details list.
     bool ValidateInputs();
+    // The fields of one page; their messages are appended to `messages`.
+    bool ValidatePage(Page page, StringList& messages) const;
     void FillCapacity(CGrillageFootingCapacity& capacity);
     void ShowResults(CGrillageFootingCapacity* capacity);
     void GetInputLines(StringList& lines) const;

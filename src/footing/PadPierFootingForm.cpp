@@ -110,51 +110,70 @@ void CPadPierFootingForm::Recalculate()
 
 bool CPadPierFootingForm::ValidateInputs()
 {
+    bool ok = true;
+    for (int page = 0; page < PageCount; ++page) ok = ValidatePage(static_cast<Page>(page), Details.CalculationList) && ok;
+    return ok;
+}
+
+bool CPadPierFootingForm::ValidatePage(Page page, StringList& messages) const
+{
     using namespace PadPierField;
     bool ok = true;
     auto fail = [&](const char* message) {
-        Details.CalculationList.emplace_back(message);
+        messages.emplace_back(message);
         ok = false;
     };
     // Rule A: a number of 1 to 15 characters, zero or more.
-    auto ruleA = [&](Page page, int id, const char* message) {
+    auto ruleA = [&](int id, const char* message) {
         if (!IsFieldNumber(Text(page, id), true)) fail(message);
     };
     // Rule E: a number above zero.
     auto ruleE = [&](int id, const char* message) {
-        if (!ValidateNumberText(Text(Dimensions, id), false, false, false)) fail(message);
+        if (!ValidateNumberText(Text(page, id), false, false, false)) fail(message);
     };
-    ruleA(Loads, Uplift, "Invalid value found in Uplift field");
-    ruleA(Loads, ShearUplift, "Invalid value found in Shear (Uplift) field");
-    ruleA(Loads, Compression, "Invalid value found in Compression field");
-    ruleA(Loads, ShearCompression, "Invalid value found in Shear (Compression) field");
-    // Every allowable load divides by this ratio: 0 passes no number.
-    if (!IsFieldNumber(Text(Loads, UltimateAllowable), false))
-        fail("Invalid value found in Ultimate / Allowable field");
-    ruleA(Design, SoilDensity, "Invalid value found in Soil Density field");
-    ruleA(Design, ConcreteDensity, "Invalid value found in Concrete Density field");
-    ruleA(Design, QMax, "Invalid value found in qmax field");
-    ruleA(Design, SoilCone, "Invalid value found in Soil Cone field");
-    const double cone = FieldDouble(Text(Design, SoilCone));
-    if (!(cone >= 0.0 && cone <= 45.0)) fail("Invalid value found in Soil Cone field (valid range = 0 - 45)");
-    ruleA(Design, FrictionCoef, "Invalid value found in Friction Coef. field");
-    ruleA(Design, PassivePressure, "Invalid value found in Passive Pressure field");
-    ruleA(Design, SFOverturning, "Invalid value found in Overturning Safety Factor field");
-    ruleA(Design, SFSliding, "Invalid value found in Sliding Factor field");
-    ruleA(Design, UpliftBond, "Invalid value found in Stub Uplift Bond field");
-    ruleA(Design, CompressionBond, "Invalid value found in Stub Compression Bond field");
-    ruleA(Design, ClipStress, "Invalid value found in Stub Clip Stress field");
-    if (!FindSection(Text(Stub, StubSection))) fail("Invalid Stub section");
-    ruleA(Stub, Embedment, "Invalid value found in Stub embedment field");
-    ruleA(Stub, DiagonalHeight, "Invalid value found in Diagonal height field");
-    if (!ValidateNonNegativeIntegerText(Text(Stub, ClipAngleCount), false, false))
-        fail("Invalid value found in Clip angle count field");
-    if (!FindSection(Text(Stub, ClipSection))) fail("Invalid Clip Angle section");
-    ruleE(Depth, "Invalid value found in Depth field");
-    ruleE(PierWidth, "Invalid value found in Pier D/B field");
-    ruleE(PierHeight, "Invalid value found in Pier height field");
-    ruleE(PadWidth, "Invalid value found in Pad B field");
-    ruleE(PadHeight, "Invalid value found in Pad H field");
+    switch (page) {
+    case Loads:
+        ruleA(Uplift, "Invalid value found in Uplift field");
+        ruleA(ShearUplift, "Invalid value found in Shear (Uplift) field");
+        ruleA(Compression, "Invalid value found in Compression field");
+        ruleA(ShearCompression, "Invalid value found in Shear (Compression) field");
+        // Every allowable load divides by this ratio: 0 passes no number.
+        if (!IsFieldNumber(Text(page, UltimateAllowable), false)) fail("Invalid value found in Ultimate / Allowable field");
+        break;
+    case Design: {
+        ruleA(SoilDensity, "Invalid value found in Soil Density field");
+        ruleA(ConcreteDensity, "Invalid value found in Concrete Density field");
+        ruleA(QMax, "Invalid value found in qmax field");
+        ruleA(SoilCone, "Invalid value found in Soil Cone field");
+        const double cone = FieldDouble(Text(page, SoilCone));
+        if (!(cone >= 0.0 && cone <= 45.0)) fail("Invalid value found in Soil Cone field (valid range = 0 - 45)");
+        ruleA(FrictionCoef, "Invalid value found in Friction Coef. field");
+        ruleA(PassivePressure, "Invalid value found in Passive Pressure field");
+        ruleA(SFOverturning, "Invalid value found in Overturning Safety Factor field");
+        ruleA(SFSliding, "Invalid value found in Sliding Factor field");
+        ruleA(UpliftBond, "Invalid value found in Stub Uplift Bond field");
+        ruleA(CompressionBond, "Invalid value found in Stub Compression Bond field");
+        ruleA(ClipStress, "Invalid value found in Stub Clip Stress field");
+        break;
+    }
+    case Stub:
+        if (!FindSection(Text(page, StubSection))) fail("Invalid Stub section");
+        ruleA(Embedment, "Invalid value found in Stub embedment field");
+        ruleA(DiagonalHeight, "Invalid value found in Diagonal height field");
+        if (!ValidateNonNegativeIntegerText(Text(page, ClipAngleCount), false, false))
+            fail("Invalid value found in Clip angle count field");
+        if (!FindSection(Text(page, ClipSection))) fail("Invalid Clip Angle section");
+        break;
+    case Dimensions:
+        ruleE(Depth, "Invalid value found in Depth field");
+        ruleE(PierWidth, "Invalid value found in Pier D/B field");
+        ruleE(PierHeight, "Invalid value found in Pier height field");
+        ruleE(PadWidth, "Invalid value found in Pad B field");
+        ruleE(PadHeight, "Invalid value found in Pad H field");
+        break;
+    default:
+        break;
+    }
     return ok;
 }
 

@@ -48,7 +48,10 @@ public:
     void ListSectionsForCode(const std::string& code, StringList& list) const;
 
     void Recalculate();
+    // Every field in page order; the messages go to the Details list.
     bool ValidateInputs();
+    // The fields of one page; their messages are appended to `messages`.
+    bool ValidatePage(Page page, StringList& messages) const;
     void FillCapacity(CPadPierFootingCapacity& capacity) const;
     void ShowResults(CPadPierFootingCapacity* capacity);
     void GetInputLines(StringList& lines) const;

@@ -106,6 +106,13 @@ void CPlateFootingForm::Recalculate()
 
 bool CPlateFootingForm::ValidateInputs()
 {
+    bool ok = true;
+    for (int page = 0; page < PageCount; ++page) ok = ValidatePage(static_cast<Page>(page), Details.CalculationList) && ok;
+    return ok;
+}
+
+bool CPlateFootingForm::ValidatePage(Page page, StringList& messages) const
+{
     using namespace PlateField;
     struct Rule {
         int id;
@@ -129,8 +136,9 @@ bool CPlateFootingForm::ValidateInputs()
     };
     bool ok = true;
     for (const Rule& rule : rules) {
+        if (&PageHolding(rule.id) != &pages_[page]) continue;
         if (!IsFieldNumber(Text(rule.id), rule.allowZero)) {
-            Details.CalculationList.emplace_back(rule.message);
+            messages.emplace_back(rule.message);
             ok = false;
         }
     }

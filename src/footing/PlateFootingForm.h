@@ -64,7 +64,10 @@ public:
     void SaveInputs(Page page) const;
 
     void Recalculate();
+    // Every field in page order; the messages go to the Details list.
     bool ValidateInputs();
+    // The fields of one page; their messages are appended to `messages`.
+    bool ValidatePage(Page page, StringList& messages) const;
     void FillCapacity(CPlateFootingCapacity& capacity) const;
     void ShowResults(CPlateFootingCapacity* capacity);
     void GetInputLines(StringList& lines) const;

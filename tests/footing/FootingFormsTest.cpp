@@ -60,6 +60,14 @@ TEST(GrillageFootingForm, FieldMessagesAndErrorResults)
         EXPECT_NE(result.text.find("= error"), std::string::npos);
     }
     EXPECT_EQ(form.WeightText.text, "Weight = error");
+    // Each page checks its own fields.
+    StringList general, stub, beams;
+    EXPECT_FALSE(form.ValidatePage(CGrillageFootingForm::General, general));
+    EXPECT_FALSE(form.ValidatePage(CGrillageFootingForm::Stub, stub));
+    EXPECT_TRUE(form.ValidatePage(CGrillageFootingForm::Beams, beams));
+    EXPECT_EQ(general, StringList{"Invalid value found in Depth field"});
+    EXPECT_EQ(stub, StringList{"Invalid value found in Stub Slope field"});
+    EXPECT_TRUE(beams.empty());
 
     // Zero passes where the field allows it (no shear plate, a derived spacing), not elsewhere.
     form.SetText(Depth, "12");
