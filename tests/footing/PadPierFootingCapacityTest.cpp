@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 CSectionV9 Angle(double leg, int shape = SHAPE_SINGLE_EQUAL)
@@ -18,6 +19,8 @@ CSectionV9 Angle(double leg, int shape = SHAPE_SINGLE_EQUAL)
 
 // The worked pad and pier footing (the tool's defaults).
 struct WorkedPadPier {
+    WorkedPadPier(const WorkedPadPier&) = delete;
+    WorkedPadPier& operator=(const WorkedPadPier&) = delete;
     CSectionV9 stub = Angle(6.0);
     CSectionV9 clip = Angle(3.0);
     CPadPierFootingCapacity c;
@@ -85,20 +88,25 @@ TEST(PadPierFootingCapacity, BearingBranchesAtTheirLimits)
         const double Pa = probe.c.Uplift / 1.5;
         const double Q = probe.c.Weight - Pa;
         const double target = B * fraction;
-        WorkedPadPier w;
         // Pick Vu so that Mu / Q is the target; then nudge until the division lands exactly.
         double vu = (target * Q - Pa * B * 0.5) / (4.0 + 1.5 + 0.5) * 1.5;
         StringList listing;
+        std::unique_ptr<WorkedPadPier> found;
         for (int tries = 0; tries < 64; ++tries) {
-            w = WorkedPadPier();
-            w.c.ShearWithUplift = vu;
+            auto w = std::make_unique<WorkedPadPier>();
+            w->c.ShearWithUplift = vu;
             listing.clear();
-            w.c.Listing = &listing;
-            w.c.Calculate();
-            if (w.c.UpliftEccentricity == target) break;
-            vu = std::nextafter(vu, w.c.UpliftEccentricity < target ? 1e9 : -1e9);
+            w->c.Listing = &listing;
+            w->c.Calculate();
+            const double e = w->c.UpliftEccentricity;
+            if (e == target) {
+                found = std::move(w);
+                break;
+            }
+            vu = std::nextafter(vu, e < target ? 1e9 : -1e9);
         }
-        ASSERT_EQ(w.c.UpliftEccentricity, target);
+        ASSERT_TRUE(found);
+        WorkedPadPier& w = *found;
         const auto heading = std::find(listing.begin(), listing.end(), "Uplift - Bearing Pressure (allowable)");
         ASSERT_NE(heading, listing.end());
         if (fraction < 0.2) {
