@@ -23,13 +23,13 @@ const FootingField& CFootingPage::Field(int id) const
     return const_cast<CFootingPage*>(this)->Field(id);
 }
 
-bool EqualsNoCase(const std::string& a, const std::string& b) { return ToUpper(a) == ToUpper(b); }
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) { return ToUpper(a) == ToUpper(b); }
 
 bool CFootingPage::Select(int id, const std::string& text)
 {
     FootingField& field = Field(id);
     for (const std::string& item : field.items) {
-        if (EqualsNoCase(item, text)) {
+        if (EqualsIgnoringCase(item, text)) {
             field.text = item;
             return true;
         }

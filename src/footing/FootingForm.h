@@ -68,4 +68,4 @@ struct FootingResultText {
     bool bold = false;
 };
 
-bool EqualsNoCase(const std::string& a, const std::string& b);
+bool EqualsIgnoringCase(const std::string& a, const std::string& b);

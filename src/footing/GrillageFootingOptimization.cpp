@@ -235,7 +235,7 @@ double FamilyWeightLimit(const std::string& family, const char* prefix)
 bool IsOption(const std::string& text, const char* const* options, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
-        if (EqualsNoCase(text, options[i])) return true;
+        if (EqualsIgnoringCase(text, options[i])) return true;
     return false;
 }
 } // namespace
@@ -361,13 +361,13 @@ void CGrillageFootingOptimization::SelectCandidates()
     // Stub families.
     const std::string& stub = StubFamily;
     double leg = 0.0;
-    if (EqualsNoCase(stub, "All")) {
+    if (EqualsIgnoringCase(stub, "All")) {
         FilterStubs(StubCandidates, P, 0.0);
-    } else if (EqualsNoCase(stub, "All single angles")) {
+    } else if (EqualsIgnoringCase(stub, "All single angles")) {
         FilterStubsByType(StubCandidates, P, SHAPE_SINGLE_EQUAL, 0.0);
-    } else if (EqualsNoCase(stub, "All welded angles")) {
+    } else if (EqualsIgnoringCase(stub, "All welded angles")) {
         FilterStubsByType(StubCandidates, P, SHAPE_WELDED_ANGLE, 0.0);
-    } else if (EqualsNoCase(stub, "All cruciforms")) {
+    } else if (EqualsIgnoringCase(stub, "All cruciforms")) {
         FilterStubsByType(StubCandidates, P, SHAPE_CRUCIFORM, 0.0);
     } else if (IsOption(stub, kStubFixedOptions, std::size(kStubFixedOptions)) &&
                (leg = FamilyLegWidth(stub, "All single angles")) > 0.0) {
@@ -388,7 +388,7 @@ void CGrillageFootingOptimization::SelectCandidates()
     }
     // Pad beam families.
     double limit = 0.0;
-    if (EqualsNoCase(PadBeamFamily, "All")) {
+    if (EqualsIgnoringCase(PadBeamFamily, "All")) {
         FilterPadBeams(PadBeamCandidates, 1000.0);
     } else if (IsOption(PadBeamFamily, kPadBeamFixedOptions, std::size(kPadBeamFixedOptions)) &&
                (limit = FamilyWeightLimit(PadBeamFamily, "All W shapes")) > 0.0) {
@@ -403,13 +403,13 @@ void CGrillageFootingOptimization::SelectCandidates()
     }
     // Cross beam families; MC shapes count as channels wherever a text names them.
     const std::string& cross = CrossBeamFamily;
-    if (EqualsNoCase(cross, "All W, C and MC shapes")) {
+    if (EqualsIgnoringCase(cross, "All W, C and MC shapes")) {
         FilterCrossBeams(CrossBeamCandidates, 1000.0);
-    } else if (EqualsNoCase(cross, "All C and MC shapes")) {
+    } else if (EqualsIgnoringCase(cross, "All C and MC shapes")) {
         CrossBeamCandidates.clear();
         for (const CFootingSection* s : catalogue_)
             if (s->IsChannel()) CrossBeamCandidates.push_back(s);
-    } else if (EqualsNoCase(cross, "All W shapes")) {
+    } else if (EqualsIgnoringCase(cross, "All W shapes")) {
         CrossBeamCandidates.clear();
         for (const CFootingSection* s : catalogue_)
             if (s->IsType(SHAPE_W)) CrossBeamCandidates.push_back(s);

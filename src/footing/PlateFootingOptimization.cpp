@@ -108,7 +108,7 @@ void CPlateFootingOptimization::LoadSettings()
         const StringList options = list == Plate ? PlateOptions() : StubOptions();
         bool found = false;
         for (const std::string& option : options)
-            if (EqualsNoCase(option, SettingText[list])) {
+            if (EqualsIgnoringCase(option, SettingText[list])) {
                 SettingText[list] = option;
                 found = true;
                 break;
@@ -135,7 +135,7 @@ void CPlateFootingOptimization::SelectStubs(std::vector<int>& list, const std::s
 {
     list.clear();
     for (std::size_t f = 0; f < std::size(kStubFamilies); ++f) {
-        if (!EqualsNoCase(stubText, kStubFamilies[f])) continue;
+        if (!EqualsIgnoringCase(stubText, kStubFamilies[f])) continue;
         for (std::size_t i = 0; i < stubs_.size(); ++i)
             if (f == 0 || stubs_[i].Leg1 == kStubFamilyLegs[f]) list.push_back(static_cast<int>(i));
         return;
