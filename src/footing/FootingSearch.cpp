@@ -1,28 +1,30 @@
 #include "footing/FootingSearch.h"
 
+#include <algorithm>
 #include <vector>
 
 bool RunSideBySide(long long count, int threads, std::stop_token stop, const CSharedBestWeight& best,
                    const FootingProgressSink& sink, const std::function<void(int thread, long long item)>& body)
 {
     if (threads < 1) threads = 1;
+    // The only counter the threads share; an item handed out is as good as
+    // done for the progress report, which needs no exact count.
     std::atomic<long long> next{0};
-    std::atomic<long long> done{0};
+    auto handedOut = [&] { return std::min(next.load(std::memory_order_relaxed), count); };
     auto work = [&](int thread) {
         using Clock = std::chrono::steady_clock;
-        // The first report follows the first candidate at once.
+        // The first report follows the first item at once.
         auto lastReport = Clock::now() - std::chrono::seconds(1);
         for (;;) {
             if (stop.stop_requested()) return;
             const long long item = next.fetch_add(1, std::memory_order_relaxed);
             if (item >= count) return;
             body(thread, item);
-            done.fetch_add(1, std::memory_order_relaxed);
             if (thread == 0 && sink) {
                 const auto now = Clock::now();
                 if (now - lastReport >= std::chrono::milliseconds(100)) {
                     lastReport = now;
-                    sink(FootingSearchProgress{done.load(std::memory_order_relaxed), count, best.Get()});
+                    sink(FootingSearchProgress{handedOut(), count, best.Get()});
                 }
             }
         }
@@ -33,8 +35,9 @@ bool RunSideBySide(long long count, int threads, std::stop_token stop, const CSh
         for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
         work(0);
     }
-    const bool complete = !stop.stop_requested() && done.load() == count;
-    if (sink) sink(FootingSearchProgress{done.load(), count, best.Get()});
+    // Without a stop every item was evaluated: each thread leaves only when none is left.
+    const bool complete = !stop.stop_requested();
+    if (sink) sink(FootingSearchProgress{complete ? count : handedOut(), count, best.Get()});
     return complete;
 }
 

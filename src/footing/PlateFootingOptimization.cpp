@@ -224,7 +224,7 @@ std::optional<PlateDesign> CPlateFootingOptimization::FindBestDesign(int threads
         states.push_back(std::move(st));
     }
     // Candidates go out in groups, so that handing them out costs nothing next to evaluating them.
-    constexpr long long kGroup = 16;
+    constexpr long long kGroup = 64;
     const long long count = static_cast<long long>(Candidates.size());
     const long long groups = (count + kGroup - 1) / kGroup;
     auto evaluate = [&](int thread, long long group) {
