@@ -391,3 +391,29 @@ void CGrillageFootingForm::ApplyOptimizedDesign(const GrillageDesign& d)
     // Every page is kept as shown, the selected sections included.
     for (int page = 0; page < PageCount; ++page) SaveInputs(static_cast<Page>(page));
 }
+
+int CGrillageFootingForm::InitialPicture(Page page)
+{
+    switch (page) {
+    case General: return 352;
+    case ShearPlate: return 353;
+    case Stub: return 350;
+    case Beams: return 351;
+    default: return 0;
+    }
+}
+
+int CGrillageFootingForm::PictureOnFocus(Page page, int id, int current)
+{
+    using namespace GrillageField;
+    if (page == ShearPlate) {
+        if (id == PlateHeight || id == PlateFy || id == PlateDepth) return 353;
+        if (id == PlateWidth || id == PlateThickness || id == BoltEdgeDistance) return 354;
+    } else if (page == Beams) {
+        if (id == CrossBeamFy || id == CrossBeamFu || id == PadCount || id == PadFy || id == PadSection ||
+            id == CrossBeamSection)
+            return 351;
+        if (id == CrossBeamSpacing) return 356;
+    }
+    return current;
+}

@@ -81,6 +81,11 @@ public:
     // Catalogue sections of the stub code's shape type: "E4C" 3, "ESE" 5, "ESW" 2.
     void ListSectionsForCode(const std::string& code, StringList& list) const;
 
+    // The explanatory picture a page shows when it opens, and after a control of
+    // it gets the focus (`current` when that control changes nothing).
+    static int InitialPicture(Page page);
+    static int PictureOnFocus(Page page, int controlId, int current);
+
     CFootingPage& PageOf(Page page) { return pages_[page]; }
     const CFootingPage& PageOf(Page page) const { return pages_[page]; }
     // The text of a field of any page.

@@ -263,3 +263,14 @@ void CPadPierFootingForm::GetInputLines(StringList& lines) const
     line("Pad thickness = %s feet", Dimensions, PadHeight);
     lines.emplace_back();
 }
+
+int CPadPierFootingForm::Picture(Page page)
+{
+    switch (page) {
+    case Loads: return 344;
+    case Design: return 345;
+    case Stub: return 347;
+    case Dimensions: return 346;
+    default: return 0;
+    }
+}

@@ -56,6 +56,9 @@ public:
     void ShowResults(CPadPierFootingCapacity* capacity);
     void GetInputLines(StringList& lines) const;
 
+    // The explanatory picture of each page.
+    static int Picture(Page page);
+
     CFootingPage& PageOf(Page page) { return pages_[page]; }
     // Ids repeat between pages (2025 is the shear with compression and the
     // depth), so a field is named by its page.

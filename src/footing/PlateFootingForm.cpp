@@ -254,3 +254,22 @@ void CPlateFootingForm::ApplyOptimizedDesign(const PlateDesign& d)
     Recalculate();
     for (int page = 0; page < PageCount; ++page) SaveInputs(static_cast<Page>(page));
 }
+
+int CPlateFootingForm::InitialPicture(Page page)
+{
+    switch (page) {
+    case General: return 314;
+    case ShearPlate: return 315;
+    case Stub: return 316;
+    default: return 0;
+    }
+}
+
+int CPlateFootingForm::PictureOnFocus(Page page, int id, int current)
+{
+    using namespace PlateField;
+    if (page != ShearPlate) return current;
+    if (id == PlateDepth || id == PlateHeight || id == PlateFy) return 315;
+    if (id == PlateWidth || id == PlateThickness || id == BoltEdgeDistance) return 311;
+    return current;
+}

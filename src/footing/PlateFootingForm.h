@@ -73,6 +73,11 @@ public:
     void GetInputLines(StringList& lines) const;
     void ApplyOptimizedDesign(const PlateDesign& design);
 
+    // The explanatory picture a page shows when it opens, and after a control of
+    // it gets the focus (`current` when that control changes nothing).
+    static int InitialPicture(Page page);
+    static int PictureOnFocus(Page page, int controlId, int current);
+
     CFootingPage& PageOf(Page page) { return pages_[page]; }
     const std::string& Text(int id) const;
     void SetText(int id, const std::string& text);

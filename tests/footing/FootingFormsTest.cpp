@@ -332,3 +332,18 @@ TEST(PlateFootingForm, LoadsStoredTextsAndSavesItsPages)
     EXPECT_EQ((v[{"Plate Footing", "PlateDepth"}]), "2.50");  // another page: not written
     EXPECT_EQ(form.Details.CalculationList.front(), "Basic calcs");
 }
+
+TEST(FootingForms, PicturesFollowTheFocus)
+{
+    using G = CGrillageFootingForm;
+    EXPECT_EQ(G::InitialPicture(G::ShearPlate), 353);
+    EXPECT_EQ(G::PictureOnFocus(G::ShearPlate, GrillageField::PlateThickness, 353), 354);
+    EXPECT_EQ(G::PictureOnFocus(G::ShearPlate, GrillageField::PlateFy, 354), 353);
+    EXPECT_EQ(G::PictureOnFocus(G::ShearPlate, 9999, 354), 354);
+    EXPECT_EQ(G::PictureOnFocus(G::Beams, GrillageField::CrossBeamSpacing, 351), 356);
+    EXPECT_EQ(G::PictureOnFocus(G::Beams, GrillageField::PadSection, 356), 351);
+    using P = CPlateFootingForm;
+    EXPECT_EQ(P::PictureOnFocus(P::ShearPlate, PlateField::BoltEdgeDistance, 315), 311);
+    EXPECT_EQ(P::PictureOnFocus(P::ShearPlate, PlateField::PlateDepth, 311), 315);
+    EXPECT_EQ(CPadPierFootingForm::Picture(CPadPierFootingForm::Dimensions), 346);
+}
