@@ -15,16 +15,20 @@ bool RunSideBySide(long long count, int threads, std::stop_token stop, const CSh
         using Clock = std::chrono::steady_clock;
         // The first report follows the first item at once.
         auto lastReport = Clock::now() - std::chrono::seconds(1);
+        double lastBest = kMissingValue;
         for (;;) {
             if (stop.stop_requested()) return;
             const long long item = next.fetch_add(1, std::memory_order_relaxed);
             if (item >= count) return;
             body(thread, item);
             if (thread == 0 && sink) {
+                // Every tenth of a second, and whenever a lighter design has passed.
                 const auto now = Clock::now();
-                if (now - lastReport >= std::chrono::milliseconds(100)) {
+                const double bestNow = best.Get();
+                if (now - lastReport >= std::chrono::milliseconds(100) || bestNow != lastBest) {
                     lastReport = now;
-                    sink(FootingSearchProgress{handedOut(), count, best.Get()});
+                    lastBest = bestNow;
+                    sink(FootingSearchProgress{handedOut(), count, bestNow});
                 }
             }
         }

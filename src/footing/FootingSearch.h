@@ -22,8 +22,9 @@ struct FootingSearchProgress {
     long long total = 0;
     double bestWeight = kMissingValue;  // lb; kMissingValue while none passes
 };
-// Called on the search's own thread (never on a helper thread), at most every
-// tenth of a second and once at the end; the window layer marshals it.
+// Called on the search's own thread (never on a helper thread) after its first
+// candidate, every tenth of a second, when a lighter design has passed and once
+// at the end; the window layer marshals it.
 using FootingProgressSink = std::function<void(const FootingSearchProgress&)>;
 
 // The lowest weight found so far, shared by the threads so that each can skip a

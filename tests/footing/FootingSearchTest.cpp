@@ -361,15 +361,25 @@ TEST(GrillageSearch, StopMidRunLeavesNoResult)
     opt.LoadSettings();
     ASSERT_GT(opt.IterationCount, 0);
     std::atomic<long long> reports{0};
+    long long stopAt = 0;
+    long long total = 0;
     CFootingSearchRunner runner;
     runner.Start([&](std::stop_token stop) {
-        opt.RunSearch(4, stop, [&](const FootingSearchProgress& p) {
-            if (reports.fetch_add(1) == 0) runner.RequestStop();
+        // One thread: the stop follows the first design that passes, with items still to come.
+        opt.RunSearch(1, stop, [&](const FootingSearchProgress& p) {
+            reports.fetch_add(1);
             EXPECT_LE(p.done, p.total);
+            total = p.total;
+            if (p.bestWeight != kMissingValue && !stopAt) {
+                stopAt = p.done;
+                runner.RequestStop();
+            }
         });
     });
     runner.Wait();
-    EXPECT_GE(reports.load(), 1);
+    EXPECT_GE(reports.load(), 2);
+    ASSERT_GT(stopAt, 0);
+    EXPECT_LT(stopAt, total);  // a design was recorded, and items were left
     EXPECT_FALSE(opt.ResultAvailable);
     EXPECT_TRUE(services.messages.shown.empty());
 }
