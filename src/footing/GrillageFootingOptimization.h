@@ -12,6 +12,8 @@
 // runs on the search runner's thread and evaluates candidates side by side on N
 // threads, each with its own capacity object. The result is written only at the
 // end of a run that was not stopped.
+// While a run is under way nothing else touches the object; the dialog waits
+// for the runner before it reads the result.
 
 #include "footing/FootingSearch.h"
 #include "footing/FootingSection.h"

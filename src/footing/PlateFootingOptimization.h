@@ -9,6 +9,8 @@
 // on the user-interface thread; RunSearch runs on the search runner's thread and
 // evaluates the candidates side by side on N threads, each reusing one capacity
 // object. More than 100,000 candidates are refused.
+// While a run is under way nothing else touches the object; the dialog waits
+// for the runner before it reads the result.
 
 #include "footing/FootingSearch.h"
 #include "footing/PlateFootingForm.h"
