@@ -13,9 +13,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 struct FootingSearchProgress {
     long long done = 0;          // candidates (or groups) evaluated
@@ -43,11 +46,39 @@ private:
     std::atomic<double> value_{kMissingValue};
 };
 
+// Helper threads kept from one search to the next, so that a short search does
+// not pay for starting them. Owned by a search object; Run is called by one
+// thread at a time (the search's own), and the destructor ends the helpers.
+class CSearchThreadPool {
+public:
+    CSearchThreadPool() = default;
+    ~CSearchThreadPool();
+    CSearchThreadPool(const CSearchThreadPool&) = delete;
+    CSearchThreadPool& operator=(const CSearchThreadPool&) = delete;
+
+    // work(t) on helper threads for t = 1..threads-1 and work(0) on the caller;
+    // returns when every call has returned.
+    void Run(int threads, const std::function<void(int thread)>& work);
+
+private:
+    void Helper(int index);
+    std::vector<std::jthread> helpers_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    const std::function<void(int)>* job_ = nullptr;
+    unsigned long long round_ = 0;
+    int wanted_ = 0;    // helpers that take part in this round
+    int running_ = 0;   // helpers of this round still working
+    bool quit_ = false;
+};
+
 // Runs body(thread, item) for every item 0..count-1 on `threads` threads (the
-// calling thread is thread 0); items are handed out in order. Returns false when
-// a stop was requested before every item was done.
-bool RunSideBySide(long long count, int threads, std::stop_token stop, const CSharedBestWeight& best,
-                   const FootingProgressSink& sink, const std::function<void(int thread, long long item)>& body);
+// calling thread is thread 0, the others from `pool`); items are handed out in
+// order. Returns false when a stop was requested before every item was done.
+bool RunSideBySide(CSearchThreadPool& pool, long long count, int threads, std::stop_token stop,
+                   const CSharedBestWeight& best, const FootingProgressSink& sink,
+                   const std::function<void(int thread, long long item)>& body);
 
 // A search on a thread of its own, with a stop request. Start and RequestStop
 // are called on the user-interface thread; the job receives the stop token and

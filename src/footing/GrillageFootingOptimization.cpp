@@ -626,7 +626,7 @@ std::optional<GrillageDesign> CGrillageFootingOptimization::FindBestDesign(int t
         }
     };
 
-    if (!RunSideBySide(items, threads, stop, shared, sink, evaluate)) return std::nullopt;
+    if (!RunSideBySide(threads_, items, threads, stop, shared, sink, evaluate)) return std::nullopt;
     const GrillageThreadState* winner = nullptr;
     for (const auto& st : states) {
         if (st->bestItem < 0) continue;

@@ -101,6 +101,7 @@ public:
     static const char* const RangeNames[RangeCount];
 
 private:
+    CSearchThreadPool threads_;
     void SelectCandidates();
     void CountIterations();
     // A copy of the design inputs set up for the search: no listing, no input

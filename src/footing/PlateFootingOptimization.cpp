@@ -256,7 +256,7 @@ std::optional<PlateDesign> CPlateFootingOptimization::FindBestDesign(int threads
             shared.Offer(c.TotalWeight);
         }
     };
-    if (!RunSideBySide(groups, threads, stop, shared, sink, evaluate)) return std::nullopt;
+    if (!RunSideBySide(threads_, groups, threads, stop, shared, sink, evaluate)) return std::nullopt;
     const PlateThreadState* winner = nullptr;
     for (const auto& st : states) {
         if (st->bestIndex < 0) continue;

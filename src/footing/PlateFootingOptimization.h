@@ -99,5 +99,6 @@ public:
     bool Initialising = false;
 
 private:
+    CSearchThreadPool threads_;
     const std::vector<CPlateFootingStubSection>& stubs_;
 };
