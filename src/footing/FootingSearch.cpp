@@ -102,17 +102,17 @@ void CFootingSearchRunner::Start(std::function<void(std::stop_token)> job)
 {
     RequestStop();
     Wait();
+    // The stop source exists before the thread, so that a stop asked for at
+    // once, even from the job itself, reaches it.
+    stop_ = std::stop_source();
     running_ = true;
-    thread_ = std::jthread([this, job = std::move(job)](std::stop_token stop) {
-        job(stop);
+    thread_ = std::jthread([this, token = stop_.get_token(), job = std::move(job)] {
+        job(token);
         running_ = false;
     });
 }
 
-void CFootingSearchRunner::RequestStop()
-{
-    if (thread_.joinable()) thread_.request_stop();
-}
+void CFootingSearchRunner::RequestStop() { stop_.request_stop(); }
 
 bool CFootingSearchRunner::WaitFor(std::chrono::milliseconds timeout)
 {

@@ -80,9 +80,9 @@ bool RunSideBySide(CSearchThreadPool& pool, long long count, int threads, std::s
                    const CSharedBestWeight& best, const FootingProgressSink& sink,
                    const std::function<void(int thread, long long item)>& body);
 
-// A search on a thread of its own, with a stop request. Start and RequestStop
-// are called on the user-interface thread; the job receives the stop token and
-// must poll it.
+// A search on a thread of its own, with a stop request. Start is called on the
+// user-interface thread, RequestStop there or by the job itself; the job
+// receives the stop token and must poll it.
 class CFootingSearchRunner {
 public:
     CFootingSearchRunner() = default;
@@ -99,6 +99,7 @@ public:
     bool IsRunning() const { return running_.load(); }
 
 private:
+    std::stop_source stop_;
     std::jthread thread_;
     std::atomic<bool> running_{false};
 };
