@@ -518,25 +518,27 @@ std::optional<GrillageDesign> CGrillageFootingOptimization::FindBestDesign(int t
     const double U = design_.Uplift;
     const double tmin = design_.MinSteelThickness;
 
-    // The (depth, width) pairs in enumeration order: each depth's first width
-    // and count, the running values accumulated as the loops add increments.
+    // The (depth, width) pairs in enumeration order. Every width the loops visit
+    // is a term of one running sequence (start, start + increment, ...): the
+    // minimum width is found by stepping it, and the width loop steps on from
+    // there with the same additions. So each depth keeps the index of its first
+    // width in that sequence.
+    std::vector<double> widthSequence;
+    for (double w = ws; w <= we + wi / 100.0; w += wi) widthSequence.push_back(w);
     struct DepthRow {
         double depth;
-        double firstWidth;
-        long long widths;
+        std::size_t firstWidth;  // index into widthSequence
         long long firstItem;
     };
     std::vector<DepthRow> rows;
     long long items = 0;
     for (const double d : SearchDepths()) {
-        {
-            const double w0 = FindMinimumWidth(ws, we, wi, d, design_.SoilDensity, U);
-            long long n = 0;
-            if (w0 != 0.0 && !(w0 > we + wi / 100.0))
-                for (double w = w0; w <= we + wi / 100.0; w += wi) ++n;
-            rows.push_back({d, w0, n, items});
-            items += n;
-        }
+        const double w0 = FindMinimumWidth(ws, we, wi, d, design_.SoilDensity, U);
+        if (w0 == 0.0 || w0 > we + wi / 100.0) continue;
+        const auto at = std::lower_bound(widthSequence.begin(), widthSequence.end(), w0);
+        if (at == widthSequence.end() || *at != w0) continue;
+        rows.push_back({d, static_cast<std::size_t>(at - widthSequence.begin()), items});
+        items += static_cast<long long>(widthSequence.end() - at);
     }
 
     FootingSectionList pads, stubs;
@@ -572,8 +574,7 @@ std::optional<GrillageDesign> CGrillageFootingOptimization::FindBestDesign(int t
         CGrillageFootingCapacity& c = st.capacity;
         const auto row = std::upper_bound(rows.begin(), rows.end(), item,
                                           [](long long i, const DepthRow& r) { return i < r.firstItem; }) - 1;
-        double w = row->firstWidth;
-        for (long long j = row->firstItem; j < item; ++j) w += wi;
+        const double w = widthSequence[row->firstWidth + static_cast<std::size_t>(item - row->firstItem)];
         c.Depth = row->depth;
         c.Width = w;
         // Floors under the total weight (galvanized steel without the connection,
