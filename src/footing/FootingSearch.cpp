@@ -92,45 +92,6 @@ bool RunSideBySide(CSearchThreadPool& pool, long long count, int threads, std::s
     return complete;
 }
 
-CFootingSearchRunner::~CFootingSearchRunner()
-{
-    RequestStop();
-    Wait();
-}
-
-void CFootingSearchRunner::Start(std::function<void(std::stop_token)> job)
-{
-    RequestStop();
-    Wait();
-    // The stop source exists before the thread, so that a stop asked for at
-    // once, even from the job itself, reaches it.
-    stop_ = std::stop_source();
-    running_ = true;
-    thread_ = std::jthread([this, token = stop_.get_token(), job = std::move(job)] {
-        job(token);
-        running_ = false;
-    });
-}
-
-void CFootingSearchRunner::RequestStop() { stop_.request_stop(); }
-
-bool CFootingSearchRunner::WaitFor(std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (running_.load()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (thread_.joinable()) thread_.join();
-    return true;
-}
-
-void CFootingSearchRunner::Wait()
-{
-    if (thread_.joinable()) thread_.join();
-    running_ = false;
-}
-
 int DefaultSearchThreads()
 {
     const unsigned n = std::thread::hardware_concurrency();

@@ -1,7 +1,8 @@
 #pragma once
-// What the two footing searches share: the runner that keeps a search off the
-// user-interface thread, its progress report, and the loop that evaluates
-// candidates side by side.
+// What the two footing searches share: their progress report, the helper
+// threads and the loop that evaluates candidates side by side. A search runs off
+// the user-interface thread on a CWorker (model/Worker.h), whose stop token it
+// polls.
 //
 // A search hands out its candidates (or groups of them) in enumeration order
 // through one atomic index to N threads; each thread keeps its own capacity
@@ -79,30 +80,6 @@ private:
 bool RunSideBySide(CSearchThreadPool& pool, long long count, int threads, std::stop_token stop,
                    const CSharedBestWeight& best, const FootingProgressSink& sink,
                    const std::function<void(int thread, long long item)>& body);
-
-// A search on a thread of its own, with a stop request. Start is called on the
-// user-interface thread, RequestStop there or by the job itself; the job
-// receives the stop token and must poll it.
-class CFootingSearchRunner {
-public:
-    CFootingSearchRunner() = default;
-    ~CFootingSearchRunner();
-    CFootingSearchRunner(const CFootingSearchRunner&) = delete;
-    CFootingSearchRunner& operator=(const CFootingSearchRunner&) = delete;
-
-    // Stops and waits for a job still under way, then starts this one.
-    void Start(std::function<void(std::stop_token)> job);
-    void RequestStop();
-    // Waits up to `timeout`; true when no job runs any more.
-    bool WaitFor(std::chrono::milliseconds timeout);
-    void Wait();
-    bool IsRunning() const { return running_.load(); }
-
-private:
-    std::stop_source stop_;
-    std::jthread thread_;
-    std::atomic<bool> running_{false};
-};
 
 // The thread count a search uses by default: the hardware's, at least 1.
 int DefaultSearchThreads();

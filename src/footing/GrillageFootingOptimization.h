@@ -9,7 +9,7 @@
 //
 // The catalogue and the design inputs are borrowed from the tool and must
 // outlive the object. Settings are read on the user-interface thread; RunSearch
-// runs on the search runner's thread and evaluates candidates side by side on N
+// runs on a worker's thread (CWorker) and evaluates candidates side by side on N
 // threads, each with its own capacity object. The result is written only at the
 // end of a run that was not stopped.
 // While a run is under way nothing else touches the object; the dialog waits

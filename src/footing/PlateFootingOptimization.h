@@ -6,7 +6,7 @@
 // the run: the lightest candidate whose ratios pass at 1.001.
 //
 // The stub sections are borrowed from the tool. Settings and candidates are built
-// on the user-interface thread; RunSearch runs on the search runner's thread and
+// on the user-interface thread; RunSearch runs on a worker's thread (CWorker) and
 // evaluates the candidates side by side on N threads, each reusing one capacity
 // object. More than 100,000 candidates are refused.
 // While a run is under way nothing else touches the object; the dialog waits

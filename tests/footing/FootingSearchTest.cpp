@@ -5,6 +5,7 @@
 #include "model/NumberText.h"
 #include "model/ReferenceData.h"
 #include "model/SectionDataV9.h"
+#include "model/Worker.h"
 #include "support/FakeServices.h"
 
 #include <algorithm>
@@ -363,20 +364,24 @@ TEST(GrillageSearch, StopMidRunLeavesNoResult)
     std::atomic<long long> reports{0};
     long long stopAt = 0;
     long long total = 0;
-    CFootingSearchRunner runner;
-    runner.Start([&](std::stop_token stop) {
-        // One thread: the stop follows the first design that passes, with items still to come.
-        opt.RunSearch(1, stop, [&](const FootingSearchProgress& p) {
+    CWorker worker;
+    worker.Start([&](std::stop_token stop) {
+        // The run stops itself after the first design that passes; one thread, so
+        // that items are still to come. A stop of the worker reaches it too.
+        std::stop_source own;
+        std::stop_callback forward(stop, [&] { own.request_stop(); });
+        opt.RunSearch(1, own.get_token(), [&](const FootingSearchProgress& p) {
             reports.fetch_add(1);
             EXPECT_LE(p.done, p.total);
             total = p.total;
             if (p.bestWeight != kMissingValue && !stopAt) {
                 stopAt = p.done;
-                runner.RequestStop();
+                own.request_stop();
             }
         });
     });
-    runner.Wait();
+    ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(60)));
+    worker.Stop();
     EXPECT_GE(reports.load(), 2);
     ASSERT_GT(stopAt, 0);
     EXPECT_LT(stopAt, total);  // a design was recorded, and items were left
