@@ -9,7 +9,7 @@
 // User-interface thread only.
 
 #include "calculators/CalcSectionProperties.h"
-#include "calculators/DeviceDrawing.h"
+#include "view/DeviceDrawing.h"
 
 #include <array>
 #include <string>

@@ -9,7 +9,7 @@
 // leg that would have to push carries nothing. Every text change recomputes
 // everything. Stores nothing. User-interface thread only.
 
-#include "calculators/DeviceDrawing.h"
+#include "view/DeviceDrawing.h"
 #include "model/Common.h"
 
 #include <array>
