@@ -485,34 +485,34 @@ void C2DPlot::SelectLine(C3DLine* line)
     if (selected_.size() == 1 && selected_.front() == line) return;
     selected_.clear();
     if (line) selected_.push_back(line);
-    Invalidate(false, false);
+    FeedbackChanged();
 }
 
 void C2DPlot::ClearSelectedLines()
 {
     if (selected_.empty()) return;
     selected_.clear();
-    Invalidate(false, false);
+    FeedbackChanged();
 }
 
 void C2DPlot::HighlightVertex(Vertex* v)
 {
     if (v == highlighted_) return;
     highlighted_ = v;
-    Invalidate(false, false);
+    FeedbackChanged();
 }
 
 void C2DPlot::SetMeasureBand(DevicePoint a, DevicePoint b)
 {
     band1_ = std::make_pair(a, b);
-    Invalidate(false, false);
+    FeedbackChanged();
 }
 
 void C2DPlot::ClearMeasureBand()
 {
     if (!band1_) return;
     band1_.reset();
-    Invalidate(false, false);
+    FeedbackChanged();
 }
 
 void C2DPlot::SetMemberPointBand(C3DLine* line, float t, Vertex* v)
@@ -523,7 +523,7 @@ void C2DPlot::SetMemberPointBand(C3DLine* line, float t, Vertex* v)
         const float py = line->v1->py + (line->v2->py - line->v1->py) * t;
         band2_ = std::make_pair(ToScreen(v->px, v->py), ToScreen(px, py));
     }
-    Invalidate(false, false);
+    FeedbackChanged();
 }
 
 DeviceDrawing C2DPlot::Overlay() const
@@ -537,7 +537,7 @@ DeviceDrawing C2DPlot::Overlay() const
         r.fillColour = ink;
         r.frameColour = ink;
         r.frameWidth = 1;
-        d.items.push_back(r);
+        d.items.emplace_back(std::in_place_type<DeviceRegion>, std::move(r));
     };
     for (const C3DLine* line : selected_)
         band(ToScreen(line->v1->px, line->v1->py), ToScreen(line->v2->px, line->v2->py));
@@ -550,7 +550,7 @@ DeviceDrawing C2DPlot::Overlay() const
                                    {DevicePoint{r, t}, DevicePoint{r, b}},
                                    {DevicePoint{r, b}, DevicePoint{l, b}},
                                    {DevicePoint{l, b}, DevicePoint{l, t}}})
-            d.items.push_back(DeviceLine{p, q, ink});
+            d.items.emplace_back(std::in_place_type<DeviceLine>, DeviceLine{p, q, ink});
     }
     return d;
 }

@@ -23,6 +23,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class C2DPlot;
@@ -293,8 +295,11 @@ public:
     const CLabelRegion& FreeRegion() const { return free_; }
     bool InPass() const { return out_ != nullptr; }
 
-    // Asks the window to repaint (erase: background too; now: at once).
+    // Asks the window for a new drawing pass (erase: background too; now: at once).
     std::function<void(bool erase, bool now)> invalidate;
+    // Tells the window that the feedback changed: the finished picture stays,
+    // the overlay is painted again.
+    std::function<void()> feedbackChanged;
 
     int axisFlag = 0;
     std::uint32_t background = 0xFFFFFF;
@@ -315,6 +320,10 @@ protected:
     {
         if (invalidate) invalidate(erase, now);
     }
+    void FeedbackChanged()
+    {
+        if (feedbackChanged) feedbackChanged();
+    }
     // Assigns a new transform when it lies within the limits.
     bool SetTransform(float scale, long long offsetX, long long offsetY);
     void ForgetFeedback();
@@ -325,7 +334,11 @@ protected:
     std::vector<StringInfo> titles_;
 
 private:
-    void Emit(DeviceItem item) { out_->items.push_back(std::move(item)); }
+    template <class T>
+    void Emit(T&& item)
+    {
+        out_->items.emplace_back(std::in_place_type<std::decay_t<T>>, std::forward<T>(item));
+    }
     // The screen ends of a segment; an end far off the window is first cut
     // back along the segment. False when nothing of it can be visible.
     bool ScreenSegment(float px1, float py1, float px2, float py2, long long& x1, long long& y1, long long& x2,
