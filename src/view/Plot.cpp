@@ -726,7 +726,7 @@ void C2DPlot::DrawArrow(std::uint32_t colour, float px, float py, int direction,
     const float factor = std::max(0.2f, size);
     const float raw = float(charSize_.cx) * 12.0f * ScaleFactor * factor;
     int length = static_cast<int>(std::clamp(raw, -1.0e8f, 1.0e8f));
-    if (length == 0) length = static_cast<int>(float(charSize_.cy) * 12.0f * size);
+    if (length == 0) length = static_cast<int>(std::clamp(float(charSize_.cy) * 12.0f * size, -1.0e8f, 1.0e8f));
     const Vertex& axis = axisPoints[((direction % 3) + 3) % 3];
     const float sign = (direction >= 3) ? -1.0f : 1.0f;
     const int dx = static_cast<int>(float(length) * axis.px * sign);
