@@ -76,7 +76,7 @@ struct AnalysedSampleTower {
     {
         if (!LoadReferenceData() || !file.LoadFile(SampleTower())) return false;
         model.AnalysisEngine->Model = &model;
-        model.AnalysisEngine->RunAnalysis([](int, const std::string&) {});
+        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
         return model.AnalysisEngine->ResultsValid.load() != 0;
     }
 };
