@@ -1,0 +1,132 @@
+#include "view/export/ExportGeometry.h"
+
+#include "model/Config.h"
+#include "model/Joint.h"
+#include "model/Member.h"
+#include "model/NumberText.h"
+
+#include <cmath>
+#include <ctime>
+#include <mutex>
+#include <typeinfo>
+#include <unordered_map>
+
+namespace {
+
+double Distance(const DoublePoint& a, const DoublePoint& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+std::mutex& ClockMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+ExportClock& InstalledClock()
+{
+    static ExportClock clock;
+    return clock;
+}
+
+ExportDate SystemDate()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+bool IsPlainLine(const C3DObject& item)
+{
+    if (typeid(item) != typeid(C3DLine)) return false;
+    const auto& line = static_cast<const C3DLine&>(item);
+    return line.v1 != nullptr && line.v2 != nullptr;
+}
+
+} // namespace
+
+std::vector<ProjectedLine> CollectDistinctLines(const C2DPlot& plot)
+{
+    std::vector<ProjectedLine> kept;
+    for (const auto& item : plot.Items()) {
+        if (!item || !IsPlainLine(*item)) continue;
+        const auto& line = static_cast<const C3DLine&>(*item);
+        const ProjectedLine candidate{{line.v1->px, line.v1->py}, {line.v2->px, line.v2->py}};
+        if (Distance(candidate.start, candidate.end) <= kDistinctLineTolerance) continue;
+        bool duplicate = false;
+        for (const ProjectedLine& k : kept) {
+            const bool same = Distance(candidate.start, k.start) <= kDistinctLineTolerance &&
+                              Distance(candidate.end, k.end) <= kDistinctLineTolerance;
+            const bool reversed = Distance(candidate.start, k.end) <= kDistinctLineTolerance &&
+                                  Distance(candidate.end, k.start) <= kDistinctLineTolerance;
+            if (same || reversed) {
+                duplicate = true;
+                break;
+            }
+        }
+        if (!duplicate) kept.push_back(candidate);
+    }
+    return kept;
+}
+
+std::vector<DoubleLine3D> CollectPlotLines3D(const C2DPlot& plot)
+{
+    std::vector<DoubleLine3D> lines;
+    for (const auto& item : plot.Items()) {
+        if (!item || !IsPlainLine(*item)) continue;
+        const auto& line = static_cast<const C3DLine&>(*item);
+        lines.push_back({line.v1->x, line.v1->y, line.v1->z, line.v2->x, line.v2->y, line.v2->z});
+    }
+    return lines;
+}
+
+void BuildMemberPlot(C3DPlot& plot, const CConfig& config, PlotAngles angles)
+{
+    plot.Clear();
+    plot.A = angles.A;
+    plot.B = angles.B;
+    std::unordered_map<const CJoint*, Vertex*> vertices;
+    auto vertexOf = [&](const CJoint* joint) {
+        auto found = vertices.find(joint);
+        if (found != vertices.end()) return found->second;
+        Vertex* v = plot.AddVertex(static_cast<float>(joint->X * 12.0), static_cast<float>(joint->Y * 12.0),
+                                   static_cast<float>(joint->Z * 12.0), joint);
+        vertices.emplace(joint, v);
+        return v;
+    };
+    for (int i = 1; i <= config.MemberCount(); ++i) {
+        const CMember* member = config.Members.Get(i);
+        if (!member) continue;
+        const CJoint* a = config.GetJoint(member->JtA);
+        const CJoint* b = config.GetJoint(member->JtB);
+        if (!a || !b) continue;
+        plot.AddObject(std::make_unique<C3DLine>(vertexOf(a), vertexOf(b), member));
+    }
+    plot.projectionDirty = 1;
+    plot.Project();
+}
+
+ExportClock SetExportClock(ExportClock clock)
+{
+    std::lock_guard<std::mutex> lock(ClockMutex());
+    ExportClock previous = std::move(InstalledClock());
+    InstalledClock() = std::move(clock);
+    return previous;
+}
+
+ExportDate TodayForExport()
+{
+    ExportClock clock;
+    {
+        std::lock_guard<std::mutex> lock(ClockMutex());
+        clock = InstalledClock();
+    }
+    return clock ? clock() : SystemDate();
+}
+
+std::string FormatExportDate(const ExportDate& date)
+{
+    return Format("%02d%02d%02d", ((date.year % 100) + 100) % 100, date.month, date.day);
+}
