@@ -3,12 +3,18 @@
 // "was not saved correctly" message with the reason, and the metafile
 // dialog's preview and file follow its two options.
 #include "support/FakeServices.h"
+#include "model/ModelData.h"
+#include "model/ReferenceData.h"
+#include "modelfile/ModelFile.h"
+#include "view/ui/ModelExportDialogs.h"
 #include "view/ui/PictureExportUi.h"
 #include "view/ui/View3d.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/textctrl.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -122,4 +128,66 @@ TEST_F(ViewExportTest, MetafilePreviewBackgroundFollowsItsOptions)
     EXPECT_FALSE(dialog.WriteMetafile((dir_ / "missing" / "plot.emf").string(), error));
     EXPECT_FALSE(error.empty());
     dialog.Destroy();
+}
+
+TEST_F(ViewExportTest, JointsAndMembersDialogValidatesThenAsksForTheFile)
+{
+    ScopedFakeServices services;
+    CExportJMD_Dialog dialog(frame_);
+    std::vector<std::string> asked;
+    std::string answer;
+    dialog.prompt = [&](const std::string&, const std::string& filter, const std::string& extension) {
+        asked.push_back(filter + " " + extension);
+        return answer;
+    };
+    dialog.Field(3)->SetValue("400");
+    EXPECT_FALSE(dialog.OnExport(false));
+    EXPECT_EQ(services.messages.Texts(),
+              std::vector<std::string>{"Please enter a value less than or equal to 360.000000."});
+    EXPECT_TRUE(asked.empty());
+    // Cancelling the prompt leaves the dialog open; a name closes it with
+    // only that format chosen.
+    dialog.Field(3)->SetValue("90");
+    dialog.Field(0)->SetValue("2.5");
+    EXPECT_FALSE(dialog.OnExport(true));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Wokel3D files (*.dat)|*.dat dat");
+    answer = "/tmp/out.jmd";
+    EXPECT_TRUE(dialog.OnExport(false));
+    EXPECT_EQ(asked.back(), "Joint Member Data (*.jmd)|*.jmd jmd");
+    EXPECT_EQ(dialog.jmdPath, "/tmp/out.jmd");
+    EXPECT_TRUE(dialog.wokelPath.empty());
+    EXPECT_EQ(dialog.transform.rotation, 90.0);
+    EXPECT_EQ(dialog.transform.dX1, 2.5);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    dialog.Destroy();
+}
+
+TEST_F(ViewExportTest, Sap2000DialogListsConfigurationsAndWritesTheFile)
+{
+    ScopedFakeServices services;
+    LoadReferenceData();
+    CModelData model;
+    CModelFile file(&model);
+    ASSERT_TRUE(file.LoadFile(std::string(QUARB_EXAMPLES_DIR) + "/suspension-tower.quarb"));
+    CExportSAP2000Dlg dialog(frame_, &model);
+    ASSERT_GT(dialog.List()->GetCount(), 0u);
+    EXPECT_EQ(dialog.List()->GetSelection(), 0);
+    std::string answer;
+    dialog.prompt = [&](const std::string&, const std::string&, const std::string&) { return answer; };
+    EXPECT_FALSE(dialog.OnOk());
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"The File Name Was Not Entered"});
+    answer = (dir_ / "t.s2k").string();
+    EXPECT_TRUE(dialog.OnOk());
+    EXPECT_EQ(services.messages.Texts().back(), "SAP input file " + answer + " has been created.");
+    EXPECT_TRUE(fs::exists(answer));
+    dialog.Destroy();
+
+    // No configurations: an empty list, and OK refuses after the prompt.
+    CExportSAP2000Dlg empty(frame_, nullptr);
+    EXPECT_EQ(empty.List()->GetCount(), 0u);
+    empty.prompt = [&](const std::string&, const std::string&, const std::string&) { return answer; };
+    EXPECT_FALSE(empty.OnOk());
+    EXPECT_EQ(services.messages.Texts().back(), "Error - could not find valid model data.");
+    empty.Destroy();
 }
