@@ -37,6 +37,12 @@ double GetOutOfPlaneSine(const dblPoint3D& a, const dblPoint3D& b, const dblPoin
 // 1..65000 from the program's own 15-bit generator (seeded by SeedRandomSeed).
 int GetRandomSeed();
 void SeedRandomSeed(unsigned int seed);
+// The shuffle table and last output word of one uniform sequence. Each user
+// (a capacity variation analysis) owns its own, so sequences never share state.
+struct RandomUniformState {
+    std::int32_t Shuffle[32] = {};
+    std::int32_t LastOutput = 0;
+};
 // Park-Miller minimal standard with a 32-entry Bays-Durham shuffle; a seed word
-// of 0 or less restarts the sequence.
-double GetRandomUniform(std::int32_t& seed);
+// of 0 or less (or a state never used) restarts the sequence.
+double GetRandomUniform(std::int32_t& seed, RandomUniformState& state);
