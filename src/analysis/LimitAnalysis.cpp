@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr const char* kInterrupted = "Analysis failed - user interupted.";
 constexpr const char* kNotMapped = "Analysis failed - joint not found in joint map.";
 
 bool IsGiven(double v) { return v != kMissingValue; }
