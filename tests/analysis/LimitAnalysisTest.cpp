@@ -129,3 +129,127 @@ TEST(LimitAnalysis, MembersCarryTheirCurveLoadsAndKeepTheirHistory)
     ASSERT_TRUE(a->LimitHistory);
     EXPECT_EQ(a->LimitHistory->size(), points);
 }
+
+namespace {
+
+std::string ReadExample(const std::string& name)
+{
+    std::ifstream in(std::string(QUARB_EXAMPLES_DIR) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The sample with its ANALYSIS line replaced, every `from` text replaced by
+// `to`, and `extra` inserted after the line that starts with `after`.
+std::string EditedExample(const std::string& name, const std::string& analysis,
+                          const std::vector<std::pair<std::string, std::string>>& replacements,
+                          const std::string& after, const std::string& extra)
+{
+    std::string text = ReadExample(name);
+    std::stringstream in(text);
+    std::string out, line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("Analysis = ", 0) == 0) line = analysis;
+        for (const auto& [from, to] : replacements)
+            for (std::size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
+                line.replace(at, from.size(), to);
+        out += line + "\r\n";
+        if (!after.empty() && line.rfind(after, 0) == 0) out += extra + "\r\n";
+    }
+    return out;
+}
+
+// Runs the model linearly and as a limit analysis that stops at factors (1, 1),
+// then compares the limit load case's displacements, member forces, reactions
+// and applied-load totals.
+void ExpectLimitEqualsLinear(const std::string& name, const std::string& type, const std::string& loadCase,
+                             const std::vector<std::pair<std::string, std::string>>& replacements,
+                             const std::string& after, const std::string& extra)
+{
+    SCOPED_TRACE(name + " / " + loadCase);
+    LimitTestModel linear(EditedExample(name, "Analysis = " + type + ";", replacements, after, extra));
+    ASSERT_TRUE(linear.Run()) << linear.Log();
+    LimitTestModel limit(EditedExample(
+        name, "Analysis = " + type + "; Limit = T; Config = 1; LC = " + loadCase + "; Options = 1,0.1,0.01,10,500,0.01,1;",
+        replacements, after, extra));
+    ASSERT_TRUE(limit.Run()) << limit.Log();
+    EXPECT_TRUE(limit.Logged("Stopping analysis at Load Factor = 1.000000")) << limit.Log();
+    EXPECT_TRUE(limit.Logged("Limit Analysis Complete - Load Factors = 1.000000, 1.000000"));
+
+    int lc = 0;
+    for (int i = 1; i <= linear.model->LoadCaseCount(); ++i)
+        if (linear.model->GetLoadCaseLabel(static_cast<std::uint16_t>(i)) == loadCase) lc = i;
+    ASSERT_GT(lc, 0);
+    CConfig* a = linear.Config(1);
+    CConfig* b = limit.Config(1);
+    ASSERT_EQ(a->JointCount(), b->JointCount());
+    double scale = 0.0;
+    for (int i = 1; i <= a->JointCount(); ++i) {
+        const JointDisplacementStruct d = a->Displacements.GetDisplacement(a->Joints.Get(i)->Joint, lc);
+        scale = std::max({scale, std::fabs(d.dx), std::fabs(d.dy), std::fabs(d.dz)});
+    }
+    ASSERT_GT(scale, 0.0);
+    for (int i = 1; i <= a->JointCount(); ++i) {
+        const int label = a->Joints.Get(i)->Joint;
+        const JointDisplacementStruct da = a->Displacements.GetDisplacement(label, lc);
+        const JointDisplacementStruct db = b->Displacements.GetDisplacement(label, lc);
+        EXPECT_NEAR(da.dx, db.dx, 1e-9 * scale) << label;
+        EXPECT_NEAR(da.dy, db.dy, 1e-9 * scale) << label;
+        EXPECT_NEAR(da.dz, db.dz, 1e-9 * scale) << label;
+        EXPECT_NEAR(da.rx, db.rx, 1e-9 * scale) << label;
+    }
+    double forceScale = 0.0;
+    for (int i = 1; i <= a->MemberCount(); ++i) {
+        const CMember* m = a->Members.Get(i);
+        if (m->Forces && (*m->Forces)[static_cast<std::size_t>(lc)])
+            forceScale = std::max(forceScale, std::fabs((*m->Forces)[static_cast<std::size_t>(lc)]->Axial));
+    }
+    for (int i = 1; i <= a->MemberCount(); ++i) {
+        const CMember* ma = a->Members.Get(i);
+        const CMember* mb = b->Members.Get(i);
+        const bool has = ma->Forces && (*ma->Forces)[static_cast<std::size_t>(lc)];
+        ASSERT_EQ(has, mb->Forces && mb->Forces->size() > static_cast<std::size_t>(lc) &&
+                           (*mb->Forces)[static_cast<std::size_t>(lc)])
+            << ma->Member;
+        if (!has) continue;
+        const MemberForce& fa = *(*ma->Forces)[static_cast<std::size_t>(lc)];
+        const MemberForce& fb = *(*mb->Forces)[static_cast<std::size_t>(lc)];
+        EXPECT_NEAR(fa.Axial, fb.Axial, 1e-9 * forceScale) << ma->Member;
+        EXPECT_NEAR(fa.Mbx, fb.Mbx, 1e-7 * forceScale) << ma->Member;
+    }
+    const Equilibrium& ea = a->Equilibrium.Rows()[static_cast<std::size_t>(lc - 1)];
+    const Equilibrium& eb = b->Equilibrium.Rows()[static_cast<std::size_t>(lc - 1)];
+    EXPECT_NEAR(ea.X, eb.X, 1e-9 * (1 + std::fabs(ea.X)));
+    EXPECT_NEAR(ea.Y, eb.Y, 1e-9 * (1 + std::fabs(ea.Y)));
+    EXPECT_NEAR(ea.Z, eb.Z, 1e-9 * (1 + std::fabs(ea.Z)));
+    EXPECT_NEAR(ea.MX, eb.MX, 1e-9 * (1 + std::fabs(ea.MX)));
+    for (const Reaction& r : a->Reactions.Reactions()) {
+        if (r.LoadCase != lc) continue;
+        const Reaction* s = b->Reactions.FindReaction(r.Joint, lc);
+        ASSERT_NE(s, nullptr);
+        EXPECT_NEAR(r.FZ, s->FZ, 1e-9 * (1 + std::fabs(r.FZ)));
+        EXPECT_NEAR(r.FX, s->FX, 1e-9 * (1 + std::fabs(r.FX)));
+    }
+}
+
+} // namespace
+
+// With start = stop = 1 an elastic limit run is the linear analysis: a truss
+// tower with wind, DLF, V-string loads and directional dead loads, and a frame
+// with plates.
+TEST(LimitAnalysis, AnElasticRunAtFactorOneIsTheLinearAnalysis)
+{
+    ScopedFakeServices services;
+    // The limit analysis refuses tension-only and hanger groups; both runs drop them.
+    const std::vector<std::pair<std::string, std::string>> tower = {
+        {" TO = T;", ""}, {"MType = -4;", "MType = 4;"},
+        {"Member Group = H20; Section", "Member Group = H20; Limit = 30,,100000,100000; Section"}};
+    for (const std::string lc : {"Construction", "NESC B Heavy", "Seismic Trans", "ASCE74 45 Deg"})
+        ExpectLimitEqualsLinear("suspension-tower.quarb", "Truss", lc, tower, "Joint Load = ALL",
+                                "Joint Load = " + lc + "; Joint = 30; FX = 0.2; Inc = 1,0,0;");
+    ExpectLimitEqualsLinear("frame-model.quarb", "Frame", "Deadend Ice",
+                            {{"Member Group = KNEE; Section", "Member Group = KNEE; Limit = 30,,100000,100000; Section"}},
+                            "", "");
+}
