@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -252,4 +254,229 @@ TEST(LimitAnalysis, AnElasticRunAtFactorOneIsTheLinearAnalysis)
     ExpectLimitEqualsLinear("frame-model.quarb", "Frame", "Deadend Ice",
                             {{"Member Group = KNEE; Section", "Member Group = KNEE; Limit = 30,,100000,100000; Section"}},
                             "", "");
+}
+
+namespace {
+
+// The "Beginning run" lines' load factors, in order.
+std::vector<std::pair<double, double>> RunFactors(const LimitTestModel& m)
+{
+    std::vector<std::pair<double, double>> factors;
+    for (const auto& l : m.lines) {
+        int run = 0;
+        double a = 0, b = 0;
+        if (std::sscanf(l.second.c_str(), "  Beginning run %d - Load factors = %lf, %lf", &run, &a, &b) == 3)
+            factors.emplace_back(a, b);
+    }
+    return factors;
+}
+
+std::vector<std::string> LinesStartingWith(const LimitTestModel& m, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    for (const auto& l : m.lines)
+        if (l.second.rfind(prefix, 0) == 0) found.push_back(l.second);
+    return found;
+}
+
+} // namespace
+
+TEST(LimitAnalysis, RunLoopHalvesTheIncrementDownToTheStopSize)
+{
+    ScopedFakeServices services;
+    LimitTestModel m(ParallelBars("1,0.1,0.01,10,500,0.01"));
+    ASSERT_TRUE(m.Run()) << m.Log();
+    EXPECT_EQ(LinesStartingWith(m, " Solution not found - adjusting"),
+              (std::vector<std::string>{" Solution not found - adjusting load factor increment to 0.050000",
+                                        " Solution not found - adjusting load factor increment to 0.025000",
+                                        " Solution not found - adjusting load factor increment to 0.012500",
+                                        " Solution not found - adjusting load factor increment to 0.006250"}));
+    // After each halving the last good state runs again, then the smaller step.
+    const auto factors = RunFactors(m);
+    ASSERT_GE(factors.size(), 3u);
+    // The last trial at 1.1125 fails with the increment at 0.00625, not above
+    // the stop size: the final run is made at the last good factors, unchecked.
+    EXPECT_NEAR(factors[factors.size() - 2].second, 1.1125, 1e-12);
+    EXPECT_NEAR(factors.back().second, 1.1, 1e-12);
+    EXPECT_EQ(m.lines[m.lines.size() - 1].second.rfind("Analysis run time", 0), 0u);
+    EXPECT_EQ(m.Count("  Restoring load factors to last good run"), 4);
+    // Each halved step is tried from the restored state: 1.15, 1.125, 1.1125.
+    for (double tried : {1.15, 1.125, 1.1125}) {
+        bool seen = false;
+        for (const auto& f : factors) seen = seen || std::fabs(f.second - tried) < 1e-9;
+        EXPECT_TRUE(seen) << tried;
+    }
+    // One load level gets at most the maximum trial stiffnesses of runs.
+    int sameLevel = 0, most = 0;
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        sameLevel = i > 0 && factors[i] == factors[i - 1] ? sameLevel + 1 : 1;
+        most = std::max(most, sameLevel);
+    }
+    EXPECT_LE(most, 11);
+}
+
+TEST(LimitAnalysis, AFirstRunThatCannotConvergeRestartsFromZeroLoad)
+{
+    ScopedFakeServices services;
+    // Starting at twice the collapse load, the first level never converges.
+    LimitTestModel m(ParallelBars("2.2,0.25,0.01,4,500,0.01", "FZ = 100; FX = 1; Inc = 0,0,1;"));
+    ASSERT_TRUE(m.Run()) << m.Log();
+    EXPECT_EQ(m.Count(" Solution not found at minimum load factor - setting constant and incremented load factors to zero"),
+              1);
+    const auto factors = RunFactors(m);
+    // Four trials at (1, 2.2), then zero load, the constant factor up to 1 in
+    // steps of the increment, then the incremented factor.
+    ASSERT_GE(factors.size(), 10u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(factors[static_cast<std::size_t>(i)], std::make_pair(1.0, 2.2));
+    const std::vector<std::pair<double, double>> expected = {{0, 0}, {0.25, 0}, {0.5, 0}, {0.75, 0}, {1, 0}, {1, 0.25}};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(factors[4 + i], expected[i]) << i;
+    EXPECT_NEAR(m.Engine().IncrementedLoadFactor, 1.1, 0.03);
+}
+
+TEST(LimitAnalysis, StopAtLoadMultiplierAndTheRunCap)
+{
+    ScopedFakeServices services;
+    {
+        LimitTestModel m(ParallelBars("0.1,0.1,0.01,10,500,0.01,0.55"));
+        ASSERT_TRUE(m.Run()) << m.Log();
+        EXPECT_TRUE(m.Logged("  Stop at Load Multiplier   = 0.550000"));
+        EXPECT_TRUE(m.Logged("Stopping analysis at Load Factor = 0.550000"));
+        const auto factors = RunFactors(m);
+        for (const auto& f : factors) EXPECT_LE(f.second, 0.55);
+        EXPECT_EQ(factors.back(), std::make_pair(1.0, 0.55));
+        EXPECT_EQ(factors[factors.size() - 2], std::make_pair(1.0, 0.55));
+        EXPECT_TRUE(m.Logged("Limit Analysis Complete - Load Factors = 1.000000, 0.550000"));
+    }
+    {
+        LimitTestModel m(ParallelBars("0.1,0.1,0.01,10,500,0.01"));
+        ASSERT_TRUE(m.Run());
+        EXPECT_FALSE(m.Logged("  Stop at Load Multiplier   = 0.000000"));
+    }
+    // Runs 1 and 2 are good, 2 lands on the stop value, 3 is the final run:
+    // a cap of 3 runs is enough, a cap of 2 is not.
+    struct Case {
+        int cap;
+        bool completes;
+    } cases[] = {{3, true}, {2, false}};
+    for (const Case& c : cases) {
+        LimitTestModel m(ParallelBars(Format("0.1,0.1,0.01,10,%d,0.01,0.2", c.cap)));
+        EXPECT_EQ(m.Run(), c.completes) << m.Log();
+        EXPECT_EQ(m.Logged("  Error - Analysis failed - maximum number of runs exceeded."), !c.completes);
+        EXPECT_EQ(m.model->AnalysisComplete, c.completes ? 1 : 0);
+    }
+}
+
+TEST(LimitAnalysis, FailuresBeforeAnyRun)
+{
+    ScopedFakeServices services;
+    struct Case {
+        std::string from, to, error;
+    } cases[] = {
+        {"LC = LC1;", "LC = lc1;", "Analysis failed - Load case not found."},
+        {"Inc = 0,0,1;", "Inc = 1,0,0;", "Analysis failed - incremented load not found."},
+    };
+    for (const Case& c : cases) {
+        std::string text = ParallelBars("1,0.1,0.01,10,500,0.01");
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        LimitTestModel m(text);
+        EXPECT_FALSE(m.Run());
+        EXPECT_TRUE(m.Logged("  Error - " + c.error)) << m.Log();
+        EXPECT_TRUE(m.Logged("Analysis Failed"));
+        EXPECT_TRUE(RunFactors(m).empty());
+        EXPECT_EQ(m.Engine().Running.load(), 0);
+        EXPECT_EQ(m.Engine().ResultsValid.load(), 0);
+        // The limit branch raises the completion event whatever its outcome.
+        ASSERT_FALSE(services.events.raised.empty());
+        EXPECT_EQ(services.events.raised.back().first, 2);
+    }
+    // A stop before the first run.
+    LimitTestModel m(ParallelBars("1,0.1,0.01,10,500,0.01"));
+    m.Engine().ClearInterruptOnStart = false;
+    m.Engine().Interrupt = 1;
+    EXPECT_FALSE(m.Run());
+    EXPECT_TRUE(m.Logged("  Error - Analysis failed - user interupted."));
+    EXPECT_TRUE(RunFactors(m).empty());
+}
+
+// The configuration of COMPONENT CONFIGURATION record 1 is analysed even when
+// record 3 was generated first (and so holds configuration slot 1).
+TEST(LimitAnalysis, TheLimitConfigurationIsTheRecordNumber)
+{
+    ScopedFakeServices services;
+    std::string text = ParallelBars("1,0.1,0.01,10,500,0.01");
+    text += Lines({"Body = B2;", "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;", "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;",
+                   "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 20;", "Member = A; IQ = 15; JtA = 1; JtB = 2;",
+                   "Member = B; IQ = 15; JtA = 2; JtB = 3;",
+                   "Member Group = A; Section = L4x4x1/4; Mat = 1; Limit = 30,,90,90;",
+                   "Member Group = B; Section = L4x4x1/4; Mat = 1; Limit = 30,,90,90;", "Support = 1; Type = Pin;",
+                   "Support = 3; Type = Pin;", "Support = 2; Type = SpecDef; TX = 0; TY = 0;",
+                   "Joint Load = LC1; Joint = 2; FZ = 100; Inc = 0,0,1;", "Component Configuration = C2; Body = B2;",
+                   "Component Configuration = C3; Body = B2;"});
+    LimitTestModel m(text);
+    CConfig* third = m.model->GetComponentConfigurationConfig(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(m.model->Configurations.Get(1), third);
+    ASSERT_TRUE(m.Run()) << m.Log();
+    EXPECT_NEAR(m.Engine().IncrementedLoadFactor, 1.1, 0.02);
+    EXPECT_TRUE(m.Config(1)->Members.Get(1)->LimitHistory);
+    EXPECT_FALSE(third->Members.Get(1)->LimitHistory);
+}
+
+TEST(LimitDeflectionData, PairsAndJointsNeverShareEntries)
+{
+    CRowMatrix X;
+    X.Allocate(3 * 11 + 1, 2);
+    std::vector<std::uint16_t> map(12, 0);
+    for (int label = 1; label <= 11; ++label) {
+        map[static_cast<std::size_t>(label)] = static_cast<std::uint16_t>(label);
+        X(3 * (label - 1) + 3, 1) = label; // dz = the label
+    }
+    map[5] = 0; // not analysed
+    CLimitDeflectionData d;
+    // Label 1 at (1, 10.5) and label 11 at (1, 0.5) once gave the same key text.
+    d.RecordDeflections(1, 1.0, 0.5, X, true, map);
+    for (int label = 1; label <= 11; ++label) X(3 * (label - 1) + 3, 1) = 100 + label;
+    d.RecordDeflections(1, 1.0, 10.5, X, true, map);
+    ASSERT_NE(d.FindDeflection(1.0, 0.5, 11), nullptr);
+    EXPECT_EQ(d.FindDeflection(1.0, 0.5, 11)->dz, 11.0);
+    ASSERT_NE(d.FindDeflection(1.0, 10.5, 1), nullptr);
+    EXPECT_EQ(d.FindDeflection(1.0, 10.5, 1)->dz, 101.0);
+    EXPECT_EQ(d.FindDeflection(1.0, 0.5, 5), nullptr);
+    EXPECT_EQ(d.FindDeflection(2.0, 0.5, 1), nullptr);
+    // The same pair twice in a row records nothing; again later, the pair is
+    // listed again and keeps its first entries.
+    d.RecordDeflections(1, 1.0, 10.5, X, true, map);
+    EXPECT_EQ(d.IncrementedLoadFactors, (std::vector<double>{0.5, 10.5}));
+    d.RecordDeflections(1, 1.0, 0.5, X, true, map);
+    EXPECT_EQ(d.IncrementedLoadFactors, (std::vector<double>{0.5, 10.5, 0.5}));
+    EXPECT_EQ(d.FindDeflection(1.0, 0.5, 11)->dz, 11.0);
+    // A column beyond X records nothing.
+    d.RecordDeflections(2, 3.0, 3.0, X, true, map);
+    EXPECT_EQ(d.ConstantLoadFactors.size(), 3u);
+    d.Clear();
+    EXPECT_TRUE(d.IsEmpty());
+    EXPECT_EQ(d.FindDeflection(1.0, 0.5, 11), nullptr);
+    EXPECT_EQ(d.LastIncrementedLoadFactor, -1.0);
+}
+
+// Every progress line of a limit analysis, with its code, against a file; the
+// clock is injected so the run time reads the same every time. Set
+// QUARB_UPDATE_GOLDEN=1 to write the file again after a deliberate change.
+TEST(LimitAnalysis, ProgressLinesGolden)
+{
+    ScopedFakeServices services;
+    LimitTestModel m(ParallelBars("1,0.05,0.02,3,500,0.01"));
+    long long now = 1000;
+    m.Engine().ClockMilliseconds = [&now] { return now += 250; };
+    ASSERT_TRUE(m.Run()) << m.Log();
+    const std::string path = std::string(QUARB_FIXTURES_DIR) + "/limit_progress.txt";
+    if (std::getenv("QUARB_UPDATE_GOLDEN")) {
+        std::ofstream(path, std::ios::binary) << m.Log();
+        GTEST_SKIP() << "wrote " << path;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(m.Log(), expected.str());
 }
