@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace {
@@ -224,8 +225,7 @@ void CAnalysis::RunCVA()
     const auto work = [&]() {
         CLimitRunContext run;
         run.Quiet = true;
-        run.Allocate(lm);
-        run.Cursors.assign(static_cast<std::size_t>(random.GetSetCount()) + 1, 0);
+        bool allocated = false;
         for (;;) {
             int i;
             {
@@ -241,6 +241,23 @@ void CAnalysis::RunCVA()
             }
             CVARunResult outcome;
             outcome.seed = results[static_cast<std::size_t>(i)].seed;
+            try {
+                if (!allocated) {
+                    run.Allocate(lm);
+                    run.Cursors.assign(static_cast<std::size_t>(random.GetSetCount()) + 1, 0);
+                    allocated = true;
+                }
+            } catch (const std::bad_alloc&) {
+                outcome.failed = true;
+                outcome.error = "Analysis failed - could not allocate memory.";
+                outcome.state = CVARunResult::Done;
+                {
+                    std::lock_guard lock(mutex);
+                    results[static_cast<std::size_t>(i)] = std::move(outcome);
+                }
+                changed.notify_all();
+                continue;
+            }
             run.ResetGroups(lm);
             for (std::size_t s = 1; s < run.Cursors.size(); ++s) {
                 const CRandomData* set = random.GetSet(static_cast<int>(s));
@@ -333,6 +350,7 @@ void CAnalysis::RunCVA()
         if (r.interrupted) throw CQuarbError(kInterrupted);
     }
 
+    for (std::thread& t : pool) t.join();
     FreeAllocatedMemory();
     PostAnalysisMessage("Capacity Variation Analysis complete", MINIMUM + kForced, BLACK);
     if (failed > 0)
