@@ -3,7 +3,7 @@
 // the warning checks on generated bodies and configurations, the joint checks
 // of one body alone (every joint against every other), and generation itself
 // as the yardstick.
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 #include "model/Body.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test (window tests under Xvfb).
+# The tests and windows are switched on explicitly, since CMake keeps whatever an earlier
+# configure of the same folder chose, and finding no test is an error, not a pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+scripts/build.sh -DQUARB_BUILD_TESTS=ON -DQUARB_BUILD_UI=ON
 export GDK_BACKEND=x11
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "${QUARB_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+xvfb-run -a -s "-screen 0 1600x1200x24" \
+  ctest --test-dir "${QUARB_BUILD_DIR:-build}" --output-on-failure --no-tests=error -j "$(nproc)"

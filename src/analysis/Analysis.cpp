@@ -2,8 +2,8 @@
 
 #include "analysis/BandedSolver.h"
 #include "analysis/ElementMatrices.h"
-#include "analysis/ModelChecker.h"
 #include "analysis/Renumber.h"
+#include "checker/ModelChecker.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
 #include "model/Joint.h"

@@ -1,26 +1,14 @@
 #include "model/Config.h"
 
+#include "model/LimitCurves.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
 #include "model/RecordCount.h"
+#include "model/ReferenceData.h"
 #include "model/Services.h"
-#include "modelfile/JointRecords.h"
-#include "modelfile/LadderPlatformRecords.h"
-#include "modelfile/LoadRecords.h"
-#include "modelfile/MemberGroupRecord.h"
-#include "modelfile/MemberRecord.h"
-#include "modelfile/PlateRecord.h"
-#include "modelfile/SupportRecord.h"
-#include "modelfile/WindRecords.h"
 
 #include <algorithm>
 #include <cmath>
-
-#if __has_include("model/LimitCurves.h")
-#include "model/LimitCurves.h"
-#include "model/ReferenceData.h"
-#define QUARB_HAVE_LIMIT_CURVES 1
-#endif
 
 CombinedStressStruct& InitFrameStressRatios(CombinedStressStruct& record)
 {
@@ -74,111 +62,6 @@ void CConfig::IndexJoint(std::uint16_t label, int index)
 {
     SetIndexTableEntry(JointIndex, label, index);
     HighestJointLabel = std::max(HighestJointLabel, label);
-}
-
-// ---------------------------------------------------------------- line adders
-
-void CConfig::AddJointLine(const std::string& line, int body)
-{
-    std::unique_ptr<CJoint> joint = ParseJointLine(line, body);
-    joint->FullyDefined = !IsMissing(joint->X) && !IsMissing(joint->Y) && !IsMissing(joint->Z) ? 1 : 0;
-    const std::uint16_t label = joint->Joint;
-    IndexJoint(label, AppendRecord(Joints, std::move(joint), "joint"));
-}
-
-void CConfig::AddWireAttachmentLine(const std::string& line, int body)
-{
-    AppendRecord(WireAttachments, ParseWireAttachmentLine(line, body), "wire attachment");
-}
-
-void CConfig::AddMemberLine(const std::string& line, int body)
-{
-    std::unique_ptr<CMember> member = ParseMemberLine(line, body);
-    CMember* added = member.get();
-    AppendRecord(Members, std::move(member), "member");
-    MemberMap.try_emplace(added->Member, added);
-    if (added->IT != 0.0) HasIT = 1;
-    if (added->Temp != 0.0) HasTemp = 1;
-}
-
-void CConfig::AddPlateLine(const std::string& line, int body)
-{
-    AppendRecord(Plates, ParsePlateLine(line, body), "plate");
-}
-
-void CConfig::AddMemberGroupLine(const std::string& line, int body)
-{
-    std::unique_ptr<CMemberGroup> group = ParseMemberGroupLine(line, body);
-    CMemberGroup* added = group.get();
-    AppendRecord(MemberGroups, std::move(group), "member group");
-    MemberGroupMap[added->MemberGroup] = added;
-    if (added->TO) HasTensionOnlyGroup = 1;
-    if (!added->IsPrimary()) HasSecondaryGroup = 1;
-}
-
-void CConfig::AddSupportLine(const std::string& line)
-{
-    std::unique_ptr<CSupport> support = ParseSupportLine(line);
-    const std::uint16_t joint = support->Support;
-    SetIndexTableEntry(SupportIndex, joint, AppendRecord(Supports, std::move(support), "support"));
-}
-
-void CConfig::AddLadderLine(const std::string& line)
-{
-    AppendRecord(Ladders, ParseLadderLine(line), "ladder");
-}
-
-void CConfig::AddPlatformLine(const std::string& line)
-{
-    AppendRecord(Platforms, ParsePlatformLine(line), "platform");
-}
-
-std::string CConfig::AddJointLoadLine(const std::string& line)
-{
-    std::unique_ptr<CJointLoad> load = ParseJointLoadLine(line);
-    const std::string label = load->JointLoad;
-    std::vector<std::unique_ptr<CJointLoad>> loads;
-    if (IsAllLoadCasesLabel(label)) {
-        // One joint load per load case known so far.
-        static const StringList kNoLabels;
-        loads = ExpandJointLoadLine(line, Model ? Model->LoadCaseLabels : kNoLabels);
-    } else {
-        loads.push_back(std::move(load));
-    }
-    for (auto& each : loads) {
-        const std::uint16_t joint = each->Joint;
-        SetIndexTableEntry(JointLoadIndex, joint, AppendRecord(JointLoads, std::move(each), "joint load"));
-    }
-    // ALL names no load case of its own, so it never enters the label list.
-    return LoadCaseLabelForList(label);
-}
-
-std::string CConfig::AddVStringLoadLine(const std::string& line)
-{
-    std::unique_ptr<CVStringLoad> load = ParseVStringLoadLine(line);
-    const std::string label = load->VStringLoad;
-    AppendRecord(VStringLoads, std::move(load), "V-string load");
-    return label;
-}
-
-std::string CConfig::AddWireLoadLine(const std::string& line)
-{
-    std::unique_ptr<CWireLoad> load = ParseWireLoadLine(line);
-    const std::string label = load->WireLoad;
-    AppendRecord(WireLoads, std::move(load), "wire load");
-    return label;
-}
-
-void CConfig::AddWindAreaLine(const std::string& line)
-{
-    std::unique_ptr<CWindArea> area = ParseWindAreaLine(line);
-    const std::uint16_t number = area->WindArea;
-    SetIndexTableEntry(WindAreaIndex, number, AppendRecord(WindAreas, std::move(area), "wind area"));
-}
-
-void CConfig::AddWindPanelLine(const std::string& line)
-{
-    AppendRecord(WindPanels, ParseWindPanelLine(line), "wind panel");
 }
 
 // ---------------------------------------------------------------- value and copy adders
@@ -441,7 +324,6 @@ CJoint* CConfig::FindLegFaceJointB(int quadrant, const CJoint* corner, std::uint
 
 void CConfig::AssignLimitCurves()
 {
-#ifdef QUARB_HAVE_LIMIT_CURVES
     CLimitCurves* curves = GetLimitCurves();
     if (!curves) return;
     for (const auto& group : MemberGroups) {
@@ -454,7 +336,6 @@ void CConfig::AssignLimitCurves()
             points.push_back({static_cast<int>(points.size()) + 1, point->load, point->displacement});
         group->SetLimitCurve(points);
     }
-#endif
 }
 
 void CConfig::ClearAnalysisResults()

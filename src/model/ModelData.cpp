@@ -1,7 +1,7 @@
 #include "model/ModelData.h"
 
 #include "analysis/Analysis.h"
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/ModelRecords.h"

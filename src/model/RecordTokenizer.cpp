@@ -1,5 +1,7 @@
 #include "model/RecordTokenizer.h"
 
+#include <cmath>
+
 #include "model/NumberText.h"
 
 namespace {
@@ -111,15 +113,47 @@ bool IsInteger(const std::string& text)
     return i == text.size();
 }
 
+namespace {
+
+// Length of the decimal number at the start of the text: optional sign, digits with
+// at most one point (at least one digit), optional exponent with at least one digit.
+// 0 when the text does not start with one. Words ("nan", "inf") and hexadecimal
+// floats are not decimal numbers.
+std::size_t DecimalNumberLength(const std::string& text)
+{
+    std::size_t i = 0;
+    const auto isDigit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (isDigit(i)) { ++i; ++digits; }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (isDigit(i)) { ++i; ++digits; }
+    }
+    if (digits == 0) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t k = i + 1;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+        if (isDigit(k)) {
+            while (isDigit(k)) ++k;
+            i = k;
+        }
+    }
+    return i;
+}
+
+} // namespace
+
 bool IsNumber(const std::string& text)
 {
     const std::string trimmed = Trim(text);
+    const std::size_t length = DecimalNumberLength(trimmed);
+    if (length == 0 || length != trimmed.size()) return false;
     std::size_t used = 0;
     const double v = ParseDouble(trimmed, &used);
-    if (v == 0.0 && (trimmed.empty() || (trimmed[0] != '0' && trimmed[0] != '.'))) return false;
-    std::string::size_type i = used;
-    while (i < trimmed.size() && (trimmed[i] == ' ' || trimmed[i] == '\t')) ++i;
-    return i == trimmed.size();
+    // A value too large for a double is no number the model can use.
+    if (used != length || !std::isfinite(v)) return false;
+    return v != 0.0 || trimmed[0] == '0' || trimmed[0] == '.';
 }
 
 std::uint16_t StringToUShort(const std::string& text)

@@ -31,6 +31,9 @@ void ForEachRecordItem(const std::string& line, Visit visit)
 }
 
 bool IsInteger(const std::string& text);
+// A finite number in decimal notation ("12", "-1.5", ".5", "2.5E-3"), blanks and tabs
+// around it allowed. Zero counts only when written with a leading "0" or ".", so "-0"
+// is refused; so are "nan", "inf", hexadecimal floats and values beyond a double.
 bool IsNumber(const std::string& text);
 std::uint16_t StringToUShort(const std::string& text);
 bool StartsWithNoCase(const std::string& text, const std::string& prefix);

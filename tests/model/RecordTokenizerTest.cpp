@@ -132,9 +132,15 @@ TEST(RecordTokenizer, IsIntegerAndIsNumber)
     const Case cases[] = {
         {"0", true, true}, {"00", true, true}, {"  42 \t", true, true}, {"+7", true, true}, {"-12", true, true},
         {"-0", false, false}, {"+0", false, false}, {"", false, false}, {"abc", false, false},
-        {"12ab", false, false}, {"0x1A", false, true}, {"1e5", false, true}, {"1.5", false, true},
+        {"12ab", false, false}, {"0x1A", false, false}, {"1e5", false, true}, {"1.5", false, true},
         {".5", false, true}, {"-.5", false, true}, {"0.0", false, true}, {".", false, false},
-        {"12 ft", false, false}, {"99999999999999999999", true, true}, {"inf", false, true},
+        {"12 ft", false, false}, {"99999999999999999999", true, true}, {"1E+3", false, true},
+        {"2.5e-3", false, true}, {"5.", false, true}, {"1e", false, false}, {"1e+", false, false},
+        {"+", false, false}, {"-", false, false}, {"1.2.3", false, false},
+        // Only finite decimal notation: what strtod also reads is refused.
+        {"inf", false, false}, {"-INF", false, false}, {"infinity", false, false}, {"nan", false, false},
+        {"NaN(1)", false, false}, {"0x1p3", false, false}, {"0X10", false, false}, {"1e999", false, false},
+        {"-1e400", false, false}, {"1e308", false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsInteger(c.text), c.integer) << '"' << c.text << '"';

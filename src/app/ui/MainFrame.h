@@ -3,8 +3,8 @@
 // the model in the middle, the analysis output and the debug messages below.
 
 #include "analysis/AnalysisWorker.h"
-#include "analysis/ModelChecker.h"
 #include "app/ModelDocument.h"
+#include "checker/ModelChecker.h"
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>

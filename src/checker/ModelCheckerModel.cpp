@@ -2,9 +2,9 @@
 // sections, insulators, legs, component configurations, the limit
 // configuration's member groups and repeated members of the wind panels.
 
-#include "analysis/CheckerAccess.h"
-#include "analysis/ModelChecker.h"
-
+#include "checker/CheckerHelpers.h"
+#include "checker/ModelChecker.h"
+#include "generation/WindPanelCalcData.h"
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
@@ -247,10 +247,14 @@ void CModelChecker::CheckForWarnings_RepeatedPanelMembers()
         if (!body || IsStopped()) return;
         std::unordered_set<const CMember*> met[2];
         int repeated[2] = {0, 0};
-        for (const PanelMembers& panel : CollectPanelMembers(*body)) {
-            const int kind = panel.longitudinal ? 1 : 0;
-            for (const CMember* member : panel.members)
-                if (!met[kind].insert(member).second) ++repeated[kind];
+        // The members each panel loads, exactly as the wind panel calculation counts them.
+        CWindPanelCalcData& panels = body->GetWindPanels();
+        for (int i = 1; i <= panels.Count(); ++i) {
+            const CWindPanelCalc* panel = panels.Get(i);
+            if (!panel) continue;
+            const int kind = panel->Longitudinal != 0 ? 1 : 0;
+            for (const WindPanelMember& record : panel->Members)
+                if (record.Member && !met[kind].insert(record.Member).second) ++repeated[kind];
         }
         for (int kind = 0; kind < 2; ++kind) {
             const double percentage =

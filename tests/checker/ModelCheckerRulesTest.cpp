@@ -4,7 +4,7 @@
 
 #include "CheckerTestModel.h"
 
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 #include "model/Body.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"

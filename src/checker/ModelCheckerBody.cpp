@@ -4,8 +4,7 @@
 // later one go through hash tables, so that a tower of thousands of joints is
 // checked in about the time it takes to generate it.
 
-#include "analysis/CheckerAccess.h"
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 
 #include "model/Body.h"
 #include "model/Config.h"
@@ -404,7 +403,7 @@ void CModelChecker::CheckForWarnings_Joints(CConfig* config)
         if (IsStopped()) return;
         const CJoint* joint = config->Joints.Get(i);
         if (!joint) continue;
-        if (GetRestraintKind(*joint) == 1)
+        if (joint->RestraintKind == 1)
             Report("  Warning JT14 - Joint %d will have a 3 axis artificial restraint applied.", joint->Joint);
         if (IsStopped()) return;
         if (!truss || joint->PS != 1 || !joint->ConnectedMembers) continue;

@@ -1,4 +1,4 @@
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"

@@ -3,7 +3,7 @@
 
 #include "CheckerTestModel.h"
 
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 #include "model/ModelData.h"
 #include "support/FakeServices.h"
 

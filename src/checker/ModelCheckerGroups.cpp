@@ -3,8 +3,7 @@
 // equations, rupture data and design profiles. The limit-analysis settings are
 // checked on the limit configuration itself (ModelCheckerModel.cpp).
 
-#include "analysis/CheckerAccess.h"
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 
 #include "model/Config.h"
 #include "model/ModelData.h"
@@ -103,12 +102,12 @@ void CModelChecker::CheckForWarnings_MemberGroups(CConfig* body)
             }
         }
         if (shape == 8 && primary && HasNoGivenBracedLength(*group) &&
-            GetComputedBracedLength(*group, 0) != GetComputedBracedLength(*group, 1))
+            group->BracedLengthX != group->BracedLengthZ)
             Report("  Warning MG3 - Calculated braced lengths might not be conservative for member group %s.", label);
         if (group->MType == 8 && !group->TO)
             Report("  Warning MG9 - Member Group %s was specified as a Guy Wire but was not specified as tension only.",
                    label);
-        switch (GetBracedLengthStatus(*group)) {
+        switch (group->BracedLengthStatus) {
         case 1:
             Report("  Warning MG5 - Could not calculate braced length - no members connected to member group %s.", label);
             break;
@@ -141,8 +140,8 @@ void CModelChecker::CheckForWarnings_MemberGroups(CConfig* body)
             const char* name;
         };
         const Axis axes[2] = {
-            {group->Eqx, GetComputedBracedLength(*group, 0), section.Rx, "EqX with an out of range l/rx."},
-            {group->Eqz, GetComputedBracedLength(*group, 1), IsSingleAngle(shape) ? section.Rz : section.Ry,
+            {group->Eqx, group->BracedLengthX, section.Rx, "EqX with an out of range l/rx."},
+            {group->Eqz, group->BracedLengthZ, IsSingleAngle(shape) ? section.Rz : section.Ry,
              IsSingleAngle(shape) ? "EqZ with an out of range l/rz." : "EqY with an out of range l/ry."},
         };
         for (const Axis& axis : axes) {

@@ -1,7 +1,7 @@
 // The checks of one body's wind panels, joint loads and V-string loads.
 
-#include "analysis/CheckerAccess.h"
-#include "analysis/ModelChecker.h"
+#include "checker/CheckerHelpers.h"
+#include "checker/ModelChecker.h"
 
 #include "model/Config.h"
 #include "model/ModelData.h"
@@ -100,7 +100,7 @@ void CModelChecker::CheckForWarnings_WindPanels(CConfig* body)
             // The load goes along Y on a transverse panel and along X on a
             // longitudinal one; a joint without stiffness there cannot take it.
             auto test = [&](const CJoint* joint) {
-                if (!IsJointStable(*joint, isLongitudinal ? 0 : 1))
+                if (!joint->Stable[isLongitudinal ? 0 : 1])
                     Report("  Warning WP6 - Panel number %d joint %d can not be loaded.", i, joint->Joint);
             };
             if (HasLoadJoints(*panel)) {
@@ -113,7 +113,7 @@ void CModelChecker::CheckForWarnings_WindPanels(CConfig* body)
                 for (std::uint16_t label : panel->WindPanel) {
                     const CJoint* corner = body->GetJoint(label);
                     if (!corner) continue;
-                    CollectSymmetricJoints(*body, corner, symmetric);
+                    body->FindSymmetricJoints(corner, symmetric, true);
                     for (const CJoint* joint : symmetric)
                         if (joint && seen.insert(joint->Joint).second) collected.push_back(joint);
                 }
@@ -168,13 +168,13 @@ void CModelChecker::CheckForWarnings_JointLoads(CConfig* body)
         if (!joint) continue;
         const char* label = load->JointLoad.c_str();
         if (truss && joint->PS == 1 && !joint->WorkValue) {
-            if (load->FX != 0.0 && !IsJointStable(*joint, 0))
+            if (load->FX != 0.0 && !joint->Stable[0])
                 Report("  Warning JL1 - Load case %s joint %d is not able to support load in X direction.", label,
                        load->Joint);
-            if (load->FY != 0.0 && !IsJointStable(*joint, 1))
+            if (load->FY != 0.0 && !joint->Stable[1])
                 Report("  Warning JL1 - Load case %s joint %d is not able to support load in Y direction.", label,
                        load->Joint);
-            if (load->FZ != 0.0 && !IsJointStable(*joint, 2))
+            if (load->FZ != 0.0 && !joint->Stable[2])
                 Report("  Warning JL1 - Load case %s joint %d is not able to support load in Z direction.", label,
                        load->Joint);
         }

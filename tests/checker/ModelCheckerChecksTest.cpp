@@ -3,7 +3,7 @@
 // stability, braced lengths, V-string statuses). Outside a run the checks
 // report into the warning list, without headers.
 
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 #include "model/Body.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
@@ -13,36 +13,19 @@
 
 namespace {
 
-template <class J>
-constexpr bool kJointsHaveStability = requires(J j) {
-    j.Stable[0];
-    j.RestraintKind;
-};
-template <class G>
-constexpr bool kGroupsHaveBracedLengths = requires(G g) {
-    g.BracedLengthX;
-    g.BracedLengthStatus;
-};
-
-template <class J>
-void SetStability(J& joint, int x, int y, int z, int kind)
+void SetStability(CJoint& joint, int x, int y, int z, int kind)
 {
-    if constexpr (kJointsHaveStability<J>) {
-        joint.Stable[0] = x;
-        joint.Stable[1] = y;
-        joint.Stable[2] = z;
-        joint.RestraintKind = kind;
-    }
+    joint.Stable[0] = x;
+    joint.Stable[1] = y;
+    joint.Stable[2] = z;
+    joint.RestraintKind = kind;
 }
 
-template <class G>
-void SetBracedLengths(G& group, double x, double z, int status)
+void SetBracedLengths(CMemberGroup& group, double x, double z, int status)
 {
-    if constexpr (kGroupsHaveBracedLengths<G>) {
-        group.BracedLengthX = x;
-        group.BracedLengthZ = z;
-        group.BracedLengthStatus = static_cast<decltype(group.BracedLengthStatus)>(status);
-    }
+    group.BracedLengthX = x;
+    group.BracedLengthZ = z;
+    group.BracedLengthStatus = static_cast<std::uint16_t>(status);
 }
 
 class CheckerChecks : public ::testing::Test {
@@ -223,7 +206,6 @@ TEST_F(CheckerChecks, JointWithOnePrimaryMember)
 
 TEST_F(CheckerChecks, ArtificialRestraintAndUnstableLoads)
 {
-    if (!kJointsHaveStability<CJoint>) GTEST_SKIP() << "joint stability is not part of this build";
     CJoint* joint = Joint(5, 0, 0, 10);
     SetStability(*joint, 0, 1, 0, 1);
     EXPECT_EQ(Run(&CModelChecker::CheckForWarnings_Joints),
@@ -238,7 +220,6 @@ TEST_F(CheckerChecks, ArtificialRestraintAndUnstableLoads)
 
 TEST_F(CheckerChecks, WindPanelLoadJointsWithoutStiffness)
 {
-    if (!kJointsHaveStability<CJoint>) GTEST_SKIP() << "joint stability is not part of this build";
     for (int i = 0; i < 4; ++i) SetStability(*Joint(1 + i, i % 2 ? 5 : -5, 5, i < 2 ? 0 : 10), 1, 1, 1, 0);
     SetStability(*Joint(5, -5, -5, 0), 1, 0, 1, 0); // mirrors joint 1
     SetStability(*Joint(6, 0, 0, 50), 0, 0, 0, 0);
@@ -316,7 +297,6 @@ TEST_F(CheckerChecks, FrameHangersAndSectionlessGroups)
 
 TEST_F(CheckerChecks, SlendernessEquationBounds)
 {
-    if (!kGroupsHaveBracedLengths<CMemberGroup>) GTEST_SKIP() << "braced lengths are not part of this build";
     Joint(1, 0, 0, 0);
     Joint(2, 0, 0, 10);
     struct Case {
@@ -350,7 +330,6 @@ TEST_F(CheckerChecks, SlendernessEquationBounds)
 
 TEST_F(CheckerChecks, BracedLengthStatusesAndDoubleAngleLengths)
 {
-    if (!kGroupsHaveBracedLengths<CMemberGroup>) GTEST_SKIP() << "braced lengths are not part of this build";
     Joint(1, 0, 0, 0);
     Joint(2, 0, 0, 10);
     const char* texts[] = {
