@@ -12,7 +12,7 @@
 // interrupted run are committed.
 #include "analysis/Analysis.h"
 
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 
 #include "generation/Capacity.h"
 #include "model/Config.h"

@@ -4,7 +4,7 @@
 #include "analysis/Analysis.h"
 
 #include "analysis/BandedSolver.h"
-#include "analysis/ModelChecker.h"
+#include "checker/ModelChecker.h"
 #include "generation/Capacity.h"
 #include "generation/DeadLoadData.h"
 #include "generation/SeismicLoadData.h"
