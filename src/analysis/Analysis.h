@@ -137,6 +137,9 @@ public:
     int CurrentLoadCaseColumn = 0;
     double ConstantLoadFactor = 1.0;
     double IncrementedLoadFactor = 1.0;
+    // Runs of the last limit run loop, and the CVA seed of the last CVA.
+    int LimitRuns = 0;
+    int CVASeedUsed = 0;
 
     // ---- state
     std::vector<std::uint16_t> PositionTable; // position -> joint label (entry 0 unused)

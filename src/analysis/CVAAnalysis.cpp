@@ -208,6 +208,7 @@ void CAnalysis::RunCVA()
     // The seeds of every run, drawn before any run starts.
     SeedRandomSeed(static_cast<unsigned>(NowMilliseconds() % 65000));
     const int cvaSeed = Model->CVASeed != 0 ? Model->CVASeed : GetRandomSeed();
+    CVASeedUsed = cvaSeed;
     PostAnalysisMessage(Format("CVA seed = %d", cvaSeed), MINIMUM + kForced, BLACK);
     RandomUniformState uniform;
     std::int32_t seedWord = -cvaSeed;

@@ -563,6 +563,7 @@ void CAnalysis::RunLimitLoop()
         limitRun_->Allocate(*limitModel_);
     }
     RunLimitLoop(*limitRun_);
+    LimitRuns = limitRun_->Runs;
     ConstantLoadFactor = limitRun_->ConstantLoadFactor;
     IncrementedLoadFactor = limitRun_->IncrementedLoadFactor;
 }
