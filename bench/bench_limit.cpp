@@ -39,9 +39,9 @@ SyntheticTowerOptions Tower(int joints)
 }
 
 // The engine set up as the limit analysis sets it up before its run loop.
-bool PrepareEngine(benchmark::State &state, CModelData &model)
+bool PrepareEngine(benchmark::State& state, CModelData& model)
 {
-    CAnalysis &engine = *model.AnalysisEngine;
+    CAnalysis& engine = *model.AnalysisEngine;
     engine.Model = &model;
     engine.Config = model.GetComponentConfigurationConfig(1);
     if (!engine.Config) {
@@ -58,13 +58,13 @@ bool PrepareEngine(benchmark::State &state, CModelData &model)
     return true;
 }
 
-void BM_AssemblyAndSolve(benchmark::State &state)
+void BM_AssemblyAndSolve(benchmark::State& state)
 {
     LoadReferenceData();
     SyntheticModel tower;
     if (!tower.Load(state, Tower(static_cast<int>(state.range(0))))) return;
     if (!PrepareEngine(state, tower.model)) return;
-    CAnalysis &engine = *tower.model.AnalysisEngine;
+    CAnalysis& engine = *tower.model.AnalysisEngine;
     for (auto _ : state) {
         engine.InitLoadCase(1);
         engine.CreateK();
@@ -77,13 +77,13 @@ void BM_AssemblyAndSolve(benchmark::State &state)
     state.counters["half_band"] = engine.HalfBandwidth;
 }
 
-void BM_LimitRun(benchmark::State &state)
+void BM_LimitRun(benchmark::State& state)
 {
     LoadReferenceData();
     SyntheticModel tower;
     if (!tower.Load(state, Tower(static_cast<int>(state.range(0))))) return;
     if (!PrepareEngine(state, tower.model)) return;
-    CAnalysis &engine = *tower.model.AnalysisEngine;
+    CAnalysis& engine = *tower.model.AnalysisEngine;
     engine.PrepareLimitModel();
     CLimitRunContext run;
     run.Quiet = true;
@@ -94,7 +94,7 @@ void BM_LimitRun(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         try {
             engine.RunLimitLoop(run);
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
         }
@@ -106,19 +106,19 @@ void BM_LimitRun(benchmark::State &state)
     state.counters["collapse"] = run.IncrementedLoadFactor;
 }
 
-void BM_LimitAnalysis(benchmark::State &state)
+void BM_LimitAnalysis(benchmark::State& state)
 {
     LoadReferenceData();
     SyntheticModel tower;
     if (!tower.Load(state, Tower(static_cast<int>(state.range(0))))) return;
-    CModelData &model = tower.model;
+    CModelData& model = tower.model;
     if (!model.GetComponentConfigurationConfig(1)) {
         state.SkipWithError("the synthetic tower did not generate");
         return;
     }
     model.AnalysisEngine->Model = &model;
     for (auto _ : state) {
-        model.AnalysisEngine->RunAnalysis([](int, const std::string &) {});
+        model.AnalysisEngine->RunAnalysis([](int, const std::string&) {});
         if (!model.AnalysisEngine->ResultsValid.load()) {
             state.SkipWithError("the limit analysis failed");
             return;

@@ -163,7 +163,7 @@ private:
     long long NowMilliseconds() const;
     void RunLimit();
     void RunCVA();
-    void PostLimit(const CLimitRunContext& run, const std::string& text, int level, int kind);
+    void PostLimit(const CLimitRunContext& run, const char* text, int level, int kind);
     void AddLimitLoad(CLimitRunContext& run, int label, double fx, double fy, double fz, double mx, double my,
                       double mz, bool moments);
     void SolveLimit(CLimitRunContext& run);

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr const char *kInterrupted = "Analysis failed - user interupted.";
+constexpr const char* kInterrupted = "Analysis failed - user interupted.";
 constexpr int kForced = 10;
 
 struct CVARunResult {
@@ -51,12 +51,12 @@ struct CVARunResult {
 
 std::string CAnalysis::CheckCVACurves()
 {
-    CRandom &random = *Model->RandomData;
+    CRandom& random = *Model->RandomData;
     random.ReadRandomData();
     const int n = random.GetSetCount();
     bool someCurve = false;
     for (int i = 1; i <= Config->MemberGroupCount(); ++i) {
-        const CMemberGroup *group = Config->MemberGroups.Get(i);
+        const CMemberGroup* group = Config->MemberGroups.Get(i);
         if (!group) continue;
         if (group->CVACompressionCurve > n || group->CVATensionCurve > n || group->CVAFyCurve > n)
             return Format("Member Group %s has an invalid CVA curve specified", group->MemberGroup.c_str());
@@ -65,24 +65,24 @@ std::string CAnalysis::CheckCVACurves()
     return someCurve ? std::string() : std::string("At least one member group must have a CVA curve specified.");
 }
 
-void CAnalysis::ApplyCapacityVariation(CLimitRunContext &run)
+void CAnalysis::ApplyCapacityVariation(CLimitRunContext& run)
 {
-    const CLimitModel &lm = *limitModel_;
-    const CRandom &random = *Model->RandomData;
+    const CLimitModel& lm = *limitModel_;
+    const CRandom& random = *Model->RandomData;
     // The next value of a data set from this run's own cursor, cycling.
     const auto draw = [&](std::uint16_t set) -> double {
-        const CRandomData *data = random.GetSet(set);
+        const CRandomData* data = random.GetSet(set);
         if (!data || data->GetValueCount() == 0 || set >= run.Cursors.size()) return kMissingValue;
-        int &position = run.Cursors[set];
+        int& position = run.Cursors[set];
         long long next = static_cast<long long>(position) + 1;
         if (next >= data->GetValueCount() || next < 0) next = 0;
         position = static_cast<int>(next);
         return data->GetValue(position);
     };
-    for (const MemberCapacityInfo &info : lm.Varied) {
+    for (const MemberCapacityInfo& info : lm.Varied) {
         const std::size_t gi = static_cast<std::size_t>(info.Group);
-        const LimitGroupData &gd = lm.Groups[gi];
-        const CMemberGroup *g = gd.Group;
+        const LimitGroupData& gd = lm.Groups[gi];
+        const CMemberGroup* g = gd.Group;
         if (g->CVAFyCurve) {
             const double f = draw(g->CVAFyCurve);
             if (g->Material) {
@@ -115,11 +115,11 @@ void CAnalysis::RunCVAAnalysis()
     QuietMode = 1;
     try {
         RunCVA();
-    } catch (const CQuarbError &e) {
+    } catch (const CQuarbError& e) {
         PostAnalysisMessage(std::string("Error - ") + e.what(), MINIMUM + kForced, RED);
         PostAnalysisMessage("CVA Analysis Failed", MINIMUM + kForced, RED);
         FreeAllocatedMemory();
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         std::string text = e.what();
         if (text.size() > 255) text.resize(255);
         PostAnalysisMessage("Error - " + text, MINIMUM + kForced, RED);
@@ -148,13 +148,13 @@ void CAnalysis::RunCVA()
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");
     Model->AnalysisComplete = 0;
 
-    CRandom &random = *Model->RandomData;
+    CRandom& random = *Model->RandomData;
     if (!random.IsLoaded()) {
         PostAnalysisMessage("Reading random data", MINIMUM + kForced, BLACK);
         random.ReadRandomData();
         int points = 0;
         for (int i = 1; i <= random.GetSetCount(); ++i)
-            if (const CRandomData *set = random.GetSet(i)) points += set->GetValueCount();
+            if (const CRandomData* set = random.GetSet(i)) points += set->GetValueCount();
         PostAnalysisMessage(Format("  %d points read in %d data sets", points, random.GetSetCount()), MINIMUM + kForced,
                             BLACK);
     }
@@ -171,7 +171,7 @@ void CAnalysis::RunCVA()
     PostAnalysisMessage("Checking model.", MINIMUM + kForced, BLACK);
     const StringList errors = Model->Checker->GetErrorsForAnalysis();
     if (!errors.empty()) {
-        for (const std::string &line : errors) PostAnalysisMessage("  " + line, MINIMUM + kForced, RED);
+        for (const std::string& line : errors) PostAnalysisMessage("  " + line, MINIMUM + kForced, RED);
         PostAnalysisMessage("", MINIMUM + kForced, BLACK);
         throw CQuarbError("Analysis failed - errors detected.");
     }
@@ -197,9 +197,9 @@ void CAnalysis::RunCVA()
     X.Free();
 
     // The varied groups with their capacities of the start.
-    CLimitModel &lm = *limitModel_;
+    CLimitModel& lm = *limitModel_;
     for (std::size_t i = 0; i < lm.Groups.size(); ++i) {
-        const LimitGroupData &g = lm.Groups[i];
+        const LimitGroupData& g = lm.Groups[i];
         if (!g.Group || !g.Primary) continue;
         if (!g.Group->CVACompressionCurve && !g.Group->CVATensionCurve && !g.Group->CVAFyCurve) continue;
         lm.Varied.push_back(MemberCapacityInfo{static_cast<int>(i), g.Compression, g.Tension});
@@ -215,7 +215,7 @@ void CAnalysis::RunCVA()
     GetRandomUniform(seedWord, uniform);
     const int runs = Model->Runs;
     std::vector<CVARunResult> results(static_cast<std::size_t>(runs));
-    for (CVARunResult &r : results)
+    for (CVARunResult& r : results)
         r.seed = Model->LimitSeed != 0
                      ? Model->LimitSeed
                      : static_cast<std::uint16_t>(static_cast<int>(GetRandomUniform(seedWord, uniform) * 65000.0));
@@ -250,7 +250,7 @@ void CAnalysis::RunCVA()
                     run.Cursors.assign(static_cast<std::size_t>(random.GetSetCount()) + 1, 0);
                     allocated = true;
                 }
-            } catch (const std::bad_alloc &) {
+            } catch (const std::bad_alloc&) {
                 outcome.failed = true;
                 outcome.error = "Analysis failed - could not allocate memory.";
                 outcome.state = CVARunResult::Done;
@@ -263,7 +263,7 @@ void CAnalysis::RunCVA()
             }
             run.ResetGroups(lm);
             for (std::size_t s = 1; s < run.Cursors.size(); ++s) {
-                const CRandomData *set = random.GetSet(static_cast<int>(s));
+                const CRandomData* set = random.GetSet(static_cast<int>(s));
                 const int count = set ? set->GetValueCount() : 0;
                 run.Cursors[s] = count > 0 ? outcome.seed % count : 0;
             }
@@ -272,11 +272,11 @@ void CAnalysis::RunCVA()
                 RunLimitLoop(run);
                 for (std::size_t m = 0; m < run.AtCapacity.size(); ++m)
                     if (run.AtCapacity[m]) outcome.atCapacity.push_back(static_cast<int>(m));
-            } catch (const CQuarbError &e) {
+            } catch (const CQuarbError& e) {
                 outcome.failed = true;
                 outcome.error = e.what();
                 outcome.interrupted = outcome.error == kInterrupted;
-            } catch (const std::exception &e) {
+            } catch (const std::exception& e) {
                 outcome.failed = true;
                 outcome.error = e.what();
                 if (outcome.error.size() > 255) outcome.error.resize(255);
@@ -300,9 +300,9 @@ void CAnalysis::RunCVA()
     threads = std::max(1, std::min(threads, runs));
     std::vector<std::thread> pool;
     struct Joiner {
-        std::vector<std::thread> &pool;
-        std::mutex &mutex;
-        int &nextRun;
+        std::vector<std::thread>& pool;
+        std::mutex& mutex;
+        int& nextRun;
         int runs;
         ~Joiner()
         {
@@ -310,7 +310,7 @@ void CAnalysis::RunCVA()
                 std::lock_guard lock(mutex);
                 nextRun = runs; // no new runs after a failure of the commit
             }
-            for (std::thread &t : pool)
+            for (std::thread& t : pool)
                 if (t.joinable()) t.join();
         }
     } joiner{pool, mutex, nextRun, runs};
@@ -335,7 +335,7 @@ void CAnalysis::RunCVA()
                 Format("  %d: Seed = %d, Load Factors = %f, %f", number, r.seed, r.constantFactor, r.incrementedFactor),
                 MINIMUM + kForced, BLACK);
             for (int m : r.atCapacity)
-                if (CMember *member = lm.Members[static_cast<std::size_t>(m)].Member) ++member->CVACount;
+                if (CMember* member = lm.Members[static_cast<std::size_t>(m)].Member) ++member->CVACount;
         } else {
             PostAnalysisMessage(Format("  %d: Seed = %d, Error - %s", number, r.seed, r.error.c_str()),
                                 MINIMUM + kForced, RED);
@@ -353,7 +353,7 @@ void CAnalysis::RunCVA()
         if (r.interrupted) throw CQuarbError(kInterrupted);
     }
 
-    for (std::thread &t : pool) t.join();
+    for (std::thread& t : pool) t.join();
     FreeAllocatedMemory();
     PostAnalysisMessage("Capacity Variation Analysis complete", MINIMUM + kForced, BLACK);
     if (failed > 0)

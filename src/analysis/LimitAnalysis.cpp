@@ -31,14 +31,14 @@
 
 namespace {
 
-constexpr const char *kNotMapped = "Analysis failed - joint not found in joint map.";
+constexpr const char* kNotMapped = "Analysis failed - joint not found in joint map.";
 
 bool IsGiven(double v)
 {
     return v != kMissingValue;
 }
 
-void AddToBand(CBandMatrix &K, const int *equations, int count, const double *k, int stride)
+void AddToBand(CBandMatrix& K, const int* equations, int count, const double* k, int stride)
 {
     for (int i = 0; i < count; ++i)
         for (int j = 0; j < count; ++j) {
@@ -52,15 +52,15 @@ void AddToBand(CBandMatrix &K, const int *equations, int count, const double *k,
 
 // ---------------------------------------------------------------- curves
 
-double InterpolateLimitCurve(const std::vector<LimitCurvePoint> *curve, double d)
+double InterpolateLimitCurve(const std::vector<LimitCurvePoint>* curve, double d)
 {
     if (!curve || curve->size() < 5) throw CQuarbError("Analysis failed - invalid curve data.");
-    const std::vector<LimitCurvePoint> &c = *curve;
+    const std::vector<LimitCurvePoint>& c = *curve;
     for (std::size_t i = 0; i < c.size(); ++i) {
         if (!(c[i].Displacement > d)) continue;
         if (i == 0) return c[0].Load;
-        const LimitCurvePoint &p = c[i - 1];
-        const LimitCurvePoint &q = c[i];
+        const LimitCurvePoint& p = c[i - 1];
+        const LimitCurvePoint& q = c[i];
         double D = q.Displacement - p.Displacement;
         if (std::fabs(D) < 1e-10) D = 1e-10;
         return p.Load + (d - p.Displacement) / D * (q.Load - p.Load);
@@ -68,12 +68,12 @@ double InterpolateLimitCurve(const std::vector<LimitCurvePoint> *curve, double d
     return c.back().Load;
 }
 
-void ScaleLimitCurve(const std::vector<LimitCurvePoint> &points, double compression, double tension, double L, double A,
-                     double E, std::vector<LimitCurvePoint> &scaled)
+void ScaleLimitCurve(const std::vector<LimitCurvePoint>& points, double compression, double tension, double L, double A,
+                     double E, std::vector<LimitCurvePoint>& scaled)
 {
     scaled.clear();
     scaled.reserve(points.size());
-    for (const LimitCurvePoint &p : points) {
+    for (const LimitCurvePoint& p : points) {
         const double capacity = p.Load <= 0.0 ? compression : tension;
         LimitCurvePoint s;
         s.Index = p.Index;
@@ -85,7 +85,7 @@ void ScaleLimitCurve(const std::vector<LimitCurvePoint> &points, double compress
 
 // ---------------------------------------------------------------- run context
 
-void CLimitRunContext::Allocate(const CLimitModel &model)
+void CLimitRunContext::Allocate(const CLimitModel& model)
 {
     if (K.Equations() != model.Equations || K.HalfBandwidth() != model.HalfBandwidth)
         K.Allocate(model.Equations, model.HalfBandwidth);
@@ -105,7 +105,7 @@ void CLimitRunContext::Allocate(const CLimitModel &model)
     ResetGroups(model);
 }
 
-void CLimitRunContext::ResetGroups(const CLimitModel &model)
+void CLimitRunContext::ResetGroups(const CLimitModel& model)
 {
     const std::size_t g = model.Groups.size();
     Compression.resize(g);
@@ -125,7 +125,7 @@ long long CAnalysis::NowMilliseconds() const
         .count();
 }
 
-void CAnalysis::PostLimit(const CLimitRunContext &run, const std::string &text, int level, int kind)
+void CAnalysis::PostLimit(const CLimitRunContext& run, const char* text, int level, int kind)
 {
     if (!run.Quiet) PostAnalysisMessage(text, level, kind);
 }
@@ -145,7 +145,7 @@ void CAnalysis::DeleteExistingOutput()
     if (!Model->ResultsValid) return;
     PostAnalysisMessage("Deleting existing output.", NORMAL, BLACK);
     for (int c = 1; c <= Model->ComponentConfigurationCount(); ++c) {
-        CConfig *config = Model->GetComponentConfigurationConfig(c);
+        CConfig* config = Model->GetComponentConfigurationConfig(c);
         if (!config) continue;
         Config = config;
         config->ClearAnalysisResults();
@@ -154,17 +154,17 @@ void CAnalysis::DeleteExistingOutput()
     PostAnalysisMessage("", NORMAL, BLACK);
 }
 
-bool CAnalysis::FindIncrementedLoad(const std::string &loadCase)
+bool CAnalysis::FindIncrementedLoad(const std::string& loadCase)
 {
     for (int i = 1; i <= Config->JointLoadCount(); ++i) {
-        const CJointLoad *load = Config->JointLoads.Get(i);
+        const CJointLoad* load = Config->JointLoads.Get(i);
         if (!load || load->JointLoad != loadCase) continue;
         if ((load->FX != 0.0 && load->Inc[0]) || (load->FY != 0.0 && load->Inc[1]) || (load->FZ != 0.0 && load->Inc[2]))
             return true;
     }
     Config->GetVStringLoads();
     for (int i = 1; i <= Config->VStringLoadCount(); ++i) {
-        const CVStringLoad *load = Config->VStringLoads.Get(i);
+        const CVStringLoad* load = Config->VStringLoads.Get(i);
         if (!load || load->VStringLoad != loadCase) continue;
         if ((load->PX != 0.0 && load->Inc[0]) || (load->PY != 0.0 && load->Inc[1]) || (load->PZ != 0.0 && load->Inc[2]))
             return true;
@@ -175,13 +175,13 @@ bool CAnalysis::FindIncrementedLoad(const std::string &loadCase)
 void CAnalysis::ClearMemberResults()
 {
     for (int i = 1; i <= Config->MemberCount(); ++i)
-        if (CMember *member = Config->Members.Get(i)) member->ClearResults();
+        if (CMember* member = Config->Members.Get(i)) member->ClearResults();
 }
 
 void CAnalysis::PrepareLimitModel()
 {
     auto model = std::make_unique<CLimitModel>();
-    CLimitModel &lm = *model;
+    CLimitModel& lm = *model;
     lm.Column = CurrentLoadCaseColumn;
     lm.Equations = EquationCount;
     lm.HalfBandwidth = HalfBandwidth;
@@ -192,13 +192,13 @@ void CAnalysis::PrepareLimitModel()
     // Groups: the scaled curves are built here, once, on this thread.
     lm.Groups.resize(static_cast<std::size_t>(Config->MemberGroupCount()));
     for (int i = 1; i <= Config->MemberGroupCount(); ++i) {
-        CMemberGroup *group = Config->MemberGroups.Get(i);
-        LimitGroupData &g = lm.Groups[static_cast<std::size_t>(i - 1)];
+        CMemberGroup* group = Config->MemberGroups.Get(i);
+        LimitGroupData& g = lm.Groups[static_cast<std::size_t>(i - 1)];
         g.Group = group;
         if (!group) continue;
         g.Primary = group->IsPrimary();
         g.HasCurve = group->LimitCurve != 0;
-        const CCapacity *capacity = group->Capacity;
+        const CCapacity* capacity = group->Capacity;
         g.HasCapacity = capacity != nullptr;
         g.CapacityCompression = capacity ? capacity->CompressionCapacity : 0.0;
         g.CapacityTension = capacity ? capacity->TensionCapacity : 0.0;
@@ -207,7 +207,7 @@ void CAnalysis::PrepareLimitModel()
         g.Compression =
             group->LimitCompressionCapacity != 0.0 ? group->LimitCompressionCapacity : g.CapacityCompression;
         g.Tension = group->LimitTensionCapacity != 0.0 ? group->LimitTensionCapacity : g.CapacityTension;
-        const CMember *first = (group->Members && !group->Members->empty()) ? group->Members->front() : nullptr;
+        const CMember* first = (group->Members && !group->Members->empty()) ? group->Members->front() : nullptr;
         g.CurveLength = first ? first->Length : 0.0;
         g.CurveArea = group->Section ? group->Section->Area : 0.0;
         g.CurveModulus = group->Material ? group->Material->E : 0.0;
@@ -215,11 +215,11 @@ void CAnalysis::PrepareLimitModel()
     // Members.
     lm.Members.resize(static_cast<std::size_t>(Config->MemberCount()));
     for (int i = 1; i <= Config->MemberCount(); ++i) {
-        CMember *member = Config->Members.Get(i);
+        CMember* member = Config->Members.Get(i);
         if (!member) throw CQuarbError("Analysis failed - invalid pointer to member.");
-        LimitMemberData &m = lm.Members[static_cast<std::size_t>(i - 1)];
+        LimitMemberData& m = lm.Members[static_cast<std::size_t>(i - 1)];
         m.Member = member;
-        const CMemberGroup *group = member->MemberGroup;
+        const CMemberGroup* group = member->MemberGroup;
         if (!group) throw CQuarbError("Analysis failed - invalid pointer to member group.");
         for (std::size_t k = 0; k < lm.Groups.size(); ++k)
             if (lm.Groups[k].Group == group) {
@@ -242,8 +242,8 @@ void CAnalysis::PrepareLimitModel()
         m.EquationA = FirstEquation(member->JtA, "Analysis joints failed - joint not found in joint map.");
         m.EquationB = FirstEquation(member->JtB, "Analysis joints failed - joint not found in joint map.");
         if (DofPerJoint == 6) {
-            const CSectionV9 *section = group->Section;
-            FrameElementProperties &p = m.Frame;
+            const CSectionV9* section = group->Section;
+            FrameElementProperties& p = m.Frame;
             p.lengthFeet = member->Length;
             p.cx = member->Cx;
             p.cy = member->Cy;
@@ -276,7 +276,7 @@ void CAnalysis::PrepareLimitModel()
     lm.Prescribed.assign(static_cast<std::size_t>(EquationCount) + 1, 0);
     lm.PrescribedX.assign(static_cast<std::size_t>(EquationCount) + 1, 0.0);
     for (int i = 1; i <= Config->SupportCount(); ++i) {
-        const CSupport *support = Config->Supports.Get(i);
+        const CSupport* support = Config->Supports.Get(i);
         if (!support) continue;
         const int base = FirstEquation(support->Support, kNotMapped) - 1;
         int type = support->Type;
@@ -311,14 +311,14 @@ void CAnalysis::PrepareLimitModel()
 
 // ---------------------------------------------------------------- assembly, supports, loads
 
-void CAnalysis::CreateLimitK(CLimitRunContext &run)
+void CAnalysis::CreateLimitK(CLimitRunContext& run)
 {
     CheckInterrupt();
     PostLimit(run, "  Creating modified stiffness matrix K[].", VERBOSE, BLACK);
-    const CLimitModel &lm = *limitModel_;
+    const CLimitModel& lm = *limitModel_;
     std::memcpy(run.K.Data(), lm.BaseK.data(), lm.BaseK.size() * sizeof(double));
     for (std::size_t i = 0; i < lm.Members.size(); ++i) {
-        const LimitMemberData &m = lm.Members[i];
+        const LimitMemberData& m = lm.Members[i];
         if (!m.Primary || m.Length <= 0.0) continue;
         const double f = run.StiffnessFactor[i];
         const int ea = m.EquationA, eb = m.EquationB;
@@ -341,13 +341,13 @@ void CAnalysis::CreateLimitK(CLimitRunContext &run)
     }
 }
 
-void CAnalysis::CreateLimitX(CLimitRunContext &run)
+void CAnalysis::CreateLimitX(CLimitRunContext& run)
 {
     CheckInterrupt();
     PostLimit(run, "  Creating displacement matrix X[].", VERBOSE, BLACK);
-    const CLimitModel &lm = *limitModel_;
+    const CLimitModel& lm = *limitModel_;
     if (run.FirstX) {
-        for (const std::string &warning : lm.SupportWarnings) PostLimit(run, warning, MINIMUM, BLUE);
+        for (const std::string& warning : lm.SupportWarnings) PostLimit(run, warning.c_str(), MINIMUM, BLUE);
         run.FirstX = false;
     }
     for (int r = 1; r <= lm.Equations; ++r)
@@ -355,10 +355,10 @@ void CAnalysis::CreateLimitX(CLimitRunContext &run)
             run.X(r, lm.Column) = lm.PrescribedX[static_cast<std::size_t>(r)];
 }
 
-void CAnalysis::AddLimitLoad(CLimitRunContext &run, int label, double fx, double fy, double fz, double mx, double my,
+void CAnalysis::AddLimitLoad(CLimitRunContext& run, int label, double fx, double fy, double fz, double mx, double my,
                              double mz, bool moments)
 {
-    const CJoint *joint = Config->GetJoint(static_cast<std::uint16_t>(label));
+    const CJoint* joint = Config->GetJoint(static_cast<std::uint16_t>(label));
     if (!joint) throw CQuarbError(kNotMapped);
     const int base = FirstEquation(label, kNotMapped) - 1;
     const int c = limitModel_->Column;
@@ -370,7 +370,7 @@ void CAnalysis::AddLimitLoad(CLimitRunContext &run, int label, double fx, double
         run.P(base + 5, c) += my;
         run.P(base + 6, c) += mz;
     }
-    Equilibrium &t = run.Applied;
+    Equilibrium& t = run.Applied;
     const double x = joint->X, y = joint->Y, z = joint->Z;
     t.X += fx;
     t.Y += fy;
@@ -390,35 +390,35 @@ void CAnalysis::AddLimitLoad(CLimitRunContext &run, int label, double fx, double
 // the constant factor; the configuration's load data (directional dead loads,
 // dead loads with the load case's DLF, wind) times the constant factor. At
 // factors (1, 1) this is the linear load vector of the load case.
-void CAnalysis::CreateLimitP(CLimitRunContext &run, const std::string &label, double cf, double inc)
+void CAnalysis::CreateLimitP(CLimitRunContext& run, const std::string& label, double cf, double inc)
 {
     CheckInterrupt();
     PostLimit(run, "  Creating load matrix P[].", VERBOSE, BLACK);
     const int c = limitModel_->Column;
     for (int i = 1; i <= Config->JointLoadCount(); ++i) {
-        const CJointLoad *load = Config->JointLoads.Get(i);
+        const CJointLoad* load = Config->JointLoads.Get(i);
         if (!load || load->JointLoad != label) continue;
         AddLimitLoad(run, load->Joint, load->FX * (load->Inc[0] ? inc : cf), load->FY * (load->Inc[1] ? inc : cf),
                      load->FZ * (load->Inc[2] ? inc : cf), load->MX, load->MY, load->MZ, true);
     }
-    for (const CSeismicLoad &e : Config->GetSeismicLoads().GetEntries()) {
+    for (const CSeismicLoad& e : Config->GetSeismicLoads().GetEntries()) {
         if (e.LoadCase != c) continue;
         AddLimitLoad(run, e.Joint, e.FX * cf, e.FY * cf, e.FZ * cf, 0, 0, 0, false);
     }
-    const CLoadCase *loadCase = Model->GetLoadCase(static_cast<std::uint16_t>(c));
-    for (const CDeadLoad &e : Config->GetDeadLoads().GetEntries()) {
+    const CLoadCase* loadCase = Model->GetLoadCase(static_cast<std::uint16_t>(c));
+    for (const CDeadLoad& e : Config->GetDeadLoads().GetEntries()) {
         if (e.Weight == 0.0 || !Config->GetJoint(e.Joint) || !loadCase) continue;
         const double w = loadCase->DLF != kMissingValue ? e.Weight * loadCase->DLF : e.Weight;
         AddLimitLoad(run, e.Joint, 0.0, 0.0, -(w * cf), 0, 0, 0, false);
     }
-    if (const std::vector<CWindLoadCalc> *loads = Config->GetWindLoads().GetLoadCaseLoads(c)) {
-        for (const CWindLoadCalc &e : *loads) {
+    if (const std::vector<CWindLoadCalc>* loads = Config->GetWindLoads().GetLoadCaseLoads(c)) {
+        for (const CWindLoadCalc& e : *loads) {
             if (!Config->GetJoint(e.Joint)) continue;
             AddLimitLoad(run, e.Joint, e.Longitudinal * cf, e.Transverse * cf, 0.0, 0, 0, 0, false);
         }
     }
     for (int i = 1; i <= Config->VStringLoadCount(); ++i) {
-        const CVStringLoad *load = Config->VStringLoads.Get(i);
+        const CVStringLoad* load = Config->VStringLoads.Get(i);
         if (!load || load->VStringLoad != label) continue;
         CVStringLoad copy;
         copy.Jnt1 = load->Jnt1;
@@ -428,8 +428,8 @@ void CAnalysis::CreateLimitP(CLimitRunContext &run, const std::string &label, do
         copy.PX = load->PX * (load->Inc[0] ? inc : cf);
         copy.PY = load->PY * (load->Inc[1] ? inc : cf);
         copy.PZ = load->PZ * (load->Inc[2] ? inc : cf);
-        const CJoint *j1 = Config->GetJoint(copy.Jnt1);
-        const CJoint *j2 = Config->GetJoint(copy.Jnt2);
+        const CJoint* j1 = Config->GetJoint(copy.Jnt1);
+        const CJoint* j2 = Config->GetJoint(copy.Jnt2);
         ResolveVStringLoad(copy, j1, j2);
         if (j1)
             AddLimitLoad(run, copy.Jnt1, copy.JointForces[0], copy.JointForces[1], copy.JointForces[2], 0, 0, 0, false);
@@ -438,10 +438,10 @@ void CAnalysis::CreateLimitP(CLimitRunContext &run, const std::string &label, do
     }
     if (limitModel_->MemberLoads) {
         PostLimit(run, "  Adding member loads to P[].", VERBOSE, BLACK);
-        for (const LimitMemberData &m : limitModel_->Members) {
-            const CMember *member = m.Member;
+        for (const LimitMemberData& m : limitModel_->Members) {
+            const CMember* member = m.Member;
             if (!m.Primary || (member->IT == 0.0 && member->Temp == 0.0)) continue;
-            const CMemberGroup *group = member->MemberGroup;
+            const CMemberGroup* group = member->MemberGroup;
             double F = member->IT;
             if (member->Temp != 0.0 && group->Material && group->Section)
                 F -= member->Temp * group->Material->ThermCoef * group->Section->Area * group->Material->E;
@@ -454,11 +454,11 @@ void CAnalysis::CreateLimitP(CLimitRunContext &run, const std::string &label, do
     }
 }
 
-void CAnalysis::SolveLimit(CLimitRunContext &run)
+void CAnalysis::SolveLimit(CLimitRunContext& run)
 {
     const int c = limitModel_->Column;
     if (!run.Quiet) PostAnalysisMessage(Format("  Solving %d equations.", EquationCount), VERBOSE, BLACK);
-    static const char *const kDirections[6] = {"translation in the X direction", "translation in the Y direction",
+    static const char* const kDirections[6] = {"translation in the X direction", "translation in the Y direction",
                                                "translation in the Z direction", "rotation about the X axis",
                                                "rotation about the Y axis",      "rotation about the Z axis"};
     SolveBanded(run.K, run.P, run.X, limitModel_->Prescribed, c, c, [&](int equation) {
@@ -476,9 +476,9 @@ void CAnalysis::SolveLimit(CLimitRunContext &run)
 
 // ---------------------------------------------------------------- forces and convergence
 
-double CAnalysis::GetMemberDeformation(const CLimitRunContext &run, int member) const
+double CAnalysis::GetMemberDeformation(const CLimitRunContext& run, int member) const
 {
-    const LimitMemberData &m = limitModel_->Members[static_cast<std::size_t>(member - 1)];
+    const LimitMemberData& m = limitModel_->Members[static_cast<std::size_t>(member - 1)];
     if (m.Group < 0 || m.EquationA == 0 || m.EquationB == 0) return 0.0;
     const int c = limitModel_->Column;
     const int a = m.EquationA, b = m.EquationB;
@@ -486,13 +486,13 @@ double CAnalysis::GetMemberDeformation(const CLimitRunContext &run, int member) 
            (run.X(b + 2, c) - run.X(a + 2, c)) * m.Cz;
 }
 
-void CAnalysis::CalculateLimitMemberForces(CLimitRunContext &run)
+void CAnalysis::CalculateLimitMemberForces(CLimitRunContext& run)
 {
     PostLimit(run, "  Calculating member forces.", VERBOSE, BLACK);
-    const CLimitModel &lm = *limitModel_;
+    const CLimitModel& lm = *limitModel_;
     const int c = lm.Column;
     for (std::size_t i = 0; i < lm.Members.size(); ++i) {
-        const LimitMemberData &m = lm.Members[i];
+        const LimitMemberData& m = lm.Members[i];
         if (!m.Member) throw CQuarbError("Analysis failed - invalid pointer to member.");
         if (m.Group < 0) throw CQuarbError("Analysis failed - invalid pointer to member group.");
         if (!m.Primary) continue;
@@ -534,12 +534,12 @@ void CAnalysis::CalculateLimitMemberForces(CLimitRunContext &run)
     }
 }
 
-bool CAnalysis::CheckMemberConvergence(CLimitRunContext &run)
+bool CAnalysis::CheckMemberConvergence(CLimitRunContext& run)
 {
-    const CLimitModel &lm = *limitModel_;
+    const CLimitModel& lm = *limitModel_;
     double largest = 0.0;
     for (std::size_t i = 0; i < lm.Members.size(); ++i) {
-        const LimitMemberData &m = lm.Members[i];
+        const LimitMemberData& m = lm.Members[i];
         if (!m.Primary || !m.HasCurve || m.Group < 0) continue;
         const std::size_t g = static_cast<std::size_t>(m.Group);
         const double d = GetMemberDeformation(run, static_cast<int>(i) + 1);
@@ -576,7 +576,7 @@ void CAnalysis::RunLimitLoop()
     IncrementedLoadFactor = limitRun_->IncrementedLoadFactor;
 }
 
-void CAnalysis::RecordGoodRun(CLimitRunContext &run)
+void CAnalysis::RecordGoodRun(CLimitRunContext& run)
 {
     const int c = limitModel_->Column;
     Config->LimitDeflections.RecordDeflections(c, run.ConstantLoadFactor, run.IncrementedLoadFactor, run.X,
@@ -588,15 +588,15 @@ void CAnalysis::RecordGoodRun(CLimitRunContext &run)
     }
 }
 
-void CAnalysis::CountMembersAtCapacity(CLimitRunContext &run)
+void CAnalysis::CountMembersAtCapacity(CLimitRunContext& run)
 {
-    const CLimitModel &lm = *limitModel_;
+    const CLimitModel& lm = *limitModel_;
     for (std::size_t i = 0; i < lm.Members.size(); ++i) {
         run.AtCapacity[i] = 0;
-        const LimitMemberData &m = lm.Members[i];
+        const LimitMemberData& m = lm.Members[i];
         if (!m.CountsAtCapacity || m.Group < 0) continue;
         const std::size_t g = static_cast<std::size_t>(m.Group);
-        const LimitGroupData &group = lm.Groups[g];
+        const LimitGroupData& group = lm.Groups[g];
         const double c = run.Compression[g] != 0.0 ? run.Compression[g] : group.CapacityCompression;
         const double t = run.Tension[g] != 0.0 ? run.Tension[g] : group.CapacityTension;
         const double e = GetMemberDeformation(run, static_cast<int>(i) + 1);
@@ -607,9 +607,9 @@ void CAnalysis::CountMembersAtCapacity(CLimitRunContext &run)
     }
 }
 
-void CAnalysis::RunLimitLoop(CLimitRunContext &run)
+void CAnalysis::RunLimitLoop(CLimitRunContext& run)
 {
-    const LimitAnalysisOptions &o = Model->Options;
+    const LimitAnalysisOptions& o = Model->Options;
     run.ConstantLoadFactor = Model->ConstantLoadFactor;
     run.IncrementedLoadFactor = o.StartingLoadMultiplier;
     run.MaxTrialStiffnesses = o.MaxTrialStiffnesses;
@@ -631,7 +631,7 @@ void CAnalysis::RunLimitLoop(CLimitRunContext &run)
     int trials = 0;
     bool goodSeen = false;
     bool finalRun = false;
-    const CLimitModel &lm = *limitModel_;
+    const CLimitModel& lm = *limitModel_;
     const std::string label = Model->LC;
 
     for (;;) {
@@ -643,8 +643,8 @@ void CAnalysis::RunLimitLoop(CLimitRunContext &run)
                                        run.IncrementedLoadFactor),
                                 VERBOSE, BLACK);
         for (int r = 0; r < lm.Rows; ++r) {
-            double *p = run.P.Row(r);
-            double *x = run.X.Row(r);
+            double* p = run.P.Row(r);
+            double* x = run.X.Row(r);
             std::fill(p, p + lm.Columns, 0.0);
             std::fill(x, x + lm.Columns, 0.0);
         }
@@ -696,7 +696,7 @@ void CAnalysis::RunLimitLoop(CLimitRunContext &run)
             // member without axial force, or a factor that would become 0 or not
             // finite, keeps its factor.
             for (std::size_t i = 0; i < lm.Members.size(); ++i) {
-                const LimitMemberData &m = lm.Members[i];
+                const LimitMemberData& m = lm.Members[i];
                 if (!m.Primary || !m.HasCurve || m.Group < 0) continue;
                 if (!(run.ConvergenceError[i] > run.MemberConvergence)) continue;
                 const double axial = run.Forces[i].Axial;
@@ -732,12 +732,12 @@ void CAnalysis::RunLimitLoop(CLimitRunContext &run)
 
 // ---------------------------------------------------------------- the limit analysis
 
-void CAnalysis::CommitLimitMembers(const CLimitRunContext &run)
+void CAnalysis::CommitLimitMembers(const CLimitRunContext& run)
 {
     if (!limitModel_) return;
     const int c = limitModel_->Column;
     for (std::size_t i = 0; i < limitModel_->Members.size(); ++i) {
-        CMember *member = limitModel_->Members[i].Member;
+        CMember* member = limitModel_->Members[i].Member;
         if (!member || i >= run.HasForce.size()) continue;
         member->StiffnessFactor = run.StiffnessFactor[i];
         member->SavedStiffnessFactor = run.SavedStiffnessFactor[i];
@@ -745,7 +745,7 @@ void CAnalysis::CommitLimitMembers(const CLimitRunContext &run)
         member->SavedConvergenceError = run.SavedConvergenceError[i];
         member->ClearResults();
         if (!run.HasForce[i]) continue;
-        auto &forces = member->Forces.Ensure();
+        auto& forces = member->Forces.Ensure();
         if (forces.size() < static_cast<std::size_t>(c) + 1) forces.resize(static_cast<std::size_t>(c) + 1);
         forces[static_cast<std::size_t>(c)] = std::make_unique<MemberForce>(run.Forces[i]);
     }
@@ -755,7 +755,7 @@ void CAnalysis::RunLimitAnalysis()
 {
     try {
         RunLimit();
-    } catch (const CQuarbError &e) {
+    } catch (const CQuarbError& e) {
         if (limitRun_) CommitLimitMembers(*limitRun_);
         PostAnalysisMessage(std::string("  Error - ") + e.what(), MINIMUM, RED);
         FreeAllocatedMemory();
@@ -763,7 +763,7 @@ void CAnalysis::RunLimitAnalysis()
         ResultsValid = 0;
         Running = 0;
         LogMessage("Memory - analysis complete");
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         if (limitRun_) CommitLimitMembers(*limitRun_);
         std::string text = e.what();
         if (text.size() > 255) text.resize(255);
@@ -803,12 +803,12 @@ void CAnalysis::RunLimit()
     PostAnalysisMessage("Checking model.", MINIMUM, BLACK);
     const StringList errors = Model->Checker->GetErrorsForAnalysis();
     if (!errors.empty()) {
-        for (const std::string &line : errors) PostAnalysisMessage("  " + line, MINIMUM, RED);
+        for (const std::string& line : errors) PostAnalysisMessage("  " + line, MINIMUM, RED);
         PostAnalysisMessage("", MINIMUM, BLACK);
         throw CQuarbError("Analysis failed - errors detected.");
     }
 
-    const LimitAnalysisOptions &o = Model->Options;
+    const LimitAnalysisOptions& o = Model->Options;
     PostAnalysisMessage("", MINIMUM, BLACK);
     EquilibriumMax = Equilibrium{};
     PostAnalysisMessage(
@@ -839,7 +839,7 @@ void CAnalysis::RunLimit()
     PrepareLimitModel();
 
     RunLimitLoop();
-    CLimitRunContext &run = *limitRun_;
+    CLimitRunContext& run = *limitRun_;
     CommitLimitMembers(run);
     LargestDummyForce = run.LargestDummyForce;
 
@@ -861,7 +861,7 @@ void CAnalysis::RunLimit()
     CheckInterrupt();
     PostAnalysisMessage("  Saving reactions.", VERBOSE, BLACK);
     CalcReactions(2);
-    for (const Reaction &r : Reactions) Config->Reactions.AddReaction(r);
+    for (const Reaction& r : Reactions) Config->Reactions.AddReaction(r);
     CheckInterrupt();
     PostAnalysisMessage("  Calculating equilibrium error.", VERBOSE, BLACK);
     ComputeEquilibriumResiduals();

@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <cmath>
 
-CVASummary SummarizeCVARuns(const std::vector<std::unique_ptr<CVACLFInfo>> &runs)
+CVASummary SummarizeCVARuns(const std::vector<std::unique_ptr<CVACLFInfo>>& runs)
 {
     CVASummary s;
     std::vector<double> values;
-    for (const auto &run : runs) {
+    for (const auto& run : runs) {
         if (!run) continue;
         ++s.Runs;
         if (!run->Error.empty()) {

@@ -30,14 +30,14 @@ struct CVASummary {
     double Min = 0.0;
     double Max = 0.0;
 };
-CVASummary SummarizeCVARuns(const std::vector<std::unique_ptr<CVACLFInfo>> &runs);
+CVASummary SummarizeCVARuns(const std::vector<std::unique_ptr<CVACLFInfo>>& runs);
 
 // ---- curves
 
 struct GraphPoint {
     double x = 0.0;
     double y = 0.0;
-    bool operator==(const GraphPoint &) const = default;
+    bool operator==(const GraphPoint&) const = default;
 };
 
 struct GraphCurve {
@@ -49,24 +49,24 @@ struct GraphCurve {
 
 enum class LimitDisplacementComponent { X, Y, Z, Resultant };
 // "X", "Y", "Z"; any other text is the resultant.
-LimitDisplacementComponent DisplacementComponentFromText(const std::string &text);
+LimitDisplacementComponent DisplacementComponentFromText(const std::string& text);
 
 // For the member-group rows selected in body `body` (their record lines): one
 // curve per member with a load history, in line order and the group's member
 // order, of (load factor, axial force) from the limit configuration.
-std::vector<GraphCurve> LoadHistoryMemberCurves(CModelData &model, int body, const StringList &groupLines);
+std::vector<GraphCurve> LoadHistoryMemberCurves(CModelData& model, int body, const StringList& groupLines);
 // For the joint rows selected in body `body`: one curve for each joint and each
 // joint it generated, of (incremented load factor, displacement component) at
 // every recorded pair of the limit configuration's deflections.
-std::vector<GraphCurve> LoadHistoryJointCurves(CModelData &model, int body, const StringList &jointLines,
+std::vector<GraphCurve> LoadHistoryJointCurves(CModelData& model, int body, const StringList& jointLines,
                                                LimitDisplacementComponent component);
 // "Limit Load History, Member Group %s" for exactly one selected group line
 // found in the body, else "Limit Load History" (`current` when one line is
 // selected but the body has no such group).
-std::string LoadHistoryCaption(CModelData &model, int body, const StringList &groupLines, const std::string &current);
+std::string LoadHistoryCaption(CModelData& model, int body, const StringList& groupLines, const std::string& current);
 // The caption while the pointer is over a point (forces or displacements),
 // and "Load History" without a point.
-std::string LoadHistoryPointCaption(bool forces, const GraphPoint *point);
+std::string LoadHistoryPointCaption(bool forces, const GraphPoint* point);
 
 // ---- limit curve and CVA curve dialogs
 
@@ -79,17 +79,17 @@ void ComputeShorteningCurve(int shapeClass, double area, double slenderness, dou
 // The analytic curve of a group as (shortening in inches, compression force):
 // (0, 0) and 19 points; empty for a group without members, section of a class
 // above or capacity.
-std::vector<GraphPoint> AnalyticShorteningCurve(const CMemberGroup &group);
+std::vector<GraphPoint> AnalyticShorteningCurve(const CMemberGroup& group);
 // The curve number common to groups (0 = none, -1 = mixed); groups given by
 // their numbers, 0 for a group without one.
-int CommonCurveNumber(const std::vector<int> &numbers);
+int CommonCurveNumber(const std::vector<int>& numbers);
 // Curve `curve` drawn for a group: its own scaled limit curve when that is its
 // curve, else catalogue curve `curve` scaled to the group's capacity; the
 // compression branch as (shortening, compression) or the tension branch.
-std::vector<GraphPoint> LimitCurveForGroup(CMemberGroup &group, int curve, bool tension);
+std::vector<GraphPoint> LimitCurveForGroup(CMemberGroup& group, int curve, bool tension);
 // The members' (|deformation|, |axial force|) of the last limit analysis for
 // the selected body's group with that record line, on one side.
-std::vector<GraphPoint> LimitAnalysisPoints(CModelData &model, int body, const std::string &groupLine, bool tension);
+std::vector<GraphPoint> LimitAnalysisPoints(CModelData& model, int body, const std::string& groupLine, bool tension);
 // The outline of the 15 histogram bars of a data set: four points per bar; empty
 // for a set number out of range.
-std::vector<GraphPoint> CVAHistogramOutline(CRandom &random, int set);
+std::vector<GraphPoint> CVAHistogramOutline(CRandom& random, int set);

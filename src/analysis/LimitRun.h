@@ -35,7 +35,7 @@ class CMemberGroup;
 class CCapacity;
 
 struct LimitMemberData {
-    CMember *Member = nullptr;
+    CMember* Member = nullptr;
     int Group = -1;                // index into CLimitModel::Groups; -1 without a group
     bool Primary = false;          // the member takes part in the analysis
     bool HasCurve = false;         // its group names a limit curve
@@ -52,14 +52,14 @@ struct LimitMemberData {
 };
 
 struct LimitGroupData {
-    CMemberGroup *Group = nullptr;
+    CMemberGroup* Group = nullptr;
     bool Primary = false;
     bool HasCurve = false;
     // The group's scaled curve at its limit capacities of the start (null when
     // the group has no curve points).
-    const std::vector<LimitCurvePoint> *Scaled = nullptr;
+    const std::vector<LimitCurvePoint>* Scaled = nullptr;
     // The catalogue points of its curve, scaled again when a run varies it.
-    const std::vector<LimitCurvePoint> *Points = nullptr;
+    const std::vector<LimitCurvePoint>* Points = nullptr;
     double Compression = 0.0; // limit capacities of the start (kips, positive)
     double Tension = 0.0;
     bool HasCapacity = false;
@@ -96,9 +96,9 @@ public:
 class CLimitRunContext {
 public:
     // Sizes the context for a model; the matrices are allocated here.
-    void Allocate(const CLimitModel &model);
+    void Allocate(const CLimitModel& model);
     // Back to the state of the start of a run: base capacities and curves.
-    void ResetGroups(const CLimitModel &model);
+    void ResetGroups(const CLimitModel& model);
 
     bool Quiet = false;
     CBandMatrix K;
@@ -110,9 +110,9 @@ public:
     std::vector<MemberForce> Forces;
     std::vector<char> HasForce;
 
-    std::vector<double> Compression, Tension;                // by group index
-    std::vector<const std::vector<LimitCurvePoint> *> Curve; // by group index
-    std::vector<std::vector<LimitCurvePoint>> OwnCurve;      // curves this run scaled again
+    std::vector<double> Compression, Tension;               // by group index
+    std::vector<const std::vector<LimitCurvePoint>*> Curve; // by group index
+    std::vector<std::vector<LimitCurvePoint>> OwnCurve;     // curves this run scaled again
 
     Equilibrium Applied;
     double LargestDummyForce = 0.0;
@@ -138,8 +138,8 @@ public:
 // The load in kips that a scaled limit curve gives at a deformation (inches):
 // the first point's load below it, the last point's beyond it, linear between.
 // Throws "Analysis failed - invalid curve data." for fewer than 5 points.
-double InterpolateLimitCurve(const std::vector<LimitCurvePoint> *curve, double deformation);
+double InterpolateLimitCurve(const std::vector<LimitCurvePoint>* curve, double deformation);
 
 // Scales catalogue curve points to capacities as CMemberGroup::GetScaledLimitCurve does.
-void ScaleLimitCurve(const std::vector<LimitCurvePoint> &points, double compression, double tension, double lengthFeet,
-                     double area, double modulus, std::vector<LimitCurvePoint> &scaled);
+void ScaleLimitCurve(const std::vector<LimitCurvePoint>& points, double compression, double tension, double lengthFeet,
+                     double area, double modulus, std::vector<LimitCurvePoint>& scaled);
