@@ -228,24 +228,33 @@ TEST(CVAAnalysis, FailuresEndTheAnalysisWithInvalidResults)
         EXPECT_EQ(m.Engine().QuietMode, 0);
         EXPECT_EQ(m.Engine().Running.load(), 0);
     }
-    {
-        // A stop during the runs: the runs committed are those before the stop,
-        // in order, then the analysis fails.
+    for (const std::string stopAt : {"CVA seed = 3", "  2: Seed"}) {
+        // A stop before the runs or during them: the runs committed are those
+        // finished before the first interrupted one, in order; then the
+        // analysis fails.
         LimitTestModel m(ThreeBars("CVA = T; Runs = 40; CVA Seed = 3;"));
         CAnalysis& engine = m.Engine();
         engine.Model = m.model.get();
         engine.ThreadCount = 2;
         engine.RunAnalysis([&](int code, const std::string& t) {
             m.lines.emplace_back(code, t);
-            if (t.rfind("  2: Seed", 0) == 0) engine.Interrupt = 1;
+            if (t.rfind(stopAt, 0) == 0) engine.Interrupt = 1;
         });
         EXPECT_EQ(engine.ResultsValid.load(), 0);
+        EXPECT_EQ(engine.Running.load(), 0);
         EXPECT_TRUE(m.Logged("Error - Analysis failed - user interupted.")) << m.Log();
         EXPECT_TRUE(m.Logged("CVA Analysis Failed"));
+        EXPECT_FALSE(m.Logged("Capacity Variation Analysis complete"));
         const std::vector<CVACLFInfo> runs = Records(m);
+        if (stopAt[0] == 'C') {
+            EXPECT_TRUE(runs.empty());
+            continue;
+        }
         ASSERT_GE(runs.size(), 2u);
-        EXPECT_LT(runs.size(), 40u);
-        for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].Run, static_cast<int>(i) + 1);
-        for (std::size_t i = 0; i + 1 < runs.size(); ++i) EXPECT_NE(runs[i].Error, "Analysis failed - user interupted.");
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].Run, static_cast<int>(i) + 1);
+            if (i + 1 < runs.size()) EXPECT_NE(runs[i].Error, "Analysis failed - user interupted.");
+        }
+        if (runs.size() == 40u) EXPECT_EQ(runs.back().Error, "Analysis failed - user interupted.");
     }
 }
