@@ -56,8 +56,9 @@ LimitDisplacementComponent DisplacementComponentFromText(const std::string& text
 // order, of (load factor, axial force) from the limit configuration.
 std::vector<GraphCurve> LoadHistoryMemberCurves(CModelData& model, int body, const StringList& groupLines);
 // For the joint rows selected in body `body`: one curve for each joint and each
-// joint it generated, of (incremented load factor, displacement component) at
-// every recorded pair of the limit configuration's deflections.
+// joint it generated (found in the body, whose joints keep their record lines),
+// of (incremented load factor, displacement component) at every recorded pair
+// of the limit configuration's deflections of the same joint label.
 std::vector<GraphCurve> LoadHistoryJointCurves(CModelData& model, int body, const StringList& jointLines,
                                                LimitDisplacementComponent component);
 // "Limit Load History, Member Group %s" for exactly one selected group line

@@ -20,48 +20,20 @@
 
 namespace {
 
-// A joint between two collinear vertical bars, pinned above and below and
-// held sideways: a load up along Z stretches bar A and shortens bar B, so
-// the pair carries at most A's tension plus B's compression capacity.
-std::string ParallelBars(const std::string& options, const std::string& load = "FZ = 100; Inc = 0,0,1;")
-{
-    return LimitModelHeader("Analysis = Truss; Limit = T; Config = 1; LC = LC1; Options = " + options + ";") +
-           Lines({"Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;",
-                  "Body = B1;",
-                  "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;",
-                  "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;",
-                  "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 20;",
-                  "Member = A; IQ = 15; JtA = 1; JtB = 2;",
-                  "Member = B; IQ = 15; JtA = 2; JtB = 3;",
-                  "Member Group = A; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60;",
-                  "Member Group = B; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60;",
-                  "Support = 1; Type = Pin;",
-                  "Support = 3; Type = Pin;",
-                  "Support = 2; Type = SpecDef; TX = 0; TY = 0;",
-                  "Joint Load = LC1; Joint = 2; " + load,
-                  "Component Configuration = C1; Body = B1;"});
-}
-
 // Two bars from supports at (-10, 0, 0) and (10, 0, 0) to an apex at (0, 0, 10),
 // held in Y: a downward load P puts P / sqrt(2) of compression in each bar, so
 // the weaker bar (50 kips) yields first at P = 50 sqrt(2).
 std::string TwoBarTruss(const std::string& options)
 {
     return LimitModelHeader("Analysis = Truss; Limit = T; Config = 1; LC = LC1; Options = " + options + ";") +
-           Lines({"Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;",
-                  "Body = B1;",
-                  "Joint = 1; ICD = 4; X = -10; Y = 0; Z = 0;",
-                  "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;",
-                  "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 10;",
-                  "Member = W; IQ = 15; JtA = 1; JtB = 3;",
+           Lines({"Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;", "Body = B1;",
+                  "Joint = 1; ICD = 4; X = -10; Y = 0; Z = 0;", "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;",
+                  "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 10;", "Member = W; IQ = 15; JtA = 1; JtB = 3;",
                   "Member = S; IQ = 15; JtA = 2; JtB = 3;",
                   "Member Group = W; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,200;",
-                  "Member Group = S; Section = L4x4x1/4; Mat = 1; Limit = 30,,80,200;",
-                  "Support = 1; Type = Pin;",
-                  "Support = 2; Type = Pin;",
-                  "Support = 3; Type = SpecDef; TY = 0;",
-                  "Joint Load = LC1; Joint = 3; FZ = -10; Inc = 0,0,1;",
-                  "Component Configuration = C1; Body = B1;"});
+                  "Member Group = S; Section = L4x4x1/4; Mat = 1; Limit = 30,,80,200;", "Support = 1; Type = Pin;",
+                  "Support = 2; Type = Pin;", "Support = 3; Type = SpecDef; TY = 0;",
+                  "Joint Load = LC1; Joint = 3; FZ = -10; Inc = 0,0,1;", "Component Configuration = C1; Body = B1;"});
 }
 
 } // namespace
@@ -120,7 +92,8 @@ TEST(LimitAnalysis, MembersCarryTheirCurveLoadsAndKeepTheirHistory)
     const CLimitDeflectionData& d = config->LimitDeflections;
     ASSERT_FALSE(d.IsEmpty());
     EXPECT_EQ(d.ConstantLoadFactors.size(), d.IncrementedLoadFactors.size());
-    const JointDeflectionStruct* top = d.FindDeflection(d.ConstantLoadFactors.back(), d.IncrementedLoadFactors.back(), 2);
+    const JointDeflectionStruct* top =
+        d.FindDeflection(d.ConstantLoadFactors.back(), d.IncrementedLoadFactors.back(), 2);
     ASSERT_NE(top, nullptr);
     EXPECT_GT(top->dz, 0.0);
     EXPECT_EQ(d.FindDeflection(d.ConstantLoadFactors.back(), d.IncrementedLoadFactors.back(), 7), nullptr);
@@ -173,9 +146,10 @@ void ExpectLimitEqualsLinear(const std::string& name, const std::string& type, c
     SCOPED_TRACE(name + " / " + loadCase);
     LimitTestModel linear(EditedExample(name, "Analysis = " + type + ";", replacements, after, extra));
     ASSERT_TRUE(linear.Run()) << linear.Log();
-    LimitTestModel limit(EditedExample(
-        name, "Analysis = " + type + "; Limit = T; Config = 1; LC = " + loadCase + "; Options = 1,0.1,0.01,10,500,0.01,1;",
-        replacements, after, extra));
+    LimitTestModel limit(EditedExample(name,
+                                       "Analysis = " + type + "; Limit = T; Config = 1; LC = " + loadCase +
+                                           "; Options = 1,0.1,0.01,10,500,0.01,1;",
+                                       replacements, after, extra));
     ASSERT_TRUE(limit.Run()) << limit.Log();
     EXPECT_TRUE(limit.Logged("Stopping analysis at Load Factor = 1.000000")) << limit.Log();
     EXPECT_TRUE(limit.Logged("Limit Analysis Complete - Load Factors = 1.000000, 1.000000"));
@@ -246,14 +220,15 @@ TEST(LimitAnalysis, AnElasticRunAtFactorOneIsTheLinearAnalysis)
     ScopedFakeServices services;
     // The limit analysis refuses tension-only and hanger groups; both runs drop them.
     const std::vector<std::pair<std::string, std::string>> tower = {
-        {" TO = T;", ""}, {"MType = -4;", "MType = 4;"},
+        {" TO = T;", ""},
+        {"MType = -4;", "MType = 4;"},
         {"Member Group = H20; Section", "Member Group = H20; Limit = 30,,100000,100000; Section"}};
     for (const std::string lc : {"Construction", "NESC B Heavy", "Seismic Trans", "ASCE74 45 Deg"})
         ExpectLimitEqualsLinear("suspension-tower.quarb", "Truss", lc, tower, "Joint Load = ALL",
                                 "Joint Load = " + lc + "; Joint = 30; FX = 0.2; Inc = 1,0,0;");
-    ExpectLimitEqualsLinear("frame-model.quarb", "Frame", "Deadend Ice",
-                            {{"Member Group = KNEE; Section", "Member Group = KNEE; Limit = 30,,100000,100000; Section"}},
-                            "", "");
+    ExpectLimitEqualsLinear(
+        "frame-model.quarb", "Frame", "Deadend Ice",
+        {{"Member Group = KNEE; Section", "Member Group = KNEE; Limit = 30,,100000,100000; Section"}}, "", "");
 }
 
 namespace {
@@ -321,8 +296,9 @@ TEST(LimitAnalysis, AFirstRunThatCannotConvergeRestartsFromZeroLoad)
     // Starting at twice the collapse load, the first level never converges.
     LimitTestModel m(ParallelBars("2.2,0.25,0.01,4,500,0.01", "FZ = 100; FX = 1; Inc = 0,0,1;"));
     ASSERT_TRUE(m.Run()) << m.Log();
-    EXPECT_EQ(m.Count(" Solution not found at minimum load factor - setting constant and incremented load factors to zero"),
-              1);
+    EXPECT_EQ(
+        m.Count(" Solution not found at minimum load factor - setting constant and incremented load factors to zero"),
+        1);
     const auto factors = RunFactors(m);
     // Four trials at (1, 2.2), then zero load, the constant factor up to 1 in
     // steps of the increment, then the incremented factor.
@@ -404,9 +380,9 @@ TEST(LimitAnalysis, TheLimitConfigurationIsTheRecordNumber)
 {
     ScopedFakeServices services;
     std::string text = ParallelBars("1,0.1,0.01,10,500,0.01");
-    text += Lines({"Body = B2;", "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;", "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;",
-                   "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 20;", "Member = A; IQ = 15; JtA = 1; JtB = 2;",
-                   "Member = B; IQ = 15; JtA = 2; JtB = 3;",
+    text += Lines({"Body = B2;", "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;",
+                   "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;", "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 20;",
+                   "Member = A; IQ = 15; JtA = 1; JtB = 2;", "Member = B; IQ = 15; JtA = 2; JtB = 3;",
                    "Member Group = A; Section = L4x4x1/4; Mat = 1; Limit = 30,,90,90;",
                    "Member Group = B; Section = L4x4x1/4; Mat = 1; Limit = 30,,90,90;", "Support = 1; Type = Pin;",
                    "Support = 3; Type = Pin;", "Support = 2; Type = SpecDef; TX = 0; TY = 0;",
