@@ -8,8 +8,8 @@
 // reads nothing another run writes, so its result does not depend on the
 // thread that made it. The analysis worker commits the results in run order as
 // they come in: the run's line, its record in the configuration and the
-// members it left at capacity. After a stop, the results up to the first
-// interrupted run are committed.
+// members it left at capacity. After a stop, the commits end at the first run
+// that the stop ended, or before the first run committed after it.
 #include "analysis/Analysis.h"
 
 #include "checker/ModelChecker.h"
@@ -329,6 +329,9 @@ void CAnalysis::RunCVA()
             if (results[static_cast<std::size_t>(i)].state == CVARunResult::NotStarted) throw CQuarbError(kInterrupted);
             r = std::move(results[static_cast<std::size_t>(i)]);
         }
+        // A stop ends the analysis where a run made one after another would
+        // next have looked at it: before this run, unless the stop ended it.
+        if (Interrupt.load() && !r.interrupted) throw CQuarbError(kInterrupted);
         const int number = i + 1;
         if (!r.failed) {
             PostAnalysisMessage(

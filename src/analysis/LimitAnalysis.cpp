@@ -68,6 +68,13 @@ double InterpolateLimitCurve(const std::vector<LimitCurvePoint>* curve, double d
     return c.back().Load;
 }
 
+double UpdatedStiffnessFactor(double factor, double curveLoad, double axialForce)
+{
+    if (axialForce == 0.0) return factor;
+    const double next = factor * std::fabs(curveLoad / axialForce);
+    return std::isfinite(next) && next > 0.0 ? next : factor;
+}
+
 void ScaleLimitCurve(const std::vector<LimitCurvePoint>& points, double compression, double tension, double L, double A,
                      double E, std::vector<LimitCurvePoint>& scaled)
 {
@@ -699,12 +706,9 @@ void CAnalysis::RunLimitLoop(CLimitRunContext& run)
                 const LimitMemberData& m = lm.Members[i];
                 if (!m.Primary || !m.HasCurve || m.Group < 0) continue;
                 if (!(run.ConvergenceError[i] > run.MemberConvergence)) continue;
-                const double axial = run.Forces[i].Axial;
-                if (axial == 0.0) continue;
                 const double F = InterpolateLimitCurve(run.Curve[static_cast<std::size_t>(m.Group)],
                                                        GetMemberDeformation(run, static_cast<int>(i) + 1));
-                const double factor = run.StiffnessFactor[i] * std::fabs(F / axial);
-                if (std::isfinite(factor) && factor > 0.0) run.StiffnessFactor[i] = factor;
+                run.StiffnessFactor[i] = UpdatedStiffnessFactor(run.StiffnessFactor[i], F, run.Forces[i].Axial);
             }
         } else if (goodSeen) {
             run.LoadMultiplierIncrement /= 2.0;

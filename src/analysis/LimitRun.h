@@ -143,3 +143,8 @@ double InterpolateLimitCurve(const std::vector<LimitCurvePoint>* curve, double d
 // Scales catalogue curve points to capacities as CMemberGroup::GetScaledLimitCurve does.
 void ScaleLimitCurve(const std::vector<LimitCurvePoint>& points, double compression, double tension, double lengthFeet,
                      double area, double modulus, std::vector<LimitCurvePoint>& scaled);
+
+// A member's next stiffness factor after a bad run: the factor times |curve load
+// / axial force|. A member without axial force keeps its factor, and so does
+// one whose new factor would be 0 or not finite.
+double UpdatedStiffnessFactor(double factor, double curveLoad, double axialForce);

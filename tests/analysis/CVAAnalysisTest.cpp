@@ -220,9 +220,9 @@ TEST(CVAAnalysis, FailuresEndTheAnalysisWithInvalidResults)
         EXPECT_EQ(m.Engine().Running.load(), 0);
     }
     for (const std::string stopAt : {"CVA seed = 3", "  2: Seed"}) {
-        // A stop before the runs or during them: the runs committed are those
-        // finished before the first interrupted one, in order; then the
-        // analysis fails.
+        // A stop before the runs or during them: the runs are committed in
+        // order up to the stop (the run it ended included); then the analysis
+        // fails.
         LimitTestModel m(ThreeBars("CVA = T; Runs = 40; CVA Seed = 3;"));
         CAnalysis& engine = m.Engine();
         engine.Model = m.model.get();
@@ -241,11 +241,12 @@ TEST(CVAAnalysis, FailuresEndTheAnalysisWithInvalidResults)
             EXPECT_TRUE(runs.empty());
             continue;
         }
+        // Run 3 is committed only when the stop ended it.
         ASSERT_GE(runs.size(), 2u);
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            EXPECT_EQ(runs[i].Run, static_cast<int>(i) + 1);
-            if (i + 1 < runs.size()) EXPECT_NE(runs[i].Error, "Analysis failed - user interupted.");
-        }
-        if (runs.size() == 40u) EXPECT_EQ(runs.back().Error, "Analysis failed - user interupted.");
+        ASSERT_LE(runs.size(), 3u);
+        for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].Run, static_cast<int>(i) + 1);
+        EXPECT_TRUE(runs[0].Error.empty());
+        EXPECT_TRUE(runs[1].Error.empty());
+        if (runs.size() == 3u) EXPECT_EQ(runs[2].Error, "Analysis failed - user interupted.");
     }
 }

@@ -456,3 +456,43 @@ TEST(LimitAnalysis, ProgressLinesGolden)
     expected << in.rdbuf();
     EXPECT_EQ(m.Log(), expected.str());
 }
+
+TEST(LimitAnalysis, StiffnessFactorsStayPositiveAndFinite)
+{
+    struct Case {
+        double factor, load, axial, next;
+    } cases[] = {
+        {2.0, 30.0, -60.0, 1.0},  // the ordinary update
+        {1.5, 50.0, 0.0, 1.5},    // no axial force: the factor stays
+        {1.0, 0.0, 40.0, 1.0},    // a factor of 0 would take the member out
+        {1.0, 1e308, 1e-10, 1.0}, // overflow
+        {1.0, std::nan(""), 5.0, 1.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UpdatedStiffnessFactor(c.factor, c.load, c.axial), c.next) << c.load;
+
+    // A member without force whose curve asks for load at no deformation stays
+    // out of convergence; its factor stays 1 and every result stays finite.
+    ScopedFakeServices services;
+    std::string text = ParallelBars("1,0.1,0.01,3,40,0.01");
+    const std::string marker = "Support = 1; Type = Pin;";
+    text.replace(text.find(marker), marker.size(),
+                 Lines({"Joint = 4; ICD = 4; X = 10; Y = 0; Z = 10;", "Member = C; IQ = 15; JtA = 2; JtB = 4;",
+                        "Member Group = C; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60;",
+                        "Support = 4; Type = Pin;", marker}));
+    LimitTestModel m(text);
+    CConfig* config = m.Config(1);
+    ASSERT_NE(config, nullptr);
+    CMemberGroup* c = config->MemberGroups.Get(3);
+    ASSERT_EQ(c->MemberGroup, "C");
+    auto& curve = c->ScaledLimitCurve.Ensure();
+    curve = {{0, -20, -0.2}, {0, -10, -0.1}, {0, 5, 0.0}, {0, 10, 0.1}, {0, 20, 0.2}};
+    EXPECT_FALSE(m.Run());
+    EXPECT_TRUE(m.Logged("  Error - Analysis failed - maximum number of runs exceeded.")) << m.Log();
+    for (int i = 1; i <= 3; ++i) {
+        const CMember* member = config->Members.Get(i);
+        EXPECT_TRUE(std::isfinite(member->StiffnessFactor) && member->StiffnessFactor > 0.0) << i;
+        ASSERT_TRUE(member->Forces) << i;
+        EXPECT_TRUE(std::isfinite((*member->Forces)[1]->Axial)) << i;
+    }
+    EXPECT_EQ(config->Members.Get(3)->StiffnessFactor, 1.0);
+}
