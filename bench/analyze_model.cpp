@@ -59,7 +59,7 @@ bool WriteCsv(CModelData& model, const std::string& dir, int onlyLoadCase = 0)
     std::ofstream forces(dir + "/member_forces.csv", std::ios::binary);
     std::ofstream reactions(dir + "/reactions.csv", std::ios::binary);
     if (!disp || !forces || !reactions) return false;
-    const bool frame = model.Analysis != 0;
+    const bool frame = model.Analysis != AnalysisType::Truss;
     disp << "config,load_case,joint,dx,dy,dz" << (frame ? ",rx,ry,rz" : "") << "\n";
     forces << "config,load_case,member,joint_a,joint_b,axial"
            << (frame ? ",torsion,vax,vay,max,may,vbx,vby,mbx,mby" : "") << "\n";

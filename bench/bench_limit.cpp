@@ -70,7 +70,7 @@ void BM_AssemblyAndSolve(benchmark::State& state)
         engine.CreateK();
         engine.CreateX(1, 1);
         engine.CreateP(1, 1);
-        engine.Solve(1, 1, 2);
+        engine.Solve(1, 1, OutputLevel::Verbose);
         benchmark::DoNotOptimize(engine.X(1, 1));
     }
     state.counters["equations"] = engine.EquationCount;

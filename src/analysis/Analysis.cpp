@@ -61,12 +61,10 @@ FrameElementProperties FrameProperties(const CMember& m, const CMaterial* mat, d
 CAnalysis::CAnalysis() = default;
 CAnalysis::~CAnalysis() = default;
 
-void CAnalysis::PostAnalysisMessage(const std::string& text, int level, int kind)
+void CAnalysis::PostAnalysisMessage(const std::string& text, OutputLevel level, LineColour colour, bool evenWhenQuiet)
 {
-    if (QuietMode && level < 10) return;
-    if (level >= 10) level -= 10;
-    if (sink_ && *sink_ && kind >= 0 && kind <= 2 && level >= 0 && level <= 2)
-        (*sink_)(ANALYSIS_MESSAGE_MINIMUM + 3 * kind + level, text);
+    if (QuietMode && !evenWhenQuiet) return;
+    if (sink_ && *sink_) (*sink_)(AnalysisMessageCodeOf(level, colour), text);
     if (Model) Model->AnalysisOutput.push_back(text);
 }
 
@@ -94,25 +92,25 @@ void CAnalysis::RunAnalysis(const AnalysisSink& sink)
     try {
         RunLinear();
     } catch (const CQuarbError& e) {
-        PostAnalysisMessage(std::string("  Error - ") + e.what(), MINIMUM, RED);
+        PostAnalysisMessage(std::string("  Error - ") + e.what(), OutputLevel::Minimum, LineColour::Red);
         FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed", MINIMUM, RED);
+        PostAnalysisMessage("Analysis Failed", OutputLevel::Minimum, LineColour::Red);
         Running = 0;
         ResultsValid = 0;
         LogMessage("Memory - analysis complete");
     } catch (const std::exception& e) {
         std::string text = e.what();
         if (text.size() > 255) text.resize(255);
-        PostAnalysisMessage("  Error - " + text, MINIMUM, RED);
+        PostAnalysisMessage("  Error - " + text, OutputLevel::Minimum, LineColour::Red);
         FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed", MINIMUM, RED);
+        PostAnalysisMessage("Analysis Failed", OutputLevel::Minimum, LineColour::Red);
         Running = 0;
         ResultsValid = 0;
         LogMessage("Memory - analysis complete");
     } catch (...) {
         ShowMessage("Unhandled error encountered - analysis failed.");
         FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed - unhandled error", MINIMUM, RED);
+        PostAnalysisMessage("Analysis Failed - unhandled error", OutputLevel::Minimum, LineColour::Red);
         Running = 0;
         ResultsValid = 0;
         LogMessage("Memory - analysis complete");
@@ -134,30 +132,30 @@ void CAnalysis::RunLinear()
     const auto start = std::chrono::steady_clock::now();
 
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");
-    PostAnalysisMessage("Gathering model data.", MINIMUM, BLACK);
+    PostAnalysisMessage("Gathering model data.", OutputLevel::Minimum, LineColour::Black);
     if (Model->ResultsValid) {
-        PostAnalysisMessage("Deleting existing output.", NORMAL, BLACK);
+        PostAnalysisMessage("Deleting existing output.", OutputLevel::Normal, LineColour::Black);
         Model->ClearAnalysisResults();
-        PostAnalysisMessage("", NORMAL, BLACK);
+        PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
     }
 
-    PostAnalysisMessage("Checking for errors", MINIMUM, BLACK);
+    PostAnalysisMessage("Checking for errors", OutputLevel::Minimum, LineColour::Black);
     const StringList errors = Model->Checker->GetErrorsForAnalysis();
     if (!errors.empty()) {
-        for (const std::string& line : errors) PostAnalysisMessage("  " + line, MINIMUM, RED);
-        PostAnalysisMessage("", MINIMUM, BLACK);
+        for (const std::string& line : errors) PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red);
+        PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
         throw CQuarbError("Analysis failed - errors detected.");
     }
 
     LoadCaseCount = Model->LoadCaseCount();
-    DofPerJoint = Model->Analysis == 0 ? 3 : 6;
+    DofPerJoint = Model->Analysis == AnalysisType::Truss ? 3 : 6;
     EquilibriumMax = Equilibrium{};
 
     const int configurations = Model->ComponentConfigurationCount();
     for (int c = 1; c <= configurations; ++c) AnalyzeConfiguration(c);
 
-    PostAnalysisMessage("Equilibrium check summary (kip, kip in)", MINIMUM, BLACK);
-    PostAnalysisMessage("      X         Y         Z         MX        MY        MZ", MINIMUM, BLACK);
+    PostAnalysisMessage("Equilibrium check summary (kip, kip in)", OutputLevel::Minimum, LineColour::Black);
+    PostAnalysisMessage("      X         Y         Z         MX        MY        MZ", OutputLevel::Minimum, LineColour::Black);
     const double maxima[6] = {EquilibriumMax.X,  EquilibriumMax.Y,  EquilibriumMax.Z,
                               EquilibriumMax.MX, EquilibriumMax.MY, EquilibriumMax.MZ};
     std::string values;
@@ -165,13 +163,13 @@ void CAnalysis::RunLinear()
         if (i) values += " ";
         values += FormatColumnReal(9, "%.3f", maxima[i]);
     }
-    PostAnalysisMessage(values, MINIMUM, BLUE);
-    PostAnalysisMessage(Format("Maximum force in dummy member = %.3f kips", LargestDummyForce), MINIMUM, BLUE);
-    PostAnalysisMessage("", MINIMUM, BLACK);
-    PostAnalysisMessage(Format("Analysis complete. Total Solutions = %d", Solutions), MINIMUM, BLACK);
+    PostAnalysisMessage(values, OutputLevel::Minimum, LineColour::Blue);
+    PostAnalysisMessage(Format("Maximum force in dummy member = %.3f kips", LargestDummyForce), OutputLevel::Minimum, LineColour::Blue);
+    PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
+    PostAnalysisMessage(Format("Analysis complete. Total Solutions = %d", Solutions), OutputLevel::Minimum, LineColour::Black);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    PostAnalysisMessage(Format("Analysis run time = %.2f seconds", seconds), VERBOSE, BLACK);
+    PostAnalysisMessage(Format("Analysis run time = %.2f seconds", seconds), OutputLevel::Verbose, LineColour::Black);
 
     Running = 0;
     ResultsValid = 1;
@@ -183,7 +181,7 @@ void CAnalysis::RunLinear()
 
 void CAnalysis::AnalyzeConfiguration(int c)
 {
-    PostAnalysisMessage(Format("Analyzing configuration %d", c), MINIMUM, BLACK);
+    PostAnalysisMessage(Format("Analyzing configuration %d", c), OutputLevel::Minimum, LineColour::Black);
     CheckInterrupt();
     CComponentConfiguration* record = Model->GetComponentConfiguration(c);
     Config = record ? record->GetConfig() : nullptr;
@@ -196,7 +194,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
     EquationCount = DofPerJoint * (static_cast<int>(PositionTable.size()) - 1);
     AllocateP();
     CheckInterrupt();
-    PostAnalysisMessage("  Creating matrices P[], K[], & X[].", NORMAL, BLACK);
+    PostAnalysisMessage("  Creating matrices P[], K[], & X[].", OutputLevel::Normal, LineColour::Black);
     const int n = LoadCaseCount;
     const bool memberLoads = Config->HasIT || Config->HasTemp;
 
@@ -208,7 +206,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
         CreateP(1, n);
         CheckInterrupt();
         if (memberLoads) AddMemberLoads(1, n);
-        Solve(1, n, 1);
+        Solve(1, n, OutputLevel::Normal);
         CheckInterrupt();
         CalcMemberForces(0);
     } else {
@@ -216,7 +214,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
         for (int lc = 1; lc <= n; ++lc) {
             CheckInterrupt();
             const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(lc));
-            PostAnalysisMessage("  Analyzing load case " + label, VERBOSE, BLACK);
+            PostAnalysisMessage("  Analyzing load case " + label, OutputLevel::Verbose, LineColour::Black);
             for (int i = 1; i <= Config->MemberCount(); ++i) {
                 CMember* member = Config->Members.Get(i);
                 if (!member) throw CQuarbError("Analysis failed - invalid pointer to member.");
@@ -248,36 +246,36 @@ void CAnalysis::AnalyzeConfiguration(int c)
                 CreateP(lc, lc);
                 CheckInterrupt();
                 if (memberLoads) AddMemberLoads(lc, lc);
-                Solve(lc, lc, 1);
+                Solve(lc, lc, OutputLevel::Normal);
                 CheckInterrupt();
                 if (!TensionOnlyChange(lc)) break;
                 PostAnalysisMessage("  Tension only member stiffness changed - reanalyzing load case " + label + ".",
-                                    NORMAL, BLACK);
-                PostAnalysisMessage("", NORMAL, BLACK);
+                                    OutputLevel::Normal, LineColour::Black);
+                PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
             }
-            PostAnalysisMessage("  Tension only solution found for load case " + label + ".", NORMAL, BLACK);
-            PostAnalysisMessage("", NORMAL, BLACK);
+            PostAnalysisMessage("  Tension only solution found for load case " + label + ".", OutputLevel::Normal, LineColour::Black);
+            PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
             CalcMemberForces(lc);
         }
     }
     Model->ResultsValid = 1;
 
-    PostAnalysisMessage("  Saving displacements.", NORMAL, BLACK);
+    PostAnalysisMessage("  Saving displacements.", OutputLevel::Normal, LineColour::Black);
     Config->Displacements.Set(X, DofPerJoint == 3, JointMap);
     CheckInterrupt();
 
-    PostAnalysisMessage("  Saving reactions.", VERBOSE, BLACK);
-    CalcReactions(1);
+    PostAnalysisMessage("  Saving reactions.", OutputLevel::Verbose, LineColour::Black);
+    CalcReactions(OutputLevel::Normal);
     for (const Reaction& r : Reactions) Config->Reactions.AddReaction(r);
     CheckInterrupt();
 
-    PostAnalysisMessage("  Calculating equilibrium error.", VERBOSE, BLACK);
+    PostAnalysisMessage("  Calculating equilibrium error.", OutputLevel::Verbose, LineColour::Black);
     ComputeEquilibriumResiduals();
     CheckInterrupt();
     for (int lc = 1; lc <= n; ++lc) Config->Equilibrium.AddEquilibrium(AppliedLoads[static_cast<std::size_t>(lc)]);
     Solutions += n;
     FreeAllocatedMemory();
-    PostAnalysisMessage("", NORMAL, BLACK);
+    PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
 }
 
 void CAnalysis::ComputeEquilibriumResiduals()
@@ -309,7 +307,7 @@ void CAnalysis::ComputeEquilibriumResiduals()
 
 void CAnalysis::InitArrays()
 {
-    PostAnalysisMessage("  Initializing arrays", VERBOSE, BLACK);
+    PostAnalysisMessage("  Initializing arrays", OutputLevel::Verbose, LineColour::Black);
     JointMap.clear();
     PositionTable.assign(1, 0);
     P.Free();
@@ -320,7 +318,7 @@ void CAnalysis::InitArrays()
 
 void CAnalysis::OptimizeJointNumbers()
 {
-    PostAnalysisMessage("  Optimizing joint numbers.", VERBOSE, BLACK);
+    PostAnalysisMessage("  Optimizing joint numbers.", OutputLevel::Verbose, LineColour::Black);
     RenumberInput input;
     for (int i = 1; i <= Config->JointCount(); ++i) {
         const CJoint* joint = Config->Joints.Get(i);
@@ -348,16 +346,16 @@ void CAnalysis::OptimizeJointNumbers()
     }
     CRenumber renumber(input);
     renumber.Renumber(JointMap, PositionTable,
-                      [this](const std::string& line) { PostAnalysisMessage(line, VERBOSE, BLACK); });
+                      [this](const std::string& line) { PostAnalysisMessage(line, OutputLevel::Verbose, LineColour::Black); });
     HalfBandwidth = DofPerJoint * renumber.Bandwidth();
-    PostAnalysisMessage(Format("    Bandwidth = %d.", HalfBandwidth), VERBOSE, BLACK);
+    PostAnalysisMessage(Format("    Bandwidth = %d.", HalfBandwidth), OutputLevel::Verbose, LineColour::Black);
 }
 
 void CAnalysis::AllocateP()
 {
     const int n = EquationCount;
     const double megabytes = (2.0 * LoadCaseCount + HalfBandwidth) * n * 8.0 / 1024000.0;
-    PostAnalysisMessage(Format("  Allocating %.3f Mb memory.", megabytes), VERBOSE, BLACK);
+    PostAnalysisMessage(Format("  Allocating %.3f Mb memory.", megabytes), OutputLevel::Verbose, LineColour::Black);
     try {
         P.Allocate(n + 1, LoadCaseCount + 1);
         K.Allocate(n, HalfBandwidth);
@@ -373,7 +371,7 @@ void CAnalysis::AllocateP()
 
 void CAnalysis::FreeAllocatedMemory()
 {
-    PostAnalysisMessage("  Freeing allocated memory.", VERBOSE, BLACK);
+    PostAnalysisMessage("  Freeing allocated memory.", OutputLevel::Verbose, LineColour::Black);
     LogMessage("Memory - Freeing PKX memory in analysis");
     P.Free();
     K.Free();
@@ -425,7 +423,7 @@ void CAnalysis::AddFrameElement(const FrameElementProperties& p, int ea, int eb)
 
 void CAnalysis::CreateK()
 {
-    PostAnalysisMessage("  Creating stiffness matrix K[].", VERBOSE, BLACK);
+    PostAnalysisMessage("  Creating stiffness matrix K[].", OutputLevel::Verbose, LineColour::Black);
     const char* notMapped = "Analysis joints failed - joint not found in joint map.";
     for (int i = 1; i <= Config->MemberCount(); ++i) {
         const CMember* member = Config->Members.Get(i);
@@ -551,7 +549,7 @@ void CAnalysis::InitLoadCase(int loadCase)
 {
     PostAnalysisMessage("  Initializing P, K, & X arrays for load case " +
                             Model->GetLoadCaseLabel(static_cast<std::uint16_t>(loadCase)) + ".",
-                        VERBOSE, BLACK);
+                        OutputLevel::Verbose, LineColour::Black);
     P.ZeroColumn(loadCase);
     X.ZeroColumn(loadCase);
     K.Zero();
@@ -561,7 +559,7 @@ void CAnalysis::InitLoadCase(int loadCase)
 
 void CAnalysis::CreateX(int first, int last)
 {
-    PostAnalysisMessage("  Creating displacement matrix X[].", VERBOSE, BLACK);
+    PostAnalysisMessage("  Creating displacement matrix X[].", OutputLevel::Verbose, LineColour::Black);
     Prescribed.assign(static_cast<std::size_t>(EquationCount) + 1, 0);
     for (int i = 1; i <= Config->SupportCount(); ++i) {
         const CSupport* support = Config->Supports.Get(i);
@@ -570,7 +568,7 @@ void CAnalysis::CreateX(int first, int last)
         int type = support->Type;
         if (type == CSupport::kFixed && DofPerJoint == 3) {
             PostAnalysisMessage(Format("  Warning - a fixed support at joint %d was analyzed as a pin.", support->Support),
-                                MINIMUM, BLUE);
+                                OutputLevel::Minimum, LineColour::Blue);
             type = CSupport::kPin;
         }
         const double values[6] = {support->Tx, support->Ty, support->Tz, support->Rx, support->Ry, support->Rz};
@@ -626,7 +624,7 @@ void CAnalysis::AddLoad(int label, int loadCase, double fx, double fy, double fz
 
 void CAnalysis::CreateP(int first, int last)
 {
-    PostAnalysisMessage("  Creating load matrix P[].", VERBOSE, BLACK);
+    PostAnalysisMessage("  Creating load matrix P[].", OutputLevel::Verbose, LineColour::Black);
     // Joint loads.
     for (int j = first; j <= last; ++j) {
         const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(j));
@@ -658,7 +656,7 @@ void CAnalysis::CreateP(int first, int last)
 
 void CAnalysis::AddMemberLoads(int first, int last)
 {
-    PostAnalysisMessage("  Adding member loads to P[].", VERBOSE, BLACK);
+    PostAnalysisMessage("  Adding member loads to P[].", OutputLevel::Verbose, LineColour::Black);
     for (int i = 1; i <= Config->MemberCount(); ++i) {
         const CMember* member = Config->Members.Get(i);
         if (!member) throw CQuarbError("Analysis joints failed - invalid pointer to member.");
@@ -680,9 +678,9 @@ void CAnalysis::AddMemberLoads(int first, int last)
     }
 }
 
-void CAnalysis::Solve(int first, int last, int level)
+void CAnalysis::Solve(int first, int last, OutputLevel level)
 {
-    PostAnalysisMessage(Format("  Solving %d equations.", EquationCount * (last - first + 1)), level, BLACK);
+    PostAnalysisMessage(Format("  Solving %d equations.", EquationCount * (last - first + 1)), level, LineColour::Black);
     static const char* const kDirections[6] = {
         "translation in the X direction", "translation in the Y direction", "translation in the Z direction",
         "rotation about the X axis",      "rotation about the Y axis",      "rotation about the Z axis"};
@@ -691,7 +689,7 @@ void CAnalysis::Solve(int first, int last, int level)
         const int component = equation - DofPerJoint * (position - 1);
         const int label = static_cast<std::size_t>(position) < PositionTable.size() ? PositionTable[static_cast<std::size_t>(position)] : 0;
         PostAnalysisMessage(Format("    Warning - Joint %d has zero resistance to %s", label, kDirections[component - 1]),
-                            MINIMUM, RED);
+                            OutputLevel::Minimum, LineColour::Red);
     });
 }
 
@@ -724,7 +722,7 @@ double CAnalysis::CalcMemberForce(const CMember* member, int loadCase)
 
 void CAnalysis::CalcMemberForces(int loadCase)
 {
-    PostAnalysisMessage("  Calculating member forces.", NORMAL, BLACK);
+    PostAnalysisMessage("  Calculating member forces.", OutputLevel::Normal, LineColour::Black);
     const int first = loadCase < 1 ? 1 : loadCase;
     const int last = loadCase < 1 ? LoadCaseCount : loadCase;
     for (int i = 1; i <= Config->MemberCount(); ++i) {
@@ -802,22 +800,22 @@ bool CAnalysis::TensionOnlyChange(int loadCase)
             member->Removed = 1;
             PostAnalysisMessage(Format("  Tension only member %s (%d,%d) removed (%.3f kips).", member->Member.c_str(),
                                        member->JtA, member->JtB, x),
-                                NORMAL, BLACK);
+                                OutputLevel::Normal, LineColour::Black);
             changed = true;
         } else if (member->Removed && x > 0.001) {
             member->Removed = 0;
             PostAnalysisMessage(Format("  Tension only member %s (%d,%d) restored (%.3f kips).", member->Member.c_str(),
                                        member->JtA, member->JtB, x),
-                                NORMAL, BLACK);
+                                OutputLevel::Normal, LineColour::Black);
             changed = true;
         }
     }
     return changed;
 }
 
-void CAnalysis::CalcReactions(int level)
+void CAnalysis::CalcReactions(OutputLevel level)
 {
-    PostAnalysisMessage("  Calculating support reactions.", level, BLACK);
+    PostAnalysisMessage("  Calculating support reactions.", level, LineColour::Black);
     for (int i = 1; i <= Config->SupportCount(); ++i) {
         const CSupport* support = Config->Supports.Get(i);
         if (!support) continue;

@@ -17,6 +17,7 @@
 #include "analysis/ElementMatrices.h"
 #include "analysis/LimitRun.h"
 #include "analysis/ResultData.h"
+#include "model/ProgressLine.h"
 
 #include <atomic>
 #include <cstdint>
@@ -30,9 +31,7 @@ class CConfig;
 class CMember;
 class CSectionV9;
 
-// Codes of the progress lines: 1162 + 3 x kind + level. Kind 0 black, 1 red
-// (errors and warnings), 2 blue (result summaries); level 0 is shown at every
-// output level, 1 at normal and verbose, 2 at verbose only.
+// Codes of the progress lines: 1162 + 3 x colour + level (ProgressLine.h).
 enum AnalysisMessageCode {
     ANALYSIS_MESSAGE_MINIMUM = 1162,
     ANALYSIS_MESSAGE_NORMAL = 1163,
@@ -45,8 +44,10 @@ enum AnalysisMessageCode {
     ANALYSIS_MESSAGE_VERBOSE_BLUE = 1170,
 };
 
-enum AnalysisLevel { MINIMUM = 0, NORMAL = 1, VERBOSE = 2 };
-enum AnalysisKind { BLACK = 0, RED = 1, BLUE = 2 };
+inline int AnalysisMessageCodeOf(OutputLevel level, LineColour colour)
+{
+    return ANALYSIS_MESSAGE_MINIMUM + 3 * static_cast<int>(colour) + static_cast<int>(level);
+}
 
 // Receives each progress line (code, text). The window layer posts it to the
 // analysis pane; tests record it. Called on the worker thread.
@@ -61,7 +62,9 @@ public:
 
     // One complete run. Never lets an exception escape.
     void RunAnalysis(const AnalysisSink& sink);
-    void PostAnalysisMessage(const std::string& text, int level, int kind);
+    // A line for the sink and the model's output list; while QuietMode is set
+    // only lines posted evenWhenQuiet.
+    void PostAnalysisMessage(const std::string& text, OutputLevel level, LineColour colour, bool evenWhenQuiet = false);
 
     // Flags shared with the user-interface thread.
     std::atomic<int> Interrupt{0};
@@ -92,11 +95,11 @@ public:
     void CreateX(int firstLoadCase, int lastLoadCase);
     void CreateP(int firstLoadCase, int lastLoadCase);
     void AddMemberLoads(int firstLoadCase, int lastLoadCase);
-    void Solve(int firstLoadCase, int lastLoadCase, int level);
+    void Solve(int firstLoadCase, int lastLoadCase, OutputLevel level);
     double CalcMemberForce(const CMember* member, int loadCase);
     void CalcMemberForces(int loadCase);
     bool TensionOnlyChange(int loadCase);
-    void CalcReactions(int level);
+    void CalcReactions(OutputLevel level);
 
     // ---- limit analysis (the model's limit configuration and load case)
     void RunLimitAnalysis();
@@ -163,7 +166,7 @@ private:
     long long NowMilliseconds() const;
     void RunLimit();
     void RunCVA();
-    void PostLimit(const CLimitRunContext& run, const char* text, int level, int kind);
+    void PostLimit(const CLimitRunContext& run, const char* text, OutputLevel level, LineColour colour);
     void AddLimitLoad(CLimitRunContext& run, int label, double fx, double fy, double fz, double mx, double my,
                       double mz, bool moments);
     void SolveLimit(CLimitRunContext& run);

@@ -33,7 +33,6 @@
 namespace {
 
 constexpr const char* kInterrupted = "Analysis failed - user interupted.";
-constexpr int kForced = 10;
 
 struct CVARunResult {
     enum State { Pending, Done, NotStarted };
@@ -116,17 +115,17 @@ void CAnalysis::RunCVAAnalysis()
     try {
         RunCVA();
     } catch (const CQuarbError& e) {
-        PostAnalysisMessage(std::string("Error - ") + e.what(), MINIMUM + kForced, RED);
-        PostAnalysisMessage("CVA Analysis Failed", MINIMUM + kForced, RED);
+        PostAnalysisMessage(std::string("Error - ") + e.what(), OutputLevel::Minimum, LineColour::Red, true);
+        PostAnalysisMessage("CVA Analysis Failed", OutputLevel::Minimum, LineColour::Red, true);
         FreeAllocatedMemory();
     } catch (const std::exception& e) {
         std::string text = e.what();
         if (text.size() > 255) text.resize(255);
-        PostAnalysisMessage("Error - " + text, MINIMUM + kForced, RED);
-        PostAnalysisMessage("CVA Analysis Failed", MINIMUM + kForced, RED);
+        PostAnalysisMessage("Error - " + text, OutputLevel::Minimum, LineColour::Red, true);
+        PostAnalysisMessage("CVA Analysis Failed", OutputLevel::Minimum, LineColour::Red, true);
         FreeAllocatedMemory();
     } catch (...) {
-        PostAnalysisMessage("CVA Analysis Failed - unhandled error", MINIMUM + kForced, RED);
+        PostAnalysisMessage("CVA Analysis Failed - unhandled error", OutputLevel::Minimum, LineColour::Red, true);
         FreeAllocatedMemory();
     }
     QuietMode = 0;
@@ -144,35 +143,34 @@ void CAnalysis::RunCVA()
     if (ClearInterruptOnStart) Interrupt = 0;
     Running = 1;
     const long long start = NowMilliseconds();
-    PostAnalysisMessage("Beginning Capacity Variation Analysis", MINIMUM + kForced, BLACK);
+    PostAnalysisMessage("Beginning Capacity Variation Analysis", OutputLevel::Minimum, LineColour::Black, true);
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");
     Model->AnalysisComplete = 0;
 
     CRandom& random = *Model->RandomData;
     if (!random.IsLoaded()) {
-        PostAnalysisMessage("Reading random data", MINIMUM + kForced, BLACK);
+        PostAnalysisMessage("Reading random data", OutputLevel::Minimum, LineColour::Black, true);
         random.ReadRandomData();
         int points = 0;
         for (int i = 1; i <= random.GetSetCount(); ++i)
             if (const CRandomData* set = random.GetSet(i)) points += set->GetValueCount();
-        PostAnalysisMessage(Format("  %d points read in %d data sets", points, random.GetSetCount()), MINIMUM + kForced,
-                            BLACK);
+        PostAnalysisMessage(Format("  %d points read in %d data sets", points, random.GetSetCount()), OutputLevel::Minimum, LineColour::Black, true);
     }
     random.ReadRandomData();
     if (!random.GetErrorText().empty()) {
-        PostAnalysisMessage(random.GetErrorText(), MINIMUM + kForced, RED);
+        PostAnalysisMessage(random.GetErrorText(), OutputLevel::Minimum, LineColour::Red, true);
         return; // RunCVAAnalysis clears the flags
     }
 
     DeleteExistingOutput();
     CurrentLoadCaseColumn = FindLimitLoadCase();
     if (CurrentLoadCaseColumn == 0) throw CQuarbError("Analysis failed - Load case not found.");
-    DofPerJoint = Model->Analysis == 0 ? 3 : 6;
-    PostAnalysisMessage("Checking model.", MINIMUM + kForced, BLACK);
+    DofPerJoint = Model->Analysis == AnalysisType::Truss ? 3 : 6;
+    PostAnalysisMessage("Checking model.", OutputLevel::Minimum, LineColour::Black, true);
     const StringList errors = Model->Checker->GetErrorsForAnalysis();
     if (!errors.empty()) {
-        for (const std::string& line : errors) PostAnalysisMessage("  " + line, MINIMUM + kForced, RED);
-        PostAnalysisMessage("", MINIMUM + kForced, BLACK);
+        for (const std::string& line : errors) PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red, true);
+        PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black, true);
         throw CQuarbError("Analysis failed - errors detected.");
     }
     CheckInterrupt();
@@ -209,7 +207,7 @@ void CAnalysis::RunCVA()
     SeedRandomSeed(static_cast<unsigned>(NowMilliseconds() % 65000));
     const int cvaSeed = Model->CVASeed != 0 ? Model->CVASeed : GetRandomSeed();
     CVASeedUsed = cvaSeed;
-    PostAnalysisMessage(Format("CVA seed = %d", cvaSeed), MINIMUM + kForced, BLACK);
+    PostAnalysisMessage(Format("CVA seed = %d", cvaSeed), OutputLevel::Minimum, LineColour::Black, true);
     RandomUniformState uniform;
     std::int32_t seedWord = -cvaSeed;
     GetRandomUniform(seedWord, uniform);
@@ -336,12 +334,12 @@ void CAnalysis::RunCVA()
         if (!r.failed) {
             PostAnalysisMessage(
                 Format("  %d: Seed = %d, Load Factors = %f, %f", number, r.seed, r.constantFactor, r.incrementedFactor),
-                MINIMUM + kForced, BLACK);
+                OutputLevel::Minimum, LineColour::Black, true);
             for (int m : r.atCapacity)
                 if (CMember* member = lm.Members[static_cast<std::size_t>(m)].Member) ++member->CVACount;
         } else {
             PostAnalysisMessage(Format("  %d: Seed = %d, Error - %s", number, r.seed, r.error.c_str()),
-                                MINIMUM + kForced, RED);
+                                OutputLevel::Minimum, LineColour::Red, true);
             ++failed;
         }
         auto info = std::make_unique<CVACLFInfo>();
@@ -358,15 +356,14 @@ void CAnalysis::RunCVA()
 
     for (std::thread& t : pool) t.join();
     FreeAllocatedMemory();
-    PostAnalysisMessage("Capacity Variation Analysis complete", MINIMUM + kForced, BLACK);
+    PostAnalysisMessage("Capacity Variation Analysis complete", OutputLevel::Minimum, LineColour::Black, true);
     if (failed > 0)
-        PostAnalysisMessage(Format("Warning - %d runs could not be completed due to errors", failed), MINIMUM + kForced,
-                            RED);
+        PostAnalysisMessage(Format("Warning - %d runs could not be completed due to errors", failed), OutputLevel::Minimum, LineColour::Red, true);
     const double seconds = static_cast<double>(NowMilliseconds() - start) / 1000.0;
     if (seconds < 60.0)
-        PostAnalysisMessage(Format("Analysis run time = %.2f seconds", seconds), MINIMUM + kForced, BLACK);
+        PostAnalysisMessage(Format("Analysis run time = %.2f seconds", seconds), OutputLevel::Minimum, LineColour::Black, true);
     else
-        PostAnalysisMessage(Format("Analysis run time = %.2f minutes", seconds / 60.0), MINIMUM + kForced, BLACK);
+        PostAnalysisMessage(Format("Analysis run time = %.2f minutes", seconds / 60.0), OutputLevel::Minimum, LineColour::Black, true);
     QuietMode = 0;
     Running = 0;
     ResultsValid = 1;

@@ -132,9 +132,9 @@ long long CAnalysis::NowMilliseconds() const
         .count();
 }
 
-void CAnalysis::PostLimit(const CLimitRunContext& run, const char* text, int level, int kind)
+void CAnalysis::PostLimit(const CLimitRunContext& run, const char* text, OutputLevel level, LineColour colour)
 {
-    if (!run.Quiet) PostAnalysisMessage(text, level, kind);
+    if (!run.Quiet) PostAnalysisMessage(text, level, colour);
 }
 
 // ---------------------------------------------------------------- preparation
@@ -150,7 +150,7 @@ int CAnalysis::FindLimitLoadCase()
 void CAnalysis::DeleteExistingOutput()
 {
     if (!Model->ResultsValid) return;
-    PostAnalysisMessage("Deleting existing output.", NORMAL, BLACK);
+    PostAnalysisMessage("Deleting existing output.", OutputLevel::Normal, LineColour::Black);
     for (int c = 1; c <= Model->ComponentConfigurationCount(); ++c) {
         CConfig* config = Model->GetComponentConfigurationConfig(c);
         if (!config) continue;
@@ -158,7 +158,7 @@ void CAnalysis::DeleteExistingOutput()
         config->ClearAnalysisResults();
     }
     Model->ResultsValid = 0;
-    PostAnalysisMessage("", NORMAL, BLACK);
+    PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
 }
 
 bool CAnalysis::FindIncrementedLoad(const std::string& loadCase)
@@ -321,7 +321,7 @@ void CAnalysis::PrepareLimitModel()
 void CAnalysis::CreateLimitK(CLimitRunContext& run)
 {
     CheckInterrupt();
-    PostLimit(run, "  Creating modified stiffness matrix K[].", VERBOSE, BLACK);
+    PostLimit(run, "  Creating modified stiffness matrix K[].", OutputLevel::Verbose, LineColour::Black);
     const CLimitModel& lm = *limitModel_;
     std::memcpy(run.K.Data(), lm.BaseK.data(), lm.BaseK.size() * sizeof(double));
     for (std::size_t i = 0; i < lm.Members.size(); ++i) {
@@ -351,10 +351,10 @@ void CAnalysis::CreateLimitK(CLimitRunContext& run)
 void CAnalysis::CreateLimitX(CLimitRunContext& run)
 {
     CheckInterrupt();
-    PostLimit(run, "  Creating displacement matrix X[].", VERBOSE, BLACK);
+    PostLimit(run, "  Creating displacement matrix X[].", OutputLevel::Verbose, LineColour::Black);
     const CLimitModel& lm = *limitModel_;
     if (run.FirstX) {
-        for (const std::string& warning : lm.SupportWarnings) PostLimit(run, warning.c_str(), MINIMUM, BLUE);
+        for (const std::string& warning : lm.SupportWarnings) PostLimit(run, warning.c_str(), OutputLevel::Minimum, LineColour::Blue);
         run.FirstX = false;
     }
     for (int r = 1; r <= lm.Equations; ++r)
@@ -400,7 +400,7 @@ void CAnalysis::AddLimitLoad(CLimitRunContext& run, int label, double fx, double
 void CAnalysis::CreateLimitP(CLimitRunContext& run, const std::string& label, double cf, double inc)
 {
     CheckInterrupt();
-    PostLimit(run, "  Creating load matrix P[].", VERBOSE, BLACK);
+    PostLimit(run, "  Creating load matrix P[].", OutputLevel::Verbose, LineColour::Black);
     const int c = limitModel_->Column;
     for (int i = 1; i <= Config->JointLoadCount(); ++i) {
         const CJointLoad* load = Config->JointLoads.Get(i);
@@ -444,7 +444,7 @@ void CAnalysis::CreateLimitP(CLimitRunContext& run, const std::string& label, do
             AddLimitLoad(run, copy.Jnt2, copy.JointForces[3], copy.JointForces[4], copy.JointForces[5], 0, 0, 0, false);
     }
     if (limitModel_->MemberLoads) {
-        PostLimit(run, "  Adding member loads to P[].", VERBOSE, BLACK);
+        PostLimit(run, "  Adding member loads to P[].", OutputLevel::Verbose, LineColour::Black);
         for (const LimitMemberData& m : limitModel_->Members) {
             const CMember* member = m.Member;
             if (!m.Primary || (member->IT == 0.0 && member->Temp == 0.0)) continue;
@@ -464,7 +464,7 @@ void CAnalysis::CreateLimitP(CLimitRunContext& run, const std::string& label, do
 void CAnalysis::SolveLimit(CLimitRunContext& run)
 {
     const int c = limitModel_->Column;
-    if (!run.Quiet) PostAnalysisMessage(Format("  Solving %d equations.", EquationCount), VERBOSE, BLACK);
+    if (!run.Quiet) PostAnalysisMessage(Format("  Solving %d equations.", EquationCount), OutputLevel::Verbose, LineColour::Black);
     static const char* const kDirections[6] = {"translation in the X direction", "translation in the Y direction",
                                                "translation in the Z direction", "rotation about the X axis",
                                                "rotation about the Y axis",      "rotation about the Z axis"};
@@ -476,8 +476,8 @@ void CAnalysis::SolveLimit(CLimitRunContext& run)
                               ? PositionTable[static_cast<std::size_t>(position)]
                               : 0;
         PostAnalysisMessage(
-            Format("    Warning - Joint %d has zero resistance to %s", label, kDirections[component - 1]), MINIMUM,
-            RED);
+            Format("    Warning - Joint %d has zero resistance to %s", label, kDirections[component - 1]), OutputLevel::Minimum,
+            LineColour::Red);
     });
 }
 
@@ -495,7 +495,7 @@ double CAnalysis::GetMemberDeformation(const CLimitRunContext& run, int member) 
 
 void CAnalysis::CalculateLimitMemberForces(CLimitRunContext& run)
 {
-    PostLimit(run, "  Calculating member forces.", VERBOSE, BLACK);
+    PostLimit(run, "  Calculating member forces.", OutputLevel::Verbose, LineColour::Black);
     const CLimitModel& lm = *limitModel_;
     const int c = lm.Column;
     for (std::size_t i = 0; i < lm.Members.size(); ++i) {
@@ -561,11 +561,11 @@ bool CAnalysis::CheckMemberConvergence(CLimitRunContext& run)
             if (!run.Quiet)
                 PostAnalysisMessage(Format("    Member %s (%d,%d) conv. err = %f%%", m.Member->Member.c_str(),
                                            m.Member->JtA, m.Member->JtB, error * 100.0),
-                                    VERBOSE, BLACK);
+                                    OutputLevel::Verbose, LineColour::Black);
         largest = std::max(largest, error);
     }
     if (!run.Quiet)
-        PostAnalysisMessage(Format("  Maximum member convergence error = %f%%", largest * 100.0), VERBOSE, BLACK);
+        PostAnalysisMessage(Format("  Maximum member convergence error = %f%%", largest * 100.0), OutputLevel::Verbose, LineColour::Black);
     return largest <= run.MemberConvergence;
 }
 
@@ -648,7 +648,7 @@ void CAnalysis::RunLimitLoop(CLimitRunContext& run)
         if (!run.Quiet)
             PostAnalysisMessage(Format("  Beginning run %d - Load factors = %f, %f", run.Runs, run.ConstantLoadFactor,
                                        run.IncrementedLoadFactor),
-                                VERBOSE, BLACK);
+                                OutputLevel::Verbose, LineColour::Black);
         for (int r = 0; r < lm.Rows; ++r) {
             double* p = run.P.Row(r);
             double* x = run.X.Row(r);
@@ -658,7 +658,7 @@ void CAnalysis::RunLimitLoop(CLimitRunContext& run)
         std::fill(run.HasForce.begin(), run.HasForce.end(), 0);
         run.Applied = Equilibrium{};
         if (finalRun && !run.Quiet) run.LargestDummyForce = 0.0;
-        PostLimit(run, "  Creating matrices P[], K[], & X[].", VERBOSE, BLACK);
+        PostLimit(run, "  Creating matrices P[], K[], & X[].", OutputLevel::Verbose, LineColour::Black);
         CreateLimitK(run);
         CreateLimitX(run);
         CreateLimitP(run, label, run.ConstantLoadFactor, run.IncrementedLoadFactor);
@@ -671,7 +671,7 @@ void CAnalysis::RunLimitLoop(CLimitRunContext& run)
             if (!run.Quiet)
                 PostAnalysisMessage(Format("%d: Good run at load factors = %f, %f", run.Runs, run.ConstantLoadFactor,
                                            run.IncrementedLoadFactor),
-                                    NORMAL, BLACK);
+                                    OutputLevel::Normal, LineColour::Black);
             goodSeen = true;
             run.LastGoodConstantLoadFactor = run.ConstantLoadFactor;
             run.LastGoodIncrementedLoadFactor = run.IncrementedLoadFactor;
@@ -682,7 +682,7 @@ void CAnalysis::RunLimitLoop(CLimitRunContext& run)
             if (run.StopAtLoadMultiplier > 0.0 && run.IncrementedLoadFactor == run.StopAtLoadMultiplier) {
                 if (!run.Quiet)
                     PostAnalysisMessage(Format("Stopping analysis at Load Factor = %f", run.IncrementedLoadFactor),
-                                        NORMAL, BLACK);
+                                        OutputLevel::Normal, LineColour::Black);
                 finalRun = true;
             } else if (run.ConstantLoadFactor >= 1.0) {
                 run.IncrementedLoadFactor += run.LoadMultiplierIncrement;
@@ -697,7 +697,7 @@ void CAnalysis::RunLimitLoop(CLimitRunContext& run)
         if (!run.Quiet)
             PostAnalysisMessage(Format("%d: Bad Run - Load factors = %f, %f", run.Runs, run.ConstantLoadFactor,
                                        run.IncrementedLoadFactor),
-                                VERBOSE, BLACK);
+                                OutputLevel::Verbose, LineColour::Black);
         if (trials < run.MaxTrialStiffnesses) {
             // New stiffness factors from the curve at the present deformation. A
             // member without axial force, or a factor that would become 0 or not
@@ -715,9 +715,9 @@ void CAnalysis::RunLimitLoop(CLimitRunContext& run)
             if (!run.Quiet)
                 PostAnalysisMessage(
                     Format(" Solution not found - adjusting load factor increment to %f", run.LoadMultiplierIncrement),
-                    NORMAL, BLACK);
+                    OutputLevel::Normal, LineColour::Black);
             if (run.IncrementSizeAtStop >= run.LoadMultiplierIncrement) finalRun = true;
-            PostLimit(run, "  Restoring load factors to last good run", VERBOSE, BLACK);
+            PostLimit(run, "  Restoring load factors to last good run", OutputLevel::Verbose, LineColour::Black);
             run.ConstantLoadFactor = run.LastGoodConstantLoadFactor;
             run.IncrementedLoadFactor = run.LastGoodIncrementedLoadFactor;
             run.StiffnessFactor = run.SavedStiffnessFactor;
@@ -726,7 +726,7 @@ void CAnalysis::RunLimitLoop(CLimitRunContext& run)
             PostLimit(run,
                       " Solution not found at minimum load factor - setting constant and incremented load factors "
                       "to zero",
-                      NORMAL, BLACK);
+                      OutputLevel::Normal, LineColour::Black);
             run.ConstantLoadFactor = 0.0;
             run.IncrementedLoadFactor = 0.0;
         }
@@ -761,9 +761,9 @@ void CAnalysis::RunLimitAnalysis()
         RunLimit();
     } catch (const CQuarbError& e) {
         if (limitRun_) CommitLimitMembers(*limitRun_);
-        PostAnalysisMessage(std::string("  Error - ") + e.what(), MINIMUM, RED);
+        PostAnalysisMessage(std::string("  Error - ") + e.what(), OutputLevel::Minimum, LineColour::Red);
         FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed", MINIMUM, RED);
+        PostAnalysisMessage("Analysis Failed", OutputLevel::Minimum, LineColour::Red);
         ResultsValid = 0;
         Running = 0;
         LogMessage("Memory - analysis complete");
@@ -771,16 +771,16 @@ void CAnalysis::RunLimitAnalysis()
         if (limitRun_) CommitLimitMembers(*limitRun_);
         std::string text = e.what();
         if (text.size() > 255) text.resize(255);
-        PostAnalysisMessage("  Error - " + text, MINIMUM, RED);
+        PostAnalysisMessage("  Error - " + text, OutputLevel::Minimum, LineColour::Red);
         FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed", MINIMUM, RED);
+        PostAnalysisMessage("Analysis Failed", OutputLevel::Minimum, LineColour::Red);
         ResultsValid = 0;
         Running = 0;
         LogMessage("Memory - analysis complete");
     } catch (...) {
         ShowMessage("Unhandled error encountered - analysis failed.");
         FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed - unhandled error", MINIMUM, RED);
+        PostAnalysisMessage("Analysis Failed - unhandled error", OutputLevel::Minimum, LineColour::Red);
         ResultsValid = 0;
         Running = 0;
         LogMessage("Memory - analysis complete");
@@ -802,32 +802,32 @@ void CAnalysis::RunLimit()
     DeleteExistingOutput();
     CurrentLoadCaseColumn = FindLimitLoadCase();
     if (CurrentLoadCaseColumn == 0) throw CQuarbError("Analysis failed - Load case not found.");
-    DofPerJoint = Model->Analysis == 0 ? 3 : 6;
+    DofPerJoint = Model->Analysis == AnalysisType::Truss ? 3 : 6;
 
-    PostAnalysisMessage("Checking model.", MINIMUM, BLACK);
+    PostAnalysisMessage("Checking model.", OutputLevel::Minimum, LineColour::Black);
     const StringList errors = Model->Checker->GetErrorsForAnalysis();
     if (!errors.empty()) {
-        for (const std::string& line : errors) PostAnalysisMessage("  " + line, MINIMUM, RED);
-        PostAnalysisMessage("", MINIMUM, BLACK);
+        for (const std::string& line : errors) PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red);
+        PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
         throw CQuarbError("Analysis failed - errors detected.");
     }
 
     const LimitAnalysisOptions& o = Model->Options;
-    PostAnalysisMessage("", MINIMUM, BLACK);
+    PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     EquilibriumMax = Equilibrium{};
     PostAnalysisMessage(
-        Format("Running Limit Analysis on Configuration %d, Load Case %s", Model->Config, Model->LC.c_str()), MINIMUM,
-        BLACK);
-    PostAnalysisMessage("", NORMAL, BLACK);
-    PostAnalysisMessage(Format("  Starting Load Multiplier  = %f", o.StartingLoadMultiplier), VERBOSE, BLACK);
-    PostAnalysisMessage(Format("  Load Multiplier Increment = %f", o.LoadMultiplierIncrement), VERBOSE, BLACK);
-    PostAnalysisMessage(Format("  Increment Size at Stop    = %f", o.IncrementSizeAtStop), VERBOSE, BLACK);
-    PostAnalysisMessage(Format("  Max Trial Stiffnesses     = %d", o.MaxTrialStiffnesses), VERBOSE, BLACK);
-    PostAnalysisMessage(Format("  Max Trial Solutions       = %d", o.MaxTrialSolutions), VERBOSE, BLACK);
-    PostAnalysisMessage(Format("  Member Convergence        = %f", o.MemberConvergence), VERBOSE, BLACK);
+        Format("Running Limit Analysis on Configuration %d, Load Case %s", Model->Config, Model->LC.c_str()), OutputLevel::Minimum,
+        LineColour::Black);
+    PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
+    PostAnalysisMessage(Format("  Starting Load Multiplier  = %f", o.StartingLoadMultiplier), OutputLevel::Verbose, LineColour::Black);
+    PostAnalysisMessage(Format("  Load Multiplier Increment = %f", o.LoadMultiplierIncrement), OutputLevel::Verbose, LineColour::Black);
+    PostAnalysisMessage(Format("  Increment Size at Stop    = %f", o.IncrementSizeAtStop), OutputLevel::Verbose, LineColour::Black);
+    PostAnalysisMessage(Format("  Max Trial Stiffnesses     = %d", o.MaxTrialStiffnesses), OutputLevel::Verbose, LineColour::Black);
+    PostAnalysisMessage(Format("  Max Trial Solutions       = %d", o.MaxTrialSolutions), OutputLevel::Verbose, LineColour::Black);
+    PostAnalysisMessage(Format("  Member Convergence        = %f", o.MemberConvergence), OutputLevel::Verbose, LineColour::Black);
     if (o.StopAtLoadMultiplier != 0.0)
-        PostAnalysisMessage(Format("  Stop at Load Multiplier   = %f", o.StopAtLoadMultiplier), VERBOSE, BLACK);
-    PostAnalysisMessage("", VERBOSE, BLACK);
+        PostAnalysisMessage(Format("  Stop at Load Multiplier   = %f", o.StopAtLoadMultiplier), OutputLevel::Verbose, LineColour::Black);
+    PostAnalysisMessage("", OutputLevel::Verbose, LineColour::Black);
     CheckInterrupt();
 
     Config = Model->GetComponentConfigurationConfig(Model->Config);
@@ -847,11 +847,11 @@ void CAnalysis::RunLimit()
     CommitLimitMembers(run);
     LargestDummyForce = run.LargestDummyForce;
 
-    PostAnalysisMessage("", MINIMUM, BLACK);
+    PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage(
-        Format("Limit Analysis Complete - Load Factors = %f, %f", ConstantLoadFactor, IncrementedLoadFactor), MINIMUM,
-        BLACK);
-    PostAnalysisMessage("", MINIMUM, BLACK);
+        Format("Limit Analysis Complete - Load Factors = %f, %f", ConstantLoadFactor, IncrementedLoadFactor), OutputLevel::Minimum,
+        LineColour::Black);
+    PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
 
     // The final run's matrices become the engine's for the results steps.
     std::swap(P, run.P);
@@ -860,14 +860,14 @@ void CAnalysis::RunLimit()
     AppliedLoads.assign(static_cast<std::size_t>(LoadCaseCount) + 1, Equilibrium{});
     AppliedLoads[static_cast<std::size_t>(CurrentLoadCaseColumn)] = run.Applied;
 
-    PostAnalysisMessage("  Saving displacements.", VERBOSE, BLACK);
+    PostAnalysisMessage("  Saving displacements.", OutputLevel::Verbose, LineColour::Black);
     Config->Displacements.Set(X, DofPerJoint == 3, JointMap);
     CheckInterrupt();
-    PostAnalysisMessage("  Saving reactions.", VERBOSE, BLACK);
-    CalcReactions(2);
+    PostAnalysisMessage("  Saving reactions.", OutputLevel::Verbose, LineColour::Black);
+    CalcReactions(OutputLevel::Verbose);
     for (const Reaction& r : Reactions) Config->Reactions.AddReaction(r);
     CheckInterrupt();
-    PostAnalysisMessage("  Calculating equilibrium error.", VERBOSE, BLACK);
+    PostAnalysisMessage("  Calculating equilibrium error.", OutputLevel::Verbose, LineColour::Black);
     ComputeEquilibriumResiduals();
     CheckInterrupt();
     for (int lc = 1; lc <= LoadCaseCount; ++lc)
@@ -875,9 +875,9 @@ void CAnalysis::RunLimit()
     Model->ResultsValid = 1;
     FreeAllocatedMemory();
 
-    PostAnalysisMessage("", NORMAL, BLACK);
-    PostAnalysisMessage("Equilibrium check summary (kip, kip in)", MINIMUM, BLACK);
-    PostAnalysisMessage("      X         Y         Z         MX        MY        MZ", MINIMUM, BLACK);
+    PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
+    PostAnalysisMessage("Equilibrium check summary (kip, kip in)", OutputLevel::Minimum, LineColour::Black);
+    PostAnalysisMessage("      X         Y         Z         MX        MY        MZ", OutputLevel::Minimum, LineColour::Black);
     const double maxima[6] = {EquilibriumMax.X,  EquilibriumMax.Y,  EquilibriumMax.Z,
                               EquilibriumMax.MX, EquilibriumMax.MY, EquilibriumMax.MZ};
     std::string values;
@@ -885,12 +885,12 @@ void CAnalysis::RunLimit()
         if (i) values += " ";
         values += FormatColumnReal(9, "%.3f", maxima[i]);
     }
-    PostAnalysisMessage(values, MINIMUM, BLUE);
-    PostAnalysisMessage(Format("Maximum force in dummy member = %.3f kips", LargestDummyForce), MINIMUM, BLUE);
-    PostAnalysisMessage("", MINIMUM, BLACK);
-    PostAnalysisMessage("Analysis complete.", MINIMUM, BLACK);
+    PostAnalysisMessage(values, OutputLevel::Minimum, LineColour::Blue);
+    PostAnalysisMessage(Format("Maximum force in dummy member = %.3f kips", LargestDummyForce), OutputLevel::Minimum, LineColour::Blue);
+    PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
+    PostAnalysisMessage("Analysis complete.", OutputLevel::Minimum, LineColour::Black);
     const double seconds = static_cast<double>(NowMilliseconds() - start) / 1000.0;
-    PostAnalysisMessage(Format("Analysis run time = %.2f seconds", seconds), VERBOSE, BLACK);
+    PostAnalysisMessage(Format("Analysis run time = %.2f seconds", seconds), OutputLevel::Verbose, LineColour::Black);
 
     Running = 0;
     ResultsValid = 1;

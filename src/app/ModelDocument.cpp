@@ -15,13 +15,29 @@ CModelDocument::CModelDocument()
 
 CModelDocument::~CModelDocument()
 {
+    BeforeModelChange();
     if (GetActiveDoc() == this) SetActiveDoc(nullptr);
+}
+
+void CModelDocument::BeforeModelChange()
+{
+    if (beforeChange_) beforeChange_();
+}
+
+void CModelDocument::Replace(std::unique_ptr<CModelData> model, std::unique_ptr<CModelFile> file)
+{
+    // The store is dropped before the model it borrows.
+    file_ = std::move(file);
+    model_ = std::move(model);
 }
 
 bool CModelDocument::Open(const std::string& path, ModelFileCheckResult& check)
 {
-    file_->Clear();
-    if (!file_->LoadFile(path)) return false;
+    BeforeModelChange();
+    auto model = std::make_unique<CModelData>();
+    auto file = std::make_unique<CModelFile>(model.get());
+    if (!file->LoadFile(path)) return false;
+    Replace(std::move(model), std::move(file));
     path_ = path;
     check = CheckModelFile(path);
     return true;
@@ -29,11 +45,15 @@ bool CModelDocument::Open(const std::string& path, ModelFileCheckResult& check)
 
 bool CModelDocument::New()
 {
-    file_->Clear();
+    BeforeModelChange();
     StringList lines;
     if (!LoadResourceLines(IDR_NEW_MODEL_TEMPLATE, lines)) return false;
+    auto model = std::make_unique<CModelData>();
+    auto file = std::make_unique<CModelFile>(model.get());
+    if (!file->ParseFileLines(lines)) return false;
+    Replace(std::move(model), std::move(file));
     path_.clear();
-    return file_->ParseFileLines(lines);
+    return true;
 }
 
 bool CModelDocument::Save(const std::string& path)

@@ -3,13 +3,17 @@
 // and the model rebuilt from them, with the file's path. It opens, creates and
 // saves models and lists the model as a tree of line groups for the browser.
 //
-// Lives on the user-interface thread; the analysis worker reads its model only
-// while no edit runs (opening or creating a model first stops the worker).
+// Lives on the user-interface thread, owned by the application object. The
+// workers read its model only while no edit runs: before the model is replaced
+// the document calls the hook its owner gave (which stops both workers).
+// Open and New read into a fresh store and model and take them only when that
+// succeeded, so a refused file leaves the open model and its path as they were.
 
 #include "model/Common.h"
 #include "model/Services.h"
 #include "modelfile/CheckModelFile.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,11 +39,15 @@ public:
 
     std::string GetPathName() const override { return path_; }
 
+    // Called before the model is replaced or changed (the owner stops its workers).
+    void SetBeforeModelChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
+
     // Reads a model file and runs the input-file checker on it (which asks, through
     // the message service, whether to show the errors it found). The model read is
-    // kept even when the checker lists errors. False when the file could not be read.
+    // kept even when the checker lists errors. False when the file could not be
+    // read: the model, the store and the path are then those of before.
     bool Open(const std::string& path, ModelFileCheckResult& check);
-    // A new model from the embedded template.
+    // A new model from the embedded template (the open model stays on failure).
     bool New();
     bool Save(const std::string& path);
 
@@ -50,6 +58,10 @@ public:
     StringList LinesOf(const ModelTreeNode& node) const;
 
 private:
+    void BeforeModelChange();
+    void Replace(std::unique_ptr<CModelData> model, std::unique_ptr<CModelFile> file);
+
+    std::function<void()> beforeChange_;
     std::unique_ptr<CModelData> model_;
     std::unique_ptr<CModelFile> file_;
     std::string path_;

@@ -9,6 +9,7 @@
 #include "model/Services.h"
 #include "model/UpdateEvents.h"
 
+#include <chrono>
 #include <cstdarg>
 
 namespace {
@@ -55,12 +56,7 @@ CModelChecker::CModelChecker()
     warnings_.reserve(10);
 }
 
-CModelChecker::~CModelChecker()
-{
-    workerStop_ = true;
-    bStopRun = 1;
-    JoinWorker();
-}
+CModelChecker::~CModelChecker() = default;
 
 StringList& CModelChecker::GetErrors()
 {
@@ -74,13 +70,7 @@ StringList& CModelChecker::GetWarnings()
     return warnings_;
 }
 
-void CModelChecker::Reset()
-{
-    // The lists are about to describe a new model state; a worker still
-    // checking the old one must not write into them meanwhile.
-    if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) StopWorker();
-    ResetLists();
-}
+void CModelChecker::Reset() { ResetLists(); }
 
 void CModelChecker::ResetLists()
 {
@@ -94,7 +84,6 @@ void CModelChecker::ResetLists()
 
 StringList CModelChecker::GetErrorsForAnalysis()
 {
-    WaitForWorker();
     if (!errorsDone_) RunErrorChecks();
     return errors_;
 }
@@ -125,7 +114,7 @@ void CModelChecker::AddMessage(const std::string& message)
     if (message.find("Warning ") != std::string::npos) ++warningCount_;
 }
 
-bool CModelChecker::StopRequested() const { return bStopRun.load() == 1 || workerStop_.load(); }
+bool CModelChecker::StopRequested() const { return bStopRun.load() == 1 || workerStop_.stop_requested(); }
 
 bool CModelChecker::IsStopped() const { return errorCount_ > 100 || StopRequested(); }
 
@@ -286,56 +275,12 @@ void CModelChecker::RunWarningSteps()
 
 // ---------------------------------------------------------------- the worker
 
-void CModelChecker::StartWorker(ICheckerOutput* output)
-{
-    StopWorker();
-    if (output) output->Clear();
-    bStopRun = 0;
-    workerStop_ = false;
-    workerRunning_ = true;
-    worker_ = std::jthread([this, output] { WorkerRun(output); });
-}
-
-bool CModelChecker::StopWorker()
-{
-    if (!worker_.joinable()) return false;
-    bStopRun = 1;
-    workerStop_ = true;
-    JoinWorker();
-    // The worker is gone: its own stop request must not reach a later run on
-    // another thread (the analysis').
-    workerStop_ = false;
-    return true;
-}
-
-void CModelChecker::JoinWorker()
-{
-    if (worker_.joinable()) worker_.join();
-    worker_ = std::jthread();
-}
-
-bool CModelChecker::WaitForWorker(std::chrono::milliseconds timeout)
-{
-    std::unique_lock lock(workerMutex_);
-    return workerDone_.wait_for(lock, timeout, [this] { return !workerRunning_.load(); });
-}
-
-void CModelChecker::WaitForWorker()
-{
-    std::unique_lock lock(workerMutex_);
-    workerDone_.wait(lock, [this] { return !workerRunning_.load(); });
-}
-
-void CModelChecker::WorkerRun(ICheckerOutput* output)
+void CModelChecker::RunOnWorker(ICheckerOutput* output, std::stop_token stop)
 {
     const auto start = std::chrono::steady_clock::now();
-    auto finish = [this] {
-        {
-            std::lock_guard lock(workerMutex_);
-            workerRunning_ = false;
-        }
-        workerDone_.notify_all();
-    };
+    workerStop_ = std::move(stop);
+    bStopRun = 0;
+    auto finish = [this] { workerStop_ = std::stop_token(); };
     auto clear = [output] {
         if (output) output->Clear();
     };

@@ -12,22 +12,18 @@
 // dropped; a run stops by itself after more than 100 errors, or when asked.
 //
 // The checker owns its two lists (callers get references and must not keep them
-// across a reset) and its worker thread. Threads: the checks run either on the
-// checker's own worker (StartWorker) or on the caller's thread (the analysis
-// calls GetErrorsForAnalysis, which first waits for the worker), never on both
-// at once. StartWorker, StopWorker and Reset belong to the thread that owns the
-// model (the user-interface thread); the stop flags and IsWorkerRunning may be
-// used from any thread. Read the lists only while no worker runs.
+// across a reset); it owns no thread. Threads: a checker run (RunOnWorker) goes on
+// the checker worker that the application object owns, the analysis runs the
+// error checks on its own worker (GetErrorsForAnalysis); the application never
+// lets the two run at once, and stops both before the model changes. The stop
+// flag may be set from any thread. Read the lists only while no worker runs.
 
 #include "model/Common.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <mutex>
-#include <condition_variable>
+#include <stop_token>
 #include <string>
-#include <thread>
 
 class CModelData;
 class CConfig;
@@ -45,7 +41,6 @@ public:
 class CModelChecker {
 public:
     CModelChecker();
-    // Stops a running worker and waits for it.
     virtual ~CModelChecker();
     CModelChecker(const CModelChecker&) = delete;
     CModelChecker& operator=(const CModelChecker&) = delete;
@@ -56,13 +51,12 @@ public:
     // last reset.
     StringList& GetErrors();
     StringList& GetWarnings();
-    // Counts and lists back to empty, both kinds of checks marked as not run
-    // (a running worker is stopped first). The stop flag and the header fields
-    // stay.
+    // Counts and lists back to empty, both kinds of checks marked as not run.
+    // The stop flag and the header fields stay.
     void Reset();
 
-    // The analysis' way in: waits for a running worker, runs the error checks
-    // unless they ran since the last reset, and returns a copy of the error list.
+    // The analysis' way in: runs the error checks unless they ran since the last
+    // reset, and returns a copy of the error list.
     StringList GetErrorsForAnalysis();
 
     void RunErrorChecks();
@@ -81,20 +75,11 @@ public:
     const StringList& ErrorList() const { return errors_; }
     const StringList& WarningList() const { return warnings_; }
 
-    // ---- the worker (a checker run: error checks, then the warning checks when
-    // there is no error, with its lines sent to output)
-    // Stops a previous run first. output may be null; it is used only until the
-    // run ends (or is stopped), so it must live that long.
-    void StartWorker(ICheckerOutput* output);
-    // Asks a running worker to stop and waits for it. Returns false when there
-    // was no worker since the last stop; the pane then shows nothing, else
-    // "Model checker stopped.".
-    bool StopWorker();
-    // True when no worker run is active (at once, or within the timeout). The
-    // user-interface thread waits in short slices and keeps its windows alive.
-    bool WaitForWorker(std::chrono::milliseconds timeout);
-    void WaitForWorker();
-    bool IsWorkerRunning() const { return workerRunning_.load(); }
+    // ---- a checker run: the error checks, then the warning checks when there is
+    // no error, with its lines sent to output (which may be null). Runs on the
+    // checker worker; a stop request on the token ends it early, leaving only the
+    // lines sent so far, and the checks then run again on the next request.
+    void RunOnWorker(ICheckerOutput* output, std::stop_token stop);
 
     // ---- the check steps (each reports through Report)
     void CheckForErrors_ModelingInformation();
@@ -137,8 +122,6 @@ private:
     void ResetLists();
     void RunErrorSteps();
     void RunWarningSteps();
-    void WorkerRun(ICheckerOutput* output);
-    void JoinWorker();
 
     int warningCount_ = 0;
     int errorCount_ = 0;
@@ -152,14 +135,8 @@ private:
     int lastBodyHeader_ = 0;
     int currentBody_ = 0;
 
-    // The worker: its thread, a stop request only it sees (an error run clears
-    // bStopRun when it starts, which must not swallow a stop asked for just
-    // before), and its running state, waited on by the analysis.
-    std::jthread worker_;
-    std::atomic<bool> workerStop_{false};
-    std::atomic<bool> workerRunning_{false};
-    std::mutex workerMutex_;
-    std::condition_variable workerDone_;
+    // The stop request of the worker run under way; none outside RunOnWorker.
+    std::stop_token workerStop_;
 };
 
 // The steps of the error run, raised as the parameter of EVENT_CHECKERPROGRESS

@@ -378,7 +378,7 @@ void CModelChecker::CheckForWarnings_MemberOverlaps(CConfig* body)
 
 void CModelChecker::CheckForWarnings_Supports(CConfig* body)
 {
-    if (Model->Analysis != 0) return;
+    if (Model->Analysis != AnalysisType::Truss) return;
     for (int i = 1; i <= body->SupportCount(); ++i) {
         if (IsStopped()) return;
         const CSupport* support = body->Supports.Get(i);
@@ -398,7 +398,7 @@ void CModelChecker::CheckForWarnings_Joints(CConfig* config)
     std::unordered_set<std::uint16_t> supported;
     for (int i = 1; i <= config->SupportCount(); ++i)
         if (const CSupport* support = config->Supports.Get(i)) supported.insert(support->Support);
-    const bool truss = Model->Analysis == 0;
+    const bool truss = Model->Analysis == AnalysisType::Truss;
     for (int i = 1; i <= config->JointCount(); ++i) {
         if (IsStopped()) return;
         const CJoint* joint = config->Joints.Get(i);

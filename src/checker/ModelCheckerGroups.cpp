@@ -65,7 +65,7 @@ void CModelChecker::CheckForErrors_MemberGroups(CConfig* body)
 
 void CModelChecker::CheckForWarnings_MemberGroups(CConfig* body)
 {
-    const bool frame = Model->Analysis != 0;
+    const bool frame = Model->Analysis != AnalysisType::Truss;
     for (int i = 1; i <= body->MemberGroupCount(); ++i) {
         if (IsStopped()) return;
         const CMemberGroup* group = body->MemberGroups.Get(i);

@@ -86,7 +86,7 @@ void CModelChecker::CheckForWarnings_WindPanels(CConfig* body)
     }
     if (wind && body->WindPanelCount() == 0)
         Report("  Warning WP5 - Wind panels have not been defined. Wind loads will not be calculated.");
-    const bool truss = Model->Analysis == 0;
+    const bool truss = Model->Analysis == AnalysisType::Truss;
     bool transverse = false, longitudinal = false;
     std::vector<CJoint*> symmetric;
     for (int i = 1; i <= body->WindPanelCount(); ++i) {
@@ -135,7 +135,7 @@ void CModelChecker::CheckForWarnings_WindPanels(CConfig* body)
 
 void CModelChecker::CheckForErrors_JointLoads(CConfig* body)
 {
-    const bool truss = Model->Analysis == 0;
+    const bool truss = Model->Analysis == AnalysisType::Truss;
     // A duplicate is a second JOINT LOAD record for one load case and joint.
     // The joint loads that generation makes from wire loads (no source line)
     // add to a record's load on the same joint by design: they are neither
@@ -158,7 +158,7 @@ void CModelChecker::CheckForErrors_JointLoads(CConfig* body)
 
 void CModelChecker::CheckForWarnings_JointLoads(CConfig* body)
 {
-    const bool truss = Model->Analysis == 0;
+    const bool truss = Model->Analysis == AnalysisType::Truss;
     std::string lastUpward;
     for (int i = 1; i <= body->JointLoadCount(); ++i) {
         if (IsStopped()) return;

@@ -50,7 +50,7 @@ void CModelChecker::CheckForWarnings_ModelingInformation()
         if (previousWeight >= weight) Report("Warning MO1 - Redundant %s weight is out of order.", label.c_str());
         previousWeight = weight;
     }
-    const bool truss = Model->Analysis == 0;
+    const bool truss = Model->Analysis == AnalysisType::Truss;
     if (!truss) Report("Warning MO5 - Bending stress calculations are limited to M/S and may be unconservative.");
     if (truss && !Model->TranslationalRestraints) Report("Warning MO3 - Translational Restraints will not be applied.");
     if (truss && Model->RotationalRestraints) Report("Warning MO4 - Rotational Restraints will be ignored.");

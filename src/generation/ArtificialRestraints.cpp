@@ -169,7 +169,7 @@ void CConfig::FindArtificialRestraints()
         }
     }
 
-    if (!Model || Model->Analysis != 1) return;
+    if (!Model || Model->Analysis != AnalysisType::Frame) return;
 
     // In a frame analysis, two rigidly connected primary members, or a plate,
     // already give a line or planar joint the stiffness the spring would add.

@@ -38,10 +38,6 @@ bool IsCrossBraceType(int mtype)
     return mtype == 2 || mtype == 9 || mtype == 11;
 }
 
-bool IsAsce10(std::uint16_t stressMethod)
-{
-    return stressMethod >= 2 && stressMethod <= 4;
-}
 
 // A double-angle section whose 2LX flag is set has its two axes exchanged.
 bool ExchangesAxes(const CMemberGroup& group)
@@ -133,7 +129,7 @@ void CConfig::SetJointBraceLevels()
 
 void CConfig::CalculateBracedLengths()
 {
-    const std::uint16_t stressMethod = Model ? Model->Stress : 0;
+    const StressMethodCode stressMethod = Model ? Model->Stress : StressMethodCode::QVR1;
     for (int index = MemberGroups.Count(); index >= 1; --index) {
         CMemberGroup* group = MemberGroups.Get(index);
         if (!group) continue;
@@ -217,7 +213,7 @@ void CConfig::CalculateXBraceLengths(CMemberGroup* group)
                 const double g = Distance(*D, *B);
                 a = (f + g >= 0.001) ? L * std::max(f, g) / (f + g) : 0.0;
                 a = std::max(a, b);
-                b = IsAsce10(group->StressMethod) ? (a + L) / 2.0 : a;
+                b = IsAsce10Family(group->StressMethod) ? (a + L) / 2.0 : a;
             }
         }
     }
@@ -290,7 +286,7 @@ void CConfig::CalculateSplitXBraceLengths(CMemberGroup* group)
     const double shortest = *std::min_element(std::begin(d), std::end(d));
     // A length the group gives itself stays.
     if (group->BracedLengthX == 0.0)
-        group->BracedLengthX = IsAsce10(group->StressMethod) ? longest + shortest / 2.0 : longest;
+        group->BracedLengthX = IsAsce10Family(group->StressMethod) ? longest + shortest / 2.0 : longest;
     if (group->BracedLengthZ == 0.0) group->BracedLengthZ = longest;
     group->BracedLengthStatus = 0;
 }

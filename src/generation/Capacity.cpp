@@ -189,7 +189,7 @@ void CalculateConnectionCapacity(CMemberGroup* group, double defaultBoltFu, int 
 
 // ------------------------------------------------------------------ tension
 
-void CCapacity::CalculateTension(std::uint16_t stressMethod, double defaultBoltDiameter)
+void CCapacity::CalculateTension(StressMethodCode stressMethod, double defaultBoltDiameter)
 {
     CMemberGroup* g = MemberGroup;
     if (!g || !g->Section) return;
@@ -266,7 +266,7 @@ void CCapacity::CalculateTension(std::uint16_t stressMethod, double defaultBoltD
     const double deduction = HoleDiameter * Holes * HoleThickness;
     if (!(area > 0.0)) TensionStatus |= CAPACITY_NO_AREA;
     double reduced = area;
-    if (stressMethod == kStressASCE10) {
+    if (stressMethod == StressMethodCode::ASCE10) {
         if (OutstandingLeg == 2 && s.IsType(SHAPE_SINGLE_UNEQUAL)) reduced = area - (longLeg - shortLeg) * t;
         NetArea = reduced - deduction;
     } else {
@@ -311,7 +311,7 @@ void CCapacity::CalculateTension(std::uint16_t stressMethod, double defaultBoltD
     if (!m || !(m->Fy > 0.0)) TensionStatus |= CAPACITY_NO_YIELD_STRESS;
     if (!m)
         Ft = 0.0;
-    else if (stressMethod == kStressASCE10)
+    else if (stressMethod == StressMethodCode::ASCE10)
         Ft = OutstandingLeg != 0 ? 0.9 * m->Fy : m->Fy;
     else
         Ft = m->Fy;
@@ -350,7 +350,7 @@ void CCapacity::SelectSlendernessEquations()
     if (rz > 0.0) g->Eqz = EquationFor(e, g->BracedLengthZ * 12.0 / rz, g->Eqz);
 }
 
-void CCapacity::Calculate(std::uint16_t stressMethod)
+void CCapacity::Calculate(StressMethodCode stressMethod)
 {
     CMemberGroup* g = MemberGroup;
     if (!g || !g->Section || !g->Material || g->MemberGroup.empty()) return;
@@ -414,7 +414,7 @@ void CCapacity::Calculate(std::uint16_t stressMethod)
 
     const bool steel = m.Code == MATERIAL_STEEL;
     const bool aluminium = m.Code == MATERIAL_ALUMINIUM;
-    const bool computes = stressMethod == kStressASCE10 || (stressMethod == kStressQVR1 && (steel || aluminium));
+    const bool computes = stressMethod == StressMethodCode::ASCE10 || (stressMethod == StressMethodCode::QVR1 && (steel || aluminium));
     // Without a slenderness, a yield stress or a modulus the column formulas
     // divide by zero or take roots of nothing: the member has no capacity.
     const unsigned blocking =
@@ -422,7 +422,7 @@ void CCapacity::Calculate(std::uint16_t stressMethod)
     if (computes && (status & blocking)) {
         FyReduced = Cc = Fa = 0.0;
         CompressionCapacity = kNoCapacity;
-    } else if (stressMethod == kStressQVR1) {
+    } else if (stressMethod == StressMethodCode::QVR1) {
         const double w = s.bt;
         if (steel) {
             const double root = std::sqrt(1000.0 * m.Fy);
@@ -465,7 +465,7 @@ void CCapacity::Calculate(std::uint16_t stressMethod)
             CompressionCapacity = Fa * s.Area;
         }
         if (CompressionCapacity <= kNoCapacity) CompressionCapacity = kNoCapacity;
-    } else if (stressMethod == kStressASCE10) {
+    } else if (stressMethod == StressMethodCode::ASCE10) {
         const double w = s.bt;
         const double root = std::sqrt(m.Fy);
         if (w < 80.0 / root)
@@ -497,9 +497,9 @@ void CCapacity::Calculate(std::uint16_t stressMethod)
 
 // ------------------------------------------------------------------ bending
 
-void CCapacity::CalculateBending(std::uint16_t stressMethod)
+void CCapacity::CalculateBending(StressMethodCode stressMethod)
 {
-    if (stressMethod != kStressQVR1 && stressMethod != kStressASCE10) return;
+    if (stressMethod != StressMethodCode::QVR1 && stressMethod != StressMethodCode::ASCE10) return;
     CMemberGroup* g = MemberGroup;
     if (!g || !g->Section || !g->Material) return;
     const CSectionV9& s = *g->Section;

@@ -1,6 +1,6 @@
 #pragma once
 // CCapacity: the allowable stresses and capacities of one member group under
-// the model's stress method (0 QVR1, 2 ASCE10): the tension capacity with the
+// the model's stress method (QVR1 or ASCE10): the tension capacity with the
 // net section behind it, the effective slenderness ratios, the allowable
 // compressive stress and compression capacity, and the bending capacities.
 //
@@ -18,6 +18,8 @@
 // value the formulas divide by (or need above 0) is missing, the capacity is
 // that 1e-5 and the status of the calculation says which value was missing:
 // nothing here ever yields a NaN or an infinite capacity.
+
+#include "model/ModelCodes.h"
 
 #include <cstdint>
 
@@ -39,9 +41,6 @@ enum CapacityStatusBits : unsigned {
 // The value that stands for "no capacity", kips.
 inline constexpr double kNoCapacity = 1e-5;
 
-// Stress method codes of the model's STRESS option.
-inline constexpr std::uint16_t kStressQVR1 = 0;
-inline constexpr std::uint16_t kStressASCE10 = 2;
 
 class CCapacity {
 public:
@@ -50,12 +49,12 @@ public:
     // Tension side; sets the bolt and hole diameters that the connection
     // capacities use and fills the group's missing rupture values, so it runs
     // before Calculate and CalculateConnectionCapacity.
-    void CalculateTension(std::uint16_t stressMethod, double defaultBoltDiameter);
+    void CalculateTension(StressMethodCode stressMethod, double defaultBoltDiameter);
     // Compression; selects the slenderness equations first.
-    void Calculate(std::uint16_t stressMethod);
+    void Calculate(StressMethodCode stressMethod);
     // Rewrites the group's EQX and EQZ from its EQ and its slenderness ratios.
     void SelectSlendernessEquations();
-    void CalculateBending(std::uint16_t stressMethod);
+    void CalculateBending(StressMethodCode stressMethod);
 
     CMemberGroup* MemberGroup = nullptr;
 

@@ -23,7 +23,7 @@ bool IsSingleAngleSection(const CSectionV9& s)
 
 void CConfig::CalculateCapacities()
 {
-    const std::uint16_t stressMethod = Model ? Model->Stress : kStressQVR1;
+    const StressMethodCode stressMethod = Model ? Model->Stress : StressMethodCode::QVR1;
     const double defaultBoltDiameter = Model ? Model->DefaultBoltDiameter : 0.0;
     const double defaultBoltFu = Model ? Model->DefaultBoltFu : 0.0;
     const int defaultThreadKind = Model && Model->DefaultBoltThreadsExcluded ? 2 : 1;
@@ -41,7 +41,7 @@ void CConfig::CalculateCapacities()
 
         if (group->OLeg < 0) {
             group->OLeg = 0;
-            if (stressMethod == kStressASCE10 && IsSingleAngleSection(*group->Section))
+            if (stressMethod == StressMethodCode::ASCE10 && IsSingleAngleSection(*group->Section))
                 group->OLeg = (group->MType == 3 || group->MType == -3) ? 0 : 2;
         }
 

@@ -222,7 +222,7 @@ void CLeg::AddMainMembers(CConfig* config)
 void CLeg::AddSupport(CConfig* config)
 {
     if (!config || !FootJoint) return;
-    const bool frame = config->Model && config->Model->Analysis == 1;
+    const bool frame = config->Model && config->Model->Analysis == AnalysisType::Frame;
     config->AddSupport(FootJoint->Joint, frame ? CSupport::kFixed : CSupport::kPin);
 }
 

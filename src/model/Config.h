@@ -42,6 +42,8 @@ class CWindPanel;
 class CMaterial;
 class CSectionV9;
 class CMemberDesignProfile;
+struct MemberStiffnessStruct;
+struct BracingForceResult;
 
 // The combined-stress result of a frame member.
 struct CombinedStressStruct {
@@ -189,6 +191,48 @@ public:
     CJoint* FindBracedJointAlong(CJoint* joint, double dx, double dy, double dz, int level) const;
     // The first joint load of that joint and load case label; null when none.
     CJointLoad* FindJointLoad(int joint, const std::string& loadCase) const;
+
+    // ---- member result queries (src/analysis/MemberResults.cpp). Read only.
+    // A load case passed by pointer asks, when 0 or less, for the governing
+    // load case among the selected ones and receives it; a positive value asks
+    // for that load case. Forces in kips (tension positive), moments in kip-in.
+    // Mode 0 tension, 1 compression, any other either sign.
+    double GetMemberMaxForce(const CMember* member, int* loadCase, int mode) const;
+    double GetMemberStressRatio(const CMember* member, int* loadCase, int mode) const;
+    double GetMemberConnectionRatio(const CMember* member, int* loadCase, int mode) const;
+    double GetMemberRuptureRatio(const CMember* member, int* loadCase, int mode) const;
+    // Modes 0 to 7: axial ratio in tension, in compression, either; fbx/Fbx;
+    // fby/Fby; the sum of the three, of either sign, in tension, in compression.
+    CombinedStressStruct GetMemberCombinedStress(const CMember* member, int* loadCase, int mode) const;
+    CombinedStressStruct GetMemberCombinedStressForLoadCase(const CMember* member, int loadCase) const;
+    double GetMemberDeflectionRatio(const CMember* member, int loadCase, int mode) const;
+    double GetMemberDeflectionRatioForLoadCase(const CMember* member, int loadCase, int mode) const;
+    // Per load case; a load case of 0 or less means every load case.
+    double GetMaxCompressionForce(int loadCase) const;
+    double GetMaxTensionForce(int loadCase) const;
+    double GetMaxBendingMomentX(int loadCase) const;
+    double GetMaxBendingMomentY(int loadCase) const;
+    double GetMaxStressRatio(int loadCase, int mode, bool connections, bool rupture) const;
+    double GetMaxCombinedStressRatio(int loadCase, int mode, bool connections, bool rupture) const;
+    double GetMaxDeflectionRatio(int loadCase, int mode) const;
+    double GetMinAxialForce(int loadCase) const;
+    double GetMaxAxialForce(int loadCase) const;
+    double GetMaxMomentXForLoadCase(int loadCase) const;
+    double GetMaxMomentYForLoadCase(int loadCase) const;
+    double GetMaxAxialRatioForLoadCase(int loadCase, int mode) const;
+    double GetMaxConnectionRatioForLoadCase(int loadCase, int mode) const;
+    double GetMaxRuptureRatioForLoadCase(int loadCase, int mode) const;
+    double GetMaxCombinedRatioForLoadCase(int loadCase, int type) const;
+    double GetMaxDeflectionRatioForLoadCase(int loadCase, int mode) const;
+    void GetMemberStiffnessData(std::vector<MemberStiffnessStruct>& rows) const;
+    // True when the model holds a record of that load case with its output deselected.
+    bool IsLoadCaseDeselected(int loadCase) const;
+
+    // ---- the force a redundant member must carry (src/analysis/RedundantDesign.cpp)
+    BracingForceResult CalculateBracingForce(const CMember* redundant) const;
+    BracingForceResult CalculateBracingForceAtJoint(const CMember* redundant, int jointLabel) const;
+    double GetMaxMemberCompression(const CMember* member) const;
+    double GetGoverningSlenderness(const CMember* member) const;
 
     int JointCount() const { return Joints.Count(); }
     int WireAttachmentCount() const { return WireAttachments.Count(); }

@@ -10,6 +10,7 @@
 // built from it. Copying a group copies its record and resolved pointers but
 // none of its owned lists or curves.
 
+#include "model/ModelCodes.h"
 #include "model/WorkingPtr.h"
 
 #include <cstdint>
@@ -118,9 +119,8 @@ public:
     // Feet: how far the last crossing candidate's far end lay off the plane of
     // the first member and the candidate's near end.
     double CrossingOffset = 0.0;
-    // The model's stress method code when the braced lengths were worked out
-    // (0 QVR1, 2 ASCE 10).
-    std::uint16_t StressMethod = 0;
+    // The model's stress method when the braced lengths were worked out.
+    StressMethodCode StressMethod = StressMethodCode::QVR1;
 
     // Working fields of generation and the CVA analysis; they start at 0.
     std::uint16_t WorkIndex = 0;
@@ -132,6 +132,9 @@ public:
 
     // MType 5, -5, 9, 10 and 11 are secondary.
     bool IsPrimary() const;
+    // 1 when a member of the group is a frame member, else 0 (also without a
+    // member list); in src/analysis/MemberResults.cpp.
+    int HasFrameMembers() const;
     // Inches; 0 without a section.
     double GetWindWidth() const;
     // Ix / (length of the first member x 12); 0 with exactly one bolt, without a

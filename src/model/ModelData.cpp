@@ -33,11 +33,15 @@ CModelData::~CModelData()
 
 void CModelData::Clear()
 {
-    // A running analysis or model check reads what is about to be freed.
-    RaiseUpdateEvent(EVENT_STOPANALYSIS, 0);
-    Checker->StopWorker();
+    // The workers that read the model belong to the application object, which
+    // stops them before it lets the model change.
     LogMessage("Memory - begin deleting CModelData");
+    ReleaseRecords();
+    LogMessage("Memory - end deleting CModelData");
+}
 
+void CModelData::ReleaseRecords()
+{
     Configurations.Clear();
     ComponentConfigurations.Clear();
     Bodies.Clear();
@@ -66,38 +70,21 @@ void CModelData::Clear()
     ComponentConfigurationLabels.clear();
     BodyNames.clear();
     LegNames.clear();
-
-    LogMessage("Memory - end deleting CModelData");
 }
 
 void CModelData::ResetDefaults()
 {
     Checker->Reset();
     ResultsValid = 0;
+    ReleaseRecords(); // every count back to 0
 
-    Insulators.Clear();
-    WindProfiles.Clear();
-    Bolts.Clear();
-    Redundants.Clear();
-    DesignProfiles.Clear();
-    Configurations.Clear();
-    ConfigurationLabels.clear();
-    ComponentConfigurations.Clear();
-    ComponentConfigurationLabels.clear();
-    Bodies.Clear();
-    BodyNames.clear();
-    Legs.Clear();
-    LoadCases.Clear();
-    Materials.clear();
-    Sections.clear();
-
-    Analysis = 0;
+    Analysis = AnalysisType::Truss;
     SType = 1;
     IncludeDeadLoads = 1;
     DefaultBoltDiameter = 0.0;
     DefaultBoltFu = 0.0;
     DefaultBoltThreadsExcluded = 0;
-    Stress = 0;
+    Stress = StressMethodCode::QVR1;
     TranslationalRestraints = 1;
     RotationalRestraints = 0;
     GeneralInfo.clear();
@@ -121,6 +108,12 @@ void CModelData::ResetDefaults()
     if (!SectionDatabase) SectionDatabase = GetSectionDatabase();
 }
 
+void CModelData::ClearAndReset()
+{
+    Clear();
+    ResetDefaults();
+}
+
 void CModelData::ResetForNewModel()
 {
     ResetDefaults();
@@ -132,7 +125,7 @@ void CModelData::ApplyAutoRestraints()
 {
     if (!AutoRestraints) return;
     TranslationalRestraints = 1;
-    RotationalRestraints = Analysis == 1 ? 1 : 0;
+    RotationalRestraints = Analysis == AnalysisType::Frame ? 1 : 0;
 }
 
 void CModelData::ClearAnalysisResults()

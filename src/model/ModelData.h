@@ -12,15 +12,18 @@
 // are borrowed. Units: feet, pounds, ksi, inches for bolts.
 //
 // Threads: built and edited on the user-interface thread. The analysis,
-// checker and report workers read it and generate configurations; Clear raises
-// the stop event first, and every edit stops them before the model changes.
+// checker and report workers (owned by the application object, not the model)
+// read it and generate configurations; their owner stops them before any edit,
+// Clear or replacement of the model.
 
 #include "model/Common.h"
 #include "model/ModelArray.h"
+#include "model/ModelCodes.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,19 @@ class CAnalysis;
 class CModelChecker;
 class CRandom;
 class CJoint;
+class CMemberGroup;
+class CModelFile;
+struct SummaryReportDataStruct;
+struct SummaryReportFrameDataStruct;
+struct FootingSummaryDataStruct;
+struct ConnectionSummaryStruct;
+struct RuptureSummaryStruct;
+struct StitchLengthStruct;
+struct RedundantSummaryStruct;
+struct WorkerLoadSummaryStruct;
+struct SecondaryMemberSummaryStruct;
+struct DesignMemberGroupStruct;
+struct MemberDesignStruct;
 
 // The seven limit-analysis options, in the order of the ANALYSIS line's Options list.
 struct LimitAnalysisOptions {
@@ -66,8 +82,12 @@ public:
     CModelData& operator=(const CModelData&) = delete;
 
     // ---- lifetime and rebuilding
+    // Clear frees every record (after stopping the workers that read them);
+    // ResetDefaults sets every count to 0 and every option to its default.
+    // ClearAndReset, both in that order, is what every rebuild starts with.
     void Clear();
     void ResetDefaults();
+    void ClearAndReset();
     // ResetDefaults plus what a new document must not inherit from the model read
     // before: the automatic-restraints flag and both results flags.
     void ResetForNewModel();
@@ -171,6 +191,33 @@ public:
     void SetConfigurationOutput(int index, int value);
     void SetLoadCaseOutput(int index, int value);
 
+    // ---- result summaries across configurations (src/analysis/ResultSummaries.h,
+    // RedundantDesign.h). Each appends rows to the caller's list; rows already
+    // there take part in the merging as if built before.
+    void GetSummaryReportData(std::vector<SummaryReportDataStruct>& rows);
+    void GetSummaryReportFrameData(std::vector<SummaryReportFrameDataStruct>& rows);
+    void GetFootingSummaryData(std::vector<FootingSummaryDataStruct>& rows);
+    double GetMaxFootingCompression();
+    double GetMaxFootingUplift();
+    double GetMaxFootingShear();
+    double GetMaxReactionShear(int filter);
+    // Empty without the group or its capacity.
+    std::optional<ConnectionSummaryStruct> MakeConnectionSummaryRow(CMemberGroup* group) const;
+    void GetConnectionSummaryData(std::vector<ConnectionSummaryStruct>& rows);
+    void GetRuptureSummaryData(std::vector<RuptureSummaryStruct>& rows);
+    void GetStitchLengthData(std::vector<StitchLengthStruct>& rows);
+    void GetRedundantSummaryData(std::vector<RedundantSummaryStruct>& rows);
+    void GetWorkerLoadSummaryData(std::vector<WorkerLoadSummaryStruct>& rows);
+    const CSectionV9* FindSingleAngle(double leg1, double leg2, double thickness) const;
+    void GetSecondaryMemberSummaryData(std::vector<SecondaryMemberSummaryStruct>& rows);
+    // The MEMBER GROUP lines of each body come from the model's line store.
+    void GetDesignMemberGroupList(const CModelFile& file, std::vector<DesignMemberGroupStruct>& rows);
+    void FillDesignMemberGroupForces(DesignMemberGroupStruct& row);
+    void FillSecondaryDesignForce(DesignMemberGroupStruct& row,
+                                  const std::vector<SecondaryMemberSummaryStruct>& secondaryRows) const;
+    double GetMaxAxialStressRatio();
+    MemberDesignStruct* CalculateMemberDesignData(MemberDesignStruct* record);
+
     // ---- checker and geometry
     StringList& GetCheckerErrors();
     StringList& GetCheckerWarnings();
@@ -222,13 +269,13 @@ public:
     StringList LegNames; // 1-based
 
     // ---- options
-    std::uint16_t Analysis = 0; // 0 truss (3 DOF per joint), 1 frame (6)
+    AnalysisType Analysis = AnalysisType::Truss;
     std::uint16_t SType = 1;    // 0 Light, 1 Standard, 2 Dead End, 3 Crossing, 4 General
     std::int32_t IncludeDeadLoads = 1;
     double DefaultBoltDiameter = 0.0; // inches
     double DefaultBoltFu = 0.0;       // ksi
     std::int32_t DefaultBoltThreadsExcluded = 0;
-    std::uint16_t Stress = 0; // 0 QVR1, 2 ASCE10
+    StressMethodCode Stress = StressMethodCode::QVR1;
     std::int32_t TranslationalRestraints = 1;
     std::int32_t RotationalRestraints = 0;
     std::int32_t AutoRestraints = 0; // not touched by ResetDefaults
@@ -265,6 +312,8 @@ public:
     std::unique_ptr<CModelChecker> Checker;
 
 private:
+    // Frees every owned record and empties every collection and name list.
+    void ReleaseRecords();
     // GetConfig's walk over the configurations created so far, without the
     // check against the COMPONENT CONFIGURATION count.
     CConfig* GenerateConfigurations(int config);

@@ -18,6 +18,7 @@
 
 #include "model/Bolt.h"
 #include "model/Common.h"
+#include "model/ModelCodes.h"
 #include "model/NumberText.h"
 #include "model/RecordLookups.h"
 #include "model/RecordTokenizer.h"
@@ -64,8 +65,8 @@ void ReadGeneralInfoLine(Target& target, const std::string& line)
             default: break;
             }
         } else if (keyword == "STRESS") {
-            if (EqualsNoCase(value, "QVR1")) target.Stress = 0;
-            else if (EqualsNoCase(value, "ASCE10")) target.Stress = 2;
+            if (EqualsNoCase(value, "QVR1")) target.Stress = StressMethodCode::QVR1;
+            else if (EqualsNoCase(value, "ASCE10")) target.Stress = StressMethodCode::ASCE10;
         } else if (keyword == "RESTRAINTS") {
             int translational = 0;
             int rotational = 0;
@@ -132,7 +133,7 @@ void ReadAnalysisLine(Target& target, const std::string& line)
     using namespace option_lines;
     ForEachRecordItem(line, [&target](const std::string& keyword, const std::string& value) {
         if (keyword == "ANALYSIS") {
-            target.Analysis = FirstLetter(value) == 'T' ? 0 : 1;
+            target.Analysis = FirstLetter(value) == 'T' ? AnalysisType::Truss : AnalysisType::Frame;
         } else if (keyword == "LIMIT") {
             target.Limit = EqualsNoCase(value, "T") ? 1 : 0;
         } else if (keyword == "CONFIG") {
@@ -174,7 +175,7 @@ void ResolveAutoRestraints(Target& target)
 {
     if (!target.AutoRestraints) return;
     target.TranslationalRestraints = 1;
-    target.RotationalRestraints = target.Analysis == 1 ? 1 : 0;
+    target.RotationalRestraints = target.Analysis == AnalysisType::Frame ? 1 : 0;
 }
 
 // The dead load factor a tower type gives a factor that is 0 or less.

@@ -12,13 +12,7 @@ void CRedundant::ReadFields(const std::string& line, std::string& label, std::st
     bool haveLabel = false;
     bool haveSection = false;
     bool haveMat = false;
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        keyword = ToUpper(keyword);
+    ForEachRecordItem(line, [&](const std::string& keyword, const std::string& value) {
         if (keyword == "REDUNDANT" && !haveLabel) {
             haveLabel = true;
             // The list form packs label, section and material into this one
@@ -41,7 +35,7 @@ void CRedundant::ReadFields(const std::string& line, std::string& label, std::st
             haveMat = true;
             mat = static_cast<std::uint16_t>(ParseLeadingInt(value));
         }
-    }
+    });
 }
 
 CRedundant& CRedundant::ParseRedundant()

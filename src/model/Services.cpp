@@ -1,6 +1,7 @@
 #include "model/Services.h"
 
 #include "model/NumberText.h"
+#include "model/Worker.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -56,6 +57,15 @@ DefaultShell g_defaultShell;
 ServiceSet g_services;
 std::mutex g_servicesMutex;
 std::atomic<IActiveDocument*> g_activeDoc{nullptr};
+thread_local IMessageService* t_threadMessages = nullptr;
+
+template <class Service>
+Service& Installed(Service* ServiceSet::*member, Service& fallback)
+{
+    std::lock_guard lock(g_servicesMutex);
+    Service* service = g_services.*member;
+    return service ? *service : fallback;
+}
 
 } // namespace
 
@@ -67,13 +77,42 @@ ServiceSet InstallServices(const ServiceSet& services)
     return previous;
 }
 
-const ServiceSet& CurrentServices() { return g_services; }
+ServiceSet CurrentServices()
+{
+    std::lock_guard lock(g_servicesMutex);
+    return g_services;
+}
 
-IMessageService& Messages() { return g_services.messages ? *g_services.messages : g_defaultMessages; }
-ITraceService& Trace() { return g_services.trace ? *g_services.trace : g_defaultTrace; }
-IProfileService& Profile() { return g_services.profile ? *g_services.profile : g_defaultProfile; }
-IEventService& Events() { return g_services.events ? *g_services.events : g_defaultEvents; }
-IShellService& Shell() { return g_services.shell ? *g_services.shell : g_defaultShell; }
+IMessageService& InstalledMessages() { return Installed(&ServiceSet::messages, static_cast<IMessageService&>(g_defaultMessages)); }
+IMessageService& Messages() { return t_threadMessages ? *t_threadMessages : InstalledMessages(); }
+ITraceService& Trace() { return Installed(&ServiceSet::trace, static_cast<ITraceService&>(g_defaultTrace)); }
+IProfileService& Profile() { return Installed(&ServiceSet::profile, static_cast<IProfileService&>(g_defaultProfile)); }
+IEventService& Events() { return Installed(&ServiceSet::events, static_cast<IEventService&>(g_defaultEvents)); }
+IShellService& Shell() { return Installed(&ServiceSet::shell, static_cast<IShellService&>(g_defaultShell)); }
+
+ScopedThreadMessages::ScopedThreadMessages(IMessageService* service) : previous_(t_threadMessages)
+{
+    t_threadMessages = service;
+}
+
+ScopedThreadMessages::~ScopedThreadMessages() { t_threadMessages = previous_; }
+
+MessageResult CautiousAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok: return MessageResult::Ok;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel: return MessageResult::Cancel;
+    default: return MessageResult::No;
+    }
+}
+
+MessageResult AwaitAnswer(std::future<MessageResult>& answer, MessageButtons buttons)
+{
+    while (answer.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+        if (WorkerStopRequested()) return CautiousAnswer(buttons);
+    return answer.get();
+}
 
 void SetActiveDoc(IActiveDocument* doc) { g_activeDoc.store(doc); }
 IActiveDocument* GetActiveDoc() { return g_activeDoc.load(); }

@@ -9,6 +9,7 @@
 // to the user-interface thread itself.
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -73,15 +74,40 @@ struct ServiceSet {
 };
 
 // Installs the given services (null members fall back to the quiet defaults)
-// and returns the set that was installed before.
+// and returns the set that was installed before. The accessors below read the
+// installed set under the same lock; a service must stay alive while installed.
 ServiceSet InstallServices(const ServiceSet& services);
-const ServiceSet& CurrentServices();
+ServiceSet CurrentServices();
 
+// The message service of the calling thread: a worker's own (see Worker.h) on a
+// worker thread, else the installed one.
 IMessageService& Messages();
+// The installed message service, whatever thread asks.
+IMessageService& InstalledMessages();
 ITraceService& Trace();
 IProfileService& Profile();
 IEventService& Events();
 IShellService& Shell();
+
+// Gives the calling thread its own message service for the life of the scope.
+class ScopedThreadMessages {
+public:
+    explicit ScopedThreadMessages(IMessageService* service);
+    ~ScopedThreadMessages();
+    ScopedThreadMessages(const ScopedThreadMessages&) = delete;
+    ScopedThreadMessages& operator=(const ScopedThreadMessages&) = delete;
+
+private:
+    IMessageService* previous_;
+};
+
+// The answer to a question that nobody may answer: OK for an OK box, Cancel when
+// there is a Cancel button, otherwise No.
+MessageResult CautiousAnswer(MessageButtons buttons);
+// A worker's wait for the user's answer, which another thread gives through the
+// future: in 100 ms slices, giving up with the cautious answer as soon as the
+// worker is asked to stop (its owner may be waiting for it and unable to answer).
+MessageResult AwaitAnswer(std::future<MessageResult>& answer, MessageButtons buttons);
 
 // The active document: set by the document when it is constructed, cleared when
 // it is destroyed. Null when no document exists.

@@ -15,7 +15,7 @@
 namespace {
 
 const char* const kStopText = "File check stopped - Too many errors detected";
-const char* const kHeaderError = "First line in file must be \"QUARB Input File - Version 9\"";
+const std::string kHeaderError = std::string("First line in file must be \"") + kModelFileHeader + "\"";
 const char* const kUnexpectedLineError = "An unexpected error occured";
 const char* const kUnknownLineType = "Unknown line type detected";
 const char* const kInvalidDescriptor = "Invalid field descriptor - ";
@@ -176,17 +176,10 @@ enum class Comments { PassOver, Report };
 void ForEachItem(LineTests& tests, const std::string& line, Comments comments, bool upperValue,
     const std::function<bool(const std::string&, const std::string&)>& test)
 {
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        keyword = ToUpper(keyword);
-        if (upperValue) value = ToUpper(value);
-        if (keyword == "/" && comments == Comments::PassOver) continue;
-        if (!test(keyword, value)) tests.Error(kInvalidDescriptor + keyword);
-    }
+    ForEachRecordItem(line, [&](const std::string& keyword, const std::string& value) {
+        if (keyword == "/" && comments == Comments::PassOver) return;
+        if (!test(keyword, upperValue ? ToUpper(value) : value)) tests.Error(kInvalidDescriptor + keyword);
+    });
 }
 
 // Splits file text into lines: CR LF, LF and CR each end one line, so the lines

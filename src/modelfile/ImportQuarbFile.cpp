@@ -283,7 +283,7 @@ void CImportQuarbFile::WriteGeneral(StringList& newLines) const
 void CImportQuarbFile::WriteLines(StringList& newLines)
 {
     newLines.clear();
-    newLines.push_back("QUARB Input File - Version 9");
+    newLines.push_back(kModelFileHeader);
     WriteGeneral(newLines);
 
     for (const auto& [kz, name] : Profiles) newLines.push_back("Wind Profile = " + name + "; Kz = " + kz + ";");

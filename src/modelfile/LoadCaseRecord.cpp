@@ -32,13 +32,7 @@ std::unique_ptr<CLoadCase> ParseLoadCaseLine(const std::string& line)
 {
     auto loadCase = std::make_unique<CLoadCase>();
     loadCase->SourceLine = line;
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        keyword = ToUpper(keyword);
+    ForEachRecordItem(line, [&loadCase](const std::string& keyword, const std::string& value) {
         if (keyword == "LOAD CASE") loadCase->LoadCase = value;
         else if (keyword == "TYPE") loadCase->Type = ReadWindType(value);
         else if (keyword == "ANGLE") loadCase->Angle = ParseLeadingDouble(value);
@@ -48,7 +42,7 @@ std::unique_ptr<CLoadCase> ParseLoadCaseLine(const std::string& line)
         else if (keyword == "DLFX") loadCase->DLFX = ParseLeadingDouble(value);
         else if (keyword == "DLFY") loadCase->DLFY = ParseLeadingDouble(value);
         else if (keyword == "DLFZ") loadCase->DLFZ = ParseLeadingDouble(value);
-    }
+    });
     // Directional dead load replaces the scaled dead load.
     if (!IsMissing(loadCase->DLFX) || !IsMissing(loadCase->DLFY) || !IsMissing(loadCase->DLFZ)) loadCase->DLF = 0.0;
     return loadCase;

@@ -13,8 +13,6 @@
 
 namespace {
 
-const char kHeader9[] = "QUARB Input File - Version 9";
-
 std::string LowerExtension(const std::string& path)
 {
     const std::filesystem::path p(path);
@@ -325,11 +323,11 @@ std::string CModelFile::GetFileText() const
 {
     StringList lines;
     GetAllLines(lines);
-    std::size_t size = sizeof kHeader9;
+    std::size_t size = std::char_traits<char>::length(kModelFileHeader);
     for (const std::string& line : lines) size += line.size() + 2;
     std::string text;
     text.reserve(size);
-    text = kHeader9;
+    text = kModelFileHeader;
     for (const std::string& line : lines) {
         text += "\r\n";
         text += line;
@@ -434,8 +432,7 @@ const StringList* CModelFile::GetLegBlockLines(int n) const
 bool CModelFile::RebuildModel()
 {
     if (!model_) return false;
-    model_->Clear();
-    model_->ResetDefaults();
+    model_->ClearAndReset();
     StringList lines;
     GetAllLines(lines);
     try {

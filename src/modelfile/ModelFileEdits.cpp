@@ -21,22 +21,25 @@ bool StartsLegBlock(const std::string& line)
     return line.compare(0, 5, "Leg =") == 0 && line.size() >= 5;
 }
 
-// The Section code of the body list that an element-list LineType replaces; 0 for other codes.
-int BodyListSection(int lineType)
+// The Section code of the body list that an element-list operation replaces; 0 for other operations.
+int BodyListSection(EditOperation lineType)
 {
+    using enum EditOperation;
     switch (lineType) {
-    case 22: case 44: case 58: return 11;
-    case 23: case 45: case 59: return 12;
-    case 24: case 46: case 60: return 13;
-    case 25: case 47: case 61: return 14;
-    case 26: case 27: case 28: case 29: case 30: case 31: case 48: case 62: return 15;
-    case 32: case 49: case 63: return 25;
-    case 33: case 50: case 64: return 23;
-    case 34: case 51: case 65: return 24;
-    case 35: case 52: case 67: return 26;
-    case 36: case 53: case 68: return 27;
-    case 37: case 54: case 69: return 28;
-    case 38: case 55: case 66: return 22;
+    case Joints: case DeleteJoints: case ModifyJoints: return kSectionJoint;
+    case WireAttachments: case DeleteWireAttachments: case ModifyWireAttachments: return kSectionWireAttachment;
+    case Members: case DeleteMembers: case ModifyMembers: return kSectionMember;
+    case Plates: case DeletePlates: case ModifyPlates: return kSectionPlate;
+    case MemberGroupsGeneral: case MemberGroupsCompression: case MemberGroupsTension:
+    case MemberGroupsConnections: case MemberGroupsLimitAndCva: case MemberGroupsOther:
+    case DeleteMemberGroups: case ModifyMemberGroups: return kSectionMemberGroup;
+    case Supports: case DeleteSupports: case ModifySupports: return kSectionSupport;
+    case Ladders: case DeleteLadders: case ModifyLadders: return kSectionLadder;
+    case Platforms: case DeletePlatforms: case ModifyPlatforms: return kSectionPlatform;
+    case JointLoads: case DeleteJointLoads: case ModifyJointLoads: return kSectionJointLoad;
+    case VStringLoads: case DeleteVStringLoads: case ModifyVStringLoads: return kSectionVStringLoad;
+    case WireLoads: case DeleteWireLoads: case ModifyWireLoads: return kSectionWireLoad;
+    case WindPanels: case DeleteWindPanels: case ModifyWindPanels: return kSectionWindPanel;
     default: return 0;
     }
 }
@@ -56,15 +59,11 @@ std::vector<int> SelectedLegNumbers(const StringList& texts, int count)
 bool IsCountedLegHead(const std::string& line)
 {
     if (ClassifyLine(line) != 29) return false;
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        if (ToUpper(keyword) == "LEG") return true;
-    }
-    return false;
+    bool named = false;
+    ForEachRecordItem(line, [&named](const std::string& keyword, const std::string&) {
+        if (keyword == "LEG") named = true;
+    });
+    return named;
 }
 
 } // namespace
@@ -143,7 +142,7 @@ bool CModelFile::EditFile(const EditFileStruct* edit)
     bool rebuild = false;
     if (!ApplyEdit(*edit, rebuild)) {
         Restore(std::move(before));
-        if (edit->LineType == 71) RebuildModel(); // its failed parse had emptied the model
+        if (edit->LineType == EditOperation::ReplaceFile) RebuildModel(); // its failed parse had emptied the model
         return false;
     }
     if (!rebuild) return true;
@@ -161,8 +160,11 @@ bool CModelFile::EditFile(const EditFileStruct* edit)
 bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
 {
     const StringList& lines = edit.Lines;
-    const int type = edit.LineType;
-    rebuild = type >= 2 && type <= 71 && type != 17 && type != 19 && type != 56 && type != 71;
+    const EditOperation type = edit.LineType;
+    const int code = static_cast<int>(type);
+    using enum EditOperation;
+    rebuild = code >= static_cast<int>(Options) && code < static_cast<int>(ReplaceFile) && type != Comments &&
+              type != Unused19 && type != ModifyInsulators;
 
     auto bodySet = [&](int n) -> CBodyData* {
         return n >= 1 && n <= static_cast<int>(bodies_.size()) ? &bodies_[static_cast<std::size_t>(n - 1)] : nullptr;
@@ -174,8 +176,8 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
     }
 
     switch (type) {
-    case 2: options_ = lines; return true;
-    case 3: {
+    case Options: options_ = lines; return true;
+    case BodyOrder: {
         const std::set<std::string> distinct(lines.begin(), lines.end());
         if (distinct.size() != lines.size()) return false; // a body would sit in two places
         std::vector<CBodyData> next;
@@ -199,28 +201,28 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
         bodies_ = std::move(next);
         return true;
     }
-    case 4:
+    case BodyLine:
         if (lines.empty()) return false;
         if (CBodyData* body = bodySet(edit.Body)) body->BodyLine = lines.front();
         return true;
-    case 5:
-    case 12: {
+    case DeleteBodies:
+    case KeepBodies: {
         const std::set<std::string> named(lines.begin(), lines.end());
-        const bool keepNamed = type == 12;
+        const bool keepNamed = type == KeepBodies;
         std::erase_if(bodies_, [&](const CBodyData& body) { return named.contains(body.BodyLine) != keepNamed; });
         return true;
     }
-    case 6: {
+    case InsertLegBlock: {
         const int count = LegBlockCount();
         if (edit.Leg < 0 || edit.Leg > count) return true;
         // Leg 0 puts the block first, count puts it last, 1..count-1 after block Leg.
         legs_.insert(legs_.begin() + edit.Leg, lines);
         return true;
     }
-    case 7:
+    case ReplaceLegBlock:
         if (edit.Leg >= 1 && edit.Leg <= LegBlockCount()) legs_[static_cast<std::size_t>(edit.Leg - 1)] = lines;
         return true;
-    case 8: {
+    case PasteLegBlocks: {
         const int count = LegBlockCount();
         if (edit.Leg < 0 || edit.Leg > count) return true;
         // The pasted blocks keep their order: each goes after the one placed before it.
@@ -234,7 +236,7 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
         }
         return true;
     }
-    case 9: {
+    case DeleteLegBlocks: {
         // Delete from the highest number down so the lower numbers stay valid;
         // a number selected twice deletes one block.
         std::vector<int> numbers = SelectedLegNumbers(edit.SelectedLegs, LegBlockCount());
@@ -244,13 +246,13 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
             legs_.erase(legs_.begin() + (*it - 1));
         return true;
     }
-    case 10: return true;
-    case 11:
+    case RebuildOnly: return true;
+    case BodyLines:
         if (lines.size() < bodies_.size()) return false;
         for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i].BodyLine = lines[i];
         return true;
-    case 13: InsertInsulatorLines(edit.Insulator, lines); return true;
-    case 14: {
+    case InsertInsulator: InsertInsulatorLines(edit.Insulator, lines); return true;
+    case ReplaceInsulator: {
         std::size_t first = 0, last = 0;
         if (InsulatorBlockRange(edit.Insulator, first, last)) {
             insulators_.erase(insulators_.begin() + static_cast<std::ptrdiff_t>(first),
@@ -261,32 +263,34 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
         }
         return true;
     }
-    case 15: {
+    case DeleteInsulator: {
         std::size_t first = 0, last = 0;
         if (InsulatorBlockRange(edit.Insulator, first, last))
             insulators_.erase(insulators_.begin() + static_cast<std::ptrdiff_t>(first),
                               insulators_.begin() + static_cast<std::ptrdiff_t>(last));
         return true;
     }
-    case 16: case 39: case 40: configurations_ = lines; return true;
-    case 17: comments_ = lines; return true;
-    case 18: case 41: case 57: loadCases_ = lines; return true;
-    case 20: case 42: sections_ = lines; return true;
-    case 21: case 43: materials_ = lines; return true;
-    case 70:
+    case Configurations: case DeleteComponentConfigurations: case DeleteConfigurations:
+        configurations_ = lines;
+        return true;
+    case Comments: comments_ = lines; return true;
+    case LoadCases: case DeleteLoadCases: case ModifyLoadCases: loadCases_ = lines; return true;
+    case Sections: case DeleteSections: sections_ = lines; return true;
+    case Materials: case DeleteMaterials: materials_ = lines; return true;
+    case ModifyLegBlocks:
         for (const int n : SelectedLegNumbers(edit.SelectedLegs, LegBlockCount()))
             ModifyLegBlock(legs_[static_cast<std::size_t>(n - 1)], lines);
         return true;
-    case 71: {
+    case ReplaceFile: {
         StringList file;
         file.reserve(lines.size() + 1);
-        file.emplace_back("QUARB Input File - Version 9");
+        file.emplace_back(kModelFileHeader);
         file.insert(file.end(), lines.begin(), lines.end());
         // ParseFileLines clears and resets the model and rebuilds it from the
         // filed lines; on failure EditFile puts the old lines back.
         if (!ParseFileLines(file)) return false;
         return true;
     }
-    default: return true; // 19, 56 and codes outside 2..71 change nothing
+    default: return true; // Unused19, ModifyInsulators and codes outside 2 to 71 change nothing
     }
 }

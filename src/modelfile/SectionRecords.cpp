@@ -66,14 +66,8 @@ double DefaultWindWidth(const CSectionV9& s)
 
 int ParseSectionLine(const std::string& line, CSectionV9& section)
 {
-    StringList items;
-    SplitRecord(line, items);
-    std::string keyword;
-    std::string value;
     bool windWidthGiven = false;
-    for (const std::string& item : items) {
-        SplitKeyValue(item, keyword, value);
-        const std::string key = ToUpper(keyword);
+    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
         if (key == "SECTION") {
             section.SectionId = static_cast<std::uint16_t>(ParseLeadingInt(value));
         } else if (key == "DESCRIPTION") {
@@ -105,7 +99,7 @@ int ParseSectionLine(const std::string& line, CSectionV9& section)
                 }
             }
         }
-    }
+    });
     // A wind width the line gives is kept, 0 included (a member that catches no
     // wind); only a missing, negative or unreadable one takes the shape's default.
     const bool usable = section.WindWidth >= 0.0;
@@ -116,13 +110,7 @@ int ParseSectionLine(const std::string& line, CSectionV9& section)
 
 int ParseMaterialLine(const std::string& line, CMaterial& material)
 {
-    StringList items;
-    SplitRecord(line, items);
-    std::string keyword;
-    std::string value;
-    for (const std::string& item : items) {
-        SplitKeyValue(item, keyword, value);
-        const std::string key = ToUpper(keyword);
+    ForEachRecordItem(line, [&material](const std::string& key, const std::string& value) {
         if (key == "MAT") {
             material.Mat = static_cast<std::uint16_t>(ParseLeadingInt(value));
         } else if (key == "DESCRIPTION") {
@@ -143,7 +131,7 @@ int ParseMaterialLine(const std::string& line, CMaterial& material)
         } else if (key == "FU") {
             material.Fu = ParseLeadingDouble(value);
         }
-    }
+    });
     return material.Mat != 0 ? 1 : 0;
 }
 

@@ -34,14 +34,8 @@ std::unique_ptr<CWindPanel> ParseWindPanelLine(const std::string& line)
     panel->SourceLine = line;
     std::string panelJoints;
     std::string loadJoints;
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        keyword = ToUpper(keyword);
-        value = ToUpper(value);
+    ForEachRecordItem(line, [&](const std::string& keyword, const std::string& text) {
+        const std::string value = ToUpper(text);
         if (keyword == "WIND PANEL") {
             panelJoints = value;
         } else if (keyword == "LDJNT") {
@@ -55,7 +49,7 @@ std::unique_ptr<CWindPanel> ParseWindPanelLine(const std::string& line)
             SplitList(value, elements);
             for (std::size_t i = 0; i < elements.size() && i < 3; ++i) panel->WAF[i] = ParseLeadingDouble(elements[i]);
         }
-    }
+    });
     if (!panelJoints.empty()) ReadJointList(panelJoints, panel->WindPanel);
     if (!loadJoints.empty()) ReadJointList(loadJoints, panel->LdJnt);
     return panel;
@@ -65,20 +59,14 @@ std::unique_ptr<CWindArea> ParseWindAreaLine(const std::string& line)
 {
     auto area = std::make_unique<CWindArea>();
     area->SourceLine = line;
-    StringList items;
-    SplitRecord(line, items);
-    for (const std::string& item : items) {
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(item, keyword, value);
-        keyword = ToUpper(keyword);
-        value = ToUpper(value);
+    ForEachRecordItem(line, [&area](const std::string& keyword, const std::string& text) {
+        const std::string value = ToUpper(text);
         if (keyword == "WIND AREA") area->WindArea = ReadLabel16(value);
         // Each only moves away from its default; a later "T" does not move back.
         else if (keyword == "TL") { if (value != "T") area->TL = 1; }
         else if (keyword == "SYM") { if (value != "T") area->SYM = 0; }
         else if (keyword == "AREA") area->Area = ParseLeadingDouble(value);
-    }
+    });
     return area;
 }
 

@@ -1,6 +1,7 @@
 // The linear analysis on small models with answers known in closed form.
 #include "analysis/Analysis.h"
-#include "analysis/AnalysisWorker.h"
+#include "analysis/AnalysisJob.h"
+#include "model/Worker.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
 #include "model/Material.h"
@@ -196,8 +197,7 @@ TEST(Analysis, AStoppedRunFailsAndLeavesNoValidResults)
     ScopedFakeServices services;
     LoadedModel m(kTripod);
     ASSERT_TRUE(m.Run());
-    // A stop requested before the worker starts is not lost.
-    CAnalysisWorker worker;
+    // A stop requested before the run starts is not lost.
     m.model->AnalysisEngine->Interrupt = 1;
     m.model->AnalysisEngine->ClearInterruptOnStart = false;
     m.lines.clear();
@@ -212,13 +212,15 @@ TEST(Analysis, WorkerRunsAndStops)
 {
     ScopedFakeServices services;
     LoadedModel m(kTripod);
-    CAnalysisWorker worker;
+    CWorker worker;
     std::mutex mutex;
     std::vector<std::string> lines;
-    worker.Start(m.model.get(), [&](int, const std::string& t) {
+    CModelData* model = m.model.get();
+    const AnalysisSink sink = [&](int, const std::string& t) {
         std::lock_guard lock(mutex);
         lines.push_back(t);
-    });
+    };
+    worker.Start([model, sink](std::stop_token stop) { RunAnalysisJob(model, sink, std::move(stop)); });
     ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(30)));
     worker.Stop();
     EXPECT_EQ(m.model->AnalysisEngine->ResultsValid.load(), 1);

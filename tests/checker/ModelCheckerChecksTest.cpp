@@ -200,7 +200,7 @@ TEST_F(CheckerChecks, JointWithOnePrimaryMember)
     // 1 has a support, 4 is in a plate, 3 has no primary member.
     EXPECT_EQ(Run(&CModelChecker::CheckForWarnings_Joints),
               (StringList{"  Warning JT1 - Joint 2 is connected to less than 2 primary members."}));
-    model.Analysis = 1;
+    model.Analysis = AnalysisType::Frame;
     EXPECT_EQ(Run(&CModelChecker::CheckForWarnings_Joints), StringList{});
 }
 
@@ -214,7 +214,7 @@ TEST_F(CheckerChecks, ArtificialRestraintAndUnstableLoads)
     EXPECT_EQ(Run(&CModelChecker::CheckForWarnings_JointLoads),
               (StringList{"  Warning JL1 - Load case W joint 5 is not able to support load in X direction.",
                           "  Warning JL1 - Load case W joint 5 is not able to support load in Z direction."}));
-    model.Analysis = 1;
+    model.Analysis = AnalysisType::Frame;
     EXPECT_EQ(Run(&CModelChecker::CheckForWarnings_JointLoads), StringList{});
 }
 
@@ -282,7 +282,7 @@ TEST_F(CheckerChecks, VStringLoadsByStatus)
 
 TEST_F(CheckerChecks, FrameHangersAndSectionlessGroups)
 {
-    model.Analysis = 1;
+    model.Analysis = AnalysisType::Frame;
     CMemberGroup* hanger = Group("Member Group = H; Section = L3-1/2x3-1/2x1/4; Mat = 1; MType = -4;");
     Joint(1, 0, 0, 0);
     Joint(2, 0, 0, 10);

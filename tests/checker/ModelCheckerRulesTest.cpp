@@ -10,6 +10,7 @@
 #include "model/ModelRecords.h"
 #include "model/NumberText.h"
 #include "model/UpdateEvents.h"
+#include "model/Worker.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -265,6 +267,13 @@ public:
     int clears = 0;
 };
 
+// A checker run on a worker of its own, as the application object starts it.
+void StartChecker(CWorker& worker, CModelData& model, ICheckerOutput* output)
+{
+    CModelChecker* checker = model.Checker.get();
+    worker.Start([checker, output](std::stop_token stop) { checker->RunOnWorker(output, std::move(stop)); });
+}
+
 } // namespace
 
 TEST(CheckerWorker, CleanModelShowsNoFinding)
@@ -273,9 +282,10 @@ TEST(CheckerWorker, CleanModelShowsNoFinding)
     RecordingOutput output;
     CModelData model;
     ReadCheckerModel(model, CleanModelLines());
-    model.Checker->StartWorker(&output);
-    model.Checker->WaitForWorker();
-    EXPECT_FALSE(model.Checker->IsWorkerRunning());
+    CWorker worker;
+    StartChecker(worker, model, &output);
+    ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(30)));
+    EXPECT_FALSE(worker.IsRunning());
     EXPECT_EQ(output.Lines(), StringList{"No errors or warnings detected."});
     EXPECT_TRUE(model.Checker->ErrorsDone());
     EXPECT_TRUE(model.Checker->WarningsDone());
@@ -287,8 +297,9 @@ TEST(CheckerWorker, ErrorsAreShownAndWarningsNotChecked)
     RecordingOutput output;
     CModelData model;
     ReadCheckerModel(model, WithBodyLines({"Joint = 65001; ICD = 4; X = 9; Y = 9; Z = 9;"}));
-    model.Checker->StartWorker(&output);
-    EXPECT_TRUE(model.Checker->WaitForWorker(std::chrono::seconds(30)));
+    CWorker worker;
+    StartChecker(worker, model, &output);
+    ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(30)));
     EXPECT_EQ(output.Lines(), (StringList{"Body 1", "  Error JT2 - Invalid joint label 65001."}));
     EXPECT_FALSE(model.Checker->WarningsDone());
     // The analysis takes the list the worker left.
@@ -304,27 +315,26 @@ TEST(CheckerWorker, StopLeavesTheCheckerReadyForTheAnalysis)
     CModelData model;
     ReadCheckerModel(model, WithBodyLines(InvalidJoints(2)));
     // Hold the worker in its first step until the stop has been asked for.
-    std::mutex gate;
-    gate.lock();
     std::atomic<bool> reached{false};
+    std::atomic<bool> open{false};
     hook.step = -1;
-    hook.action = [&gate, &reached] {
+    hook.action = [&open, &reached] {
         reached = true;
-        gate.lock();
-        gate.unlock();
+        while (!open) std::this_thread::yield();
     };
-    model.Checker->StartWorker(&output);
-    EXPECT_TRUE(model.Checker->IsWorkerRunning());
+    CWorker worker;
+    StartChecker(worker, model, &output);
+    EXPECT_TRUE(worker.IsRunning());
     while (!reached) std::this_thread::yield();
-    std::thread release([&gate] {
+    std::thread release([&open] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        gate.unlock();
+        open = true;
     });
-    EXPECT_TRUE(model.Checker->StopWorker());
+    EXPECT_TRUE(worker.Stop());
     release.join();
-    EXPECT_FALSE(model.Checker->IsWorkerRunning());
+    EXPECT_FALSE(worker.IsRunning());
     EXPECT_EQ(output.Lines(), StringList{"Checking model for errors"});
-    EXPECT_FALSE(model.Checker->StopWorker());
+    EXPECT_FALSE(worker.Stop());
 
     hook.action = nullptr;
     const StringList errors = model.Checker->GetErrorsForAnalysis();
@@ -332,36 +342,17 @@ TEST(CheckerWorker, StopLeavesTheCheckerReadyForTheAnalysis)
                                   "  Error JT2 - Invalid joint label 65002."}));
 }
 
-TEST(CheckerWorker, ResetStopsARunningWorkerFirst)
-{
-    ScopedFakeServices services;
-    RecordingOutput output;
-    StepHook hook;
-    ScopedEvents events(&hook);
-    CModelData model;
-    ReadCheckerModel(model, WithBodyLines(InvalidJoints(2)));
-    std::atomic<bool> reached{false};
-    hook.step = -4;
-    hook.action = [&reached] {
-        reached = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    };
-    model.Checker->StartWorker(&output);
-    while (!reached) std::this_thread::yield();
-    model.Checker->Reset();
-    EXPECT_FALSE(model.Checker->IsWorkerRunning());
-    EXPECT_TRUE(model.Checker->ErrorList().empty());
-    EXPECT_FALSE(model.Checker->ErrorsDone());
-}
-
 TEST(CheckerWorker, ModelDestroyedWhileItRuns)
 {
     ScopedFakeServices services;
     RecordingOutput output;
+    // The worker is declared after the model, so it stops before the model goes,
+    // as the application object stops its workers before its document.
+    CModelData model;
+    ReadCheckerModel(model, WithBodyLines(InvalidJoints(40)));
     {
-        CModelData model;
-        ReadCheckerModel(model, WithBodyLines(InvalidJoints(40)));
-        model.Checker->StartWorker(&output);
+        CWorker worker;
+        StartChecker(worker, model, &output);
     }
     SUCCEED();
 }

@@ -159,7 +159,7 @@ TEST(FindArtificialRestraints, AnEmptyPlateSlotFailsTheFrameStep)
         EXPECT_STREQ(error.what(), "Analysis failed - invalid pointer to plate.");
     }
     // A truss analysis never looks at the plates that way.
-    b.model.Analysis = 0;
+    b.model.Analysis = AnalysisType::Truss;
     EXPECT_NO_THROW(b.body->FindArtificialRestraints());
 }
 

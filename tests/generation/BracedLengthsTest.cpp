@@ -145,7 +145,7 @@ TEST(CalculateBracedLengths, ComputedLengthsStayThroughASecondRun)
     b.RunGeometry();
     RunBracing(b);
     EXPECT_DOUBLE_EQ(b.Group("G").BracedLengthZ, 6.0);
-    EXPECT_EQ(b.Group("G").StressMethod, 2);
+    EXPECT_EQ(b.Group("G").StressMethod, StressMethodCode::ASCE10);
 }
 
 TEST(CalculateBracedLengths, GroupWithoutMembers)

@@ -105,7 +105,7 @@ TEST_P(CompressionTable, MatchesHandCalculation)
     const CompressionCase& c = GetParam();
     GroupUnderTest t(c.section(), c.material(), c.lbx, c.lbz);
     t.group.Eq = c.eq;
-    t.capacity.Calculate(c.stress);
+    t.capacity.Calculate(static_cast<StressMethodCode>(c.stress));
     ExpectClose(c.klrx, t.capacity.KLRx, "kl/rx");
     ExpectClose(c.klrz, t.capacity.KLRz, "kl/rz");
     EXPECT_EQ(t.capacity.KLRt, 0.0);
@@ -204,7 +204,7 @@ TEST(CapacityEquations, UcBeyond200KeepsTheRecordedEquation)
     // L/r = 210: UC has no range for it, so EQX stays as read (0 by default).
     GroupUnderTest t(Pipe(5), Steel(36), 210.0 / 8.0, 210.0 / 8.0);
     t.group.Eq = 2;
-    t.capacity.Calculate(0);
+    t.capacity.Calculate(StressMethodCode::QVR1);
     EXPECT_EQ(t.group.Eqx, 0);
     ExpectClose(210.0, t.capacity.KLRx, "kl/rx");
 }
@@ -221,7 +221,7 @@ TEST(CapacityEquations, EachEquationAppliedToLOverR)
         GroupUnderTest t(Pipe(5), Steel(36), 18.75, 18.75);
         t.group.Eqx = c.equation;
         t.group.Eqz = c.equation;
-        t.capacity.Calculate(0);
+        t.capacity.Calculate(StressMethodCode::QVR1);
         ExpectClose(c.klr, t.capacity.KLRx, "kl/rx, equation " + std::to_string(c.equation));
         ExpectClose(c.klr, t.capacity.KLRz, "kl/rz, equation " + std::to_string(c.equation));
         EXPECT_EQ(t.capacity.KLRxRaised, 0);
@@ -236,7 +236,7 @@ TEST(CapacityEquations, NoIncreaseRaisesToLOverR)
     t.group.NI = 1;
     t.group.Eqx = 6;
     t.group.Eqz = 7;
-    t.capacity.Calculate(0);
+    t.capacity.Calculate(StressMethodCode::QVR1);
     ExpectClose(150.0, t.capacity.KLRx, "kl/rx");
     EXPECT_EQ(t.capacity.KLRxRaised, 1);
     ExpectClose(110.0, t.capacity.KLRz, "kl/rz");
@@ -248,10 +248,10 @@ TEST(CapacityEquations, SingleAngleUsesRzDoubleAngleRy)
     // 5 ft = 60 in. L4x4x1/4: Rz 0.783 -> 76.62835249. 2L4x4x1/4: Ry 1.77791 -> 33.74749003
     // (its Rx 1.24676 -> 48.12473932).
     GroupUnderTest single(Catalogued("L4x4x1/4"), Steel(36));
-    single.capacity.Calculate(0);
+    single.capacity.Calculate(StressMethodCode::QVR1);
     ExpectClose(76.62835249042145, single.capacity.KLRz, "single angle kl/rz");
     GroupUnderTest twin(Catalogued("2L4x4x1/4"), Steel(36));
-    twin.capacity.Calculate(0);
+    twin.capacity.Calculate(StressMethodCode::QVR1);
     ExpectClose(33.747490030428985, twin.capacity.KLRz, "double angle kl/rz");
     ExpectClose(48.12473932432866, twin.capacity.KLRx, "double angle kl/rx");
 }
@@ -264,7 +264,7 @@ TEST(CapacityEquations, TorsionalSlendernessOfCruciforms)
     // Cc = pi sqrt(58000/FyR) = 110.5250598; Fa = FyR (1 - (63.0308/Cc)^2/2) = 39.24033534; P = 23.08 Fa.
     GroupUnderTest four(Catalogued("4L6x6x1/2"), Steel(50), 2, 2);
     ASSERT_EQ(four.section.ShapeType, SHAPE_CRUCIFORM);
-    four.capacity.Calculate(0);
+    four.capacity.Calculate(StressMethodCode::QVR1);
     ExpectClose(63.03078011191807, four.capacity.KLRt, "kl/rt");
     ExpectClose(9.137183387077739, four.capacity.KLRx, "kl/rx");
     ExpectClose(905.6669397615126, four.capacity.CompressionCapacity, "capacity");
@@ -276,7 +276,7 @@ TEST(CapacityEquations, TorsionalSlendernessOfCruciforms)
     two.Iy = 6.0;
     two.J = 0.25;
     GroupUnderTest t(two, Steel(36), 1, 1);
-    t.capacity.Calculate(0);
+    t.capacity.Calculate(StressMethodCode::QVR1);
     ExpectClose(40.0, t.capacity.KLRt, "kl/rt");
 }
 
@@ -287,13 +287,13 @@ TEST(CapacityCompression, GuyHasNominalCapacities)
     GroupUnderTest t(Catalogued("3/8 EHS"), Steel(0, 0, 24000));
     ASSERT_EQ(t.section.ShapeType, SHAPE_GUY);
     t.capacity.KLRx = 7.0;
-    t.capacity.Calculate(0);
+    t.capacity.Calculate(StressMethodCode::QVR1);
     EXPECT_EQ(t.capacity.CompressionCapacity, 0.01);
     EXPECT_EQ(t.capacity.KLRx, 0.0);
     EXPECT_EQ(t.capacity.KLRz, 0.0);
     EXPECT_EQ(t.capacity.Fa, 0.0);
     EXPECT_EQ(t.capacity.Cc, 0.0);
-    t.capacity.CalculateBending(0);
+    t.capacity.CalculateBending(StressMethodCode::QVR1);
     EXPECT_EQ(t.capacity.MxCapacity, 0.001);
     EXPECT_EQ(t.capacity.MyCapacity, 0.001);
 }
@@ -302,11 +302,11 @@ TEST(CapacityCompression, NothingWithoutSectionMaterialOrLabel)
 {
     GroupUnderTest t(Catalogued("L4x4x1/4"), Steel(36));
     t.group.MemberGroup.clear();
-    t.capacity.Calculate(0);
+    t.capacity.Calculate(StressMethodCode::QVR1);
     EXPECT_EQ(t.capacity.CompressionCapacity, 0.0);
     t.group.MemberGroup = "G1";
     t.group.Material = nullptr;
-    t.capacity.Calculate(0);
+    t.capacity.Calculate(StressMethodCode::QVR1);
     EXPECT_EQ(t.capacity.CompressionCapacity, 0.0);
 }
 
@@ -314,7 +314,7 @@ TEST(CapacityCompression, GivenLimitCompressionCapacityIsKept)
 {
     GroupUnderTest t(Catalogued("L4x4x1/4"), Steel(36));
     t.group.LimitCompressionCapacity = 12.5;
-    t.capacity.Calculate(0);
+    t.capacity.Calculate(StressMethodCode::QVR1);
     EXPECT_EQ(t.group.LimitCompressionCapacity, 12.5);
 }
 
@@ -324,10 +324,10 @@ TEST(CapacityCompression, OtherMaterialUnderQvr1KeepsCapacityRaisedToMinimum)
     wood.Code = MATERIAL_WOOD;
     GroupUnderTest t(Catalogued("L4x4x1/4"), wood);
     t.capacity.CompressionCapacity = 7.0;
-    t.capacity.Calculate(0);
+    t.capacity.Calculate(StressMethodCode::QVR1);
     EXPECT_EQ(t.capacity.CompressionCapacity, 7.0);
     t.capacity.CompressionCapacity = 0.0;
-    t.capacity.Calculate(0);
+    t.capacity.Calculate(StressMethodCode::QVR1);
     EXPECT_EQ(t.capacity.CompressionCapacity, kNoCapacity);
 }
 
@@ -336,7 +336,7 @@ TEST(CapacityCompression, TinyCapacityRaisedToMinimum)
     // A near-zero area: Fa x A is far below 1e-5 kips.
     CSectionV9 s = Pipe(5, 1e-9);
     GroupUnderTest t(s, Steel(36));
-    t.capacity.Calculate(2);
+    t.capacity.Calculate(StressMethodCode::ASCE10);
     EXPECT_EQ(t.capacity.CompressionCapacity, kNoCapacity);
 }
 
@@ -344,16 +344,16 @@ TEST(CapacityBending, YieldTimesSectionModulus)
 {
     // W8x31 (Sx 27.5, Sy 9.27), Fy 50: Mx = 50 x 27.5 = 1375, My = 50 x 9.27 = 463.5 kip-in.
     GroupUnderTest t(Catalogued("W8x31"), Steel(50));
-    t.capacity.CalculateBending(2);
+    t.capacity.CalculateBending(StressMethodCode::ASCE10);
     ExpectClose(1375.0, t.capacity.MxCapacity, "Mx");
     ExpectClose(463.5, t.capacity.MyCapacity, "My");
     // Stress methods other than 0 and 2 leave the capacities alone.
     GroupUnderTest other(Catalogued("W8x31"), Steel(50));
-    other.capacity.CalculateBending(1);
+    other.capacity.CalculateBending(StressMethodCode{1});
     EXPECT_EQ(other.capacity.MxCapacity, 0.0);
     // A dummy section gets the nominal 0.001.
     GroupUnderTest dummy(Catalogued("Dummy - Area = 0.010"), Steel(50));
-    dummy.capacity.CalculateBending(0);
+    dummy.capacity.CalculateBending(StressMethodCode::QVR1);
     EXPECT_EQ(dummy.capacity.MxCapacity, 0.001);
     EXPECT_EQ(dummy.capacity.MyCapacity, 0.001);
 }
@@ -389,7 +389,7 @@ TEST(CapacityDegenerate, CompressionHasStatusAndNoCapacityNeverNaN)
             for (const DegenerateCase& c : kDegenerate) {
                 GroupUnderTest t(Catalogued("L4x4x1/4"), aluminium ? Aluminium() : Steel(36));
                 c.spoil(t);
-                t.capacity.Calculate(stress);
+                t.capacity.Calculate(static_cast<StressMethodCode>(stress));
                 const std::string what = std::string(c.name) + (aluminium ? ", aluminium" : ", steel") +
                                          ", stress " + std::to_string(stress);
                 EXPECT_EQ(t.capacity.CompressionCapacity, kNoCapacity) << what;
@@ -406,14 +406,14 @@ TEST(CapacityDegenerate, ZeroLengthAndAreaAreReportedNotNaN)
 {
     // A zero braced length gives L/r = 0: Fa = FyR (no division), reported.
     GroupUnderTest shortGroup(Catalogued("L3x3x1/4"), Steel(36), 0.0, 0.0);
-    shortGroup.capacity.Calculate(0);
+    shortGroup.capacity.Calculate(StressMethodCode::QVR1);
     EXPECT_TRUE(shortGroup.capacity.CompressionStatus & CAPACITY_NO_LENGTH);
     // Fa = Fy = 36 (w = 12 < 13.18); P = 36 x 1.44 = 51.84.
     ExpectClose(51.84, shortGroup.capacity.CompressionCapacity, "zero-length capacity");
 
     GroupUnderTest noArea(Catalogued("L3x3x1/4"), Steel(36));
     noArea.section.Area = 0.0;
-    noArea.capacity.Calculate(2);
+    noArea.capacity.Calculate(StressMethodCode::ASCE10);
     EXPECT_TRUE(noArea.capacity.CompressionStatus & CAPACITY_NO_AREA);
     EXPECT_EQ(noArea.capacity.CompressionCapacity, kNoCapacity);
 }
@@ -421,7 +421,7 @@ TEST(CapacityDegenerate, ZeroLengthAndAreaAreReportedNotNaN)
 TEST(CapacityDegenerate, BendingWithoutYieldStress)
 {
     GroupUnderTest t(Catalogued("W8x31"), Steel(0));
-    t.capacity.CalculateBending(0);
+    t.capacity.CalculateBending(StressMethodCode::QVR1);
     EXPECT_EQ(t.capacity.MxCapacity, 0.001);
     EXPECT_TRUE(t.capacity.BendingStatus & CAPACITY_NO_YIELD_STRESS);
 }

@@ -124,7 +124,7 @@ TEST_F(CapacityStep, OutstandingLegDefaults)
     for (const OlegCase& c : cases) {
         CConfig local;
         local.Model = &model;
-        model.Stress = c.stress;
+        model.Stress = static_cast<StressMethodCode>(c.stress);
         auto group = std::make_unique<CMemberGroup>();
         group->MemberGroup = "A";
         group->Section = c.section == 0 ? &angle : &twin;
@@ -242,7 +242,7 @@ TEST_F(CapacityStep, WeldedGroupIgnoresTheDefaultBolt)
 
 TEST_F(CapacityStep, AsceStressMethodReachesEveryCalculation)
 {
-    model.Stress = 2;
+    model.Stress = StressMethodCode::ASCE10;
     model.DefaultBoltDiameter = 0.625;
     CMemberGroup* a = AddGroup("A", &angle, &steel);
     config.CalculateCapacities();

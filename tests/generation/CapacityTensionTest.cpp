@@ -92,7 +92,7 @@ TEST_P(TensionTable, MatchesHandCalculation)
     t.group.OLeg = c.oleg;
     t.group.PT = c.pt;
     t.group.Holes = c.holesGiven;
-    t.capacity.CalculateTension(c.stress, c.defaultBoltDiameter);
+    t.capacity.CalculateTension(static_cast<StressMethodCode>(c.stress), c.defaultBoltDiameter);
     ExpectClose(c.welded ? -1.0 : (c.groupBoltDiameter != 0 ? c.groupBoltDiameter : c.defaultBoltDiameter),
                 t.capacity.BoltDiameter, "bolt diameter");
     ExpectClose(c.holeDiameter, t.capacity.HoleDiameter, "hole diameter");
@@ -143,7 +143,7 @@ TEST(CapacityTension, HoleAllowanceByBoltRecordAndThickness)
         bolt.Punched = c.record == 2;
         if (c.record) t.group.BoltRecord = &bolt;
         t.group.BoltDiameter = 0.75;
-        t.capacity.CalculateTension(0, 0.0);
+        t.capacity.CalculateTension(StressMethodCode::QVR1, 0.0);
         ExpectClose(c.hole, t.capacity.HoleDiameter, "TH " + std::to_string(c.th) + " record " +
                                                          std::to_string(c.record));
     }
@@ -166,7 +166,7 @@ TEST(CapacityTension, DefaultHolesByShapeAndLeg)
         CSectionV9 s = Angle(c.leg1, 0.25);
         s.ShapeType = c.shape;
         GroupUnderTest t(s, Steel(36));
-        t.capacity.CalculateTension(0, 0.75);
+        t.capacity.CalculateTension(StressMethodCode::QVR1, 0.75);
         EXPECT_EQ(t.capacity.Holes, c.holes) << "shape " << c.shape << " LEG1 " << c.leg1;
     }
 }
@@ -188,7 +188,7 @@ TEST(CapacityTension, HoleThicknessByShape)
         s.tf = 0.4;
         s.tw = 0.2;
         GroupUnderTest t(s, Steel(36));
-        t.capacity.CalculateTension(0, 0.75);
+        t.capacity.CalculateTension(StressMethodCode::QVR1, 0.75);
         EXPECT_EQ(t.capacity.HoleThickness, c.thickness) << "shape " << c.shape;
     }
 }
@@ -197,7 +197,7 @@ TEST(CapacityTension, GuyTakesItsBreakingStrength)
 {
     GroupUnderTest t(Catalogued("3/8 EHS"), Steel(0, 0, 24000));
     t.group.BoltDiameter = 0.75;
-    t.capacity.CalculateTension(2, 0.75);
+    t.capacity.CalculateTension(StressMethodCode::ASCE10, 0.75);
     EXPECT_EQ(t.capacity.TensionCapacity, 15.4);
     EXPECT_EQ(t.capacity.BoltDiameter, 0.0);
     EXPECT_EQ(t.capacity.HoleDiameter, 0.0);
@@ -212,7 +212,7 @@ TEST(CapacityTension, GuyWithoutBreakingStrengthHasNoCapacity)
     CSectionV9 s = Catalogued("3/8 EHS");
     s.RBS = 0.0;
     GroupUnderTest t(s, Steel(0, 0, 24000));
-    t.capacity.CalculateTension(0, 0.0);
+    t.capacity.CalculateTension(StressMethodCode::QVR1, 0.0);
     EXPECT_EQ(t.capacity.TensionCapacity, kNoCapacity);
     EXPECT_TRUE(t.capacity.TensionStatus & CAPACITY_NO_BREAKING_STRENGTH);
 }
@@ -221,14 +221,14 @@ TEST(CapacityTension, WithoutMaterialOrAreaNoCapacity)
 {
     GroupUnderTest noMaterial(Catalogued("L4x4x1/4"), Steel(36));
     noMaterial.group.Material = nullptr;
-    noMaterial.capacity.CalculateTension(0, 0.625);
+    noMaterial.capacity.CalculateTension(StressMethodCode::QVR1, 0.625);
     EXPECT_EQ(noMaterial.capacity.Ft, 0.0);
     EXPECT_EQ(noMaterial.capacity.TensionCapacity, kNoCapacity);
     EXPECT_TRUE(noMaterial.capacity.TensionStatus & CAPACITY_NO_YIELD_STRESS);
 
     GroupUnderTest noArea(Catalogued("L4x4x1/4"), Steel(36));
     noArea.section.Area = 0.0;
-    noArea.capacity.CalculateTension(2, 0.625);
+    noArea.capacity.CalculateTension(StressMethodCode::ASCE10, 0.625);
     EXPECT_EQ(noArea.capacity.NetArea, 0.0); // 0 - D is negative: 0
     EXPECT_EQ(noArea.capacity.TensionCapacity, kNoCapacity);
     EXPECT_TRUE(noArea.capacity.TensionStatus & CAPACITY_NO_AREA);
@@ -238,18 +238,18 @@ TEST(CapacityTension, GivenLimitTensionCapacityIsKept)
 {
     GroupUnderTest t(Catalogued("L4x4x1/4"), Steel(36));
     t.group.LimitTensionCapacity = 20.0;
-    t.capacity.CalculateTension(0, 0.625);
+    t.capacity.CalculateTension(StressMethodCode::QVR1, 0.625);
     EXPECT_EQ(t.group.LimitTensionCapacity, 20.0);
 }
 
 TEST(CapacityTension, NothingWithoutGroupOrSection)
 {
     CCapacity lone;
-    lone.CalculateTension(0, 0.75);
+    lone.CalculateTension(StressMethodCode::QVR1, 0.75);
     EXPECT_EQ(lone.TensionCapacity, 0.0);
     GroupUnderTest t(Catalogued("L4x4x1/4"), Steel(36));
     t.group.Section = nullptr;
-    t.capacity.CalculateTension(0, 0.75);
+    t.capacity.CalculateTension(StressMethodCode::QVR1, 0.75);
     EXPECT_EQ(t.capacity.TensionCapacity, 0.0);
 }
 
@@ -405,7 +405,7 @@ TEST(CapacityRupture, FromBoltDefaults)
         t.group.BoltDiameter = 0.875;
         t.group.BoltCount = 3;
         t.group.OLeg = 1;
-        t.capacity.CalculateTension(0, 0.0);
+        t.capacity.CalculateTension(StressMethodCode::QVR1, 0.0);
         ExpectClose(0.9375, t.capacity.HoleDiameter, "hole");
         EXPECT_EQ(t.group.Rupture[0], 3.0);
         EXPECT_EQ(t.group.Rupture[1], 1.0);
@@ -425,7 +425,7 @@ TEST(CapacityRupture, GivenValuesAndNegativeAreas)
     t.group.Rupture[2] = 1.5;
     t.group.Rupture[3] = 1.25;
     t.group.Rupture[4] = 3.0;
-    t.capacity.CalculateTension(2, 0.0);
+    t.capacity.CalculateTension(StressMethodCode::ASCE10, 0.0);
     ExpectClose(57.4875, t.group.RuptureCapacity, "rupture");
 
     // Ns = Nt = 1, end = edge = 0.5, hole 1.25 (1-1/8 bolt): (0.5 - 0.625) x 0.25 < 0 for both: R = 0.
@@ -436,7 +436,7 @@ TEST(CapacityRupture, GivenValuesAndNegativeAreas)
     torn.group.Rupture[2] = 0.5;
     torn.group.Rupture[3] = 0.5;
     torn.group.RuptureCapacity = 9.0;
-    torn.capacity.CalculateTension(0, 0.0);
+    torn.capacity.CalculateTension(StressMethodCode::QVR1, 0.0);
     EXPECT_EQ(torn.group.RuptureCapacity, 0.0);
 }
 
@@ -447,7 +447,7 @@ TEST(CapacityRupture, OnlyBoltedAnglesWithHoleCounts)
     both.group.BoltDiameter = 0.75;
     both.group.BoltCount = 3;
     both.group.OLeg = 0;
-    both.capacity.CalculateTension(0, 0.0);
+    both.capacity.CalculateTension(StressMethodCode::QVR1, 0.0);
     EXPECT_EQ(both.group.Rupture[2], 1.25);
     EXPECT_EQ(both.group.RuptureCapacity, 0.0);
 
@@ -456,7 +456,7 @@ TEST(CapacityRupture, OnlyBoltedAnglesWithHoleCounts)
     w.group.BoltDiameter = 0.75;
     w.group.BoltCount = 3;
     w.group.OLeg = 1;
-    w.capacity.CalculateTension(0, 0.0);
+    w.capacity.CalculateTension(StressMethodCode::QVR1, 0.0);
     EXPECT_EQ(w.group.Rupture[2], 0.0);
     EXPECT_EQ(w.group.RuptureCapacity, 0.0);
 
@@ -466,7 +466,7 @@ TEST(CapacityRupture, OnlyBoltedAnglesWithHoleCounts)
     bare.group.BoltDiameter = 0.75;
     bare.group.BoltCount = 3;
     bare.group.OLeg = 1;
-    bare.capacity.CalculateTension(0, 0.0);
+    bare.capacity.CalculateTension(StressMethodCode::QVR1, 0.0);
     EXPECT_EQ(bare.group.RuptureCapacity, 0.0);
 
     // Welded: no bolt pattern, no rupture, whatever the bolt count says.
@@ -475,7 +475,7 @@ TEST(CapacityRupture, OnlyBoltedAnglesWithHoleCounts)
     welded.group.BoltDiameter = -1.0;
     welded.group.BoltCount = 3;
     welded.group.OLeg = 1;
-    welded.capacity.CalculateTension(0, 0.75);
+    welded.capacity.CalculateTension(StressMethodCode::QVR1, 0.75);
     EXPECT_EQ(welded.group.Rupture[1], 0.0);
     EXPECT_EQ(welded.group.RuptureCapacity, 0.0);
 }
@@ -575,7 +575,7 @@ TEST(CapacityConnection, WeldedGroupHasNoBoltCapacity)
     t.group.BoltDiameter = -1.0;
     t.group.BoltCount = 2;
     t.group.BoltShearCapacity = 9.0;
-    t.capacity.CalculateTension(0, 0.75);
+    t.capacity.CalculateTension(StressMethodCode::QVR1, 0.75);
     CalculateConnectionCapacity(&t.group, 120.0, 1);
     EXPECT_EQ(t.group.BoltShearCapacity, 0.0);
     EXPECT_EQ(t.group.BoltBearingCapacity, 0.0);

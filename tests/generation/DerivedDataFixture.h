@@ -30,8 +30,8 @@ public:
         for (const std::string& line : preamble) model.ParseLine(line);
         model.ParseLine("Body = B;");
         for (const std::string& line : lines) model.ParseLine(line);
-        model.Analysis = static_cast<std::uint16_t>(analysis);
-        model.Stress = static_cast<std::uint16_t>(stress);
+        model.Analysis = static_cast<AnalysisType>(analysis);
+        model.Stress = static_cast<StressMethodCode>(stress);
         body = model.Bodies.Get(1);
     }
 

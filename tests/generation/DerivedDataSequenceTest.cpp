@@ -70,7 +70,7 @@ void ExpectPanelData(CConfig& config)
     EXPECT_DOUBLE_EQ(brace->BracedLengthX, 7.5);
     EXPECT_DOUBLE_EQ(brace->BracedLengthZ, 5.0);
     EXPECT_EQ(brace->BracedLengthStatus, 0);
-    EXPECT_EQ(brace->StressMethod, 2);
+    EXPECT_EQ(brace->StressMethod, StressMethodCode::ASCE10);
     // A leg runs from a pinned joint to one braced in one plane only.
     EXPECT_DOUBLE_EQ(legs->BracedLengthZ, 6.0);
     EXPECT_DOUBLE_EQ(legs->BracedLengthX, 6.0);

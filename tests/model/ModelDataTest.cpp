@@ -237,7 +237,7 @@ TEST(ModelData, GenerationOnFirstRequest)
     EXPECT_TRUE(model.IsConfigIndexValid(2));
 }
 
-TEST(ModelData, ClearRaisesStopFirstAndResultsFlags)
+TEST(ModelData, ClearAsksNoWindowToStopAndResultsFlags)
 {
     ScopedFakeServices services;
     CModelData model;
@@ -254,8 +254,8 @@ TEST(ModelData, ClearRaisesStopFirstAndResultsFlags)
     services.events.raised.clear();
     services.trace.lines.clear();
     model.Clear();
-    ASSERT_FALSE(services.events.raised.empty());
-    EXPECT_EQ(services.events.raised[0].first, EVENT_STOPANALYSIS);
+    // The model owns no worker: whoever owns them stops them before a Clear.
+    EXPECT_TRUE(services.events.raised.empty());
     ASSERT_FALSE(services.trace.lines.empty());
     EXPECT_EQ(services.trace.lines.front(), "Memory - begin deleting CModelData");
     EXPECT_EQ(model.ConfigurationCount(), 0);

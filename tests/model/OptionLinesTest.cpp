@@ -13,18 +13,18 @@ TEST(OptionLines, GeneralInfo)
         const char* line;
         const char* id;
         int stype;
-        int stress;
+        StressMethodCode stress;
     };
     const Case cases[] = {
-        {"General Info = Tower ID; SType = Standard; Stress = ASCE10; Restraints = Auto;", "Tower ID", 1, 2},
-        {"General Info = T1; SType = dead end", "T1", 2, 0},
-        {"General Info = T1; SType = H frame", "T1", 2, 0},
-        {"General Info = T1; SType = Xtra", "T1", 1, 0},
-        {"General Info = T1; SType = light; SType = g", "T1", 4, 0},
-        {"General Info = T1; SType = Crossing; Stress = asce10", "T1", 3, 2},
-        {"General Info = T1; Stress = ASCE 10", "T1", 1, 0},
-        {"General Info = T1; Stress = ASCE10; Stress = qvr1", "T1", 1, 0},
-        {"General Info = T1; Stress = ASCE10; Stress = other", "T1", 1, 2},
+        {"General Info = Tower ID; SType = Standard; Stress = ASCE10; Restraints = Auto;", "Tower ID", 1, StressMethodCode::ASCE10},
+        {"General Info = T1; SType = dead end", "T1", 2, StressMethodCode::QVR1},
+        {"General Info = T1; SType = H frame", "T1", 2, StressMethodCode::QVR1},
+        {"General Info = T1; SType = Xtra", "T1", 1, StressMethodCode::QVR1},
+        {"General Info = T1; SType = light; SType = g", "T1", 4, StressMethodCode::QVR1},
+        {"General Info = T1; SType = Crossing; Stress = asce10", "T1", 3, StressMethodCode::ASCE10},
+        {"General Info = T1; Stress = ASCE 10", "T1", 1, StressMethodCode::QVR1},
+        {"General Info = T1; Stress = ASCE10; Stress = qvr1", "T1", 1, StressMethodCode::QVR1},
+        {"General Info = T1; Stress = ASCE10; Stress = other", "T1", 1, StressMethodCode::ASCE10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -123,7 +123,7 @@ TEST(OptionLines, AdfShapeAndAnalysis)
 
     options.ParseAnalysisLine("Analysis = Frame; Limit = t; Config = 70001; LC = Ice 1; Options = 0.2, , 0.02, 12; "
                               "CVA = T; Runs = 50; CVA Seed = 7; Limit Seed = 9");
-    EXPECT_EQ(options.Analysis, 1);
+    EXPECT_EQ(options.Analysis, AnalysisType::Frame);
     EXPECT_EQ(options.Limit, 1);
     EXPECT_EQ(options.Config, 4465);
     EXPECT_EQ(options.LC, "Ice 1");
@@ -140,14 +140,14 @@ TEST(OptionLines, AdfShapeAndAnalysis)
     EXPECT_EQ(options.LimitSeed, 9);
 
     options.ParseAnalysisLine("Analysis = truss; Limit = Y; CVA = yes; Options = ,,,,,0.5,3,99");
-    EXPECT_EQ(options.Analysis, 0);
+    EXPECT_EQ(options.Analysis, AnalysisType::Truss);
     EXPECT_EQ(options.Limit, 0);
     EXPECT_EQ(options.CVA, 0);
     EXPECT_EQ(options.Options.MemberConvergence, 0.5);
     EXPECT_EQ(options.Options.StopAtLoadMultiplier, 3.0);
 
     options.ResetDefaults();
-    EXPECT_EQ(options.Analysis, 0);
+    EXPECT_EQ(options.Analysis, AnalysisType::Truss);
     EXPECT_EQ(options.ADF, 0.00256);
     EXPECT_EQ(options.Options.StartingLoadMultiplier, 0.1);
     EXPECT_TRUE(options.LC.empty());

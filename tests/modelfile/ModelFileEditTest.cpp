@@ -52,7 +52,8 @@ struct Document {
             names.push_back(model.GetInsulatorName(static_cast<std::uint16_t>(i)));
         return names;
     }
-    bool Edit(int lineType, StringList lines, int body = 0, int leg = 0, int insulator = 0, StringList selected = {})
+    bool Edit(EditOperation lineType, StringList lines, int body = 0, int leg = 0, int insulator = 0,
+              StringList selected = {})
     {
         EditFileStruct edit;
         edit.LineType = lineType;
@@ -87,7 +88,7 @@ TEST(ModelFileEdit, InsertedLegBlockPlacement)
     for (const Case& c : cases) {
         Document doc;
         doc.model.ADF = 9.0; // shows whether the model was rebuilt
-        EXPECT_TRUE(doc.Edit(6, {"Leg = N", "  Leg Height = 5"}, 0, c.leg));
+        EXPECT_TRUE(doc.Edit(EditOperation::InsertLegBlock, {"Leg = N", "  Leg Height = 5"}, 0, c.leg));
         EXPECT_EQ(doc.LegNames(), c.expected) << "Leg " << c.leg;
         EXPECT_EQ(doc.file.LegBlockCount(), static_cast<int>(c.expected.size()));
         EXPECT_DOUBLE_EQ(doc.model.ADF, 0.004) << "rebuilt even when nothing was added";
@@ -110,14 +111,14 @@ TEST(ModelFileEdit, PastedLegBlocksKeepTheirOrder)
     };
     for (const Case& c : cases) {
         Document doc;
-        EXPECT_TRUE(doc.Edit(8, pasted, 0, c.leg));
+        EXPECT_TRUE(doc.Edit(EditOperation::PasteLegBlocks, pasted, 0, c.leg));
         EXPECT_EQ(doc.LegNames(), c.expected) << "Leg " << c.leg;
         // Store blocks and model legs agree, so leg numbers name the same block.
         ASSERT_EQ(doc.file.LegBlockCount(), doc.model.LegCount()) << "Leg " << c.leg;
         EXPECT_EQ(doc.file.GetLegBlockLines(doc.model.LegCount())->front(), "Leg = " + c.expected.back());
     }
     Document doc;
-    doc.Edit(8, pasted, 0, 0);
+    doc.Edit(EditOperation::PasteLegBlocks, pasted, 0, 0);
     // The paste splits only at "Leg =" exactly; the store then starts a block at
     // every head line that the model counts as a leg.
     EXPECT_EQ(*doc.file.GetLegBlockLines(5), (StringList{"Leg = Y"}));
@@ -129,22 +130,22 @@ TEST(ModelFileEdit, ReplaceAndDeleteLegBlocks)
 {
     {
         Document doc;
-        EXPECT_TRUE(doc.Edit(7, {"Leg = Q"}, 0, 2));
+        EXPECT_TRUE(doc.Edit(EditOperation::ReplaceLegBlock, {"Leg = Q"}, 0, 2));
         EXPECT_EQ(doc.LegNames(), (StringList{"A", "Q", "C"}));
-        EXPECT_TRUE(doc.Edit(7, {"Leg = R"}, 0, 4));
+        EXPECT_TRUE(doc.Edit(EditOperation::ReplaceLegBlock, {"Leg = R"}, 0, 4));
         EXPECT_EQ(doc.LegNames(), (StringList{"A", "Q", "C"}));
     }
     {
         Document doc;
-        doc.Edit(6, {"Leg = D"}, 0, 3);
+        doc.Edit(EditOperation::InsertLegBlock, {"Leg = D"}, 0, 3);
         // Rows 2 and 4 selected: deleted from the last, so former block 3 becomes block 2.
-        EXPECT_TRUE(doc.Edit(9, {}, 0, 0, 0, {"2", "4", "9", "x"}));
+        EXPECT_TRUE(doc.Edit(EditOperation::DeleteLegBlocks, {}, 0, 0, 0, {"2", "4", "9", "x"}));
         EXPECT_EQ(doc.LegNames(), (StringList{"A", "C"}));
     }
     {
         Document doc;
         // A row listed twice deletes its block once, and the selection order does not matter.
-        EXPECT_TRUE(doc.Edit(9, {}, 0, 0, 0, {"3", "1", "1"}));
+        EXPECT_TRUE(doc.Edit(EditOperation::DeleteLegBlocks, {}, 0, 0, 0, {"3", "1", "1"}));
         EXPECT_EQ(doc.LegNames(), (StringList{"B"}));
     }
 }
@@ -152,7 +153,8 @@ TEST(ModelFileEdit, ReplaceAndDeleteLegBlocks)
 TEST(ModelFileEdit, ModifyLegBlocks)
 {
     Document doc;
-    EXPECT_TRUE(doc.Edit(70, {"LEG HEIGHT = 50", "Leg Stub Height = 4"}, 0, 0, 0, {"1", "3"}));
+    EXPECT_TRUE(
+        doc.Edit(EditOperation::ModifyLegBlocks, {"LEG HEIGHT = 50", "Leg Stub Height = 4"}, 0, 0, 0, {"1", "3"}));
     EXPECT_EQ(*doc.file.GetLegBlockLines(1), (StringList{"Leg = A", "  Leg Height = 50", "  Leg Stub Height = 4"}));
     EXPECT_EQ(*doc.file.GetLegBlockLines(2), (StringList{"Leg = B", "  Leg Height = 20"}));
     EXPECT_EQ(*doc.file.GetLegBlockLines(3), (StringList{"Leg = C", "  Leg Height = 50", "  Leg Stub Height = 4"}));
@@ -169,27 +171,27 @@ TEST(ModelFileEdit, ModifyLegBlocks)
 TEST(ModelFileEdit, InsulatorBlocks)
 {
     struct Case {
-        int type;
+        EditOperation type;
         int insulator;
         StringList expected;
     };
     const Case cases[] = {
-        {13, 0, {"N", "I1", "I2"}},
-        {13, 1, {"I1", "N", "I2"}},
-        {13, 2, {"I1", "I2", "N"}},
-        {13, 7, {"I1", "I2", "N"}},
-        {14, 1, {"N", "I2"}},
-        {14, 5, {"I1", "I2", "N"}},
-        {15, 2, {"I1"}},
-        {15, 3, {"I1", "I2"}},
+        {EditOperation::InsertInsulator, 0, {"N", "I1", "I2"}},
+        {EditOperation::InsertInsulator, 1, {"I1", "N", "I2"}},
+        {EditOperation::InsertInsulator, 2, {"I1", "I2", "N"}},
+        {EditOperation::InsertInsulator, 7, {"I1", "I2", "N"}},
+        {EditOperation::ReplaceInsulator, 1, {"N", "I2"}},
+        {EditOperation::ReplaceInsulator, 5, {"I1", "I2", "N"}},
+        {EditOperation::DeleteInsulator, 2, {"I1"}},
+        {EditOperation::DeleteInsulator, 3, {"I1", "I2"}},
     };
     for (const Case& c : cases) {
         Document doc;
         EXPECT_TRUE(doc.Edit(c.type, {"Insulator = N", "  Insulator Height = 9"}, 0, 0, c.insulator));
-        EXPECT_EQ(doc.InsulatorNames(), c.expected) << c.type << " " << c.insulator;
+        EXPECT_EQ(doc.InsulatorNames(), c.expected) << static_cast<int>(c.type) << " " << c.insulator;
     }
     Document doc;
-    doc.Edit(14, {"Insulator = N", "  Insulator Height = 9"}, 0, 0, 1);
+    doc.Edit(EditOperation::ReplaceInsulator, {"Insulator = N", "  Insulator Height = 9"}, 0, 0, 1);
     StringList lines;
     doc.file.GetInsulatorLines(1, lines);
     EXPECT_EQ(lines, (StringList{"Insulator = N", "  Insulator Height = 9"}));
@@ -200,7 +202,7 @@ TEST(ModelFileEdit, BodySets)
     {
         Document doc;
         // Swap: each body keeps its own lines; a line that names no body makes an empty one.
-        EXPECT_TRUE(doc.Edit(3, {"Body = B2;", "Body = New;", "Body = B1;"}));
+        EXPECT_TRUE(doc.Edit(EditOperation::BodyOrder, {"Body = B2;", "Body = New;", "Body = B1;"}));
         EXPECT_EQ(doc.model.GetBodyName(1), "B2");
         EXPECT_EQ(doc.model.Bodies.Get(1)->JointCount(), 2);
         EXPECT_EQ(doc.model.Bodies.Get(2)->JointCount(), 0);
@@ -209,18 +211,18 @@ TEST(ModelFileEdit, BodySets)
     }
     {
         Document doc;
-        EXPECT_TRUE(doc.Edit(4, {"Body = Renamed;", "ignored"}, 2));
+        EXPECT_TRUE(doc.Edit(EditOperation::BodyLine, {"Body = Renamed;", "ignored"}, 2));
         EXPECT_EQ(doc.model.GetBodyName(2), "Renamed");
-        EXPECT_TRUE(doc.Edit(5, {"Body = B1;"}));
+        EXPECT_TRUE(doc.Edit(EditOperation::DeleteBodies, {"Body = B1;"}));
         EXPECT_EQ(doc.model.BodyCount(), 1);
         EXPECT_EQ(doc.model.GetBodyName(1), "Renamed");
     }
     {
         Document doc;
-        EXPECT_TRUE(doc.Edit(11, {"Body = X;", "Body = Y;", "Body = Z;"}));
+        EXPECT_TRUE(doc.Edit(EditOperation::BodyLines, {"Body = X;", "Body = Y;", "Body = Z;"}));
         EXPECT_EQ(doc.model.GetBodyName(2), "Y");
         EXPECT_EQ(doc.model.BodyCount(), 2);
-        EXPECT_TRUE(doc.Edit(12, {"Body = Y;"}));
+        EXPECT_TRUE(doc.Edit(EditOperation::KeepBodies, {"Body = Y;"}));
         EXPECT_EQ(doc.model.BodyCount(), 1);
         EXPECT_EQ(doc.model.Bodies.Get(1)->JointCount(), 2);
     }
@@ -229,20 +231,20 @@ TEST(ModelFileEdit, BodySets)
 TEST(ModelFileEdit, MalformedRequestsChangeNothing)
 {
     struct Case {
-        int type;
+        EditOperation type;
         StringList lines;
     };
     const Case cases[] = {
-        {3, {"Body = B1;", "Body = B1;"}}, // one body set in two places
-        {4, {}},                           // no BODY line
-        {11, {"Body = X;"}},               // fewer lines than body sets
+        {EditOperation::BodyOrder, {"Body = B1;", "Body = B1;"}}, // one body set in two places
+        {EditOperation::BodyLine, {}},                            // no BODY line
+        {EditOperation::BodyLines, {"Body = X;"}},                // fewer lines than body sets
     };
     for (const Case& c : cases) {
         Document doc;
         const StringList before = doc.Lines();
         doc.model.ADF = 9.0;
-        EXPECT_FALSE(doc.Edit(c.type, c.lines, 1)) << c.type;
-        EXPECT_EQ(doc.Lines(), before) << c.type;
+        EXPECT_FALSE(doc.Edit(c.type, c.lines, 1)) << static_cast<int>(c.type);
+        EXPECT_EQ(doc.Lines(), before) << static_cast<int>(c.type);
         EXPECT_DOUBLE_EQ(doc.model.ADF, 9.0) << "not rebuilt";
     }
 }
@@ -250,49 +252,73 @@ TEST(ModelFileEdit, MalformedRequestsChangeNothing)
 TEST(ModelFileEdit, ElementAndGeneralLists)
 {
     struct Case {
-        int type;
+        EditOperation type;
         int body;
         int section;
         int config;
     };
     // One code of each family per list: add/edit, delete, bulk modify.
     const Case cases[] = {
-        {22, 2, 11, 2}, {44, 1, 11, 1}, {58, 2, 11, 2}, {23, 1, 12, 1}, {24, 1, 13, 1}, {25, 1, 14, 1},
-        {29, 1, 15, 1}, {62, 1, 15, 1}, {32, 1, 25, 1}, {33, 1, 23, 1}, {34, 1, 24, 1}, {35, 1, 26, 1},
-        {36, 1, 27, 1}, {37, 1, 28, 1}, {38, 1, 22, 1}, {55, 1, 22, 1}, {66, 1, 22, 1}, {2, 0, 1, 0},
-        {18, 0, 3, 0},  {41, 0, 3, 0},  {57, 0, 3, 0},  {20, 0, 5, 0},  {42, 0, 5, 0},  {21, 0, 4, 0},
-        {43, 0, 4, 0},  {16, 0, 64, 0}, {39, 0, 64, 0}, {40, 0, 64, 0},
+        {EditOperation::Joints, 2, 11, 2},
+        {EditOperation::DeleteJoints, 1, 11, 1},
+        {EditOperation::ModifyJoints, 2, 11, 2},
+        {EditOperation::WireAttachments, 1, 12, 1},
+        {EditOperation::Members, 1, 13, 1},
+        {EditOperation::Plates, 1, 14, 1},
+        {EditOperation::MemberGroupsConnections, 1, 15, 1},
+        {EditOperation::ModifyMemberGroups, 1, 15, 1},
+        {EditOperation::Supports, 1, 25, 1},
+        {EditOperation::Ladders, 1, 23, 1},
+        {EditOperation::Platforms, 1, 24, 1},
+        {EditOperation::JointLoads, 1, 26, 1},
+        {EditOperation::VStringLoads, 1, 27, 1},
+        {EditOperation::WireLoads, 1, 28, 1},
+        {EditOperation::WindPanels, 1, 22, 1},
+        {EditOperation::DeleteWindPanels, 1, 22, 1},
+        {EditOperation::ModifyWindPanels, 1, 22, 1},
+        {EditOperation::Options, 0, 1, 0},
+        {EditOperation::LoadCases, 0, 3, 0},
+        {EditOperation::DeleteLoadCases, 0, 3, 0},
+        {EditOperation::ModifyLoadCases, 0, 3, 0},
+        {EditOperation::Sections, 0, 5, 0},
+        {EditOperation::DeleteSections, 0, 5, 0},
+        {EditOperation::Materials, 0, 4, 0},
+        {EditOperation::DeleteMaterials, 0, 4, 0},
+        {EditOperation::Configurations, 0, 64, 0},
+        {EditOperation::DeleteComponentConfigurations, 0, 64, 0},
+        {EditOperation::DeleteConfigurations, 0, 64, 0},
     };
     for (const Case& c : cases) {
         Document doc;
         const StringList lines = {"line one", "line two"};
-        EXPECT_TRUE(doc.Edit(c.type, lines, c.body)) << c.type;
+        EXPECT_TRUE(doc.Edit(c.type, lines, c.body)) << static_cast<int>(c.type);
         StringList got;
         doc.file.GetFileStrings(c.config, c.section, got);
-        EXPECT_EQ(got, lines) << c.type;
+        EXPECT_EQ(got, lines) << static_cast<int>(c.type);
     }
     // A body number out of range changes no list, but the model is rebuilt.
     Document doc;
     const StringList before = doc.Lines();
     doc.model.ADF = 9.0;
-    EXPECT_TRUE(doc.Edit(22, {"Joint = 7;"}, 3));
+    EXPECT_TRUE(doc.Edit(EditOperation::Joints, {"Joint = 7;"}, 3));
     EXPECT_EQ(doc.Lines(), before);
     EXPECT_DOUBLE_EQ(doc.model.ADF, 0.004);
 }
 
 TEST(ModelFileEdit, CommentsOnlyAndEmptyCodesRebuildNothing)
 {
-    for (const int type : {17, 19, 56, 1, 72}) {
+    for (const EditOperation type : {EditOperation::Comments, EditOperation::Unused19, EditOperation::ModifyInsulators,
+                                     EditOperation{1}, EditOperation{72}}) {
         Document doc;
         doc.model.ADF = 9.0;
         EXPECT_TRUE(doc.Edit(type, {"/ new comment"}));
-        EXPECT_DOUBLE_EQ(doc.model.ADF, 9.0) << type;
+        EXPECT_DOUBLE_EQ(doc.model.ADF, 9.0) << static_cast<int>(type);
     }
     Document doc;
     doc.model.ADF = 9.0;
-    EXPECT_TRUE(doc.Edit(10, {}));
+    EXPECT_TRUE(doc.Edit(EditOperation::RebuildOnly, {}));
     EXPECT_DOUBLE_EQ(doc.model.ADF, 0.004);
-    doc.Edit(17, {"/ a", "/ b"});
+    doc.Edit(EditOperation::Comments, {"/ a", "/ b"});
     StringList comments;
     doc.file.GetFileStrings(0, 2, comments);
     EXPECT_EQ(comments, (StringList{"/ a", "/ b"}));
@@ -302,7 +328,7 @@ TEST(ModelFileEdit, WholeFileReplace)
 {
     Document doc;
     const StringList lines = {"Body = Z;", "Joint = 5; X = 0; Y = 0; Z = 0;", "ADF = 0.01", "Leg = L"};
-    EXPECT_TRUE(doc.Edit(71, lines));
+    EXPECT_TRUE(doc.Edit(EditOperation::ReplaceFile, lines));
     EXPECT_EQ(doc.Lines(), (StringList{"ADF = 0.01", "Body = Z;", "Joint = 5; X = 0; Y = 0; Z = 0;", "Leg = L"}));
     EXPECT_EQ(doc.model.BodyCount(), 1);
     EXPECT_DOUBLE_EQ(doc.model.ADF, 0.01);
@@ -310,7 +336,7 @@ TEST(ModelFileEdit, WholeFileReplace)
     // Lines that cannot be filed leave the store and the model as they were.
     Document bad;
     const StringList before = bad.Lines();
-    EXPECT_FALSE(bad.Edit(71, {"Joint = 1;"}));
+    EXPECT_FALSE(bad.Edit(EditOperation::ReplaceFile, {"Joint = 1;"}));
     EXPECT_EQ(bad.Lines(), before);
     EXPECT_EQ(bad.model.LegCount(), 3);
     EXPECT_DOUBLE_EQ(bad.model.ADF, 0.004);
@@ -332,7 +358,7 @@ TEST(ModelFileEdit, RecordCountsStopAt65535)
     // An edit that would pass the limit is refused and changes nothing.
     ASSERT_TRUE(file.LoadBytes("QUARB Input File - Version 9\nComponent Configuration = A", "one.quarb"));
     EditFileStruct edit;
-    edit.LineType = 16;
+    edit.LineType = EditOperation::Configurations;
     edit.Lines.assign(65536, "Component Configuration = C");
     EXPECT_FALSE(file.EditFile(&edit));
     EXPECT_EQ(model.ComponentConfigurationCount(), 1);

@@ -347,15 +347,14 @@ TEST(ModelFile, OpeningAnotherFileStartsFromTheDefaults)
     EXPECT_EQ(all, (StringList{"General Info = B;"}));
 }
 
-TEST(ModelFile, ClearRaisesTheStopEventBeforeFreeing)
+TEST(ModelFile, ClearEmptiesTheModelWithoutAStopEvent)
 {
     ScopedFakeServices services;
     Document doc;
     ASSERT_TRUE(doc.file.LoadFile(Fixture("small.quarb")));
     services.events.raised.clear();
     doc.file.Clear();
-    ASSERT_FALSE(services.events.raised.empty());
-    EXPECT_EQ(services.events.raised.front().first, EVENT_STOPANALYSIS);
+    EXPECT_TRUE(services.events.raised.empty());
     EXPECT_EQ(doc.model.BodyCount(), 0);
 }
 
@@ -390,7 +389,7 @@ TEST(ModelFile, CommentsGetTheirSlashOnTheWayOut)
     Document doc;
     ASSERT_TRUE(doc.file.LoadBytes("QUARB Input File - Version 9\n/x", "a.quarb"));
     EditFileStruct edit;
-    edit.LineType = 17;
+    edit.LineType = EditOperation::Comments;
     edit.Lines = {"", "plain", "/kept"};
     EXPECT_TRUE(doc.file.EditFile(&edit));
     StringList all;
@@ -433,7 +432,7 @@ TEST(ModelFile, NewDocumentFromTheEmbeddedTemplate)
     EXPECT_EQ(doc.model.LoadCaseLabels, (StringList{"1"}));
     EXPECT_EQ(doc.model.BoltCount(), 1);
     EXPECT_DOUBLE_EQ(doc.model.DefaultBoltDiameter, 0.625);
-    EXPECT_EQ(doc.model.Stress, 2);
+    EXPECT_EQ(doc.model.Stress, StressMethodCode::ASCE10);
     EXPECT_EQ(doc.model.AutoRestraints, 1);
     EXPECT_EQ(doc.model.RotationalRestraints, 0);
     StringList all;

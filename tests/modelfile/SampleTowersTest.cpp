@@ -168,7 +168,7 @@ TEST(SampleTowers, FrameModelReadsIntoTheModel)
     Document doc;
     ASSERT_TRUE(doc.file.LoadFile(Example("frame-model.quarb")));
     CModelData& m = doc.model;
-    EXPECT_EQ(m.Analysis, 1);
+    EXPECT_EQ(m.Analysis, AnalysisType::Frame);
     EXPECT_EQ(m.BodyCount(), 1);
     EXPECT_EQ(m.ComponentConfigurationCount(), 1);
     CBody* body = m.Bodies.Get(1);

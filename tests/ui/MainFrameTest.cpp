@@ -36,7 +36,8 @@ protected:
 
 std::string WriteModel(const std::string& text)
 {
-    const auto path = std::filesystem::temp_directory_path() / "quarb_ui_test.quarb";
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto path = std::filesystem::temp_directory_path() / ("quarb_ui_" + test + ".quarb");
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
 }
@@ -84,6 +85,40 @@ TEST_F(MainFrameTest, OpeningAModelFillsTheTreeAndSelectingANodeListsItsLines)
     for (int row = 0; row < frame_->AnalysisOutput()->GetItemCount(); ++row)
         if (frame_->AnalysisOutput()->GetItemText(row).StartsWith("Analysis complete.")) complete = true;
     EXPECT_TRUE(complete);
+    std::filesystem::remove(path);
+}
+
+TEST_F(MainFrameTest, StopTwiceAndClosingDuringARunEndCleanly)
+{
+    const std::string path = WriteModel(
+        "QUARB Input File - Version 9\r\n"
+        "General Info = T; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
+        "Analysis = Truss;\r\n"
+        "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
+        "Body = B1;\r\n"
+        "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
+        "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;\r\n"
+        "Member = A; IQ = 15; JtA = 1; JtB = 2;\r\n"
+        "Member Group = A; Section = L4x4x1/4; Mat = 1;\r\n"
+        "Support = 1; Type = Pin;\r\n"
+        "Support = 2; Type = SpecDef; TX = 0; TY = 0;\r\n"
+        "Joint Load = LC1; Joint = 2; FZ = -5;\r\n"
+        "Component Configuration = C1; Body = B1;");
+    ASSERT_TRUE(frame_->OpenModel(path));
+    // Stop pressed twice, as two menu commands queued one after the other.
+    frame_->RunModelChecker();
+    wxCommandEvent stop(wxEVT_MENU, wxID_HIGHEST + 2);
+    frame_->GetEventHandler()->AddPendingEvent(stop);
+    frame_->GetEventHandler()->AddPendingEvent(stop);
+    frame_->RunAnalysis();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_FALSE(frame_->AnalysisRunning());
+    // Closing the frame while a run is under way stops it before the model goes.
+    frame_->RunAnalysis();
+    frame_->RunModelChecker();
+    frame_->Close(true);
+    EXPECT_FALSE(frame_->CheckerRunning());
+    EXPECT_FALSE(frame_->AnalysisRunning());
     std::filesystem::remove(path);
 }
 

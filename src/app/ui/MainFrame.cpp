@@ -39,7 +39,7 @@ wxListCtrl* MakeList(wxWindow* parent, const wxString& column)
 
 CMainFrame::CMainFrame(CWxServices& services)
     : wxFrame(nullptr, wxID_ANY, "QUARB9", wxDefaultPosition, wxSize(1200, 800)), services_(services),
-      document_(std::make_unique<CModelDocument>())
+      app_(std::make_unique<CApplication>())
 {
     aui_.SetManagedWindow(this);
     tree_ = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(280, 600),
@@ -99,6 +99,8 @@ void CMainFrame::BuildMenus()
     bar->Append(analysis, "&Analysis");
     SetMenuBar(bar);
 
+    // While a stop waits for a worker no command may start.
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!app_->IsStopping()); });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { NewModel(); }, wxID_NEW);
     Bind(wxEVT_MENU,
          [this](wxCommandEvent&) {
@@ -109,30 +111,29 @@ void CMainFrame::BuildMenus()
          wxID_OPEN);
     auto saveAs = [this] {
         wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        if (dialog.ShowModal() == wxID_OK) document_->Save(ToCore(dialog.GetPath()));
+        if (dialog.ShowModal() == wxID_OK) app_->Save(ToCore(dialog.GetPath()));
     };
     Bind(wxEVT_MENU,
          [this, saveAs](wxCommandEvent&) {
-             if (document_->GetPathName().empty())
+             if (app_->Document().GetPathName().empty())
                  saveAs();
              else
-                 document_->Save(document_->GetPathName());
+                 app_->Save(app_->Document().GetPathName());
          },
          wxID_SAVE);
     Bind(wxEVT_MENU, [saveAs](wxCommandEvent&) { saveAs(); }, wxID_SAVEAS);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunAnalysis(); }, ID_RUN_ANALYSIS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { StopWorkers(); }, ID_STOP_ANALYSIS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { app_->StopAnalysis(); }, ID_STOP_ANALYSIS);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunModelChecker(); }, ID_RUN_MODEL_CHECKER);
 }
 
 bool CMainFrame::OpenModel(const wxString& path)
 {
-    StopWorkers();
     ModelFileCheckResult check;
-    const bool read = document_->Open(ToCore(path), check);
-    RebuildTree();
+    const bool read = app_->Open(ToCore(path), check);
     if (!read) return false;
+    RebuildTree();
     SetTitle("QUARB9 - " + path);
     if (check.showErrorList) {
         output_->DeleteAllItems();
@@ -143,8 +144,7 @@ bool CMainFrame::OpenModel(const wxString& path)
 
 void CMainFrame::NewModel()
 {
-    StopWorkers();
-    document_->New();
+    if (!app_->New()) return;
     SetTitle("QUARB9 - untitled");
     RebuildTree();
 }
@@ -154,7 +154,7 @@ void CMainFrame::RebuildTree()
     tree_->DeleteAllItems();
     nodes_.clear();
     lines_->DeleteAllItems();
-    const ModelTreeNode root = document_->BuildTree();
+    const ModelTreeNode root = app_->Document().BuildTree();
     std::function<void(const ModelTreeNode&, const wxTreeItemId&)> add = [&](const ModelTreeNode& node,
                                                                               const wxTreeItemId& parent) {
         nodes_.push_back(node);
@@ -171,7 +171,7 @@ void CMainFrame::ShowLines(const ModelTreeNode& node)
 {
     lines_->DeleteAllItems();
     long row = 0;
-    for (const std::string& line : document_->LinesOf(node)) lines_->InsertItem(row++, FromCore(line));
+    for (const std::string& line : app_->Document().LinesOf(node)) lines_->InsertItem(row++, FromCore(line));
     SetStatusText(wxString::Format("%ld lines", row));
 }
 
@@ -179,9 +179,9 @@ void CMainFrame::AddOutputLine(int code, const wxString& text)
 {
     const long row = output_->GetItemCount();
     output_->InsertItem(row, text);
-    const int kind = (code - ANALYSIS_MESSAGE_MINIMUM) / 3;
-    if (kind == RED) output_->SetItemTextColour(row, *wxRED);
-    if (kind == BLUE) output_->SetItemTextColour(row, *wxBLUE);
+    const auto colour = static_cast<LineColour>((code - ANALYSIS_MESSAGE_MINIMUM) / 3);
+    if (colour == LineColour::Red) output_->SetItemTextColour(row, *wxRED);
+    if (colour == LineColour::Blue) output_->SetItemTextColour(row, *wxBLUE);
     output_->EnsureVisible(row);
 }
 
@@ -189,7 +189,7 @@ void CMainFrame::RunAnalysis()
 {
     StopWorkers();
     output_->DeleteAllItems();
-    worker_.Start(&document_->Model(), [this](int code, const std::string& text) {
+    app_->RunAnalysis([this](int code, const std::string& text) {
         const wxString line = FromCore(text);
         CallAfter([this, code, line] { AddOutputLine(code, line); });
     });
@@ -199,7 +199,7 @@ void CMainFrame::RunModelChecker()
 {
     StopWorkers();
     output_->DeleteAllItems();
-    document_->Model().Checker->StartWorker(&checkerOutput_);
+    app_->RunChecker(&checkerOutput_);
 }
 
 void CMainFrame::CheckerOutput::Clear()
@@ -218,10 +218,9 @@ void CMainFrame::CheckerOutput::AddLine(const std::string& line)
 
 void CMainFrame::StopWorkers()
 {
-    document_->Model().Checker->StopWorker();
-    worker_.Stop([] {
-        if (wxTheApp) wxTheApp->Yield(true);
-    });
+    // Waits without handling events: the workers never wait on this thread, so
+    // the wait ends, and no command can slip in meanwhile.
+    app_->StopWorkers();
 }
 
 void CMainFrame::OnUpdateEvent(int event, std::intptr_t)

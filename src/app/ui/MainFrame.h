@@ -2,8 +2,7 @@
 // The main window: the model tree on the left, the lines of the selected part of
 // the model in the middle, the analysis output and the debug messages below.
 
-#include "analysis/AnalysisWorker.h"
-#include "app/ModelDocument.h"
+#include "app/Application.h"
 #include "checker/ModelChecker.h"
 
 #include <wx/aui/aui.h>
@@ -26,10 +25,12 @@ public:
     wxTreeCtrl* Tree() const { return tree_; }
     wxListCtrl* Lines() const { return lines_; }
     wxListCtrl* AnalysisOutput() const { return output_; }
-    CModelDocument& Document() { return *document_; }
+    CModelDocument& Document() { return app_->Document(); }
+    CApplication& App() { return *app_; }
     void RunAnalysis();
     void RunModelChecker();
-    bool AnalysisRunning() const { return worker_.IsRunning(); }
+    bool AnalysisRunning() const { return app_->IsAnalysisRunning(); }
+    bool CheckerRunning() const { return app_->IsCheckerRunning(); }
 
 private:
     void BuildMenus();
@@ -45,9 +46,8 @@ private:
     wxListCtrl* lines_ = nullptr;
     wxListCtrl* output_ = nullptr;
     wxListCtrl* messages_ = nullptr;
-    std::unique_ptr<CModelDocument> document_;
+    std::unique_ptr<CApplication> app_;
     std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data
-    CAnalysisWorker worker_;
     // The checker's lines, handed to the user-interface thread.
     class CheckerOutput : public ICheckerOutput {
     public:

@@ -1,5 +1,7 @@
 #include "app/ui/WxServices.h"
 
+#include "model/Worker.h"
+
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/fileconf.h>
@@ -8,6 +10,7 @@
 #include <wx/thread.h>
 #include <wx/utils.h>
 
+#include <atomic>
 #include <future>
 
 namespace {
@@ -57,11 +60,23 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
     MessageResult Show(const std::string& text, MessageButtons buttons, MessageIcon icon) override
     {
         if (wxIsMainThread() || !wxTheApp) return ShowOnUiThread(text, buttons, icon);
-        // A worker waits for the user's answer, which the user-interface thread gives.
+        // From a worker an OK box is only posted: there is no answer to wait for.
+        if (buttons == MessageButtons::Ok) {
+            wxTheApp->CallAfter([text, icon] { ShowOnUiThread(text, MessageButtons::Ok, icon); });
+            return MessageResult::Ok;
+        }
+        // A question waits for the user's answer, but never for a user-interface
+        // thread that is itself waiting for this worker to stop: the worker then
+        // takes the cautious answer, and the question is not shown any more.
         auto answer = std::make_shared<std::promise<MessageResult>>();
+        auto abandoned = std::make_shared<std::atomic<bool>>(false);
         std::future<MessageResult> result = answer->get_future();
-        wxTheApp->CallAfter([answer, text, buttons, icon] { answer->set_value(ShowOnUiThread(text, buttons, icon)); });
-        return result.get();
+        wxTheApp->CallAfter([answer, abandoned, text, buttons, icon] {
+            answer->set_value(abandoned->load() ? CautiousAnswer(buttons) : ShowOnUiThread(text, buttons, icon));
+        });
+        const MessageResult given = AwaitAnswer(result, buttons);
+        if (WorkerStopRequested()) abandoned->store(true);
+        return given;
     }
 
     void Trace(const std::string& line) override

@@ -1,0 +1,61 @@
+#include "app/Application.h"
+
+#include "analysis/AnalysisJob.h"
+#include "checker/ModelChecker.h"
+#include "model/ModelData.h"
+
+CApplication::CApplication() : document_(std::make_unique<CModelDocument>())
+{
+    document_->SetBeforeModelChange([this] { StopWorkers(); });
+}
+
+CApplication::~CApplication()
+{
+    StopWorkers();
+    document_->SetBeforeModelChange(nullptr);
+}
+
+bool CApplication::Open(const std::string& path, ModelFileCheckResult& check)
+{
+    if (IsStopping()) return false;
+    return document_->Open(path, check);
+}
+
+bool CApplication::New()
+{
+    if (IsStopping()) return false;
+    return document_->New();
+}
+
+bool CApplication::Save(const std::string& path)
+{
+    if (IsStopping()) return false;
+    return document_->Save(path);
+}
+
+bool CApplication::RunAnalysis(AnalysisSink sink)
+{
+    if (IsStopping()) return false;
+    StopWorkers();
+    CModelData* model = &document_->Model();
+    return analysis_.Start(
+        [model, sink = std::move(sink)](std::stop_token stop) { RunAnalysisJob(model, sink, std::move(stop)); });
+}
+
+bool CApplication::StopAnalysis() { return analysis_.Stop(); }
+
+bool CApplication::RunChecker(ICheckerOutput* output)
+{
+    if (IsStopping()) return false;
+    StopWorkers();
+    CModelChecker* checker = document_->Model().Checker.get();
+    return checker_.Start([checker, output](std::stop_token stop) { checker->RunOnWorker(output, std::move(stop)); });
+}
+
+bool CApplication::StopChecker() { return checker_.Stop(); }
+
+void CApplication::StopWorkers()
+{
+    checker_.Stop();
+    analysis_.Stop();
+}

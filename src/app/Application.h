@@ -1,0 +1,64 @@
+#pragma once
+// The application object: owns the open document and the two workers (the
+// analysis and the model checker) and offers the commands the main window calls.
+// It is the only owner of the workers: the model keeps its engine and checker
+// objects but no thread. Only one worker runs at a time, and both are stopped
+// before the document opens, creates or replaces its model, and before the
+// application itself goes.
+//
+// User-interface thread only (the workers' sinks and outputs are called on the
+// workers' threads; the window layer marshals them).
+
+#include "analysis/Analysis.h"
+#include "app/ModelDocument.h"
+#include "model/Worker.h"
+
+#include <memory>
+#include <string>
+
+class ICheckerOutput;
+
+class CApplication {
+public:
+    CApplication();
+    // Stops both workers before the document and its model go.
+    ~CApplication();
+    CApplication(const CApplication&) = delete;
+    CApplication& operator=(const CApplication&) = delete;
+
+    CModelDocument& Document() { return *document_; }
+
+    // ---- file commands (each stops both workers first)
+    bool Open(const std::string& path, ModelFileCheckResult& check);
+    bool New();
+    bool Save(const std::string& path);
+
+    // ---- the analysis
+    // Starts an analysis of the document's model; sink receives its lines on the
+    // worker thread. False when no run could start (a stop is still waiting).
+    bool RunAnalysis(AnalysisSink sink);
+    // True when a run was stopped.
+    bool StopAnalysis();
+    bool IsAnalysisRunning() const { return analysis_.IsRunning(); }
+
+    // ---- the model checker
+    // Starts a checker run; output (may be null) must live until the run ends or
+    // is stopped.
+    bool RunChecker(ICheckerOutput* output);
+    // True when a run was stopped (the pane then says "Model checker stopped.").
+    bool StopChecker();
+    bool IsCheckerRunning() const { return checker_.IsRunning(); }
+
+    void StopWorkers();
+    // A stop is waiting for a worker: every command is disabled meanwhile.
+    bool IsStopping() const { return analysis_.IsStopping() || checker_.IsStopping(); }
+
+    // Test access.
+    CWorker& AnalysisWorker() { return analysis_; }
+    CWorker& CheckerWorker() { return checker_; }
+
+private:
+    std::unique_ptr<CModelDocument> document_;
+    CWorker analysis_;
+    CWorker checker_;
+};

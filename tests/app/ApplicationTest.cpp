@@ -1,0 +1,152 @@
+// The application object: a refused open loses nothing, and the workers it owns
+// are stopped before the model they read is replaced or destroyed.
+#include "app/Application.h"
+
+#include "checker/ModelChecker.h"
+#include "model/ModelData.h"
+#include "model/UpdateEvents.h"
+#include "modelfile/ModelFile.h"
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A copy of a sample tower under a name of the running test's own (ctest runs
+// tests side by side).
+std::filesystem::path CopyExample(const char* name)
+{
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto path = std::filesystem::temp_directory_path() / ("quarb_app_" + test + "_" + name);
+    std::filesystem::copy_file(std::filesystem::path(QUARB_EXAMPLES_DIR) / name, path,
+                               std::filesystem::copy_options::overwrite_existing);
+    return path;
+}
+
+// Holds the checker inside its first step until released, so a test can act
+// while a run is under way.
+class HeldChecker : public IEventService {
+public:
+    void RaiseUpdateEvent(int event, std::intptr_t) override
+    {
+        if (event != EVENT_CHECKERPROGRESS) return;
+        reached = true;
+        while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::atomic<bool> reached{false};
+    std::atomic<bool> released{false};
+};
+
+class NullOutput : public ICheckerOutput {
+public:
+    void Clear() override {}
+    void AddLine(const std::string&) override { ++lines; }
+    std::atomic<int> lines{0};
+};
+
+} // namespace
+
+TEST(Application, AFailedOpenLosesNothingAndSaveKeepsTheFile)
+{
+    ScopedFakeServices services;
+    const auto path = CopyExample("suspension-tower.quarb");
+    CApplication app;
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open(path.string(), check));
+    // The user's file as the program writes it.
+    ASSERT_TRUE(app.Save(path.string()));
+    const std::string before = ReadBytes(path);
+    ASSERT_GT(before.size(), 20000u);
+    const int bodies = app.Document().File().BodySetCount();
+    const std::size_t joints = app.Document().File().GetBodyData(1)->Lists[0].size();
+    const int loadCases = app.Document().Model().LoadCaseCount();
+
+    const auto empty = std::filesystem::temp_directory_path() / "quarb_app_failed_open_empty.quarb";
+    std::ofstream(empty, std::ios::binary).close();
+    for (const std::string& refused : {std::string("/nonexistent/folder/model.quarb"), empty.string(),
+                                       std::string("/nonexistent/model.txt")}) {
+        ModelFileCheckResult failed;
+        EXPECT_FALSE(app.Open(refused, failed)) << refused;
+        EXPECT_EQ(app.Document().GetPathName(), path.string());
+        EXPECT_EQ(app.Document().Model().LoadCaseCount(), loadCases);
+        ASSERT_EQ(app.Document().File().BodySetCount(), bodies);
+        EXPECT_EQ(app.Document().File().GetBodyData(1)->Lists[0].size(), joints);
+    }
+    ASSERT_TRUE(app.Save(app.Document().GetPathName()));
+    const std::string after = ReadBytes(path);
+    EXPECT_TRUE(after == before) << "the file now holds " << after.size() << " bytes instead of " << before.size();
+    std::filesystem::remove(path);
+    std::filesystem::remove(empty);
+}
+
+TEST(Application, OpeningStopsARunningCheckerFirst)
+{
+    ScopedFakeServices services;
+    const auto path = CopyExample("frame-model.quarb");
+    CApplication app;
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open(path.string(), check));
+    HeldChecker hold;
+    ServiceSet set = CurrentServices();
+    set.events = &hold;
+    const ServiceSet previous = InstallServices(set);
+    NullOutput output;
+    ASSERT_TRUE(app.RunChecker(&output));
+    while (!hold.reached) std::this_thread::yield();
+    // The stop reaches the checker once it leaves the held step.
+    std::thread release([&hold] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        hold.released = true;
+    });
+    EXPECT_TRUE(app.Open(path.string(), check));
+    release.join();
+    InstallServices(previous);
+    EXPECT_FALSE(app.IsCheckerRunning());
+    EXPECT_FALSE(app.CheckerWorker().HasThread());
+    std::filesystem::remove(path);
+}
+
+TEST(Application, ClosingDuringARunStopsItFirst)
+{
+    ScopedFakeServices services;
+    const auto path = CopyExample("suspension-tower.quarb");
+    for (int run = 0; run < 2; ++run) {
+        auto app = std::make_unique<CApplication>();
+        ModelFileCheckResult check;
+        ASSERT_TRUE(app->Open(path.string(), check));
+        NullOutput output;
+        if (run == 0)
+            ASSERT_TRUE(app->RunAnalysis([](int, const std::string&) {}));
+        else
+            ASSERT_TRUE(app->RunChecker(&output));
+        app.reset();
+    }
+    std::filesystem::remove(path);
+}
+
+TEST(Application, OneWorkerRunsAtATime)
+{
+    ScopedFakeServices services;
+    const auto path = CopyExample("suspension-tower.quarb");
+    CApplication app;
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open(path.string(), check));
+    NullOutput output;
+    ASSERT_TRUE(app.RunChecker(&output));
+    ASSERT_TRUE(app.RunAnalysis([](int, const std::string&) {}));
+    EXPECT_FALSE(app.CheckerWorker().HasThread());
+    ASSERT_TRUE(app.AnalysisWorker().WaitFor(std::chrono::seconds(60)));
+    EXPECT_EQ(app.Document().Model().AnalysisEngine->ResultsValid.load(), 1);
+    std::filesystem::remove(path);
+}
