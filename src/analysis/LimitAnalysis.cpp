@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -219,6 +220,9 @@ void CAnalysis::PrepareLimitModel()
         g.CurveArea = group->Section ? group->Section->Area : 0.0;
         g.CurveModulus = group->Material ? group->Material->E : 0.0;
     }
+    std::unordered_map<const CMemberGroup*, int> groupIndex;
+    for (std::size_t k = 0; k < lm.Groups.size(); ++k)
+        if (lm.Groups[k].Group) groupIndex.emplace(lm.Groups[k].Group, static_cast<int>(k));
     // Members.
     lm.Members.resize(static_cast<std::size_t>(Config->MemberCount()));
     for (int i = 1; i <= Config->MemberCount(); ++i) {
@@ -228,11 +232,8 @@ void CAnalysis::PrepareLimitModel()
         m.Member = member;
         const CMemberGroup* group = member->MemberGroup;
         if (!group) throw CQuarbError("Analysis failed - invalid pointer to member group.");
-        for (std::size_t k = 0; k < lm.Groups.size(); ++k)
-            if (lm.Groups[k].Group == group) {
-                m.Group = static_cast<int>(k);
-                break;
-            }
+        const auto found = groupIndex.find(group);
+        if (found != groupIndex.end()) m.Group = found->second;
         m.Primary = group->IsPrimary();
         m.HasCurve = group->LimitCurve != 0;
         m.Dummy = group->MType == 7;

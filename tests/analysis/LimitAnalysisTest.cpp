@@ -365,13 +365,19 @@ TEST(LimitAnalysis, FailuresBeforeAnyRun)
         ASSERT_FALSE(services.events.raised.empty());
         EXPECT_EQ(services.events.raised.back().first, 2);
     }
-    // A stop before the first run.
+    // A stop before the first run, after a completed analysis: nothing of the
+    // first stays marked complete or valid.
     LimitTestModel m(ParallelBars("1,0.1,0.01,10,500,0.01"));
+    ASSERT_TRUE(m.Run());
+    EXPECT_EQ(m.model->AnalysisComplete, 1);
     m.Engine().ClearInterruptOnStart = false;
     m.Engine().Interrupt = 1;
     EXPECT_FALSE(m.Run());
     EXPECT_TRUE(m.Logged("  Error - Analysis failed - user interupted."));
     EXPECT_TRUE(RunFactors(m).empty());
+    EXPECT_EQ(m.model->AnalysisComplete, 0);
+    EXPECT_EQ(m.Engine().ResultsValid.load(), 0);
+    EXPECT_EQ(m.model->ResultsValid, 0);
 }
 
 // The configuration of COMPONENT CONFIGURATION record 1 is analysed even when
