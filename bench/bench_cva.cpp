@@ -1,5 +1,5 @@
-// A 200-run capacity variation analysis of a synthetic tower of about 500
-// joints (limit curve 30 on every group, CVA data sets on legs, diagonals and
+// A 200-run capacity variation analysis of a synthetic tower of 176 joints
+// (10 panels) (limit curve 30 on every group, CVA data sets on legs, diagonals and
 // horizontals) on 1 to 8 threads. Goal: 8 threads at least 5 x faster than 1.
 // The run seeds and load data are made first, each thread owns its run
 // context, and the results are committed in run order, so every thread count
@@ -21,10 +21,10 @@ void BM_CVA(benchmark::State& state)
     LoadReferenceData();
     SyntheticTowerOptions o;
     o.faceDivisions = 4;
-    o.panels = 30;
+    o.panels = 10;
     o.legs = 0;
     o.loadCases = 1;
-    o.limitOptions = "1,1,0.05,10,500,0.01";
+    o.limitOptions = "2,1,0.1,10,500,0.02";
     SyntheticModel tower;
     if (!tower.Load(state, o)) return;
     CModelData& model = tower.model;
@@ -51,6 +51,7 @@ void BM_CVA(benchmark::State& state)
     state.counters["runs"] = s.Runs;
     state.counters["failed"] = s.Failed;
     state.counters["mean_factor"] = s.Mean;
+    state.counters["std_dev"] = s.StdDev;
 }
 
 } // namespace

@@ -134,12 +134,13 @@ void WriteBody(Writer& w, const SyntheticTowerOptions& o, int body)
         const int material = k * 3 <= o.panels ? 2 : 1;
         w.Line(Format("Member Group = L%d; MType = 3; Section = L4x4x1/2; Mat = %d;%s", k, material,
                       limit ? " Limit = 30,3;" : ""));
-        w.Line(Format("Member Group = V%d; MType = 2; Section = L3x3x1/4; Mat = 1;%s", k, limit ? " Limit = 30;" : ""));
+        w.Line(Format("Member Group = V%d; MType = 2; Section = L3x3x1/4; Mat = 1;%s", k, limit ? " Limit = 30,2;" : ""));
         w.Line(Format("Member Group = H%d; MType = 2; Section = L3x3x1/4; Mat = 1;%s", k,
                       limit ? " Limit = 30,,,,,5;" : ""));
         w.Line(Format("Member Group = D%d; MType = 2; Section = L2x2x3/16; Mat = 1;%s", k,
                       o.tensionOnly ? " TO = T;" : (limit ? " Limit = 30,,,,1;" : "")));
-        w.Line(Format("Member Group = P%d; MType = 2; Section = L2x2x3/16; Mat = 1;%s", k, limit ? " Limit = 30;" : ""));
+        w.Line(Format("Member Group = P%d; MType = 2; Section = L2x2x3/16; Mat = 1;%s", k,
+                      limit ? " Limit = 30,2,,,2;" : ""));
     }
 
     if (o.legs == 0) {
