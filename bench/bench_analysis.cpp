@@ -37,7 +37,7 @@ void BM_LinearAnalysis(benchmark::State& state)
     }
     model.AnalysisEngine->Model = &model;
     for (auto _ : state) {
-        model.AnalysisEngine->RunAnalysis([](int, const std::string&) {});
+        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
         if (!model.AnalysisEngine->ResultsValid.load()) {
             state.SkipWithError("the analysis failed");
             return;

@@ -40,7 +40,7 @@ void BM_CVA(benchmark::State& state)
     engine.Model = &model;
     engine.ThreadCount = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        engine.RunAnalysis([](int, const std::string&) {});
+        engine.RunAnalysis([](const ProgressLine&) {});
         if (!engine.ResultsValid.load()) {
             state.SkipWithError("the CVA failed");
             return;

@@ -118,7 +118,7 @@ void BM_LimitAnalysis(benchmark::State& state)
     }
     model.AnalysisEngine->Model = &model;
     for (auto _ : state) {
-        model.AnalysisEngine->RunAnalysis([](int, const std::string&) {});
+        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
         if (!model.AnalysisEngine->ResultsValid.load()) {
             state.SkipWithError("the limit analysis failed");
             return;

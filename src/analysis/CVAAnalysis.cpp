@@ -21,6 +21,7 @@
 #include "model/MemberGroup.h"
 #include "model/ModelData.h"
 #include "model/NumberFormat.h"
+#include "model/RandomGenerator.h"
 #include "model/NumberText.h"
 #include "model/Random.h"
 

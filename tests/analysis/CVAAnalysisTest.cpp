@@ -227,9 +227,9 @@ TEST(CVAAnalysis, FailuresEndTheAnalysisWithInvalidResults)
         CAnalysis& engine = m.Engine();
         engine.Model = m.model.get();
         engine.ThreadCount = 2;
-        engine.RunAnalysis([&](int code, const std::string& t) {
-            m.lines.emplace_back(code, t);
-            if (t.rfind(stopAt, 0) == 0) engine.Interrupt = 1;
+        engine.RunAnalysis([&](const ProgressLine& l) {
+            m.lines.emplace_back(LineCode(l), l.Text);
+            if (l.Text.rfind(stopAt, 0) == 0) engine.Interrupt = 1;
         });
         EXPECT_EQ(engine.ResultsValid.load(), 0);
         EXPECT_EQ(engine.Running.load(), 0);

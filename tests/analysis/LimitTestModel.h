@@ -16,6 +16,13 @@
 #include <utility>
 #include <vector>
 
+// A line's level and colour as one number, 1162 + 3 x colour + level, as the
+// golden file of progress lines writes them.
+inline int LineCode(const ProgressLine& line)
+{
+    return 1162 + 3 * static_cast<int>(line.Colour) + static_cast<int>(line.Level);
+}
+
 struct LimitTestModel {
     std::unique_ptr<CModelData> model = std::make_unique<CModelData>();
     std::unique_ptr<CModelFile> file = std::make_unique<CModelFile>(model.get());
@@ -31,7 +38,7 @@ struct LimitTestModel {
         CAnalysis& engine = *model->AnalysisEngine;
         engine.Model = model.get();
         engine.ThreadCount = threads;
-        engine.RunAnalysis([this](int code, const std::string& t) { lines.emplace_back(code, t); });
+        engine.RunAnalysis([this](const ProgressLine& l) { lines.emplace_back(LineCode(l), l.Text); });
         return engine.ResultsValid.load() != 0;
     }
     CConfig* Config(int n) { return model->GetComponentConfigurationConfig(n); }
