@@ -1,5 +1,5 @@
 // analyze_model MODEL.quarb [--csv DIR] [--limit] [--cva RUNS] [--cva-seed N]
-//               [--limit-seed N] [--threads N]
+//               [--limit-seed N] [--threads N] [--verbose]
 //
 // Loads a model file as the program does (input-file checker and model checker
 // errors are reported), runs the full linear analysis of every configuration and
@@ -14,6 +14,7 @@
 // a capacity variation analysis of that many runs (cva_runs.csv,
 // cva_members.csv, cva_summary.csv). --cva-seed and --limit-seed override the
 // model's seeds; --threads sets the CVA's threads (else one per hardware thread).
+// --verbose prints every progress line.
 #include "analysis/Analysis.h"
 #include "analysis/LimitResults.h"
 #include "model/ComponentConfiguration.h"
@@ -188,7 +189,7 @@ bool ReadCount(const char* text, int& value)
 int main(int argc, char** argv)
 {
     const char* usage = "usage: analyze_model MODEL.quarb [--csv DIR] [--limit] [--cva RUNS] [--cva-seed N] "
-                        "[--limit-seed N] [--threads N]\n";
+                        "[--limit-seed N] [--threads N] [--verbose]\n";
     if (argc < 2) {
         std::fprintf(stderr, "%s", usage);
         return 2;
@@ -196,6 +197,7 @@ int main(int argc, char** argv)
     const std::string path = argv[1];
     std::string csvDir;
     bool limit = false;
+    bool verbose = false;
     int cvaRuns = -1, cvaSeed = -1, limitSeed = -1, threads = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -203,6 +205,8 @@ int main(int argc, char** argv)
         bool ok = true;
         if (arg == "--limit")
             limit = true;
+        else if (arg == "--verbose")
+            verbose = true;
         else if (arg == "--csv" && hasValue)
             csvDir = argv[++i];
         else if (arg == "--cva" && hasValue)
@@ -264,6 +268,7 @@ int main(int argc, char** argv)
     bool failed = false;
     model.AnalysisEngine->Model = &model;
     model.AnalysisEngine->RunAnalysis([&](const ProgressLine& line) {
+        if (verbose) std::printf("%s\n", line.Text.c_str());
         if (line.Colour == LineColour::Red && line.Level != OutputLevel::Verbose) {
             std::fprintf(stderr, "%s\n", line.Text.c_str());
             if (line.Text.rfind("Analysis Failed", 0) == 0 || line.Text.rfind("CVA Analysis Failed", 0) == 0)
