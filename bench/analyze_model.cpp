@@ -254,7 +254,7 @@ int main(int argc, char** argv)
     if (cvaRuns >= 0) model.Runs = static_cast<std::uint16_t>(cvaRuns);
     if (cvaSeed >= 0) model.CVASeed = static_cast<std::uint16_t>(cvaSeed);
     if (limitSeed >= 0) model.LimitSeed = static_cast<std::uint16_t>(limitSeed);
-    model.AnalysisEngine->ThreadCount = threads;
+    model.AnalysisEngine->Threads = threads;
 
     t = Clock::now();
     const int n = model.ComponentConfigurationCount();

@@ -38,7 +38,7 @@ void BM_CVA(benchmark::State& state)
     model.CVASeed = 1;
     CAnalysis& engine = *model.AnalysisEngine;
     engine.Model = &model;
-    engine.ThreadCount = static_cast<int>(state.range(0));
+    engine.Threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
         engine.RunAnalysis([](const ProgressLine&) {});
         if (!engine.ResultsValid.load()) {

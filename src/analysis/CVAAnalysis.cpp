@@ -3,8 +3,8 @@
 // that name CVA curves multiplied by factors drawn from the CVA random data.
 //
 // The run seeds and the configuration's load data are made first, on the
-// analysis worker. The runs then go to a pool of threads, each with its own
-// run context (band store, member and group state, data-set cursors); a run
+// analysis worker. The runs then go to a pool of ThreadCount() threads, each
+// with its own run context (band store, member and group state, data-set cursors); a run
 // reads nothing another run writes, so its result does not depend on the
 // thread that made it. The analysis worker commits the results in run order as
 // they come in: the run's line, its record in the configuration and the
@@ -155,7 +155,8 @@ void CAnalysis::RunCVA()
         int points = 0;
         for (int i = 1; i <= random.GetSetCount(); ++i)
             if (const CRandomData* set = random.GetSet(i)) points += set->GetValueCount();
-        PostAnalysisMessage(Format("  %d points read in %d data sets", points, random.GetSetCount()), OutputLevel::Minimum, LineColour::Black, true);
+        PostAnalysisMessage(Format("  %d points read in %d data sets", points, random.GetSetCount()),
+                            OutputLevel::Minimum, LineColour::Black, true);
     }
     random.ReadRandomData();
     if (!random.GetErrorText().empty()) {
@@ -170,7 +171,8 @@ void CAnalysis::RunCVA()
     PostAnalysisMessage("Checking model.", OutputLevel::Minimum, LineColour::Black, true);
     const StringList errors = Model->Checker->GetErrorsForAnalysis();
     if (!errors.empty()) {
-        for (const std::string& line : errors) PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red, true);
+        for (const std::string& line : errors)
+            PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red, true);
         PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black, true);
         throw CQuarbError("Analysis failed - errors detected.");
     }
@@ -295,8 +297,9 @@ void CAnalysis::RunCVA()
         }
     };
 
-    int threads = ThreadCount > 0 ? ThreadCount : static_cast<int>(std::thread::hardware_concurrency());
-    threads = std::max(1, std::min(threads, runs));
+    runThreads_ = 0;
+    runThreads_ = ThreadCount();
+    const int threads = std::max(1, std::min(runThreads_, runs));
     std::vector<std::thread> pool;
     struct Joiner {
         std::vector<std::thread>& pool;
@@ -359,12 +362,15 @@ void CAnalysis::RunCVA()
     FreeAllocatedMemory();
     PostAnalysisMessage("Capacity Variation Analysis complete", OutputLevel::Minimum, LineColour::Black, true);
     if (failed > 0)
-        PostAnalysisMessage(Format("Warning - %d runs could not be completed due to errors", failed), OutputLevel::Minimum, LineColour::Red, true);
+        PostAnalysisMessage(Format("Warning - %d runs could not be completed due to errors", failed),
+                            OutputLevel::Minimum, LineColour::Red, true);
     const double seconds = static_cast<double>(NowMilliseconds() - start) / 1000.0;
     if (seconds < 60.0)
-        PostAnalysisMessage(Format("Analysis run time = %.2f seconds", seconds), OutputLevel::Minimum, LineColour::Black, true);
+        PostAnalysisMessage(Format("Analysis run time = %.2f seconds", seconds), OutputLevel::Minimum,
+                            LineColour::Black, true);
     else
-        PostAnalysisMessage(Format("Analysis run time = %.2f minutes", seconds / 60.0), OutputLevel::Minimum, LineColour::Black, true);
+        PostAnalysisMessage(Format("Analysis run time = %.2f minutes", seconds / 60.0), OutputLevel::Minimum,
+                            LineColour::Black, true);
     QuietMode = 0;
     Running = 0;
     ResultsValid = 1;

@@ -355,7 +355,8 @@ void CAnalysis::CreateLimitX(CLimitRunContext& run)
     PostLimit(run, "  Creating displacement matrix X[].", OutputLevel::Verbose, LineColour::Black);
     const CLimitModel& lm = *limitModel_;
     if (run.FirstX) {
-        for (const std::string& warning : lm.SupportWarnings) PostLimit(run, warning.c_str(), OutputLevel::Minimum, LineColour::Blue);
+        for (const std::string& warning : lm.SupportWarnings)
+            PostLimit(run, warning.c_str(), OutputLevel::Minimum, LineColour::Blue);
         run.FirstX = false;
     }
     for (int r = 1; r <= lm.Equations; ++r)
@@ -465,21 +466,26 @@ void CAnalysis::CreateLimitP(CLimitRunContext& run, const std::string& label, do
 void CAnalysis::SolveLimit(CLimitRunContext& run)
 {
     const int c = limitModel_->Column;
-    if (!run.Quiet) PostAnalysisMessage(Format("  Solving %d equations.", EquationCount), OutputLevel::Verbose, LineColour::Black);
+    if (!run.Quiet)
+        PostAnalysisMessage(Format("  Solving %d equations.", EquationCount), OutputLevel::Verbose, LineColour::Black);
     static const char* const kDirections[6] = {"translation in the X direction", "translation in the Y direction",
                                                "translation in the Z direction", "rotation about the X axis",
                                                "rotation about the Y axis",      "rotation about the Z axis"};
-    SolveBanded(run.K, run.P, run.X, limitModel_->Prescribed, c, c, [&](int equation) {
-        if (run.Quiet) return;
-        const int position = (equation + DofPerJoint - 1) / DofPerJoint;
-        const int component = equation - DofPerJoint * (position - 1);
-        const int label = static_cast<std::size_t>(position) < PositionTable.size()
-                              ? PositionTable[static_cast<std::size_t>(position)]
-                              : 0;
-        PostAnalysisMessage(
-            Format("    Warning - Joint %d has zero resistance to %s", label, kDirections[component - 1]), OutputLevel::Minimum,
-            LineColour::Red);
-    });
+    run.Solver.Factor(
+        run.K, limitModel_->Prescribed, run.Pivots,
+        [&](int equation) {
+            if (run.Quiet) return;
+            const int position = (equation + DofPerJoint - 1) / DofPerJoint;
+            const int component = equation - DofPerJoint * (position - 1);
+            const int label = static_cast<std::size_t>(position) < PositionTable.size()
+                                  ? PositionTable[static_cast<std::size_t>(position)]
+                                  : 0;
+            PostAnalysisMessage(
+                Format("    Warning - Joint %d has zero resistance to %s", label, kDirections[component - 1]),
+                OutputLevel::Minimum, LineColour::Red);
+        },
+        run.FactorThreads);
+    run.Solver.Solve(run.K, run.Pivots, run.P, run.X, c, c);
 }
 
 // ---------------------------------------------------------------- forces and convergence
@@ -566,7 +572,8 @@ bool CAnalysis::CheckMemberConvergence(CLimitRunContext& run)
         largest = std::max(largest, error);
     }
     if (!run.Quiet)
-        PostAnalysisMessage(Format("  Maximum member convergence error = %f%%", largest * 100.0), OutputLevel::Verbose, LineColour::Black);
+        PostAnalysisMessage(Format("  Maximum member convergence error = %f%%", largest * 100.0), OutputLevel::Verbose,
+                            LineColour::Black);
     return largest <= run.MemberConvergence;
 }
 
@@ -577,6 +584,7 @@ void CAnalysis::RunLimitLoop()
     if (!limitRun_) {
         limitRun_ = std::make_unique<CLimitRunContext>();
         limitRun_->Allocate(*limitModel_);
+        limitRun_->FactorThreads = ThreadCount();
     }
     RunLimitLoop(*limitRun_);
     LimitRuns = limitRun_->Runs;
@@ -796,6 +804,8 @@ void CAnalysis::RunLimit()
     LargestDummyForce = 0.0;
     if (ClearInterruptOnStart) Interrupt = 0;
     Running = 1;
+    runThreads_ = 0;
+    runThreads_ = ThreadCount();
     const long long start = NowMilliseconds();
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");
     Model->AnalysisComplete = 0;
@@ -817,17 +827,24 @@ void CAnalysis::RunLimit()
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     EquilibriumMax = Equilibrium{};
     PostAnalysisMessage(
-        Format("Running Limit Analysis on Configuration %d, Load Case %s", Model->Config, Model->LC.c_str()), OutputLevel::Minimum,
-        LineColour::Black);
+        Format("Running Limit Analysis on Configuration %d, Load Case %s", Model->Config, Model->LC.c_str()),
+        OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
-    PostAnalysisMessage(Format("  Starting Load Multiplier  = %f", o.StartingLoadMultiplier), OutputLevel::Verbose, LineColour::Black);
-    PostAnalysisMessage(Format("  Load Multiplier Increment = %f", o.LoadMultiplierIncrement), OutputLevel::Verbose, LineColour::Black);
-    PostAnalysisMessage(Format("  Increment Size at Stop    = %f", o.IncrementSizeAtStop), OutputLevel::Verbose, LineColour::Black);
-    PostAnalysisMessage(Format("  Max Trial Stiffnesses     = %d", o.MaxTrialStiffnesses), OutputLevel::Verbose, LineColour::Black);
-    PostAnalysisMessage(Format("  Max Trial Solutions       = %d", o.MaxTrialSolutions), OutputLevel::Verbose, LineColour::Black);
-    PostAnalysisMessage(Format("  Member Convergence        = %f", o.MemberConvergence), OutputLevel::Verbose, LineColour::Black);
+    PostAnalysisMessage(Format("  Starting Load Multiplier  = %f", o.StartingLoadMultiplier), OutputLevel::Verbose,
+                        LineColour::Black);
+    PostAnalysisMessage(Format("  Load Multiplier Increment = %f", o.LoadMultiplierIncrement), OutputLevel::Verbose,
+                        LineColour::Black);
+    PostAnalysisMessage(Format("  Increment Size at Stop    = %f", o.IncrementSizeAtStop), OutputLevel::Verbose,
+                        LineColour::Black);
+    PostAnalysisMessage(Format("  Max Trial Stiffnesses     = %d", o.MaxTrialStiffnesses), OutputLevel::Verbose,
+                        LineColour::Black);
+    PostAnalysisMessage(Format("  Max Trial Solutions       = %d", o.MaxTrialSolutions), OutputLevel::Verbose,
+                        LineColour::Black);
+    PostAnalysisMessage(Format("  Member Convergence        = %f", o.MemberConvergence), OutputLevel::Verbose,
+                        LineColour::Black);
     if (o.StopAtLoadMultiplier != 0.0)
-        PostAnalysisMessage(Format("  Stop at Load Multiplier   = %f", o.StopAtLoadMultiplier), OutputLevel::Verbose, LineColour::Black);
+        PostAnalysisMessage(Format("  Stop at Load Multiplier   = %f", o.StopAtLoadMultiplier), OutputLevel::Verbose,
+                            LineColour::Black);
     PostAnalysisMessage("", OutputLevel::Verbose, LineColour::Black);
     CheckInterrupt();
 
@@ -850,8 +867,8 @@ void CAnalysis::RunLimit()
 
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage(
-        Format("Limit Analysis Complete - Load Factors = %f, %f", ConstantLoadFactor, IncrementedLoadFactor), OutputLevel::Minimum,
-        LineColour::Black);
+        Format("Limit Analysis Complete - Load Factors = %f, %f", ConstantLoadFactor, IncrementedLoadFactor),
+        OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
 
     // The final run's matrices become the engine's for the results steps.
@@ -878,7 +895,8 @@ void CAnalysis::RunLimit()
 
     PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
     PostAnalysisMessage("Equilibrium check summary (kip, kip in)", OutputLevel::Minimum, LineColour::Black);
-    PostAnalysisMessage("      X         Y         Z         MX        MY        MZ", OutputLevel::Minimum, LineColour::Black);
+    PostAnalysisMessage("      X         Y         Z         MX        MY        MZ", OutputLevel::Minimum,
+                        LineColour::Black);
     const double maxima[6] = {EquilibriumMax.X,  EquilibriumMax.Y,  EquilibriumMax.Z,
                               EquilibriumMax.MX, EquilibriumMax.MY, EquilibriumMax.MZ};
     std::string values;
@@ -887,7 +905,8 @@ void CAnalysis::RunLimit()
         values += FormatColumnReal(9, "%.3f", maxima[i]);
     }
     PostAnalysisMessage(values, OutputLevel::Minimum, LineColour::Blue);
-    PostAnalysisMessage(Format("Maximum force in dummy member = %.3f kips", LargestDummyForce), OutputLevel::Minimum, LineColour::Blue);
+    PostAnalysisMessage(Format("Maximum force in dummy member = %.3f kips", LargestDummyForce), OutputLevel::Minimum,
+                        LineColour::Blue);
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage("Analysis complete.", OutputLevel::Minimum, LineColour::Black);
     const double seconds = static_cast<double>(NowMilliseconds() - start) / 1000.0;

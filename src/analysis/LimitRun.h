@@ -20,6 +20,7 @@
 // forces in kips, displacements in inches.
 
 #include "analysis/BandMatrix.h"
+#include "analysis/BandedSolver.h"
 #include "analysis/ElementMatrices.h"
 #include "analysis/ResultData.h"
 #include "model/Common.h"
@@ -103,6 +104,12 @@ public:
     bool Quiet = false;
     CBandMatrix K;
     CRowMatrix P, X;
+    // The solver's scratch and what its factor did with each equation.
+    CBandSolver Solver;
+    std::vector<char> Pivots;
+    // Threads that share a wide band's factorisation (1 in a CVA, whose runs
+    // already fill the threads).
+    int FactorThreads = 1;
     bool FirstX = true;
 
     std::vector<double> StiffnessFactor, SavedStiffnessFactor;

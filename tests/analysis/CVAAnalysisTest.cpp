@@ -226,7 +226,7 @@ TEST(CVAAnalysis, FailuresEndTheAnalysisWithInvalidResults)
         LimitTestModel m(ThreeBars("CVA = T; Runs = 40; CVA Seed = 3;"));
         CAnalysis& engine = m.Engine();
         engine.Model = m.model.get();
-        engine.ThreadCount = 2;
+        engine.Threads = 2;
         engine.RunAnalysis([&](const ProgressLine& l) {
             m.lines.emplace_back(LineCode(l), l.Text);
             if (l.Text.rfind(stopAt, 0) == 0) engine.Interrupt = 1;

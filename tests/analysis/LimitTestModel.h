@@ -37,7 +37,7 @@ struct LimitTestModel {
         lines.clear();
         CAnalysis& engine = *model->AnalysisEngine;
         engine.Model = model.get();
-        engine.ThreadCount = threads;
+        engine.Threads = threads;
         engine.RunAnalysis([this](const ProgressLine& l) { lines.emplace_back(LineCode(l), l.Text); });
         return engine.ResultsValid.load() != 0;
     }
