@@ -1,6 +1,7 @@
 // The cost of one run of the limit analysis's run loop against one assembly
 // and one solve of the linear analysis, on synthetic towers of about 500 and
-// 2,000 joints (truss). Goal: a run costs at most 1.3 x (assembly + solve).
+// 2,000 joints (truss), on one thread. Goal: a run costs at most 1.3 x
+// (assembly + solve).
 //
 // BM_AssemblyAndSolve: per iteration the linear steps of one load case on a
 // prepared engine: zeroing, CreateK, CreateX, CreateP, Solve.
@@ -49,6 +50,7 @@ bool PrepareEngine(benchmark::State& state, CModelData& model)
         return false;
     }
     engine.QuietMode = 1;
+    engine.Threads = 1; // both sides solve on one thread
     engine.CurrentLoadCaseColumn = engine.FindLimitLoadCase();
     engine.DofPerJoint = 3;
     engine.InitArrays();
