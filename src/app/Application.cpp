@@ -7,12 +7,16 @@
 CApplication::CApplication() : document_(std::make_unique<CModelDocument>())
 {
     document_->SetBeforeModelChange([this] { StopWorkers(); });
+    document_->SetUpdateManager(&updates_);
+    updates_.SetStopHandler([this] { StopWorkers(); });
 }
 
 CApplication::~CApplication()
 {
     StopWorkers();
     document_->SetBeforeModelChange(nullptr);
+    document_->SetUpdateManager(nullptr);
+    updates_.SetStopHandler(nullptr);
 }
 
 bool CApplication::Open(const std::string& path, ModelFileCheckResult& check)
@@ -69,8 +73,4 @@ void CApplication::StopWorkers()
     analysis_.Stop();
 }
 
-void CApplication::DeliverUpdate(UpdateEvent event, std::intptr_t param)
-{
-    if (event == EVENT_STOPANALYSIS) StopWorkers();
-    updates_.Deliver(event, param);
-}
+void CApplication::DeliverUpdate(UpdateEvent event, std::intptr_t param) { updates_.ProcessEvent(event, param); }

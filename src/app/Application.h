@@ -67,8 +67,9 @@ public:
     // ---- events
     // Receivers of the application's events register here.
     CUpdateManager& Updates() { return updates_; }
-    // An event raised by the core, on the user-interface thread: a stop event
-    // stops both workers, then every receiver gets the event.
+    // An event raised by the core: broadcast by the update manager on the
+    // user-interface thread (posted from any other thread); a stop event stops
+    // both workers first, even during another broadcast.
     void DeliverUpdate(UpdateEvent event, std::intptr_t param = 0);
 
     // Test access.
