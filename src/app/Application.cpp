@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "analysis/AnalysisJob.h"
+#include "app/FileOpen.h"
 #include "checker/ModelChecker.h"
 #include "model/ModelData.h"
 
@@ -23,6 +24,13 @@ bool CApplication::Open(const std::string& path, ModelFileCheckResult& check)
 {
     if (IsStopping()) return false;
     return document_->Open(path, check);
+}
+
+bool CApplication::ConvertAndOpen(const std::string& oldPath, const std::string& newPath, ModelFileCheckResult& check)
+{
+    if (IsStopping()) return false;
+    if (!ConvertOldModelFile(oldPath, newPath)) return false;
+    return document_->Open(newPath, check);
 }
 
 bool CApplication::New()

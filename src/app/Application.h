@@ -35,6 +35,9 @@ public:
     bool Open(const std::string& path, ModelFileCheckResult& check);
     bool New();
     bool Save(const std::string& path);
+    // File Open of a version-8 file: converts it into newPath and opens that;
+    // a failed conversion (its reason shown) opens nothing.
+    bool ConvertAndOpen(const std::string& oldPath, const std::string& newPath, ModelFileCheckResult& check);
     // The open model's file path; empty for a model never saved.
     std::string PathName() const { return document_->GetPathName(); }
     // The lines an open that found errors shows in the analysis pane, in red.
