@@ -62,6 +62,11 @@ CMainFrame::CMainFrame(CWxServices& services)
     updates_ = std::make_unique<CUpdateRegistration>(
         app_->Updates(), [this](UpdateEvent event, std::intptr_t param) { OnUpdateEvent(event, param); });
     services_.onEvent = [this](UpdateEvent event, std::intptr_t param) { app_->DeliverUpdate(event, param); };
+    // Worker events wait in the update manager and are broadcast on this thread
+    // after the broadcast under way; the frame's own queue drops the wake-up
+    // once the frame is gone.
+    services_.onWorkerEvent = [this](UpdateEvent event, std::intptr_t param) { app_->Updates().PostEvent(event, param); };
+    app_->Updates().SetPostNotifier([this] { CallAfter([this] { app_->Updates().DeliverPosted(); }); });
 
     tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
         auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(e.GetItem()));
@@ -78,6 +83,8 @@ CMainFrame::~CMainFrame()
     StopWorkers();
     services_.onTrace = nullptr;
     services_.onEvent = nullptr;
+    services_.onWorkerEvent = nullptr;
+    app_->Updates().SetPostNotifier(nullptr);
     aui_.UnInit();
 }
 
