@@ -73,6 +73,10 @@ CMainFrame::CMainFrame(CWxServices& services)
         if (data && data->index < nodes_.size()) ShowLines(nodes_[data->index]);
     });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        if (e.CanVeto() && saveModified_ && !saveModified_()) {
+            e.Veto();
+            return;
+        }
         StopWorkers();
         e.Skip();
     });
@@ -109,9 +113,20 @@ void CMainFrame::BuildMenus()
 
     // While a stop waits for a worker no command may start.
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!app_->IsStopping()); });
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { NewModel(); }, wxID_NEW);
+    // A modified model is offered for saving before another replaces it.
+    auto askSavePath = [this] {
+        wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        return dialog.ShowModal() == wxID_OK ? ToCore(dialog.GetPath()) : std::string();
+    };
+    saveModified_ = [this, askSavePath] { return app_->Document().SaveModified(askSavePath); };
     Bind(wxEVT_MENU,
          [this](wxCommandEvent&) {
+             if (saveModified_()) NewModel();
+         },
+         wxID_NEW);
+    Bind(wxEVT_MENU,
+         [this](wxCommandEvent&) {
+             if (!saveModified_()) return;
              wxFileDialog dialog(this, "Open", "", "", "Quarb Files (*.quarb)|*.quarb;*.Quarb|All Files (*.*)|*.*",
                                  wxFD_OPEN | wxFD_FILE_MUST_EXIST);
              if (dialog.ShowModal() == wxID_OK) OpenModel(dialog.GetPath());
