@@ -63,6 +63,12 @@ bool CApplication::RunAnalysis(AnalysisSink sink)
         [model, sink = std::move(sink)](std::stop_token stop) { RunAnalysisJob(model, sink, std::move(stop)); });
 }
 
+bool CApplication::HasAnalysisResults() const
+{
+    const CModelData& model = document_->Model();
+    return model.AnalysisEngine && model.AnalysisEngine->ResultsValid.load() == 1;
+}
+
 bool CApplication::StopAnalysis() { return analysis_.Stop(); }
 
 bool CApplication::RunChecker(IProgressOutput* output)

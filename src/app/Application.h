@@ -54,6 +54,10 @@ public:
     // True when a run was stopped.
     bool StopAnalysis();
     bool IsAnalysisRunning() const { return analysis_.IsRunning(); }
+    // The open model holds results of a finished analysis. Receivers of
+    // EVENT_ANALYSISCOMPLETE read this: an event that arrives after the model was
+    // replaced then shows nothing stale.
+    bool HasAnalysisResults() const;
 
     // ---- the model checker
     // Starts a checker run; output (may be null) must live until the run ends or

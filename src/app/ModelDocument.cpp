@@ -138,13 +138,12 @@ bool CModelDocument::EditFile(EditFileStruct& edit)
     LogMessage("CQUARB9Doc::EditFile - stopping model checker and analysis");
     BeforeModelChange();
     LogMessage("CQUARB9Doc::EditFile - saving undo information");
-    SaveUndoInfo();
+    std::unique_ptr<CUndoInfo> snapshot = MakeUndoSnapshot();
     LogMessage("CQUARB9Doc::EditFile - saving file changes");
-    if (!file_->EditFile(&edit)) {
-        // Nothing changed: the snapshot would only repeat the model.
-        undo_.pop_front();
-        return false;
-    }
+    // A refused edit changed nothing: its snapshot would only repeat the model,
+    // and keeping it would push the oldest one out.
+    if (!file_->EditFile(&edit)) return false;
+    PushUndoSnapshot(std::move(snapshot));
     LogMessage("CQUARB9Doc::EditFile - SetModifiedFlag(TRUE)");
     modified_ = true;
     LogMessage("CQUARB9Doc::EditFile - processing event - EVENT_EDITFILE");
@@ -153,7 +152,15 @@ bool CModelDocument::EditFile(EditFileStruct& edit)
     return true;
 }
 
-void CModelDocument::SaveUndoInfo()
+void CModelDocument::SaveUndoInfo() { PushUndoSnapshot(MakeUndoSnapshot()); }
+
+void CModelDocument::PushUndoSnapshot(std::unique_ptr<CUndoInfo> snapshot)
+{
+    undo_.push_front(std::move(snapshot));
+    while (undo_.size() > kMaxUndoSteps) undo_.pop_back();
+}
+
+std::unique_ptr<CUndoInfo> CModelDocument::MakeUndoSnapshot() const
 {
     auto snapshot = std::make_unique<CUndoInfo>();
     file_->GetAllLines(snapshot->Lines);
@@ -163,8 +170,7 @@ void CModelDocument::SaveUndoInfo()
         snapshot->GridTopRow = editPane_->GetGridTopIndex();
         editPane_->GetSelectedRows(snapshot->SelectedRows);
     }
-    undo_.push_front(std::move(snapshot));
-    while (undo_.size() > kMaxUndoSteps) undo_.pop_back();
+    return snapshot;
 }
 
 void CModelDocument::ClearUndoInfo() { undo_.clear(); }

@@ -130,6 +130,8 @@ private:
     void Raise(UpdateEvent event, std::intptr_t param = 0);
     void Replace(std::unique_ptr<CModelData> model, std::unique_ptr<CModelFile> file);
     bool Reload(const std::function<bool(CModelFile&)>& read);
+    std::unique_ptr<CUndoInfo> MakeUndoSnapshot() const;
+    void PushUndoSnapshot(std::unique_ptr<CUndoInfo> snapshot);
 
     std::function<void()> beforeChange_;
     CUpdateManager* updates_ = nullptr;

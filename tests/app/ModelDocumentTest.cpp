@@ -187,8 +187,9 @@ TEST(ModelDocument, OpeningTable)
             ASSERT_TRUE(doc.Save(doc.GetPathName()));
             EXPECT_EQ(ReadBytes(previous), before);
         }
-        if (c.readOnly && c.expect == Read)
+        if (c.readOnly && c.expect == Read) {
             EXPECT_NE(fs::status(path).permissions() & fs::perms::owner_write, fs::perms::none);
+        }
         if (c.message[0]) {
             const std::vector<std::string> texts = services.messages.Texts();
             EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
@@ -257,6 +258,14 @@ TEST(ModelDocument, TwentyFiveEditsKeepTwentySnapshotsAndUndoRestoresLinesAndPan
     ASSERT_EQ(doc.UndoCount(), 20u);
     // Newest first: snapshot 0 was taken before edit 25, snapshot 19 before edit 6.
     EXPECT_EQ(doc.UndoSnapshot(0)->GridTopRow, 25);
+    EXPECT_EQ(doc.UndoSnapshot(19)->GridTopRow, 6);
+    // An edit the store refuses changes nothing and pushes no snapshot out.
+    EditFileStruct refused;
+    refused.LineType = EditOperation::BodyLine; // without its line
+    doc.SetModifiedFlag(false);
+    EXPECT_FALSE(doc.EditFile(refused));
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_EQ(doc.UndoCount(), 20u);
     EXPECT_EQ(doc.UndoSnapshot(19)->GridTopRow, 6);
 
     UpdateMessageCode heard{};

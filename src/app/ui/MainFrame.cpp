@@ -241,5 +241,5 @@ void CMainFrame::StopWorkers()
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
     // The application object has already stopped its workers for EVENT_STOPANALYSIS.
-    if (event == EVENT_ANALYSISCOMPLETE) SetStatusText("Analysis complete");
+    if (event == EVENT_ANALYSISCOMPLETE && app_->HasAnalysisResults()) SetStatusText("Analysis complete");
 }
