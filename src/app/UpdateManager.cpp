@@ -75,16 +75,21 @@ void CUpdateManager::DeliverPosted()
 
 void CUpdateManager::DeliverPostedNow()
 {
+    // One loop delivers them all: the end of each broadcast below must not start
+    // another loop inside this one.
+    if (deliveringPosted_) return;
+    deliveringPosted_ = true;
     for (;;) {
         std::pair<UpdateEvent, std::intptr_t> next;
         {
             std::lock_guard lock(postedMutex_);
-            if (posted_.empty()) return;
+            if (posted_.empty()) break;
             next = posted_.front();
             posted_.pop_front();
         }
         Broadcast(next.first, next.second);
     }
+    deliveringPosted_ = false;
 }
 
 void CUpdateManager::Broadcast(UpdateEvent event, std::intptr_t param)

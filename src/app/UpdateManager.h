@@ -133,6 +133,7 @@ private:
     IUpdateWindow* slots_[kUpdateSlotCount] = {};
     bool ignoreNewEvents_ = false;
     int depth_ = 0;
+    bool deliveringPosted_ = false;
     std::deque<UpdateMessageData> queue_;
     std::vector<IUpdateReceiver*> receivers_;
     std::thread::id uiThread_;

@@ -314,4 +314,15 @@ TEST(UpdateManager, AWorkerEventLandsAfterTheCurrentBroadcast)
     EXPECT_TRUE(windows.log.empty());
     manager.DeliverPosted();
     EXPECT_EQ(windows.log, (Log{"9:1011/4"}));
+
+    // Many posted events are delivered in order, one after the other.
+    windows.log.clear();
+    std::thread many([&manager] {
+        for (int step = 1; step <= 2000; ++step) manager.PostEvent(EVENT_CHECKERPROGRESS, step);
+    });
+    many.join();
+    manager.DeliverPosted();
+    ASSERT_EQ(windows.log.size(), 2000u);
+    EXPECT_EQ(windows.log.front(), "9:1011/1");
+    EXPECT_EQ(windows.log.back(), "9:1011/2000");
 }
