@@ -1,7 +1,9 @@
 // The linear analysis of synthetic towers of about 500, 2,000 and 5,000 joints:
 // truss and frame, 1 and 40 load cases, with and without tension-only bracing,
-// two leg extensions (so several configurations). Generation is done before the
-// timed part; each iteration runs the whole analysis of every configuration.
+// two leg extensions (so several configurations), on one thread; and the 2,000-joint
+// truss with 40 load cases, linear and tension-only, on 1 and 8 threads. Generation
+// is done before the timed part; each iteration runs the whole analysis of every
+// configuration (wall-clock time).
 #include "analysis/Analysis.h"
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
@@ -36,6 +38,7 @@ void BM_LinearAnalysis(benchmark::State& state)
         return;
     }
     model.AnalysisEngine->Model = &model;
+    model.AnalysisEngine->Threads = state.range(4) > 0 ? static_cast<int>(state.range(4)) : 1;
     for (auto _ : state) {
         model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
         if (!model.AnalysisEngine->ResultsValid.load()) {
@@ -49,8 +52,16 @@ void BM_LinearAnalysis(benchmark::State& state)
 
 } // namespace
 
-// Arguments: joints, frame (0/1), load cases, tension-only (0/1).
+// Arguments: joints, frame (0/1), load cases, tension-only (0/1), threads.
 BENCHMARK(BM_LinearAnalysis)
-    ->ArgsProduct({{500, 2000, 5000}, {0, 1}, {1, 40}, {0, 1}})
+    ->ArgsProduct({{500, 2000, 5000}, {0, 1}, {1, 40}, {0, 1}, {1}})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_LinearAnalysis)
+    ->Name("BM_Threads")
+    ->ArgsProduct({{2000}, {0}, {40}, {0, 1}, {1, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
     ->Iterations(1);

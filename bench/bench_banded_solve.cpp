@@ -1,5 +1,6 @@
-// The banded solve beside LAPACK's banded Cholesky (dpbtrf + dpbtrs) on the very
-// same band memory: our store's rows are LAPACK's lower band columns.
+// The banded solve beside OpenBLAS's banded Cholesky (LAPACK dpbtrf + dpbtrs, tuned
+// kernels, one thread) on the very same band memory: our store's rows are LAPACK's
+// lower band columns.
 #include "analysis/BandedSolver.h"
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <random>
 
 extern "C" {
+void openblas_set_num_threads(int threads);
 void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info);
 void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab, const int* ldab,
              double* b, const int* ldb, int* info);
@@ -54,6 +56,7 @@ void BM_LapackBanded(benchmark::State& state)
     const int lc = static_cast<int>(state.range(2));
     CBandMatrix base;
     MakeBand(base, n, hb);
+    openblas_set_num_threads(1);
     for (auto _ : state) {
         state.PauseTiming();
         CBandMatrix K = base;
@@ -67,6 +70,42 @@ void BM_LapackBanded(benchmark::State& state)
     }
 }
 
+// The factorisation alone, beside dpbtrf alone.
+void BM_FactorBanded(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int hb = static_cast<int>(state.range(1));
+    CBandMatrix base;
+    MakeBand(base, n, hb);
+    CBandSolver solver;
+    std::vector<char> pivots;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CBandMatrix K = base;
+        state.ResumeTiming();
+        solver.Factor(K, {}, pivots, nullptr, static_cast<int>(state.range(2)));
+        benchmark::DoNotOptimize(K.Data());
+    }
+}
+
+void BM_LapackFactor(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int hb = static_cast<int>(state.range(1));
+    CBandMatrix base;
+    MakeBand(base, n, hb);
+    openblas_set_num_threads(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CBandMatrix K = base;
+        state.ResumeTiming();
+        const int kd = hb - 1, ldab = hb;
+        int info = 0;
+        dpbtrf_("L", &n, &kd, K.Data(), &ldab, &info);
+        benchmark::DoNotOptimize(K.Data());
+    }
+}
+
 } // namespace
 
 // Equations and half-bandwidths of synthetic towers of about 500, 2,000 and 5,000
@@ -76,3 +115,11 @@ void BM_LapackBanded(benchmark::State& state)
         ->Args({30000, 240, 1})->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_SolveBanded)->BAND_CASES;
 BENCHMARK(BM_LapackBanded)->BAND_CASES;
+#define FACTOR_CASES                                                                                          \
+    Args({1500, 60, 1})->Args({6000, 90, 1})->Args({15000, 120, 1})->Args({30000, 240, 1})->Args({20000, 600, 1}) \
+        ->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FactorBanded)->FACTOR_CASES;
+// A frame-sized band's factorisation on 1, 4 and 8 threads (wall-clock).
+BENCHMARK(BM_FactorBanded)->Name("BM_FactorThreads")->Args({20000, 600, 1})->Args({20000, 600, 4})->Args({20000, 600, 8})
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LapackFactor)->FACTOR_CASES;

@@ -2,6 +2,7 @@
 
 #include "analysis/BandedSolver.h"
 #include "analysis/ElementMatrices.h"
+#include "analysis/ParallelJobs.h"
 #include "analysis/Renumber.h"
 #include "checker/ModelChecker.h"
 #include "model/ComponentConfiguration.h"
@@ -22,15 +23,21 @@
 #include "model/VStringLoad.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace {
 
 constexpr double kNominalArea = 0.01;      // in^2, a removed or hanger member in the stiffness
 constexpr double kPlateLinkStiffness = 1000000.0;
 constexpr int kTensionOnlyRunsPerQuestion = 25;
+// Lanes of a tension-only run each hold a band of their own: never more lanes than fit this.
+constexpr double kLaneMemoryBytes = 2.0 * 1024 * 1024 * 1024;
+// A linear configuration's load cases go to a thread in groups of at least this many.
+constexpr int kColumnsPerSolveThread = 8;
 
 bool IsGiven(double v) { return v != kMissingValue; }
 
@@ -61,8 +68,21 @@ FrameElementProperties FrameProperties(const CMember& m, const CMaterial* mat, d
 CAnalysis::CAnalysis() = default;
 CAnalysis::~CAnalysis() = default;
 
+int CAnalysis::ThreadCount() const
+{
+    if (runThreads_ > 0) return runThreads_; // read once per run
+    int threads = Threads;
+    if (threads <= 0) threads = Profile().GetInt("Analysis", "Threads", 0);
+    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(threads, 1, 256);
+}
+
 void CAnalysis::PostAnalysisMessage(const std::string& text, OutputLevel level, LineColour colour, bool evenWhenQuiet)
 {
+    if (redirect_) {
+        redirect_(PostedLine{text, level, colour, evenWhenQuiet});
+        return;
+    }
     if (QuietMode && !evenWhenQuiet) return;
     if (sink_ && *sink_) (*sink_)(ProgressLine{text, level, colour});
     if (Model) Model->AnalysisOutput.push_back(text);
@@ -70,7 +90,8 @@ void CAnalysis::PostAnalysisMessage(const std::string& text, OutputLevel level, 
 
 void CAnalysis::CheckInterrupt() const
 {
-    if (Interrupt.load()) throw CQuarbError("Analysis failed - user interupted.");
+    if (Interrupt.load() || (interruptSource_ && interruptSource_->load()) || (abandonSource_ && abandonSource_->load()))
+        throw CQuarbError("Analysis failed - user interupted.");
 }
 
 void CAnalysis::RunAnalysis(const AnalysisSink& sink)
@@ -126,6 +147,8 @@ void CAnalysis::RunLinear()
     TensionOnly = 0;
     if (ClearInterruptOnStart) Interrupt = 0;
     Running = 1;
+    runThreads_ = 0;
+    runThreads_ = ThreadCount();
     const auto start = std::chrono::steady_clock::now();
 
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");
@@ -207,53 +230,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
         CheckInterrupt();
         CalcMemberForces(0);
     } else {
-        CheckInterrupt();
-        for (int lc = 1; lc <= n; ++lc) {
-            CheckInterrupt();
-            const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(lc));
-            PostAnalysisMessage("  Analyzing load case " + label, OutputLevel::Verbose, LineColour::Black);
-            for (int i = 1; i <= Config->MemberCount(); ++i) {
-                CMember* member = Config->Members.Get(i);
-                if (!member) throw CQuarbError("Analysis failed - invalid pointer to member.");
-                if (!member->MemberGroup) throw CQuarbError("Analysis failed - invalid pointer to member group.");
-                if (member->MemberGroup->IsPrimary() && member->MemberGroup->TO) member->Removed = 0;
-            }
-            int runs = 0;
-            int limit = kTensionOnlyRunsPerQuestion;
-            for (;;) {
-                if (runs >= limit) {
-                    // A stop requested meanwhile answers the question "No" at once.
-                    CheckInterrupt();
-                    const std::string question = Format(
-                        "A solution to the analysis could not be found after %d runs. Would you like to try an "
-                        "additional %d runs?",
-                        runs, kTensionOnlyRunsPerQuestion);
-                    if (AskMessage(question, MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes ||
-                        Interrupt.load())
-                        throw CQuarbError("Analysis failed - could not find tension only solution.");
-                    limit += kTensionOnlyRunsPerQuestion;
-                }
-                ++runs;
-                InitLoadCase(lc);
-                CheckInterrupt();
-                CreateK();
-                CheckInterrupt();
-                CreateX(lc, lc);
-                CheckInterrupt();
-                CreateP(lc, lc);
-                CheckInterrupt();
-                if (memberLoads) AddMemberLoads(lc, lc);
-                Solve(lc, lc, OutputLevel::Normal);
-                CheckInterrupt();
-                if (!TensionOnlyChange(lc)) break;
-                PostAnalysisMessage("  Tension only member stiffness changed - reanalyzing load case " + label + ".",
-                                    OutputLevel::Normal, LineColour::Black);
-                PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
-            }
-            PostAnalysisMessage("  Tension only solution found for load case " + label + ".", OutputLevel::Normal, LineColour::Black);
-            PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
-            CalcMemberForces(lc);
-        }
+        RunTensionOnly();
     }
     CheckFiniteSolution();
     Model->ResultsValid = 1;
@@ -315,6 +292,244 @@ void CAnalysis::CheckFiniteReactions()
     for (const Reaction& r : Reactions)
         for (double v : {r.FX, r.FY, r.FZ, r.MX, r.MY, r.MZ})
             if (!std::isfinite(v)) FailNotFinite(r.LoadCase, Format("reactions (joint %d)", r.Joint));
+}
+
+int CAnalysis::RemovedOf(int index, const CMember* member) const
+{
+    if (!localRemoved_.empty()) return localRemoved_[static_cast<std::size_t>(index)];
+    return member->Removed;
+}
+
+void CAnalysis::SetRemoved(int index, CMember* member, int value)
+{
+    if (!localRemoved_.empty())
+        localRemoved_[static_cast<std::size_t>(index)] = static_cast<char>(value);
+    else
+        member->Removed = value;
+}
+
+// A lane analyses load cases of this engine's configuration: same numbering and
+// band, matrices of its own holding one load case column.
+void CAnalysis::PrepareLane(CAnalysis& lane) const
+{
+    lane.Model = Model;
+    lane.Config = Config;
+    lane.QuietMode = QuietMode;
+    lane.interruptSource_ = &Interrupt;
+    lane.LoadCaseCount = LoadCaseCount;
+    lane.DofPerJoint = DofPerJoint;
+    lane.TensionOnly = TensionOnly;
+    lane.EquationCount = EquationCount;
+    lane.HalfBandwidth = HalfBandwidth;
+    lane.PositionTable = PositionTable;
+    lane.JointMap = JointMap;
+    lane.AppliedLoads.assign(static_cast<std::size_t>(LoadCaseCount) + 1, Equilibrium{});
+    lane.P.Allocate(EquationCount + 1, 2);
+    lane.X.Allocate(EquationCount + 1, 2);
+    lane.K.Allocate(EquationCount, HalfBandwidth);
+    lane.localRemoved_.assign(static_cast<std::size_t>(Config->MemberCount()) + 1, 0);
+}
+
+bool CAnalysis::IterateLoadCase(int lc, LoadCaseSlot& slot, const SharedFactor* shared, bool allowQuestion)
+{
+    ColumnBase = lc - 1;
+    LargestDummyForce = 0.0;
+    const bool memberLoads = Config->HasIT || Config->HasTemp;
+    const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(lc));
+    if (slot.runs == 0) {
+        CheckInterrupt();
+        PostAnalysisMessage("  Analyzing load case " + label, OutputLevel::Verbose, LineColour::Black);
+        // Every load case starts with all tension-only members in.
+        for (int i = 1; i <= Config->MemberCount(); ++i) {
+            CMember* member = Config->Members.Get(i);
+            if (!member) throw CQuarbError("Analysis failed - invalid pointer to member.");
+            if (!member->MemberGroup) throw CQuarbError("Analysis failed - invalid pointer to member group.");
+            localRemoved_[static_cast<std::size_t>(i)] = static_cast<char>(member->Removed);
+            if (member->MemberGroup->IsPrimary() && member->MemberGroup->TO) localRemoved_[static_cast<std::size_t>(i)] = 0;
+        }
+        slot.limit = kTensionOnlyRunsPerQuestion;
+    } else {
+        localRemoved_ = slot.removed;
+    }
+    for (;;) {
+        if (slot.runs >= slot.limit) {
+            if (!allowQuestion) {
+                // The question waits until every line before it is shown.
+                slot.removed = localRemoved_;
+                slot.waitingForQuestion = true;
+                return false;
+            }
+            // A stop requested meanwhile answers the question "No" at once.
+            CheckInterrupt();
+            const std::string question = Format(
+                "A solution to the analysis could not be found after %d runs. Would you like to try an "
+                "additional %d runs?",
+                slot.runs, kTensionOnlyRunsPerQuestion);
+            if (AskMessage(question, MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes ||
+                Interrupt.load() || (interruptSource_ && interruptSource_->load()))
+                throw CQuarbError("Analysis failed - could not find tension only solution.");
+            slot.limit += kTensionOnlyRunsPerQuestion;
+        }
+        ++slot.runs;
+        const bool sharedTrial = slot.runs == 1 && shared;
+        trialFactor_ = sharedTrial ? shared : nullptr;
+        InitLoadCase(lc);
+        CheckInterrupt();
+        if (sharedTrial)
+            PostAnalysisMessage("  Creating stiffness matrix K[].", OutputLevel::Verbose, LineColour::Black);
+        else
+            CreateK();
+        CheckInterrupt();
+        CreateX(lc, lc);
+        CheckInterrupt();
+        CreateP(lc, lc);
+        CheckInterrupt();
+        if (memberLoads) AddMemberLoads(lc, lc);
+        Solve(lc, lc, OutputLevel::Normal);
+        trialFactor_ = nullptr;
+        CheckInterrupt();
+        if (!TensionOnlyChange(lc)) break;
+        PostAnalysisMessage("  Tension only member stiffness changed - reanalyzing load case " + label + ".", OutputLevel::Normal,
+                            LineColour::Black);
+        PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
+    }
+    PostAnalysisMessage("  Tension only solution found for load case " + label + ".", OutputLevel::Normal, LineColour::Black);
+    PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
+    CalcMemberForces(lc);
+
+    slot.waitingForQuestion = false;
+    slot.removed = localRemoved_;
+    slot.x.resize(static_cast<std::size_t>(EquationCount) + 1);
+    slot.p.resize(static_cast<std::size_t>(EquationCount) + 1);
+    for (int r = 0; r <= EquationCount; ++r) {
+        slot.x[static_cast<std::size_t>(r)] = X(r, 1);
+        slot.p[static_cast<std::size_t>(r)] = P(r, 1);
+    }
+    slot.applied = AppliedLoads[static_cast<std::size_t>(lc)];
+    slot.largestDummyForce = LargestDummyForce;
+    return true;
+}
+
+// The load cases of a configuration with tension-only members, each iterated
+// until its tension-only members settle, on as many lanes as threads.
+void CAnalysis::RunTensionOnly()
+{
+    const int n = LoadCaseCount;
+    CheckInterrupt();
+    if (n <= 0) return;
+
+    // What the lanes read of the configuration is made now, before they share it.
+    bool shareable = true;
+    try {
+        Config->GetSeismicLoads();
+        Config->GetDeadLoads();
+        Config->GetWindLoads();
+        Config->GetVStringLoads();
+    } catch (...) {
+        shareable = false; // the failure comes again, in its place, on one thread
+    }
+    for (int i = 1; i <= Config->MemberCount(); ++i) {
+        CMember* member = Config->Members.Get(i);
+        if (!member || !member->MemberGroup || !member->MemberGroup->IsPrimary()) continue;
+        auto& forces = member->Forces.Ensure();
+        if (forces.size() < static_cast<std::size_t>(n) + 1) forces.resize(static_cast<std::size_t>(n) + 1);
+    }
+
+    int threads = shareable ? std::min(ThreadCount(), n) : 1;
+    const double bandBytes = 8.0 * EquationCount * std::max(HalfBandwidth, 1);
+    threads = std::max(1, std::min(threads, static_cast<int>(kLaneMemoryBytes / std::max(bandBytes, 1.0)) - 1));
+
+    // The first trial of every load case has all tension-only members in: one factor serves them all.
+    std::unique_ptr<SharedFactor> shared;
+    {
+        CAnalysis lane;
+        PrepareLane(lane);
+        lane.redirect_ = [](const PostedLine&) {};
+        try {
+            for (int i = 1; i <= Config->MemberCount(); ++i) {
+                CMember* member = Config->Members.Get(i);
+                if (!member || !member->MemberGroup) throw CQuarbError("invalid member");
+                lane.localRemoved_[static_cast<std::size_t>(i)] = static_cast<char>(member->Removed);
+                if (member->MemberGroup->IsPrimary() && member->MemberGroup->TO)
+                    lane.localRemoved_[static_cast<std::size_t>(i)] = 0;
+            }
+            lane.CreateK();
+            lane.CreateX(1, 1);
+            shared = std::make_unique<SharedFactor>();
+            shared->K = std::move(lane.K);
+            lane.solver_.Factor(shared->K, lane.Prescribed, shared->pivots,
+                                [&](int equation) { shared->zeroPivots.push_back(equation); }, ThreadCount());
+        } catch (...) {
+            shared.reset(); // each trial then builds its own matrix and meets the fault in its place
+        }
+    }
+
+    std::vector<std::unique_ptr<CAnalysis>> lanes;
+    for (int t = 0; t < threads; ++t) {
+        lanes.push_back(std::make_unique<CAnalysis>());
+        PrepareLane(*lanes.back());
+    }
+    // Once a load case fails, the lanes drop what they hold: it would never be shown.
+    std::atomic<int> abandon{0};
+    for (auto& lane : lanes) lane->abandonSource_ = &abandon;
+    std::unique_ptr<CAnalysis> questionLane;
+    std::vector<LoadCaseSlot> slots(static_cast<std::size_t>(n));
+    std::exception_ptr failure;
+
+    RunOrderedJobs(
+        n, threads,
+        [&](int job, int laneIndex) {
+            CAnalysis& lane = *lanes[static_cast<std::size_t>(laneIndex)];
+            LoadCaseSlot& slot = slots[static_cast<std::size_t>(job)];
+            lane.redirect_ = [&slot](const PostedLine& line) { slot.lines.push_back(line); };
+            try {
+                lane.IterateLoadCase(job + 1, slot, shared.get(), false);
+            } catch (...) {
+                slot.failure = std::current_exception();
+            }
+        },
+        [&](int job) {
+            const int lc = job + 1;
+            LoadCaseSlot& slot = slots[static_cast<std::size_t>(job)];
+            for (const PostedLine& line : slot.lines) PostAnalysisMessage(line.text, line.level, line.colour, line.evenWhenQuiet);
+            slot.lines.clear();
+            if (slot.failure) {
+                failure = slot.failure;
+                abandon = 1;
+                return false;
+            }
+            if (slot.waitingForQuestion) {
+                // Every line before the question is shown: ask it here and go on on this thread.
+                try {
+                    if (!questionLane) {
+                        questionLane = std::make_unique<CAnalysis>();
+                        PrepareLane(*questionLane);
+                    }
+                    questionLane->redirect_ = [this](const PostedLine& line) {
+                        PostAnalysisMessage(line.text, line.level, line.colour, line.evenWhenQuiet);
+                    };
+                    questionLane->IterateLoadCase(lc, slot, shared.get(), true);
+                } catch (...) {
+                    failure = std::current_exception();
+                    abandon = 1;
+                    return false;
+                }
+            }
+            for (int r = 0; r <= EquationCount; ++r) {
+                X(r, lc) = slot.x[static_cast<std::size_t>(r)];
+                P(r, lc) = slot.p[static_cast<std::size_t>(r)];
+            }
+            AppliedLoads[static_cast<std::size_t>(lc)] = slot.applied;
+            LargestDummyForce = std::max(LargestDummyForce, slot.largestDummyForce);
+            if (lc == n) {
+                // The members keep the tension-only state of the last load case.
+                for (int i = 1; i <= Config->MemberCount(); ++i)
+                    if (CMember* member = Config->Members.Get(i)) member->Removed = slot.removed[static_cast<std::size_t>(i)];
+            }
+            slot = LoadCaseSlot{};
+            return true;
+        });
+    if (failure) std::rethrow_exception(failure);
 }
 
 void CAnalysis::ComputeEquilibriumResiduals()
@@ -476,7 +691,7 @@ void CAnalysis::CreateK()
         const CMaterial* material = group->Material;
         const CSectionV9* section = group->Section;
         const double E = material ? material->E : 0.0;
-        const bool nominal = group->MType == -4 || member->Removed;
+        const bool nominal = group->MType == -4 || RemovedOf(i, member);
         if (L <= 0.0) continue; // a member of no length adds no stiffness (the checker reports it)
         if (DofPerJoint == 3) {
             double s;
@@ -581,9 +796,9 @@ void CAnalysis::InitLoadCase(int loadCase)
     PostAnalysisMessage("  Initializing P, K, & X arrays for load case " +
                             Model->GetLoadCaseLabel(static_cast<std::uint16_t>(loadCase)) + ".",
                         OutputLevel::Verbose, LineColour::Black);
-    P.ZeroColumn(loadCase);
-    X.ZeroColumn(loadCase);
-    K.Zero();
+    P.ZeroColumn(Col(loadCase));
+    X.ZeroColumn(Col(loadCase));
+    if (!trialFactor_) K.Zero(); // a trial on the shared factor leaves K alone
     if (static_cast<std::size_t>(loadCase) < AppliedLoads.size())
         AppliedLoads[static_cast<std::size_t>(loadCase)] = Equilibrium{};
 }
@@ -607,13 +822,13 @@ void CAnalysis::CreateX(int first, int last)
             if (type == CSupport::kPin || type == CSupport::kFixed) {
                 const int count = type == CSupport::kPin ? 3 : 6;
                 for (int c = 1; c <= count; ++c) {
-                    X(base + c, m) = 0.0;
+                    X(base + c, Col(m)) = 0.0;
                     Prescribed[static_cast<std::size_t>(base + c)] = 1;
                 }
             } else if (type == CSupport::kSpecDef) {
                 for (int c = 1; c <= DofPerJoint; ++c) {
                     if (!IsGiven(values[c - 1])) continue;
-                    X(base + c, m) = values[c - 1];
+                    X(base + c, Col(m)) = values[c - 1];
                     Prescribed[static_cast<std::size_t>(base + c)] = 1;
                 }
             }
@@ -628,13 +843,14 @@ void CAnalysis::AddLoad(int label, int loadCase, double fx, double fy, double fz
     // Loads at joints that are not analysed are refused (the model checker reports them beforehand).
     if (!joint) throw CQuarbError("Analysis failed - joint not found in joint map.");
     const int base = FirstEquation(label, "Analysis failed - joint not found in joint map.") - 1;
-    P(base + 1, loadCase) += fx;
-    P(base + 2, loadCase) += fy;
-    P(base + 3, loadCase) += fz;
+    const int column = Col(loadCase);
+    P(base + 1, column) += fx;
+    P(base + 2, column) += fy;
+    P(base + 3, column) += fz;
     if (moments && DofPerJoint == 6) {
-        P(base + 4, loadCase) += mx;
-        P(base + 5, loadCase) += my;
-        P(base + 6, loadCase) += mz;
+        P(base + 4, column) += mx;
+        P(base + 5, column) += my;
+        P(base + 6, column) += mz;
     }
     if (static_cast<std::size_t>(loadCase) >= AppliedLoads.size())
         throw CQuarbError("Analysis failed - load case out of range.");
@@ -693,7 +909,7 @@ void CAnalysis::AddMemberLoads(int first, int last)
         if (!member) throw CQuarbError("Analysis joints failed - invalid pointer to member.");
         const CMemberGroup* group = member->MemberGroup;
         if (!group) throw CQuarbError("Analysis joints failed - invalid pointer to member group.");
-        if (!group->IsPrimary() || (member->IT == 0.0 && member->Temp == 0.0) || member->Removed) continue;
+        if (!group->IsPrimary() || (member->IT == 0.0 && member->Temp == 0.0) || RemovedOf(i, member)) continue;
         double F = member->IT;
         if (member->Temp != 0.0 && group->Material && group->Section)
             F -= member->Temp * group->Material->ThermCoef * group->Section->Area * group->Material->E;
@@ -703,8 +919,8 @@ void CAnalysis::AddMemberLoads(int first, int last)
         const double c[3] = {member->Cx, member->Cy, member->Cz};
         for (int m = first; m <= last; ++m)
             for (int d = 0; d < 3; ++d) {
-                P(a + d, m) += F * c[d];
-                P(b + d, m) -= F * c[d];
+                P(a + d, Col(m)) += F * c[d];
+                P(b + d, Col(m)) -= F * c[d];
             }
     }
 }
@@ -715,18 +931,55 @@ void CAnalysis::Solve(int first, int last, OutputLevel level)
     static const char* const kDirections[6] = {
         "translation in the X direction", "translation in the Y direction", "translation in the Z direction",
         "rotation about the X axis",      "rotation about the Y axis",      "rotation about the Z axis"};
-    SolveBanded(K, P, X, Prescribed, first, last, [&](int equation) {
+    auto warn = [&](int equation) {
         const int position = (equation + DofPerJoint - 1) / DofPerJoint;
         const int component = equation - DofPerJoint * (position - 1);
         const int label = static_cast<std::size_t>(position) < PositionTable.size() ? PositionTable[static_cast<std::size_t>(position)] : 0;
         PostAnalysisMessage(Format("    Warning - Joint %d has zero resistance to %s", label, kDirections[component - 1]),
                             OutputLevel::Minimum, LineColour::Red);
-    });
+    };
+    if (const SharedFactor* shared = trialFactor_) {
+        // The factor of this very matrix was made once for every load case: its
+        // warnings are this solve's own.
+        trialFactor_ = nullptr;
+        for (int equation : shared->zeroPivots) warn(equation);
+        solver_.Solve(shared->K, shared->pivots, P, X, Col(first), Col(last));
+        return;
+    }
+    // A lane is one of many threads already: it factorises on its own.
+    solver_.Factor(K, Prescribed, pivots_, warn, redirect_ ? 1 : ThreadCount());
+    SolveLinear(first, last);
+}
+
+// The load case columns against the factor in K, split among threads in column
+// groups when there are many (each column's bits do not depend on its group).
+void CAnalysis::SolveLinear(int first, int last)
+{
+    const int columns = last - first + 1;
+    int threads = redirect_ ? 1 : std::min(ThreadCount(), columns / kColumnsPerSolveThread);
+    if (threads <= 1) {
+        solver_.Solve(K, pivots_, P, X, Col(first), Col(last));
+        return;
+    }
+    std::vector<CBandSolver> solvers(static_cast<std::size_t>(threads));
+    RunOrderedJobs(
+        threads, threads,
+        [&](int job, int lane) {
+            const int from = first + columns * job / threads;
+            const int to = first + columns * (job + 1) / threads - 1;
+            solvers[static_cast<std::size_t>(lane)].Solve(K, pivots_, P, X, Col(from), Col(to));
+        },
+        [](int) { return true; });
 }
 
 // ---------------------------------------------------------------- results
 
 double CAnalysis::CalcMemberForce(const CMember* member, int loadCase)
+{
+    return CalcMemberForce(member, loadCase, member ? member->Removed : 0);
+}
+
+double CAnalysis::CalcMemberForce(const CMember* member, int loadCase, int removed)
 {
     if (!member || !member->MemberGroup) return 0.0;
     const CMemberGroup* group = member->MemberGroup;
@@ -734,7 +987,7 @@ double CAnalysis::CalcMemberForce(const CMember* member, int loadCase)
     const CSectionV9* section = group->Section;
     const double E = material ? material->E : 0.0;
     double F0 = 0.0;
-    if (!member->Removed) {
+    if (!removed) {
         F0 = member->IT;
         if (member->Temp != 0.0 && material && section) F0 -= member->Temp * material->ThermCoef * section->Area * E;
     }
@@ -743,10 +996,11 @@ double CAnalysis::CalcMemberForce(const CMember* member, int loadCase)
     const char* notMapped = "Analysis failed - joint not found in joint map.";
     const int a = FirstEquation(member->JtA, notMapped);
     const int b = FirstEquation(member->JtB, notMapped);
-    const double delta = (X(b, loadCase) - X(a, loadCase)) * member->Cx + (X(b + 1, loadCase) - X(a + 1, loadCase)) * member->Cy +
-                         (X(b + 2, loadCase) - X(a + 2, loadCase)) * member->Cz;
+    const int c = Col(loadCase);
+    const double delta = (X(b, c) - X(a, c)) * member->Cx + (X(b + 1, c) - X(a + 1, c)) * member->Cy +
+                         (X(b + 2, c) - X(a + 2, c)) * member->Cz;
     double area = section ? section->Area : 0.0;
-    if (group->MType == -4 || member->Removed) area = group->MType == 8 ? 0.0 : kNominalArea;
+    if (group->MType == -4 || removed) area = group->MType == 8 ? 0.0 : kNominalArea;
     if (member->Length <= 0.0) return F0;
     return delta * area * E / (12.0 * member->Length) + F0;
 }
@@ -765,11 +1019,12 @@ void CAnalysis::CalcMemberForces(int loadCase)
         auto& forces = member->Forces.Ensure();
         for (int j = first; j <= last; ++j) {
             auto record = std::make_unique<MemberForce>();
-            const double x = CalcMemberForce(member, j);
+            const int removed = RemovedOf(i, member);
+            const double x = CalcMemberForce(member, j, removed);
             if (DofPerJoint == 3) {
                 record->Axial = x;
             } else {
-                const bool nominal = group->MType == -4 || member->Removed;
+                const bool nominal = group->MType == -4 || removed;
                 const CSectionV9* section = group->Section;
                 double F0 = 0.0;
                 FrameElementProperties p;
@@ -790,8 +1045,8 @@ void CAnalysis::CalcMemberForces(int loadCase)
                 const int b = FirstEquation(member->JtB, notMapped);
                 double u[13] = {}, tu[13] = {}, f[13] = {};
                 for (int d = 0; d < 6; ++d) {
-                    u[1 + d] = X(a + d, j);
-                    u[7 + d] = X(b + d, j);
+                    u[1 + d] = X(a + d, Col(j));
+                    u[7 + d] = X(b + d, Col(j));
                 }
                 for (int r = 1; r <= 12; ++r)
                     for (int c = 1; c <= 12; ++c) tu[r] += T[r][c] * u[c];
@@ -826,15 +1081,16 @@ bool CAnalysis::TensionOnlyChange(int loadCase)
         const CMemberGroup* group = member->MemberGroup;
         if (!group) throw CQuarbError("TensionOnlyChange failed - invalid pointer to member group.");
         if (!group->IsPrimary() || !group->TO) continue;
-        const double x = CalcMemberForce(member, loadCase);
-        if (!member->Removed && x < -0.001) {
-            member->Removed = 1;
+        const int removed = RemovedOf(i, member);
+        const double x = CalcMemberForce(member, loadCase, removed);
+        if (!removed && x < -0.001) {
+            SetRemoved(i, member, 1);
             PostAnalysisMessage(Format("  Tension only member %s (%d,%d) removed (%.3f kips).", member->Member.c_str(),
                                        member->JtA, member->JtB, x),
                                 OutputLevel::Normal, LineColour::Black);
             changed = true;
-        } else if (member->Removed && x > 0.001) {
-            member->Removed = 0;
+        } else if (removed && x > 0.001) {
+            SetRemoved(i, member, 0);
             PostAnalysisMessage(Format("  Tension only member %s (%d,%d) restored (%.3f kips).", member->Member.c_str(),
                                        member->JtA, member->JtB, x),
                                 OutputLevel::Normal, LineColour::Black);

@@ -12,15 +12,27 @@
 // user-interface thread only sets the interrupt flag and reads the running and
 // results-valid flags (all atomic). The engine owns its matrices while one
 // configuration is analysed and frees them after it and after every failure.
+//
+// Threads: the load cases of a configuration with tension-only members are
+// iterated on up to ThreadCount() threads, each on a lane (an engine of its own
+// with its matrices, solver and tension-only state) over the same configuration;
+// their progress lines and results are committed in load case order, so a run
+// gives the same lines and the same bits on any number of threads. The first
+// trial of every load case (all tension-only members in) shares one factor.
+// A linear configuration's load cases are solved against one factor, split
+// among the threads by columns.
 
 #include "analysis/BandMatrix.h"
+#include "analysis/BandedSolver.h"
 #include "analysis/ElementMatrices.h"
 #include "analysis/ResultData.h"
 #include "model/ProgressLine.h"
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +67,10 @@ public:
     // Cleared by the caller before the worker starts, so a stop requested
     // between the start and the first check is not lost.
     bool ClearInterruptOnStart = true;
+    // Threads the run may use; 0 = the "Analysis" "Threads" setting, whose default
+    // (0) is every core of the machine.
+    int Threads = 0;
+    int ThreadCount() const;
 
     CModelData* Model = nullptr;
     CConfig* Config = nullptr;
@@ -72,6 +88,7 @@ public:
     void AddMemberLoads(int firstLoadCase, int lastLoadCase);
     void Solve(int firstLoadCase, int lastLoadCase, OutputLevel level);
     double CalcMemberForce(const CMember* member, int loadCase);
+    double CalcMemberForce(const CMember* member, int loadCase, int removed);
     void CalcMemberForces(int loadCase);
     bool TensionOnlyChange(int loadCase);
     void CalcReactions(OutputLevel level);
@@ -93,7 +110,54 @@ public:
     double LargestDummyForce = 0.0;
     int Solutions = 0;
 
+    // A progress line as posted, before the quiet-mode filter.
+    struct PostedLine {
+        std::string text;
+        OutputLevel level = OutputLevel::Minimum;
+        LineColour colour = LineColour::Black;
+        bool evenWhenQuiet = false;
+    };
+    // A factor that the first trials of every load case share (read only).
+    struct SharedFactor {
+        CBandMatrix K;
+        std::vector<char> pivots;
+        std::vector<int> zeroPivots; // equations whose warning each solve repeats
+    };
+
 private:
+    // What one load case of a tension-only configuration hands back to the configuration.
+    struct LoadCaseSlot {
+        std::vector<PostedLine> lines;
+        std::exception_ptr failure;
+        bool waitingForQuestion = false; // stopped at the tension-only question
+        int runs = 0, limit = 0;
+        std::vector<char> removed; // the tension-only state reached
+        std::vector<double> x, p;  // the load case's column of X and P
+        Equilibrium applied;
+        double largestDummyForce = 0.0;
+    };
+    void RunTensionOnly();
+    void SolveLinear(int first, int last);
+    // One load case's tension-only iteration on this lane, from slot's state; false when
+    // it stopped at the question (only while questions are not allowed).
+    bool IterateLoadCase(int lc, LoadCaseSlot& slot, const SharedFactor* shared, bool allowQuestion);
+    void PrepareLane(CAnalysis& lane) const;
+    int Col(int loadCase) const { return loadCase - ColumnBase; }
+    int RemovedOf(int index, const CMember* member) const;
+    void SetRemoved(int index, CMember* member, int value);
+
+    // ---- lane state: a lane redirects its lines, keeps its own tension-only flags
+    // (by member index, used when not empty) and its P and X hold one load case.
+    std::function<void(const PostedLine&)> redirect_;
+    std::vector<char> localRemoved_;
+    int ColumnBase = 0;
+    const std::atomic<int>* interruptSource_ = nullptr;
+    const std::atomic<int>* abandonSource_ = nullptr;
+    const SharedFactor* trialFactor_ = nullptr; // used by the next Solve instead of factorising K
+    CBandSolver solver_;
+    std::vector<char> pivots_;
+    int runThreads_ = 0; // the thread count of the current run
+
     void RunLinear();
     void AnalyzeConfiguration(int c);
     void CheckInterrupt() const;

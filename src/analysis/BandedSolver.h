@@ -7,8 +7,14 @@
 // so an unstable joint comes out with a zero displacement instead of stopping
 // the run.
 //
-// K is overwritten by its factor, P by the reduced right-hand side. Runs on the
-// caller's thread with no state of its own.
+// The elimination is blocked: a panel of rows is eliminated among itself, then the
+// rest of the band takes the panel's update through matrix-matrix products (BLAS
+// dgemm/dtrsm on one thread). Factor and Solve are separate, so one factor serves
+// any number of later solves, also from several threads at once (Solve only reads
+// the factor); a load case solved alone or with others comes out with the same bits. CBandSolver holds nothing but scratch: one per thread.
+//
+// K is overwritten by its factor (row i keeps the eliminated K(i, i..i+hb-1), the
+// diagonal being the pivot), P by the reduced right-hand side.
 
 #include "analysis/BandMatrix.h"
 
@@ -25,8 +31,34 @@ struct BandSolveReport {
     int firstZeroPivot = 0; // the first skipped equation, 0 when none
 };
 
-// prescribed[eq] != 0 marks a prescribed equation (index 0 unused; may be shorter
-// than the equation count, missing entries count as free).
+// What the elimination did with each equation (index 0 unused).
+enum BandPivot : char { PIVOT_ELIMINATED = 0, PIVOT_PRESCRIBED = 1, PIVOT_SKIPPED = 2 };
+
+class CBandSolver {
+public:
+    CBandSolver();
+
+    // Factorises K in place. prescribed[eq] != 0 marks a prescribed equation (index 0
+    // unused; may be shorter than the equation count, missing entries count as free).
+    // pivots receives what became of each equation; onZeroPivot is called for each
+    // skipped pivot in equation order. With threads > 1 a wide band's updates are
+    // shared among that many threads, with the same bits as on one.
+    BandSolveReport Factor(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
+                           const std::function<void(int equation)>& onZeroPivot, int threads = 1);
+
+    // Forward elimination and back substitution of the load case columns
+    // firstColumn..lastColumn of P and X with a factor from Factor.
+    void Solve(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X, int firstColumn,
+               int lastColumn);
+
+private:
+    void SolveColumns(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
+                      int firstColumn, int columns);
+    std::vector<double> panel_, lower_, scaled_, rhs_;
+    std::vector<std::vector<double>> products_; // one per thread of the trailing update
+};
+
+// Factor and Solve in one call, with a solver of its own.
 BandSolveReport SolveBanded(CBandMatrix& K, CRowMatrix& P, CRowMatrix& X, const std::vector<char>& prescribed,
                             int firstColumn, int lastColumn, const std::function<void(int equation)>& onZeroPivot);
 

@@ -136,6 +136,61 @@ void CRenumber::CalcBandwidth(const std::vector<std::uint16_t>& jointMap)
             }
 }
 
+int CRenumber::TryFrom(int start, int best)
+{
+    auto listed = [this](int label) {
+        return label > 0 && static_cast<std::size_t>(label) < hasList_.size() && hasList_[static_cast<std::size_t>(label)];
+    };
+    // Only the labels numbered by the previous try are cleared.
+    for (std::size_t i = 1; i < scratchPositions_.size(); ++i) scratch_[scratchPositions_[i]] = 0;
+    scratch_.resize(connectivity_.size(), 0);
+    scratchPositions_.assign(1, 0);
+    int bandwidth = 0;
+    // Gives the next position to label; false once the couplings numbered so far reach best.
+    auto place = [&](int label) {
+        GivePosition(label, scratch_, scratchPositions_);
+        const int p = static_cast<int>(scratchPositions_.size()) - 1;
+        if (listed(label))
+            for (int neighbour : connectivity_[static_cast<std::size_t>(label)]) {
+                const int q = scratch_[static_cast<std::size_t>(neighbour)];
+                if (q != 0) bandwidth = std::max(bandwidth, p - q + 1);
+            }
+        return bandwidth < best;
+    };
+    if (!place(start)) return best;
+
+    struct Candidate {
+        int label;
+        int count;
+    };
+    std::vector<Candidate> candidates;
+    for (std::size_t i = 1; i < scratchPositions_.size(); ++i) {
+        candidates.clear();
+        for (int neighbour : connectivity_[scratchPositions_[i]]) {
+            if (HasPosition(scratch_, neighbour)) continue;
+            int count = 0;
+            if (listed(neighbour))
+                for (int second : connectivity_[static_cast<std::size_t>(neighbour)])
+                    if (!HasPosition(scratch_, second)) ++count;
+            auto greater = std::find_if(candidates.begin(), candidates.end(),
+                                        [count](const Candidate& c) { return c.count > count; });
+            if (greater == candidates.end())
+                candidates.push_back({neighbour, count});
+            else if (std::next(greater) != candidates.end())
+                candidates.insert(std::next(greater), {neighbour, count});
+            else
+                candidates.insert(candidates.begin(), {neighbour, count});
+        }
+        for (auto c = candidates.rbegin(); c != candidates.rend(); ++c)
+            if (!place(c->label)) return best;
+    }
+    for (int label : input_.activeJoints)
+        if (!HasPosition(scratch_, label) && !place(label)) return best;
+    // Complete: the bandwidth as the numbering's own measure gives it.
+    CalcBandwidth(scratch_);
+    return bandwidth_;
+}
+
 void CRenumber::Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions,
                          const std::function<void(const std::string&)>& onMessage)
 {
@@ -143,11 +198,46 @@ void CRenumber::Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::
     positions.assign(1, 0);
     BuildConnectivity();
 
+    // Active joints in more than one connected part: every try adds disconnected joints.
+    bool disconnected = false;
+    {
+        std::vector<int> part(connectivity_.size(), 0);
+        std::vector<int> stack;
+        int parts = 0;
+        for (int label : input_.activeJoints) {
+            if (label <= 0 || static_cast<std::size_t>(label) >= part.size() || part[static_cast<std::size_t>(label)])
+                continue;
+            ++parts;
+            part[static_cast<std::size_t>(label)] = parts;
+            stack.assign(1, label);
+            while (!stack.empty()) {
+                const int v = stack.back();
+                stack.pop_back();
+                for (int u : connectivity_[static_cast<std::size_t>(v)])
+                    if (!part[static_cast<std::size_t>(u)]) {
+                        part[static_cast<std::size_t>(u)] = parts;
+                        stack.push_back(u);
+                    }
+            }
+        }
+        disconnected = parts > 1;
+    }
+
     int best = 10000;
     int bestStart = 0;
+    bool first = true;
+    scratch_.clear();
+    scratchPositions_.assign(1, 0);
     for (int label : input_.activeJoints) {
-        NumberFrom(label, jointMap, positions, onMessage);
-        CalcBandwidth(jointMap);
+        if (first) {
+            // The first try runs in full: it meets every fault of the connectivity.
+            NumberFrom(label, jointMap, positions, onMessage);
+            CalcBandwidth(jointMap);
+            first = false;
+        } else {
+            if (disconnected && onMessage) onMessage("  Adding disconnected joints");
+            bandwidth_ = TryFrom(label, best);
+        }
         if (bandwidth_ < best) {
             bestStart = label;
             if (bandwidth_ < 6) break;
@@ -159,4 +249,6 @@ void CRenumber::Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::
     CalcBandwidth(jointMap);
     connectivity_.clear();
     hasList_.clear();
+    scratch_.clear();
+    scratchPositions_.clear();
 }

@@ -4,7 +4,9 @@
 // The analysed (active) joints get consecutive positions by a breadth-first walk
 // from a start joint; every active joint is tried as the start, in joint order,
 // until one gives a joint bandwidth below 6, and the start with the smallest
-// bandwidth is kept. The result is the joint map (label -> position, 0 = not
+// bandwidth is kept. A try is given up as soon as the couplings numbered so far
+// reach the best bandwidth found: it could not win, so the choice is unchanged
+// and the work stays close to linear in the tower's size. The result is the joint map (label -> position, 0 = not
 // analysed) and the position table (position -> label, entry 0 unused).
 //
 // CRenumber works on a plain description of the configuration's connectivity
@@ -46,7 +48,12 @@ public:
     void CalcBandwidth(const std::vector<std::uint16_t>& jointMap);
 
 private:
+    // One try from start with positions in scratch_; returns its bandwidth, or best
+    // (or more) as soon as it is clear the try cannot go below best.
+    int TryFrom(int start, int best);
     const RenumberInput& input_;
+    std::vector<std::uint16_t> scratch_;
+    std::vector<std::uint16_t> scratchPositions_;
     int bandwidth_ = 10000;
     // Neighbours of each joint label (16-bit labels index the table directly);
     // hasList marks the labels that have a list at all.

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -159,15 +161,61 @@ void CConfig::FindJointsOnMembers()
     for (const auto& joint : Joints)
         if (joint) joint->OnMember = nullptr;
 
-    // Joints ordered by X, so that each member tests only the joints within
-    // its box in X; the ones found are then taken in joint order.
-    std::vector<std::pair<double, int>> byX;
-    byX.reserve(static_cast<std::size_t>(Joints.Count()));
-    for (int i = 1; i <= Joints.Count(); ++i)
-        if (const CJoint* joint = Joints.Get(i); HasPosition(joint)) byX.emplace_back(joint->X, i);
-    std::sort(byX.begin(), byX.end());
-    std::vector<int> candidates;
+    // The placed joints in a uniform grid of cubic cells, so that each member
+    // looks only at the cells near its line; the joints found there are then
+    // tested exactly as below and taken in joint order.
+    std::vector<int> placed;
+    placed.reserve(static_cast<std::size_t>(Joints.Count()));
+    double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+    for (int i = 1; i <= Joints.Count(); ++i) {
+        const CJoint* joint = Joints.Get(i);
+        if (!HasPosition(joint)) continue;
+        const double p[3] = {joint->X, joint->Y, joint->Z};
+        for (int k = 0; k < 3; ++k) {
+            if (placed.empty() || p[k] < lo[k]) lo[k] = p[k];
+            if (placed.empty() || p[k] > hi[k]) hi[k] = p[k];
+        }
+        placed.push_back(i);
+    }
+    if (placed.empty()) return;
 
+    // A joint on a member's line lies within this distance (feet) of it; the
+    // search reaches a little further so that rounding never hides a joint.
+    const double reach = kOnMemberTolerance / 12.0 + 0.01;
+    double lengthSum = 0.0;
+    int lengthCount = 0;
+    for (const auto& member : Members)
+        if (member && member->Length > 0.0 && std::isfinite(member->Length)) {
+            lengthSum += member->Length;
+            ++lengthCount;
+        }
+    double cell = std::max(4.0 * reach, lengthCount ? lengthSum / lengthCount / 4.0 : 1.0);
+    constexpr double kCellsPerAxis = 1 << 20; // cell indexes fit 21 bits
+    for (int k = 0; k < 3; ++k) cell = std::max(cell, (hi[k] - lo[k]) / (kCellsPerAxis - 2.0));
+    auto cellOf = [&](double v, int k) {
+        const double c = std::floor((v - lo[k]) / cell);
+        return static_cast<std::int64_t>(std::clamp(c, -1.0, kCellsPerAxis));
+    };
+    auto key = [](std::int64_t x, std::int64_t y, std::int64_t z) {
+        return static_cast<std::uint64_t>(((x + 1) << 42) | ((y + 1) << 21) | (z + 1));
+    };
+    std::vector<std::pair<std::uint64_t, int>> byCell;
+    byCell.reserve(placed.size());
+    for (int i : placed) {
+        const CJoint* joint = Joints.Get(i);
+        byCell.emplace_back(key(cellOf(joint->X, 0), cellOf(joint->Y, 1), cellOf(joint->Z, 2)), i);
+    }
+    std::sort(byCell.begin(), byCell.end());
+    std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> cells;
+    cells.reserve(byCell.size());
+    for (std::size_t b = 0; b < byCell.size();) {
+        std::size_t e = b + 1;
+        while (e < byCell.size() && byCell[e].first == byCell[b].first) ++e;
+        cells.emplace(byCell[b].first, std::make_pair(b, e));
+        b = e;
+    }
+
+    std::vector<int> candidates;
     for (const auto& member : Members) {
         if (!member || !(member->Length > 0.0)) continue;
         const CJoint* a = GetPlacedJoint(*this, member->JtA);
@@ -176,10 +224,48 @@ void CConfig::FindJointsOnMembers()
         const double minX = std::min(a->X, b->X) - kBoxMargin, maxX = std::max(a->X, b->X) + kBoxMargin;
         const double minY = std::min(a->Y, b->Y) - kBoxMargin, maxY = std::max(a->Y, b->Y) + kBoxMargin;
         const double minZ = std::min(a->Z, b->Z) - kBoxMargin, maxZ = std::max(a->Z, b->Z) + kBoxMargin;
+        const double boxLo[3] = {minX, minY, minZ}, boxHi[3] = {maxX, maxY, maxZ};
+        const double pa[3] = {a->X, a->Y, a->Z};
+        const double d[3] = {b->X - a->X, b->Y - a->Y, b->Z - a->Z};
         candidates.clear();
-        for (auto it = std::upper_bound(byX.begin(), byX.end(), std::make_pair(minX, Joints.Count() + 1));
-             it != byX.end() && it->first < maxX; ++it)
-            candidates.push_back(it->second);
+        auto collect = [&](std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::int64_t z0,
+                           std::int64_t z1) {
+            for (std::int64_t x = x0; x <= x1; ++x)
+                for (std::int64_t y = y0; y <= y1; ++y)
+                    for (std::int64_t z = z0; z <= z1; ++z) {
+                        const auto found = cells.find(key(x, y, z));
+                        if (found == cells.end()) continue;
+                        for (std::size_t t = found->second.first; t < found->second.second; ++t)
+                            candidates.push_back(byCell[t].second);
+                    }
+        };
+        // Along the line's main axis, slab by slab of cells: in each slab the joints
+        // near the line lie within reach of the part of the line that crosses it.
+        int main = 0;
+        for (int k = 1; k < 3; ++k)
+            if (std::fabs(d[k]) > std::fabs(d[main])) main = k;
+        if (!(std::fabs(d[main]) > 0.0)) {
+            collect(cellOf(minX, 0), cellOf(maxX, 0), cellOf(minY, 1), cellOf(maxY, 1), cellOf(minZ, 2),
+                    cellOf(maxZ, 2));
+        } else {
+            const std::int64_t s0 = cellOf(boxLo[main], main), s1 = cellOf(boxHi[main], main);
+            for (std::int64_t slab = s0; slab <= s1; ++slab) {
+                const double c0 = std::max(boxLo[main], lo[main] + static_cast<double>(slab) * cell) - reach;
+                const double c1 = std::min(boxHi[main], lo[main] + static_cast<double>(slab + 1) * cell) + reach;
+                const double t0 = (c0 - pa[main]) / d[main], t1 = (c1 - pa[main]) / d[main];
+                std::int64_t range[3][2];
+                range[main][0] = range[main][1] = slab;
+                for (int k = 0; k < 3; ++k) {
+                    if (k == main) continue;
+                    const double e0 = pa[k] + t0 * d[k], e1 = pa[k] + t1 * d[k];
+                    const double from = std::max(boxLo[k], std::min(e0, e1) - reach);
+                    const double to = std::min(boxHi[k], std::max(e0, e1) + reach);
+                    range[k][0] = cellOf(from, k);
+                    range[k][1] = cellOf(to, k);
+                }
+                collect(range[0][0], range[0][1], range[1][0], range[1][1], range[2][0], range[2][1]);
+            }
+        }
         std::sort(candidates.begin(), candidates.end());
         for (int index : candidates) {
             CJoint* joint = Joints.Get(index);

@@ -2,6 +2,7 @@
 // (already carrying their dead load factors), ladders and platforms lumped
 // onto joints that can carry them.
 
+#include "generation/NearestJoint.h"
 #include "model/Config.h"
 #include "model/Joint.h"
 #include "model/Ladder.h"
@@ -10,8 +11,11 @@
 #include "model/ModelData.h"
 #include "model/Platform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -100,7 +104,8 @@ CSeismicLoadData& CConfig::GetSeismicLoads()
 void CConfig::CalculateDeadLoads()
 {
     DeadLoads.Clear();
-    const auto nearest = [this](double x, double y, double z) { return FindNearestVerticallyStableJoint(x, y, z); };
+    const CNearestJointFinder finder(*this, [](const CJoint& joint) { return joint.Stable[2] == 1; });
+    const auto nearest = [&finder](double x, double y, double z) { return finder.Find(x, y, z); };
 
     for (const auto& member : Members) {
         if (!member) continue;
@@ -137,7 +142,8 @@ void CConfig::CalculateSeismicLoads()
     SeismicLoads.Clear();
     const int loadCases = Model ? Model->LoadCaseCount() : 0;
     const auto factor = [](double value) { return IsMissing(value) ? 0.0 : value; };
-    const auto nearest = [this](double x, double y, double z) { return FindNearestStableJoint(x, y, z); };
+    const CNearestJointFinder finder(*this, [](const CJoint& joint) { return IsFullyStable(&joint); });
+    const auto nearest = [&finder](double x, double y, double z) { return finder.Find(x, y, z); };
 
     for (int i = 1; i <= loadCases; ++i) {
         const CLoadCase* loadCase = Model->GetLoadCase(static_cast<std::uint16_t>(i));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -185,6 +186,130 @@ TEST(BandedSolver, SeveralColumnsAtOnceEqualOneByOne)
         SolveBanded(K1, P1, X1, {}, c, c, nullptr);
         for (int r = 1; r <= n; ++r) EXPECT_DOUBLE_EQ(X1(r, c), X(r, c));
     }
+}
+
+// The elimination works in panels of rows: bands wider and narrower than a panel,
+// with prescribed equations and unstable ones inside panels and on their edges,
+// must give the dense answer of the free equations, the support forces and the
+// zero-pivot warnings in equation order.
+TEST(BandedSolver, PanelsWithPrescribedAndUnstableEquationsMatchTheDenseSolution)
+{
+    std::mt19937 rng(2024);
+    const int cases[][2] = {{200, 3}, {300, 33}, {257, 64}, {400, 100}, {97, 97}};
+    for (const auto& size : cases) {
+        const int n = size[0], hb = size[1], lc = 5;
+        SCOPED_TRACE(::testing::Message() << n << " x " << hb);
+        Dense a = RandomBandedSpd(n, hb, rng);
+        // Equations with no stiffness at all: couplings and diagonal cleared.
+        std::vector<char> unstable(n + 1, 0);
+        for (int eq : {31, 32, 64, 65, 150}) {
+            if (eq >= n) continue;
+            unstable[eq] = 1;
+            for (int c = 1; c <= n; ++c) a[eq][c] = a[c][eq] = 0.0;
+        }
+        std::vector<char> prescribed(n + 1, 0);
+        for (int eq : {1, 33, 40, 96, 97, 128, 190, n})
+            if (eq <= n && !unstable[eq]) prescribed[eq] = 1;
+        CBandMatrix K;
+        Fill(K, a, n, hb);
+        CRowMatrix P, X;
+        P.Allocate(n + 1, lc + 1);
+        X.Allocate(n + 1, lc + 1);
+        std::uniform_real_distribution<double> u(-10.0, 10.0);
+        for (int c = 1; c <= lc; ++c)
+            for (int r = 1; r <= n; ++r) {
+                if (prescribed[r]) X(r, c) = 0.01 * u(rng);
+                else if (!unstable[r]) P(r, c) = u(rng);
+            }
+        const CRowMatrix given = X, load = P;
+        std::vector<int> warned;
+        SolveBanded(K, P, X, prescribed, 1, lc, [&](int eq) { warned.push_back(eq); });
+        std::vector<int> expectedWarnings;
+        for (int eq = 1; eq < n; ++eq)
+            if (unstable[eq]) expectedWarnings.push_back(eq);
+        EXPECT_EQ(warned, expectedWarnings);
+
+        std::vector<int> freeEq;
+        for (int r = 1; r <= n; ++r)
+            if (!prescribed[r] && !unstable[r]) freeEq.push_back(r);
+        const int f = static_cast<int>(freeEq.size());
+        for (int c = 1; c <= lc; ++c) {
+            Dense af(f + 1, std::vector<double>(f + 1, 0.0));
+            std::vector<double> bf(f + 1, 0.0);
+            for (int i = 1; i <= f; ++i) {
+                const int row = freeEq[i - 1];
+                bf[i] = load(row, c);
+                for (int r = 1; r <= n; ++r)
+                    if (prescribed[r]) bf[i] -= a[row][r] * given(r, c);
+                for (int j = 1; j <= f; ++j) af[i][j] = a[row][freeEq[j - 1]];
+            }
+            const std::vector<double> xf = DenseSolve(af, bf);
+            std::vector<double> x(n + 1, 0.0);
+            for (int r = 1; r <= n; ++r)
+                if (prescribed[r]) x[r] = given(r, c);
+            for (int i = 1; i <= f; ++i) x[freeEq[i - 1]] = xf[i];
+            for (int r = 1; r <= n; ++r) ASSERT_NEAR(X(r, c), x[r], 1e-10 * (1 + std::fabs(x[r]))) << r;
+            for (int r = 1; r <= n; ++r) {
+                if (!prescribed[r]) continue;
+                double row = 0;
+                for (int k = 1; k <= n; ++k) row += a[r][k] * x[k];
+                EXPECT_NEAR(P(r, c), row - load(r, c), 1e-8 * (1 + std::fabs(row))) << r;
+            }
+        }
+    }
+}
+
+// One factor serves later solves: the same bits as factor and solve together, and
+// a second solver context reading the same factor gets them too.
+TEST(BandedSolver, OneFactorServesLaterSolvesFromAnyContext)
+{
+    std::mt19937 rng(5);
+    const int n = 180, hb = 40, lc = 3;
+    Dense a = RandomBandedSpd(n, hb, rng);
+    std::vector<char> prescribed(n + 1, 0);
+    prescribed[2] = prescribed[70] = 1;
+    CRowMatrix P, X;
+    P.Allocate(n + 1, lc + 1);
+    X.Allocate(n + 1, lc + 1);
+    for (int c = 1; c <= lc; ++c)
+        for (int r = 1; r <= n; ++r) P(r, c) = std::cos(r * c);
+    CBandMatrix K;
+    Fill(K, a, n, hb);
+    CRowMatrix Pa = P, Xa = X;
+    SolveBanded(K, Pa, Xa, prescribed, 1, lc, nullptr);
+
+    CBandMatrix F;
+    Fill(F, a, n, hb);
+    CBandSolver factorer, other;
+    std::vector<char> pivots;
+    factorer.Factor(F, prescribed, pivots, nullptr);
+    for (int c = 1; c <= lc; ++c) {
+        CRowMatrix Pc = P, Xc = X;
+        (c % 2 ? factorer : other).Solve(F, pivots, Pc, Xc, c, c);
+        for (int r = 1; r <= n; ++r) {
+            ASSERT_EQ(Xc(r, c), Xa(r, c)) << r;
+            ASSERT_EQ(Pc(r, c), Pa(r, c)) << r;
+        }
+    }
+}
+
+// A wide band's factorisation shared among threads gives the bits of one thread.
+TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
+{
+    std::mt19937 rng(8);
+    const int n = 700, hb = 300;
+    Dense a = RandomBandedSpd(n, hb, rng);
+    std::vector<char> prescribed(n + 1, 0);
+    prescribed[5] = prescribed[400] = 1;
+    CBandMatrix one, four;
+    Fill(one, a, n, hb);
+    Fill(four, a, n, hb);
+    CBandSolver solver;
+    std::vector<char> pivotsOne, pivotsFour;
+    solver.Factor(one, prescribed, pivotsOne, nullptr, 1);
+    solver.Factor(four, prescribed, pivotsFour, nullptr, 4);
+    EXPECT_EQ(pivotsOne, pivotsFour);
+    EXPECT_EQ(std::memcmp(one.Data(), four.Data(), sizeof(double) * static_cast<std::size_t>(n) * hb), 0);
 }
 
 TEST(BandedSolver, MatrixMultiply12)

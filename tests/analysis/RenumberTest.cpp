@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 struct Numbered {
@@ -105,4 +108,70 @@ TEST(Renumber, KeepsTheStartWithTheSmallestBandwidth)
     EXPECT_EQ(r.positions[1], 1);
     EXPECT_EQ(r.positions[2], 5);
     EXPECT_EQ(r.bandwidth, 7);
+}
+
+// Tries that are given up early never change the choice: on lattices with extra
+// random couplings, a plate and a second, disconnected part, the numbering and the
+// progress lines equal those of finishing every try.
+TEST(Renumber, GivingUpHopelessStartsKeepsTheNumberingOfFinishingEveryTry)
+{
+    std::mt19937 rng(17);
+    for (int trial = 0; trial < 6; ++trial) {
+        SCOPED_TRACE(trial);
+        RenumberInput in;
+        const int width = 3 + trial, height = 12;
+        auto label = [&](int i, int j) { return 1 + i * width + j; };
+        for (int i = 0; i < height; ++i)
+            for (int j = 0; j < width; ++j) {
+                in.activeJoints.push_back(label(i, j));
+                if (j + 1 < width) in.members.emplace_back(label(i, j), label(i, j + 1));
+                if (i + 1 < height) in.members.emplace_back(label(i, j), label(i + 1, j));
+            }
+        std::uniform_int_distribution<int> row(0, height - 2), column(0, width - 1);
+        for (int k = 0; k < width; ++k) {
+            const int i = row(rng);
+            in.members.emplace_back(label(i, column(rng)), label(i + 1, (column(rng) + 1) % width) + 0);
+        }
+        // Repeated couplings would be refused: keep the first of each pair.
+        std::vector<std::pair<int, int>> unique;
+        for (auto [a, b] : in.members) {
+            if (a == b) continue;
+            bool seen = false;
+            for (auto [c, d] : unique) seen = seen || (c == a && d == b) || (c == b && d == a);
+            if (!seen) unique.emplace_back(a, b);
+        }
+        in.members = unique;
+        in.plates.push_back({label(0, 0), label(1, 1 % width), label(2, 0), 0, 0, 0, 0, 0});
+        if (trial % 2) {
+            const int first = label(height, 0);
+            for (int k = 0; k < 4; ++k) in.activeJoints.push_back(first + k);
+            for (int k = 0; k < 3; ++k) in.members.emplace_back(first + k, first + k + 1);
+        }
+        std::shuffle(in.activeJoints.begin(), in.activeJoints.end(), rng);
+
+        // Every try in full, the choice as the rule makes it.
+        CRenumber full(in);
+        full.BuildConnectivity();
+        std::vector<std::uint16_t> map, positions;
+        std::vector<std::string> lines;
+        auto onMessage = [&](const std::string& m) { lines.push_back(m); };
+        int best = 10000, bestStart = 0;
+        for (int start : in.activeJoints) {
+            full.NumberFrom(start, map, positions, onMessage);
+            full.CalcBandwidth(map);
+            if (full.Bandwidth() < best) {
+                bestStart = start;
+                if (full.Bandwidth() < 6) break;
+                best = full.Bandwidth();
+            }
+        }
+        full.NumberFrom(bestStart, map, positions, onMessage);
+        full.CalcBandwidth(map);
+
+        const Numbered r = NumberJoints(in);
+        EXPECT_GE(r.bandwidth, 6);
+        EXPECT_EQ(r.bandwidth, full.Bandwidth());
+        EXPECT_EQ(r.positions, positions);
+        EXPECT_EQ(r.messages, lines);
+    }
 }

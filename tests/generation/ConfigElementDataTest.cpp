@@ -7,7 +7,10 @@
 #include "model/SectionV9.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -254,6 +257,68 @@ TEST(FindJointsOnMembers, JointOrderAndTheLastHostMember)
     EXPECT_EQ(b.Joint(4).OnMember, &b.Member(2));
     EXPECT_EQ(b.Joint(5).OnMember, &b.Member(1));
     EXPECT_FALSE(b.Member(3).JointsOnMember); // no length, no line
+}
+
+// The search through the grid finds what testing every joint against every member
+// finds: a tall chain of joints sharing one X under a member that spans it all, and
+// inclined members with joints just inside and just outside half an inch of them.
+TEST(FindJointsOnMembers, GridSearchEqualsTestingEveryJoint)
+{
+    std::vector<std::string> lines;
+    int label = 0;
+    for (int k = 0; k < 60; ++k) lines.push_back(JointLine(++label, 0, 0, 2.0 * k));
+    for (int k = 1; k < 60; ++k) lines.push_back(MemberLine("C", k, k + 1));
+    lines.push_back(MemberLine("S", 1, 60));
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> coordinate(-30.0, 30.0), along(-0.05, 1.05), inches(0.0, 0.8);
+    std::vector<std::array<double, 6>> ends;
+    for (int m = 0; m < 40; ++m) {
+        const int a = ++label, b = ++label;
+        std::array<double, 6> e{};
+        for (double& v : e) v = coordinate(rng);
+        if (m % 5 == 0) e[3] = e[0]; // some members at one X
+        lines.push_back(JointLine(a, e[0], e[1], e[2]));
+        lines.push_back(JointLine(b, e[3], e[4], e[5]));
+        lines.push_back(MemberLine("R", a, b));
+        ends.push_back(e);
+    }
+    DerivedBody b(lines);
+    for (const auto& e : ends)
+        for (int t = 0; t < 6; ++t) {
+            // A point on the line, moved off it at right angles.
+            const double s = along(rng);
+            const double d[3] = {e[3] - e[0], e[4] - e[1], e[5] - e[2]};
+            double n[3] = {d[1], -d[0], 0.0};
+            if (std::fabs(n[0]) + std::fabs(n[1]) < 1e-9) n[0] = 1.0;
+            const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+            const double off = inches(rng) / 12.0 / length;
+            b.body->AddJoint(static_cast<std::uint16_t>(++label), e[0] + s * d[0] + off * n[0],
+                             e[1] + s * d[1] + off * n[1], e[2] + s * d[2] + off * n[2]);
+        }
+    b.RunGeometry();
+
+    int found = 0;
+    for (int i = 1; i <= b.body->Members.Count(); ++i) {
+        const CMember& m = b.Member(i);
+        std::vector<CJoint*> expected;
+        const CJoint* ja = b.body->GetJoint(m.JtA);
+        const CJoint* jb = b.body->GetJoint(m.JtB);
+        if (m.Length > 0.0 && ja && jb) {
+            const double margin = 0.002;
+            for (int j = 1; j <= b.body->Joints.Count(); ++j) {
+                CJoint* joint = b.body->Joints.Get(j);
+                if (!joint || joint == ja || joint == jb) continue;
+                const bool inBox = joint->X > std::min(ja->X, jb->X) - margin && joint->X < std::max(ja->X, jb->X) + margin &&
+                                   joint->Y > std::min(ja->Y, jb->Y) - margin && joint->Y < std::max(ja->Y, jb->Y) + margin &&
+                                   joint->Z > std::min(ja->Z, jb->Z) - margin && joint->Z < std::max(ja->Z, jb->Z) + margin;
+                if (inBox && ja->GetDistanceFromLine(jb, joint) * 12.0 <= 0.5) expected.push_back(joint);
+            }
+        }
+        const std::vector<CJoint*> actual = m.JointsOnMember ? m.JointsOnMember->Joints : std::vector<CJoint*>{};
+        EXPECT_EQ(actual, expected) << "member " << i;
+        found += static_cast<int>(actual.size());
+    }
+    EXPECT_GT(found, 58 + 40); // the spanning member's 58 and a good share of the placed ones
 }
 
 // ------------------------------------------------------------ group properties

@@ -1,9 +1,13 @@
 #include "LoadFixtures.h"
 
+#include "generation/NearestJoint.h"
+
 #include "model/Ladder.h"
 #include "model/Platform.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -107,6 +111,41 @@ TEST(DeadLoads, UnanchoredMemberGoesToTheNearestVerticallyStablePrimaryJoint)
     EXPECT_DOUBLE_EQ(directional.GetEntries()[0].FX, 1.0);
 }
 
+// The grid search behind the dead loads gives what a scan of every joint gives:
+// on a lattice (where many joints tie), with joints it must pass over, for points
+// inside, on and far outside the tower, and with a joint whose place is unknown.
+TEST(DeadLoads, NearestJointSearchEqualsTheScanOfEveryJoint)
+{
+    LoadFixture f;
+    std::uint16_t label = 0;
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 5; ++j)
+            for (int k = 0; k < 30; ++k) {
+                const bool stable = (i * 7 + j * 3 + k) % 4 != 0;
+                const bool primary = (i + j + k) % 9 != 0;
+                f.Joint(++label, 2.0 * i, 1.5 * j, 5.0 * k, 1, 1, stable ? 1 : 0, primary ? 1 : 0);
+            }
+    f.Joint(++label, 3, 3, 0)->Z = kMissingValue;
+    auto accepts = [](const CJoint& joint) { return joint.Stable[2] == 1; };
+    const CNearestJointFinder finder(f.Config, accepts);
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> inside(-5.0, 160.0), far(-1e5, 1e5);
+    std::uniform_int_distribution<int> lattice(-2, 60);
+    for (int t = 0; t < 3000; ++t) {
+        double x, y, z;
+        if (t % 3 == 0) {
+            x = inside(rng) / 6, y = inside(rng) / 20, z = inside(rng);
+        } else if (t % 3 == 1) {
+            x = 1.0 * lattice(rng), y = 0.75 * lattice(rng) / 4, z = 2.5 * lattice(rng);
+        } else {
+            x = far(rng), y = far(rng), z = far(rng);
+        }
+        ASSERT_EQ(finder.Find(x, y, z), f.Config.FindNearestVerticallyStableJoint(x, y, z)) << x << " " << y << " " << z;
+    }
+    const CNearestJointFinder none(f.Config, [](const CJoint&) { return false; });
+    EXPECT_EQ(none.Find(1, 1, 1), 0);
+}
+
 TEST(DeadLoads, MemberWithBothEndsMissingUsesTheOrigin)
 {
     LoadFixture f;
@@ -170,11 +209,7 @@ TEST(DeadLoads, SmallTowerCarriesItsMemberWeightsTimesTheDeadLoadFactors)
     // all top joints stable in space.
     LoadFixture f;
     const double h = 30.0;
-    const double c[4][2] = {{-5, 5}, {5, 5}, {5, -5}, {-5, -5}};
-    for (int k = 0; k < 4; ++k) {
-        f.Joint(static_cast<std::uint16_t>(1 + k), c[k][0], c[k][1], 0.0);
-        f.Joint(static_cast<std::uint16_t>(11 + k), c[k][0], c[k][1], h);
-    }
+    f.BoxJoints(h);
     f.Joint(20, 0, 5, h / 2, 0, 0, 0, 0); // a secondary mid joint, not stable
     f.Group("LEG", 6, 3.0, 0.0, 12.0);     // catalogue steel: 12 lb/ft
     f.Group("BR", 0, 2.0, 1.5);            // model section: 1.5 sq in of 490 pcf steel

@@ -1,0 +1,128 @@
+// The analysis on many threads gives what it gives on one: the same progress
+// lines in the same order and the same bits in every result, for a tower whose
+// tension-only bracing needs several trials in most of its 40 load cases.
+#include "analysis/Analysis.h"
+#include "model/ComponentConfiguration.h"
+#include "model/Config.h"
+#include "model/Joint.h"
+#include "model/Member.h"
+#include "model/ModelData.h"
+#include "model/ReferenceData.h"
+#include "modelfile/ModelFile.h"
+#include "support/FakeServices.h"
+#include "support/SyntheticTower.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Everything a run leaves behind, as bytes and lines.
+struct RunRecord {
+    std::vector<std::pair<int, std::string>> lines;
+    std::vector<double> values;
+    bool valid = false;
+};
+
+void Append(std::vector<double>& out, std::initializer_list<double> values) { out.insert(out.end(), values); }
+
+RunRecord Analyse(const SyntheticTowerOptions& options, int threads)
+{
+    ScopedFakeServices services;
+    CModelData model;
+    CModelFile file(&model);
+    RunRecord record;
+    EXPECT_TRUE(file.LoadBytes(MakeSyntheticTower(options), "synthetic.quarb"));
+    model.AnalysisEngine->Model = &model;
+    model.AnalysisEngine->Threads = threads;
+    model.AnalysisEngine->RunAnalysis([&record](const ProgressLine& line) {
+        // The run time is the one line that may differ.
+        if (line.Text.rfind("Analysis run time", 0) != 0)
+            record.lines.emplace_back(static_cast<int>(line.Level), line.Text);
+    });
+    record.valid = model.AnalysisEngine->ResultsValid.load() != 0;
+    for (int c = 1; c <= model.ComponentConfigurationCount(); ++c) {
+        CConfig* config = model.GetComponentConfiguration(c)->GetConfig();
+        for (int lc = 1; lc <= model.LoadCaseCount(); ++lc) {
+            for (int j = 1; j <= config->JointCount(); ++j) {
+                const CJoint* joint = config->Joints.Get(j);
+                if (!joint) continue;
+                const JointDisplacementStruct d = config->Displacements.GetDisplacement(joint->Joint, lc);
+                Append(record.values, {d.dx, d.dy, d.dz, d.rx, d.ry, d.rz});
+            }
+            for (int m = 1; m <= config->MemberCount(); ++m) {
+                const CMember* member = config->Members.Get(m);
+                if (!member || !member->Forces || member->Forces->size() <= static_cast<std::size_t>(lc) ||
+                    !(*member->Forces)[static_cast<std::size_t>(lc)])
+                    continue;
+                const MemberForce& f = *(*member->Forces)[static_cast<std::size_t>(lc)];
+                Append(record.values, {f.Axial, f.Max, f.May, f.Mbx, f.Mby, f.Vax, f.Vay, f.Torsion});
+                record.values.push_back(member->Removed);
+            }
+        }
+        for (const Reaction& r : config->Reactions.Reactions())
+            Append(record.values, {double(r.Joint), double(r.LoadCase), r.FX, r.FY, r.FZ, r.MX, r.MY, r.MZ});
+        for (const Equilibrium& e : config->Equilibrium.Rows()) Append(record.values, {e.X, e.Y, e.Z, e.MX, e.MY, e.MZ});
+    }
+    return record;
+}
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+int Count(const RunRecord& r, const std::string& prefix)
+{
+    int n = 0;
+    for (const auto& line : r.lines)
+        if (line.second.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(AnalysisThreads, TensionOnlyTowerOnEightThreadsEqualsOneBitForBit)
+{
+    ASSERT_TRUE(LoadReferenceData());
+    for (bool frame : {false, true}) {
+        SCOPED_TRACE(frame ? "frame" : "truss");
+        SyntheticTowerOptions o;
+        o.faceDivisions = 4;
+        o.panels = 8;
+        o.legs = 2;
+        o.loadCases = 40;
+        o.tensionOnly = true;
+        o.frame = frame;
+        const RunRecord one = Analyse(o, 1);
+        const RunRecord eight = Analyse(o, 8);
+        ASSERT_TRUE(one.valid);
+        ASSERT_TRUE(eight.valid);
+        // The tension-only iteration has real work: members leave and trials repeat.
+        EXPECT_GT(Count(one, "  Tension only member stiffness changed"), 40);
+        EXPECT_EQ(Count(one, "  Tension only solution found for load case"),
+                  40 * CountSyntheticTower(o).configurations);
+        EXPECT_EQ(one.lines, eight.lines);
+        EXPECT_FALSE(one.values.empty());
+        EXPECT_TRUE(SameBits(one.values, eight.values));
+    }
+}
+
+TEST(AnalysisThreads, LinearTowerOnEightThreadsEqualsOneBitForBit)
+{
+    ASSERT_TRUE(LoadReferenceData());
+    SyntheticTowerOptions o;
+    o.faceDivisions = 4;
+    o.panels = 8;
+    o.legs = 2;
+    o.loadCases = 40;
+    const RunRecord one = Analyse(o, 1);
+    const RunRecord eight = Analyse(o, 8);
+    ASSERT_TRUE(one.valid);
+    EXPECT_EQ(one.lines, eight.lines);
+    EXPECT_TRUE(SameBits(one.values, eight.values));
+}
