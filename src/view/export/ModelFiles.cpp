@@ -215,7 +215,7 @@ bool WriteJmdKind(const CConfig* config, const std::string& path, const JmdTrans
         if (text.rfind("Failed to export joint member data", 0) == 0)
             ShowMessage("%s", text.c_str());
         else
-            ShowMessage("Failed to export joint member data - could not write the file. %s", text.c_str());
+            ShowMessage("Failed to export joint member data - could not open file. %s", text.c_str());
         return false;
     }
     DisplayExportedFile(path, wokel ? "Wokel3D" : "jmd");

@@ -589,9 +589,9 @@ TEST(ExportFailures, EveryFormatLeavesAnExistingFileAsItWas)
          },
          "Error - the SAP 2000 file could not be written. "},
         {"a.jmd", [&](const std::string& p) { EXPECT_FALSE(WriteJointMemberFile(tower.config, p, {})); },
-         "Failed to export joint member data - could not write the file. "},
+         "Failed to export joint member data - could not open file. "},
         {"a.dat", [&](const std::string& p) { EXPECT_FALSE(WriteWokel3DFile(tower.config, p, {})); },
-         "Failed to export joint member data - could not write the file. "},
+         "Failed to export joint member data - could not open file. "},
     };
     for (const Format& f : formats) {
         SCOPED_TRACE(f.name);
