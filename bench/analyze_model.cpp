@@ -139,10 +139,10 @@ int main(int argc, char** argv)
     t = Clock::now();
     bool failed = false;
     model.AnalysisEngine->Model = &model;
-    model.AnalysisEngine->RunAnalysis([&](int code, const std::string& text) {
-        if (code == ANALYSIS_MESSAGE_MINIMUM_RED || code == ANALYSIS_MESSAGE_NORMAL_RED) {
-            std::fprintf(stderr, "%s\n", text.c_str());
-            if (text.rfind("Analysis Failed", 0) == 0) failed = true;
+    model.AnalysisEngine->RunAnalysis([&](const ProgressLine& line) {
+        if (line.Colour == LineColour::Red && line.Level != OutputLevel::Verbose) {
+            std::fprintf(stderr, "%s\n", line.Text.c_str());
+            if (line.Text.rfind("Analysis Failed", 0) == 0) failed = true;
         }
     });
     std::printf("analysis         %8.3f s\n", Seconds(t));

@@ -40,7 +40,7 @@ void BM_LinearAnalysis(benchmark::State& state)
     model.AnalysisEngine->Model = &model;
     model.AnalysisEngine->Threads = state.range(4) > 0 ? static_cast<int>(state.range(4)) : 1;
     for (auto _ : state) {
-        model.AnalysisEngine->RunAnalysis([](int, const std::string&) {});
+        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
         if (!model.AnalysisEngine->ResultsValid.load()) {
             state.SkipWithError("the analysis failed");
             return;

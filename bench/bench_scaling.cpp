@@ -45,7 +45,7 @@ void BM_WholeRun(benchmark::State& state)
         }
         model.AnalysisEngine->Model = &model;
         model.AnalysisEngine->Threads = static_cast<int>(state.range(2));
-        model.AnalysisEngine->RunAnalysis([](int, const std::string&) {});
+        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
         if (!model.AnalysisEngine->ResultsValid.load()) {
             state.SkipWithError("the analysis failed");
             return;

@@ -43,7 +43,7 @@ SyntheticModel* AnalysedTower(benchmark::State& state)
             CModelData& model = made->model;
             model.GenerateAllComponentConfigurations();
             model.AnalysisEngine->Model = &model;
-            model.AnalysisEngine->RunAnalysis([](int, const std::string&) {});
+            model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
             if (model.AnalysisEngine->ResultsValid.load()) tower = std::move(made);
         }
     }

@@ -11,8 +11,9 @@ but the input table, so running it again gives the same bytes.
     python3 tools/gen_sections.py --check    # exit 1 when the file differs
     python3 tools/gen_sections.py --aisc PATH --out PATH
 
-The AISC table is found through QUARB_AISC_CSV or in shared/data beside the
-checkout; --check exits 2 when it cannot be found.
+The AISC table is tools/data/aisc-shapes-database-v16.0.csv (committed with its
+source note, tools/data/README.md), or the file QUARB_AISC_CSV names; --check
+exits 2 when it cannot be found.
 """
 
 import argparse
@@ -27,15 +28,10 @@ AISC_NAME = "aisc-shapes-database-v16.0.csv"
 
 
 def default_aisc():
-    """QUARB_AISC_CSV, else the shared data folder beside the checkout (or beside
-    the folder of worktrees)."""
+    """QUARB_AISC_CSV, else the copy committed in tools/data."""
     if os.environ.get("QUARB_AISC_CSV"):
         return os.environ["QUARB_AISC_CSV"]
-    for up in (("..",), ("..", "..")):
-        path = os.path.normpath(os.path.join(ROOT, *up, "shared", "data", AISC_NAME))
-        if os.path.exists(path):
-            return path
-    return os.path.normpath(os.path.join(ROOT, "..", "shared", "data", AISC_NAME))
+    return os.path.join(HERE, "data", AISC_NAME)
 
 
 DEFAULT_OUT = os.path.join(ROOT, "resources", "310_sections.txt")

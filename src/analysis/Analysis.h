@@ -41,27 +41,9 @@ class CConfig;
 class CMember;
 class CSectionV9;
 
-// Codes of the progress lines: 1162 + 3 x colour + level (ProgressLine.h).
-enum AnalysisMessageCode {
-    ANALYSIS_MESSAGE_MINIMUM = 1162,
-    ANALYSIS_MESSAGE_NORMAL = 1163,
-    ANALYSIS_MESSAGE_VERBOSE = 1164,
-    ANALYSIS_MESSAGE_MINIMUM_RED = 1165,
-    ANALYSIS_MESSAGE_NORMAL_RED = 1166,
-    ANALYSIS_MESSAGE_VERBOSE_RED = 1167,
-    ANALYSIS_MESSAGE_MINIMUM_BLUE = 1168,
-    ANALYSIS_MESSAGE_NORMAL_BLUE = 1169,
-    ANALYSIS_MESSAGE_VERBOSE_BLUE = 1170,
-};
-
-inline int AnalysisMessageCodeOf(OutputLevel level, LineColour colour)
-{
-    return ANALYSIS_MESSAGE_MINIMUM + 3 * static_cast<int>(colour) + static_cast<int>(level);
-}
-
-// Receives each progress line (code, text). The window layer posts it to the
-// analysis pane; tests record it. Called on the worker thread.
-using AnalysisSink = std::function<void(int code, const std::string& text)>;
+// Receives each progress line with its level and colour. The window layer
+// posts it to the analysis pane; tests record it. Called on the worker thread.
+using AnalysisSink = std::function<void(const ProgressLine& line)>;
 
 class CAnalysis {
 public:
@@ -187,6 +169,11 @@ private:
     // A frame element between the joints whose first equations are ea and eb.
     void AddFrameElement(const FrameElementProperties& p, int ea, int eb);
     void ComputeEquilibriumResiduals();
+    // Throw (after dropping the configuration's results) when a solution, member
+    // force or reaction is infinite or not a number.
+    void CheckFiniteSolution();
+    void CheckFiniteReactions();
+    [[noreturn]] void FailNotFinite(int loadCase, const std::string& what);
     // Dead, directional dead and wind loads of the configuration's load data.
     void AddConfigurationLoadData(int first, int last);
     const AnalysisSink* sink_ = nullptr;

@@ -26,7 +26,7 @@ void RunAnalysisJob(CModelData* model, const AnalysisSink& sink, std::stop_token
     auto report = [&sink](const std::string& line) {
         // A sink that fails has nowhere left to report to.
         try {
-            if (sink) sink(ANALYSIS_MESSAGE_MINIMUM_RED, line);
+            if (sink) sink(ProgressLine{line, OutputLevel::Minimum, LineColour::Red});
         } catch (...) {
         }
     };

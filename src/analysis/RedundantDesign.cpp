@@ -13,9 +13,9 @@
 #include "model/Member.h"
 #include "model/MemberGroup.h"
 #include "model/ModelData.h"
-#include "model/NumberFormat.h"
 #include "model/RecordTokenizer.h"
 #include "model/SectionV9.h"
+#include "model/VectorGeometry.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/ModelFile.h"
 

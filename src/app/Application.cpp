@@ -33,6 +33,15 @@ bool CApplication::Save(const std::string& path)
     return document_->Save(path);
 }
 
+std::vector<ProgressLine> CApplication::FileErrorLines(const ModelFileCheckResult& check)
+{
+    std::vector<ProgressLine> lines;
+    lines.reserve(check.errorListLines.size());
+    for (const std::string& text : check.errorListLines)
+        lines.push_back(ProgressLine{text, OutputLevel::Minimum, LineColour::Red});
+    return lines;
+}
+
 bool CApplication::RunAnalysis(AnalysisSink sink)
 {
     if (IsStopping()) return false;
@@ -44,7 +53,7 @@ bool CApplication::RunAnalysis(AnalysisSink sink)
 
 bool CApplication::StopAnalysis() { return analysis_.Stop(); }
 
-bool CApplication::RunChecker(ICheckerOutput* output)
+bool CApplication::RunChecker(IProgressOutput* output)
 {
     if (IsStopping()) return false;
     StopWorkers();
@@ -58,4 +67,10 @@ void CApplication::StopWorkers()
 {
     checker_.Stop();
     analysis_.Stop();
+}
+
+void CApplication::DeliverUpdate(UpdateEvent event, std::intptr_t param)
+{
+    if (event == EVENT_STOPANALYSIS) StopWorkers();
+    updates_.Deliver(event, param);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The application object: owns the open document and the two workers (the
-// analysis and the model checker) and offers the commands the main window calls.
+// The application object: owns the open document, the two workers (the
+// analysis and the model checker) and the update manager, and offers the
+// commands the windows call; windows talk to it (and to presenters), never to
+// the model directly.
 // It is the only owner of the workers: the model keeps its engine and checker
 // objects but no thread. Only one worker runs at a time, and both are stopped
 // before the document opens, creates or replaces its model, and before the
@@ -11,12 +13,13 @@
 
 #include "analysis/Analysis.h"
 #include "app/ModelDocument.h"
+#include "app/UpdateManager.h"
+#include "model/ProgressLine.h"
 #include "model/Worker.h"
 
 #include <memory>
 #include <string>
-
-class ICheckerOutput;
+#include <vector>
 
 class CApplication {
 public:
@@ -32,6 +35,14 @@ public:
     bool Open(const std::string& path, ModelFileCheckResult& check);
     bool New();
     bool Save(const std::string& path);
+    // The open model's file path; empty for a model never saved.
+    std::string PathName() const { return document_->GetPathName(); }
+    // The lines an open that found errors shows in the analysis pane, in red.
+    static std::vector<ProgressLine> FileErrorLines(const ModelFileCheckResult& check);
+
+    // ---- the model browser
+    ModelTreeNode ModelTree() const { return document_->BuildTree(); }
+    StringList LinesOf(const ModelTreeNode& node) const { return document_->LinesOf(node); }
 
     // ---- the analysis
     // Starts an analysis of the document's model; sink receives its lines on the
@@ -44,7 +55,7 @@ public:
     // ---- the model checker
     // Starts a checker run; output (may be null) must live until the run ends or
     // is stopped.
-    bool RunChecker(ICheckerOutput* output);
+    bool RunChecker(IProgressOutput* output);
     // True when a run was stopped (the pane then says "Model checker stopped.").
     bool StopChecker();
     bool IsCheckerRunning() const { return checker_.IsRunning(); }
@@ -52,6 +63,13 @@ public:
     void StopWorkers();
     // A stop is waiting for a worker: every command is disabled meanwhile.
     bool IsStopping() const { return analysis_.IsStopping() || checker_.IsStopping(); }
+
+    // ---- events
+    // Receivers of the application's events register here.
+    CUpdateManager& Updates() { return updates_; }
+    // An event raised by the core, on the user-interface thread: a stop event
+    // stops both workers, then every receiver gets the event.
+    void DeliverUpdate(UpdateEvent event, std::intptr_t param = 0);
 
     // Test access.
     CWorker& AnalysisWorker() { return analysis_; }
@@ -61,4 +79,5 @@ private:
     std::unique_ptr<CModelDocument> document_;
     CWorker analysis_;
     CWorker checker_;
+    CUpdateManager updates_;
 };

@@ -9,7 +9,7 @@
 // User-interface thread only.
 
 #include "calculators/CalcSectionProperties.h"
-#include "calculators/DeviceDrawing.h"
+#include "calculators/CalculatorPrint.h"
 
 #include <array>
 #include <string>
@@ -73,27 +73,6 @@ struct SectionRecordValues {
            BOverT = 0;
 };
 SectionRecordValues ReadSectionRecordValues(CCalcSectionProperties& calculation);
-
-// The printed page of a calculator: the body above the footer band, two
-// squares side by side at its top (picture and drawing) and the text origin
-// below them. Device units of the printer.
-struct CalculatorPrintLayout {
-    DeviceRect body;
-    DeviceRect pictureSquare;
-    DeviceRect drawingSquare;
-    DeviceRect text;
-    int lineHeight = 0;
-};
-// margins: the printable rectangle of the page (the print-margin service);
-// the body loses half an inch at the bottom for the footer.
-CalculatorPrintLayout MakeCalculatorPrintLayout(const DeviceRect& margins, int verticalDotsPerInch, int lineHeight);
-
-// A printed text line at its place.
-struct PrintedLine {
-    DevicePoint at;
-    std::string text;
-};
-inline constexpr const char* kCalculatorPageText = "Page 1 of 1";
 
 // The section calculator's printed input lines for a shape: (name, row 1..6).
 std::vector<std::pair<std::string, int>> SectionPrintInputs(int shapeType);

@@ -9,6 +9,7 @@
 // leg that would have to push carries nothing. Every text change recomputes
 // everything. Stores nothing. User-interface thread only.
 
+#include "calculators/CalculatorPrint.h"
 #include "calculators/DeviceDrawing.h"
 #include "model/Common.h"
 
@@ -80,6 +81,10 @@ public:
     // The printout's text: "Input:", the nine inputs as typed with their
     // units, an empty line, "Results:" and the result lines after two blanks.
     StringList PrintLines() const;
+    std::vector<PrintedLine> PrintText(const CalculatorPrintLayout& layout) const
+    {
+        return PlaceLines(PrintLines(), layout);
+    }
 
 private:
     std::array<std::string, kVStringFieldCount> texts_;

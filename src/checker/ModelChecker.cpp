@@ -58,6 +58,22 @@ CModelChecker::CModelChecker()
 
 CModelChecker::~CModelChecker() = default;
 
+void CModelChecker::AppendLine(StringList& list, std::vector<LineColour>& colours, std::string line, LineColour colour)
+{
+    // The colours follow the list even if a caller changed the list itself.
+    colours.resize(list.size(), LineColour::Red);
+    list.push_back(std::move(line));
+    colours.push_back(colour);
+}
+
+LineColour CModelChecker::ColourOf(const StringList& list, std::size_t index) const
+{
+    const std::vector<LineColour>* colours = &list == &errors_ ? &errorColours_
+                                             : &list == &warnings_ ? &warningColours_ : nullptr;
+    if (!colours || index >= colours->size() || colours->size() > list.size()) return LineColour::Red;
+    return (*colours)[index];
+}
+
 StringList& CModelChecker::GetErrors()
 {
     if (!errorsDone_) RunErrorChecks();
@@ -78,8 +94,10 @@ void CModelChecker::ResetLists()
     errorCount_ = 0;
     errorsDone_ = 0;
     errors_.clear();
+    errorColours_.clear();
     warningsDone_ = 0;
     warnings_.clear();
+    warningColours_.clear();
 }
 
 StringList CModelChecker::GetErrorsForAnalysis()
@@ -97,19 +115,23 @@ void CModelChecker::Report(const char* format, ...)
     AddMessage(message);
 }
 
-void CModelChecker::AddMessage(const std::string& message)
+void CModelChecker::AddMessage(const std::string& message, LineColour colour)
 {
     StringList& target = errorMode_ == 1 ? errors_ : warnings_;
+    std::vector<LineColour>& colours = errorMode_ == 1 ? errorColours_ : warningColours_;
     if (!target.empty() && target.back() == message) return;
+    auto add = [&target, &colours](std::string line, LineColour lineColour) {
+        AppendLine(target, colours, std::move(line), lineColour);
+    };
     if (currentBody_ != lastBodyHeader_ && currentBody_ > 0) {
-        target.push_back(Format("Body %d", currentBody_));
+        add(Format("Body %d", currentBody_), LineColour::Black);
         lastBodyHeader_ = currentBody_;
     }
     if (currentConfiguration_ != lastConfigurationHeader_ && currentConfiguration_ > 0) {
-        target.push_back(Format("Configuration %d", currentConfiguration_));
+        add(Format("Configuration %d", currentConfiguration_), LineColour::Black);
         lastConfigurationHeader_ = currentConfiguration_;
     }
-    target.push_back(message);
+    add(message, colour);
     if (message.find("Error ") != std::string::npos) ++errorCount_;
     if (message.find("Warning ") != std::string::npos) ++warningCount_;
 }
@@ -127,10 +149,11 @@ void CModelChecker::RunErrorChecks()
     ErrorModeScope mode(errorMode_);
     bStopRun = 0;
     errors_.clear();
+    errorColours_.clear();
     lastConfigurationHeader_ = currentConfiguration_ = 0;
     lastBodyHeader_ = currentBody_ = 0;
     if (!Model) {
-        errors_.push_back("Error - Invalid pointer to model.");
+        AppendLine(errors_, errorColours_, "Error - Invalid pointer to model.", LineColour::Red);
         return;
     }
     try {
@@ -179,12 +202,12 @@ void CModelChecker::RunErrorSteps()
     currentConfiguration_ = 0;
     currentBody_ = 0;
     if (errorCount_ > 100) {
-        errors_.push_back("Run stopped - excess errors detected.");
+        AppendLine(errors_, errorColours_, "Run stopped - excess errors detected.", LineColour::Black);
     } else if (StopRequested()) {
         // A cancelled run keeps its partial list for the pane to show, but is
         // not taken for a finished check: the next request runs it again, so an
         // analysis never refuses to run on "Run canceled." alone.
-        Report("Run canceled.");
+        AddMessage("Run canceled.", LineColour::Black);
         return;
     }
     errorsDone_ = 1;
@@ -199,10 +222,11 @@ void CModelChecker::RunWarningChecks()
     LogMessage("CModelChecker::RunWarningChecks()");
     errorMode_ = 0;
     warnings_.clear();
+    warningColours_.clear();
     lastConfigurationHeader_ = currentConfiguration_ = 0;
     lastBodyHeader_ = currentBody_ = 0;
     if (!Model) {
-        warnings_.push_back("Warning - Invalid pointer to model.");
+        AppendLine(warnings_, warningColours_, "Warning - Invalid pointer to model.", LineColour::Red);
         return;
     }
     try {
@@ -275,7 +299,7 @@ void CModelChecker::RunWarningSteps()
 
 // ---------------------------------------------------------------- the worker
 
-void CModelChecker::RunOnWorker(ICheckerOutput* output, std::stop_token stop)
+void CModelChecker::RunOnWorker(IProgressOutput* output, std::stop_token stop)
 {
     const auto start = std::chrono::steady_clock::now();
     workerStop_ = std::move(stop);
@@ -284,8 +308,11 @@ void CModelChecker::RunOnWorker(ICheckerOutput* output, std::stop_token stop)
     auto clear = [output] {
         if (output) output->Clear();
     };
-    auto add = [output](const std::string& line) {
-        if (output) output->AddLine(line);
+    auto note = [output](const std::string& line) {
+        if (output) output->AddLine(ProgressLine{line, OutputLevel::Minimum, LineColour::Black});
+    };
+    auto show = [this, output](const StringList& list, std::size_t index) {
+        if (output) output->AddLine(ProgressLine{list[index], OutputLevel::Minimum, ColourOf(list, index)});
     };
     try {
         if (!Model) {
@@ -295,31 +322,31 @@ void CModelChecker::RunOnWorker(ICheckerOutput* output, std::stop_token stop)
         ResetLists();
         clear();
         if (StopRequested()) return finish();
-        add("Checking model for errors");
+        note("Checking model for errors");
         if (StopRequested()) return finish();
         const StringList& errors = GetErrors();
         if (StopRequested()) return finish();
         clear();
         if (!errors.empty()) {
-            for (const std::string& line : errors) {
+            for (std::size_t i = 0; i < errors.size(); ++i) {
                 if (StopRequested()) return finish();
-                add(line);
+                show(errors, i);
             }
         } else {
             if (StopRequested()) return finish();
-            add("Checking model for warnings");
+            note("Checking model for warnings");
             if (StopRequested()) return finish();
             const StringList& warnings = GetWarnings();
             if (StopRequested()) return finish();
             clear();
             if (!warnings.empty()) {
-                for (const std::string& line : warnings) {
+                for (std::size_t i = 0; i < warnings.size(); ++i) {
                     if (StopRequested()) return finish();
-                    add(line);
+                    show(warnings, i);
                 }
             } else {
                 if (StopRequested()) return finish();
-                add("No errors or warnings detected.");
+                note("No errors or warnings detected.");
             }
         }
     } catch (...) {

@@ -19,24 +19,17 @@
 // flag may be set from any thread. Read the lists only while no worker runs.
 
 #include "model/Common.h"
+#include "model/ProgressLine.h"
 
 #include <atomic>
 #include <cstdint>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 class CModelData;
 class CConfig;
 class CBody;
-
-// Where a worker run shows its lines (the analysis pane's output list). Called
-// on the worker thread; the window layer marshals to its own thread.
-class ICheckerOutput {
-public:
-    virtual ~ICheckerOutput() = default;
-    virtual void Clear() = 0;
-    virtual void AddLine(const std::string& line) = 0;
-};
 
 class CModelChecker {
 public:
@@ -64,7 +57,8 @@ public:
 
     // printf-style; the one way every check reports.
     void Report(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    void AddMessage(const std::string& message);
+    // A finding (red in the pane), or with Black a line about the run itself.
+    void AddMessage(const std::string& message, LineColour colour = LineColour::Red);
     // More than 100 errors, or a stop was asked for.
     bool IsStopped() const;
 
@@ -74,12 +68,15 @@ public:
     int GetWarningCount() const { return warningCount_; }
     const StringList& ErrorList() const { return errors_; }
     const StringList& WarningList() const { return warnings_; }
+    // The colour of a line of either list: findings red, the "Body" and
+    // "Configuration" headers and the run's own notes black.
+    LineColour ColourOf(const StringList& list, std::size_t index) const;
 
     // ---- a checker run: the error checks, then the warning checks when there is
     // no error, with its lines sent to output (which may be null). Runs on the
     // checker worker; a stop request on the token ends it early, leaving only the
     // lines sent so far, and the checks then run again on the next request.
-    void RunOnWorker(ICheckerOutput* output, std::stop_token stop);
+    void RunOnWorker(IProgressOutput* output, std::stop_token stop);
 
     // ---- the check steps (each reports through Report)
     void CheckForErrors_ModelingInformation();
@@ -119,6 +116,7 @@ public:
 
 private:
     bool StopRequested() const;
+    static void AppendLine(StringList& list, std::vector<LineColour>& colours, std::string line, LineColour colour);
     void ResetLists();
     void RunErrorSteps();
     void RunWarningSteps();
@@ -130,6 +128,9 @@ private:
     StringList errors_;
     int warningsDone_ = 0;
     StringList warnings_;
+    // The colour of each line of the two lists, kept beside them.
+    std::vector<LineColour> errorColours_;
+    std::vector<LineColour> warningColours_;
     int lastConfigurationHeader_ = 0;
     int currentConfiguration_ = 0;
     int lastBodyHeader_ = 0;

@@ -11,9 +11,9 @@
 #include "model/Member.h"
 #include "model/MemberGroup.h"
 #include "model/ModelData.h"
-#include "model/NumberFormat.h"
 #include "model/Plate.h"
 #include "model/Support.h"
+#include "model/VectorGeometry.h"
 
 #include <cmath>
 #include <iterator>

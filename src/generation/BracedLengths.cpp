@@ -13,9 +13,9 @@
 #include "model/Member.h"
 #include "model/MemberGroup.h"
 #include "model/ModelData.h"
-#include "model/NumberFormat.h"
 #include "model/SectionV9.h"
 #include "model/Support.h"
+#include "model/VectorGeometry.h"
 
 #include <algorithm>
 #include <cmath>

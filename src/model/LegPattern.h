@@ -9,7 +9,7 @@
 
 #include "model/LegPatternDefinition.h"
 #include "model/LegPatternJointsAndMembers.h"
-#include "model/NumberFormat.h"
+#include "model/VectorGeometry.h"
 
 #include <array>
 #include <memory>

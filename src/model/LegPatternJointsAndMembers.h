@@ -8,7 +8,7 @@
 // shared between threads.
 
 #include "model/Common.h"
-#include "model/NumberFormat.h"
+#include "model/VectorGeometry.h"
 
 #include <cstdint>
 #include <map>

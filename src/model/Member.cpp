@@ -3,8 +3,8 @@
 #include "model/Common.h"
 #include "model/Material.h"
 #include "model/MemberGroup.h"
-#include "model/NumberFormat.h"
 #include "model/SectionV9.h"
+#include "model/VectorGeometry.h"
 
 #include <algorithm>
 #include <cmath>

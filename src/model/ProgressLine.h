@@ -25,3 +25,13 @@ struct ProgressLine {
     OutputLevel Level = OutputLevel::Minimum;
     LineColour Colour = LineColour::Black;
 };
+
+// Where a worker run shows its lines (the analysis pane's output list). Called
+// on the worker's thread; the window layer marshals to its own thread.
+class IProgressOutput {
+public:
+    virtual ~IProgressOutput() = default;
+    // The run starts its list afresh.
+    virtual void Clear() = 0;
+    virtual void AddLine(const ProgressLine& line) = 0;
+};

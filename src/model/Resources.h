@@ -12,10 +12,13 @@ struct EmbeddedResource {
     const char* end;
 };
 
-// The generated table (cmake/EmbedResources.cmake).
-const EmbeddedResource* GetEmbeddedResourceTable(std::size_t& count);
+// Called once by each generated table (cmake/EmbedResources.cmake) while the
+// program starts; the table must live as long as the program. Returns true.
+bool RegisterResourceTable(const EmbeddedResource* table, std::size_t count);
 
 // The bytes of resource `number`; false when the program has no such resource.
+// The view stays valid for the life of the program, even when a test replaces
+// the resource meanwhile. Any thread.
 bool GetResourceBytes(int number, std::string_view& bytes);
 
 // Tests replace a resource's bytes (or hide one with an empty optional) without

@@ -39,7 +39,7 @@ public:
 
 class DefaultEvents : public IEventService {
 public:
-    void RaiseUpdateEvent(int, std::intptr_t) override {}
+    void RaiseUpdateEvent(UpdateEvent, std::intptr_t) override {}
 };
 
 class DefaultShell : public IShellService {
@@ -140,7 +140,7 @@ void LogMessage(const char* format, ...)
     Trace().Trace(text);
 }
 
-void RaiseUpdateEvent(int event, std::intptr_t param) { Events().RaiseUpdateEvent(event, param); }
+void RaiseUpdateEvent(UpdateEvent event, std::intptr_t param) { Events().RaiseUpdateEvent(event, param); }
 
 std::string GetModelPathWithExtension(const std::string& extension)
 {

@@ -8,6 +8,8 @@
 // Every service may be called from a worker thread; the window layer marshals
 // to the user-interface thread itself.
 
+#include "model/UpdateEvents.h"
+
 #include <cstdint>
 #include <future>
 #include <string>
@@ -45,7 +47,7 @@ public:
 class IEventService {
 public:
     virtual ~IEventService() = default;
-    virtual void RaiseUpdateEvent(int event, std::intptr_t param) = 0;
+    virtual void RaiseUpdateEvent(UpdateEvent event, std::intptr_t param) = 0;
 };
 
 // Opening a file with the desktop's default program, and starting a program.
@@ -120,7 +122,7 @@ void ShowMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 MessageResult AskMessage(const std::string& text, MessageButtons buttons, MessageIcon icon);
 // A trace line for the debug message pane; dropped when nobody listens.
 void LogMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void RaiseUpdateEvent(int event, std::intptr_t param = 0);
+void RaiseUpdateEvent(UpdateEvent event, std::intptr_t param = 0);
 
 // Full path of a file beside the model: the document's path with the given
 // extension (with or without its leading "."), "untitled.<ext>" in the current

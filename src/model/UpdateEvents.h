@@ -1,7 +1,8 @@
 #pragma once
 // Application events that the core raises through RaiseUpdateEvent, and the
 // update codes that the update manager turns them into for the panes. The
-// numbers are fixed: panes and the update manager switch on them.
+// numbers are fixed: panes and the update manager switch on them. An event is
+// an UpdateEvent wherever it travels, never a bare int.
 
 enum UpdateEvent : int {
     EVENT_LOADFILE = 0,

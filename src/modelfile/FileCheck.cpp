@@ -1,5 +1,7 @@
 #include "modelfile/FileCheck.h"
 
+#include "modelfile/ModelFile.h"
+
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "modelfile/LineKinds.h"
@@ -282,6 +284,12 @@ int CFileCheck::ReadFile()
         AddEntry("Failed to open file.");
         return 0;
     }
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path_, sizeError);
+    if (!sizeError && size >= kModelFileSizeLimit) {
+        AddEntry("Failed to read file - unexpected file size.");
+        return 0;
+    }
     try {
         // The whole file at once: a line is one line however long it is.
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -369,7 +377,7 @@ void CFileCheck::CheckLineOfKind(const std::string& line, int section, int numbe
 void CFileCheck::AddError(const std::string& message, const std::string& line, int number)
 {
     AddEntry(Format("Line #%d - %s", number, message.c_str()));
-    AddEntry("  >" + line + "<");
+    AddEntry("  >" + QuotedLine(line) + "<");
     if (errorList_.size() > kMaxErrorEntries) throw FileCheckStop();
 }
 

@@ -1,13 +1,14 @@
 #include "modelfile/LadderPlatformRecords.h"
 
 #include "modelfile/ElementRecordReading.h"
+#include "modelfile/RecordNumbers.h"
 #include "modelfile/RecordWriting.h"
 
 namespace {
 
 std::string UnitWeightText(double unitWeight)
 {
-    return unitWeight >= 0.0 ? Format("%.12g", unitWeight) : std::string();
+    return unitWeight >= 0.0 ? FormatRecordReal(unitWeight) : std::string();
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ std::unique_ptr<CPlatform> ParsePlatformLine(const std::string& line)
 std::string FormatLadderLine(int jnt1, int jnt2, double unitWeight, double orientation, const std::string& comment)
 {
     const std::string line = Format("Ladder = %d, %d, %s, %s;", jnt1, jnt2, UnitWeightText(unitWeight).c_str(),
-                                    Format("%.12g", orientation).c_str());
+                                    FormatRecordReal(orientation).c_str());
     return AppendComment(line, comment);
 }
 

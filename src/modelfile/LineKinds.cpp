@@ -176,10 +176,3 @@ int SectionCodeToType(const std::string& code)
     return 0;
 }
 
-bool IsValidHeaderLine(const std::string& line)
-{
-    const std::string upper = ToUpper(line);
-    return upper == ToUpper(kModelFileHeader) || upper == ToUpper(kModelFileHeaderVersion8);
-}
-
-bool IsVersion8HeaderLine(const std::string& line) { return ToUpper(line) == ToUpper(kModelFileHeaderVersion8); }

@@ -4,6 +4,8 @@
 // Stateless free functions; the codes below are fixed because the store, the
 // edit records and the edit pane all file lines by them.
 
+#include "model/ModelHeader.h"
+
 #include <string>
 
 // Section codes of model-file lines. 6, 8 and 16 to 20 belong to no line kind.
@@ -96,10 +98,6 @@ enum OptionLineKind : int {
     kOptionProfile = 9,
 };
 
-// The header line a model file is written with.
-inline constexpr const char* kModelFileHeader = "QUARB Input File - Version 9";
-inline constexpr const char* kModelFileHeaderVersion8 = "QUARB Input File - Version 8";
-
 // The Section code of one line (0 when the line is of no known kind).
 int ClassifyLine(const std::string& line);
 // The sub-kind (0 to 9) of a line of Section code 1.
@@ -111,8 +109,3 @@ std::string SectionTypeToCode(int shapeType);
 // 0 for any other text.
 int SectionCodeToType(const std::string& code);
 
-// True when the line is an acceptable first line of a model file: the version 9
-// or version 8 header, letter case ignored, nothing before or after it.
-bool IsValidHeaderLine(const std::string& line);
-// True for the version 8 header (letter case ignored).
-bool IsVersion8HeaderLine(const std::string& line);

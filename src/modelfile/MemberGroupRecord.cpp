@@ -1,5 +1,7 @@
 #include "modelfile/MemberGroupRecord.h"
 
+#include "modelfile/RecordNumbers.h"
+
 #include "modelfile/ElementRecordReading.h"
 #include "modelfile/RecordWriting.h"
 
@@ -81,7 +83,7 @@ std::string JoinPieces(std::initializer_list<std::string> pieces)
     return joined;
 }
 
-std::string RealElement(double value) { return value > 0.0 ? Format("%.12g", value) : std::string(); }
+std::string RealElement(double value) { return value > 0.0 ? FormatRecordReal(value) : std::string(); }
 std::string IntElement(int value) { return value != 0 ? Format("%d", value) : std::string(); }
 
 }  // namespace
@@ -147,11 +149,11 @@ std::string FormatMemberGroupBracingFields(double lx, double lz, int jtx1, int j
                                            double kz)
 {
     std::string piece;
-    if (lx > 0.0) piece += Format(" Lx = %.12g;", lx);
-    else if (kx > 0.0) piece += Format(" Kx = %.12g;", kx);
+    if (lx > 0.0) piece += " Lx = " + FormatRecordReal(lx) + ";";
+    else if (kx > 0.0) piece += " Kx = " + FormatRecordReal(kx) + ";";
     else if (jtx1 != 0 && jtx2 != 0) piece += Format(" Jtx = %d,%d;", jtx1, jtx2);
-    if (lz > 0.0) piece += Format(" Lz = %.12g;", lz);
-    else if (kz > 0.0) piece += Format(" Kz = %.12g;", kz);
+    if (lz > 0.0) piece += " Lz = " + FormatRecordReal(lz) + ";";
+    else if (kz > 0.0) piece += " Kz = " + FormatRecordReal(kz) + ";";
     else if (jtz1 != 0 && jtz2 != 0) piece += Format(" Jtz = %d,%d;", jtz1, jtz2);
     return Trim(piece);
 }
@@ -173,7 +175,7 @@ std::string FormatMemberGroupBoltFields(int oLeg, double holes, const std::strin
     if (oLeg >= 0) piece += Format("OLeg = %d;", oLeg);
     if (holes > 0.0) {
         if (!piece.empty()) piece += " ";
-        piece += Format("Holes = %.12g;", holes);
+        piece += "Holes = " + FormatRecordReal(holes) + ";";
     }
     if (!boltName.empty() || boltCount != 0 || shearPlanes != 0 || bearingSurfaces != 0) {
         std::string bolt;
@@ -213,12 +215,12 @@ std::string FormatMemberGroupLimitField(double compressionCapacity, double tensi
 
 std::string FormatWindWidthField(double windWidth)
 {
-    return windWidth != 0.0 ? Format("WindWidth = %.12g;", windWidth) : std::string();
+    return windWidth != 0.0 ? "WindWidth = " + FormatRecordReal(windWidth) + ";" : std::string();
 }
 
 std::string FormatWindWidthField(double windWidth, bool given)
 {
-    return given ? Format("WindWidth = %.12g;", windWidth) : FormatWindWidthField(windWidth);
+    return given ? "WindWidth = " + FormatRecordReal(windWidth) + ";" : FormatWindWidthField(windWidth);
 }
 
 void SetLineListItem(std::string& line, const std::string& value, const std::string& key, int element)

@@ -100,9 +100,9 @@ std::string FormatMemberLineExact(const std::string& label, int iq, int jtA, int
     if (jtB != 0) line += Format(" JtB = %d;", jtB);
     if (relBx != 0 || relBy != 0 || relBz != 0) line += " RelB = " + ReleaseDigits(relBx, relBy, relBz) + ";";
     const double turned = std::fmod(beta, 360.0);
-    if (turned != 0.0) line += Format(" Beta = %.13g;", turned);
-    if (temp != 0.0) line += Format(" Temp = %.13g;", temp);
-    if (it != 0.0) line += Format(" IT = %.13g;", it);
+    if (turned != 0.0) line += " Beta = " + FormatWrittenNumber("%.13g", turned) + ";";
+    if (temp != 0.0) line += " Temp = " + FormatWrittenNumber("%.13g", temp) + ";";
+    if (it != 0.0) line += " IT = " + FormatWrittenNumber("%.13g", it) + ";";
     return AppendComment(line, comment);
 }
 

@@ -30,7 +30,7 @@ void WarnUnkeptLines(const std::string& path, const std::vector<UnkeptLine>& unk
                               path.c_str(), static_cast<int>(unkept.size()));
     const std::size_t shown = std::min<std::size_t>(unkept.size(), 20);
     for (std::size_t i = 0; i < shown; ++i)
-        text += Format("\nLine %d: %s", unkept[i].LineNumber, unkept[i].Text.substr(0, 200).c_str());
+        text += Format("\nLine %d: %s", unkept[i].LineNumber, QuotedLine(unkept[i].Text).c_str());
     if (unkept.size() > shown) text += Format("\n... and %d more.", static_cast<int>(unkept.size() - shown));
     for (const UnkeptLine& line : unkept)
         LogMessage("CModelFile - line %d not kept: %s", line.LineNumber, line.Text.c_str());
@@ -72,6 +72,13 @@ bool WriteFileReplacing(const std::string& path, const std::string& text, std::s
 
 } // namespace
 
+std::string QuotedLine(const std::string& line)
+{
+    constexpr std::size_t kQuotedLength = 1024;
+    if (line.size() <= kQuotedLength) return line;
+    return line.substr(0, kQuotedLength) + "...";
+}
+
 // ---------------------------------------------------------------- CBodyData
 
 StringList* CBodyData::List(int section)
@@ -88,17 +95,23 @@ const StringList* CBodyData::List(int section) const
 
 // ---------------------------------------------------------------- text
 
-void SplitModelText(std::string_view text, StringList& lines)
+void SplitModelText(std::string_view text, StringList& lines, std::vector<int>* lineNumbers)
 {
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
     std::size_t pos = 0;
+    int number = 1;
     while (pos < text.size()) {
         std::size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = text.size();
         lines.emplace_back(text.substr(pos, end - pos));
-        pos = text.find_first_not_of("\r\n", end);
-        if (pos == std::string_view::npos) break;
+        if (lineNumbers) lineNumbers->push_back(number);
+        // CR LF, a lone CR and a lone LF each end one line of the file.
+        pos = end;
+        while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n')) {
+            pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
+            ++number;
+        }
     }
 }
 
@@ -137,17 +150,22 @@ bool CModelFile::LoadFile(const std::string& path)
         return false;
     }
 
-    LogMessage("CQUARBDoc:: CModelFile::LoadFile - reading file into list of lines");
+    LogMessage("CModelFile::LoadFile - reading file into list of lines");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ShowMessage("Error loading file - cannot open %s.", path.c_str());
         return false;
     }
-    // Read at most the limit: a file that fills it is refused, whatever its size.
+    // The size is known before anything is read: a file at the limit is refused
+    // at once. Should the size be unknown, at most the limit is read.
     std::string bytes;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size < kModelFileSizeLimit) bytes.resize(static_cast<std::size_t>(size) + 1);
+    if (!ec && size >= kModelFileSizeLimit) {
+        ShowMessage("Error loading file - unexpected file size.");
+        return false;
+    }
+    if (!ec) bytes.resize(static_cast<std::size_t>(size) + 1);
     else bytes.resize(kModelFileSizeLimit);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const std::size_t got = static_cast<std::size_t>(in.gcount());
@@ -180,32 +198,45 @@ bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
         return false;
     }
     StringList lines;
-    SplitModelText(bytes, lines);
+    std::vector<int> numbers;
+    SplitModelText(bytes, lines, &numbers);
     if (lines.empty()) {
         Clear();
+        ShowMessage("Error loading file - %s holds no text.", path.c_str());
         return false;
     }
-    LogMessage("CQUARBDoc:: CModelFile::LoadFile - parsing lines");
-    if (!ParseFileLines(lines)) return false;
-    LogMessage("CQUARBDoc:: CModelFile::LoadFile - load completed");
+    LogMessage("CModelFile::LoadBytes - parsing lines");
+    if (!ParseFileLines(lines, &numbers)) return false;
+    LogMessage("CModelFile::LoadBytes - load completed");
     WarnUnkeptLines(path, unkept_);
     return true;
 }
 
-bool CModelFile::ParseFileLines(const StringList& lines)
+bool CModelFile::ParseFileLines(const StringList& lines, const std::vector<int>* lineNumbers)
 {
     if (!model_) return false;
-    if (lines.empty() || !IsValidHeaderLine(lines.front())) return false;
+    if (lines.empty() || !IsValidHeaderLine(lines.front())) {
+        ShowMessage("Error loading file - line %d: the first line must be \"QUARB Input File - Version 9\".\n  >%s<",
+                    lineNumbers && !lineNumbers->empty() ? lineNumbers->front() : 1,
+                    lines.empty() ? "" : QuotedLine(lines.front()).c_str());
+        return false;
+    }
 
     // A file read into a store that still held another model would mix the two:
     // start from an empty store and a model with its defaults.
     Clear();
     model_->ResetForNewModel();
 
+    // Messages name the file's own line numbers, blank lines counted.
+    const auto fileLineNumber = [&](std::size_t i) {
+        return lineNumbers && i < lineNumbers->size() ? (*lineNumbers)[i] : static_cast<int>(i) + 1;
+    };
+    std::size_t index = 0;
     int lineNumber = 1;
     try {
         for (std::size_t i = 1; i < lines.size(); ++i) {
-            ++lineNumber;
+            index = i;
+            lineNumber = fileLineNumber(i);
             const std::string& line = lines[i];
             const int bodiesBefore = model_->BodyCount();
             const int section = model_->ParseLine(line);
@@ -219,7 +250,7 @@ bool CModelFile::ParseFileLines(const StringList& lines)
         }
     } catch (const std::exception& e) {
         const std::string error = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, e.what(),
-                                         lines[static_cast<std::size_t>(lineNumber - 1)].c_str());
+                                         QuotedLine(lines[index]).c_str());
         Clear();
         model_->ResetDefaults();
         ShowMessage("%s", error.c_str());
@@ -242,7 +273,7 @@ bool CModelFile::ParseFileLines(const StringList& lines)
 bool CModelFile::FileLine(const std::string& line, int section, int lineNumber, int bodiesBefore)
 {
     auto placeError = [&](const char* what) {
-        lastError_ = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, what, line.c_str());
+        lastError_ = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, what, QuotedLine(line).c_str());
         return false;
     };
 

@@ -71,7 +71,9 @@ public:
     // The first line is the header; every further line is read into the model
     // and filed. The store and the model are cleared and reset first. False on
     // a wrong header or a line that cannot be filed (the user is told which).
-    bool ParseFileLines(const StringList& lines);
+    // lineNumbers, when given, holds each line's number in the file (blank
+    // lines dropped by SplitModelText still count), for the messages.
+    bool ParseFileLines(const StringList& lines, const std::vector<int>* lineNumbers = nullptr);
 
     // Writes the file through a temporary file beside it that then replaces it,
     // so a failed save leaves the previous file as it was. False (with a
@@ -136,8 +138,12 @@ private:
 
 // Splits file text into lines: any run of CR and LF ends a line, the text ends
 // at the first NUL byte, and text that begins with a line end yields an empty
-// first line.
-void SplitModelText(std::string_view text, StringList& lines);
+// first line. lineNumbers, when given, receives each line's 1-based number in
+// the file, where CR LF, a lone CR and a lone LF each end one line.
+void SplitModelText(std::string_view text, StringList& lines, std::vector<int>* lineNumbers = nullptr);
+
+// A line as messages quote it: cut to 1024 characters, with "..." marking a cut.
+std::string QuotedLine(const std::string& line);
 
 // Block n (from 1) of lines: a line whose first five characters are exactly
 // "Leg =" and the lines after it up to the next such line.

@@ -23,7 +23,7 @@ namespace {
 struct LoadedModel {
     std::unique_ptr<CModelData> model = std::make_unique<CModelData>();
     std::unique_ptr<CModelFile> file = std::make_unique<CModelFile>(model.get());
-    std::vector<std::pair<int, std::string>> lines;
+    std::vector<std::pair<ProgressLine, std::string>> lines;
 
     explicit LoadedModel(const std::string& text)
     {
@@ -32,7 +32,7 @@ struct LoadedModel {
     bool Run()
     {
         model->AnalysisEngine->Model = model.get();
-        model->AnalysisEngine->RunAnalysis([this](int code, const std::string& t) { lines.emplace_back(code, t); });
+        model->AnalysisEngine->RunAnalysis([this](const ProgressLine& line) { lines.emplace_back(line, line.Text); });
         return model->AnalysisEngine->ResultsValid.load() != 0;
     }
     CConfig* Config(int n) { return model->GetComponentConfiguration(n)->GetConfig(); }
@@ -118,6 +118,36 @@ TEST(Analysis, TripodForcesReactionsAndEquilibrium)
     EXPECT_EQ(services.events.raised.back().first, 2);
 }
 
+TEST(Analysis, ProgressLinesCarryTheirLevelAndColour)
+{
+    ScopedFakeServices services;
+    LoadedModel m(kTripod);
+    ASSERT_TRUE(m.Run()) << m.Log();
+    auto find = [&m](const std::string& prefix) -> const ProgressLine* {
+        for (const auto& line : m.lines)
+            if (line.second.rfind(prefix, 0) == 0) return &line.first;
+        return nullptr;
+    };
+    struct Case {
+        const char* prefix;
+        OutputLevel level;
+        LineColour colour;
+    };
+    const Case cases[] = {
+        {"Gathering model data.", OutputLevel::Minimum, LineColour::Black},
+        {"  Creating matrices P[], K[], & X[].", OutputLevel::Normal, LineColour::Black},
+        {"  Initializing arrays", OutputLevel::Verbose, LineColour::Black},
+        {"Maximum force in dummy member", OutputLevel::Minimum, LineColour::Blue},
+        {"Analysis complete.", OutputLevel::Minimum, LineColour::Black},
+    };
+    for (const Case& c : cases) {
+        const ProgressLine* line = find(c.prefix);
+        ASSERT_NE(line, nullptr) << c.prefix << "\n" << m.Log();
+        EXPECT_EQ(line->Level, c.level) << c.prefix;
+        EXPECT_EQ(line->Colour, c.colour) << c.prefix;
+    }
+}
+
 TEST(Analysis, CantileverFrameTipDeflection)
 {
     ScopedFakeServices services;
@@ -201,7 +231,7 @@ TEST(Analysis, AStoppedRunFailsAndLeavesNoValidResults)
     m.model->AnalysisEngine->Interrupt = 1;
     m.model->AnalysisEngine->ClearInterruptOnStart = false;
     m.lines.clear();
-    m.model->AnalysisEngine->RunAnalysis([&](int code, const std::string& t) { m.lines.emplace_back(code, t); });
+    m.model->AnalysisEngine->RunAnalysis([&](const ProgressLine& line) { m.lines.emplace_back(line, line.Text); });
     EXPECT_EQ(m.model->AnalysisEngine->ResultsValid.load(), 0);
     EXPECT_TRUE(m.Logged("  Error - Analysis failed - user interupted.")) << m.Log();
     EXPECT_TRUE(m.Logged("Analysis Failed"));
@@ -216,9 +246,9 @@ TEST(Analysis, WorkerRunsAndStops)
     std::mutex mutex;
     std::vector<std::string> lines;
     CModelData* model = m.model.get();
-    const AnalysisSink sink = [&](int, const std::string& t) {
+    const AnalysisSink sink = [&](const ProgressLine& line) {
         std::lock_guard lock(mutex);
-        lines.push_back(t);
+        lines.push_back(line.Text);
     };
     worker.Start([model, sink](std::stop_token stop) { RunAnalysisJob(model, sink, std::move(stop)); });
     ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(30)));
@@ -241,8 +271,53 @@ TEST(Analysis, AModelWithCheckerErrorsIsRefused)
     EXPECT_TRUE(m.Logged("Analysis Failed"));
     bool listed = false;
     for (const auto& line : m.lines)
-        if (line.second.find("JT7") != std::string::npos && line.first == ANALYSIS_MESSAGE_MINIMUM_RED) listed = true;
+        if (line.second.find("JT7") != std::string::npos && line.first.Level == OutputLevel::Minimum &&
+            line.first.Colour == LineColour::Red)
+            listed = true;
     EXPECT_TRUE(listed) << m.Log();
     // No result of a configuration was produced.
     EXPECT_TRUE(m.model->GetComponentConfiguration(1)->GetConfig()->Reactions.IsEmpty());
+}
+
+// Legal but huge numbers overflow the solution: the run fails, names the load case
+// and the first joint or member concerned, and leaves no valid results.
+TEST(Analysis, ANonFiniteSolutionFailsTheRun)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* loadCase;
+    };
+    const Case cases[] = {
+        {"Joint Load = LC2; Joint = 4; FX = 5;", "Joint Load = LC2; Joint = 4; FZ = 1e308;", "LC2"},
+        {"Joint Load = LC1; Joint = 4; FZ = -30;", "Joint Load = LC1; Joint = 4; FZ = -1e308; FX = 1e308;", "LC1"},
+        {"Joint = 4; ICD = 4; X = 0; Y = 0; Z = 6;", "Joint = 4; ICD = 4; X = 1e308; Y = 0; Z = 6;", "LC1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        ScopedFakeServices services;
+        std::string text = kTripod;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        LoadedModel m(text);
+        EXPECT_FALSE(m.Run()) << m.Log();
+        EXPECT_EQ(m.model->ResultsValid, 0);
+        EXPECT_TRUE(m.Logged("Analysis Failed")) << m.Log();
+        EXPECT_FALSE(m.Logged("Analysis complete.")) << m.Log();
+        bool named = false;
+        for (const auto& line : m.lines)
+            if (line.second.rfind(std::string("  Error - Analysis failed - load case ") + c.loadCase + " gives ", 0) == 0 &&
+                line.second.find("not finite") != std::string::npos &&
+                (line.second.find("(joint ") != std::string::npos || line.second.find("(member ") != std::string::npos))
+                named = true;
+        EXPECT_TRUE(named) << m.Log();
+        EXPECT_TRUE(m.Config(1)->Reactions.IsEmpty());
+    }
+}
+
+TEST(Analysis, AFailedRunReportsItsOwnText)
+{
+    EXPECT_EQ(AnalysisFailureLine(std::make_exception_ptr(CQuarbError("Solver failed - zero pivot at joint 4."))),
+              "Error - Solver failed - zero pivot at joint 4.");
+    EXPECT_EQ(AnalysisFailureLine(std::make_exception_ptr(std::bad_alloc())), "Error - std::bad_alloc");
+    EXPECT_EQ(AnalysisFailureLine(std::make_exception_ptr(42)), "Error - analysis failed - unhandled error");
 }

@@ -39,9 +39,10 @@ RunRecord Analyse(const SyntheticTowerOptions& options, int threads)
     EXPECT_TRUE(file.LoadBytes(MakeSyntheticTower(options), "synthetic.quarb"));
     model.AnalysisEngine->Model = &model;
     model.AnalysisEngine->Threads = threads;
-    model.AnalysisEngine->RunAnalysis([&record](int code, const std::string& text) {
+    model.AnalysisEngine->RunAnalysis([&record](const ProgressLine& line) {
         // The run time is the one line that may differ.
-        if (text.rfind("Analysis run time", 0) != 0) record.lines.emplace_back(code, text);
+        if (line.Text.rfind("Analysis run time", 0) != 0)
+            record.lines.emplace_back(static_cast<int>(line.Level) * 3 + static_cast<int>(line.Colour), line.Text);
     });
     record.valid = model.AnalysisEngine->ResultsValid.load() != 0;
     for (int c = 1; c <= model.ComponentConfigurationCount(); ++c) {

@@ -261,6 +261,14 @@ TEST(MemberResults, DeflectionRatios)
     f.model.LC = "LC2";
     f.model.AnalysisComplete = 0;
     EXPECT_EQ(config.GetMaxDeflectionRatio(0, 2), 0.0);
+    // A member without length or area has no deformation at its limit
+    // capacity to compare with: 0, not an infinite ratio.
+    m->Length = 0.0;
+    EXPECT_EQ(config.GetMemberDeflectionRatio(m, 2, 2), 0.0);
+    m->Length = 10.0;
+    f.angle.Area = 0.0;
+    EXPECT_EQ(config.GetMemberDeflectionRatio(m, 2, 2), 0.0);
+    f.angle.Area = 2.0;
     // A dummy group has no deflection ratio.
     g->MType = 7;
     EXPECT_EQ(config.GetMemberDeflectionRatio(m, 2, 2), 0.0);

@@ -397,6 +397,13 @@ TEST(ResultSummaries, RedundantAndWorkerLoadRows)
     EXPECT_GT(horizontal, 0.0);
     EXPECT_DOUBLE_EQ(redundants[0].WorkerLoadRatio, horizontal);
     EXPECT_EQ(redundants[1].Group->MemberGroup, "PR");
+    // Another material object for configuration 2's "R": a row of its own.
+    f.materials.push_back(f.steel);
+    f.Config(2).MemberGroups.Get(1)->Material = &f.materials.back();
+    redundants.clear();
+    f.model.GetRedundantSummaryData(redundants);
+    ASSERT_EQ(redundants.size(), 3u);
+    EXPECT_EQ(redundants[2].Group, f.Config(2).MemberGroups.Get(1));
 
     std::vector<WorkerLoadSummaryStruct> workers;
     f.model.GetWorkerLoadSummaryData(workers);

@@ -64,6 +64,23 @@ struct Extremes {
     double compression = 0.0;
 };
 
+std::string SampleTower() { return std::string(QUARB_EXAMPLES_DIR) + "/suspension-tower.quarb"; }
+
+// The sample tower, analysed.
+struct AnalysedSampleTower {
+    ScopedFakeServices services;
+    CModelData model;
+    CModelFile file{&model};
+
+    bool Analyse()
+    {
+        if (!LoadReferenceData() || !file.LoadFile(SampleTower())) return false;
+        model.AnalysisEngine->Model = &model;
+        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
+        return model.AnalysisEngine->ResultsValid.load() != 0;
+    }
+};
+
 } // namespace
 
 TEST(SampleTowerSummaries, LabelExtremesEqualThoseOfTheAnalysisCsv)
@@ -71,21 +88,16 @@ TEST(SampleTowerSummaries, LabelExtremesEqualThoseOfTheAnalysisCsv)
 #ifndef QUARB_ANALYZE_MODEL
     GTEST_SKIP() << "built without the benchmark programs (analyze_model)";
 #else
-    const std::string tower = std::string(QUARB_EXAMPLES_DIR) + "/suspension-tower.quarb";
+    const std::string tower = SampleTower();
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("quarb-summaries-" + std::to_string(::getpid()));
     const std::string command =
         std::string("\"") + QUARB_ANALYZE_MODEL + "\" \"" + tower + "\" --csv \"" + dir.string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    ASSERT_TRUE(LoadReferenceData());
-    ScopedFakeServices services;
-    CModelData model;
-    CModelFile file(&model);
-    ASSERT_TRUE(file.LoadFile(tower));
-    model.AnalysisEngine->Model = &model;
-    model.AnalysisEngine->RunAnalysis([](int, const std::string&) {});
-    ASSERT_NE(model.AnalysisEngine->ResultsValid.load(), 0);
+    AnalysedSampleTower sample;
+    ASSERT_TRUE(sample.Analyse());
+    CModelData& model = sample.model;
 
     // config,load_case,member,joint_a,joint_b,axial -> the extremes of each
     // member's group label.
@@ -129,10 +141,22 @@ TEST(SampleTowerSummaries, LabelExtremesEqualThoseOfTheAnalysisCsv)
         EXPECT_EQ(e.compression, fromCsv[label].compression);
     }
 
+#endif
+}
+
+TEST(SampleTowerSummaries, DesignListAndRedundantRows)
+{
+    AnalysedSampleTower sample;
+    ASSERT_TRUE(sample.Analyse());
+    CModelData& model = sample.model;
+    std::vector<SummaryReportDataStruct> rows;
+    model.GetSummaryReportData(rows);
+    ASSERT_GT(rows.size(), 10u);
+
     // The design list: one row per MEMBER GROUP line of each body, whose
     // forces for a label that merged into one summary row are that row's.
     std::vector<DesignMemberGroupStruct> design;
-    model.GetDesignMemberGroupList(file, design);
+    model.GetDesignMemberGroupList(sample.file, design);
     ASSERT_FALSE(design.empty());
     int compared = 0;
     for (const DesignMemberGroupStruct& row : design) {
@@ -155,9 +179,16 @@ TEST(SampleTowerSummaries, LabelExtremesEqualThoseOfTheAnalysisCsv)
     // Every redundant row of the tower has a finite required strength.
     std::vector<SecondaryMemberSummaryStruct> secondary;
     model.GetSecondaryMemberSummaryData(secondary);
+    EXPECT_FALSE(secondary.empty());
     for (const SecondaryMemberSummaryStruct& row : secondary) {
         EXPECT_TRUE(std::isfinite(row.RequiredStrength)) << row.Label;
         EXPECT_GE(row.RequiredStrength, 0.0) << row.Label;
     }
-#endif
+
+    // Sorted by label, the rows keep every row.
+    const std::size_t count = rows.size();
+    SortSummaryReportData(rows);
+    EXPECT_EQ(rows.size(), count);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_NE(CompareLabels(rows[i - 1].Group->MemberGroup, rows[i].Group->MemberGroup), 1);
 }

@@ -38,7 +38,7 @@ TEST(SampleTowersAnalysis, EveryConfigurationAndLoadCaseSolvesInEquilibrium)
 
         std::vector<std::string> lines;
         model.AnalysisEngine->Model = &model;
-        model.AnalysisEngine->RunAnalysis([&lines](int, const std::string& text) { lines.push_back(text); });
+        model.AnalysisEngine->RunAnalysis([&lines](const ProgressLine& line) { lines.push_back(line.Text); });
         std::string log;
         for (const std::string& line : lines) log += line + "\n";
         ASSERT_NE(model.AnalysisEngine->ResultsValid.load(), 0) << log;
@@ -65,6 +65,10 @@ TEST(SampleTowersAnalysis, EveryConfigurationAndLoadCaseSolvesInEquilibrium)
                 EXPECT_NEAR(fx + applied.X, 0.0, 1e-6) << config->Name << " load case " << lc;
                 EXPECT_NEAR(fy + applied.Y, 0.0, 1e-6) << config->Name << " load case " << lc;
                 EXPECT_NEAR(fz + applied.Z, 0.0, 1e-6) << config->Name << " load case " << lc;
+                // Every load case of the samples weighs the tower down: the applied
+                // vertical load acts downward and the supports push up.
+                EXPECT_LT(applied.Z, 0.0) << config->Name << " load case " << model.GetLoadCaseLabel(lc);
+                EXPECT_GT(fz, 0.0) << config->Name << " load case " << model.GetLoadCaseLabel(lc);
             }
         }
     }

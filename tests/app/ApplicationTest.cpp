@@ -34,24 +34,36 @@ std::filesystem::path CopyExample(const char* name)
     return path;
 }
 
+// Waits for a flag another thread sets; false when it is not set in time, so a
+// test that goes wrong fails instead of hanging.
+bool WaitUntil(const std::atomic<bool>& flag, std::chrono::milliseconds timeout = std::chrono::seconds(30))
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (!flag.load()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 // Holds the checker inside its first step until released, so a test can act
 // while a run is under way.
 class HeldChecker : public IEventService {
 public:
-    void RaiseUpdateEvent(int event, std::intptr_t) override
+    void RaiseUpdateEvent(UpdateEvent event, std::intptr_t) override
     {
         if (event != EVENT_CHECKERPROGRESS) return;
         reached = true;
-        while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        WaitUntil(released);
     }
     std::atomic<bool> reached{false};
     std::atomic<bool> released{false};
 };
 
-class NullOutput : public ICheckerOutput {
+class NullOutput : public IProgressOutput {
 public:
     void Clear() override {}
-    void AddLine(const std::string&) override { ++lines; }
+    void AddLine(const ProgressLine&) override { ++lines; }
     std::atomic<int> lines{0};
 };
 
@@ -103,7 +115,7 @@ TEST(Application, OpeningStopsARunningCheckerFirst)
     const ServiceSet previous = InstallServices(set);
     NullOutput output;
     ASSERT_TRUE(app.RunChecker(&output));
-    while (!hold.reached) std::this_thread::yield();
+    ASSERT_TRUE(WaitUntil(hold.reached));
     // The stop reaches the checker once it leaves the held step.
     std::thread release([&hold] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -127,7 +139,7 @@ TEST(Application, ClosingDuringARunStopsItFirst)
         ASSERT_TRUE(app->Open(path.string(), check));
         NullOutput output;
         if (run == 0)
-            ASSERT_TRUE(app->RunAnalysis([](int, const std::string&) {}));
+            ASSERT_TRUE(app->RunAnalysis([](const ProgressLine&) {}));
         else
             ASSERT_TRUE(app->RunChecker(&output));
         app.reset();
@@ -144,9 +156,22 @@ TEST(Application, OneWorkerRunsAtATime)
     ASSERT_TRUE(app.Open(path.string(), check));
     NullOutput output;
     ASSERT_TRUE(app.RunChecker(&output));
-    ASSERT_TRUE(app.RunAnalysis([](int, const std::string&) {}));
+    ASSERT_TRUE(app.RunAnalysis([](const ProgressLine&) {}));
     EXPECT_FALSE(app.CheckerWorker().HasThread());
     ASSERT_TRUE(app.AnalysisWorker().WaitFor(std::chrono::seconds(60)));
     EXPECT_EQ(app.Document().Model().AnalysisEngine->ResultsValid.load(), 1);
     std::filesystem::remove(path);
+}
+
+TEST(Application, FileErrorLinesAreRed)
+{
+    ModelFileCheckResult check;
+    check.errorListLines = {"File: a.quarb", "", "Errors detected during file load:"};
+    const std::vector<ProgressLine> lines = CApplication::FileErrorLines(check);
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].Text, check.errorListLines[i]);
+        EXPECT_EQ(lines[i].Colour, LineColour::Red);
+        EXPECT_EQ(lines[i].Level, OutputLevel::Minimum);
+    }
 }

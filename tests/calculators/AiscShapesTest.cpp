@@ -77,16 +77,21 @@ double Num(const Row& row, const char* name) { return ParseLeadingDouble(row.at(
 
 double RelativeDifference(double value, double table) { return std::fabs(value - table) / std::fabs(table); }
 
+// The table is read once for the suite.
 class AiscShapes : public ::testing::Test {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
         const std::string path = FindTable();
-        if (path.empty()) GTEST_SKIP() << "AISC shapes table not available";
-        rows_ = ReadTable(path);
-        ASSERT_FALSE(rows_.empty());
+        table_ = path.empty() ? std::vector<Row>() : ReadTable(path);
     }
-    std::vector<Row> rows_;
+    static void TearDownTestSuite() { table_.clear(); }
+    void SetUp() override
+    {
+        if (table_.empty()) GTEST_SKIP() << "AISC shapes table not available";
+    }
+    static inline std::vector<Row> table_;
+    const std::vector<Row>& rows_ = table_;
 };
 
 } // namespace

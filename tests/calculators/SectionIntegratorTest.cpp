@@ -203,7 +203,7 @@ TEST(SectionIntegrator, TubePipeAndRectangle)
                 rounded.cut.push_back(strip::Disc(sx * ox, sy * oy, t));
             }
         }
-        const strip::Properties p = strip::Integrate(rounded, 2000);
+        const strip::Properties p = strip::Integrate(rounded, 1000);
         CompareCommon(name, tube, p, 0, 0, {1e-5, 1e-9, 1e-5, 0}, a);
         // The plastic moduli take the corners square.
         Shape square;
@@ -220,12 +220,12 @@ TEST(SectionIntegrator, TubePipeAndRectangle)
         Shape ring;
         ring.add = {strip::Disc(0, 0, d1 / 2)};
         if (d2 > 0) ring.cut = {strip::Disc(0, 0, d2 / 2)};
-        const strip::Properties pp = strip::Integrate(ring, 4000);
+        const strip::Properties pp = strip::Integrate(ring, 2000);
         const std::string pname = "Pipe " + std::to_string(d1) + "/" + std::to_string(d2);
         CompareCommon(pname, pipe, pp, 0, 0, {1e-5, 1e-9, 1e-5, 0}, d1);
         // The written factor 1.333 in place of 4/3.
         Near(pname + " Zx", pipe.Zx * (4.0 / 3.0) / 1.333, pp.zx, 1e-5, 0);
-        Near(pname + " Zy", pipe.Zy * (4.0 / 3.0) / 1.333, strip::PlasticModulusY(ring, 4000), 1e-5, 0);
+        Near(pname + " Zy", pipe.Zy * (4.0 / 3.0) / 1.333, strip::PlasticModulusY(ring, 2000), 1e-5, 0);
 
         const double ra = r.Next(0.5, 20), rb = r.Next(0.5, 20);
         CCalcSectionProperties rect;

@@ -177,13 +177,18 @@ struct Properties {
 // Plastic modulus about the horizontal axis that halves the area.
 inline double PlasticModulusX(const std::vector<Strip>& strips, double area)
 {
+    std::vector<double> widths, below{0.0};  // below[k]: area of the strips under strip k
+    for (const Strip& s : strips) {
+        widths.push_back(s.Width());
+        below.push_back(below.back() + widths.back() * (s.y1 - s.y0));
+    }
     const auto areaBelow = [&](double y) {
-        double sum = 0.0;
-        for (const Strip& s : strips) {
-            if (s.y0 >= y) break;
-            sum += s.Width() * (std::min(s.y1, y) - s.y0);
-        }
-        return sum;
+        const auto k = static_cast<std::size_t>(
+            std::upper_bound(strips.begin(), strips.end(), y, [](double v, const Strip& s) { return v < s.y0; }) -
+            strips.begin());
+        if (k == 0) return 0.0;
+        const Strip& s = strips[k - 1];
+        return below[k - 1] + widths[k - 1] * (std::min(s.y1, y) - s.y0);
     };
     double lo = strips.front().y0, hi = strips.back().y1;
     for (int i = 0; i < 200 && hi - lo > 1e-15 * (std::fabs(lo) + std::fabs(hi) + 1.0); ++i) {
@@ -192,8 +197,9 @@ inline double PlasticModulusX(const std::vector<Strip>& strips, double area)
     }
     const double y0 = 0.5 * (lo + hi);
     double z = 0.0;
-    for (const Strip& s : strips) {
-        const double w = s.Width();
+    for (std::size_t k = 0; k < strips.size(); ++k) {
+        const Strip& s = strips[k];
+        const double w = widths[k];
         if (s.y1 <= y0)
             z += w * (s.y1 - s.y0) * (y0 - 0.5 * (s.y0 + s.y1));
         else if (s.y0 >= y0)

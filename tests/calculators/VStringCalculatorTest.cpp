@@ -190,4 +190,13 @@ TEST(VStringCalculator, PrintedLines)
     EXPECT_EQ(lines[11], "Results:");
     EXPECT_EQ(lines[12], "  Jnt1 X Force = 8.363364 kips");
     EXPECT_EQ(lines[16], "  ");
+
+    // The page: picture and sketch squares side by side, the text below them.
+    const CalculatorPrintLayout layout = MakeCalculatorPrintLayout({100, 50, 900, 1150}, 100, 12);
+    EXPECT_EQ(layout.drawingSquare, (DeviceRect{500, 50, 900, 450}));
+    const std::vector<PrintedLine> placed = v.PrintText(layout);
+    ASSERT_EQ(placed.size(), lines.size());
+    EXPECT_EQ(placed[0].at, (DevicePoint{100, 450}));
+    EXPECT_EQ(placed[11].at, (DevicePoint{100, 450 + 11 * 12}));
+    EXPECT_EQ(placed[11].text, "Results:");
 }

@@ -27,7 +27,7 @@ namespace {
 // Runs an action on one progress step of the error run.
 class StepHook : public IEventService {
 public:
-    void RaiseUpdateEvent(int event, std::intptr_t param) override
+    void RaiseUpdateEvent(UpdateEvent event, std::intptr_t param) override
     {
         if (event == EVENT_CHECKERPROGRESS) steps.push_back(static_cast<int>(param));
         if (event == EVENT_CHECKERPROGRESS && param == step && action) action();
@@ -50,6 +50,18 @@ public:
 private:
     ServiceSet previous_;
 };
+
+// Waits for a flag another thread sets; false when it is not set in time, so a
+// test that goes wrong fails instead of hanging.
+bool WaitUntil(const std::atomic<bool>& flag, std::chrono::milliseconds timeout = std::chrono::seconds(30))
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (!flag.load()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 StringList WithBodyLines(const StringList& extra, const StringList& tail = {})
 {
@@ -244,18 +256,20 @@ TEST(CheckerRules, LimitCurveNumbersAndDummyGroups)
 
 namespace {
 
-class RecordingOutput : public ICheckerOutput {
+class RecordingOutput : public IProgressOutput {
 public:
     void Clear() override
     {
         std::lock_guard lock(mutex);
         lines.clear();
+        colours.clear();
         ++clears;
     }
-    void AddLine(const std::string& line) override
+    void AddLine(const ProgressLine& line) override
     {
         std::lock_guard lock(mutex);
-        lines.push_back(line);
+        lines.push_back(line.Text);
+        colours.push_back(line.Colour);
     }
     StringList Lines()
     {
@@ -264,11 +278,12 @@ public:
     }
     std::mutex mutex;
     StringList lines;
+    std::vector<LineColour> colours;
     int clears = 0;
 };
 
 // A checker run on a worker of its own, as the application object starts it.
-void StartChecker(CWorker& worker, CModelData& model, ICheckerOutput* output)
+void StartChecker(CWorker& worker, CModelData& model, IProgressOutput* output)
 {
     CModelChecker* checker = model.Checker.get();
     worker.Start([checker, output](std::stop_token stop) { checker->RunOnWorker(output, std::move(stop)); });
@@ -320,12 +335,12 @@ TEST(CheckerWorker, StopLeavesTheCheckerReadyForTheAnalysis)
     hook.step = -1;
     hook.action = [&open, &reached] {
         reached = true;
-        while (!open) std::this_thread::yield();
+        WaitUntil(open);
     };
     CWorker worker;
     StartChecker(worker, model, &output);
     EXPECT_TRUE(worker.IsRunning());
-    while (!reached) std::this_thread::yield();
+    ASSERT_TRUE(WaitUntil(reached));
     std::thread release([&open] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         open = true;
@@ -346,15 +361,59 @@ TEST(CheckerWorker, ModelDestroyedWhileItRuns)
 {
     ScopedFakeServices services;
     RecordingOutput output;
-    // The worker is declared after the model, so it stops before the model goes,
-    // as the application object stops its workers before its document.
-    CModelData model;
-    ReadCheckerModel(model, WithBodyLines(InvalidJoints(40)));
+    StepHook hook;
+    ScopedEvents events(&hook);
+    std::atomic<bool> reached{false};
+    std::atomic<bool> open{false};
+    hook.step = -1;
+    hook.action = [&] {
+        reached = true;
+        WaitUntil(open);
+    };
+    std::thread release;
     {
-        CWorker worker;
-        StartChecker(worker, model, &output);
+        // The worker is declared after the model, so it stops before the model
+        // goes, as the application object stops its workers before its document.
+        auto model = std::make_unique<CModelData>();
+        ReadCheckerModel(*model, WithBodyLines(InvalidJoints(40)));
+        {
+            CWorker worker;
+            StartChecker(worker, *model, &output);
+            ASSERT_TRUE(WaitUntil(reached));
+            release = std::thread([&open] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                open = true;
+            });
+            // The worker's destructor stops the run held in its first step.
+        }
+        hook.action = nullptr;
     }
-    SUCCEED();
+    release.join();
+    // The run was stopped in its first step, before the model went: it had shown
+    // only its first line, and nothing came after.
+    EXPECT_EQ(output.Lines(), StringList{"Checking model for errors"});
+}
+
+TEST(CheckerWorker, LinesCarryTheirColours)
+{
+    ScopedFakeServices services;
+    RecordingOutput output;
+    CModelData model;
+    ReadCheckerModel(model, WithBodyLines({"Joint = 65001; ICD = 4; X = 9; Y = 9; Z = 9;"}));
+    CWorker worker;
+    StartChecker(worker, model, &output);
+    ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(30)));
+    // The body header is black, the finding red; nobody reads the texts for it.
+    ASSERT_EQ(output.Lines(), (StringList{"Body 1", "  Error JT2 - Invalid joint label 65001."}));
+    EXPECT_EQ(output.colours, (std::vector<LineColour>{LineColour::Black, LineColour::Red}));
+
+    RecordingOutput clean;
+    CModelData good;
+    ReadCheckerModel(good, CleanModelLines());
+    StartChecker(worker, good, &clean);
+    ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(30)));
+    EXPECT_EQ(clean.Lines(), StringList{"No errors or warnings detected."});
+    EXPECT_EQ(clean.colours, std::vector<LineColour>{LineColour::Black});
 }
 
 // ---------------------------------------------------------------- every joint with every other

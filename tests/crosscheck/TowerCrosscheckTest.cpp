@@ -91,7 +91,7 @@ void CompareWithCalculix(const TowerSpec& tower, double tolerance)
     ASSERT_TRUE(file.LoadBytes(MakeTower(tower), "tower.quarb"));
     model.AnalysisEngine->Model = &model;
     std::string log;
-    model.AnalysisEngine->RunAnalysis([&](int, const std::string& line) { log += line + "\n"; });
+    model.AnalysisEngine->RunAnalysis([&](const ProgressLine& line) { log += line.Text + "\n"; });
     ASSERT_EQ(model.AnalysisEngine->ResultsValid.load(), 1) << log;
     EXPECT_EQ(log.find("zero resistance"), std::string::npos) << log;
     CConfig* config = model.GetComponentConfiguration(1)->GetConfig();

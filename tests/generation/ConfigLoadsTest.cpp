@@ -8,38 +8,24 @@
 #include "model/Member.h"
 #include "model/VStringLoad.h"
 #include "support/FakeServices.h"
+#include "support/SmallModels.h"
 
 namespace {
 
-// Joints 1 and 2 (pinned) at the foot, 3 and 4 on top, in the plane Y = 0;
-// legs L (6 ft), strut H (8 ft) and the X brace D (two 10 ft diagonals).
-const StringList kPanel = {
-    "General Info = Panel; SType = Standard; Stress = ASCE10;",
-    "Analysis = Truss;",
-    "Mat = 250; Description = A572-65; Code = EMS; E = 29000; G = 11200; Density = 490; Fy = 65; Fu = 80",
-    "Section = 20001; Description = BOX1; Code = ESE; Area = 2; Leg1 = 4; Leg2 = 4; Th = 0.25",
-    "Load Case = LC1; Angle = 90; Vel = 0;",
-    "Load Case = LC2; Angle = 0; Vel = 0;",
-    "Body = B;",
-    "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;",
-    "Joint = 2; ICD = 4; X = 8; Y = 0; Z = 0;",
-    "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 6;",
-    "Joint = 4; ICD = 4; X = 8; Y = 0; Z = 6;",
-    "Wire Attachment = GW; Type = S1; Jnt1 = 4;",
-    "Member = L; JtA = 1; JtB = 3;",
-    "Member = L; JtA = 2; JtB = 4;",
-    "Member = H; JtA = 3; JtB = 4;",
-    "Member = D; JtA = 1; JtB = 4;",
-    "Member = D; JtA = 2; JtB = 3;",
-    "Member Group = L; MTYPE = 3; Section = BOX1; Mat = 250;",
-    "Member Group = H; MTYPE = 5; Section = BOX1; Mat = 250;",
-    "Member Group = D; MTYPE = 2; Section = BOX1; Mat = 250;",
-    "Support = 1; Type = Pin;",
-    "Support = 2; Type = Pin;",
-    "Wire Load = LC1; Attach = GW; FX = 1.5; FY = 0.5; FZ = -2;",
-    "Wire Load = LC1; Attach = GW; FX = -0.5; FY = 0.25; FZ = -1;",
-    "VString Load = LC2; Jnt1 = 3; Jnt2 = 4; Angle = 30; H = 2; PZ = -4;",
-};
+// The X-braced panel of box sections with a ground wire on joint 4, two wire
+// loads of LC1 and a V-string load of LC2.
+const StringList kPanel = XBracedPanelLines({
+    .definitions = {"Mat = 250; Description = A572-65; Code = EMS; E = 29000; G = 11200; Density = 490; Fy = 65; Fu = 80",
+                    "Section = 20001; Description = BOX1; Code = ESE; Area = 2; Leg1 = 4; Leg2 = 4; Th = 0.25",
+                    "Load Case = LC1; Angle = 90; Vel = 0;", "Load Case = LC2; Angle = 0; Vel = 0;"},
+    .attachments = {"Wire Attachment = GW; Type = S1; Jnt1 = 4;"},
+    .groups = {"Member Group = L; MTYPE = 3; Section = BOX1; Mat = 250;",
+               "Member Group = H; MTYPE = 5; Section = BOX1; Mat = 250;",
+               "Member Group = D; MTYPE = 2; Section = BOX1; Mat = 250;"},
+    .tail = {"Wire Load = LC1; Attach = GW; FX = 1.5; FY = 0.5; FZ = -2;",
+             "Wire Load = LC1; Attach = GW; FX = -0.5; FY = 0.25; FZ = -1;",
+             "VString Load = LC2; Jnt1 = 3; Jnt2 = 4; Angle = 30; H = 2; PZ = -4;"},
+});
 
 TEST(ConfigLoads, GeneratedBodyCarriesItsLoads)
 {

@@ -209,11 +209,7 @@ TEST(DeadLoads, SmallTowerCarriesItsMemberWeightsTimesTheDeadLoadFactors)
     // all top joints stable in space.
     LoadFixture f;
     const double h = 30.0;
-    const double c[4][2] = {{-5, 5}, {5, 5}, {5, -5}, {-5, -5}};
-    for (int k = 0; k < 4; ++k) {
-        f.Joint(static_cast<std::uint16_t>(1 + k), c[k][0], c[k][1], 0.0);
-        f.Joint(static_cast<std::uint16_t>(11 + k), c[k][0], c[k][1], h);
-    }
+    f.BoxJoints(h);
     f.Joint(20, 0, 5, h / 2, 0, 0, 0, 0); // a secondary mid joint, not stable
     f.Group("LEG", 6, 3.0, 0.0, 12.0);     // catalogue steel: 12 lb/ft
     f.Group("BR", 0, 2.0, 1.5);            // model section: 1.5 sq in of 490 pcf steel

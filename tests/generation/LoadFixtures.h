@@ -37,6 +37,19 @@ struct LoadFixture {
         return joint;
     }
 
+    // The box tower the wind panel, wind load and dead load tests share: a 10 x
+    // 10 foot square, joints 1-4 at Z = 0 and 11-14 at Z = height, corners in
+    // the order (-5, 5), (5, 5), (5, -5), (-5, -5); every joint primary and
+    // stable in all three directions.
+    void BoxJoints(double height)
+    {
+        const double corners[4][2] = {{-5, 5}, {5, 5}, {5, -5}, {-5, -5}};
+        for (int k = 0; k < 4; ++k) {
+            Joint(static_cast<std::uint16_t>(1 + k), corners[k][0], corners[k][1], 0.0);
+            Joint(static_cast<std::uint16_t>(11 + k), corners[k][0], corners[k][1], height);
+        }
+    }
+
     // A member with its geometry worked out from its joints (when both exist).
     CMember* Member(const std::string& label, std::uint16_t a, std::uint16_t b, double weight = 0.0)
     {

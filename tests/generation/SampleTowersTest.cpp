@@ -135,6 +135,17 @@ TEST(SampleTowersGeneration, SuspensionTowerGeneratesEveryConfiguration)
     // diagonal pattern's joints coincide with the leg pattern's): 4 joints for
     // the 10 ft leg (1 brace point), 7 for the 15 ft leg (2) and 12 for the
     // 20 ft leg (3 brace points of Leg B, which adds two mid-panel joints).
+    //
+    // The member counts are a regression table: the counts this generation
+    // gives, confirmed independently as follows. Body Std's 67 member lines,
+    // each multiplied by the number of members its symmetry code makes (the
+    // table of MemberSymmetryCodes: 2 for codes 3, 8, 12, 16; 4 for 6 and 14; 8
+    // for 17 and 18), give 258; Ext15 recovers all 258 and its own lines add 12.
+    // Each leg then adds the same number of members in every configuration that
+    // uses it: 10 for the 10 ft leg, 16 for the 15 ft leg, 26 for the 20 ft leg
+    // (258 + 4 x 10 = 298, + 4 x 16 = 322, + 4 x 26 = 362, and the hill
+    // configuration's 10, 15, 15, 20 ft legs 258 + 68 = 326). A changed count
+    // means the generation changed: confirm the new one the same way first.
     CheckSample("suspension-tower.quarb", {
                                               {"Std-10", 88, 298, 10.0, 124.0, {10, 10, 10, 10}},
                                               {"Std-15", 100, 322, 5.0, 124.0, {5, 5, 5, 5}},

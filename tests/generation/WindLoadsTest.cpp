@@ -12,11 +12,7 @@ namespace {
 struct WindBox : LoadFixture {
     WindBox()
     {
-        const double c[4][2] = {{-5, 5}, {5, 5}, {5, -5}, {-5, -5}};
-        for (int k = 0; k < 4; ++k) {
-            Joint(static_cast<std::uint16_t>(1 + k), c[k][0], c[k][1], 0.0);
-            Joint(static_cast<std::uint16_t>(11 + k), c[k][0], c[k][1], 10.0);
-        }
+        BoxJoints(10.0);
         AddPanel({1, 2, 12, 11}, 0, {1, 2});
         AddPanel({2, 3, 13, 12}, 1, {2, 3});
     }

@@ -15,11 +15,7 @@ namespace {
 struct BoxTower : LoadFixture {
     BoxTower()
     {
-        const double c[4][2] = {{-5, 5}, {5, 5}, {5, -5}, {-5, -5}};
-        for (int k = 0; k < 4; ++k) {
-            Joint(static_cast<std::uint16_t>(1 + k), c[k][0], c[k][1], 0.0);
-            Joint(static_cast<std::uint16_t>(11 + k), c[k][0], c[k][1], 10.0);
-        }
+        BoxJoints(10.0);
         Group("LEG", 0, 3.0);
         Group("STRUT", 0, 2.0);
         Group("DIAG", 0, 2.0);

@@ -1,4 +1,7 @@
+#include "model/FeetInches.h"
 #include "model/NumberFormat.h"
+#include "model/RandomGenerator.h"
+#include "model/VectorGeometry.h"
 
 #include "model/Common.h"
 

@@ -334,7 +334,7 @@ TEST(SectionDatabase, FamiliesAndTypes)
 }
 
 // The committed catalogue and material table are what the generators make.
-// Needs python3 and the AISC table; skipped where either is missing.
+// Needs python3; the AISC table is committed in tools/data.
 TEST(SectionDatabase, GeneratorsReproduceTheCommittedFiles)
 {
     const std::string root = QUARB_SOURCE_DIR;

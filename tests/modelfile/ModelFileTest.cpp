@@ -2,7 +2,9 @@
 #include "model/ComponentConfiguration.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
+#include "model/NumberText.h"
 #include "model/UpdateEvents.h"
+#include "modelfile/FileCheck.h"
 #include "modelfile/ModelFile.h"
 #include "model/Resources.h"
 #include "model/TextFiles.h"
@@ -264,13 +266,25 @@ TEST(ModelFile, ExtensionSizeAndHeaderChecks)
     EXPECT_TRUE(doc.file.LoadFile((dir.path / "big.quarb").string()));
     fs::remove(dir.path / "big.quarb");
 
-    const std::size_t before = services.messages.shown.size();
-    for (const char* text : {"", "\r\nQUARB Input File - Version 9", "QUARB Input File - Version 9 \r\nJoint = 1;",
-                             "QUARB Input File - Version 7"}) {
+    // Every refusal says why: an empty file, text that is no model, a wrong header.
+    const std::string noHeader = "Error loading file - line %d: the first line must be \"QUARB Input File - Version "
+                                 "9\".\n  >%s<";
+    const std::string path = (dir.path / "h.quarb").string();
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "Error loading file - " + path + " holds no text."},
+        {std::string("\0\x01\x02", 3), "Error loading file - " + path + " holds no text."},
+        {"\r\nQUARB Input File - Version 9", Format(noHeader.c_str(), 1, "")},
+        {"QUARB Input File - Version 9 \r\nJoint = 1;", Format(noHeader.c_str(), 1, "QUARB Input File - Version 9 ")},
+        {"QUARB Input File - Version 7", Format(noHeader.c_str(), 1, "QUARB Input File - Version 7")},
+        {"\x8f\xa3garbage\xff", Format(noHeader.c_str(), 1, "\x8f\xa3garbage\xff")},
+    };
+    for (const auto& [text, message] : refused) {
+        const std::size_t before = services.messages.shown.size();
         WriteBytes(dir.path / "h.quarb", text);
-        EXPECT_FALSE(doc.file.LoadFile((dir.path / "h.quarb").string())) << text;
+        EXPECT_FALSE(doc.file.LoadFile(path)) << text;
+        ASSERT_EQ(services.messages.shown.size(), before + 1) << text;
+        EXPECT_EQ(services.messages.shown.back().text, message);
     }
-    EXPECT_EQ(services.messages.shown.size(), before);
     WriteBytes(dir.path / "h.quarb", "quarb input file - version 8\nBody = B;\nJoint = 1;");
     EXPECT_TRUE(doc.file.LoadFile((dir.path / "h.quarb").string()));
     EXPECT_EQ(doc.file.GetFileText(), "QUARB Input File - Version 9\r\nBody = B;\r\nJoint = 1;");
@@ -356,6 +370,74 @@ TEST(ModelFile, ClearEmptiesTheModelWithoutAStopEvent)
     doc.file.Clear();
     EXPECT_TRUE(services.events.raised.empty());
     EXPECT_EQ(doc.model.BodyCount(), 0);
+}
+
+// The store and the input checker name the same line: the file's own number,
+// blank lines and every kind of line end counted.
+TEST(ModelFile, MessagesNameTheFilesOwnLineNumbers)
+{
+    ScopedFakeServices services;
+    TempDir dir;
+    Document doc;
+    const std::string path = (dir.path / "numbers.quarb").string();
+    // The JOINT on line 6 comes before any BODY line; CR CR LF ends two lines, so
+    // the unknown line is line 8 for the store and the checker alike.
+    WriteBytes(dir.path / "numbers.quarb", "QUARB Input File - Version 9\r\n\r\nGeneral Info = T;\r\n\r\n\n"
+                                            "Joint = 1; X = 0; Y = 0; Z = 0;\r\r\nStrange line\r\n");
+    EXPECT_FALSE(doc.file.LoadFile(path));
+    ASSERT_FALSE(services.messages.shown.empty());
+    EXPECT_EQ(services.messages.shown.back().text.substr(0, 32), "Error loading file - line 6: thi");
+    CFileCheck check(path);
+    check.Run();
+    ASSERT_GE(check.ErrorList().size(), 1u);
+    EXPECT_EQ(check.ErrorList()[0].substr(0, 9), "Line #8 -");
+    WriteBytes(dir.path / "numbers.quarb", "QUARB Input File - Version 9\r\n\r\nGeneral Info = T;\r\n\r\n\n"
+                                            "Body = B;\r\r\nStrange line\r\n");
+    services.messages.shown.clear();
+    EXPECT_TRUE(doc.file.LoadFile(path));
+    ASSERT_EQ(doc.file.GetUnkeptLines().size(), 1u);
+    EXPECT_EQ(doc.file.GetUnkeptLines()[0].LineNumber, 8);
+
+    WriteBytes(dir.path / "numbers.quarb", "QUARB Input File - Version 9\n\nGeneral Info = T;\r\n\r\n"
+                                            "Wind Area = 1;\n\rBody = B;\r\n");
+    services.messages.shown.clear();
+    EXPECT_TRUE(doc.file.LoadFile(path));
+    ASSERT_EQ(doc.file.GetUnkeptLines().size(), 1u);
+    EXPECT_EQ(doc.file.GetUnkeptLines()[0].LineNumber, 5);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("\nLine 5: Wind Area = 1;"), std::string::npos);
+}
+
+// A file beyond the size limit is refused before it is read, and a quoted line
+// is cut with a mark.
+TEST(ModelFile, HugeFilesAndLinesAreRefusedWithAShortMessage)
+{
+    ScopedFakeServices services;
+    TempDir dir;
+    Document doc;
+    const auto huge = dir.path / "huge.quarb";
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out << "QUARB Input File - Version 9\r\n";
+    }
+    fs::resize_file(huge, 73u * 1000u * 1000u); // sparse: nothing is written
+    EXPECT_FALSE(doc.file.LoadFile(huge.string()));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, "Error loading file - unexpected file size.");
+    CFileCheck check(huge.string());
+    check.Run();
+    EXPECT_EQ(check.ErrorList(), StringList{"Failed to read file - unexpected file size."});
+
+    const std::string longLine = "Joint = 1; X = " + std::string(8u << 20, '1') + ";";
+    WriteBytes(dir.path / "long.quarb", "QUARB Input File - Version 9\r\n" + longLine);
+    EXPECT_FALSE(doc.file.LoadFile((dir.path / "long.quarb").string()));
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    const std::string& message = services.messages.shown[1].text;
+    EXPECT_LT(message.size(), 1200u);
+    EXPECT_EQ(message.substr(message.size() - 5), "1...<");
+    CFileCheck longCheck((dir.path / "long.quarb").string());
+    longCheck.Run();
+    for (const std::string& entry : longCheck.ErrorList()) EXPECT_LT(entry.size(), 1200u);
 }
 
 TEST(ModelFile, GetFileStringsBySection)

@@ -1,9 +1,17 @@
 // Lines the record writers produce must pass the program's own input checker,
 // or a file the program saved would be reported as faulty when it is opened.
+#include "model/Member.h"
+#include "model/MemberGroup.h"
+#include "model/ModelRecords.h"
 #include "modelfile/FileCheck.h"
+#include "modelfile/JointRecords.h"
+#include "modelfile/LadderPlatformRecords.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/LoadCaseRecord.h"
 #include "modelfile/LoadRecords.h"
+#include "modelfile/MemberGroupRecord.h"
+#include "modelfile/MemberRecord.h"
+#include "modelfile/SupportRecord.h"
 #include "modelfile/WindRecords.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +66,49 @@ TEST(WrittenLinesCheck, WindPanelLines)
         ExpectPasses(FormatWindPanelLine(1, 2, 3, 4, {1, 2, 3, 4, 5, 6, 7, 8}, 4, w[0], w[1], w[2], 0, ""),
                      kSectionWindPanel);
     }
+}
+
+// Values whose shortest exact text is longer than the checker's 15 characters,
+// or that would be written as "-0", through every writer of real values.
+TEST(WrittenLinesCheck, ExtremeValuesThroughEveryWriter)
+{
+    const double values[] = {1.0 / 300.0,           -0.123456789012345,   -0.0, 2.0 / 3.0, -1.0 / 3.0,
+                             123456789012345.0,     -1.23456789012345e-12, 9.87654321098765e+15,
+                             -359.123456789012,     1e-300};
+    for (const double v : values) {
+        SCOPED_TRACE(v);
+        const double positive = v > 0.0 ? v : 0.25;
+        CMemberGroup group;
+        group.MemberGroup = "G1";
+        group.SectionName = "L4x4x1/4";
+        group.Mat = 1;
+        group.Lx = positive;
+        group.Lz = 0.0;
+        group.Kz = positive;
+        group.Holes = positive;
+        group.WindWidth = v;
+        group.WindWidthGiven = 1;
+        for (double& r : group.Rupture) r = positive;
+        group.LimitCurve = 1;
+        group.LimitCompressionCapacity = positive;
+        group.LimitTensionCapacity = positive;
+        ExpectPasses(FormatMemberGroupLine(group, ""), kSectionMemberGroup);
+
+        ExpectPasses(FormatMemberLineExact("M1", 15, 1, 0, 0, 0, 2, 0, 0, 0, v, v, v, ""), kSectionMember);
+        ExpectPasses(FormatMemberLine("M1", 15, 1, 0, 0, 0, 2, 0, 0, 0, v, v, v, ""), kSectionMember);
+        ExpectPasses(FormatJointLine(1, 1, 1, v, v, v, kMissingValue, kMissingValue, kNoSlopeJoint, kNoSlopeJoint, ""),
+                     kSectionJoint);
+        ExpectPasses(FormatWireAttachmentLine("A1", "SV", 1, 2, 0, 0, positive, positive, ""), kSectionWireAttachment);
+        ExpectPasses(FormatSupportLine(1, 8, v, v, v, v, v, v, ""), kSectionSupport);
+        ExpectPasses(FormatLadderLine(1, 2, positive, v, ""), kSectionLadder);
+        ExpectPasses(FormatPlatformLine(1, 2, positive, 1, ""), kSectionPlatform);
+        ExpectPasses(FormatJointLoadLine("LC1", 1, v, v, v, v, v, v, 0, 0, 0, ""), kSectionJointLoad);
+        ExpectPasses(FormatVStringLoadLine("LC1", 1, 2, positive, positive, v, v, v, 0, 0, 0, ""), kSectionVStringLoad);
+        ExpectPasses(FormatWireLoadLine("LC1", "A1", v, v, v, ""), kSectionWireLoad);
+        ExpectPasses(FormatLoadCaseLine("LC1", v, positive, 0, "", DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, ""),
+                     kSectionLoadCase);
+        ExpectPasses(FormatWindPanelLine(1, 2, 3, 4, {}, 0, positive, positive, positive, 0, ""), kSectionWindPanel);
+    }
+    // A width of -0 given on the line is written back as 0.
+    EXPECT_EQ(FormatWindWidthField(-0.0, true), "WindWidth = 0;");
 }

@@ -49,7 +49,7 @@ void FakeProfile::WriteInt(const std::string& section, const std::string& name, 
     values[{section, name}] = std::to_string(value);
 }
 
-void FakeEvents::RaiseUpdateEvent(int event, std::intptr_t param)
+void FakeEvents::RaiseUpdateEvent(UpdateEvent event, std::intptr_t param)
 {
     std::lock_guard lock(mutex);
     raised.emplace_back(event, param);

@@ -45,8 +45,8 @@ public:
 
 class FakeEvents : public IEventService {
 public:
-    void RaiseUpdateEvent(int event, std::intptr_t param) override;
-    std::vector<std::pair<int, std::intptr_t>> raised;
+    void RaiseUpdateEvent(UpdateEvent event, std::intptr_t param) override;
+    std::vector<std::pair<UpdateEvent, std::intptr_t>> raised;
     mutable std::mutex mutex;
 };
 

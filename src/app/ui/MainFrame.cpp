@@ -1,7 +1,6 @@
 #include "app/ui/MainFrame.h"
 
 #include "app/ui/WxServices.h"
-#include "model/ModelData.h"
 #include "model/UpdateEvents.h"
 
 #include <wx/filedlg.h>
@@ -60,7 +59,9 @@ CMainFrame::CMainFrame(CWxServices& services)
         const long row = messages_->GetItemCount();
         messages_->InsertItem(row, wxString::Format("%ld: %s", row + 1, FromCore(line)));
     };
-    services_.onEvent = [this](int event, std::intptr_t param) { OnUpdateEvent(event, param); };
+    updates_ = std::make_unique<CUpdateRegistration>(
+        app_->Updates(), [this](UpdateEvent event, std::intptr_t param) { OnUpdateEvent(event, param); });
+    services_.onEvent = [this](UpdateEvent event, std::intptr_t param) { app_->DeliverUpdate(event, param); };
 
     tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
         auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(e.GetItem()));
@@ -115,10 +116,10 @@ void CMainFrame::BuildMenus()
     };
     Bind(wxEVT_MENU,
          [this, saveAs](wxCommandEvent&) {
-             if (app_->Document().GetPathName().empty())
+             if (app_->PathName().empty())
                  saveAs();
              else
-                 app_->Save(app_->Document().GetPathName());
+                 app_->Save(app_->PathName());
          },
          wxID_SAVE);
     Bind(wxEVT_MENU, [saveAs](wxCommandEvent&) { saveAs(); }, wxID_SAVEAS);
@@ -137,7 +138,7 @@ bool CMainFrame::OpenModel(const wxString& path)
     SetTitle("QUARB9 - " + path);
     if (check.showErrorList) {
         output_->DeleteAllItems();
-        for (const std::string& line : check.errorListLines) AddOutputLine(ANALYSIS_MESSAGE_MINIMUM_RED, FromCore(line));
+        for (const ProgressLine& line : CApplication::FileErrorLines(check)) AddOutputLine(line);
     }
     return check.passed;
 }
@@ -154,7 +155,7 @@ void CMainFrame::RebuildTree()
     tree_->DeleteAllItems();
     nodes_.clear();
     lines_->DeleteAllItems();
-    const ModelTreeNode root = app_->Document().BuildTree();
+    const ModelTreeNode root = app_->ModelTree();
     std::function<void(const ModelTreeNode&, const wxTreeItemId&)> add = [&](const ModelTreeNode& node,
                                                                               const wxTreeItemId& parent) {
         nodes_.push_back(node);
@@ -171,17 +172,16 @@ void CMainFrame::ShowLines(const ModelTreeNode& node)
 {
     lines_->DeleteAllItems();
     long row = 0;
-    for (const std::string& line : app_->Document().LinesOf(node)) lines_->InsertItem(row++, FromCore(line));
+    for (const std::string& line : app_->LinesOf(node)) lines_->InsertItem(row++, FromCore(line));
     SetStatusText(wxString::Format("%ld lines", row));
 }
 
-void CMainFrame::AddOutputLine(int code, const wxString& text)
+void CMainFrame::AddOutputLine(const ProgressLine& line)
 {
     const long row = output_->GetItemCount();
-    output_->InsertItem(row, text);
-    const auto colour = static_cast<LineColour>((code - ANALYSIS_MESSAGE_MINIMUM) / 3);
-    if (colour == LineColour::Red) output_->SetItemTextColour(row, *wxRED);
-    if (colour == LineColour::Blue) output_->SetItemTextColour(row, *wxBLUE);
+    output_->InsertItem(row, FromCore(line.Text));
+    if (line.Colour == LineColour::Red) output_->SetItemTextColour(row, *wxRED);
+    if (line.Colour == LineColour::Blue) output_->SetItemTextColour(row, *wxBLUE);
     output_->EnsureVisible(row);
 }
 
@@ -189,31 +189,24 @@ void CMainFrame::RunAnalysis()
 {
     StopWorkers();
     output_->DeleteAllItems();
-    app_->RunAnalysis([this](int code, const std::string& text) {
-        const wxString line = FromCore(text);
-        CallAfter([this, code, line] { AddOutputLine(code, line); });
-    });
+    app_->RunAnalysis([this](const ProgressLine& line) { CallAfter([this, line] { AddOutputLine(line); }); });
 }
 
 void CMainFrame::RunModelChecker()
 {
     StopWorkers();
     output_->DeleteAllItems();
-    app_->RunChecker(&checkerOutput_);
+    app_->RunChecker(&paneOutput_);
 }
 
-void CMainFrame::CheckerOutput::Clear()
+void CMainFrame::PaneOutput::Clear()
 {
     frame_.CallAfter([this] { frame_.output_->DeleteAllItems(); });
 }
 
-void CMainFrame::CheckerOutput::AddLine(const std::string& line)
+void CMainFrame::PaneOutput::AddLine(const ProgressLine& line)
 {
-    const wxString text = FromCore(line);
-    frame_.CallAfter([this, text] {
-        const bool problem = text.Contains("Error") || text.Contains("Warning");
-        frame_.AddOutputLine(problem ? ANALYSIS_MESSAGE_MINIMUM_RED : ANALYSIS_MESSAGE_MINIMUM, text);
-    });
+    frame_.CallAfter([this, line] { frame_.AddOutputLine(line); });
 }
 
 void CMainFrame::StopWorkers()
@@ -223,8 +216,8 @@ void CMainFrame::StopWorkers()
     app_->StopWorkers();
 }
 
-void CMainFrame::OnUpdateEvent(int event, std::intptr_t)
+void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
-    if (event == EVENT_STOPANALYSIS) StopWorkers();
+    // The application object has already stopped its workers for EVENT_STOPANALYSIS.
     if (event == EVENT_ANALYSISCOMPLETE) SetStatusText("Analysis complete");
 }

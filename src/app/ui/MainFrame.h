@@ -1,9 +1,10 @@
 #pragma once
 // The main window: the model tree on the left, the lines of the selected part of
 // the model in the middle, the analysis output and the debug messages below.
+// It talks only to the application object: its commands, its model browser and
+// its update manager; the colours of output lines come with the lines.
 
 #include "app/Application.h"
-#include "checker/ModelChecker.h"
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
@@ -36,8 +37,8 @@ private:
     void BuildMenus();
     void RebuildTree();
     void ShowLines(const ModelTreeNode& node);
-    void AddOutputLine(int code, const wxString& text);
-    void OnUpdateEvent(int event, std::intptr_t param);
+    void AddOutputLine(const ProgressLine& line);
+    void OnUpdateEvent(UpdateEvent event, std::intptr_t param);
     void StopWorkers();
 
     CWxServices& services_;
@@ -47,16 +48,18 @@ private:
     wxListCtrl* output_ = nullptr;
     wxListCtrl* messages_ = nullptr;
     std::unique_ptr<CApplication> app_;
+    // Declared after app_, so it leaves the update manager before the manager goes.
+    std::unique_ptr<CUpdateRegistration> updates_;
     std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data
-    // The checker's lines, handed to the user-interface thread.
-    class CheckerOutput : public ICheckerOutput {
+    // A worker's lines, handed to the user-interface thread.
+    class PaneOutput : public IProgressOutput {
     public:
-        explicit CheckerOutput(CMainFrame& frame) : frame_(frame) {}
+        explicit PaneOutput(CMainFrame& frame) : frame_(frame) {}
         void Clear() override;
-        void AddLine(const std::string& line) override;
+        void AddLine(const ProgressLine& line) override;
 
     private:
         CMainFrame& frame_;
     };
-    CheckerOutput checkerOutput_{*this};
+    PaneOutput paneOutput_{*this};
 };

@@ -110,7 +110,7 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         config->Flush();
     }
 
-    void RaiseUpdateEvent(int event, std::intptr_t param) override
+    void RaiseUpdateEvent(UpdateEvent event, std::intptr_t param) override
     {
         // On the user-interface thread the event is handled at once (a stop event
         // must stop the workers before the model is freed); from a worker it is queued.

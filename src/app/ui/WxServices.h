@@ -21,7 +21,7 @@ public:
 
     // Receivers on the user-interface thread; set by the main frame.
     std::function<void(const std::string&)> onTrace;
-    std::function<void(int event, std::intptr_t param)> onEvent;
+    std::function<void(UpdateEvent event, std::intptr_t param)> onEvent;
 
 private:
     struct Impl;

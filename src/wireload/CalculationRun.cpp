@@ -1,0 +1,134 @@
+#include "wireload/CalculationRun.h"
+
+#include "model/NumberText.h"
+#include "model/Services.h"
+#include "model/TextFiles.h"
+#include "wireload/ModelFileUpdate.h"
+#include "wireload/WireCalculations.h"
+
+namespace {
+const char* const kUnexpectedError =
+    "An unexpected error occured while running the load calculator. No specific information is available.";
+}
+
+CCalculationRun::CCalculationRun(const CDRQView& view, const CDRQConfiguration& configuration,
+                                 ICalculationRunSink& sink)
+    : View(view), Configuration(configuration), Sink(sink)
+{
+}
+
+CCalculationRun::~CCalculationRun() { StopAndWait(); }
+
+void CCalculationRun::Start(const CalculationRunRequest& request)
+{
+    StopAndWait();
+    Success = false;
+    Worker.Start([this, request](std::stop_token stop) { Success = Run(request, stop); });
+}
+
+void CCalculationRun::StopAndWait(const std::function<void()>& whileWaiting) { Worker.Stop(whileWaiting); }
+
+bool CCalculationRun::Run(const CalculationRunRequest& request, std::stop_token stop)
+{
+    try {
+        return RunStructures(request, stop);
+    } catch (const CQuarbError& e) {
+        Sink.AddProgressLine(Format("Error %s", e.what()));
+        Sink.AddProgressLine("Calculations failed - error detected.");
+    } catch (const std::exception& e) {
+        ShowMessage("Error - %.255s", e.what());
+    } catch (...) {
+        ShowMessage("%s", kUnexpectedError);
+    }
+    return false;
+}
+
+bool CCalculationRun::RunStructures(const CalculationRunRequest& request, std::stop_token stop)
+{
+    CWireCalculations calculations(View, Configuration);
+    calculations.ShowErrors = [this](const StringList& errors) { Sink.ShowCalculationErrors(errors); };
+
+    Sink.AddProgressLine("Calculating");
+    StringList loadCaseLines;
+    StringList wireLoadLines;
+    StringList listing;
+    const int count = static_cast<int>(request.SelectedRows.size());
+    int k = 0;
+    StructureDefinitionStruct definition;
+    for (const int row : request.SelectedRows) {
+        if (stop.stop_requested()) break;
+        ++k;
+        Sink.AddProgressLine(Format("%d of %d", k, count));
+        calculations.Done = 0;
+        calculations.TypeSuffix = 0;
+        calculations.Listing.clear();
+        StructureRowList rows;
+        View.GetStructureRows(rows, row); // a refused cell ends the run here
+        definition = StructureDefinitionStruct();
+        if (View.GetStructureDefinition(definition, request.TowerType) &&
+            GetFileExtension(definition.ModelPath) == ".quarb")
+            calculations.TypeSuffix = 1;
+        calculations.Calculate(row);
+        if (calculations.ErrorFlag) {
+            Sink.AddProgressLine("Calculations failed - error detected.");
+            return false;
+        }
+        if (request.DisplayCalculations) {
+            listing.insert(listing.end(), calculations.Listing.begin(), calculations.Listing.end());
+        } else {
+            loadCaseLines.insert(loadCaseLines.end(), calculations.LoadCaseLines.begin(),
+                                 calculations.LoadCaseLines.end());
+            wireLoadLines.insert(wireLoadLines.end(), calculations.WireLoadLines.begin(),
+                                 calculations.WireLoadLines.end());
+        }
+    }
+    if (stop.stop_requested()) {
+        Sink.AddProgressLine("Calculations stopped");
+        return false;
+    }
+
+    definition = StructureDefinitionStruct();
+    View.GetStructureDefinition(definition, request.TowerType);
+    if (request.DisplayCalculations) {
+        Sink.AddProgressLine("Calculations complete");
+        return WriteListing(request.ListingPath, listing, request.OpenResult);
+    }
+    if (!definition.ModelPath.empty()) {
+        Sink.AddProgressLine("Calculations complete");
+        Sink.AddProgressLine("Condensing loads and creating model");
+        const std::string path = View.ResolveModelPath(definition.ModelPath);
+        if (!UpdateModelFile(path, loadCaseLines, wireLoadLines, definition)) return false;
+        if (request.OpenResult) {
+            Sink.AddProgressLine("Running model");
+            if (!Shell().OpenWithDefaultProgram(path))
+                ShowMessage("Error - ShellExecute failed. Check for valid structure file name and verify that the "
+                            "proper file associations to to QUARB have been made.");
+        }
+        return true;
+    }
+    Sink.AddProgressLine("Calculations complete");
+    StringList lines = loadCaseLines;
+    lines.emplace_back();
+    lines.insert(lines.end(), wireLoadLines.begin(), wireLoadLines.end());
+    return WriteListing(request.ListingPath, lines, request.OpenResult);
+}
+
+bool CCalculationRun::WriteListing(const std::string& path, const StringList& lines, bool open)
+{
+    if (path.empty()) {
+        ShowMessage("Error - no file was chosen for the load listing.");
+        return false;
+    }
+    try {
+        WriteTextFile(path, lines);
+    } catch (const CQuarbError& e) {
+        ShowMessage("Error - the load listing could not be written. %s", e.what());
+        return false;
+    }
+    if (open) {
+        const std::string viewer = Profile().GetString(kDrqSettingsSection, kDrqViewerEntry, "");
+        const bool started = viewer.empty() ? Shell().OpenWithDefaultProgram(path) : Shell().StartProgram({viewer, path});
+        if (!started) ShowMessage("Error - the viewer could not be started for %s.", path.c_str());
+    }
+    return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// A calculation run: the chosen structures of one tower type are calculated one
+// after another, and their load-case and wire-load lines go into the tower
+// type's model file, or into a listing file when the type names no model file
+// or the user asked to see the calculations. Nothing is written unless every
+// structure succeeded and the run was not stopped.
+//
+// Run() works on the calling thread (the command line); Start() runs the same
+// on the program's worker (CWorker), which looks at the stop request between
+// structures.
+// The worker never touches a window: progress lines and the error list go to a
+// sink, messages and questions through the services. The view and the
+// configuration must not change while a run is going.
+
+#include "model/Common.h"
+#include "model/Worker.h"
+#include "wireload/DRQConfiguration.h"
+#include "wireload/DRQView.h"
+
+#include <atomic>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Receives what a run reports. Called on the run's thread.
+class ICalculationRunSink {
+public:
+    virtual ~ICalculationRunSink() = default;
+    virtual void AddProgressLine(const std::string& line) = 0;
+    // The configuration and naming errors that one structure collected.
+    virtual void ShowCalculationErrors(const StringList& errors) = 0;
+};
+
+struct CalculationRunRequest {
+    std::string TowerType;
+    std::vector<int> SelectedRows; // Structure List rows of the chosen structures, in order
+    bool DisplayCalculations = false;
+    // Where a listing goes (the user's choice). Used when the tower type names no
+    // model file or when DisplayCalculations is set.
+    std::string ListingPath;
+    // Open the written model file with its program, or the listing in the viewer.
+    bool OpenResult = false;
+};
+
+// The profile entry of the program that shows listings (empty: the desktop's
+// default program for the file).
+inline constexpr const char* kDrqSettingsSection = "Settings";
+inline constexpr const char* kDrqViewerEntry = "Listing Viewer";
+
+class CCalculationRun {
+public:
+    CCalculationRun(const CDRQView& view, const CDRQConfiguration& configuration, ICalculationRunSink& sink);
+    ~CCalculationRun();
+    CCalculationRun(const CCalculationRun&) = delete;
+    CCalculationRun& operator=(const CCalculationRun&) = delete;
+
+    // The whole run on this thread; true when the model file or the listing was written.
+    bool Run(const CalculationRunRequest& request, std::stop_token stop = {});
+
+    // The run on a worker thread. Not re-entrant: a running worker is stopped first.
+    void Start(const CalculationRunRequest& request);
+    // Asks the worker to stop after the structure in progress and waits for it
+    // in slices, calling whileWaiting after each.
+    void StopAndWait(const std::function<void()>& whileWaiting = {});
+    bool IsRunning() const { return Worker.IsRunning(); }
+    // Whether the last finished run wrote its result.
+    bool Succeeded() const { return Success.load(); }
+
+private:
+    bool RunStructures(const CalculationRunRequest& request, std::stop_token stop);
+    bool WriteListing(const std::string& path, const StringList& lines, bool open);
+
+    const CDRQView& View;
+    const CDRQConfiguration& Configuration;
+    ICalculationRunSink& Sink;
+    std::atomic<bool> Success{false};
+    CWorker Worker;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The cell rules of DRQ's tables: a number cell that the calculation needs is
+// refused with a message naming the table, the row and the column, thrown as
+// CQuarbError for the caller (the data checker lists it, the calculation shows it).
+
+#include "wireload/TextGrid.h"
+
+#include <string>
+
+// "%s Cell(%d,%d) - please enter a valid number" and its two siblings.
+std::string CellMessageValidNumber(const std::string& gridName, int row, int column);
+std::string CellMessageGreaterThanZero(const std::string& gridName, int row, int column);
+std::string CellMessageMaximumLength(const std::string& gridName, int row, int column, int maximum);
+
+// The cell's text, trimmed: empty gives 0 when allowed and the "valid number"
+// message otherwise; text that is no number the "valid number" message; zero or
+// a negative value the "greter than zero" message. Otherwise its value.
+double GetCellNumber(const CTextGrid& grid, int row, int column, bool emptyAllowed, const std::string& gridName);
+
+// Leading-number conversion of a cell that is not validated (0 for no number).
+double GetCellDecimal(const CTextGrid& grid, int row, int column);

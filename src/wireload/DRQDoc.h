@@ -1,0 +1,72 @@
+#pragma once
+// DRQ's document: the three tables of the user's data and the ".drq" file they
+// are kept in.
+//
+// The file is 8-bit text: the line "Tarnvale File", then one block per table
+// ("Begin Structure List Data" ... "End Structure Definition Data") with one
+// line per non-empty cell. Every line is written with an LF of its own and the
+// lines are joined with CR LF, so the bytes between lines are LF CR LF and the
+// file ends with a single LF. The reader takes any run of CR and LF as one line
+// end. `Lines` keeps the lines of the last file read; saving writes the tables.
+//
+// Used on the user-interface thread; a calculation run reads the tables on its
+// worker while nothing edits them.
+
+#include "model/Common.h"
+#include "wireload/TextGrid.h"
+
+#include <string>
+#include <string_view>
+
+inline constexpr const char* kDrqFileHeader = "Tarnvale File";
+// A file of this many bytes or more is refused.
+inline constexpr std::size_t kDrqFileSizeLimit = 10240000;
+
+// Standard sizes of the tables (heading row included).
+inline constexpr int kStructureListRows = 2500;
+inline constexpr int kStructureListColumns = 13;
+inline constexpr int kWireDefinitionRows = 500;
+inline constexpr int kWireDefinitionColumns = 13;
+inline constexpr int kStructureDefinitionRows = 500;
+inline constexpr int kStructureDefinitionColumns = 22;
+
+class CDRQDoc {
+public:
+    CDRQDoc();
+
+    StringList Lines;
+    CTextGrid StructureListGrid;
+    CTextGrid WireDefinitionGrid;
+    CTextGrid StructureDefinitionGrid;
+
+    // The file the tables came from or were last saved to; empty for a new document.
+    const std::string& GetPathName() const { return PathName; }
+    bool IsModified() const { return Modified; }
+    void SetModifiedFlag(bool modified = true) { Modified = modified; }
+
+    // Empties `Lines` and every data cell; path and modified flag cleared.
+    void OnNewDocument();
+    // Reads a file. A missing, unreadable or oversized file is refused with a
+    // message, leaving the tables, the path and the modified flag as they were.
+    // A first line other than "Tarnvale File" gives "Error - invalid file" and the
+    // blocks are still read.
+    bool OnOpenDocument(const std::string& path);
+    // Writes the tables (through a temporary file); a failure is reported and
+    // leaves the path and the modified flag as they were.
+    bool OnSaveDocument(const std::string& path);
+
+    // The bytes of the file that the tables make.
+    std::string StoreText() const;
+    // Reads file bytes into `Lines` and the tables (the size test is the caller's).
+    void LoadText(std::string_view bytes);
+    // Empties every data cell of the three tables (headings stay).
+    void ClearGrids();
+
+private:
+    std::string PathName;
+    bool Modified = false;
+};
+
+// The file's lines: the text ends at the first zero byte and any run of CR and
+// LF ends a line, so blank lines vanish (an empty first line stays).
+void SplitDrqLines(std::string_view bytes, StringList& lines);

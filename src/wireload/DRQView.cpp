@@ -1,0 +1,292 @@
+#include "wireload/DRQView.h"
+
+#include "model/NumberText.h"
+#include "model/Services.h"
+#include "wireload/CellRules.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <unordered_set>
+
+namespace {
+
+// Structure List columns.
+enum {
+    kColStructureNumber = 0, kColSerialNumber, kColTowerType, kColCrossing, kColIceZone, kColExtWindSpeed,
+    kColWire, kColLocation, kColDirection, kColLineAngle, kColTSpan, kColVSpan,
+};
+
+} // namespace
+
+CTextGrid& CDRQView::GetGrid(DrqGrid grid) const
+{
+    switch (grid) {
+    case DrqGrid::WireDefinition: return Document.WireDefinitionGrid;
+    case DrqGrid::StructureDefinition: return Document.StructureDefinitionGrid;
+    case DrqGrid::StructureList: break;
+    }
+    return Document.StructureListGrid;
+}
+
+bool CDRQView::GetStructureRows(StructureRowList& list, int firstRow) const
+{
+    const CTextGrid& grid = Document.StructureListGrid;
+    if (firstRow < 1 || firstRow >= grid.GetRowCount()) return false;
+    const std::string serialNumber = Trim(grid.GetCellText(firstRow, kColSerialNumber));
+    if (serialNumber.empty()) return false;
+    // The table ends the last structure as an empty row would.
+    for (int r = firstRow; r < grid.GetRowCount(); ++r) {
+        std::unique_ptr<StructureListStruct> record = ReadStructureListRow(r, serialNumber);
+        if (!record) break;
+        list.push_back(std::move(record));
+    }
+    return true;
+}
+
+std::unique_ptr<StructureListStruct> CDRQView::ReadStructureListRow(int row, const std::string& serialNumber) const
+{
+    const CTextGrid& grid = Document.StructureListGrid;
+    if (Trim(grid.GetCellText(row, kColWire)).empty()) return nullptr;
+    const std::string rowSerial = Trim(grid.GetCellText(row, kColSerialNumber));
+    if (!rowSerial.empty() && rowSerial != serialNumber) return nullptr;
+    auto record = std::make_unique<StructureListStruct>();
+    record->StructureNumber = grid.GetCellText(row, kColStructureNumber);
+    record->SerialNumber = rowSerial;
+    record->TowerType = grid.GetCellText(row, kColTowerType);
+    record->Crossing = ToUpper(grid.GetCellText(row, kColCrossing)) == "N" ? 0 : 1;
+    record->IceZone = GetCellDecimal(grid, row, kColIceZone);
+    record->ExtWindSpeed = grid.GetCellText(row, kColExtWindSpeed);
+    record->Wire = Trim(grid.GetCellText(row, kColWire));
+    record->Location = GetLocationCode(grid.GetCellText(row, kColLocation));
+    record->Direction = GetDirectionCode(grid.GetCellText(row, kColDirection));
+    record->LineAngle = GetCellDecimal(grid, row, kColLineAngle);
+    record->TSpan = GetCellDecimal(grid, row, kColTSpan);
+    record->VSpan = GetCellDecimal(grid, row, kColVSpan);
+    if (record->StructureNumber.size() > static_cast<std::size_t>(kStructureNumberMaxLength))
+        throw CQuarbError(
+            CellMessageMaximumLength(kStructureListName, row, kColStructureNumber, kStructureNumberMaxLength));
+    return record;
+}
+
+bool CDRQView::GetStructureDefinition(StructureDefinitionStruct& record, const std::string& label) const
+{
+    const CTextGrid& grid = Document.StructureDefinitionGrid;
+    for (int r = 1; r < grid.GetRowCount(); ++r) {
+        if (grid.GetCellText(r, 0) != label) continue;
+        record.Label = grid.GetCellText(r, 0);
+        record.Type = grid.GetCellText(r, 1);
+        record.Configuration = grid.GetCellText(r, 2);
+        record.Circuits = grid.GetCellText(r, 3);
+        for (int i = 0; i < kAttachmentCount; ++i)
+            record.HardwareWeight[static_cast<std::size_t>(i)] = GetCellDecimal(grid, r, 4 + i);
+        record.ModelPath = grid.GetCellText(r, 21);
+        return true;
+    }
+    return false;
+}
+
+bool CDRQView::GetWireDefinition(WireDefinitionStruct& record, const std::string& wire) const
+{
+    const CTextGrid& grid = Document.WireDefinitionGrid;
+    for (int r = 1; r < grid.GetRowCount(); ++r) {
+        if (grid.GetCellText(r, 0) != wire) continue;
+        record = WireDefinitionStruct();
+        record.Wire = grid.GetCellText(r, 0);
+        if (record.Wire.empty()) return true;
+        record.Diameter = GetCellDecimal(grid, r, 1);
+        record.UnitWeight = GetCellNumber(grid, r, 2, false, kWireDefinitionName);
+        record.Subconductors = static_cast<int>(GetCellNumber(grid, r, 3, false, kWireDefinitionName));
+        for (int i = 0; i < kTensionCaseCount; ++i) {
+            const int column = 4 + i;
+            const bool emptyAllowed = column >= 5 && column <= 10;
+            record.Tension[static_cast<std::size_t>(i)] =
+                GetCellNumber(grid, r, column, emptyAllowed, kWireDefinitionName);
+        }
+        return true;
+    }
+    return false;
+}
+
+void CDRQView::AddMissingStructureDefinitions()
+{
+    const CTextGrid& list = Document.StructureListGrid;
+    CTextGrid& definitions = Document.StructureDefinitionGrid;
+    StringList towerTypes;
+    std::unordered_set<std::string> seen;
+    for (int r = 1; r < list.GetRowCount(); ++r) {
+        const std::string& type = list.GetCellText(r, kColTowerType);
+        if (!type.empty() && seen.insert(type).second) towerTypes.push_back(type);
+    }
+    std::unordered_set<std::string> labels;
+    for (int r = 1; r < definitions.GetRowCount(); ++r) labels.insert(definitions.GetCellText(r, 0));
+    int freeRow = 1;
+    for (const std::string& type : towerTypes) {
+        if (labels.count(type)) continue;
+        while (freeRow < definitions.GetRowCount() && !definitions.GetCellText(freeRow, 0).empty()) ++freeRow;
+        if (freeRow >= definitions.GetRowCount()) break;
+        definitions.SetCellText(freeRow, 0, type);
+    }
+}
+
+StringList CDRQView::RunDataChecker() const
+{
+    StringList findings;
+    const CTextGrid& list = Document.StructureListGrid;
+    const int rowCount = list.GetRowCount();
+    try {
+        // Wires used without a definition (the empty text included).
+        StringList wires;
+        std::unordered_set<std::string> seen;
+        for (int r = 1; r < rowCount; ++r) {
+            const std::string& wire = list.GetCellText(r, kColWire);
+            if (seen.insert(wire).second) wires.push_back(wire);
+        }
+        for (const std::string& wire : wires) {
+            WireDefinitionStruct scratch;
+            if (!GetWireDefinition(scratch, wire))
+                findings.push_back(Format(
+                    "The wire '%s' was used in the Structure List but a matching Wire Definition was not found.",
+                    wire.c_str()));
+        }
+
+        // Missing values on the first rows of structures.
+        static const char* const kMissingNames[] = {"Serial Number", "Tower Type", "Crossing", "Ice Zone",
+                                                    "Ext Wind Speed"};
+        for (int r = 1; r < rowCount; ++r) {
+            const std::string& number = list.GetCellText(r, kColStructureNumber);
+            if (number.empty()) {
+                const std::string& serial = list.GetCellText(r, kColSerialNumber);
+                if (!serial.empty())
+                    findings.push_back(Format(
+                        "Serial Number'%s' was used in the Structure List without a matching Structure Number.",
+                        serial.c_str()));
+                continue;
+            }
+            for (int c = kColSerialNumber; c <= kColExtWindSpeed; ++c) {
+                if (list.GetCellText(r, c).empty())
+                    findings.push_back(Format("Structure Number'%s' was used in the Structure List without a "
+                                              "matching %s.",
+                                              number.c_str(), kMissingNames[c - kColSerialNumber]));
+            }
+        }
+
+        // Locations that name no attachment, on rows with a direction.
+        std::string serial;
+        for (int r = 1; r < rowCount; ++r) {
+            const std::string& rowSerial = list.GetCellText(r, kColSerialNumber);
+            if (!rowSerial.empty()) serial = rowSerial;
+            const std::string& location = list.GetCellText(r, kColLocation);
+            if (!serial.empty() && !list.GetCellText(r, kColDirection).empty() && GetLocationCode(location) == 0)
+                findings.push_back(Format("Structure Serial Number '%s' uses an invalid wire location (%s).",
+                                          serial.c_str(), location.c_str()));
+        }
+
+        // An attachment row repeating the location of its structure's first row.
+        std::string trackedSerial;
+        std::string trackedLocation;
+        std::string trackedDirection;
+        for (int r = 1; r < rowCount; ++r) {
+            const std::string& rowSerial = list.GetCellText(r, kColSerialNumber);
+            const std::string& location = list.GetCellText(r, kColLocation);
+            const std::string& direction = list.GetCellText(r, kColDirection);
+            if (!rowSerial.empty()) {
+                trackedSerial = rowSerial;
+                trackedLocation = location;
+                trackedDirection = direction;
+                continue;
+            }
+            // An empty row has no attachment to repeat.
+            if (trackedSerial.empty() || location.empty() || location != trackedLocation) continue;
+            if (direction == trackedDirection || ToUpper(direction) == "BOTH" || ToUpper(trackedDirection) == "BOTH")
+                findings.push_back(Format("Structure serial Number %s attachment %s has been repeated ",
+                                          trackedSerial.c_str(), trackedLocation.c_str()));
+        }
+
+        // Model paths that do not exist.
+        const CTextGrid& definitions = Document.StructureDefinitionGrid;
+        for (int r = 1; r < definitions.GetRowCount(); ++r) {
+            const std::string& path = definitions.GetCellText(r, 21);
+            if (path.empty()) continue;
+            std::error_code ec;
+            if (!std::filesystem::exists(ResolveModelPath(path), ec))
+                findings.push_back(Format("Structure type %s path %s was not found",
+                                          definitions.GetCellText(r, 0).c_str(), path.c_str()));
+        }
+
+        if (findings.empty()) findings.push_back("No errors detected");
+    } catch (const CQuarbError& e) {
+        findings.push_back(e.what());
+    } catch (const std::exception& e) {
+        findings.push_back(std::string(e.what()).substr(0, 255));
+    }
+    return findings;
+}
+
+bool CDRQView::DeleteRow(DrqGrid grid, int row)
+{
+    if (!GetGrid(grid).DeleteRow(row)) return false;
+    Document.SetModifiedFlag();
+    return true;
+}
+
+bool CDRQView::InsertRow(DrqGrid grid, int row)
+{
+    if (!GetGrid(grid).InsertRow(row)) return false;
+    Document.SetModifiedFlag();
+    return true;
+}
+
+StringList CDRQView::GetTowerTypes() const
+{
+    StringList types;
+    const CTextGrid& definitions = Document.StructureDefinitionGrid;
+    for (int r = 1; r < definitions.GetRowCount(); ++r) {
+        const std::string& label = definitions.GetCellText(r, 0);
+        if (!label.empty()) types.push_back(label);
+    }
+    return types;
+}
+
+std::vector<int> CDRQView::GetStructuresOfType(const std::string& towerType) const
+{
+    std::vector<int> rows;
+    const CTextGrid& list = Document.StructureListGrid;
+    if (towerType.empty()) return rows;
+    for (int r = 1; r < list.GetRowCount(); ++r)
+        if (list.GetCellText(r, kColTowerType) == towerType) rows.push_back(r);
+    return rows;
+}
+
+StringList CDRQView::BuildPrintLines() const
+{
+    StringList lines;
+    lines.push_back("Tower type     Serial number          Stress          Uplift / Capacity");
+    lines.push_back(std::string(85, '-'));
+    const CTextGrid& definitions = Document.StructureDefinitionGrid;
+    const CTextGrid& list = Document.StructureListGrid;
+    // Serial numbers by tower type (as typed), in Structure List order.
+    std::map<std::string, StringList> serials;
+    for (int s = 1; s < list.GetRowCount(); ++s) {
+        const std::string& type = list.GetCellText(s, kColTowerType);
+        if (!type.empty()) serials[type].push_back(list.GetCellText(s, kColSerialNumber));
+    }
+    for (int r = 1; r < definitions.GetRowCount(); ++r) {
+        const std::string label = Trim(definitions.GetCellText(r, 0));
+        if (label.empty()) continue;
+        lines.emplace_back();
+        lines.push_back(label);
+        auto it = serials.find(label);
+        if (it == serials.end()) continue;
+        for (const std::string& serial : it->second) lines.push_back(std::string(16, ' ') + serial);
+    }
+    return lines;
+}
+
+std::string CDRQView::ResolveModelPath(const std::string& modelPath) const
+{
+    namespace fs = std::filesystem;
+    const fs::path path(modelPath);
+    if (modelPath.empty() || path.is_absolute() || Document.GetPathName().empty()) return modelPath;
+    return (fs::path(Document.GetPathName()).parent_path() / path).string();
+}

@@ -1,0 +1,155 @@
+#include "wireload/ModelFileUpdate.h"
+
+#include "model/ModelHeader.h"
+#include "model/NumberText.h"
+#include "model/RecordTokenizer.h"
+#include "model/Services.h"
+#include "model/TextFiles.h"
+#include "wireload/WireCalculations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+void RemoveLinesStartingWith(StringList& lines, const std::string& prefix)
+{
+    std::erase_if(lines, [&](const std::string& line) { return StartsWithNoCase(line, prefix); });
+}
+
+bool InsertLoadCaseLines(const StringList& newLines, StringList& lines)
+{
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        if (StartsWithNoCase(*it, "Section =") || StartsWithNoCase(*it, "Configuration") ||
+            StartsWithNoCase(*it, "Body")) {
+            lines.insert(it, newLines.begin(), newLines.end());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InsertWireLoadLines(const StringList& newLines, StringList& lines)
+{
+    bool armed = false;
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        const bool bodyOrConfiguration = StartsWithNoCase(*it, "Configuration") || StartsWithNoCase(*it, "Body");
+        if (!bodyOrConfiguration && !StartsWithNoCase(*it, "Wind Panel =")) continue;
+        if (armed) {
+            lines.insert(it, newLines.begin(), newLines.end());
+            return true;
+        }
+        if (bodyOrConfiguration) armed = true;
+    }
+    return false;
+}
+
+std::string GetRecordValue(const std::string& key, const std::string& line)
+{
+    std::string text = line;
+    const std::size_t slash = text.rfind('/');
+    if (slash != std::string::npos) text.erase(slash == 0 ? 0 : slash - 1);
+    const std::string wanted = ToUpper(key);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        if (!Trim(item).empty()) {
+            const std::size_t equals = item.find('=');
+            const std::string itemKey = Trim(item.substr(0, equals));
+            if (ToUpper(itemKey) == wanted)
+                return equals == std::string::npos ? std::string() : Trim(item.substr(equals + 1));
+        }
+        start = end + 1;
+    }
+    return std::string();
+}
+
+void MergeConductorWireLoads(StringList& lines)
+{
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        std::string& first = lines[i];
+        std::string& second = lines[i + 1];
+        const std::string attach = GetRecordValue("Attach", first);
+        if (attach.empty() || attach[0] != 'C') continue;
+        if (GetRecordValue("Attach", second) != attach) continue;
+        const std::string name = GetRecordValue("Wire Load", first);
+        if (GetRecordValue("Wire Load", second) != name) continue;
+        std::string merged = Format("Wire Load = %s; Attach = %s;", name.c_str(), attach.c_str());
+        for (const char* key : {"FX", "FY", "FZ"}) {
+            const double sum =
+                ParseLeadingDouble(GetRecordValue(key, first)) + ParseLeadingDouble(GetRecordValue(key, second));
+            if (std::fabs(sum) > 0.0005) merged += Format(" %s = %0.3f;", key, sum);
+        }
+        first = merged;
+        second.clear();
+    }
+    std::erase_if(lines, [](const std::string& line) { return line.empty(); });
+}
+
+bool UpdateModelFile(const std::string& path, const StringList& loadCaseLines, StringList& wireLoadLines,
+                     const StructureDefinitionStruct& definition)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        ShowMessage("The model file %s was not found. Nothing was written.", path.c_str());
+        return false;
+    }
+    StringList lines;
+    try {
+        ReadTextFile(path, lines);
+    } catch (const CQuarbError&) {
+        ShowMessage("The model file %s could not be read. Nothing was written.", path.c_str());
+        return false;
+    }
+    if (lines.empty() || !IsValidHeaderLine(lines.front())) {
+        ShowMessage("The file %s is not a QUARB model file. Nothing was written.", path.c_str());
+        return false;
+    }
+
+    for (const char* prefix : {"Load Case = ", "Joint Load = ", "VString Load = ", "Wire Load = "})
+        RemoveLinesStartingWith(lines, prefix);
+    if (!loadCaseLines.empty() && !InsertLoadCaseLines(loadCaseLines, lines)) {
+        ShowMessage("The model file %s has no Section, Configuration or Body line to place the load cases before. "
+                    "Nothing was written.",
+                    path.c_str());
+        return false;
+    }
+    const int configuration = ClassifyConfiguration(definition.Type);
+    if (configuration == kLightSuspension || configuration == kMediumSuspension || configuration == kHeavySuspension)
+        MergeConductorWireLoads(wireLoadLines);
+    if (!wireLoadLines.empty() && !InsertWireLoadLines(wireLoadLines, lines)) {
+        ShowMessage("The model file %s has no Wind Panel, Configuration or Body line after its first Configuration or "
+                    "Body line to place the wire loads before. Nothing was written.",
+                    path.c_str());
+        return false;
+    }
+
+    struct stat status {};
+    const bool haveStatus = ::stat(path.c_str(), &status) == 0;
+    if (haveStatus && (status.st_mode & S_IWUSR) == 0) {
+        const std::string question =
+            Format("The file %s does not have write permission. The file permissions must be changed to read - "
+                   "write. Do you wish to continue?\n",
+                   path.c_str());
+        if (AskMessage(question, MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes) return false;
+        if (::chmod(path.c_str(), status.st_mode | S_IWUSR) != 0) {
+            ShowMessage("Write permission change failed. The file %s could not be opened.", path.c_str());
+            return false;
+        }
+        status.st_mode |= S_IWUSR;
+    }
+
+    try {
+        WriteTextFile(path, lines);
+    } catch (const CQuarbError&) {
+        ShowMessage("Writing file failed. The file %s could not be modified.", path.c_str());
+        return false;
+    }
+    // The renamed file keeps the permissions the model had.
+    if (haveStatus) fs::permissions(path, static_cast<fs::perms>(status.st_mode & 07777), ec);
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Writes DRQ's load-case and wire-load lines into a tower model file. The file
+// is handled as lines only: earlier load records are removed, the new lines go
+// before fixed anchor lines, and conductor loads of suspension structures are
+// merged. The model's own record syntax is not read beyond the first characters
+// of its lines (letter case ignored).
+//
+// A file that is missing, unreadable, not a model file, or without an anchor for
+// lines that must be placed is refused and left as it was. The new text goes
+// through a temporary file and a rename, with CR LF line ends. Runs on the
+// calculation run's worker; questions and messages go through the services.
+
+#include "model/Common.h"
+#include "wireload/WireLoadRecords.h"
+
+#include <string>
+
+// Removes every line that starts with `prefix` (letter case ignored).
+void RemoveLinesStartingWith(StringList& lines, const std::string& prefix);
+// Puts the load-case lines before the first line starting with "Section =",
+// "Configuration" or "Body"; false (nothing inserted) when there is none.
+bool InsertLoadCaseLines(const StringList& newLines, StringList& lines);
+// Puts the wire-load lines before the first line starting with "Wind Panel =",
+// "Configuration" or "Body" that follows the first "Configuration" or "Body"
+// line; false (nothing inserted) when there is none.
+bool InsertWireLoadLines(const StringList& newLines, StringList& lines);
+// Merges each pair of consecutive wire-load lines of one conductor attachment
+// and load case into one line with the summed forces; removes emptied lines.
+void MergeConductorWireLoads(StringList& lines);
+// The value of `key` in a record line (keys compared in upper case, the comment
+// after the last "/" ignored); empty when absent.
+std::string GetRecordValue(const std::string& key, const std::string& line);
+
+// Replaces the load records of the model file at `path` (a full path). True
+// when the file was written; false after a refusal (reported), after the answer
+// No to the write-permission question (not reported) or after a failed write
+// (reported). `wireLoadLines` is merged in place.
+bool UpdateModelFile(const std::string& path, const StringList& loadCaseLines, StringList& wireLoadLines,
+                     const StructureDefinitionStruct& definition);

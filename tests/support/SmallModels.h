@@ -1,0 +1,22 @@
+#pragma once
+// The small models that several suites read from model file lines, built in one
+// place so that each suite names only what it adds.
+
+#include "model/Common.h"
+
+// The X-braced panel: body B with joints 1 and 2 (pinned) at the foot and 3 and
+// 4 on top, all in the plane Y = 0 (8 ft wide, 6 ft high); legs L (two 6 ft
+// members), the strut H (8 ft) and the X brace D (two 10 ft diagonals crossing
+// at mid-length). A truss under ASCE 10 for a Standard tower.
+struct XBracedPanelParts {
+    // Materials, sections, bolts and load cases, after the option lines.
+    StringList definitions;
+    // Element lines of the body between its joints and its members (wire
+    // attachments).
+    StringList attachments;
+    // The three MEMBER GROUP lines, for L, H and D.
+    StringList groups;
+    // Lines after the supports (loads, component configurations).
+    StringList tail;
+};
+StringList XBracedPanelLines(const XBracedPanelParts& parts);

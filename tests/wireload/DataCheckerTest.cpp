@@ -1,0 +1,120 @@
+#include "DrqTestSupport.h"
+#include "support/FakeServices.h"
+#include "wireload/DRQView.h"
+
+#include <gtest/gtest.h>
+
+TEST(DataChecker, EmptyTablesHaveNoErrors)
+{
+    CDRQDoc doc;
+    EXPECT_EQ(CDRQView(doc).RunDataChecker(), StringList{"No errors detected"});
+}
+
+TEST(DataChecker, MissingValuesInOrder)
+{
+    CDRQDoc doc;
+    SetRow(doc.StructureListGrid, 1, {"7"});
+    SetRow(doc.StructureListGrid, 2, {"", "ABC9"});
+    const StringList expected = {
+        "Structure Number'7' was used in the Structure List without a matching Serial Number.",
+        "Structure Number'7' was used in the Structure List without a matching Tower Type.",
+        "Structure Number'7' was used in the Structure List without a matching Crossing.",
+        "Structure Number'7' was used in the Structure List without a matching Ice Zone.",
+        "Structure Number'7' was used in the Structure List without a matching Ext Wind Speed.",
+        "Serial Number'ABC9' was used in the Structure List without a matching Structure Number.",
+    };
+    EXPECT_EQ(CDRQView(doc).RunDataChecker(), expected);
+}
+
+TEST(DataChecker, WiresAndLocations)
+{
+    CDRQDoc doc;
+    SetStandardWire(doc, 1, "W");
+    SetRow(doc.StructureListGrid, 1, {"1", "ABC1", "T", "N", "0.5", "100", "W ", "C7", "BOL"});
+    SetRow(doc.StructureListGrid, 2, {"", "", "", "", "", "", "W", "C9"});
+    const StringList expected = {
+        "The wire 'W ' was used in the Structure List but a matching Wire Definition was not found.",
+        "Structure Serial Number 'ABC1' uses an invalid wire location (C7).",
+    };
+    EXPECT_EQ(CDRQView(doc).RunDataChecker(), expected);
+}
+
+TEST(DataChecker, RepeatedAttachments)
+{
+    struct Case {
+        const char* first[2];
+        const char* next[2][2];
+        bool repeated;
+    };
+    const Case cases[] = {
+        {{"C1", "BOL"}, {{"C1", "AOL"}, {"", ""}}, false},
+        {{"C1", "BOL"}, {{"C1", "BOTH"}, {"", ""}}, true},
+        {{"C1", "BOL"}, {{"C1", "BOL"}, {"", ""}}, true},
+        {{"C1", "both"}, {{"C1", "AOL"}, {"", ""}}, true},
+        {{"C2", "BOL"}, {{"C1", "BOL"}, {"", ""}}, false},
+        {{"C1", "BOL"}, {{"C2", "BOL"}, {"C2", "BOL"}}, false},
+        // A first row without location and direction: the empty rows after it repeat nothing.
+        {{"", ""}, {{"", ""}, {"", ""}}, false},
+    };
+    for (const Case& c : cases) {
+        CDRQDoc doc;
+        SetStandardWire(doc, 1, "W");
+        SetRow(doc.StructureListGrid, 1, {"1", "ABC1", "T", "N", "0.5", "100", "W", c.first[0], c.first[1]});
+        for (int i = 0; i < 2; ++i)
+            if (*c.next[i][0]) SetRow(doc.StructureListGrid, 2 + i, {"", "", "", "", "", "", "W", c.next[i][0], c.next[i][1]});
+        const StringList findings = CDRQView(doc).RunDataChecker();
+        const StringList expected = c.repeated ? StringList{"Structure serial Number ABC1 attachment " +
+                                                            std::string(c.first[0]) + " has been repeated "}
+                                               : StringList{"No errors detected"};
+        EXPECT_EQ(findings, expected) << c.first[0] << c.first[1] << c.next[0][0] << c.next[0][1];
+    }
+}
+
+TEST(DataChecker, CellMessageStopsTheRun)
+{
+    struct Case {
+        int column;
+        const char* text;
+        const char* message; // null: accepted
+    };
+    const Case cases[] = {
+        {2, "0", "Wire Definition Cell(1,2) - please enter a number greter than zero"},
+        {5, "", nullptr},
+        {5, "-1", "Wire Definition Cell(1,5) - please enter a number greter than zero"},
+        {5, "abc", "Wire Definition Cell(1,5) - please enter a valid number"},
+        {4, "", "Wire Definition Cell(1,4) - please enter a valid number"},
+        {3, "2.7", nullptr},
+    };
+    for (const Case& c : cases) {
+        CDRQDoc doc;
+        SetStandardWire(doc, 1, "W");
+        doc.WireDefinitionGrid.SetCellText(1, c.column, c.text);
+        SetRow(doc.StructureListGrid, 1, {"1", "ABC1", "T", "N", "0.5", "100", "W", "C1", "BOL"});
+        SetRow(doc.StructureListGrid, 2, {"7"}); // a later pass would report this row
+        const StringList findings = CDRQView(doc).RunDataChecker();
+        if (c.message) {
+            EXPECT_EQ(findings, StringList{c.message}) << c.text;
+        } else {
+            EXPECT_EQ(findings.size(), 5u) << c.text;
+        }
+    }
+}
+
+TEST(DataChecker, ModelPaths)
+{
+    ScopedTempFolder folder;
+    CDRQDoc doc;
+    SetStructureType(doc, 1, "T1", "Light Suspension", "Lattice Steel", "Single", folder.Path);
+    SetStructureType(doc, 2, "T2", "Light Suspension", "Lattice Steel", "Single", folder.File("missing.quarb"));
+    EXPECT_EQ(CDRQView(doc).RunDataChecker(),
+              StringList{"Structure type T2 path " + folder.File("missing.quarb") + " was not found"});
+}
+
+TEST(DataChecker, RunsToTheLastRowOfAGrownTable)
+{
+    CDRQDoc doc;
+    doc.StructureListGrid.EnsureRowCount(2601);
+    SetRow(doc.StructureListGrid, 2600, {"", "LATE"});
+    EXPECT_EQ(CDRQView(doc).RunDataChecker(),
+              StringList{"Serial Number'LATE' was used in the Structure List without a matching Structure Number."});
+}

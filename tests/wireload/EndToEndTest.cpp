@@ -1,0 +1,156 @@
+// drq --calculate on the fixture document and tower (tests/fixtures/drq/): the
+// program rewrites the model file, and the tower model's core opens the result
+// without input errors and analyses every configuration for every load case.
+#include "DrqTestSupport.h"
+#include "analysis/Analysis.h"
+#include "model/ModelData.h"
+#include "model/ReferenceData.h"
+#include "modelfile/CheckModelFile.h"
+#include "modelfile/ModelFile.h"
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the drq program with an argument vector (no shell).
+Result RunDrq(const ScopedTempFolder& folder, std::vector<std::string> args)
+{
+    args.insert(args.begin(), QUARB_DRQ_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string outPath = folder.File("stdout.txt");
+    const std::string errPath = folder.File("stderr.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Result result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = ReadBytes(outPath);
+    result.err = ReadBytes(errPath);
+    return result;
+}
+
+std::string Fixture(const std::string& name) { return std::string(QUARB_FIXTURES_DIR) + "/drq/" + name; }
+
+struct Copied {
+    ScopedTempFolder folder;
+    std::string drq = folder.File("lines.drq");
+    std::string model = folder.File("tower.quarb");
+    Copied()
+    {
+        WriteBytes(drq, ReadBytes(Fixture("lines.drq")));
+        WriteBytes(model, ReadBytes(Fixture("tower.quarb")));
+    }
+};
+
+} // namespace
+
+TEST(DrqEndToEnd, CalculatedTowerOpensWithoutErrorsAndAnalyses)
+{
+    Copied c;
+    const Result r = RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "Calculating\n1 of 2\n2 of 2\nCalculations complete\nCondensing loads and creating model\n");
+    EXPECT_EQ(r.err, "");
+
+    const std::string text = ReadBytes(c.model);
+    EXPECT_NE(text.find("Load Case = S101_A1; Angle = -90; Vel = 120; Type = QVR;\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Load Case = S102_G2;"), std::string::npos);
+    EXPECT_EQ(text.find("NESC B Heavy"), std::string::npos);
+    EXPECT_EQ(text.find("Joint Load"), std::string::npos);
+
+    ScopedFakeServices services;
+    const ModelFileCheckResult check = CheckModelFile(c.model);
+    std::string errors;
+    for (const std::string& line : check.errorListLines) errors += line + "\n";
+    EXPECT_TRUE(check.passed) << errors;
+
+    ASSERT_TRUE(LoadReferenceData());
+    CModelData model;
+    CModelFile file(&model);
+    ASSERT_TRUE(file.LoadFile(c.model)) << (services.messages.Texts().empty() ? "" : services.messages.Texts()[0]);
+    // Two structures of a lattice double-circuit light suspension in ice zone 1/2
+    // at 100 mph: A1, A2, B1, B2, C, DM, E1 to E6, G1 and G2 each.
+    EXPECT_EQ(model.LoadCaseCount(), 28);
+
+    std::vector<std::string> lines;
+    model.AnalysisEngine->Model = &model;
+    model.AnalysisEngine->RunAnalysis([&lines](const ProgressLine& line) { lines.push_back(line.Text); });
+    std::string log;
+    for (const std::string& line : lines) log += line + "\n";
+    ASSERT_NE(model.AnalysisEngine->ResultsValid.load(), 0) << log;
+    const int solutions = model.ComponentConfigurationCount() * model.LoadCaseCount();
+    EXPECT_NE(log.find("Analysis complete. Total Solutions = " + std::to_string(solutions)), std::string::npos) << log;
+}
+
+TEST(DrqEndToEnd, ListingAndCalculations)
+{
+    Copied c;
+    const std::string original = ReadBytes(c.model);
+    const std::string listing = c.folder.File("calc.txt");
+    const Result r = RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1", "--serial", "S102", "--calculations",
+                                       "--output", listing});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadBytes(listing).compare(0, 11, "***** S102 "), 0);
+    EXPECT_EQ(ReadBytes(c.model), original);
+}
+
+TEST(DrqEndToEnd, RefusalsLeaveTheModelUntouched)
+{
+    {
+        // Not a model file.
+        Copied c;
+        WriteBytes(c.model, "Tarnvale File\r\nBody = A;\r\n");
+        const Result r = RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("is not a QUARB model file"), std::string::npos) << r.err;
+        EXPECT_EQ(ReadBytes(c.model), "Tarnvale File\r\nBody = A;\r\n");
+    }
+    {
+        // Read-only: the question is answered No without --yes, Yes with it.
+        Copied c;
+        const std::string original = ReadBytes(c.model);
+        ASSERT_EQ(::chmod(c.model.c_str(), 0444), 0);
+        Result r = RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("does not have write permission"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("(answered No)"), std::string::npos);
+        EXPECT_EQ(ReadBytes(c.model), original);
+        r = RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1", "--yes"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(ReadBytes(c.model), original);
+    }
+    {
+        // Unknown tower type or serial number, and bad usage.
+        Copied c;
+        const std::string original = ReadBytes(c.model);
+        EXPECT_EQ(RunDrq(c.folder, {"--calculate", c.drq, "--type", "X"}).exitCode, 1);
+        EXPECT_EQ(RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1", "--serial", "S999"}).exitCode, 1);
+        EXPECT_EQ(RunDrq(c.folder, {"--calculate", c.drq}).exitCode, 2);
+        EXPECT_EQ(RunDrq(c.folder, {}).exitCode, 2);
+        EXPECT_EQ(RunDrq(c.folder, {"--help"}).exitCode, 0);
+        EXPECT_EQ(ReadBytes(c.model), original);
+    }
+}

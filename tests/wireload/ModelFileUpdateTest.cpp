@@ -1,0 +1,182 @@
+#include "DrqTestSupport.h"
+#include "support/FakeServices.h"
+#include "wireload/ModelFileUpdate.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+StructureDefinitionStruct Definition(const char* type)
+{
+    StructureDefinitionStruct d;
+    d.Type = type;
+    return d;
+}
+
+std::string Crlf(const StringList& lines)
+{
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+}
+
+const StringList kModel = {
+    "QUARB Input File - Version 9",
+    "General Info = T; SType = Standard;",
+    "load case = OLD; Angle = 0; Vel = 0;",
+    "Load Case=A1;",
+    "Section = 1; Description = L3x3x1/4;",
+    "Joint Load = ALL; Joint = 1; FZ = -1;",
+    "Wind Panel = 1,2,3; Dir = T;",
+    "Body = Top;",
+    "Joint = 1; X = 0; Y = 0; Z = 10;",
+    "VString Load = X; Jnt1 = 1; Jnt2 = 2;",
+    "Wire Load = OLD; Attach = C1; FX = 1;",
+    "Wind Panel = 4,5,6; Dir = T;",
+    "Component Configuration = C; Body = Top;",
+};
+
+} // namespace
+
+TEST(ModelFileUpdate, RemovesOldLoadsAndInsertsAtTheAnchors)
+{
+    StringList lines = kModel;
+    for (const char* prefix : {"Load Case = ", "Joint Load = ", "VString Load = ", "Wire Load = "})
+        RemoveLinesStartingWith(lines, prefix);
+    EXPECT_TRUE(InsertLoadCaseLines({"Load Case = S_A1;"}, lines));
+    EXPECT_TRUE(InsertWireLoadLines({"Wire Load = S_A1; Attach = C1; FX = 1.000;"}, lines));
+    EXPECT_EQ(lines, (StringList{
+                         "QUARB Input File - Version 9",
+                         "General Info = T; SType = Standard;",
+                         "Load Case=A1;",
+                         "Load Case = S_A1;",
+                         "Section = 1; Description = L3x3x1/4;",
+                         "Wind Panel = 1,2,3; Dir = T;",
+                         "Body = Top;",
+                         "Joint = 1; X = 0; Y = 0; Z = 10;",
+                         "Wire Load = S_A1; Attach = C1; FX = 1.000;",
+                         "Wind Panel = 4,5,6; Dir = T;",
+                         "Component Configuration = C; Body = Top;",
+                     }));
+
+    StringList bodyOnly = {"QUARB Input File - Version 9", "Body = A;", "Joint = 1;"};
+    EXPECT_TRUE(InsertLoadCaseLines({"L"}, bodyOnly));
+    EXPECT_EQ(bodyOnly[1], "L");
+    EXPECT_FALSE(InsertWireLoadLines({"W"}, bodyOnly)); // the Body line arms the insertion only
+    StringList none = {"QUARB Input File - Version 9", "Joint = 1;"};
+    EXPECT_FALSE(InsertLoadCaseLines({"L"}, none));
+    EXPECT_EQ(none.size(), 2u);
+}
+
+TEST(ModelFileUpdate, MergesConductorPairs)
+{
+    StringList lines = {
+        "Wire Load = 15A_A1; Attach = C2; FX = 1.000; FY = -2.000;",
+        "Wire Load = 15A_A1; Attach = C2; FX = -1.000; FY = -2.000;",
+        "Wire Load = 15A_A1; Attach = G1; FY = -1.000;",
+        "Wire Load = 15A_A1; Attach = G1; FY = -1.000;",
+        "Wire Load = 15A_A1; Attach = C3; FX = 0.0004;",
+        "Wire Load = 15A_A1; Attach = C3; FZ = 0.0001;",
+        "Wire Load = 15A_A1; Attach = C4; FZ = -1.000;",
+        "Wire Load = 15A_A1; Attach = C4; FZ = -1.000;",
+        "Wire Load = 15A_A1; Attach = C4; FZ = -1.000;",
+    };
+    MergeConductorWireLoads(lines);
+    EXPECT_EQ(lines, (StringList{
+                         "Wire Load = 15A_A1; Attach = C2; FY = -4.000;",
+                         "Wire Load = 15A_A1; Attach = G1; FY = -1.000;",
+                         "Wire Load = 15A_A1; Attach = G1; FY = -1.000;",
+                         "Wire Load = 15A_A1; Attach = C3;",
+                         "Wire Load = 15A_A1; Attach = C4; FZ = -2.000;",
+                         "Wire Load = 15A_A1; Attach = C4; FZ = -1.000;",
+                     }));
+    EXPECT_EQ(GetRecordValue("attach", "Wire Load = X; Attach = C1 ; FX = 2 / comment; FY = 3"), "C1");
+    EXPECT_EQ(GetRecordValue("FY", "Wire Load = X; Attach = C1; FX = 2 / comment; FY = 3"), "");
+}
+
+TEST(ModelFileUpdate, WritesTheFileWithCrLf)
+{
+    ScopedFakeServices services;
+    ScopedTempFolder folder;
+    const std::string path = folder.File("t.quarb");
+    WriteBytes(path, Crlf(kModel));
+    StringList wires = {"Wire Load = S_A1; Attach = C2; FY = -2.000;", "Wire Load = S_A1; Attach = C2; FY = -2.000;"};
+    ASSERT_TRUE(UpdateModelFile(path, {"Load Case = S_A1;"}, wires, Definition("Light Suspension")));
+    const std::string text = ReadBytes(path);
+    EXPECT_NE(text.find("Load Case = S_A1;\r\nSection = 1;"), std::string::npos);
+    EXPECT_NE(text.find("Joint = 1; X = 0; Y = 0; Z = 10;\r\nWire Load = S_A1; Attach = C2; FY = -4.000;\r\nWind Panel = 4"),
+              std::string::npos);
+    EXPECT_EQ(text.find("OLD"), std::string::npos);
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    // Dead ends are not merged.
+    WriteBytes(path, Crlf(kModel));
+    wires = {"Wire Load = S_A1; Attach = C2; FY = -2.000;", "Wire Load = S_A1; Attach = C2; FY = -2.000;"};
+    ASSERT_TRUE(UpdateModelFile(path, {"Load Case = S_A1;"}, wires, Definition("Full Dead End")));
+    EXPECT_EQ(wires.size(), 2u);
+}
+
+TEST(ModelFileUpdate, RefusalsLeaveTheFileByteIdentical)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool create;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", "", false, "was not found"},
+        {"empty", "", true, "is not a QUARB model file"},
+        {"not a model", "Tarnvale File\r\nBody = A;\r\n", true, "is not a QUARB model file"},
+        {"no load-case anchor", "QUARB Input File - Version 9\r\nLoad Case = OLD;\r\nJoint = 1;\r\n", true,
+         "to place the load cases before"},
+        {"no wire-load anchor", "QUARB Input File - Version 9\r\nLoad Case = OLD;\r\nBody = A;\r\nJoint = 1;\r\n", true,
+         "to place the wire loads before"},
+    };
+    for (const Case& c : cases) {
+        ScopedFakeServices services;
+        ScopedTempFolder folder;
+        const std::string path = folder.File("m.quarb");
+        if (c.create) WriteBytes(path, c.bytes);
+        StringList wires = {"Wire Load = S_A1; Attach = C1; FX = 1.000;"};
+        EXPECT_FALSE(UpdateModelFile(path, {"Load Case = S_A1;"}, wires, Definition("Full Dead End"))) << c.name;
+        if (c.create) EXPECT_EQ(ReadBytes(path), c.bytes) << c.name;
+        else EXPECT_FALSE(std::filesystem::exists(path));
+        ASSERT_EQ(services.messages.shown.size(), 1u) << c.name;
+        EXPECT_NE(services.messages.shown[0].text.find(c.message), std::string::npos) << services.messages.shown[0].text;
+    }
+}
+
+TEST(ModelFileUpdate, ReadOnlyFileAsksFirst)
+{
+    ScopedTempFolder folder;
+    const std::string path = folder.File("ro.quarb");
+    const std::string original = Crlf(kModel);
+    for (const MessageResult answer : {MessageResult::No, MessageResult::Yes}) {
+        ScopedFakeServices services;
+        WriteBytes(path, original);
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        services.messages.answers.push_back(answer);
+        StringList wires = {"Wire Load = S_A1; Attach = C1; FX = 1.000;"};
+        const bool written = UpdateModelFile(path, {"Load Case = S_A1;"}, wires, Definition("Full Dead End"));
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(services.messages.shown[0].text,
+                  "The file " + path + " does not have write permission. The file permissions must be changed to "
+                                       "read - write. Do you wish to continue?\n");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        if (answer == MessageResult::No) {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(ReadBytes(path), original);
+            EXPECT_EQ(st.st_mode & 0777, 0444u);
+        } else {
+            EXPECT_TRUE(written);
+            EXPECT_NE(ReadBytes(path).find("Load Case = S_A1;"), std::string::npos);
+            EXPECT_EQ(st.st_mode & 0777, 0644u);
+        }
+        ::chmod(path.c_str(), 0644);
+    }
+}
