@@ -33,7 +33,9 @@ RANKS = {
     "generation": 2,
     "checker": 3,
     "analysis": 4,
-    # Any other core folder (view, reports, design, wireload, ...) ranks here.
+    # The plot engine and its drawing records; the calculators draw with them.
+    "view": 5,
+    # Any other core folder (calculators, reports, design, wireload, ...) ranks here.
     "app": 6,
 }
 OTHER_CORE_RANK = 5

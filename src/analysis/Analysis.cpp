@@ -254,6 +254,46 @@ void CAnalysis::AnalyzeConfiguration(int c)
     PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
 }
 
+// A legal but huge load or coordinate can overflow the solution. Such a run
+// fails, naming the load case and the first joint or member concerned, rather
+// than report infinite or not-a-number results as an analysis.
+void CAnalysis::FailNotFinite(int loadCase, const std::string& what)
+{
+    Config->ClearAnalysisResults();
+    Model->ResultsValid = 0;
+    throw CQuarbError("Analysis failed - load case " + Model->GetLoadCaseLabel(static_cast<std::uint16_t>(loadCase)) +
+                      " gives " + what + " that are not finite.");
+}
+
+void CAnalysis::CheckFiniteSolution()
+{
+    for (int lc = 1; lc <= LoadCaseCount; ++lc)
+        for (int eq = 1; eq <= EquationCount; ++eq)
+            if (!std::isfinite(X(eq, lc))) {
+                const std::size_t position = static_cast<std::size_t>((eq - 1) / DofPerJoint + 1);
+                const int joint = position < PositionTable.size() ? PositionTable[position] : 0;
+                FailNotFinite(lc, Format("displacements (joint %d)", joint));
+            }
+    for (int i = 1; i <= Config->MemberCount(); ++i) {
+        const CMember* member = Config->Members.Get(i);
+        if (!member || !member->Forces) continue;
+        for (std::size_t lc = 1; lc < member->Forces->size(); ++lc) {
+            const MemberForce* f = (*member->Forces)[lc].get();
+            if (!f) continue;
+            for (double v : {f->Axial, f->Torsion, f->Vax, f->Vay, f->Max, f->May, f->AxialAtA, f->TorsionAtB, f->Vbx,
+                             f->Vby, f->Mbx, f->Mby})
+                if (!std::isfinite(v)) FailNotFinite(static_cast<int>(lc), "member forces (member " + member->Member + ")");
+        }
+    }
+}
+
+void CAnalysis::CheckFiniteReactions()
+{
+    for (const Reaction& r : Reactions)
+        for (double v : {r.FX, r.FY, r.FZ, r.MX, r.MY, r.MZ})
+            if (!std::isfinite(v)) FailNotFinite(r.LoadCase, Format("reactions (joint %d)", r.Joint));
+}
+
 int CAnalysis::RemovedOf(int index, const CMember* member) const
 {
     if (!localRemoved_.empty()) return localRemoved_[static_cast<std::size_t>(index)];
@@ -492,46 +532,6 @@ void CAnalysis::RunTensionOnly()
             return true;
         });
     if (failure) std::rethrow_exception(failure);
-}
-
-// A legal but huge load or coordinate can overflow the solution. Such a run
-// fails, naming the load case and the first joint or member concerned, rather
-// than report infinite or not-a-number results as an analysis.
-void CAnalysis::FailNotFinite(int loadCase, const std::string& what)
-{
-    Config->ClearAnalysisResults();
-    Model->ResultsValid = 0;
-    throw CQuarbError("Analysis failed - load case " + Model->GetLoadCaseLabel(static_cast<std::uint16_t>(loadCase)) +
-                      " gives " + what + " that are not finite.");
-}
-
-void CAnalysis::CheckFiniteSolution()
-{
-    for (int lc = 1; lc <= LoadCaseCount; ++lc)
-        for (int eq = 1; eq <= EquationCount; ++eq)
-            if (!std::isfinite(X(eq, lc))) {
-                const std::size_t position = static_cast<std::size_t>((eq - 1) / DofPerJoint + 1);
-                const int joint = position < PositionTable.size() ? PositionTable[position] : 0;
-                FailNotFinite(lc, Format("displacements (joint %d)", joint));
-            }
-    for (int i = 1; i <= Config->MemberCount(); ++i) {
-        const CMember* member = Config->Members.Get(i);
-        if (!member || !member->Forces) continue;
-        for (std::size_t lc = 1; lc < member->Forces->size(); ++lc) {
-            const MemberForce* f = (*member->Forces)[lc].get();
-            if (!f) continue;
-            for (double v : {f->Axial, f->Torsion, f->Vax, f->Vay, f->Max, f->May, f->AxialAtA, f->TorsionAtB, f->Vbx,
-                             f->Vby, f->Mbx, f->Mby})
-                if (!std::isfinite(v)) FailNotFinite(static_cast<int>(lc), "member forces (member " + member->Member + ")");
-        }
-    }
-}
-
-void CAnalysis::CheckFiniteReactions()
-{
-    for (const Reaction& r : Reactions)
-        for (double v : {r.FX, r.FY, r.FZ, r.MX, r.MY, r.MZ})
-            if (!std::isfinite(v)) FailNotFinite(r.LoadCase, Format("reactions (joint %d)", r.Joint));
 }
 
 void CAnalysis::ComputeEquilibriumResiduals()

@@ -4,7 +4,7 @@
 // by side at its top, the text below them one line height apart. Printer
 // device units.
 
-#include "calculators/DeviceDrawing.h"
+#include "view/DeviceDrawing.h"
 #include "model/Common.h"
 
 #include <string>

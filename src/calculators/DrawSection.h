@@ -8,7 +8,7 @@
 // calculation up to date before it reads centroid, angle or errors.
 // Keeps nothing between calls.
 
-#include "calculators/DeviceDrawing.h"
+#include "view/DeviceDrawing.h"
 
 #include <string>
 

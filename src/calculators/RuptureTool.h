@@ -7,7 +7,7 @@
 // as 0). The window binds its controls to this object and asks the user for
 // hole texts itself. Keeps nothing in the profile. User-interface thread only.
 
-#include "calculators/Draw2D.h"
+#include "view/Draw2D.h"
 #include "calculators/RuptureCalcs.h"
 
 #include <string>

@@ -10,6 +10,7 @@
 
 #include "calculators/CalcSectionProperties.h"
 #include "calculators/CalculatorPrint.h"
+#include "view/DeviceDrawing.h"
 
 #include <array>
 #include <string>

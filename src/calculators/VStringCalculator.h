@@ -10,7 +10,7 @@
 // everything. Stores nothing. User-interface thread only.
 
 #include "calculators/CalculatorPrint.h"
-#include "calculators/DeviceDrawing.h"
+#include "view/DeviceDrawing.h"
 #include "model/Common.h"
 
 #include <array>

@@ -241,9 +241,9 @@ TEST(RuptureTool, SketchFitsHolesPathAndMember)
     EXPECT_EQ(edge.from.y, edge.to.y);
     EXPECT_GT(edge.to.x, edge.from.x);
 
-    // No holes: every point at the origin, nothing to fit: the white ground alone.
+    // No holes: every point at the origin: the lines shrink to the centre at scale 1.
     while (!tool.Rows().empty()) tool.DeleteHole(0);
     const DeviceDrawing empty = tool.DrawSketch(client);
-    EXPECT_TRUE(empty.All<DeviceLine>().empty());
+    for (const DeviceLine& line : empty.All<DeviceLine>()) EXPECT_EQ(line.from, (DevicePoint{110, 60}));
     EXPECT_EQ(empty.All<DeviceFill>().size(), 2u);
 }

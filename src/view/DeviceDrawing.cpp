@@ -1,4 +1,4 @@
-#include "calculators/DeviceDrawing.h"
+#include "view/DeviceDrawing.h"
 
 #include <cmath>
 

@@ -1,10 +1,12 @@
 #pragma once
 // A display list in device units (pixels on screen, printer dots on paper;
-// x to the right, y downward), built by the calculators' drawings and sketches
-// and painted by the window or the printout. Integer geometry throughout.
-// Plain values; any thread.
+// x to the right, y downward): the drawing records that the plot, the sketch
+// canvas and the calculators' drawings build, and that the window painter, the
+// printout and the metafile writer turn into pixels or records. Integer
+// geometry throughout. Plain values; any thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,22 +40,53 @@ struct DeviceFill {
     std::uint32_t colour = kDeviceWhite;
 };
 
-// A line in the current pen (black, one unit) unless a colour is given.
+// Pen styles (the values of the system's pen styles).
+enum DevicePenStyle : int { kPenSolid = 0, kPenDash = 1, kPenDot = 2, kPenDashDot = 3, kPenDashDotDot = 4 };
+
+// A line in the current pen (black, one unit) unless a colour is given; width
+// 0 draws one unit wide, as 1 does.
 struct DeviceLine {
     DevicePoint from;
     DevicePoint to;
     std::uint32_t colour = kDeviceBlack;
+    int width = 0;
+    int style = kPenSolid;
 };
 
-// Text whose anchor point is its left-top corner unless right or bottom says
-// otherwise. Opaque text paints its background white, as a fresh device context
-// does; transparent text does not.
+// One pixel set to a colour.
+struct DevicePixel {
+    DevicePoint at;
+    std::uint32_t colour = kDeviceBlack;
+};
+
+// Text whose anchor point is its left-top corner unless the alignment says
+// otherwise (right or centre horizontally; bottom, baseline or centre
+// vertically). Opaque text paints its background in `background` (white, as a
+// fresh device context does); transparent text does not. A nonzero angle
+// (tenths of a degree, counter-clockwise on the device) turns the text about
+// its anchor.
 struct DeviceText {
     DevicePoint at;
     std::string text;
     bool alignRight = false;
     bool alignBottom = false;
     bool transparent = false;
+    bool centreX = false;
+    bool baseline = false;
+    bool centreY = false;
+    std::uint32_t colour = kDeviceBlack;
+    int angle = 0;
+    std::uint32_t background = kDeviceWhite;
+};
+
+// The font a drawing's texts use; a drawing without one uses its painter's.
+struct DeviceFont {
+    std::string face = "Courier New";
+    int height = -16;  // negative: character height in pixels; positive: cell height
+    int weight = 700;
+    bool italic = false;
+    int pointTenths = 0;  // when nonzero, the size in tenths of a point instead of height
+    bool operator==(const DeviceFont&) const = default;
 };
 
 enum class DeviceFillStyle { Solid, ForwardDiagonalHatch };
@@ -76,10 +109,11 @@ struct DeviceEllipse {
     std::uint32_t colour = kDeviceBlack;
 };
 
-using DeviceItem = std::variant<DeviceFill, DeviceLine, DeviceText, DeviceRegion, DeviceEllipse>;
+using DeviceItem = std::variant<DeviceFill, DeviceLine, DeviceText, DeviceRegion, DeviceEllipse, DevicePixel>;
 
 struct DeviceDrawing {
     std::vector<DeviceItem> items;
+    std::optional<DeviceFont> font;
 
     template <class T>
     std::vector<T> All() const

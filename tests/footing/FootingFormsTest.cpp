@@ -1,0 +1,349 @@
+#include "footing/GrillageFootingForm.h"
+#include "footing/PadPierFootingForm.h"
+#include "footing/PlateFootingForm.h"
+#include "FootingTestSupport.h"
+#include "model/ReferenceData.h"
+#include "model/SectionDataV9.h"
+#include "support/FakeServices.h"
+
+#include <algorithm>
+
+namespace {
+bool Holds(const StringList& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Texts every number field must refuse: no finite decimal number.
+const char* const kNotDecimal[] = {"inf", "nan", "0x1p3", "1e999", "abc", "", "1234567890.12345"};
+} // namespace
+
+TEST(GrillageFootingForm, DefaultsOnTheCatalogueListTheDefaultFooting)
+{
+    ScopedFakeServices services;
+    CGrillageFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    using namespace GrillageField;
+    EXPECT_EQ(form.Text(StubCode), "ESE - Single Angle Equal Legs");
+    EXPECT_EQ(form.Text(StubSection), "L6x6x3/4");
+    EXPECT_EQ(form.Text(PadSection), "W6x15");
+    // MC shapes are offered as cross beams, so the default is shown as it stands.
+    EXPECT_EQ(form.Text(CrossBeamSection), "MC18x42.7");
+    EXPECT_EQ(form.Text(BoltDiameter), "0.625");
+    ExpectGoldenListing(form.Details.CalculationList, "grillage_defaults.txt");
+    for (const FootingResultText& result : form.Results) EXPECT_FALSE(result.text.empty());
+    EXPECT_EQ(form.WeightText.text.rfind("Weight = ", 0), 0u);
+    // Nothing is written until the user changes a value.
+    EXPECT_TRUE(services.profile.values.empty());
+
+    StringList inputs;
+    form.GetInputLines(inputs);
+    ASSERT_EQ(inputs.size(), 28u);
+    EXPECT_EQ(inputs[0], "Uplift = 290.0 kips");
+    EXPECT_EQ(inputs[7], "Bolt diameter = 0.625 inches");
+    EXPECT_EQ(inputs[27], "Cross beam Fu = 65 ksi");
+}
+
+TEST(GrillageFootingForm, FieldMessagesAndErrorResults)
+{
+    ScopedFakeServices services;
+    CGrillageFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    using namespace GrillageField;
+    form.SetText(Depth, "");
+    form.SetText(StubSlope, "x");
+    form.Recalculate();
+    EXPECT_EQ(form.Details.CalculationList,
+              (StringList{"Invalid value found in Depth field", "Invalid value found in Stub Slope field"}));
+    for (const FootingResultText& result : form.Results) {
+        EXPECT_TRUE(result.bold);
+        EXPECT_NE(result.text.find("= error"), std::string::npos);
+    }
+    EXPECT_EQ(form.WeightText.text, "Weight = error");
+    // Each page checks its own fields.
+    StringList general, stub, beams;
+    EXPECT_FALSE(form.ValidatePage(CGrillageFootingForm::General, general));
+    EXPECT_FALSE(form.ValidatePage(CGrillageFootingForm::Stub, stub));
+    EXPECT_TRUE(form.ValidatePage(CGrillageFootingForm::Beams, beams));
+    EXPECT_EQ(general, StringList{"Invalid value found in Depth field"});
+    EXPECT_EQ(stub, StringList{"Invalid value found in Stub Slope field"});
+    EXPECT_TRUE(beams.empty());
+
+    // Zero passes where the field allows it (no shear plate, a derived spacing), not elsewhere.
+    form.SetText(Depth, "12");
+    form.SetText(StubSlope, "5.667");
+    form.SetText(PlateHeight, "0");
+    form.SetText(CrossBeamSpacing, "0");
+    form.Recalculate();
+    EXPECT_TRUE(form.Details.CalculationList.size() > 10u);
+    EXPECT_EQ(form.Details.CalculationList.front(), "Basic calcs");
+    form.SetText(BoltEdgeDistance, "0");
+    form.SetText(PadCount, "2.5");
+    form.Recalculate();
+    EXPECT_EQ(form.Details.CalculationList, (StringList{"Invalid value found in Shear Plate Bolt Edge Distance field",
+                                                        "Invalid value found in Pad Beam Count field"}));
+}
+
+TEST(FootingForms, NumberFieldsRefuseWhatIsNoFiniteDecimal)
+{
+    ScopedFakeServices services;
+    CGrillageFootingForm grillage(GetSectionDatabase());
+    grillage.LoadPages();
+    CPlateFootingForm plate(GetSectionDatabase());
+    plate.LoadPages();
+    CPadPierFootingForm padPier(GetSectionDatabase());
+    padPier.LoadPages();
+    for (const char* text : kNotDecimal) {
+        grillage.SetText(GrillageField::Uplift, text);
+        grillage.Recalculate();
+        EXPECT_EQ(grillage.Details.CalculationList, StringList{"Invalid value found in Uplift field"}) << '"' << text << '"';
+        plate.SetText(PlateField::Depth, text);
+        plate.Recalculate();
+        EXPECT_EQ(plate.Details.CalculationList, StringList{"Invalid value found in Depth field"}) << '"' << text << '"';
+        padPier.SetText(CPadPierFootingForm::Loads, PadPierField::Uplift, text);
+        padPier.Recalculate();
+        EXPECT_EQ(padPier.Details.CalculationList, StringList{"Invalid value found in Uplift field"}) << '"' << text << '"';
+    }
+}
+
+TEST(GrillageFootingForm, LoadsAndSavesThroughTheProfile)
+{
+    ScopedFakeServices services;
+    auto& v = services.profile.values;
+    v[{"Footing Design", "Depth"}] = "14";
+    v[{"Footing Design", "Connecting plate bolt diameter"}] = "0.75";  // not an item: the first is shown
+    v[{"Footing Design", "StubSection"}] = "4L6x6x3/4";                // a cruciform: its code follows
+    v[{"Footing Design", "PadSection"}] = "w8x15";                     // matched ignoring case
+    CGrillageFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    using namespace GrillageField;
+    EXPECT_EQ(form.Text(Depth), "14");
+    EXPECT_EQ(form.Text(BoltDiameter), "0.500");
+    EXPECT_EQ(form.Text(StubCode), "E4C - 4 Angle Cruciform");
+    EXPECT_EQ(form.Text(StubSection), "4L6x6x3/4");
+    EXPECT_EQ(form.Text(PadSection), "W8x15");
+
+    form.SetText(Width, "11");
+    form.OnInputChange(CGrillageFootingForm::General);
+    EXPECT_EQ((v[{"Footing Design", "Width"}]), "11");
+    EXPECT_EQ((v[{"Footing Design", "Connecting plate bolt diameter"}]), "0.500");
+    EXPECT_EQ(v.count({"Footing Design", "PadSection"}), 1u);  // not saved by another page: stored text stays
+    EXPECT_EQ((v[{"Footing Design", "PadSection"}]), "w8x15");
+
+    // A new code lists its sections, selects the first and saves the Stub page.
+    form.PageOf(CGrillageFootingForm::Stub).Select(StubCode, "ESW - Single Angle Welded");
+    form.OnCodeChange();
+    StringList welded;
+    form.ListSectionsForCode("ESW", welded);
+    ASSERT_FALSE(welded.empty());
+    EXPECT_EQ(form.Text(StubSection), welded.front());
+    EXPECT_EQ((v[{"Footing Design", "StubSection"}]), welded.front());
+}
+
+TEST(GrillageFootingForm, AppliesAnOptimisedDesign)
+{
+    ScopedFakeServices services;
+    CGrillageFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    GrillageDesign d;
+    d.depth = 9.5;
+    d.width = 7.25;
+    d.shearPlateHeight = 36.0;
+    d.shearPlateWidth = 14.0;
+    d.shearPlateThickness = 0.375;
+    d.stub = "4L5x5x1/2";
+    d.padBeam = "W8x10";
+    d.padBeamCount = 5;
+    d.crossBeam = "W12x26";
+    d.crossBeamSpacing = 19.0;
+    form.ApplyOptimizedDesign(d);
+    using namespace GrillageField;
+    EXPECT_EQ(form.Text(Depth), "9.5");
+    EXPECT_EQ(form.Text(Width), "7.25");
+    EXPECT_EQ(form.Text(PlateThickness), "0.375");
+    EXPECT_EQ(form.Text(StubCode), "E4C - 4 Angle Cruciform");
+    EXPECT_EQ(form.Text(StubSection), "4L5x5x1/2");
+    EXPECT_EQ(form.Text(PadSection), "W8x10");
+    EXPECT_EQ(form.Text(PadCount), "5");
+    EXPECT_EQ(form.Text(CrossBeamSection), "W12x26");
+    EXPECT_EQ(form.Text(CrossBeamSpacing), "19");
+    auto& v = services.profile.values;
+    EXPECT_EQ((v[{"Footing Design", "StubSection"}]), "4L5x5x1/2");
+    EXPECT_EQ((v[{"Footing Design", "CrossbeamSection"}]), "W12x26");
+    EXPECT_NE(form.Details.CalculationList.front().find("Basic calcs"), std::string::npos);
+}
+
+TEST(PlateFootingForm, DefaultsShowTheWorkedFooting)
+{
+    ScopedFakeServices services;
+    CPlateFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    using namespace PlateField;
+    EXPECT_EQ(form.Text(Plate), "33\"");
+    EXPECT_EQ(form.Text(StubSection), "L4x4x1/4");
+    EXPECT_EQ(form.Results[CPlateFootingForm::UpliftResult].text, "Uplift = 0.980");
+    EXPECT_EQ(form.Results[CPlateFootingForm::CompressionResult].text, "Compression = 0.764");
+    EXPECT_EQ(form.Results[CPlateFootingForm::ShearResult].text, "Shear = 1.000");
+    EXPECT_FALSE(form.Results[CPlateFootingForm::ShearResult].bold);
+    // The catalogue's b/t of L4x4x1/4 is 16 (the worked case of the note takes 13.5).
+    EXPECT_EQ(form.Results[CPlateFootingForm::StubResult].text, "Stub = 0.939");
+    EXPECT_EQ(form.WeightText.text, "Weight = 181.6");
+
+    StringList inputs;
+    form.GetInputLines(inputs);
+    EXPECT_EQ(inputs, (StringList{"Uplift = 43 kips", "Shear = 6.0 kips", "Compression = 52 kips", "",
+                                  "Plate size = 33\"", "Depth = 8.5 feet", "Soil density = 90 pcf", "",
+                                  "No shear plate", "", "Stub section = L4x4x1/4", "Stub Fy = 50 ksi",
+                                  "Stub above ground height = 1.5 feet", "Stub slope = 8.000"}));
+}
+
+TEST(PlateFootingForm, MessagesPlateItemsAndAppliedDesign)
+{
+    ScopedFakeServices services;
+    CPlateFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    using namespace PlateField;
+    form.SetText(Depth, "a");
+    form.SetText(PlateHeight, "0");
+    form.SetText(BoltEdgeDistance, "0");
+    form.Recalculate();
+    EXPECT_EQ(form.Details.CalculationList, (StringList{"Invalid value found in Depth field",
+                                                        "Invalid value found in Shear Plate Bolt Edge Distance field"}));
+    EXPECT_EQ(form.WeightText.text, "Weight = error");
+    form.SetText(Depth, "8.5");
+    form.SetText(BoltEdgeDistance, "1");
+    form.PageOf(CPlateFootingForm::General).Select(Plate, "52\"");
+    CPlateFootingCapacity c;
+    form.FillCapacity(c);
+    EXPECT_EQ(c.PlateWidth, 52.0);
+
+    PlateDesign d{10.25, 48.0, "L5x5x1/2", 24.0, 10.0, 0.25, 0.0};
+    form.ApplyOptimizedDesign(d);
+    EXPECT_EQ(form.Text(Plate), "48\"");
+    EXPECT_EQ(form.Text(Depth), "10.25");
+    EXPECT_EQ(form.Text(StubSection), "L5x5x1/2");
+    EXPECT_EQ(form.Text(PlateWidth), "10");
+    EXPECT_EQ((services.profile.values[{"Plate Footing", "Plate"}]), "48\"");
+    EXPECT_TRUE(Holds(form.Details.CalculationList, "  Shear plate is not full height - use stub and plate combined to resist shear forces"));
+}
+
+TEST(PadPierFootingForm, DefaultsAreTheWorkedCase)
+{
+    ScopedFakeServices services;
+    CPadPierFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    using namespace PadPierField;
+    EXPECT_EQ(form.Text(CPadPierFootingForm::Stub, StubCode), "ESE - Single Angle Equal Legs");
+    EXPECT_EQ(form.Text(CPadPierFootingForm::Stub, StubSection), "L6x6x3/4");
+    EXPECT_EQ(form.Text(CPadPierFootingForm::Stub, ClipSection), "L3x3x3/8");
+    ExpectGoldenListing(form.Details.CalculationList, "pad_pier_worked.txt");
+    const char* const expected[] = {"Stub = 0.487", "Bearing = 0.872", "Overturning = 0.874", "Sliding = 0.170",
+                                    "Stub = 0.397", "Bearing = 0.641", "Overturning = 0.047", "Sliding = 0.115"};
+    for (int i = 0; i < CPadPierFootingForm::ResultCount; ++i) {
+        EXPECT_EQ(form.Results[i].text, expected[i]);
+        EXPECT_FALSE(form.Results[i].bold);
+    }
+    EXPECT_TRUE(services.profile.values.empty());
+    StringList inputs;
+    form.GetInputLines(inputs);
+    ASSERT_EQ(inputs.size(), 30u);
+    EXPECT_EQ(inputs[4], "Ultimate / Allowable ratio = 1.50");
+    EXPECT_EQ(inputs[29], "");
+}
+
+TEST(PadPierFootingForm, InputRules)
+{
+    ScopedFakeServices services;
+    CPadPierFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    using namespace PadPierField;
+    using Page = CPadPierFootingForm::Page;
+    struct Case {
+        Page page;
+        int id;
+        const char* text;
+        StringList messages;
+    };
+    const char* cone = "Invalid value found in Soil Cone field";
+    const char* coneRange = "Invalid value found in Soil Cone field (valid range = 0 - 45)";
+    const Case cases[] = {
+        {CPadPierFootingForm::Design, SoilCone, "50", {coneRange}},
+        {CPadPierFootingForm::Design, SoilCone, "-5", {cone, coneRange}},
+        {CPadPierFootingForm::Design, SoilCone, "abc", {cone}},
+        {CPadPierFootingForm::Stub, ClipAngleCount, "0", {"Invalid value found in Clip angle count field"}},
+        {CPadPierFootingForm::Dimensions, Depth, "0", {"Invalid value found in Depth field"}},
+        {CPadPierFootingForm::Dimensions, PadWidth, "0", {"Invalid value found in Pad B field"}},
+        {CPadPierFootingForm::Loads, Uplift, "0", {}},
+        {CPadPierFootingForm::Design, ClipStress, "0", {}},
+        // Every allowable load divides by the ratio: 0 is refused like a letter.
+        {CPadPierFootingForm::Loads, UltimateAllowable, "0", {"Invalid value found in Ultimate / Allowable field"}},
+        {CPadPierFootingForm::Stub, ClipSection, "L9x9x1", {"Invalid Clip Angle section"}},
+    };
+    for (const Case& k : cases) {
+        const std::string kept = form.Text(k.page, k.id);
+        form.SetText(k.page, k.id, k.text);
+        form.Recalculate();
+        if (k.messages.empty()) {
+            EXPECT_EQ(form.Details.CalculationList.front(), "Volumes and Weights") << k.text;
+        } else {
+            EXPECT_EQ(form.Details.CalculationList, k.messages) << k.text;
+            EXPECT_EQ(form.Results[0].text, "Stub = error");
+            EXPECT_TRUE(form.Results[0].bold);
+        }
+        form.SetText(k.page, k.id, kept);
+    }
+}
+
+TEST(PadPierFootingForm, CodeChangeSelectsTheFirstSectionOfItsTypeAndSavesIt)
+{
+    ScopedFakeServices services;
+    CPadPierFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    using namespace PadPierField;
+    form.PageOf(CPadPierFootingForm::Stub).Select(StubCode, "E4C - 4 Angle Cruciform");
+    form.OnCodeChange();
+    StringList cruciforms;
+    form.ListSectionsForCode("E4C", cruciforms);
+    ASSERT_FALSE(cruciforms.empty());
+    EXPECT_EQ(form.Text(CPadPierFootingForm::Stub, StubSection), cruciforms.front());
+    EXPECT_EQ((services.profile.values[{"Pad Pier Footing Design", "Stub Section"}]), cruciforms.front());
+    EXPECT_EQ(form.Details.CalculationList.front(), "Volumes and Weights");
+}
+
+TEST(PlateFootingForm, LoadsStoredTextsAndSavesItsPages)
+{
+    ScopedFakeServices services;
+    auto& v = services.profile.values;
+    v[{"Plate Footing", "Plate"}] = "48\"";
+    v[{"Plate Footing", "PlateDepth"}] = "2.50";     // not an item: the first, "2.5"
+    v[{"Plate Footing", "StubSection"}] = "l5x5x1/2"; // matched ignoring case
+    v[{"Plate Footing", "Depth"}] = "x";             // kept as typed, then refused
+    CPlateFootingForm form(GetSectionDatabase());
+    form.LoadPages();
+    using namespace PlateField;
+    EXPECT_EQ(form.Text(Plate), "48\"");
+    EXPECT_EQ(form.Text(PlateDepth), "2.5");
+    EXPECT_EQ(form.Text(StubSection), "L5x5x1/2");
+    EXPECT_EQ(form.Details.CalculationList, StringList{"Invalid value found in Depth field"});
+    form.SetText(Depth, "9");
+    form.OnInputChange(CPlateFootingForm::General);
+    EXPECT_EQ((v[{"Plate Footing", "Depth"}]), "9");
+    EXPECT_EQ((v[{"Plate Footing", "Uplift"}]), "43");
+    EXPECT_EQ((v[{"Plate Footing", "PlateDepth"}]), "2.50");  // another page: not written
+    EXPECT_EQ(form.Details.CalculationList.front(), "Basic calcs");
+}
+
+TEST(FootingForms, PicturesFollowTheFocus)
+{
+    using G = CGrillageFootingForm;
+    EXPECT_EQ(G::InitialPicture(G::ShearPlate), 353);
+    EXPECT_EQ(G::PictureOnFocus(G::ShearPlate, GrillageField::PlateThickness, 353), 354);
+    EXPECT_EQ(G::PictureOnFocus(G::ShearPlate, GrillageField::PlateFy, 354), 353);
+    EXPECT_EQ(G::PictureOnFocus(G::ShearPlate, 9999, 354), 354);
+    EXPECT_EQ(G::PictureOnFocus(G::Beams, GrillageField::CrossBeamSpacing, 351), 356);
+    EXPECT_EQ(G::PictureOnFocus(G::Beams, GrillageField::PadSection, 356), 351);
+    using P = CPlateFootingForm;
+    EXPECT_EQ(P::PictureOnFocus(P::ShearPlate, PlateField::BoltEdgeDistance, 315), 311);
+    EXPECT_EQ(P::PictureOnFocus(P::ShearPlate, PlateField::PlateDepth, 311), 315);
+    EXPECT_EQ(CPadPierFootingForm::Picture(CPadPierFootingForm::Dimensions), 346);
+}
