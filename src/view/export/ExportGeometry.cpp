@@ -5,7 +5,9 @@
 #include "model/Member.h"
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <mutex>
 #include <typeinfo>
@@ -49,24 +51,52 @@ bool IsPlainLine(const C3DObject& item)
 
 std::vector<ProjectedLine> CollectDistinctLines(const C2DPlot& plot)
 {
+    // Kept lines are found through a grid of cells one tolerance wide, by their
+    // first and by their second end, so a candidate compares only with the lines
+    // that have an end within the tolerance of its first end: the same answer as
+    // comparing with every kept line, in time linear in the number of lines.
     std::vector<ProjectedLine> kept;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> byStart;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> byEnd;
+    const auto cellOf = [](double v) {
+        const double c = std::floor(v / kDistinctLineTolerance);
+        // Screen positions are clamped long before this; the bounds only keep the
+        // conversion defined for anything else.
+        return static_cast<std::int64_t>(std::clamp(std::isfinite(c) ? c : 0.0, -1e15, 1e15));
+    };
+    const auto key = [](std::int64_t cx, std::int64_t cy) {
+        return static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(cy);
+    };
+    const auto near = [&](const std::unordered_map<std::uint64_t, std::vector<std::size_t>>& grid,
+                          const DoublePoint& at, auto&& test) {
+        const std::int64_t cx = cellOf(at.x), cy = cellOf(at.y);
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const auto found = grid.find(key(cx + dx, cy + dy));
+                if (found == grid.end()) continue;
+                for (std::size_t i : found->second)
+                    if (test(kept[i])) return true;
+            }
+        return false;
+    };
     for (const auto& item : plot.Items()) {
         if (!item || !IsPlainLine(*item)) continue;
         const auto& line = static_cast<const C3DLine&>(*item);
         const ProjectedLine candidate{{line.v1->px, line.v1->py}, {line.v2->px, line.v2->py}};
         if (Distance(candidate.start, candidate.end) <= kDistinctLineTolerance) continue;
-        bool duplicate = false;
-        for (const ProjectedLine& k : kept) {
-            const bool same = Distance(candidate.start, k.start) <= kDistinctLineTolerance &&
-                              Distance(candidate.end, k.end) <= kDistinctLineTolerance;
-            const bool reversed = Distance(candidate.start, k.end) <= kDistinctLineTolerance &&
-                                  Distance(candidate.end, k.start) <= kDistinctLineTolerance;
-            if (same || reversed) {
-                duplicate = true;
-                break;
-            }
-        }
-        if (!duplicate) kept.push_back(candidate);
+        const bool same = near(byStart, candidate.start, [&](const ProjectedLine& k) {
+            return Distance(candidate.start, k.start) <= kDistinctLineTolerance &&
+                   Distance(candidate.end, k.end) <= kDistinctLineTolerance;
+        });
+        const bool reversed = !same && near(byEnd, candidate.start, [&](const ProjectedLine& k) {
+            return Distance(candidate.start, k.end) <= kDistinctLineTolerance &&
+                   Distance(candidate.end, k.start) <= kDistinctLineTolerance;
+        });
+        if (same || reversed) continue;
+        const std::size_t index = kept.size();
+        kept.push_back(candidate);
+        byStart[key(cellOf(candidate.start.x), cellOf(candidate.start.y))].push_back(index);
+        byEnd[key(cellOf(candidate.end.x), cellOf(candidate.end.y))].push_back(index);
     }
     return kept;
 }

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -327,6 +328,47 @@ TEST(ExportReaders, EzdxfReadsEveryLine)
 }
 
 // ---- edge cases ---------------------------------------------------------
+
+// The distinct lines are found through a grid; the answer must be the one of
+// comparing every line with every line kept before it, also for ends that sit
+// on cell borders and lines repeated within the tolerance in both directions.
+TEST(ExportEdgeCases, DistinctLinesEqualAComparisonWithEveryKeptLine)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> grid(0, 40);
+    std::uniform_real_distribution<float> jitter(-0.07f, 0.07f);
+    LinePlot p;
+    std::vector<std::array<float, 4>> drawn;
+    for (int i = 0; i < 3000; ++i) {
+        std::array<float, 4> l{grid(random) * 0.1f, grid(random) * 0.1f, grid(random) * 0.1f, grid(random) * 0.1f};
+        if (i % 3 == 1 && !drawn.empty()) {
+            const auto& o = drawn[static_cast<std::size_t>(random()) % drawn.size()];
+            l = i % 2 ? std::array<float, 4>{o[2], o[3], o[0], o[1]} : o;
+            for (float& v : l) v += jitter(random);
+        }
+        drawn.push_back(l);
+        p.Line(l[0], l[1], l[2], l[3]);
+    }
+    const auto d = [](float ax, float ay, float bx, float by) { return std::hypot(double(ax) - bx, double(ay) - by); };
+    std::vector<std::array<float, 4>> kept;
+    for (const auto& l : drawn) {
+        if (d(l[0], l[1], l[2], l[3]) <= kDistinctLineTolerance) continue;
+        bool duplicate = false;
+        for (const auto& k : kept)
+            if ((d(l[0], l[1], k[0], k[1]) <= kDistinctLineTolerance && d(l[2], l[3], k[2], k[3]) <= kDistinctLineTolerance) ||
+                (d(l[0], l[1], k[2], k[3]) <= kDistinctLineTolerance && d(l[2], l[3], k[0], k[1]) <= kDistinctLineTolerance)) {
+                duplicate = true;
+                break;
+            }
+        if (!duplicate) kept.push_back(l);
+    }
+    const auto distinct = CollectDistinctLines(p.plot);
+    ASSERT_EQ(distinct.size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(distinct[i].start.x, kept[i][0]);
+        EXPECT_EQ(distinct[i].end.y, kept[i][3]);
+    }
+}
 
 TEST(ExportEdgeCases, LineFilesFromSmallPlots)
 {
