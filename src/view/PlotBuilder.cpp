@@ -203,7 +203,10 @@ void CMainViewState::AddPlotTitles()
     }
     CConfig* config = GetCurrentConfig();
     if (!IsModelLoaded() || !config) return;
-    const std::string configTitle = "Config: " + config->Name;
+    const std::string configTitle =
+        "Config: " + (CurrentConfig > 0
+                          ? model_->GetComponentConfigurationLabel(static_cast<std::uint16_t>(CurrentConfig))
+                          : config->Name);
     const std::string lcTitle = "LC: " + model_->GetLoadCaseLabel(CurrentLoadCase);
     auto replaceAll = [](std::string& s, const std::string& from, const std::string& to) {
         for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))

@@ -227,12 +227,12 @@ void CMainViewState::AddLadderToPlot(CJoint* upper, CJoint* lower, double angle)
     auto line = [&](float x1, float y1, float z1, float x2, float y2, float z2) {
         AddLine(plot_, plot_.AddVertex(x1, y1, z1), plot_.AddVertex(x2, y2, z2), colour, 1, kPenSolid);
     };
-    line(xA - s, yA + c, zA, xB - s, yB + c, zB);
-    line(xA + s, yA - c, zA, xB + s, yB - c, zB);
     const float d[3] = {xA - xB, yA - yB, zA - zB};
     const float len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    // Joints that coincide give rails of no length and no rungs.
+    // Joints that coincide have no axis: nothing is drawn (no division by 0).
     if (!(len > 0.0f) || !std::isfinite(len)) return;
+    line(xA - s, yA + c, zA, xB - s, yB + c, zB);
+    line(xA + s, yA - c, zA, xB + s, yB - c, zB);
     const float u[3] = {d[0] / len, d[1] / len, d[2] / len};
     for (int k = 0; k < 1001; ++k) {
         const float dist = 4.0f + 12.0f * k;
