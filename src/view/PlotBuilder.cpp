@@ -666,10 +666,8 @@ void CMainViewState::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
                 if (!it.highlighted) it.colour = defaultColour;
                 return;
             }
-            if (o.ForceStress_Force_Stress == 0) {
-                if (!it.highlighted) it.colour = defaultColour;
-                return;
-            }
+            // Without a force or ratio mode the base colour stays.
+            if (o.ForceStress_Force_Stress < 1 || o.ForceStress_Force_Stress > 3) return;
             const std::uint32_t c = GetForceStressColor(v, T, C, defaultColour);
             if (!it.highlighted) it.colour = c;
         };
