@@ -62,12 +62,21 @@ CMainFrame::CMainFrame(CWxServices& services)
     updates_ = std::make_unique<CUpdateRegistration>(
         app_->Updates(), [this](UpdateEvent event, std::intptr_t param) { OnUpdateEvent(event, param); });
     services_.onEvent = [this](UpdateEvent event, std::intptr_t param) { app_->DeliverUpdate(event, param); };
+    // Worker events wait in the update manager and are broadcast on this thread
+    // after the broadcast under way; the frame's own queue drops the wake-up
+    // once the frame is gone.
+    services_.onWorkerEvent = [this](UpdateEvent event, std::intptr_t param) { app_->Updates().PostEvent(event, param); };
+    app_->Updates().SetPostNotifier([this] { CallAfter([this] { app_->Updates().DeliverPosted(); }); });
 
     tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
         auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(e.GetItem()));
         if (data && data->index < nodes_.size()) ShowLines(nodes_[data->index]);
     });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        if (e.CanVeto() && saveModified_ && !saveModified_()) {
+            e.Veto();
+            return;
+        }
         StopWorkers();
         e.Skip();
     });
@@ -78,6 +87,8 @@ CMainFrame::~CMainFrame()
     StopWorkers();
     services_.onTrace = nullptr;
     services_.onEvent = nullptr;
+    services_.onWorkerEvent = nullptr;
+    app_->Updates().SetPostNotifier(nullptr);
     aui_.UnInit();
 }
 
@@ -102,9 +113,20 @@ void CMainFrame::BuildMenus()
 
     // While a stop waits for a worker no command may start.
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!app_->IsStopping()); });
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { NewModel(); }, wxID_NEW);
+    // A modified model is offered for saving before another replaces it.
+    auto askSavePath = [this] {
+        wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        return dialog.ShowModal() == wxID_OK ? ToCore(dialog.GetPath()) : std::string();
+    };
+    saveModified_ = [this, askSavePath] { return app_->Document().SaveModified(askSavePath); };
     Bind(wxEVT_MENU,
          [this](wxCommandEvent&) {
+             if (saveModified_()) NewModel();
+         },
+         wxID_NEW);
+    Bind(wxEVT_MENU,
+         [this](wxCommandEvent&) {
+             if (!saveModified_()) return;
              wxFileDialog dialog(this, "Open", "", "", "Quarb Files (*.quarb)|*.quarb;*.Quarb|All Files (*.*)|*.*",
                                  wxFD_OPEN | wxFD_FILE_MUST_EXIST);
              if (dialog.ShowModal() == wxID_OK) OpenModel(dialog.GetPath());
@@ -219,5 +241,5 @@ void CMainFrame::StopWorkers()
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
     // The application object has already stopped its workers for EVENT_STOPANALYSIS.
-    if (event == EVENT_ANALYSISCOMPLETE) SetStatusText("Analysis complete");
+    if (event == EVENT_ANALYSISCOMPLETE && app_->HasAnalysisResults()) SetStatusText("Analysis complete");
 }

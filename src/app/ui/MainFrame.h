@@ -11,6 +11,7 @@
 #include <wx/listctrl.h>
 #include <wx/treectrl.h>
 
+#include <functional>
 #include <memory>
 
 class CWxServices;
@@ -51,6 +52,8 @@ private:
     // Declared after app_, so it leaves the update manager before the manager goes.
     std::unique_ptr<CUpdateRegistration> updates_;
     std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data
+    // Asks to save a modified model; false when the user cancelled.
+    std::function<bool()> saveModified_;
     // A worker's lines, handed to the user-interface thread.
     class PaneOutput : public IProgressOutput {
     public:
