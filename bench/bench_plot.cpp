@@ -2,6 +2,14 @@
 // list and resolving its drawing records, joint and member labels on. The
 // goal is a 60 Hz frame (16 ms) at 5,000 joints, growing linearly with the
 // items.
+#include "analysis/Analysis.h"
+#include "model/ComponentConfiguration.h"
+#include "model/Config.h"
+#include "model/ModelData.h"
+#include "model/ReferenceData.h"
+#include "modelfile/ModelFile.h"
+#include "support/SyntheticTower.h"
+#include "view/MainViewState.h"
 #include "view/Plot.h"
 
 #include <benchmark/benchmark.h>
@@ -68,5 +76,60 @@ void BM_PlotRotationStep(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PlotRotationStep)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The display list build (UpdatePlotData) of the synthetic tower's first
+// configuration: undeflected, or after an analysis with both shapes, force
+// colours and joint and force labels. The goal
+// is the undeflected build within a 60 Hz frame (16 ms) at 5,000 joints,
+// growing linearly from 500.
+void UpdatePlotDataRun(benchmark::State& state, bool analysed)
+{
+    LoadReferenceData();
+    const int joints = static_cast<int>(state.range(0));
+    SyntheticTowerOptions o;
+    o.faceDivisions = joints <= 500 ? 4 : joints <= 2000 ? 12 : 20;
+    o.panels = joints / (4 * o.faceDivisions) - 1;
+    o.legs = 0;
+    o.loadCases = 3;
+    CModelData model;
+    CModelFile file(&model);
+    if (!file.LoadBytes(MakeSyntheticTower(o), "synthetic.quarb")) {
+        state.SkipWithError("the synthetic tower did not load");
+        return;
+    }
+    C3DPlot plot;
+    CMainViewState view(plot);
+    view.SetModel(&model);
+    view.ResetAll();
+    if (analysed) {
+        model.AnalysisEngine->Model = &model;
+        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
+        if (!model.AnalysisEngine->ResultsValid.load()) {
+            state.SkipWithError("the analysis failed");
+            return;
+        }
+        view.options.DeflectedShape = 2;
+        view.options.ForceStress_Force_Stress = 1;
+        view.options.ForceStress_Show_Ranges = 1;
+        view.options.Joint_Label_All = 1;
+        view.options.UpdateDerived();
+    }
+    view.UpdatePlotData();
+    if (!view.GetCurrentConfig()) {
+        state.SkipWithError("no configuration");
+        return;
+    }
+    for (auto _ : state) {
+        view.UpdatePlotData();
+        benchmark::DoNotOptimize(plot.Items().size());
+    }
+    state.counters["joints"] = view.GetCurrentConfig()->JointCount();
+    state.counters["items"] = static_cast<double>(plot.Items().size());
+    state.SetComplexityN(view.GetCurrentConfig()->JointCount());
+}
+void BM_UpdatePlotDataUndeflected(benchmark::State& state) { UpdatePlotDataRun(state, false); }
+void BM_UpdatePlotDataAnalysed(benchmark::State& state) { UpdatePlotDataRun(state, true); }
+BENCHMARK(BM_UpdatePlotDataUndeflected)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_UpdatePlotDataAnalysed)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace

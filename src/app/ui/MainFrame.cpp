@@ -2,6 +2,7 @@
 
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
+#include "view/ui/MainView.h"
 
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -47,7 +48,9 @@ CMainFrame::CMainFrame(CWxServices& services)
     output_ = MakeList(this, "Analysis");
     messages_ = MakeList(this, "Message");
     aui_.AddPane(tree_, wxAuiPaneInfo().Name("model").Caption("Model").Left().BestSize(280, 600).CloseButton(false));
-    aui_.AddPane(lines_, wxAuiPaneInfo().Name("lines").CenterPane());
+    view_ = new CMainView(this);
+    aui_.AddPane(view_, wxAuiPaneInfo().Name("view").CenterPane());
+    aui_.AddPane(lines_, wxAuiPaneInfo().Name("lines").Caption("Lines").Right().BestSize(400, 600).CloseButton(false));
     aui_.AddPane(output_, wxAuiPaneInfo().Name("analysis").Caption("Analysis").Bottom().BestSize(800, 200));
     aui_.AddPane(messages_,
                  wxAuiPaneInfo().Name("messages").Caption("Debug Messages").Bottom().Position(1).BestSize(400, 200));
@@ -85,6 +88,8 @@ CMainFrame::CMainFrame(CWxServices& services)
 CMainFrame::~CMainFrame()
 {
     StopWorkers();
+    // The view outlives the document by a moment: it lets go of the model first.
+    if (view_) view_->State().SetModel(nullptr);
     services_.onTrace = nullptr;
     services_.onEvent = nullptr;
     services_.onWorkerEvent = nullptr;
@@ -158,6 +163,8 @@ bool CMainFrame::OpenModel(const wxString& path)
     if (!read) return false;
     RebuildTree();
     SetTitle("QUARB9 - " + path);
+    view_->modelPath = ToCore(path);
+    ShowModelInView();
     if (check.showErrorList) {
         output_->DeleteAllItems();
         for (const ProgressLine& line : CApplication::FileErrorLines(check)) AddOutputLine(line);
@@ -170,6 +177,7 @@ void CMainFrame::NewModel()
     if (!app_->New()) return;
     SetTitle("QUARB9 - untitled");
     RebuildTree();
+    ShowModelInView();
 }
 
 void CMainFrame::RebuildTree()
@@ -238,8 +246,15 @@ void CMainFrame::StopWorkers()
     app_->StopWorkers();
 }
 
+void CMainFrame::ShowModelInView() { view_->SetModel(&app_->Document().Model()); }
+
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
+    if (event == EVENT_ANALYSISCOMPLETE) view_->HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
+    if (event == EVENT_EDITFILE || event == EVENT_UNDO || event == EVENT_RELOADFILE) {
+        view_->State().SetModel(&app_->Document().Model());
+        view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
+    }
     // The application object has already stopped its workers for EVENT_STOPANALYSIS.
     if (event == EVENT_ANALYSISCOMPLETE && app_->HasAnalysisResults()) SetStatusText("Analysis complete");
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CWxServices;
+class CMainView;
 
 class CMainFrame : public wxFrame {
 public:
@@ -26,6 +27,7 @@ public:
     // Test access.
     wxTreeCtrl* Tree() const { return tree_; }
     wxListCtrl* Lines() const { return lines_; }
+    CMainView* View() const { return view_; }
     wxListCtrl* AnalysisOutput() const { return output_; }
     CModelDocument& Document() { return app_->Document(); }
     CApplication& App() { return *app_; }
@@ -46,6 +48,9 @@ private:
     wxAuiManager aui_;
     wxTreeCtrl* tree_ = nullptr;
     wxListCtrl* lines_ = nullptr;
+    // The plot of the open model, in the centre.
+    CMainView* view_ = nullptr;
+    void ShowModelInView();
     wxListCtrl* output_ = nullptr;
     wxListCtrl* messages_ = nullptr;
     std::unique_ptr<CApplication> app_;

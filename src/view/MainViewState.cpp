@@ -1,0 +1,463 @@
+// The main view's state, navigation, events, command states and printing.
+
+#include "view/MainViewState.h"
+
+#include "model/Body.h"
+#include "model/ComponentConfiguration.h"
+#include "model/Config.h"
+#include "model/ModelData.h"
+#include "model/NumberText.h"
+#include "model/Services.h"
+
+#include <cmath>
+
+CMainViewState::CMainViewState(C3DPlot& plot) : plot_(plot)
+{
+    LoadPlotColors(colours, true);
+    ResetAll();
+}
+
+bool CMainViewState::IsModelLoaded() const { return model_ && model_->BodyCount() > 0; }
+
+bool CMainViewState::HasResults() const { return model_ && model_->ResultsValid != 0; }
+
+CConfig* CMainViewState::GetCurrentConfig() const
+{
+    if (!IsModelLoaded() || CurrentConfig == 0) return nullptr;
+    if (CurrentConfig < 0) return model_->GetBody(-CurrentConfig);
+    CComponentConfiguration* record = model_->GetComponentConfiguration(CurrentConfig);
+    return record ? record->GetConfig() : nullptr;
+}
+
+double CMainViewState::GetAutoDeflectionScale(const double v[3]) const
+{
+    if (!IsModelLoaded() || !HasResults() || options.DeflectedShape == 0 || !GetCurrentConfig()) return 0.0;
+    if (options.DeflectedScaleFactor > 0.0) return options.DeflectedScaleFactor;
+    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (length >= 0.0001 && plot_.ScaleFactor > 0.0f) return ScreenPixelsPerInch / (plot_.ScaleFactor * length);
+    return 20.0;
+}
+
+void CMainViewState::ResetPlot()
+{
+    Trace().Trace("CQUARB9View::ResetPlot()");
+    plot_.A = 20;
+    plot_.B = 200;
+    plot_.projectionDirty = 1;
+    plot_.extentsDirty = 1;
+    plot_.fitRequested = 1;
+    plot_.fitAlways = 1;
+    ClearSubstructure();
+    Picks.fill(nullptr);
+}
+
+void CMainViewState::FirstConfiguration()
+{
+    if (model_ && model_->IsConfigIndexValid(1))
+        CurrentConfig = 1;
+    else if (model_ && model_->IsBodyIndexValid(1))
+        CurrentConfig = -1;
+    else
+        CurrentConfig = 0;
+}
+
+void CMainViewState::ResetAll()
+{
+    Trace().Trace("CQUARB9View::ResetAll()");
+    ResetPlot();
+    options = PlotOptions{};
+    PlotText.clear();
+    DetailsMode = 1020;
+    PickText.clear();
+    TrackConfig = 0;
+    LastConfig = 0;
+    TrackLoadCase = 0;
+    plot_.axisFlag = 0;
+    SubstructurePicking = 0;
+    ClearanceRefresh = 0;
+    FirstConfiguration();
+    CurrentLoadCase = 1;
+}
+
+bool CMainViewState::IsJointVisible(int label) const
+{
+    if (!Substructure) return true;
+    // A label beyond the table (a file with input errors still loads) is shown.
+    if (label < 0 || label > kJointLabelLimit || label >= static_cast<int>(visible_.size())) return true;
+    return visible_[static_cast<std::size_t>(label)] != 0;
+}
+
+void CMainViewState::SetSubstructure(const std::vector<std::uint16_t>& shown)
+{
+    visible_.assign(kJointLabelLimit + 1, 0);
+    for (std::uint16_t label : shown)
+        if (label <= kJointLabelLimit) visible_[label] = 1;
+    Substructure = 1;
+}
+
+void CMainViewState::ClearSubstructure()
+{
+    Substructure = 0;
+    visible_.clear();
+}
+
+bool CMainViewState::Rebuild()
+{
+    UpdatePlotData();
+    if (plot_.invalidate) plot_.invalidate(true, false);
+    return true;
+}
+
+// ---------------------------------------------------------------- navigation
+
+bool CMainViewState::NextConfig()
+{
+    if (!IsModelLoaded()) return false;
+    const int n = model_->ComponentConfigurationCount();
+    const int b = model_->BodyCount();
+    int c = CurrentConfig;
+    if (c >= 0) {
+        c += 1;
+        if (c > n) c = -b;
+    } else if (c <= -2) {
+        c += 1;
+    } else {
+        c = n >= 1 ? 1 : -b;
+    }
+    CurrentConfig = c;
+    Trace().Trace(Format("CQUARB9View::OnConfigNext() CurrentConfig = %d", CurrentConfig));
+    return Rebuild();
+}
+
+bool CMainViewState::PreviousConfig()
+{
+    if (!IsModelLoaded()) return false;
+    const int n = model_->ComponentConfigurationCount();
+    const int b = model_->BodyCount();
+    int c = CurrentConfig;
+    if (c < 0) {
+        c -= 1;
+        if (c < -b) c = n >= 1 ? n : -1;
+    } else if (c <= 1) {
+        c = -1;
+    } else {
+        c -= 1;
+    }
+    CurrentConfig = c;
+    Trace().Trace(Format("CQUARB9View::OnConfigPrevious() CurrentConfig = %d", CurrentConfig));
+    return Rebuild();
+}
+
+bool CMainViewState::NextLoadCase()
+{
+    if (!IsModelLoaded()) return false;
+    const int count = model_->LoadCaseCount();
+    int lc = CurrentLoadCase + 1;
+    if (lc > count) lc = 1;
+    CurrentLoadCase = static_cast<std::uint16_t>(lc);
+    return Rebuild();
+}
+
+bool CMainViewState::PreviousLoadCase()
+{
+    if (!IsModelLoaded()) return false;
+    const int count = model_->LoadCaseCount();
+    int lc = CurrentLoadCase - 1;
+    if (lc < 1) lc = count >= 1 ? count : 1;
+    CurrentLoadCase = static_cast<std::uint16_t>(lc);
+    return Rebuild();
+}
+
+StringList CMainViewState::ConfigurationRows(int* current) const
+{
+    StringList rows;
+    if (current) *current = -1;
+    if (!IsModelLoaded()) return rows;
+    const int b = model_->BodyCount();
+    for (int i = 1; i <= b; ++i) {
+        CBody* body = model_->GetBody(i);
+        rows.push_back(Format("B%d - %s", i, body ? body->Name.c_str() : model_->GetBodyName(i).c_str()));
+    }
+    for (int i = 1; i <= model_->ComponentConfigurationCount(); ++i)
+        rows.push_back(Format("C%d - %s", i, model_->GetComponentConfigurationLabel(i).c_str()));
+    if (current) {
+        if (CurrentConfig < 0) *current = -CurrentConfig - 1;
+        if (CurrentConfig > 0) *current = b + CurrentConfig - 1;
+    }
+    return rows;
+}
+
+bool CMainViewState::SelectConfigurationRow(int row)
+{
+    if (!IsModelLoaded()) return false;
+    const StringList rows = ConfigurationRows(nullptr);
+    if (row < 0 || row >= static_cast<int>(rows.size())) return false;
+    if (!rows[static_cast<std::size_t>(row)].empty() && rows[static_cast<std::size_t>(row)][0] == 'B')
+        CurrentConfig = -(row + 1);
+    else
+        CurrentConfig = row - model_->BodyCount() + 1;
+    return Rebuild();
+}
+
+StringList CMainViewState::LoadCaseRows(int* current) const
+{
+    StringList rows;
+    if (current) *current = -1;
+    if (!IsModelLoaded()) return rows;
+    for (int i = 1; i <= model_->LoadCaseCount(); ++i)
+        rows.push_back(Format("%d - %s", i, model_->GetLoadCaseLabel(static_cast<std::uint16_t>(i)).c_str()));
+    if (current) *current = CurrentLoadCase - 1;
+    return rows;
+}
+
+bool CMainViewState::SelectLoadCaseRow(int row)
+{
+    if (!IsModelLoaded() || row < 0 || row >= model_->LoadCaseCount()) return false;
+    CurrentLoadCase = static_cast<std::uint16_t>(row + 1);
+    return Rebuild();
+}
+
+bool CMainViewState::ToggleTrackConfig()
+{
+    if (!IsModelLoaded()) return false;
+    TrackConfig = TrackConfig ? 0 : ~0;
+    if (!TrackConfig) return false;
+    int answer = 0;
+    if (peers_->GetEditCurrentConfig(answer) && answer != 0 && answer != CurrentConfig) {
+        CurrentConfig = answer;
+        LastConfig = answer;
+        return Rebuild();
+    }
+    return false;
+}
+
+bool CMainViewState::ToggleTrackLoadCase()
+{
+    if (!IsModelLoaded()) return false;
+    TrackLoadCase = TrackLoadCase ? 0 : ~0;
+    if (!TrackLoadCase) return false;
+    int answer = 0;
+    if (peers_->GetEditCurrentLoadCase(answer) && answer > 0 && answer != CurrentLoadCase) {
+        CurrentLoadCase = static_cast<std::uint16_t>(answer);
+        LastLoadCase = answer;
+        return Rebuild();
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- events
+
+bool CMainViewState::HandleEvent(int code, long lParam)
+{
+    auto trackConfig = [&]() {
+        int answer = 0;
+        if (TrackConfig && peers_->GetEditCurrentConfig(answer) && answer != 0 && answer != LastConfig) {
+            LastConfig = answer;
+            CurrentConfig = answer;
+            return true;
+        }
+        return false;
+    };
+    auto trackLoadCase = [&]() {
+        int answer = 0;
+        if (TrackLoadCase && peers_->GetEditCurrentLoadCase(answer) && answer != 0 && answer != LastLoadCase) {
+            LastLoadCase = answer;
+            CurrentLoadCase = static_cast<std::uint16_t>(answer);
+            return true;
+        }
+        return false;
+    };
+    switch (code) {
+    case 1000:
+        Trace().Trace("Process - QUARBView - EVENT_MESSAGE_CLEAR_ALL");
+        ResetAll();
+        ResetPlot();
+        plot_.Clear();
+        undeflected_.clear();
+        deflected_.clear();
+        drawList_.clear();
+        FirstConfiguration();
+        CurrentLoadCase = 1;
+        TrackConfig = 0;
+        ClearanceRefresh = 1;
+        return false;
+    case 1001:
+        Trace().Trace("Process - QUARBView - EVENT_MESSAGE_UPDATE");
+        ClearanceRefresh = 1;
+        trackConfig();
+        trackLoadCase();
+        UpdateMatchData();
+        UpdatePlotData();
+        return true;
+    case 1006:
+        Trace().Trace("Process - QUARBView - EVENT_MESSAGE_ANALYSISCOMPLETE");
+        UpdatePlotData();
+        return true;
+    case 1007: {
+        Trace().Trace("Process - QUARBView - EVENT_MESSAGE_CONFIGCHANGE");
+        if (!TrackConfig) return false;
+        LastConfig = static_cast<int>(lParam);
+        if (lParam != 0 && lParam != CurrentConfig) {
+            CurrentConfig = static_cast<int>(lParam);
+            UpdatePlotData();
+            return true;
+        }
+        return false;
+    }
+    case 1008:
+        Trace().Trace("Process - QUARBView - EVENT_MESSAGE_LCCHANGE ");
+        if (TrackLoadCase && trackLoadCase()) {
+            UpdatePlotData();
+            return true;
+        }
+        return false;
+    case 1009:
+    case 1010: {
+        Trace().Trace("Process - QUARBView - EVENT_MESSAGE_EDITSELECTIONCHANGE");
+        UpdateMatchData();
+        bool rebuild = options.MatchToEdit || options.Member_Orient_Match || options.Member_Label_Match_DataViewer ||
+                       options.Member_Label_Match || options.Joint_Label_Match || options.Joint_Highlight_Match;
+        if (trackConfig()) rebuild = true;
+        if (trackLoadCase()) rebuild = true;
+        if (rebuild) UpdatePlotData();
+        return rebuild;
+    }
+    case 1155:
+        DetailsMode = static_cast<std::uint16_t>(lParam);
+        Picks.fill(nullptr);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+bool CMainViewState::DoCommand(int id)
+{
+    if (!IsModelLoaded()) return false;
+    switch (id) {
+    case kCmdAxis:
+        plot_.axisColour = Colour(kColorAxis);
+        plot_.axisFlag = plot_.axisFlag ? 0 : 1;
+        return true;
+    case kCmdRotateXY:
+    case kCmdRotateXZ:
+    case kCmdRotateYZ:
+        plot_.A = id == kCmdRotateXZ ? 90 : 0;
+        plot_.B = id == kCmdRotateXY ? 270 : 180;
+        plot_.fitRequested = 1;
+        plot_.extentsDirty = 1;
+        plot_.projectionDirty = 1;
+        return true;
+    case kCmdFitPlot:
+        plot_.fitRequested = 1;
+        return true;
+    case kCmdFitAlways:
+        plot_.fitAlways = plot_.fitAlways ? 0 : 1;
+        return true;
+    case kCmdResetPlot:
+        ResetPlot();
+        UpdatePlotData();
+        return true;
+    case kCmdResetAll:
+        ResetAll();
+        UpdatePlotData();
+        return true;
+    case kCmdNextConfig: return NextConfig();
+    case kCmdPreviousConfig: return PreviousConfig();
+    case kCmdNextLoadCase: return NextLoadCase();
+    case kCmdPreviousLoadCase: return PreviousLoadCase();
+    case kCmdTrackConfig: ToggleTrackConfig(); return true;
+    case kCmdTrackLoadCase: ToggleTrackLoadCase(); return true;
+    case kCmdSubstructure: SubstructurePicking = SubstructurePicking ? 0 : 1; return true;
+    default: return false;
+    }
+}
+
+bool CMainViewState::IsCommandEnabled(int id) const
+{
+    const bool loaded = IsModelLoaded();
+    switch (id) {
+    case kCmdNextConfig:
+    case kCmdPreviousConfig: return loaded && model_->ComponentConfigurationCount() >= 2;
+    case kCmdNextLoadCase:
+    case kCmdPreviousLoadCase: return loaded && model_->LoadCaseCount() > 1;
+    case kPanePick:
+    case kPaneConfig:
+    case kPaneLoadCase:
+    case kCmdPrint:
+    case kCmdQuickPrint:
+    case kCmdPrintPreview:
+    case kCmdPrintPreviewCycle: return true;
+    default: return loaded;
+    }
+}
+
+int CMainViewState::CommandCheck(int id)
+{
+    switch (id) {
+    case kCmdAxis: return plot_.axisFlag ? 1 : 0;
+    case kCmdFitAlways: return plot_.fitAlways ? 1 : 0;
+    case kCmdSubstructure: return SubstructurePicking ? 1 : 0;
+    case kCmdTrackConfig: return IsModelLoaded() && TrackConfig ? 1 : 0;
+    case kCmdTrackLoadCase:
+        if (!IsModelLoaded()) {
+            TrackLoadCase = 0;
+            return 0;
+        }
+        return TrackLoadCase ? 1 : 0;
+    default: return 0;
+    }
+}
+
+std::string CMainViewState::StatusText(int id) const
+{
+    switch (id) {
+    case kPanePick: return PickText;
+    case kPaneConfig:
+        if (!IsModelLoaded() || CurrentConfig == 0) return {};
+        if (CurrentConfig < 0) {
+            CBody* body = model_->GetBody(-CurrentConfig);
+            return Format("B%d: %s", -CurrentConfig,
+                          body ? body->Name.c_str() : model_->GetBodyName(static_cast<std::uint16_t>(-CurrentConfig)).c_str());
+        }
+        return Format("C%d: %s", CurrentConfig,
+                      model_->GetComponentConfigurationLabel(static_cast<std::uint16_t>(CurrentConfig)).c_str());
+    case kPaneLoadCase:
+        if (!IsModelLoaded()) return {};
+        return Format("%d: %s", CurrentLoadCase, model_->GetLoadCaseLabel(CurrentLoadCase).c_str());
+    default: return {};
+    }
+}
+
+// ---------------------------------------------------------------- printing
+
+int CMainViewState::PrintPageCount() const
+{
+    Trace().Trace("CQUARB9View::OnPreparePrinting(CPrintInfo* pInfo)");
+    if (PrintCycle && IsModelLoaded()) return std::max(model_->LoadCaseCount(), 1);
+    return 1;
+}
+
+void CMainViewState::BeginPrinting()
+{
+    Trace().Trace("CQUARB9View::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)");
+    if (PrintCycle) SavedLoadCase = CurrentLoadCase;
+}
+
+void CMainViewState::PreparePrintPage(int page)
+{
+    Trace().Trace("OnPrint(CDC* pDC, CPrintInfo* pInfo)");
+    if (!PrintCycle || !IsModelLoaded()) return;
+    CurrentLoadCase = static_cast<std::uint16_t>(page > model_->LoadCaseCount() || page < 1 ? 1 : page);
+    UpdatePlotData();
+}
+
+void CMainViewState::EndPrinting()
+{
+    Trace().Trace("CQUARB9View::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)");
+    if (!PrintCycle) return;
+    CurrentLoadCase = static_cast<std::uint16_t>(SavedLoadCase);
+    UpdatePlotData();
+}

@@ -1,0 +1,231 @@
+#pragma once
+// The state of the main view without its window: the shown configuration (a
+// signed number: positive a configuration, minus a body number for a body, 0
+// none) and load case (1-based), the plot options, navigation, tracking of the
+// edit pane, the command states and status texts that the window's update
+// handlers ask for, printing one page per load case, and the plot build
+// (UpdatePlotData with its builders, in PlotBuilder.cpp). The window
+// (view/ui/MainView) only forwards commands and paints the plot.
+// User-interface thread only.
+
+#include "model/Common.h"
+#include "view/Plot.h"
+#include "view/PlotColors.h"
+#include "view/PlotOptions.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CModelData;
+class CConfig;
+class CMember;
+class CJoint;
+struct JointDisplacementStruct;
+
+// The windows the view asks for their current configuration and load case and
+// for their selections. Each answer is false when the window is not open; the
+// default answers for a program without them.
+class IViewPeers {
+public:
+    virtual ~IViewPeers() = default;
+    virtual bool GetEditCurrentConfig(int& config) { (void)config; return false; }
+    virtual bool GetEditCurrentLoadCase(int& loadCase) { (void)loadCase; return false; }
+    virtual bool GetMatchJoints(std::vector<std::uint16_t>& joints) { (void)joints; return false; }
+    virtual bool GetMatchMembers(StringList& members) { (void)members; return false; }
+    virtual bool GetSelectedWindPanels(StringList& lines) { (void)lines; return false; }
+    virtual bool GetDataViewerRows(StringList& members) { (void)members; return false; }
+};
+
+// One member line to draw.
+struct MemberDrawStruct {
+    CMember* member = nullptr;
+    std::string label;
+    std::uint32_t colour = 0;
+    int labelFlag = 0;
+    std::uint32_t labelColour = 0;
+    int sortFlag = 0;
+    int avoid = 0;
+    int deflected = 0;
+    double value = 0.0;
+    int section = 0;
+    int highlighted = 0;
+};
+
+// The colour ranges handed to the member list.
+struct ForceStressRangeStruct {
+    double compression = 0.0;
+    double tension = 0.0;
+    double stress = 0.0;
+    double bendingX = 0.0;
+    double bendingY = 0.0;
+};
+
+// Command ids the view answers.
+enum MainViewCommand : int {
+    kCmdPrint = 57607,
+    kCmdQuickPrint = 57608,
+    kCmdPrintPreview = 57609,
+    kCmdPrintPreviewCycle = 32781,
+    kCmdSubstructure = 1139,
+    kCmdAxis = 1113,
+    kCmdRotateXY = 1128,
+    kCmdRotateXZ = 1129,
+    kCmdRotateYZ = 1130,
+    kCmdFitPlot = 1118,
+    kCmdFitAlways = 1120,
+    kCmdResetPlot = 1127,
+    kCmdResetAll = 1126,
+    kCmdPlotOptions = 1121,
+    kCmdNextConfig = 1003,
+    kCmdPreviousConfig = 1004,
+    kCmdNextLoadCase = 1092,
+    kCmdPreviousLoadCase = 1093,
+    kCmdTrackConfig = 1005,
+    kCmdTrackLoadCase = 1094,
+    kCmdSelectConfig = 32865,
+    kCmdSelectLoadCase = 32867,
+    kPanePick = 320,
+    kPaneConfig = 321,
+    kPaneLoadCase = 322,
+};
+
+inline constexpr int kJointLabelLimit = 65000;
+inline constexpr std::uint32_t kDeflectionRatioYellow = 0x00FFFF;
+
+class CMainViewState {
+public:
+    explicit CMainViewState(C3DPlot& plot);
+
+    // The model shown; null for none. The view keeps its state.
+    void SetModel(CModelData* model) { model_ = model; }
+    CModelData* Model() const { return model_; }
+    void SetPeers(IViewPeers* peers) { peers_ = peers; }
+
+    // ---- state
+    bool IsModelLoaded() const;
+    bool HasResults() const;
+    CConfig* GetCurrentConfig() const;
+    double GetAutoDeflectionScale(const double v[3]) const;
+    void ResetPlot();
+    void ResetAll();
+    // Visibility of a joint: every joint without a substructure; a label
+    // beyond the visibility table counts as shown.
+    bool IsJointVisible(int label) const;
+    void SetSubstructure(const std::vector<std::uint16_t>& shown);
+    void ClearSubstructure();
+
+    // ---- navigation; each returns true when the plot was rebuilt.
+    bool NextConfig();
+    bool PreviousConfig();
+    bool NextLoadCase();
+    bool PreviousLoadCase();
+    // The rows of Select Configuration (bodies "B%d - %s", then configurations
+    // "C%d - %s"), the row of the current one, and the choice of a row.
+    StringList ConfigurationRows(int* current) const;
+    bool SelectConfigurationRow(int row);
+    StringList LoadCaseRows(int* current) const;
+    bool SelectLoadCaseRow(int row);
+    bool ToggleTrackConfig();
+    bool ToggleTrackLoadCase();
+
+    // ---- events of the update manager; true when the window must repaint.
+    bool HandleEvent(int code, long lParam);
+
+    // ---- commands
+    // Performs a view command that needs no dialog; true when it was one.
+    bool DoCommand(int id);
+    bool IsCommandEnabled(int id) const;
+    int CommandCheck(int id);
+    std::string StatusText(int id) const;
+
+    // ---- printing: one page, or with the cycle flag one per load case.
+    int PrintPageCount() const;
+    void BeginPrinting();
+    void PreparePrintPage(int page);
+    void EndPrinting();
+
+    // ---- the plot build
+    void UpdatePlotData();
+    void UpdateMatchData();
+    JointDisplacementStruct GetJointDeflection(CConfig* config, int jointLabel, int loadCase, double factor) const;
+    std::uint32_t GetForceStressColor(double v, double T, double C, std::uint32_t d) const;
+    double GetMemberExtremeForce(CConfig* config, CMember* member, int* loadCase) const;
+    static std::string GetSlendernessCurveText(int equation);
+    const std::vector<MemberDrawStruct>& MemberDrawList() const { return drawList_; }
+    Vertex* UndeflectedVertex(int label) const { return Lookup(undeflected_, label); }
+    Vertex* DeflectedVertex(int label) const { return Lookup(deflected_, label); }
+
+    // ---- fields
+    PlotOptions options;
+    std::string PlotText;
+    PlotColorsStruct colours;
+    int CurrentConfig = 0;
+    std::uint16_t CurrentLoadCase = 1;
+    int TrackConfig = 0;
+    int LastConfig = 0;
+    int TrackLoadCase = 0;
+    int LastLoadCase = 0;
+    int Substructure = 0;
+    std::uint16_t DetailsMode = 1020;
+    std::array<const void*, 6> Picks{};
+    std::string PickText;
+    int PrintCycle = 0;
+    int SavedLoadCase = 0;
+    int SubstructurePicking = 0;
+    int LastPlotOptionPage = 0;
+    int ClearanceRefresh = 0;
+    double DeflectionFactor = 0.0;
+    double MaxDisplacement[3] = {0.0, 0.0, 0.0};
+    // The screen's horizontal pixels per inch, for the automatic deflection scale.
+    double ScreenPixelsPerInch = 96.0;
+    std::vector<std::uint16_t> MatchJoints;
+    StringList MatchMembers;
+    StringList MatchWindPanels;
+
+private:
+    static Vertex* Lookup(const std::vector<Vertex*>& map, int label)
+    {
+        return label >= 0 && label < static_cast<int>(map.size()) ? map[static_cast<std::size_t>(label)] : nullptr;
+    }
+    void FirstConfiguration();
+    bool Rebuild();
+    bool InMatchMembers(const std::string& label) const;
+    bool InMatchJoints(int label) const;
+    std::uint32_t Colour(int index) const { return colours[index]; }
+
+    // Builders, in their fixed order.
+    void AddPlotObjects(const ForceStressRangeStruct& ranges);
+    void AddPlotTitles();
+    void AddJointVertices();
+    void BuildMemberDrawList(const ForceStressRangeStruct& ranges);
+    void AddMembersToPlot();
+    void AddSectionOutline(CMember* member, Vertex* first, Vertex* second, std::uint32_t colour, int shrink,
+                           int exaggerate);
+    void AddLadderToPlot(CJoint* upper, CJoint* lower, double angle);
+    void AddPlatformToPlot(CJoint* first, CJoint* second, int railing);
+    void AddPlatesToPlot();
+    void AddJointHighlightsToPlot();
+    void AddWindPanelsToPlot();
+    void AddReactionsToPlot();
+    void AddJointLabelsToPlot();
+    void AddSupportsToPlot();
+    void AddLoadsToPlot();
+    void GetMaxPlottedLoads(double max[3]);
+    double AddMaxCompressionForce(CConfig* config);
+    double AddMaxTensionForce(CConfig* config);
+    double AddMaxBendingX(CConfig* config);
+    double AddMaxBendingY(CConfig* config);
+    double AddMaxStressRatio(CConfig* config);
+    const std::vector<Vertex*>& JointMap() const;
+
+    C3DPlot& plot_;
+    CModelData* model_ = nullptr;
+    IViewPeers defaultPeers_;
+    IViewPeers* peers_ = &defaultPeers_;
+    std::vector<std::uint8_t> visible_;
+    std::vector<Vertex*> undeflected_;
+    std::vector<Vertex*> deflected_;
+    std::vector<MemberDrawStruct> drawList_;
+};

@@ -1,0 +1,197 @@
+#include "view/ui/MainView.h"
+
+#include "model/ModelData.h"
+
+#include <wx/artprov.h>
+#include <wx/dc.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/toolbar.h>
+
+namespace {
+
+wxString FromCore(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+
+struct ToolInfo {
+    int id;
+    const char* label;
+    wxItemKind kind;
+};
+
+// Left to right, groups separated by id 0.
+const ToolInfo kTools[] = {
+    {kCmdSubstructure, "Substructure", wxITEM_CHECK}, {0, nullptr, wxITEM_NORMAL},
+    {kCmdAxis, "Axis", wxITEM_CHECK}, {0, nullptr, wxITEM_NORMAL},
+    {kCmdRotateXY, "Rotate to XY", wxITEM_NORMAL}, {kCmdRotateYZ, "Rotate to YZ", wxITEM_NORMAL},
+    {kCmdRotateXZ, "Rotate to XZ", wxITEM_NORMAL}, {0, nullptr, wxITEM_NORMAL},
+    {kCmdFitPlot, "Fit Plot", wxITEM_NORMAL}, {kCmdFitAlways, "Fit Plot on Redraw", wxITEM_CHECK},
+    {0, nullptr, wxITEM_NORMAL},
+    {kCmdResetPlot, "Reset Plot", wxITEM_NORMAL}, {kCmdResetAll, "Reset All", wxITEM_NORMAL},
+    {kCmdPlotOptions, "Plot Options", wxITEM_NORMAL}, {0, nullptr, wxITEM_NORMAL},
+    {kCmdPreviousConfig, "Previous Configuration", wxITEM_NORMAL}, {kCmdNextConfig, "Next Configuration", wxITEM_NORMAL},
+    {kCmdTrackConfig, "Track Configuration", wxITEM_CHECK}, {kCmdSelectConfig, "Select Configuration", wxITEM_NORMAL},
+    {0, nullptr, wxITEM_NORMAL},
+    {kCmdPreviousLoadCase, "Previous Load Case", wxITEM_NORMAL}, {kCmdNextLoadCase, "Next Load Case", wxITEM_NORMAL},
+    {kCmdTrackLoadCase, "Track Load Case", wxITEM_CHECK}, {kCmdSelectLoadCase, "Select Load Case", wxITEM_NORMAL},
+};
+
+// One page per load case when cycling; the view's load case comes back at the end.
+class CMainViewPrintout : public wxPrintout {
+public:
+    explicit CMainViewPrintout(CMainView& view) : wxPrintout("QUARB9 plot"), view_(view) {}
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override
+    {
+        const int pages = view_.State().PrintPageCount();
+        *minPage = 1;
+        *maxPage = pages;
+        *pageFrom = 1;
+        *pageTo = pages;
+    }
+    bool HasPage(int page) override { return page >= 1 && page <= view_.State().PrintPageCount(); }
+    void OnBeginPrinting() override { view_.State().BeginPrinting(); }
+    void OnEndPrinting() override { view_.State().EndPrinting(); }
+    bool OnPrintPage(int page) override
+    {
+        wxDC* dc = GetDC();
+        if (!dc) return false;
+        view_.State().PreparePrintPage(page);
+        printedLoadCases.push_back(view_.State().CurrentLoadCase);
+        wxCoord w = 0, h = 0;
+        dc->GetSize(&w, &h);
+        const DeviceRect area{w / 20, h / 20, w - w / 20, h - h / 20};
+        view_.PrintPlot(*dc, area, view_.modelPath, "QUARB9", view_.clock);
+        return true;
+    }
+    std::vector<int> printedLoadCases;
+
+private:
+    CMainView& view_;
+};
+
+} // namespace
+
+CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), state_(Plot())
+{
+    toolbar_ = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS);
+    for (const ToolInfo& tool : kTools) {
+        if (tool.id == 0)
+            toolbar_->AddSeparator();
+        else
+            toolbar_->AddTool(tool.id, tool.label, wxNullBitmap, tool.label, tool.kind);
+    }
+    toolbar_->Realize();
+    statusPanel_ = new wxPanel(this);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    for (auto& pane : panes_) {
+        pane = new wxStaticText(statusPanel_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+        sizer->Add(pane, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    }
+    statusPanel_->SetSizer(sizer);
+
+    Plot().invalidate = [this](bool, bool) { InvalidatePlot(); };
+    Plot().fitAlways = 1;
+    state_.ScreenPixelsPerInch = GetDPI().x > 0 ? GetDPI().x : 96;
+    Plot().background = state_.colours[kColorBackground];
+
+    toolbar_->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) { RunCommand(e.GetId()); });
+    toolbar_->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+        const int id = e.GetId();
+        e.Enable(state_.IsCommandEnabled(id));
+        if (id == kCmdAxis || id == kCmdFitAlways || id == kCmdSubstructure || id == kCmdTrackConfig ||
+            id == kCmdTrackLoadCase)
+            e.Check(state_.CommandCheck(id) != 0);
+        RefreshPanes();
+    });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        LayoutBars();
+        e.Skip();
+    });
+    LayoutBars();
+}
+
+CMainView::~CMainView() { Plot().invalidate = nullptr; }
+
+void CMainView::LayoutBars()
+{
+    if (!toolbar_ || !statusPanel_) return;
+    const wxSize client = GetClientSize();
+    const int toolHeight = toolbar_->GetBestSize().y;
+    const int statusHeight = panes_[0]->GetBestSize().y + 6;
+    toolbar_->SetSize(0, 0, client.x, toolHeight);
+    statusPanel_->SetSize(0, client.y - statusHeight, client.x, statusHeight);
+    statusPanel_->Layout();
+    topBand_ = toolHeight;
+    bottomBand_ = statusHeight;
+    InvalidatePlot();
+}
+
+void CMainView::RefreshPanes()
+{
+    const int ids[3] = {kPanePick, kPaneConfig, kPaneLoadCase};
+    for (int i = 0; i < 3; ++i) {
+        const wxString text = FromCore(state_.StatusText(ids[i]));
+        if (panes_[i]->GetLabel() != text) panes_[i]->SetLabel(text);
+    }
+}
+
+wxString CMainView::PaneText(int pane) const
+{
+    const int index = pane - kPanePick;
+    return index >= 0 && index < 3 ? panes_[index]->GetLabel() : wxString();
+}
+
+void CMainView::Repaint()
+{
+    RefreshPanes();
+    InvalidatePlot();
+}
+
+void CMainView::SetModel(CModelData* model)
+{
+    state_.SetModel(model);
+    state_.ResetAll();
+    state_.UpdateMatchData();
+    state_.UpdatePlotData();
+    Repaint();
+}
+
+void CMainView::HandleEvent(int code, long lParam)
+{
+    state_.HandleEvent(code, lParam);
+    Repaint();
+}
+
+void CMainView::RunCommand(int id)
+{
+    switch (id) {
+    case kCmdPrintPreview:
+    case kCmdPrintPreviewCycle: {
+        state_.PrintCycle = id == kCmdPrintPreviewCycle ? 1 : 0;
+        auto* preview = new wxPrintPreview(MakePrintout(), MakePrintout());
+        if (!preview->IsOk()) {
+            delete preview;
+            return;
+        }
+        auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), "Print Preview");
+        frame->Initialize();
+        frame->Show();
+        return;
+    }
+    case kCmdPrint:
+    case kCmdQuickPrint: {
+        wxPrinter printer;
+        std::unique_ptr<wxPrintout> printout(MakePrintout());
+        printer.Print(this, printout.get(), id == kCmdPrint);
+        return;
+    }
+    default:
+        if (state_.DoCommand(id)) {
+            if (id == kCmdResetPlot || id == kCmdResetAll) Plot().background = state_.colours[kColorBackground];
+            Repaint();
+        }
+        return;
+    }
+}
+
+wxPrintout* CMainView::MakePrintout() { return new CMainViewPrintout(*this); }

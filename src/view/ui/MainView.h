@@ -1,0 +1,48 @@
+#pragma once
+// The main view window: the plot of the shown configuration and load case over
+// the 3D view base, its toolbar at the top and three status panes at the
+// bottom (pick text, configuration, load case). Commands and their enabled
+// and checked states come from the core state (CMainViewState); the update
+// handlers ask it every time (no cache). Printing goes through wxPrintout:
+// one page, or with the cycle flag one page per load case, the load case
+// restored when printing ends.
+
+#include "view/MainViewState.h"
+#include "view/ui/View3d.h"
+
+#include <wx/print.h>
+
+class wxToolBar;
+class wxStaticText;
+class CModelData;
+
+class CMainView : public C3dView {
+public:
+    CMainView(wxWindow* parent, wxWindowID id = wxID_ANY);
+    ~CMainView() override;
+
+    CMainViewState& State() { return state_; }
+    // The model shown (null for none); the plot is rebuilt.
+    void SetModel(CModelData* model);
+    // An update-manager message code (1000, 1001, 1006 ...); repaints when asked.
+    void HandleEvent(int code, long lParam);
+    // Runs a view command by id, as the toolbar or ribbon does.
+    void RunCommand(int id);
+    wxToolBar* ToolBar() const { return toolbar_; }
+    wxString PaneText(int pane) const;
+    // The printout of the current settings (cycle flag as set).
+    wxPrintout* MakePrintout();
+    // The clock of the printed title block.
+    TitleClock clock = LocalTitleClock();
+    std::string modelPath;
+
+private:
+    void LayoutBars();
+    void RefreshPanes();
+    void Repaint();
+
+    CMainViewState state_;
+    wxToolBar* toolbar_ = nullptr;
+    wxWindow* statusPanel_ = nullptr;
+    wxStaticText* panes_[3] = {nullptr, nullptr, nullptr};
+};

@@ -1,0 +1,155 @@
+// The main view window under a display: the sample tower drawn at a fixed
+// size, its peak and leg feet found at the pixels the core's projection gives,
+// the deflected shape at the displaced top joint, the status panes, and the
+// cycling printout with one page per load case.
+#include "analysis/Analysis.h"
+#include "model/Config.h"
+#include "model/Joint.h"
+#include "model/ModelData.h"
+#include "model/ReferenceData.h"
+#include "modelfile/ModelFile.h"
+#include "support/FakeServices.h"
+#include "view/ui/MainView.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+namespace {
+
+class MainViewWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        ASSERT_TRUE(LoadReferenceData());
+        ASSERT_TRUE(file_.LoadFile(std::string(QUARB_EXAMPLES_DIR) + "/suspension-tower.quarb"));
+        frame_ = new wxFrame(nullptr, wxID_ANY, "main view");
+        view_ = new CMainView(frame_);
+        frame_->SetClientSize(800, 900);
+        frame_->Show();
+        wxTheApp->ProcessPendingEvents();
+        view_->SetSize(0, 0, 800, 900);
+        view_->SetModel(&model_);
+    }
+    void TearDown() override
+    {
+        frame_->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+    wxImage Picture()
+    {
+        view_->Refresh(false);
+        view_->Update();
+        const RgbImage rgb = view_->CaptureImage();
+        wxImage image(rgb.width, rgb.height);
+        std::copy(rgb.rgb.begin(), rgb.rgb.end(), image.GetData());
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("quarb_mainview_" +
+                           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+        EXPECT_TRUE(image.SaveFile(path.string(), wxBITMAP_TYPE_PNG));
+        wxImage loaded;
+        EXPECT_TRUE(loaded.LoadFile(path.string(), wxBITMAP_TYPE_PNG));
+        std::filesystem::remove(path);
+        return loaded;
+    }
+    // True when the colour appears at p or one of its eight neighbours.
+    static bool Near(const wxImage& image, DevicePoint p, std::uint32_t colour)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = p.x + dx, y = p.y + dy;
+                if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) continue;
+                const std::uint32_t c = std::uint32_t(image.GetRed(x, y)) | (std::uint32_t(image.GetGreen(x, y)) << 8) |
+                                        (std::uint32_t(image.GetBlue(x, y)) << 16);
+                if (c == colour) return true;
+            }
+        return false;
+    }
+    DevicePoint Screen(const Vertex* v) const { return view_->Plot().ToScreen(v->px, v->py); }
+
+    ScopedFakeServices services_;
+    CModelData model_;
+    CModelFile file_{&model_};
+    wxFrame* frame_ = nullptr;
+    CMainView* view_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainViewWindowTest, PeakAndLegFeetLieWhereTheProjectionPutsThem)
+{
+    CMainViewState& state = view_->State();
+    CConfig* config = state.GetCurrentConfig();
+    ASSERT_NE(config, nullptr);
+    const wxImage image = Picture();
+    ASSERT_EQ(image.GetWidth(), 800);
+    // The peak and the four lowest joints (the leg feet).
+    std::vector<CJoint*> joints;
+    for (const auto& j : config->Joints) joints.push_back(j.get());
+    std::sort(joints.begin(), joints.end(), [](const CJoint* a, const CJoint* b) { return a->Z < b->Z; });
+    ASSERT_GE(joints.size(), 5u);
+    std::vector<CJoint*> checked{joints.back(), joints[0], joints[1], joints[2], joints[3]};
+    const std::uint32_t undeflected = state.colours[kColorUndeflected];
+    for (CJoint* j : checked) {
+        const Vertex* v = state.UndeflectedVertex(j->Joint);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(Near(image, Screen(v), undeflected)) << "joint " << j->Joint;
+    }
+    EXPECT_EQ(view_->PaneText(kPaneConfig), "C1: Std-10");
+    EXPECT_TRUE(view_->PaneText(kPaneLoadCase).StartsWith("1: "));
+
+    // After an analysis with both shapes the deflected colour is at the
+    // displaced top joint.
+    model_.AnalysisEngine->Model = &model_;
+    model_.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
+    ASSERT_NE(model_.AnalysisEngine->ResultsValid.load(), 0);
+    state.options.DeflectedShape = 2;
+    view_->HandleEvent(1006, 0);
+    const wxImage after = Picture();
+    const Vertex* top = state.DeflectedVertex(joints.back()->Joint);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(Near(after, Screen(top), state.colours[kColorDeflected]));
+}
+
+TEST_F(MainViewWindowTest, CyclingPrintoutHasOnePagePerLoadCaseAndRestoresTheLoadCase)
+{
+    CMainViewState& state = view_->State();
+    state.CurrentLoadCase = 2;
+    state.PrintCycle = 1;
+    view_->clock = [] {
+        std::tm t{};
+        t.tm_year = 126;
+        t.tm_mon = 0;
+        t.tm_mday = 5;
+        return std::optional<std::tm>(t);
+    };
+    std::unique_ptr<wxPrintout> printout(view_->MakePrintout());
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    printout->GetPageInfo(&minPage, &maxPage, &from, &to);
+    const int loadCases = model_.LoadCaseCount();
+    ASSERT_EQ(maxPage, loadCases);
+    wxBitmap bitmap(850, 1100);
+    wxMemoryDC dc(bitmap);
+    printout->SetDC(&dc);
+    printout->OnBeginPrinting();
+    for (int page = 1; page <= maxPage; ++page) {
+        ASSERT_TRUE(printout->HasPage(page));
+        ASSERT_TRUE(printout->OnPrintPage(page));
+        EXPECT_EQ(state.CurrentLoadCase, page);
+    }
+    printout->OnEndPrinting();
+    EXPECT_EQ(state.CurrentLoadCase, 2);
+    // A plain printout has one page with the current load case.
+    state.PrintCycle = 0;
+    std::unique_ptr<wxPrintout> plain(view_->MakePrintout());
+    plain->GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(maxPage, 1);
+}
