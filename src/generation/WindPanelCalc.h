@@ -56,6 +56,9 @@ public:
     std::vector<WindPanelMember> Members;
     bool HasMembers = false;
     std::vector<CJoint*> LoadJoints; // borrowed
+    // Square feet: the members' projected areas (the outline's area for a
+    // solid panel) before the area factor and the additional area.
+    double SolidArea = 0.0;
     double QVRWindArea = 0.0;
     double TotalWindArea = 0.0;
 

@@ -126,6 +126,7 @@ void CalculatePanelAreas(CWindPanelCalc& panel, const CJoint* corners[4])
     } else {
         return;
     }
+    panel.SolidArea = memberArea;
     panel.TotalWindArea = memberArea * panel.AreaFactor + panel.AdditionalArea;
     panel.QVRWindArea = panel.TotalWindArea * panel.QVRAreaFactor;
 }

@@ -47,7 +47,13 @@ bool CWorker::Start(Job job)
     Stop();
     if (stopping_.load()) return false;
     running_ = true;
-    thread_ = std::jthread([this, job = std::move(job)](std::stop_token stop) { Run(job, std::move(stop)); });
+    try {
+        thread_ = std::jthread([this, job = std::move(job)](std::stop_token stop) { Run(job, std::move(stop)); });
+    } catch (...) {
+        // No thread: nothing runs, and the caller learns why.
+        running_ = false;
+        throw;
+    }
     return true;
 }
 

@@ -36,7 +36,8 @@ public:
     CWorker& operator=(const CWorker&) = delete;
 
     // Stops a previous run, then starts job on a new thread. False (and nothing
-    // started) while a Stop is waiting.
+    // started) while a Stop is waiting. Throws std::system_error (and stays
+    // idle) when the system cannot make a thread.
     bool Start(Job job);
     // Requests a stop and waits for the thread; whileWaiting runs after every
     // 100 ms slice of the wait. True when a thread was stopped; false when there

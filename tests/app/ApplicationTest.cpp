@@ -15,6 +15,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 namespace {
 
 std::string ReadBytes(const std::filesystem::path& path)
@@ -23,12 +25,19 @@ std::string ReadBytes(const std::filesystem::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A copy of a sample tower under a name of the running test's own (ctest runs
-// tests side by side).
-std::filesystem::path CopyExample(const char* name)
+// A file name of the running test and process's own: ctest runs tests side by
+// side, and other checkouts may run the same tests at the same time.
+std::filesystem::path TempPath(const std::string& name)
 {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto path = std::filesystem::temp_directory_path() / ("quarb_app_" + test + "_" + name);
+    return std::filesystem::temp_directory_path() /
+           ("quarb_app_" + std::to_string(::getpid()) + "_" + test + "_" + name);
+}
+
+// A copy of a sample tower.
+std::filesystem::path CopyExample(const char* name)
+{
+    const auto path = TempPath(name);
     std::filesystem::copy_file(std::filesystem::path(QUARB_EXAMPLES_DIR) / name, path,
                                std::filesystem::copy_options::overwrite_existing);
     return path;
@@ -84,7 +93,7 @@ TEST(Application, AFailedOpenLosesNothingAndSaveKeepsTheFile)
     const std::size_t joints = app.Document().File().GetBodyData(1)->Lists[0].size();
     const int loadCases = app.Document().Model().LoadCaseCount();
 
-    const auto empty = std::filesystem::temp_directory_path() / "quarb_app_failed_open_empty.quarb";
+    const auto empty = TempPath("empty.quarb");
     std::ofstream(empty, std::ios::binary).close();
     for (const std::string& refused : {std::string("/nonexistent/folder/model.quarb"), empty.string(),
                                        std::string("/nonexistent/model.txt")}) {

@@ -1,10 +1,6 @@
 #pragma once
 // Models for the model checker tests, read from model text as a rebuild reads
 // them, with their bodies and configurations generated through the model.
-// Where the build does not yet carry the generation of derived data, a small
-// stand-in gives the bodies what the checks read (placeholder joints, group
-// binding, resolved sections and materials, connected members, primary joints,
-// member lengths) and copies each configuration's body into it.
 
 #include "model/Common.h"
 

@@ -58,13 +58,13 @@ void FakeEvents::RaiseUpdateEvent(UpdateEvent event, std::intptr_t param)
 bool FakeShell::OpenWithDefaultProgram(const std::string& path)
 {
     opened.push_back(path);
-    return true;
+    return openResult;
 }
 
 bool FakeShell::StartProgram(const std::vector<std::string>& argv)
 {
     started.push_back(argv);
-    return true;
+    return startResult;
 }
 
 ScopedFakeServices::ScopedFakeServices()

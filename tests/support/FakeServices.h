@@ -56,6 +56,9 @@ public:
     bool StartProgram(const std::vector<std::string>& argv) override;
     std::vector<std::string> opened;
     std::vector<std::vector<std::string>> started;
+    // What the two calls answer.
+    bool openResult = true;
+    bool startResult = true;
 };
 
 class FakeDocument : public IActiveDocument {

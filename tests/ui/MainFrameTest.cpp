@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace {
 
 class MainFrameTest : public ::testing::Test {
@@ -37,7 +39,8 @@ protected:
 std::string WriteModel(const std::string& text)
 {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto path = std::filesystem::temp_directory_path() / ("quarb_ui_" + test + ".quarb");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("quarb_ui_" + std::to_string(::getpid()) + "_" + test + ".quarb");
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
 }

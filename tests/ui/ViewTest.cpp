@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
@@ -208,6 +209,49 @@ TEST_F(ViewTest, FeedbackIsPaintedOverTheBufferAndForgottenByAPass)
     view_->CaptureImage();
     EXPECT_TRUE(plot.SelectedLines().empty());
     EXPECT_EQ(buffer.width, 400);
+}
+
+TEST_F(ViewTest, PrintingPutsTheTitleBlockBelowTheBlackPictureKeepingItsProportions)
+{
+    Picture();
+    // A "page" twice as wide as the window's proportions allow: the picture
+    // is scaled uniformly and centred across the area above the title block.
+    wxBitmap page(1600, 900, 24);
+    wxMemoryDC dc(page);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    const wxSize ppi = dc.GetPPI();
+    std::tm noon{};
+    noon.tm_year = 126;
+    noon.tm_mon = 5;
+    noon.tm_mday = 1;
+    noon.tm_hour = 12;
+    const std::string error = view_->PrintPlot(dc, {0, 0, 1600, 900}, "/towers/t.quarb", "QUARB9 Version 9",
+                                               [&] { return std::optional<std::tm>(noon); });
+    dc.SelectObject(wxNullBitmap);
+    EXPECT_EQ(error, "");
+    const wxImage image = page.ConvertToImage();
+    const int band = ppi.y / 2;
+    const int areaHeight = 900 - band;
+    const double scale = double(areaHeight) / 300.0;  // the height limits the 400 x 300 picture
+    const int left = (1600 - int(400 * scale)) / 2;
+    // The bottom side of the frame (red on screen) prints black at its scaled place.
+    const DevicePoint a = Screen(0), b = Screen(1);
+    int black = 0;
+    for (int x = int(a.x * scale) + left + 4; x < int(b.x * scale) + left - 4; x += 5) {
+        const int y = int(a.y * scale);
+        bool dark = false;
+        for (int dy = -2; dy <= 2; ++dy) dark = dark || (image.GetRed(x, y + dy) < 64 && image.GetGreen(x, y + dy) < 64);
+        black += dark ? 1 : 0;
+    }
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(black, (int(b.x * scale) - int(a.x * scale) - 8 + 4) / 5);
+    // Left of the centred picture the page stays white; the title band has text.
+    EXPECT_EQ(image.GetRed(left / 2, areaHeight / 2), 255);
+    int ink = 0;
+    for (int y = areaHeight; y < 900; ++y)
+        for (int x = 0; x < 1600; x += 3) ink += image.GetRed(x, y) < 128 ? 1 : 0;
+    EXPECT_GT(ink, 50);
 }
 
 int main(int argc, char** argv)
