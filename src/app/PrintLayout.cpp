@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace shellprint {
+
 namespace {
 
 const char* const kMarginsSection = "Print Margins";
@@ -118,3 +120,5 @@ StringList SplitPrintText(const std::string& text)
     }
     return lines;
 }
+
+} // namespace shellprint

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+// DRQ's core has its own page layout under the same names (wireload/PrintText.h);
+// a program or test that links both cores must not see one class twice.
+namespace shellprint {
+
 // What a printer device context tells about its page.
 struct PrinterMetrics {
     int dpiX = 0;
@@ -71,3 +75,14 @@ private:
 // An edit box's text as print lines: split at every "\r\n"; two in a row give an
 // empty line, a final one adds none.
 StringList SplitPrintText(const std::string& text);
+
+} // namespace shellprint
+
+using shellprint::CPrintText;
+using shellprint::FormatFooterDateTime;
+using shellprint::FormatPageText;
+using shellprint::GetPrintMargins;
+using shellprint::LayoutPrintFooter;
+using shellprint::PrinterMetrics;
+using shellprint::PrintFooterLayout;
+using shellprint::SplitPrintText;
