@@ -21,12 +21,12 @@ TEST(RecentFilesTest, NewestFirstWithoutDuplicatesAndAtMostSixteenThroughTheProf
     ASSERT_EQ(recent.Entries().size(), 16u);
     EXPECT_EQ(recent.Entries()[0], "/m/tower10.quarb");
     EXPECT_EQ(recent.Entries()[1], "/m/tower20.quarb");
-    EXPECT_EQ(recent.Entries()[15], "/m/tower6.quarb");
+    EXPECT_EQ(recent.Entries()[15], "/m/tower5.quarb"); // moving one up dropped none
     recent.Save();
     CRecentFiles again;
     again.Load();
     EXPECT_EQ(again.Entries(), recent.Entries());
-    EXPECT_EQ(fakes.profile.values[{"Recent File List", "File1"}], "/m/tower10.quarb");
+    EXPECT_EQ(fakes.profile.values[std::make_pair(std::string("Recent File List"), std::string("File1"))], "/m/tower10.quarb");
 }
 
 TEST(FileOpenRulesTest, OlderModelFilesAreKnownByTheirExtensionInAnyCase)

@@ -102,8 +102,9 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
     void Trace(const std::string& line) override
     {
         if (!wxTheApp) return;
-        wxTheApp->CallAfter([this, line] {
-            if (owner.onTrace) owner.onTrace(line);
+        // Queued lines may run after these services have gone (a test's, or at exit).
+        wxTheApp->CallAfter([this, alive = alive, line] {
+            if (*alive && owner.onTrace) owner.onTrace(line);
         });
     }
 
@@ -137,8 +138,8 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         if (wxIsMainThread()) {
             if (owner.onEvent) owner.onEvent(event, param);
         } else if (wxTheApp) {
-            wxTheApp->CallAfter([this, event, param] {
-                if (owner.onEvent) owner.onEvent(event, param);
+            wxTheApp->CallAfter([this, alive = alive, event, param] {
+                if (*alive && owner.onEvent) owner.onEvent(event, param);
             });
         }
     }
@@ -155,7 +156,11 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         return wxExecute(pointers.data(), wxEXEC_ASYNC) != 0;
     }
 
+    ~Impl() override { *alive = false; }
+
     CWxServices& owner;
+    // False once these services are gone; read and written on the user-interface thread.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     wxString file;
     std::unique_ptr<wxConfigBase> config;
 };
