@@ -1,4 +1,5 @@
-// analyze_model MODEL.quarb [--csv DIR]
+// analyze_model MODEL.quarb [--csv DIR] [--limit] [--cva RUNS] [--cva-seed N]
+//               [--limit-seed N] [--threads N] [--verbose]
 //
 // Loads a model file as the program does (input-file checker and model checker
 // errors are reported), runs the full linear analysis of every configuration and
@@ -6,10 +7,21 @@
 // results at full precision: DIR/displacements.csv, DIR/member_forces.csv and
 // DIR/reactions.csv (inches, radians, kips, kip-in; tension positive), so any
 // model can be checked and timed from outside.
+//
+// --limit runs the limit analysis of the model's limit configuration and load
+// case instead (the CSV files then hold its final state, plus limit.csv,
+// limit_steps.csv, limit_history.csv and limit_deflections.csv); --cva RUNS runs
+// a capacity variation analysis of that many runs (cva_runs.csv,
+// cva_members.csv, cva_summary.csv). --cva-seed and --limit-seed override the
+// model's seeds; --threads sets the CVA's threads (else one per hardware thread).
+// --verbose prints every progress line.
 #include "analysis/Analysis.h"
+#include "analysis/LimitResults.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
+#include "model/Joint.h"
 #include "model/Member.h"
+#include "model/MemberGroup.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/ReferenceData.h"
@@ -18,6 +30,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,7 +52,8 @@ std::string Field(const std::string& text)
     return quoted + "\"";
 }
 
-bool WriteCsv(CModelData& model, const std::string& dir)
+// onlyLoadCase: 0 for every load case, else that one.
+bool WriteCsv(CModelData& model, const std::string& dir, int onlyLoadCase = 0)
 {
     std::filesystem::create_directories(dir);
     std::ofstream disp(dir + "/displacements.csv", std::ios::binary);
@@ -58,6 +72,7 @@ bool WriteCsv(CModelData& model, const std::string& dir)
         if (!config) continue;
         const CDisplacementData& d = config->Displacements;
         for (int lc = 1; lc <= n; ++lc) {
+            if (onlyLoadCase != 0 && lc != onlyLoadCase) continue;
             const std::string lcLabel = Field(model.GetLoadCaseLabel(static_cast<std::uint16_t>(lc)));
             for (std::size_t j = 1; j < d.JointMap().size(); ++j) {
                 JointDisplacementStruct v = d.GetDisplacement(static_cast<int>(j), lc);
@@ -92,18 +107,123 @@ bool WriteCsv(CModelData& model, const std::string& dir)
     return true;
 }
 
+bool WriteLimitCsv(CModelData& model, const std::string& dir)
+{
+    const CAnalysis& engine = *model.AnalysisEngine;
+    CConfig* config = model.GetComponentConfigurationConfig(model.Config);
+    if (!config) return false;
+    std::ofstream limit(dir + "/limit.csv", std::ios::binary);
+    std::ofstream steps(dir + "/limit_steps.csv", std::ios::binary);
+    std::ofstream history(dir + "/limit_history.csv", std::ios::binary);
+    std::ofstream deflections(dir + "/limit_deflections.csv", std::ios::binary);
+    if (!limit || !steps || !history || !deflections) return false;
+    limit << "config,load_case,constant_factor,incremented_factor,runs\n"
+          << model.Config << "," << Field(model.LC) << "," << Number(engine.ConstantLoadFactor) << ","
+          << Number(engine.IncrementedLoadFactor) << "," << engine.LimitRuns << "\n";
+    const CLimitDeflectionData& d = config->LimitDeflections;
+    steps << "step,constant_factor,incremented_factor\n";
+    deflections << "step,joint,dx,dy,dz\n";
+    for (std::size_t s = 0; s < d.ConstantLoadFactors.size(); ++s) {
+        const double cf = d.ConstantLoadFactors[s], inc = d.IncrementedLoadFactors[s];
+        steps << s + 1 << "," << Number(cf) << "," << Number(inc) << "\n";
+        for (int i = 1; i <= config->JointCount(); ++i) {
+            const CJoint* joint = config->Joints.Get(i);
+            const JointDeflectionStruct* v = joint ? d.FindDeflection(cf, inc, joint->Joint) : nullptr;
+            if (!v) continue;
+            deflections << s + 1 << "," << v->Joint << "," << Number(v->dx) << "," << Number(v->dy) << ","
+                        << Number(v->dz) << "\n";
+        }
+    }
+    history << "member,joint_a,joint_b,entry,load_factor,axial\n";
+    for (int i = 1; i <= config->MemberCount(); ++i) {
+        const CMember* m = config->Members.Get(i);
+        if (!m || !m->LimitHistory) continue;
+        int entry = 0;
+        for (const LoadFactorData& p : *m->LimitHistory)
+            history << Field(m->Member) << "," << m->JtA << "," << m->JtB << "," << ++entry << ","
+                    << Number(p.LoadFactor) << "," << Number(p.AxialForce) << "\n";
+    }
+    return true;
+}
+
+bool WriteCvaCsv(CModelData& model, const std::string& dir)
+{
+    CConfig* config = model.GetComponentConfigurationConfig(model.Config);
+    if (!config) return false;
+    std::filesystem::create_directories(dir);
+    std::ofstream runs(dir + "/cva_runs.csv", std::ios::binary);
+    std::ofstream members(dir + "/cva_members.csv", std::ios::binary);
+    std::ofstream summary(dir + "/cva_summary.csv", std::ios::binary);
+    if (!runs || !members || !summary) return false;
+    runs << "run,seed,constant_factor,incremented_factor,error\n";
+    for (const auto& r : config->CVAList)
+        runs << r->Run << "," << r->Seed << "," << Number(r->ConstantLoadFactor) << ","
+             << Number(r->IncrementedLoadFactor) << "," << Field(r->Error) << "\n";
+    const int count = static_cast<int>(config->CVAList.size());
+    members << "member,joint_a,joint_b,count,percent\n";
+    for (int i = 1; i <= config->MemberCount(); ++i) {
+        const CMember* m = config->Members.Get(i);
+        if (!m || !m->MemberGroup || !m->MemberGroup->IsPrimary()) continue;
+        members << Field(m->Member) << "," << m->JtA << "," << m->JtB << "," << m->CVACount << ","
+                << Number(count > 0 ? 100.0 * m->CVACount / count : 0.0) << "\n";
+    }
+    const CVASummary s = SummarizeCVARuns(config->CVAList);
+    summary << "cva_seed,runs,failed,mean,std_dev,min,max\n"
+            << model.AnalysisEngine->CVASeedUsed << "," << s.Runs << "," << s.Failed << "," << Number(s.Mean) << ","
+            << Number(s.StdDev) << "," << Number(s.Min) << "," << Number(s.Max) << "\n";
+    return true;
+}
+
+// A whole number option value; false when it is not one.
+bool ReadCount(const char* text, int& value)
+{
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const char* usage = "usage: analyze_model MODEL.quarb [--csv DIR] [--limit] [--cva RUNS] [--cva-seed N] "
+                        "[--limit-seed N] [--threads N] [--verbose]\n";
     if (argc < 2) {
-        std::fprintf(stderr, "usage: analyze_model MODEL.quarb [--csv DIR]\n");
+        std::fprintf(stderr, "%s", usage);
         return 2;
     }
     const std::string path = argv[1];
     std::string csvDir;
-    for (int i = 2; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--csv") csvDir = argv[i + 1];
+    bool limit = false;
+    bool verbose = false;
+    int cvaRuns = -1, cvaSeed = -1, limitSeed = -1, threads = 0;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        bool ok = true;
+        if (arg == "--limit")
+            limit = true;
+        else if (arg == "--verbose")
+            verbose = true;
+        else if (arg == "--csv" && hasValue)
+            csvDir = argv[++i];
+        else if (arg == "--cva" && hasValue)
+            ok = ReadCount(argv[++i], cvaRuns);
+        else if (arg == "--cva-seed" && hasValue)
+            ok = ReadCount(argv[++i], cvaSeed);
+        else if (arg == "--limit-seed" && hasValue)
+            ok = ReadCount(argv[++i], limitSeed);
+        else if (arg == "--threads" && hasValue)
+            ok = ReadCount(argv[++i], threads);
+        else
+            ok = false;
+        if (!ok) {
+            std::fprintf(stderr, "analyze_model: bad argument %s\n%s", arg.c_str(), usage);
+            return 2;
+        }
+    }
 
     auto t = Clock::now();
     if (!LoadReferenceData()) return 1;
@@ -128,6 +248,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The command line chooses the kind of run; the model keeps its other options.
+    model.Limit = limit || cvaRuns >= 0 ? 1 : 0;
+    model.CVA = cvaRuns >= 0 ? 1 : 0;
+    if (cvaRuns >= 0) model.Runs = static_cast<std::uint16_t>(cvaRuns);
+    if (cvaSeed >= 0) model.CVASeed = static_cast<std::uint16_t>(cvaSeed);
+    if (limitSeed >= 0) model.LimitSeed = static_cast<std::uint16_t>(limitSeed);
+    model.AnalysisEngine->Threads = threads;
+
     t = Clock::now();
     const int n = model.ComponentConfigurationCount();
     if (n == 0 || !model.GetComponentConfiguration(n)) {
@@ -140,17 +268,36 @@ int main(int argc, char** argv)
     bool failed = false;
     model.AnalysisEngine->Model = &model;
     model.AnalysisEngine->RunAnalysis([&](const ProgressLine& line) {
+        if (verbose) std::printf("%s\n", line.Text.c_str());
         if (line.Colour == LineColour::Red && line.Level != OutputLevel::Verbose) {
             std::fprintf(stderr, "%s\n", line.Text.c_str());
-            if (line.Text.rfind("Analysis Failed", 0) == 0) failed = true;
+            if (line.Text.rfind("Analysis Failed", 0) == 0 || line.Text.rfind("CVA Analysis Failed", 0) == 0)
+                failed = true;
         }
     });
     std::printf("analysis         %8.3f s\n", Seconds(t));
     if (failed || !model.AnalysisEngine->ResultsValid) return 1;
 
+    if (model.CVA) {
+        CConfig* config = model.GetComponentConfigurationConfig(model.Config);
+        const CVASummary s = config ? SummarizeCVARuns(config->CVAList) : CVASummary{};
+        std::printf("cva seed %d: %d runs, %d failed, mean %.6f, std dev %.6f, min %.6f, max %.6f\n",
+                    model.AnalysisEngine->CVASeedUsed, s.Runs, s.Failed, s.Mean, s.StdDev, s.Min, s.Max);
+    } else if (model.Limit) {
+        std::printf("limit load factors %.6f, %.6f after %d runs\n", model.AnalysisEngine->ConstantLoadFactor,
+                    model.AnalysisEngine->IncrementedLoadFactor, model.AnalysisEngine->LimitRuns);
+    }
+
     if (!csvDir.empty()) {
         t = Clock::now();
-        if (!WriteCsv(model, csvDir)) {
+        bool written;
+        if (model.CVA)
+            written = WriteCvaCsv(model, csvDir);
+        else if (model.Limit)
+            written = WriteCsv(model, csvDir, model.AnalysisEngine->CurrentLoadCaseColumn) && WriteLimitCsv(model, csvDir);
+        else
+            written = WriteCsv(model, csvDir);
+        if (!written) {
             std::fprintf(stderr, "Error - cannot write the CSV files in %s\n", csvDir.c_str());
             return 1;
         }

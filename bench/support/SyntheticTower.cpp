@@ -129,14 +129,18 @@ void WriteBody(Writer& w, const SyntheticTowerOptions& o, int body)
         WriteFaceChain(w, "D" + band, level, above);
     }
 
+    const bool limit = !o.limitOptions.empty();
     for (int k = 1; k <= o.panels; ++k) {
         const int material = k * 3 <= o.panels ? 2 : 1;
-        w.Line(Format("Member Group = L%d; MType = 3; Section = L4x4x1/2; Mat = %d;", k, material));
-        w.Line(Format("Member Group = V%d; MType = 2; Section = L3x3x1/4; Mat = 1;", k));
-        w.Line(Format("Member Group = H%d; MType = 2; Section = L3x3x1/4; Mat = 1;", k));
+        w.Line(Format("Member Group = L%d; MType = 3; Section = L4x4x1/2; Mat = %d;%s", k, material,
+                      limit ? " Limit = 30,3;" : ""));
+        w.Line(Format("Member Group = V%d; MType = 2; Section = L3x3x1/4; Mat = 1;%s", k, limit ? " Limit = 30,2;" : ""));
+        w.Line(Format("Member Group = H%d; MType = 2; Section = L3x3x1/4; Mat = 1;%s", k,
+                      limit ? " Limit = 30,,,,,5;" : ""));
         w.Line(Format("Member Group = D%d; MType = 2; Section = L2x2x3/16; Mat = 1;%s", k,
-                      o.tensionOnly ? " TO = T;" : ""));
-        w.Line(Format("Member Group = P%d; MType = 2; Section = L2x2x3/16; Mat = 1;", k));
+                      o.tensionOnly ? " TO = T;" : (limit ? " Limit = 30,,,,1;" : "")));
+        w.Line(Format("Member Group = P%d; MType = 2; Section = L2x2x3/16; Mat = 1;%s", k,
+                      limit ? " Limit = 30,2,,,2;" : ""));
     }
 
     if (o.legs == 0) {
@@ -149,8 +153,8 @@ void WriteBody(Writer& w, const SyntheticTowerOptions& o, int body)
         const double fx = 0.5 * lc;
         const double fy = 0.25 * (o.loadCases - lc + 1);
         for (int c = 0; c < 4; ++c)
-            w.Line(Format("Joint Load = LC%d; Joint = %d; FX = %.12g; FY = %.12g; FZ = %.12g;", lc, top + c, fx, fy,
-                          -1.0 - 0.1 * c));
+            w.Line(Format("Joint Load = LC%d; Joint = %d; FX = %.12g; FY = %.12g; FZ = %.12g;%s", lc, top + c, fx, fy,
+                          -1.0 - 0.1 * c, limit && lc == 1 ? " Inc = 1,1,0;" : ""));
     }
 }
 
@@ -162,7 +166,9 @@ std::string MakeSyntheticTower(const SyntheticTowerOptions& in)
     Writer w;
     w.Line("QUARB Input File - Version 9");
     w.Line("General Info = Synthetic Tower; SType = Standard; Stress = ASCE10; Restraints = Auto;");
-    w.Line(o.frame ? "Analysis = Frame;" : "Analysis = Truss;");
+    std::string analysis = o.frame ? "Analysis = Frame;" : "Analysis = Truss;";
+    if (!o.limitOptions.empty()) analysis += " Limit = T; Config = 1; LC = LC1; Options = " + o.limitOptions + ";";
+    w.Line(analysis);
     for (int lc = 1; lc <= o.loadCases; ++lc) w.Line(Format("Load Case = LC%d;", lc));
     for (int b = 1; b <= o.bodies; ++b) WriteBody(w, o, b);
     for (int n = 1; n <= o.legs; ++n) {

@@ -28,6 +28,12 @@ struct SyntheticTowerOptions {
     double baseHalfWidth = 15; // half width of the bottom level, feet
     double topHalfWidth = 4;   // half width of the top level, feet
     double panelHeight = 5;    // height of one panel of body 1, feet
+    // Limit analysis of configuration 1 and load case LC1 with these Options
+    // (empty: none): every group gets limit curve 30 (elastic, then plastic at
+    // its capacity) and CVA data sets (legs compression 3, verticals and plan
+    // braces compression 2, plan braces and diagonals tension 2 and 1,
+    // horizontals yield stress 5), and LC1's horizontal loads are incremented.
+    std::string limitOptions;
 };
 
 // The whole model file, header line first, lines ended by CR LF.

@@ -97,13 +97,16 @@ void CAnalysis::CheckInterrupt() const
 void CAnalysis::RunAnalysis(const AnalysisSink& sink)
 {
     sink_ = &sink;
-    if (Model && (Model->CVA || Model->Limit)) {
-        // Limit and capacity variation runs plug into this driver; until they are
-        // built such a model is refused rather than analysed linearly by surprise.
-        PostAnalysisMessage("  Error - limit and capacity variation analyses are not available.", OutputLevel::Minimum, LineColour::Red);
-        PostAnalysisMessage("Analysis Failed", OutputLevel::Minimum, LineColour::Red);
-        Running = 0;
-        ResultsValid = 0;
+    if (Model && Model->CVA) {
+        // One run with a limit seed is that seed's run, as in any other CVA.
+        RunCVAAnalysis();
+        RaiseUpdateEvent(EVENT_ANALYSISCOMPLETE, 0);
+        sink_ = nullptr;
+        return;
+    }
+    if (Model && Model->Limit) {
+        RunLimitAnalysis();
+        RaiseUpdateEvent(EVENT_ANALYSISCOMPLETE, 0);
         sink_ = nullptr;
         return;
     }
@@ -633,6 +636,8 @@ void CAnalysis::FreeAllocatedMemory()
     Prescribed.clear();
     AppliedLoads.clear();
     Reactions.clear();
+    limitModel_.reset();
+    limitRun_.reset();
     PositionTable.clear();
     JointMap.clear();
 }
@@ -713,7 +718,13 @@ void CAnalysis::CreateK()
         }
     }
     AddPlateStiffness();
+    AddRestraintAndSpringStiffness();
+}
 
+// Artificial restraints and spring supports, added after the members and plates.
+void CAnalysis::AddRestraintAndSpringStiffness()
+{
+    const char* notMapped = "Analysis joints failed - joint not found in joint map.";
     if (Model->TranslationalRestraints) {
         for (int i = 1; i <= Config->JointCount(); ++i) {
             const CJoint* joint = Config->Joints.Get(i);

@@ -25,6 +25,7 @@
 #include "analysis/BandMatrix.h"
 #include "analysis/BandedSolver.h"
 #include "analysis/ElementMatrices.h"
+#include "analysis/LimitRun.h"
 #include "analysis/ResultData.h"
 #include "model/ProgressLine.h"
 
@@ -74,6 +75,9 @@ public:
 
     CModelData* Model = nullptr;
     CConfig* Config = nullptr;
+    // Milliseconds of a steady clock for run times and the CVA's clock seed;
+    // the system's when empty (tests inject their own).
+    std::function<long long()> ClockMilliseconds;
 
     // ---- steps (public for the limit and CVA runs and for tests)
     void InitArrays();
@@ -92,6 +96,49 @@ public:
     void CalcMemberForces(int loadCase);
     bool TensionOnlyChange(int loadCase);
     void CalcReactions(OutputLevel level);
+
+    // ---- limit analysis (the model's limit configuration and load case)
+    void RunLimitAnalysis();
+    // The run loop on the engine's own run (after the limit analysis's set-up).
+    void RunLimitLoop();
+    // The run loop on any run: a prepared limit model is required.
+    void RunLimitLoop(CLimitRunContext& run);
+    bool CheckMemberConvergence(CLimitRunContext& run);
+    // Axial deformation of member i (1-based), inches, elongation positive.
+    double GetMemberDeformation(const CLimitRunContext& run, int member) const;
+    void CalculateLimitMemberForces(CLimitRunContext& run);
+    void CreateLimitK(CLimitRunContext& run);
+    void CreateLimitX(CLimitRunContext& run);
+    void CreateLimitP(CLimitRunContext& run, const std::string& loadCase, double constantFactor,
+                      double incrementedFactor);
+    // True when the configuration has an incremented load component of the load case.
+    bool FindIncrementedLoad(const std::string& loadCase);
+    void ClearMemberResults();
+    // Clears the results of every configuration when the model holds any.
+    void DeleteExistingOutput();
+    // Sets the load case count; the index of the limit load case, 0 when none.
+    int FindLimitLoadCase();
+    // Builds the limit model of the configuration from the prepared joint
+    // numbering and matrices (AllocateP); the scaled curves of the groups are
+    // made here, on the calling thread.
+    void PrepareLimitModel();
+    const CLimitModel* GetLimitModel() const { return limitModel_.get(); }
+    const CLimitRunContext* GetLimitRun() const { return limitRun_.get(); }
+
+    // ---- capacity variation analysis
+    void RunCVAAnalysis();
+    // Empty when the configuration's CVA curves are usable, else the error text.
+    std::string CheckCVACurves();
+    // Draws one run's factors from the run's cursors and varies its groups.
+    void ApplyCapacityVariation(CLimitRunContext& run);
+
+    // ---- limit run state
+    int CurrentLoadCaseColumn = 0;
+    double ConstantLoadFactor = 1.0;
+    double IncrementedLoadFactor = 1.0;
+    // Runs of the last limit run loop, and the CVA seed of the last CVA.
+    int LimitRuns = 0;
+    int CVASeedUsed = 0;
 
     // ---- state
     std::vector<std::uint16_t> PositionTable; // position -> joint label (entry 0 unused)
@@ -159,6 +206,20 @@ private:
     int runThreads_ = 0; // the thread count of the current run
 
     void RunLinear();
+    long long NowMilliseconds() const;
+    void RunLimit();
+    void RunCVA();
+    void PostLimit(const CLimitRunContext& run, const char* text, OutputLevel level, LineColour colour);
+    void AddLimitLoad(CLimitRunContext& run, int label, double fx, double fy, double fz, double mx, double my,
+                      double mz, bool moments);
+    void SolveLimit(CLimitRunContext& run);
+    void RecordGoodRun(CLimitRunContext& run);
+    void CountMembersAtCapacity(CLimitRunContext& run);
+    // Writes the run's final member forces and stiffness factors into the members.
+    void CommitLimitMembers(const CLimitRunContext& run);
+    void AddRestraintAndSpringStiffness();
+    std::unique_ptr<CLimitModel> limitModel_;
+    std::unique_ptr<CLimitRunContext> limitRun_;
     void AnalyzeConfiguration(int c);
     void CheckInterrupt() const;
     int Position(int label, const char* failure) const;

@@ -2,6 +2,9 @@
 
 #include "analysis/BandMatrix.h"
 #include "model/NumberFormat.h"
+#include "model/NumberText.h"
+
+#include <algorithm>
 
 void CDisplacementData::Set(const CRowMatrix& X, bool truss, const std::vector<std::uint16_t>& jointMap)
 {
@@ -67,4 +70,62 @@ const Reaction* CReactionData::FindReaction(int jointLabel, int loadCase) const
     for (const Reaction& r : reactions_)
         if (r.LoadCase == loadCase && r.Joint == jointLabel) return &r;
     return nullptr;
+}
+
+std::string CLimitDeflectionData::PairKey(double constantFactor, double incrementedFactor)
+{
+    return Format("%g %g", constantFactor, incrementedFactor);
+}
+
+void CLimitDeflectionData::RecordDeflections(int column, double constantFactor, double incrementedFactor,
+                                             const CRowMatrix& X, bool truss, const std::vector<std::uint16_t>& jointMap)
+{
+    if (constantFactor == LastConstantLoadFactor && incrementedFactor == LastIncrementedLoadFactor) return;
+    if (column > X.Columns() - 1 || column < 0) return;
+    ConstantLoadFactors.push_back(constantFactor);
+    IncrementedLoadFactors.push_back(incrementedFactor);
+    const std::string key = PairKey(constantFactor, incrementedFactor);
+    if (pairSlots_.find(key) == pairSlots_.end()) {
+        pairSlots_.emplace(key, slots_.size());
+        std::vector<JointDeflectionStruct>& slot = slots_.emplace_back();
+        const int dof = truss ? 3 : 6;
+        const int rows = X.Rows();
+        for (std::size_t i = 1; i < jointMap.size(); ++i) {
+            const int p = jointMap[i];
+            if (p == 0) continue;
+            const int r = (p - 1) * dof;
+            if (r < 0 || r > rows - 1 - 3) continue;
+            JointDeflectionStruct d;
+            d.Joint = static_cast<int>(i);
+            d.dx = X(r + 1, column);
+            d.dy = X(r + 2, column);
+            d.dz = X(r + 3, column);
+            slot.push_back(d);
+        }
+    }
+    LastConstantLoadFactor = constantFactor;
+    LastIncrementedLoadFactor = incrementedFactor;
+    LastColumn = column;
+}
+
+const JointDeflectionStruct* CLimitDeflectionData::FindDeflection(double constantFactor, double incrementedFactor,
+                                                                  int joint) const
+{
+    const auto found = pairSlots_.find(PairKey(constantFactor, incrementedFactor));
+    if (found == pairSlots_.end()) return nullptr;
+    const std::vector<JointDeflectionStruct>& slot = slots_[found->second];
+    const int label = static_cast<std::uint16_t>(joint);
+    const auto at = std::lower_bound(slot.begin(), slot.end(), label,
+                                     [](const JointDeflectionStruct& d, int l) { return d.Joint < l; });
+    return at != slot.end() && at->Joint == label ? &*at : nullptr;
+}
+
+void CLimitDeflectionData::Clear()
+{
+    pairSlots_.clear();
+    slots_.clear();
+    ConstantLoadFactors.clear();
+    IncrementedLoadFactors.clear();
+    LastConstantLoadFactor = -1.0;
+    LastIncrementedLoadFactor = -1.0;
 }

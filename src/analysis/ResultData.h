@@ -10,6 +10,7 @@
 #include "model/Services.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,20 +86,51 @@ private:
     std::vector<Equilibrium> rows_;
 };
 
-class CLimitDeflectionData {
-public:
-    void Clear()
-    {
-        Deflections.clear();
-        LastLoadFactor = -1.0;
-        LastConvergedLoadFactor = -1.0;
-    }
-    std::vector<std::vector<double>> Deflections;
-    double LastLoadFactor = -1.0;
-    double LastConvergedLoadFactor = -1.0;
+// The joint translations (inches) of one joint at one good run of a limit analysis.
+struct JointDeflectionStruct {
+    int Joint = 0;
+    double dx = 0.0, dy = 0.0, dz = 0.0;
 };
 
+// The joint translations of every good run of a limit analysis, by joint label
+// and load factor pair, with the pairs in the order of the good runs. A pair is
+// told apart from another by both factors printed with six significant digits,
+// so factors that differ only beyond that share entries. Entries are keyed by
+// the joint label and the pair apart, so no two joints or pairs ever collide.
+class CLimitDeflectionData {
+public:
+    // Records the translations of load case `column` of X (rows 0..N, one
+    // column per load case) for every joint the joint map places. A pair equal
+    // to the last recorded one, or a column beyond X, records nothing; a pair
+    // met before is appended to the lists again but keeps its first entries.
+    void RecordDeflections(int column, double constantFactor, double incrementedFactor, const CRowMatrix& X,
+                           bool truss, const std::vector<std::uint16_t>& jointMap);
+    // The entry of that joint and pair, or null; owned by this object.
+    const JointDeflectionStruct* FindDeflection(double constantFactor, double incrementedFactor, int joint) const;
+    void Clear();
+    bool IsEmpty() const { return ConstantLoadFactors.empty(); }
+
+    // The n-th elements of both lists form the n-th recorded pair.
+    std::vector<double> ConstantLoadFactors;
+    std::vector<double> IncrementedLoadFactors;
+    double LastConstantLoadFactor = -1.0;
+    double LastIncrementedLoadFactor = -1.0;
+    int LastColumn = 0;
+
+private:
+    static std::string PairKey(double constantFactor, double incrementedFactor);
+    std::map<std::string, std::size_t> pairSlots_;
+    // One list per distinct pair, sorted by joint label.
+    std::vector<std::vector<JointDeflectionStruct>> slots_;
+};
+
+// The outcome of one run of a capacity variation analysis; the configuration
+// keeps one per run in run order. The load factors are those the run ended
+// with, also when it failed; Error holds the failure text, empty on success.
 struct CVACLFInfo {
     int Run = 0;
-    double CollapseLoadFactor = 0.0;
+    std::uint16_t Seed = 0;
+    double ConstantLoadFactor = 0.0;
+    double IncrementedLoadFactor = 0.0;
+    std::string Error;
 };

@@ -1,24 +1,36 @@
 #include "app/Application.h"
 
 #include "analysis/AnalysisJob.h"
+#include "app/FileOpen.h"
 #include "checker/ModelChecker.h"
 #include "model/ModelData.h"
 
 CApplication::CApplication() : document_(std::make_unique<CModelDocument>())
 {
     document_->SetBeforeModelChange([this] { StopWorkers(); });
+    document_->SetUpdateManager(&updates_);
+    updates_.SetStopHandler([this] { StopWorkers(); });
 }
 
 CApplication::~CApplication()
 {
     StopWorkers();
     document_->SetBeforeModelChange(nullptr);
+    document_->SetUpdateManager(nullptr);
+    updates_.SetStopHandler(nullptr);
 }
 
 bool CApplication::Open(const std::string& path, ModelFileCheckResult& check)
 {
     if (IsStopping()) return false;
     return document_->Open(path, check);
+}
+
+bool CApplication::ConvertAndOpen(const std::string& oldPath, const std::string& newPath, ModelFileCheckResult& check)
+{
+    if (IsStopping()) return false;
+    if (!ConvertOldModelFile(oldPath, newPath)) return false;
+    return document_->Open(newPath, check);
 }
 
 bool CApplication::New()
@@ -51,6 +63,12 @@ bool CApplication::RunAnalysis(AnalysisSink sink)
         [model, sink = std::move(sink)](std::stop_token stop) { RunAnalysisJob(model, sink, std::move(stop)); });
 }
 
+bool CApplication::HasAnalysisResults() const
+{
+    const CModelData& model = document_->Model();
+    return model.AnalysisEngine && model.AnalysisEngine->ResultsValid.load() == 1;
+}
+
 bool CApplication::StopAnalysis() { return analysis_.Stop(); }
 
 bool CApplication::RunChecker(IProgressOutput* output)
@@ -69,8 +87,4 @@ void CApplication::StopWorkers()
     analysis_.Stop();
 }
 
-void CApplication::DeliverUpdate(UpdateEvent event, std::intptr_t param)
-{
-    if (event == EVENT_STOPANALYSIS) StopWorkers();
-    updates_.Deliver(event, param);
-}
+void CApplication::DeliverUpdate(UpdateEvent event, std::intptr_t param) { updates_.ProcessEvent(event, param); }

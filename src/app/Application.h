@@ -35,6 +35,9 @@ public:
     bool Open(const std::string& path, ModelFileCheckResult& check);
     bool New();
     bool Save(const std::string& path);
+    // File Open of a version-8 file: converts it into newPath and opens that;
+    // a failed conversion (its reason shown) opens nothing.
+    bool ConvertAndOpen(const std::string& oldPath, const std::string& newPath, ModelFileCheckResult& check);
     // The open model's file path; empty for a model never saved.
     std::string PathName() const { return document_->GetPathName(); }
     // The lines an open that found errors shows in the analysis pane, in red.
@@ -51,6 +54,10 @@ public:
     // True when a run was stopped.
     bool StopAnalysis();
     bool IsAnalysisRunning() const { return analysis_.IsRunning(); }
+    // The open model holds results of a finished analysis. Receivers of
+    // EVENT_ANALYSISCOMPLETE read this: an event that arrives after the model was
+    // replaced then shows nothing stale.
+    bool HasAnalysisResults() const;
 
     // ---- the model checker
     // Starts a checker run; output (may be null) must live until the run ends or
@@ -67,8 +74,9 @@ public:
     // ---- events
     // Receivers of the application's events register here.
     CUpdateManager& Updates() { return updates_; }
-    // An event raised by the core, on the user-interface thread: a stop event
-    // stops both workers, then every receiver gets the event.
+    // An event raised by the core: broadcast by the update manager on the
+    // user-interface thread (posted from any other thread); a stop event stops
+    // both workers first, even during another broadcast.
     void DeliverUpdate(UpdateEvent event, std::intptr_t param = 0);
 
     // Test access.

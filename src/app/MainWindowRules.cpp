@@ -8,16 +8,6 @@
 #include <cmath>
 #include <filesystem>
 
-WindowRect ClampRectToMonitor(const WindowRect& rect, const WindowRect& monitor)
-{
-    WindowRect r = rect;
-    if (r.x < monitor.x) r.x = monitor.x;
-    if (r.y < monitor.y) r.y = monitor.y;
-    if (r.x + r.width > monitor.x + monitor.width) r.x = std::max(monitor.x, monitor.x + monitor.width - r.width);
-    if (r.y + r.height > monitor.y + monitor.height) r.y = std::max(monitor.y, monitor.y + monitor.height - r.height);
-    return r;
-}
-
 // ---- recent documents
 
 namespace {
@@ -53,21 +43,6 @@ void CRecentFiles::Add(const std::string& path)
 void CRecentFiles::Remove(const std::string& path)
 {
     entries_.erase(std::remove(entries_.begin(), entries_.end(), path), entries_.end());
-}
-
-// ---- File Open
-
-const char* const kOldModelFileQuestion = "This file was created with a previous version of QUARB. The file must be "
-                                          "converted and saved in the new format before continuing.";
-
-bool IsOldModelFile(const std::string& path)
-{
-    return ToLower(std::filesystem::path(path).extension().string()) == ".qrb";
-}
-
-std::string ConvertedFileName(const std::string& oldPath)
-{
-    return std::filesystem::path(oldPath).stem().string() + ".quarb";
 }
 
 // ---- About box and users guide

@@ -1,9 +1,9 @@
 #pragma once
 // The decisions behind the main window and its small controls, kept apart from
 // the windows so that they can be tested without a display: the recent file
-// list, the File Open rules for older model files, the users guide path, the
-// rectangle that brings a tool window back onto its monitor, the splash
-// picture's shape and the graph control's transform, labels and nearest point.
+// list, the users guide path, the splash picture's shape and the graph
+// control's transform, labels and nearest point. (File Open's rules are in
+// app/FileOpen.h, dialog placement in model/WindowPlacement.h.)
 //
 // User-interface thread only.
 
@@ -18,12 +18,6 @@ struct WindowRect {
     int height = 0;
     bool operator==(const WindowRect&) const = default;
 };
-
-// Moves `rect` onto `monitor` without changing its size: a left or top edge
-// before the monitor's moves it right or down; then a right or bottom edge
-// beyond the monitor's moves it back left or up (a window larger than the
-// monitor ends with its left or top edge on the monitor's).
-WindowRect ClampRectToMonitor(const WindowRect& rect, const WindowRect& monitor);
 
 // ---- recent documents
 // The program's own list of recently used model files, newest first, kept in
@@ -43,16 +37,6 @@ public:
 private:
     std::vector<std::string> entries_;
 };
-
-// ---- File Open
-// True when the chosen file is a model of the previous version: its extension,
-// compared lower-cased, is ".qrb".
-bool IsOldModelFile(const std::string& path);
-// The name proposed for the converted file: the old file's name without folder
-// and extension, followed by ".quarb".
-std::string ConvertedFileName(const std::string& oldPath);
-// The question asked before converting an older model file.
-extern const char* const kOldModelFileQuestion;
 
 // ---- About box and users guide
 extern const char* const kQuarbVersionText;     // "QUARB Version 9.1"

@@ -1,11 +1,23 @@
 #include "app/ModelDocument.h"
 
+#include "app/UpdateManager.h"
+#include "model/Material.h"
+#include "model/MaterialData.h"
 #include "model/ModelData.h"
+#include "model/ModelHeader.h"
+#include "model/NumberText.h"
+#include "model/ReferenceData.h"
 #include "model/Resources.h"
+#include "model/SectionDataV9.h"
 #include "model/TextFiles.h"
 #include "modelfile/CheckModelFile.h"
+#include "modelfile/EditFileStruct.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/ModelFile.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 CModelDocument::CModelDocument()
     : model_(std::make_unique<CModelData>()), file_(std::make_unique<CModelFile>(model_.get()))
@@ -15,37 +27,74 @@ CModelDocument::CModelDocument()
 
 CModelDocument::~CModelDocument()
 {
-    BeforeModelChange();
+    if (beforeChange_) beforeChange_();
     if (GetActiveDoc() == this) SetActiveDoc(nullptr);
+}
+
+std::string CModelDocument::GetTitle() const
+{
+    return path_.empty() ? std::string("Untitled") : fs::path(path_).filename().string();
+}
+
+void CModelDocument::Raise(UpdateEvent event, std::intptr_t param)
+{
+    if (updates_) updates_->ProcessEvent(event, param);
+    else RaiseUpdateEvent(event, param);
 }
 
 void CModelDocument::BeforeModelChange()
 {
+    Raise(EVENT_STOPANALYSIS);
     if (beforeChange_) beforeChange_();
 }
 
 void CModelDocument::Replace(std::unique_ptr<CModelData> model, std::unique_ptr<CModelFile> file)
 {
+    BeforeModelChange();
     // The store is dropped before the model it borrows.
     file_ = std::move(file);
     model_ = std::move(model);
 }
 
+// ---------------------------------------------------------------- new, open, save
+
 bool CModelDocument::Open(const std::string& path, ModelFileCheckResult& check)
 {
-    BeforeModelChange();
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!ec && fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+        const MessageResult answer = AskMessage(
+            Format("The file %s does not have write permission. The file permissions must be changed to read - "
+                   "write. Do you wish to continue?\n",
+                   path.c_str()),
+            MessageButtons::YesNo, MessageIcon::Question);
+        if (answer != MessageResult::Yes) return false;
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+        if (ec) {
+            ShowMessage("Write permission change failed. The file %s can not be opened.", path.c_str());
+            return false;
+        }
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size == 0) {
+        ShowMessage("The file %s is empty. It holds no model and was not opened.", path.c_str());
+        return false;
+    }
     auto model = std::make_unique<CModelData>();
     auto file = std::make_unique<CModelFile>(model.get());
     if (!file->LoadFile(path)) return false;
     Replace(std::move(model), std::move(file));
     path_ = path;
+    modified_ = false;
+    ClearUndoInfo();
+    Raise(EVENT_LOADFILE);
     check = CheckModelFile(path);
     return true;
 }
 
 bool CModelDocument::New()
 {
-    BeforeModelChange();
+    LogMessage("CQUARB9Doc::OnNewDocument()");
     StringList lines;
     if (!LoadResourceLines(IDR_NEW_MODEL_TEMPLATE, lines)) return false;
     auto model = std::make_unique<CModelData>();
@@ -53,15 +102,189 @@ bool CModelDocument::New()
     if (!file->ParseFileLines(lines)) return false;
     Replace(std::move(model), std::move(file));
     path_.clear();
+    modified_ = false;
+    ClearUndoInfo();
+    Raise(EVENT_LOADFILE);
     return true;
 }
 
 bool CModelDocument::Save(const std::string& path)
 {
+    if (path.empty()) return false;
     if (!file_->SaveFile(path)) return false;
     path_ = path;
+    modified_ = false;
     AddRecentFile(path);
     return true;
+}
+
+bool CModelDocument::SaveModified(const std::function<std::string()>& askSavePath)
+{
+    if (!modified_) return true;
+    const MessageResult answer =
+        AskMessage("Save changes to " + GetTitle() + "?", MessageButtons::YesNoCancel, MessageIcon::Warning);
+    if (answer == MessageResult::No) return true;
+    if (answer != MessageResult::Yes) return false;
+    std::string target = path_;
+    if (target.empty() && askSavePath) target = askSavePath();
+    if (target.empty()) return false;
+    return Save(target);
+}
+
+// ---------------------------------------------------------------- edits and undo
+
+bool CModelDocument::EditFile(EditFileStruct& edit)
+{
+    LogMessage("CQUARB9Doc::EditFile - stopping model checker and analysis");
+    BeforeModelChange();
+    LogMessage("CQUARB9Doc::EditFile - saving undo information");
+    std::unique_ptr<CUndoInfo> snapshot = MakeUndoSnapshot();
+    LogMessage("CQUARB9Doc::EditFile - saving file changes");
+    // A refused edit changed nothing: its snapshot would only repeat the model,
+    // and keeping it would push the oldest one out.
+    if (!file_->EditFile(&edit)) return false;
+    PushUndoSnapshot(std::move(snapshot));
+    LogMessage("CQUARB9Doc::EditFile - SetModifiedFlag(TRUE)");
+    modified_ = true;
+    LogMessage("CQUARB9Doc::EditFile - processing event - EVENT_EDITFILE");
+    Raise(EVENT_EDITFILE, reinterpret_cast<std::intptr_t>(&edit));
+    LogMessage("CQUARB9Doc::EditFile - completed");
+    return true;
+}
+
+void CModelDocument::SaveUndoInfo() { PushUndoSnapshot(MakeUndoSnapshot()); }
+
+void CModelDocument::PushUndoSnapshot(std::unique_ptr<CUndoInfo> snapshot)
+{
+    undo_.push_front(std::move(snapshot));
+    while (undo_.size() > kMaxUndoSteps) undo_.pop_back();
+}
+
+std::unique_ptr<CUndoInfo> CModelDocument::MakeUndoSnapshot() const
+{
+    auto snapshot = std::make_unique<CUndoInfo>();
+    file_->GetAllLines(snapshot->Lines);
+    const bool paneOpen = editPane_ && (!updates_ || updates_->Slot(SLOT_EDIT) != nullptr);
+    if (paneOpen) {
+        editPane_->GetModelTreeState(snapshot->TreeStates);
+        snapshot->GridTopRow = editPane_->GetGridTopIndex();
+        editPane_->GetSelectedRows(snapshot->SelectedRows);
+    }
+    return snapshot;
+}
+
+void CModelDocument::ClearUndoInfo() { undo_.clear(); }
+
+bool CModelDocument::Undo()
+{
+    if (undo_.empty()) return false;
+    StringList lines;
+    lines.reserve(undo_.front()->Lines.size() + 1);
+    lines.push_back(kModelFileHeader);
+    lines.insert(lines.end(), undo_.front()->Lines.begin(), undo_.front()->Lines.end());
+    auto model = std::make_unique<CModelData>();
+    auto file = std::make_unique<CModelFile>(model.get());
+    if (!file->ParseFileLines(lines)) return false;
+    Replace(std::move(model), std::move(file));
+    modified_ = true;
+    std::unique_ptr<CUndoInfo> snapshot = std::move(undo_.front());
+    undo_.pop_front();
+    Raise(EVENT_UNDO, reinterpret_cast<std::intptr_t>(snapshot.get()));
+    return true;
+}
+
+// ---------------------------------------------------------------- whole-model rewrites
+
+std::string CModelDocument::EditCopyPath() const
+{
+    if (path_.empty()) return std::string();
+    fs::path copy = path_;
+    if (ToLower(copy.extension().string()) == ".qrw") copy.replace_extension(".edit.qrw");
+    else copy.replace_extension(".qrw");
+    return copy.string();
+}
+
+bool CModelDocument::WriteEditCopy(std::string& copyPath)
+{
+    copyPath = EditCopyPath();
+    if (copyPath.empty()) {
+        ShowMessage("The edit file could not be displayed. No file name was available to edit. Save the model and "
+                    "try again.");
+        return false;
+    }
+    try {
+        WriteFileAtomically(copyPath, file_->GetFileText());
+    } catch (const std::exception&) {
+        ShowMessage("The edit file could not be displayed. The edit file could not be created.");
+        return false;
+    }
+    return true;
+}
+
+bool CModelDocument::Reload(const std::function<bool(CModelFile&)>& read)
+{
+    auto model = std::make_unique<CModelData>();
+    auto file = std::make_unique<CModelFile>(model.get());
+    reloading_ = true;
+    const bool ok = read(*file);
+    if (!ok) {
+        reloading_ = false;
+        return false;
+    }
+    SaveUndoInfo();
+    Replace(std::move(model), std::move(file));
+    modified_ = true;
+    LogMessage("CQUARB9Doc::Serialize 2");
+    Raise(EVENT_RELOADFILE);
+    LogMessage("CQUARB9Doc::Serialize 3");
+    reloading_ = false;
+    return true;
+}
+
+bool CModelDocument::ReloadFromFile(const std::string& copyPath)
+{
+    if (Reload([&copyPath](CModelFile& file) { return file.LoadFile(copyPath); })) return true;
+    ShowMessage("The edit file could not be loaded.");
+    return false;
+}
+
+bool CModelDocument::ReloadFromLines(const StringList& lines)
+{
+    StringList withHeader;
+    withHeader.reserve(lines.size() + 1);
+    withHeader.push_back(kModelFileHeader);
+    withHeader.insert(withHeader.end(), lines.begin(), lines.end());
+    return Reload([&withHeader](CModelFile& file) { return file.ParseFileLines(withHeader); });
+}
+
+// ---------------------------------------------------------------- queries
+
+void CModelDocument::GetSectionList(const CModelDocument* document, const std::string& shapeCode, StringList* list)
+{
+    if (!list) return;
+    const int shapeType = SectionCodeToType(shapeCode);
+    const int metric = shapeCode == "MSE" || shapeCode == "MDE" ? 1 : 0;
+    if (document) {
+        document->model_->GetSectionList(shapeType, metric, *list);
+        return;
+    }
+    list->clear();
+    if (const CSectionDataV9* database = GetSectionDatabase()) database->ListSectionsByType(shapeType, *list, 0, metric);
+}
+
+void CModelDocument::GetMaterialList(StringList& list) const
+{
+    list.clear();
+    if (model_->MaterialDatabase) model_->MaterialDatabase->GetMaterialList(list);
+    for (const auto& [number, material] : model_->Materials)
+        list.push_back(Format("%d - %s", static_cast<int>(number), material->Description.c_str()));
+}
+
+void CModelDocument::GetFileStrings(int config, int section, StringList& list) const
+{
+    LogMessage("CQUARB9Doc::GetFileStrings(int Config = %d, int Section = %d, CStringList *pFileStringList)", config,
+               section);
+    file_->GetFileStrings(config, section, list);
 }
 
 ModelTreeNode CModelDocument::BuildTree() const

@@ -1,18 +1,25 @@
 #pragma once
-// The one open model of the program: the model file's lines (the master copy)
-// and the model rebuilt from them, with the file's path. It opens, creates and
-// saves models and lists the model as a tree of line groups for the browser.
+// The one open model of the program: the model file's lines (the master copy),
+// the model rebuilt from them, the file's path, the modified flag and the undo
+// snapshots (at most 20, newest first). It opens, creates and saves models,
+// applies every edit as replacement lines (EditFile) and undoes them, reloads
+// the model from rewritten lines (edit and wait, remap, the leg rewrite), and
+// lists the model as a tree of line groups for the browser.
 //
-// Lives on the user-interface thread, owned by the application object. The
-// workers read its model only while no edit runs: before the model is replaced
-// the document calls the hook its owner gave (which stops both workers).
-// Open and New read into a fresh store and model and take them only when that
-// succeeded, so a refused file leaves the open model and its path as they were.
+// Lives on the user-interface thread, owned by the application object. Before
+// the model is replaced or changed the document raises the stop event and calls
+// the hook its owner gave, so no worker reads a model that changes. Every read
+// (open, reload, undo) goes into a fresh store and model that are taken only
+// when the read succeeded: a refused file leaves the model, the path, the
+// modified flag and the undo list as they were.
 
+#include "app/UndoInfo.h"
 #include "model/Common.h"
 #include "model/Services.h"
+#include "model/UpdateEvents.h"
 #include "modelfile/CheckModelFile.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +27,8 @@
 
 class CModelData;
 class CModelFile;
+class CUpdateManager;
+struct EditFileStruct;
 
 // One node of the model tree: a title and the lines it lists (body 0 for the
 // lines that belong to the whole model).
@@ -30,6 +39,8 @@ struct ModelTreeNode {
     std::vector<ModelTreeNode> Children;
 };
 
+inline constexpr std::size_t kMaxUndoSteps = 20;
+
 class CModelDocument : public IActiveDocument {
 public:
     CModelDocument();
@@ -38,18 +49,75 @@ public:
     CModelDocument& operator=(const CModelDocument&) = delete;
 
     std::string GetPathName() const override { return path_; }
+    // The file name shown in the title bar; "Untitled" for a model never saved.
+    std::string GetTitle() const;
 
     // Called before the model is replaced or changed (the owner stops its workers).
     void SetBeforeModelChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
+    // Where the document raises its events; without one they go to RaiseUpdateEvent.
+    void SetUpdateManager(CUpdateManager* updates) { updates_ = updates; }
+    // The edit pane's state for undo snapshots; null when the pane is not open.
+    void SetEditPaneState(IEditPaneState* pane) { editPane_ = pane; }
 
-    // Reads a model file and runs the input-file checker on it (which asks, through
-    // the message service, whether to show the errors it found). The model read is
-    // kept even when the checker lists errors. False when the file could not be
-    // read: the model, the store and the path are then those of before.
+    // ---- new, open, save
+    // Reads a model file and runs the input-file checker on it (which asks,
+    // through the message service, whether to show the errors it found). A file
+    // without write permission is opened only when the user agrees to change
+    // it. The model read is kept, with its path, even when the checker lists
+    // errors (check.passed false). False when nothing was read (refused,
+    // unreadable, empty, or rejected by the store): nothing changed then.
     bool Open(const std::string& path, ModelFileCheckResult& check);
     // A new model from the embedded template (the open model stays on failure).
     bool New();
+    // Writes the model; on success the document takes the path and is unmodified.
     bool Save(const std::string& path);
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    // Before the document closes or is replaced: for a modified model asks
+    // "Save changes to <title>?" (Yes, No, Cancel). Yes saves to the model's path,
+    // or to the path askSavePath returns for a model never saved (empty: cancelled).
+    // True when the document may go.
+    bool SaveModified(const std::function<std::string()>& askSavePath = {});
+
+    // ---- edits and undo
+    // Stops the workers, keeps an undo snapshot, applies the edit, marks the
+    // document modified and raises EVENT_EDITFILE with the edit. False when the
+    // store refused the edit: nothing changed and no snapshot was kept.
+    bool EditFile(EditFileStruct& edit);
+    void SaveUndoInfo();
+    void ClearUndoInfo();
+    // The newest snapshot's lines become the model again; the edit pane hears of
+    // it with EVENT_UNDO and the snapshot, which is then dropped. False when there
+    // is nothing to undo or the snapshot could not be read.
+    bool Undo();
+    std::size_t UndoCount() const { return undo_.size(); }
+    const CUndoInfo* UndoSnapshot(std::size_t index) const { return index < undo_.size() ? undo_[index].get() : nullptr; }
+
+    // ---- whole-model rewrites
+    // The copy beside the model that edit and wait, remap and the leg rewrite
+    // write and read back: the model's path with ".qrw"; a model whose own file
+    // ends in ".qrw" gets "<name>.edit.qrw", so the copy is never the model file.
+    // Empty for a model never saved.
+    std::string EditCopyPath() const;
+    // Writes the model to EditCopyPath; false (with the message shown) when the
+    // model has no path or the copy could not be written.
+    bool WriteEditCopy(std::string& copyPath);
+    // Reloads the model from an edited copy or from rewritten lines (without the
+    // version header): an undo snapshot first, then EVENT_RELOADFILE; the path
+    // stays the model's and the document is modified. On failure ("The edit file
+    // could not be loaded." for a copy) the model, path, modified flag and undo
+    // list are exactly as before.
+    bool ReloadFromFile(const std::string& copyPath);
+    bool ReloadFromLines(const StringList& lines);
+    bool IsReloading() const { return reloading_; }
+
+    // ---- queries
+    // The descriptions of the steel sections of one shape code; without a
+    // document those of the section database. A null list does nothing.
+    static void GetSectionList(const CModelDocument* document, const std::string& shapeCode, StringList* list);
+    // The material table's materials, then the model's own, as "%d - %s".
+    void GetMaterialList(StringList& list) const;
+    void GetFileStrings(int config, int section, StringList& list) const;
 
     CModelData& Model() { return *model_; }
     CModelFile& File() { return *file_; }
@@ -59,10 +127,19 @@ public:
 
 private:
     void BeforeModelChange();
+    void Raise(UpdateEvent event, std::intptr_t param = 0);
     void Replace(std::unique_ptr<CModelData> model, std::unique_ptr<CModelFile> file);
+    bool Reload(const std::function<bool(CModelFile&)>& read);
+    std::unique_ptr<CUndoInfo> MakeUndoSnapshot() const;
+    void PushUndoSnapshot(std::unique_ptr<CUndoInfo> snapshot);
 
     std::function<void()> beforeChange_;
+    CUpdateManager* updates_ = nullptr;
+    IEditPaneState* editPane_ = nullptr;
     std::unique_ptr<CModelData> model_;
     std::unique_ptr<CModelFile> file_;
     std::string path_;
+    bool modified_ = false;
+    bool reloading_ = false;
+    std::deque<std::unique_ptr<CUndoInfo>> undo_;
 };

@@ -175,6 +175,12 @@ CConfig* CModelData::GenerateConfigurations(int config)
     return Configurations.Get(config);
 }
 
+CConfig* CModelData::GetComponentConfigurationConfig(int n)
+{
+    CComponentConfiguration* record = GetComponentConfiguration(n);
+    return record ? record->GetConfig() : nullptr;
+}
+
 void CModelData::GenerateConfigurationData(CComponentConfiguration* record)
 {
     if (!record || !record->GeneratedConfig || record->GeneratedConfig->Generated) return;

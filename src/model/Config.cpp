@@ -345,7 +345,13 @@ void CConfig::ClearAnalysisResults()
     Displacements.Clear();
     Equilibrium.Clear();
     LimitDeflections.Clear();
-    for (const auto& member : Members) member->ClearResults();
+    // A new analysis starts with empty load histories and CVA counts, so that a
+    // second limit run does not extend the first one's curves.
+    for (const auto& member : Members) {
+        member->ClearResults();
+        member->LimitHistory.reset();
+        member->CVACount = 0;
+    }
     CVAList.clear();
     if (Model) Model->AnalysisOutput.clear();
     LogMessage("Memory - end deleting analysis memory for config %d", ConfigNumber);

@@ -87,7 +87,8 @@ public:
     CWorkingPtr<std::vector<LoadFactorData>> LimitHistory;
     int CVACount = 0;
 
-    // Frees every force record; the load history stays.
+    // Frees every force record; the load history stays (the configuration's
+    // ClearAnalysisResults empties it).
     void ClearResults() { Forces.reset(); }
     bool IsAlongYAxis() const;
     bool IsFrameMember() const;

@@ -174,6 +174,10 @@ public:
     CBody* GetBody(int body);
     CConfig* GetConfig(int config);
     CComponentConfiguration* GetComponentConfiguration(int n);
+    // The generated configuration of COMPONENT CONFIGURATION record n (built on
+    // first request); null when there is none. The limit configuration number
+    // is such a record number.
+    CConfig* GetComponentConfigurationConfig(int n);
     // The derived-data steps over the record's configuration when it is not
     // generated yet; exceptions pass to the caller.
     void GenerateConfigurationData(CComponentConfiguration* record);

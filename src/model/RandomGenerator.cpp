@@ -4,11 +4,11 @@
 
 namespace {
 
-// Park-Miller shuffle state of GetRandomUniform: one per thread, so a run on a
-// worker draws its own sequence, untouched by a run on another thread.
+// Park-Miller shuffle state of the one-argument GetRandomUniform: one per
+// thread, so a run on a worker draws its own sequence, untouched by a run on
+// another thread.
 constexpr int kShuffleSize = 32;
-thread_local std::int32_t g_shuffle[kShuffleSize];
-thread_local std::int32_t g_lastOutput = 0;
+thread_local RandomUniformState t_uniform;
 
 void ParkMillerStep(std::int32_t& s)
 {
@@ -44,9 +44,9 @@ void SeedRandomSeed(unsigned int seed)
     g_seedState = seed;
 }
 
-double GetRandomUniform(std::int32_t& seed)
+double GetRandomUniform(std::int32_t& seed, RandomUniformState& state)
 {
-    if (seed <= 0 || g_lastOutput == 0) {
+    if (seed <= 0 || state.LastOutput == 0) {
         // Widened so that the most negative seed cannot overflow; the modulus
         // itself would stall the generator at 0, so it starts at 1 instead.
         std::int64_t start = -static_cast<std::int64_t>(seed);
@@ -54,15 +54,17 @@ double GetRandomUniform(std::int32_t& seed)
         seed = static_cast<std::int32_t>(start);
         for (int j = kShuffleSize + 7; j >= 0; --j) {
             ParkMillerStep(seed);
-            if (j < kShuffleSize) g_shuffle[j] = seed;
+            if (j < kShuffleSize) state.Shuffle[j] = seed;
         }
-        g_lastOutput = g_shuffle[0];
+        state.LastOutput = state.Shuffle[0];
     }
     ParkMillerStep(seed);
-    const int j = g_lastOutput / 67108864;
-    g_lastOutput = g_shuffle[j];
-    g_shuffle[j] = seed;
-    const double result = g_lastOutput * (1.0 / 2147483647);
+    const int j = state.LastOutput / 67108864;
+    state.LastOutput = state.Shuffle[j];
+    state.Shuffle[j] = seed;
+    const double result = state.LastOutput * (1.0 / 2147483647);
     constexpr double kLargest = 1.0 - 1.2e-7;
     return result > kLargest ? kLargest : result;
 }
+
+double GetRandomUniform(std::int32_t& seed) { return GetRandomUniform(seed, t_uniform); }

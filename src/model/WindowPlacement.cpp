@@ -1,5 +1,7 @@
 #include "model/WindowPlacement.h"
 
+#include "model/NumberText.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -79,4 +81,44 @@ std::string CompleteSavePath(const std::string& chosenPath, const std::string& d
     const std::string name = sep == std::string::npos ? chosenPath : chosenPath.substr(sep + 1);
     if (name.empty() || name.find('.') != std::string::npos) return chosenPath;
     return chosenPath + "." + ext;
+}
+
+namespace {
+
+// One scanf "%d" or "%u" field: blanks, an optional sign, digits.
+bool ReadPlacementField(const std::string& text, std::size_t& at, long& value)
+{
+    std::size_t used = 0;
+    value = ParseLong(std::string_view(text).substr(at), &used);
+    if (used == 0) return false;
+    at += used;
+    return true;
+}
+
+} // namespace
+
+bool ParseWindowPlacement(const std::string& text, WindowPlacementValue& out)
+{
+    long fields[6] = {};
+    std::size_t at = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0) {
+            if (at >= text.size() || text[at] != ',') return false;
+            ++at;
+        }
+        if (!ReadPlacementField(text, at, fields[i])) return false;
+    }
+    auto clampInt = [](long v) {
+        return static_cast<int>(std::clamp<long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    out.normal = ScreenRect{clampInt(fields[0]), clampInt(fields[1]), clampInt(fields[2]), clampInt(fields[3])};
+    out.showCommand = static_cast<unsigned>(fields[4]);
+    out.flags = static_cast<unsigned>(fields[5]);
+    return true;
+}
+
+std::string FormatWindowPlacement(const WindowPlacementValue& value)
+{
+    return Format("%d,%d,%d,%d,%u,%u", value.normal.left, value.normal.top, value.normal.right, value.normal.bottom,
+                  value.showCommand, value.flags);
 }

@@ -25,6 +25,30 @@ int FindNearestMonitor(const std::vector<ScreenRect>& monitors, const ScreenRect
 // area; one larger than the monitor is aligned with its left or top edge.
 void ClampRectToMonitor(const ScreenRect& monitor, ScreenRect& rect);
 
+// A tool window shown again by its command: its normal rectangle moved back
+// onto the primary screen, size unchanged.
+inline ScreenRect MoveRectOntoScreen(const ScreenRect& screen, ScreenRect rect)
+{
+    ClampRectToMonitor(screen, rect);
+    return rect;
+}
+
+// A resizable dialog's stored placement, the profile value "%d,%d,%d,%d,%u,%u":
+// the normal rectangle (left, top, right, bottom), the show command and the
+// placement flags.
+struct WindowPlacementValue {
+    ScreenRect normal;
+    unsigned showCommand = 0;
+    unsigned flags = 0;
+    bool operator==(const WindowPlacementValue&) const = default;
+};
+
+// Reads the value as the C library's scanf reads that format; true only when all
+// six fields were read (a missing, empty or shorter value leaves the dialog where
+// its template puts it).
+bool ParseWindowPlacement(const std::string& text, WindowPlacementValue& out);
+std::string FormatWindowPlacement(const WindowPlacementValue& value);
+
 // What the save-file dialog is shown with.
 struct SaveDialogRequest {
     std::string defaultFileName;

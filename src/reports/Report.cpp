@@ -68,21 +68,23 @@ void CReport::CreateReport(IReportSink* progress)
 {
     progress_ = progress;
     configurationsBuilt_ = false;
+    // The failure lines; a sink that fails here has nowhere left to report to.
+    const auto fail = [this](const std::vector<std::string>& lines) {
+        try {
+            for (const std::string& line : lines) PostProgress(line);
+        } catch (...) {
+        }
+    };
     try {
         Run();
     } catch (const CQuarbError& e) {
-        PostProgress(std::string("  Error - ") + e.what());
-        PostProgress(kReportFailedText);
+        fail({std::string("  Error - ") + e.what(), kReportFailedText});
     } catch (const std::exception& e) {
         std::string text = e.what();
         if (text.size() > 254) text.resize(254);
-        PostProgress("  Error - " + text);
-        PostProgress(kReportFailedText);
+        fail({"  Error - " + text, kReportFailedText});
     } catch (...) {
-        try {
-            PostProgress(kReportUnexpectedText);
-        } catch (...) {
-        }
+        fail({kReportUnexpectedText});
     }
 }
 

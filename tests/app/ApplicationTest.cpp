@@ -169,6 +169,10 @@ TEST(Application, OneWorkerRunsAtATime)
     EXPECT_FALSE(app.CheckerWorker().HasThread());
     ASSERT_TRUE(app.AnalysisWorker().WaitFor(std::chrono::seconds(60)));
     EXPECT_EQ(app.Document().Model().AnalysisEngine->ResultsValid.load(), 1);
+    EXPECT_TRUE(app.HasAnalysisResults());
+    // A late analysis-complete after the model was replaced finds no results.
+    ASSERT_TRUE(app.Open(path.string(), check));
+    EXPECT_FALSE(app.HasAnalysisResults());
     std::filesystem::remove(path);
 }
 

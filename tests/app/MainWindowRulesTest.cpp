@@ -1,8 +1,9 @@
-// The main window's decisions without a display: recent files, the older-file
-// rules of File Open, the users guide, tool windows back on their monitor, the
-// splash picture's shape and the graph's transform, labels and nearest point.
+// The main window's decisions without a display: recent files, the users guide,
+// tool windows back on their monitor, the splash picture's shape and the
+// graph's transform, labels and nearest point.
 #include "app/MainWindowRules.h"
 
+#include "model/WindowPlacement.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -29,27 +30,6 @@ TEST(RecentFilesTest, NewestFirstWithoutDuplicatesAndAtMostSixteenThroughTheProf
     EXPECT_EQ(fakes.profile.values[std::make_pair(std::string("Recent File List"), std::string("File1"))], "/m/tower10.quarb");
 }
 
-TEST(FileOpenRulesTest, OlderModelFilesAreKnownByTheirExtensionInAnyCase)
-{
-    struct Case {
-        const char* path;
-        bool old;
-        const char* converted;
-    } cases[] = {
-        {"/data/T1.qrb", true, "T1.quarb"},
-        {"/data/T1.QRB", true, "T1.quarb"},
-        {"relative/Tower A.Qrb", true, "Tower A.quarb"},
-        {"/data/T1.quarb", false, "T1.quarb"},
-        {"/data/qrb", false, "qrb.quarb"},
-        {"/data.qrb/T1.txt", false, "T1.quarb"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(IsOldModelFile(c.path), c.old);
-        EXPECT_EQ(ConvertedFileName(c.path), c.converted);
-    }
-}
-
 TEST(UsersGuideTest, AMissingGuideShowsOnlyTheFailureMessageAndAPresentOneIsOpened)
 {
     ScopedFakeServices fakes;
@@ -71,19 +51,24 @@ TEST(UsersGuideTest, AMissingGuideShowsOnlyTheFailureMessageAndAPresentOneIsOpen
     std::filesystem::remove_all(folder);
 }
 
-TEST(ClampRectToMonitorTest, BringsTheRectangleBackWithoutResizingIt)
+TEST(ClampRectToMonitorTest, AToolWindowGoesBackOntoTheMonitorNearestToItWithoutResizing)
 {
-    const WindowRect second{1920, 0, 1280, 1024}; // a monitor right of the primary one
+    const std::vector<ScreenRect> monitors = {{0, 0, 1920, 1080}, {1920, 0, 3200, 1024}};
     struct Case {
-        WindowRect in, out;
+        ScreenRect in, out;
     } cases[] = {
-        {{2000, 100, 400, 300}, {2000, 100, 400, 300}}, // already on it
-        {{3100, 100, 400, 300}, {2800, 100, 400, 300}}, // beyond the right edge
-        {{1800, -50, 400, 300}, {1920, 0, 400, 300}},   // before the left and top edges
-        {{2000, 900, 400, 300}, {2000, 724, 400, 300}}, // below the bottom
-        {{1000, 0, 1500, 300}, {1920, 0, 1500, 300}},   // wider than the monitor: left edge on it
+        {{2000, 100, 2400, 400}, {2000, 100, 2400, 400}}, // already on the second monitor
+        {{3100, 100, 3500, 400}, {2800, 100, 3200, 400}}, // beyond its right edge
+        {{2000, 900, 2400, 1200}, {2000, 724, 2400, 1024}}, // below its bottom
+        {{1700, -50, 2100, 250}, {1520, 0, 1920, 300}},   // mostly on the first: stays there
     };
-    for (const Case& c : cases) EXPECT_EQ(ClampRectToMonitor(c.in, second), c.out);
+    for (const Case& c : cases) {
+        const int monitor = FindNearestMonitor(monitors, c.in);
+        ASSERT_GE(monitor, 0);
+        ScreenRect r = c.in;
+        ClampRectToMonitor(monitors[monitor], r);
+        EXPECT_EQ(r, c.out);
+    }
 }
 
 namespace {

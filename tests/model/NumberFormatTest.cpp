@@ -136,30 +136,51 @@ TEST(NumberFormat, RandomSeedStaysInRange)
 // Call 2: s_42; j = 893351816 / 67108864 = 13, so the output is s_27 = 197493099.
 TEST(NumberFormat, ParkMillerWithShuffleTable)
 {
+    RandomUniformState state;
     std::int32_t seed = -1;
-    EXPECT_DOUBLE_EQ(GetRandomUniform(seed), 893351816.0 / 2147483647.0);
+    EXPECT_DOUBLE_EQ(GetRandomUniform(seed, state), 893351816.0 / 2147483647.0);
     EXPECT_EQ(seed, 530511967);
-    EXPECT_DOUBLE_EQ(GetRandomUniform(seed), 197493099.0 / 2147483647.0);
+    EXPECT_DOUBLE_EQ(GetRandomUniform(seed, state), 197493099.0 / 2147483647.0);
 
     std::vector<double> run;
     seed = -7;
     for (int i = 0; i < 1000; ++i) {
-        const double u = GetRandomUniform(seed);
+        const double u = GetRandomUniform(seed, state);
         ASSERT_GT(u, 0.0);
         ASSERT_LT(u, 1.0);
         run.push_back(u);
     }
     seed = -7;
-    for (double u : run) ASSERT_EQ(GetRandomUniform(seed), u);
+    for (double u : run) ASSERT_EQ(GetRandomUniform(seed, state), u);
     seed = -8;
-    EXPECT_NE(GetRandomUniform(seed), run[0]);
+    EXPECT_NE(GetRandomUniform(seed, state), run[0]);
 
-    // A positive seed on the first use and seed 0 both start from 1, like -1.
+    // A positive seed on a fresh state and seed 0 both start from 1, like -1.
+    RandomUniformState fresh;
+    seed = 12;
+    EXPECT_DOUBLE_EQ(GetRandomUniform(seed, fresh), 893351816.0 / 2147483647.0);
     seed = 0;
-    EXPECT_DOUBLE_EQ(GetRandomUniform(seed), 893351816.0 / 2147483647.0);
+    EXPECT_DOUBLE_EQ(GetRandomUniform(seed, state), 893351816.0 / 2147483647.0);
     // The most negative seed and the modulus itself never stall the generator at 0.
     for (std::int32_t start : {std::numeric_limits<std::int32_t>::min(), -2147483647}) {
         seed = start;
-        for (int i = 0; i < 100; ++i) ASSERT_GT(GetRandomUniform(seed), 0.0);
+        for (int i = 0; i < 100; ++i) ASSERT_GT(GetRandomUniform(seed, state), 0.0);
+    }
+}
+
+// The minimal standard's published check: 10,000 steps from s = 1 give
+// 1043618065. Seed -1 makes 40 warm-up steps, so 9,960 calls reach it.
+TEST(NumberFormat, ParkMillerMinimalStandardCheck)
+{
+    RandomUniformState state;
+    std::int32_t seed = -1;
+    for (int i = 0; i < 9960; ++i) GetRandomUniform(seed, state);
+    EXPECT_EQ(seed, 1043618065);
+    // Two states run the same sequence side by side without disturbing each other.
+    RandomUniformState a, b;
+    std::int32_t sa = -5, sb = -5;
+    for (int i = 0; i < 100; ++i) {
+        const double ua = GetRandomUniform(sa, a);
+        ASSERT_EQ(GetRandomUniform(sb, b), ua);
     }
 }

@@ -3,14 +3,18 @@
 // files, the checker's error list, the About box's placement, the users guide,
 // the profile folder and a decimal-comma locale.
 #include "app/MainWindowRules.h"
+#include "app/FileOpen.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/MessageOptionsDlg.h"
 #include "app/ui/WxServices.h"
 #include "model/NumberText.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/checklst.h>
+#include <wx/textctrl.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
@@ -86,6 +90,13 @@ protected:
     CMainFrame* frame_ = nullptr;
     fs::path folder_;
 };
+
+// Switches every category off again for the next test.
+void MessageLogOff()
+{
+    std::string error;
+    CMessageLog::SaveOptions({}, 30, error);
+}
 
 const fs::path kSample = fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb";
 
@@ -231,7 +242,7 @@ TEST_F(MainWindowTest, OlderModelFileIsAskedAboutConvertedAndOpenedAndAFailureKe
     };
     frame_->OpenChosenFile(old.string());
     ASSERT_FALSE(messages_.shown.empty());
-    EXPECT_EQ(messages_.shown[0].text, kOldModelFileQuestion);
+    EXPECT_EQ(messages_.shown[0].text, kConvertOldFileQuestion);
     EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(proposed, "Tower8.quarb");
     EXPECT_TRUE(fs::exists(converted));
@@ -351,4 +362,30 @@ TEST_F(MainWindowTest, DecimalCommaLocaleOpensAndSavesTheSampleByteForByte)
     ASSERT_TRUE(saved);
     EXPECT_EQ(ReadBytes(copy), ReadBytes(plain));
     EXPECT_GT(ReadBytes(copy).size(), ReadBytes(kSample).size() * 9 / 10);
+}
+
+TEST_F(MainWindowTest, DebugPaneShowsTheSwitchedOnCategoriesAfterItsOptions)
+{
+    // Every category off: lines are numbered and stored but not shown.
+    Trace().Trace("Process - SendMessagesToUpdateSystem");
+    Trace().Trace("CModelEdit:: Process edit");
+    Settle();
+    EXPECT_EQ(frame_->DebugList()->GetCount(), 0u);
+    {
+        CMessageOptionsDlg options(frame_);
+        ASSERT_EQ(options.Items()->GetCount(), 10u);
+        options.Items()->Check(7); // " Process"
+        options.DisplayCount()->SetValue("1000");
+        EXPECT_FALSE(options.Apply()); // refused, nothing written
+        EXPECT_EQ(messages_.Texts().size(), 1u);
+        options.DisplayCount()->SetValue("30");
+        ASSERT_TRUE(options.Apply());
+    }
+    frame_->MessageLog().LoadOptions();
+    Trace().Trace("General::Serialize - Begin");
+    Settle();
+    // Only the Process line: the edit line belongs to Edit, the last to GeneralProcess.
+    ASSERT_EQ(frame_->DebugList()->GetCount(), 1u);
+    EXPECT_EQ(frame_->DebugList()->GetString(0), "1: Process - SendMessagesToUpdateSystem");
+    MessageLogOff();
 }

@@ -3,6 +3,7 @@
 #include "app/MainWindowRules.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
+#include "model/WindowPlacement.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -16,7 +17,6 @@
 #include <wx/stattext.h>
 #include <wx/settings.h>
 
-#include <cstdio>
 
 wxString CourierNewFace()
 {
@@ -37,18 +37,20 @@ void CResizableDialog::FinishLayout()
 {
     GetSizer()->SetSizeHints(this);
     SetMinSize(GetSize());
-    const std::string value = Profile().GetString(section_, "WindowSize", "");
-    int left = 0, top = 0, right = 0, bottom = 0;
-    unsigned show = 0, flags = 0;
+    WindowPlacementValue placement;
     // A missing or malformed value leaves the dialog at its own size, centred.
-    if (std::sscanf(value.c_str(), "%d,%d,%d,%d,%u,%u", &left, &top, &right, &bottom, &show, &flags) == 6 &&
-        right > left && bottom > top) {
-        WindowRect rect{left, top, right - left, bottom - top};
-        int display = wxDisplay::GetFromPoint(wxPoint(left + (right - left) / 2, top + (bottom - top) / 2));
-        if (display == wxNOT_FOUND) display = 0;
-        const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
-        rect = ClampRectToMonitor(rect, {area.x, area.y, area.width, area.height});
-        SetSize(rect.x, rect.y, std::max(rect.width, GetMinSize().x), std::max(rect.height, GetMinSize().y));
+    if (ParseWindowPlacement(Profile().GetString(section_, "WindowSize", ""), placement) &&
+        placement.normal.Width() > 0 && placement.normal.Height() > 0) {
+        // Back onto the monitor nearest to it (the monitors may have changed).
+        std::vector<ScreenRect> monitors;
+        for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+            const wxRect area = wxDisplay(i).GetClientArea();
+            monitors.push_back({area.x, area.y, area.GetRight() + 1, area.GetBottom() + 1});
+        }
+        ScreenRect r = placement.normal;
+        const int monitor = FindNearestMonitor(monitors, r);
+        if (monitor >= 0) ClampRectToMonitor(monitors[monitor], r);
+        SetSize(r.left, r.top, std::max(r.Width(), GetMinSize().x), std::max(r.Height(), GetMinSize().y));
     } else {
         CentreOnParent();
     }
@@ -57,8 +59,10 @@ void CResizableDialog::FinishLayout()
 CResizableDialog::~CResizableDialog()
 {
     const wxRect r = GetRect();
-    Profile().WriteString(section_, "WindowSize",
-                          Format("%d,%d,%d,%d,%u,%u", r.x, r.y, r.x + r.width, r.y + r.height, 1u, 0u));
+    WindowPlacementValue placement;
+    placement.normal = {r.x, r.y, r.x + r.width, r.y + r.height};
+    placement.showCommand = 1; // shown normally
+    Profile().WriteString(section_, "WindowSize", FormatWindowPlacement(placement));
 }
 
 // ---- About box

@@ -1,9 +1,10 @@
 #include "app/ui/MainFrame.h"
 
 #include "app/ui/AboutDlg.h"
+#include "app/ui/MessageOptionsDlg.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
-#include "modelfile/Version8Conversion.h"
+#include "app/FileOpen.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -72,20 +73,34 @@ CMainFrame::CMainFrame(CWxServices& services)
     BuildPanes();
 
     services_.onTrace = [this](const std::string& line) {
-        ++messageNumber_;
-        messages_->Append(wxString::Format("%d: %s", messageNumber_, FromCore(line)));
-        // The newest 30 lines are kept.
-        while (messages_->GetCount() > 30) messages_->Delete(0);
+        messageLog_.Receive(line);
+        ShowMessageLines();
     };
     updates_ = std::make_unique<CUpdateRegistration>(
         app_->Updates(), [this](UpdateEvent event, std::intptr_t param) { OnUpdateEvent(event, param); });
     services_.onEvent = [this](UpdateEvent event, std::intptr_t param) { app_->DeliverUpdate(event, param); };
+    // Worker events wait in the update manager and are broadcast on this thread
+    // after the broadcast under way; the frame's own queue drops the wake-up
+    // once the frame is gone.
+    services_.onWorkerEvent = [this](UpdateEvent event, std::intptr_t param) { app_->Updates().PostEvent(event, param); };
+    app_->Updates().SetPostNotifier([this] { CallAfter([this] { app_->Updates().DeliverPosted(); }); });
+    // A modified model is offered for saving before another replaces it or the program ends.
+    saveModified_ = [this] {
+        return app_->Document().SaveModified([this] {
+            wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+            return dialog.ShowModal() == wxID_OK ? ToCore(dialog.GetPath()) : std::string();
+        });
+    };
 
     tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
         auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(e.GetItem()));
         if (data && data->index < nodes_.size()) ShowLines(nodes_[data->index]);
     });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        if (e.CanVeto() && saveModified_ && !saveModified_()) {
+            e.Veto();
+            return;
+        }
         StopWorkers();
         SaveLayout();
         e.Skip();
@@ -94,7 +109,7 @@ CMainFrame::CMainFrame(CWxServices& services)
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!app_->IsStopping()); });
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& e) {
-        if (e.GetNumberOfFiles() > 0) OpenChosenFile(e.GetFiles()[0]);
+        if (e.GetNumberOfFiles() > 0 && saveModified_()) OpenChosenFile(e.GetFiles()[0]);
     });
 
     wxAcceleratorEntry keys[] = {
@@ -114,6 +129,8 @@ CMainFrame::~CMainFrame()
     StopWorkers();
     services_.onTrace = nullptr;
     services_.onEvent = nullptr;
+    services_.onWorkerEvent = nullptr;
+    app_->Updates().SetPostNotifier(nullptr);
     aui_.UnInit();
 }
 
@@ -154,8 +171,11 @@ void CMainFrame::BuildRibbon()
         Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [action](wxRibbonButtonBarEvent&) { action(); }, id);
         Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, id);
     };
-    on(wxID_NEW, [this] { NewModel(); });
+    on(wxID_NEW, [this] {
+        if (saveModified_()) NewModel();
+    });
     on(wxID_OPEN, [this] {
+        if (!saveModified_()) return;
         wxFileDialog dialog(this, "Open", "", "", "Quarb Files (*.Quarb,*.qrb)|*.Quarb;*.quarb;*.qrb;*.QRB",
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() == wxID_OK) OpenChosenFile(dialog.GetPath());
@@ -189,7 +209,7 @@ void CMainFrame::BuildRibbon()
     Bind(wxEVT_MENU,
          [this](wxCommandEvent& e) {
              const std::size_t index = static_cast<std::size_t>(e.GetId() - ID_RECENT_FIRST);
-             if (index < recent_.Entries().size()) OpenChosenFile(FromCore(recent_.Entries()[index]));
+             if (index < recent_.Entries().size() && saveModified_()) OpenChosenFile(FromCore(recent_.Entries()[index]));
          },
          ID_RECENT_FIRST, ID_RECENT_FIRST + CRecentFiles::MaxEntries - 1);
 }
@@ -230,6 +250,8 @@ void CMainFrame::BuildPanes()
 
     auto* debug = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
     auto* debugTools = new wxToolBar(debug, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
+    debugTools->AddTool(ID_MESSAGE_OPTIONS, "Options", wxArtProvider::GetBitmap(wxART_EXECUTABLE_FILE, wxART_TOOLBAR),
+                        "Message Options");
     debugTools->AddTool(ID_MESSAGE_ERASE, "Erase", wxArtProvider::GetBitmap(wxART_DELETE, wxART_TOOLBAR),
                         "Erase stored lines");
     debugTools->Realize();
@@ -241,9 +263,12 @@ void CMainFrame::BuildPanes()
     debugSizer->Add(messages_, 1, wxEXPAND);
     debug->SetSizer(debugSizer);
     debugTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) {
-        messages_->Clear();
-        messageNumber_ = 0;
+        messageLog_.EraseStored();
+        ShowMessageLines();
     }, ID_MESSAGE_ERASE);
+    debugTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { ShowMessageOptions(); }, ID_MESSAGE_OPTIONS);
+    messages_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ShowMessageOptions(); });
+    messageLog_.LoadOptions();
 
     auto* dataViewer = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(600, 180));
 
@@ -322,6 +347,28 @@ void CMainFrame::RestoreWindowPositions()
     SaveLayout();
 }
 
+void CMainFrame::ShowMessageLines()
+{
+    const StringList& shown = messageLog_.Shown();
+    bool same = messages_->GetCount() == shown.size();
+    for (std::size_t i = 0; same && i < shown.size(); ++i)
+        same = messages_->GetString(static_cast<unsigned>(i)) == FromCore(shown[i]);
+    if (same) return;
+    messages_->Freeze();
+    messages_->Clear();
+    for (const std::string& line : shown) messages_->Append(FromCore(line));
+    if (!shown.empty()) messages_->EnsureVisible(static_cast<int>(shown.size()) - 1);
+    messages_->Thaw();
+}
+
+void CMainFrame::ShowMessageOptions()
+{
+    CMessageOptionsDlg dialog(this);
+    if (dialog.ShowModal() != wxID_OK) return;
+    messageLog_.LoadOptions();
+    ShowMessageLines();
+}
+
 void CMainFrame::SaveLayout() { Profile().WriteString("Workspace", "Layout", ToCore(aui_.SavePerspective())); }
 
 void CMainFrame::ShowAbout()
@@ -367,7 +414,7 @@ bool CMainFrame::OpenChosenFile(const wxString& path)
 {
     const std::string oldPath = ToCore(path);
     if (!IsOldModelFile(oldPath)) return OpenModel(path);
-    if (AskMessage(kOldModelFileQuestion, MessageButtons::OkCancel, MessageIcon::Warning) != MessageResult::Ok)
+    if (AskMessage(kConvertOldFileQuestion, MessageButtons::OkCancel, MessageIcon::Warning) != MessageResult::Ok)
         return false;
     const wxString proposed = FromCore(ConvertedFileName(oldPath));
     wxString newPath;
@@ -378,12 +425,8 @@ bool CMainFrame::OpenChosenFile(const wxString& path)
                             "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() == wxID_OK) newPath = dialog.GetPath();
     }
-    if (newPath.empty()) return false;
-    std::string reason;
-    if (!ConvertVersion8File(oldPath, ToCore(newPath), &reason)) {
-        ShowMessage("%s", reason.empty() ? "The file could not be converted." : reason.c_str());
-        return false;
-    }
+    // A cancelled prompt or a failed conversion (which has shown its reason) opens nothing.
+    if (newPath.empty() || !ConvertOldModelFile(oldPath, ToCore(newPath))) return false;
     return OpenModel(newPath);
 }
 
@@ -487,5 +530,5 @@ void CMainFrame::StopWorkers()
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
     // The application object has already stopped its workers for EVENT_STOPANALYSIS.
-    if (event == EVENT_ANALYSISCOMPLETE) SetStatusText("Analysis complete");
+    if (event == EVENT_ANALYSISCOMPLETE && app_->HasAnalysisResults()) SetStatusText("Analysis complete");
 }

@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "app/MainWindowRules.h"
+#include "app/MessageLog.h"
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
@@ -68,6 +69,7 @@ public:
     wxListCtrl* Lines() const { return lines_; }
     wxListCtrl* AnalysisOutput() const { return output_; }
     wxListBox* DebugList() const { return messages_; }
+    CMessageLog& MessageLog() { return messageLog_; }
     wxRibbonBar* Ribbon() const { return ribbon_; }
     wxAuiManager& Panes() { return aui_; }
     // The check mark the ribbon shows on a pane toggle.
@@ -89,6 +91,8 @@ private:
     void DockDefault();
     void SyncToggles();
     void SaveLayout();
+    void ShowMessageLines();
+    void ShowMessageOptions();
     void RebuildTree();
     void ShowLines(const ModelTreeNode& node);
     void AddOutputLine(const ProgressLine& line);
@@ -107,12 +111,14 @@ private:
     wxListCtrl* lines_ = nullptr;
     wxListCtrl* output_ = nullptr;
     wxListBox* messages_ = nullptr;
-    int messageNumber_ = 0;
+    CMessageLog messageLog_;
     CRecentFiles recent_;
     std::unique_ptr<CApplication> app_;
     // Declared after app_, so it leaves the update manager before the manager goes.
     std::unique_ptr<CUpdateRegistration> updates_;
     std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data
+    // Asks to save a modified model; false when the user cancelled.
+    std::function<bool()> saveModified_;
     // A worker's lines, handed to the user-interface thread.
     class PaneOutput : public IProgressOutput {
     public:

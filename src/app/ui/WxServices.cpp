@@ -137,6 +137,8 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         // must stop the workers before the model is freed); from a worker it is queued.
         if (wxIsMainThread()) {
             if (owner.onEvent) owner.onEvent(event, param);
+        } else if (owner.onWorkerEvent) {
+            owner.onWorkerEvent(event, param);
         } else if (wxTheApp) {
             wxTheApp->CallAfter([this, alive = alive, event, param] {
                 if (*alive && owner.onEvent) owner.onEvent(event, param);

@@ -28,6 +28,9 @@ public:
     // Receivers on the user-interface thread; set by the main frame.
     std::function<void(const std::string&)> onTrace;
     std::function<void(UpdateEvent event, std::intptr_t param)> onEvent;
+    // An event raised on a worker thread, called on that thread (the update
+    // manager posts it); without it the event is queued to onEvent.
+    std::function<void(UpdateEvent event, std::intptr_t param)> onWorkerEvent;
 
 private:
     struct Impl;

@@ -1,0 +1,35 @@
+#pragma once
+// Lines handed over from any thread to the user-interface thread: Post locks and
+// appends (and calls the waker, for the window layer to schedule a Take on its
+// thread); Take, on the user-interface thread, empties the inbox in order. The
+// models that keep and show lines are touched only by that thread.
+
+#include <functional>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+template <class Line>
+class CLineInbox {
+public:
+    void Post(Line line)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(std::move(line));
+        }
+        if (waker_) waker_();
+    }
+    std::vector<Line> Take()
+    {
+        std::lock_guard lock(mutex_);
+        return std::exchange(lines_, {});
+    }
+    // Set before the first Post; called on the posting thread.
+    void SetWaker(std::function<void()> waker) { waker_ = std::move(waker); }
+
+private:
+    std::mutex mutex_;
+    std::vector<Line> lines_;
+    std::function<void()> waker_;
+};
