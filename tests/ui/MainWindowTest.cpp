@@ -7,6 +7,7 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/MessageOptionsDlg.h"
+#include "app/ui/QuarbGraph.h"
 #include "app/ui/WxServices.h"
 #include "model/NumberText.h"
 #include "support/FakeServices.h"
@@ -388,4 +389,29 @@ TEST_F(MainWindowTest, DebugPaneShowsTheSwitchedOnCategoriesAfterItsOptions)
     ASSERT_EQ(frame_->DebugList()->GetCount(), 1u);
     EXPECT_EQ(frame_->DebugList()->GetString(0), "1: Process - SendMessagesToUpdateSystem");
     MessageLogOff();
+}
+
+TEST_F(MainWindowTest, GraphMarksAndReportsThePointNearestToTheMouse)
+{
+    auto* graph = new CQuarbGraph(frame_, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+    graph->Data().AddPoint(1, 0.0, 0.0);
+    graph->Data().AddPoint(1, 10.0, 100.0);
+    std::vector<std::optional<std::pair<double, double>>> reported;
+    graph->onPointHover = [&](std::optional<std::pair<double, double>> p) { reported.push_back(p); };
+    graph->Refresh();
+    graph->Update();
+    Settle();
+    const WindowRect plot = graph->PlotRect();
+    ASSERT_GT(plot.width, 0);
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(wxPoint(plot.x + plot.width - 2, plot.y + 2));
+    graph->GetEventHandler()->ProcessEvent(move);
+    move.SetPosition(wxPoint(plot.x + plot.width + 20, plot.y + 2)); // outside the plot
+    graph->GetEventHandler()->ProcessEvent(move);
+    ASSERT_EQ(reported.size(), 2u);
+    ASSERT_TRUE(reported[0].has_value());
+    EXPECT_EQ(reported[0]->first, 10.0);
+    EXPECT_EQ(reported[0]->second, 100.0);
+    EXPECT_FALSE(reported[1].has_value());
+    graph->Destroy();
 }
