@@ -354,6 +354,7 @@ bool CAnalysis::IterateLoadCase(int lc, LoadCaseSlot& slot, const SharedFactor* 
     } else {
         localRemoved_ = slot.removed;
     }
+    sharedSource_ = shared;
     for (;;) {
         if (slot.runs >= slot.limit) {
             if (!allowQuestion) {
@@ -439,7 +440,7 @@ void CAnalysis::RunTensionOnly()
     }
 
     int threads = shareable ? std::min(ThreadCount(), n) : 1;
-    const double bandBytes = 8.0 * EquationCount * std::max(HalfBandwidth, 1);
+    const double bandBytes = 2 * 8.0 * EquationCount * std::max(HalfBandwidth, 1); // matrix and factor
     threads = std::max(1, std::min(threads, static_cast<int>(kLaneMemoryBytes / std::max(bandBytes, 1.0)) - 1));
 
     // The first trial of every load case has all tension-only members in: one factor serves them all.
@@ -459,6 +460,7 @@ void CAnalysis::RunTensionOnly()
             lane.CreateK();
             lane.CreateX(1, 1);
             shared = std::make_unique<SharedFactor>();
+            shared->removed = lane.localRemoved_;
             shared->K = std::move(lane.K);
             lane.solver_.Factor(shared->K, lane.Prescribed, shared->pivots,
                                 [&](int equation) { shared->zeroPivots.push_back(equation); }, ThreadCount());
@@ -957,9 +959,44 @@ void CAnalysis::Solve(int first, int last, OutputLevel level)
         solver_.Solve(shared->K, shared->pivots, P, X, Col(first), Col(last));
         return;
     }
+    if (sharedSource_) {
+        // A lane refactorises only from the first equation whose stiffness changed
+        // since a factor it has (the same bits as a whole factorisation).
+        RefactorTrial(warn);
+        solver_.Solve(factor_, factorPivots_, P, X, Col(first), Col(last));
+        return;
+    }
     // A lane is one of many threads already: it factorises on its own.
     solver_.Factor(K, Prescribed, pivots_, warn, redirect_ ? 1 : ThreadCount());
     SolveLinear(first, last);
+}
+
+// The first equation of the members whose tension-only state differs between two sets of flags.
+int CAnalysis::FirstChangedEquation(const std::vector<char>& a, const std::vector<char>& b) const
+{
+    int first = EquationCount + 1;
+    for (int i = 1; i <= Config->MemberCount(); ++i) {
+        if (a[static_cast<std::size_t>(i)] == b[static_cast<std::size_t>(i)]) continue;
+        const CMember* member = Config->Members.Get(i);
+        if (!member) continue;
+        const char* notMapped = "Analysis failed - joint not found in joint map.";
+        first = std::min({first, FirstEquation(member->JtA, notMapped), FirstEquation(member->JtB, notMapped)});
+    }
+    return first;
+}
+
+void CAnalysis::RefactorTrial(const std::function<void(int equation)>& warn)
+{
+    // Start from whichever factor differs later: the lane's last one or the shared one.
+    const int fromOwn = factorValid_ ? FirstChangedEquation(localRemoved_, factorRemoved_) : 0;
+    const int fromShared = FirstChangedEquation(localRemoved_, sharedSource_->removed);
+    if (!factorValid_ || fromShared > fromOwn) {
+        factor_ = sharedSource_->K;
+        factorPivots_ = sharedSource_->pivots;
+    }
+    solver_.Refactor(factor_, factorPivots_, K, std::max(fromOwn, fromShared), Prescribed, warn, 1);
+    factorRemoved_ = localRemoved_;
+    factorValid_ = true;
 }
 
 // The load case columns against the factor in K, split among threads in column

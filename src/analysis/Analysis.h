@@ -169,6 +169,7 @@ public:
         CBandMatrix K;
         std::vector<char> pivots;
         std::vector<int> zeroPivots; // equations whose warning each solve repeats
+        std::vector<char> removed;   // the tension-only state it is the factor of
     };
 
 private:
@@ -204,6 +205,15 @@ private:
     CBandSolver solver_;
     std::vector<char> pivots_;
     int runThreads_ = 0; // the thread count of the current run
+    // A lane's own factor, of the tension-only state factorRemoved_, and the shared
+    // factor's state, for refactorising only what a trial changed.
+    void RefactorTrial(const std::function<void(int equation)>& warn);
+    int FirstChangedEquation(const std::vector<char>& a, const std::vector<char>& b) const;
+    const SharedFactor* sharedSource_ = nullptr;
+    std::vector<char> factorRemoved_;
+    CBandMatrix factor_;
+    std::vector<char> factorPivots_;
+    bool factorValid_ = false;
 
     void RunLinear();
     long long NowMilliseconds() const;

@@ -44,17 +44,19 @@ double* At(double* data, int kd, int r, int c)
     return data + static_cast<std::ptrdiff_t>(r - 1) * kd + (c - 1);
 }
 
+} // namespace
+
 // Threads that share out the block rows of one trailing update after another: the
 // calling thread works too, and Run returns when every block is done. Between
 // updates the helpers wait spinning for a short while (the next update follows in
 // microseconds), then asleep.
-class CCrew {
+class CBandCrew {
 public:
-    explicit CCrew(int threads)
+    explicit CBandCrew(int threads)
     {
         for (int id = 1; id < threads; ++id) helpers_.emplace_back([this, id] { Serve(id); });
     }
-    ~CCrew()
+    ~CBandCrew()
     {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -126,8 +128,6 @@ private:
     std::atomic<bool> quit_{false};
 };
 
-} // namespace
-
 CBandSolver::CBandSolver() { UseOneBlasThread(); }
 
 BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
@@ -135,17 +135,69 @@ BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& pre
 {
     BandSolveReport report;
     const int n = K.Equations();
-    const int hb = K.HalfBandwidth();
     pivots.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, PIVOT_ELIMINATED);
     if (n <= 0) return report;
-    const int kd = hb - 1;
-    double* data = K.Data();
-    // Helpers for the trailing update, when the band is wide enough to share out.
-    std::unique_ptr<CCrew> crew;
-    if (threads > 1 && kd >= kBlocksPerCrew * kPanelRows) crew = std::make_unique<CCrew>(threads);
-    products_.resize(static_cast<std::size_t>(std::max(threads, 1)));
+    std::unique_ptr<CBandCrew> crew = MakeCrew(K, threads);
+    Eliminate(K, prescribed, pivots, onZeroPivot, report, crew.get(), 1);
+    return report;
+}
 
-    for (int i0 = 1; i0 <= n; i0 += kPanelRows) {
+// Helpers for the trailing updates, when the band is wide enough to share them out.
+std::unique_ptr<CBandCrew> CBandSolver::MakeCrew(const CBandMatrix& K, int threads)
+{
+    products_.resize(static_cast<std::size_t>(std::max(threads, 1)));
+    if (threads > 1 && K.HalfBandwidth() - 1 >= kBlocksPerCrew * kPanelRows) return std::make_unique<CBandCrew>(threads);
+    return nullptr;
+}
+
+BandSolveReport CBandSolver::Refactor(CBandMatrix& F, std::vector<char>& pivots, const CBandMatrix& A, int first,
+                                      const std::vector<char>& prescribed,
+                                      const std::function<void(int equation)>& onZeroPivot, int threads)
+{
+    BandSolveReport report;
+    const int n = F.Equations();
+    const int kd = F.HalfBandwidth() - 1;
+    if (n <= 0) return report;
+    // Rows before the changed row's panel keep their factor and their warnings.
+    const int start = first > n ? n + 1 : 1 + (std::max(first, 1) - 1) / kPanelRows * kPanelRows;
+    for (int eq = 1; eq < start; ++eq)
+        if (pivots[static_cast<std::size_t>(eq)] == PIVOT_SKIPPED) {
+            if (report.zeroPivots++ == 0) report.firstZeroPivot = eq;
+            if (onZeroPivot) onZeroPivot(eq);
+        }
+    if (start > n) return report;
+    std::memcpy(F.Row(start), A.Row(start), sizeof(double) * static_cast<std::size_t>(n - start + 1) * (kd + 1));
+    std::unique_ptr<CBandCrew> crew = MakeCrew(F, threads);
+    // The panels before start pass on to the rows from start what they passed on to them
+    // in the factorisation: the same products from the same factor rows.
+    double* data = F.Data();
+    for (int i0 = std::max(1, start - kd - kPanelRows); i0 < start; i0 += kPanelRows) {
+        if ((i0 - 1) % kPanelRows != 0) i0 = 1 + (i0 - 1) / kPanelRows * kPanelRows;
+        const int i1 = std::min(i0 + kPanelRows - 1, n);
+        const int w = i1 - i0 + 1;
+        const int m = std::min(kd, n - i1);
+        if (m == 0 || i1 + m < start) continue;
+        const int ldw = w + m;
+        panel_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(ldw), 0.0);
+        for (int a = 0; a < w; ++a) {
+            const int last = std::min(a + kd, ldw - 1);
+            std::memcpy(&panel_[static_cast<std::size_t>(a) * ldw + a], At(data, kd, i0 + a, i0 + a),
+                        sizeof(double) * static_cast<std::size_t>(last - a + 1));
+        }
+        UpdateTrailing(F, pivots, i0, i1, crew.get(), start);
+    }
+    Eliminate(F, prescribed, pivots, onZeroPivot, report, crew.get(), start);
+    return report;
+}
+
+void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
+                            const std::function<void(int equation)>& onZeroPivot, BandSolveReport& report,
+                            CBandCrew* crew, int start)
+{
+    const int n = K.Equations();
+    const int kd = K.HalfBandwidth() - 1;
+    double* data = K.Data();
+    for (int i0 = start; i0 <= n; i0 += kPanelRows) {
         const int i1 = std::min(i0 + kPanelRows - 1, n);
         const int w = i1 - i0 + 1;
         const int m = std::min(kd, n - i1); // rows below the panel that it couples with
@@ -166,6 +218,7 @@ BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& pre
             const int eq = i0 + a;
             L[static_cast<std::size_t>(a) * w + a] = 1.0;
             double* ra = &panel_[static_cast<std::size_t>(a) * ldw];
+            pivots[static_cast<std::size_t>(eq)] = PIVOT_ELIMINATED;
             if (IsPrescribed(prescribed, eq)) {
                 pivots[static_cast<std::size_t>(eq)] = PIVOT_PRESCRIBED;
                 continue;
@@ -199,8 +252,22 @@ BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& pre
                         sizeof(double) * static_cast<std::size_t>(last - a + 1));
         }
         if (m == 0) continue;
+        UpdateTrailing(K, pivots, i0, i1, crew, 0);
+    }
+}
 
-        // The trailing band: K(l, c) -= sum over eliminated panel rows a of U(a, l) U(a, c) / pivot(a).
+// The band after panel i0..i1 (held in panel_ as eliminated): K(l, c) -= sum over the
+// panel's eliminated rows a of U(a, l) U(a, c) / pivot(a), for the rows l from fromRow on.
+void CBandSolver::UpdateTrailing(CBandMatrix& K, const std::vector<char>& pivots, int i0, int i1, CBandCrew* crew,
+                                 int fromRow)
+{
+    const int n = K.Equations();
+    const int kd = K.HalfBandwidth() - 1;
+    double* data = K.Data();
+    const int w = i1 - i0 + 1;
+    const int m = std::min(kd, n - i1);
+    const int ldw = w + m;
+    {
         scaled_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(m), 0.0);
         for (int a = 0; a < w; ++a) {
             if (pivots[static_cast<std::size_t>(i0 + a)] != PIVOT_ELIMINATED) continue;
@@ -230,13 +297,14 @@ BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& pre
                 cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, right, w, -1.0, U + r0, ldw, V + r0 + rb, m,
                             1.0, At(data, kd, i1 + 1 + r0, i1 + 1 + r0 + rb), kd);
         };
+        // Block rows start on panel boundaries, so a block lies wholly before fromRow or not.
+        const int skip = fromRow > i1 + 1 ? (fromRow - i1 - 1 + kPanelRows - 1) / kPanelRows : 0;
         const int blocks = (m + kPanelRows - 1) / kPanelRows;
-        if (crew && blocks >= kBlocksPerCrew)
-            crew->Run(blocks, blockRow);
+        if (crew && blocks - skip >= kBlocksPerCrew)
+            crew->Run(blocks - skip, [&](int block, int worker) { blockRow(block + skip, worker); });
         else
-            for (int block = 0; block < blocks; ++block) blockRow(block, 0);
+            for (int block = skip; block < blocks; ++block) blockRow(block, 0);
     }
-    return report;
 }
 
 void CBandSolver::Solve(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,

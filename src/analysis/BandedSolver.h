@@ -19,6 +19,7 @@
 #include "analysis/BandMatrix.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Pivots at or below this magnitude (or not a number) are skipped in the elimination.
@@ -34,6 +35,8 @@ struct BandSolveReport {
 // What the elimination did with each equation (index 0 unused).
 enum BandPivot : char { PIVOT_ELIMINATED = 0, PIVOT_PRESCRIBED = 1, PIVOT_SKIPPED = 2 };
 
+class CBandCrew;
+
 class CBandSolver {
 public:
     CBandSolver();
@@ -46,12 +49,24 @@ public:
     BandSolveReport Factor(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
                            const std::function<void(int equation)>& onZeroPivot, int threads = 1);
 
+    // F holds the factor (with its pivots) of a matrix that equals A in every row before
+    // first: refactorises F for A, redoing only the rows from first's panel on, with the
+    // same bits and the same warnings as Factor(A) would give.
+    BandSolveReport Refactor(CBandMatrix& F, std::vector<char>& pivots, const CBandMatrix& A, int first,
+                             const std::vector<char>& prescribed, const std::function<void(int equation)>& onZeroPivot,
+                             int threads = 1);
+
     // Forward elimination and back substitution of the load case columns
     // firstColumn..lastColumn of P and X with a factor from Factor.
     void Solve(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X, int firstColumn,
                int lastColumn);
 
 private:
+    std::unique_ptr<CBandCrew> MakeCrew(const CBandMatrix& K, int threads);
+    void Eliminate(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
+                   const std::function<void(int equation)>& onZeroPivot, BandSolveReport& report, CBandCrew* crew,
+                   int start);
+    void UpdateTrailing(CBandMatrix& K, const std::vector<char>& pivots, int i0, int i1, CBandCrew* crew, int fromRow);
     void SolveColumns(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
                       int firstColumn, int columns);
     std::vector<double> panel_, lower_, scaled_, rhs_;

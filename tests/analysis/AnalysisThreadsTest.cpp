@@ -42,7 +42,7 @@ RunRecord Analyse(const SyntheticTowerOptions& options, int threads)
     model.AnalysisEngine->RunAnalysis([&record](const ProgressLine& line) {
         // The run time is the one line that may differ.
         if (line.Text.rfind("Analysis run time", 0) != 0)
-            record.lines.emplace_back(static_cast<int>(line.Level), line.Text);
+            record.lines.emplace_back(static_cast<int>(line.Level) * 3 + static_cast<int>(line.Colour), line.Text);
     });
     record.valid = model.AnalysisEngine->ResultsValid.load() != 0;
     for (int c = 1; c <= model.ComponentConfigurationCount(); ++c) {

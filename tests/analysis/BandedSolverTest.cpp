@@ -312,6 +312,47 @@ TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
     EXPECT_EQ(std::memcmp(one.Data(), four.Data(), sizeof(double) * static_cast<std::size_t>(n) * hb), 0);
 }
 
+// A matrix changed only from some row on refactorises from that row's panel with the
+// bits and warnings of a whole factorisation: a change at the start, inside a panel,
+// on a panel's edge, near the end and nowhere, with prescribed and unstable equations.
+TEST(BandedSolver, RefactorFromAChangedRowEqualsAWholeFactorisation)
+{
+    std::mt19937 rng(21);
+    const int n = 400;
+    for (int hb : {7, 40, 150}) {
+        Dense a = RandomBandedSpd(n, hb, rng);
+        for (int c = 1; c <= n; ++c) a[90][c] = a[c][90] = 0.0; // unstable before every change below but one
+        std::vector<char> prescribed(n + 1, 0);
+        prescribed[3] = prescribed[200] = prescribed[333] = 1;
+        CBandMatrix F;
+        Fill(F, a, n, hb);
+        CBandSolver solver;
+        std::vector<char> pivots;
+        solver.Factor(F, prescribed, pivots, nullptr);
+        for (int first : {1, 50, 97, 112, 113, 300, 399, n + 1}) {
+            SCOPED_TRACE(::testing::Message() << "hb " << hb << " first " << first);
+            Dense b = a;
+            std::uniform_real_distribution<double> u(0.5, 1.5);
+            for (int i = first; i <= std::min(n, first + 5); ++i) {
+                b[i][i] *= u(rng);
+                for (int j = i + 1; j <= std::min(n, i + hb - 1); ++j) b[i][j] = b[j][i] = b[i][j] * u(rng);
+            }
+            CBandMatrix whole, changed;
+            Fill(whole, b, n, hb);
+            Fill(changed, b, n, hb);
+            std::vector<char> wholePivots;
+            std::vector<int> wholeWarnings, warnings;
+            solver.Factor(whole, prescribed, wholePivots, [&](int eq) { wholeWarnings.push_back(eq); });
+            CBandMatrix G = F;
+            std::vector<char> gPivots = pivots;
+            solver.Refactor(G, gPivots, changed, first, prescribed, [&](int eq) { warnings.push_back(eq); }, 3);
+            EXPECT_EQ(gPivots, wholePivots);
+            EXPECT_EQ(warnings, wholeWarnings);
+            EXPECT_EQ(std::memcmp(G.Data(), whole.Data(), sizeof(double) * static_cast<std::size_t>(n) * hb), 0);
+        }
+    }
+}
+
 TEST(BandedSolver, MatrixMultiply12)
 {
     double A[13][13] = {}, B[13][13] = {}, R[13][13];
