@@ -3,7 +3,8 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libwxgtk3.2-dev
-          xvfb xauth libopenblas-dev calculix-ccx python3 python3-pil python3-ezdxf emf2svg locales)
+          xvfb xauth libopenblas-dev calculix-ccx python3 python3-pil python3-ezdxf emf2svg locales
+          fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

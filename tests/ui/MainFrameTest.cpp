@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/init.h>
 
 #include <chrono>
@@ -30,6 +31,8 @@ protected:
     {
         frame_->Destroy();
         wxTheApp->ProcessPendingEvents();
+        // The frame goes now, while the services it uses are still there.
+        wxTheApp->ProcessIdle();
         services_.reset();
     }
     std::unique_ptr<CWxServices> services_;
@@ -110,7 +113,7 @@ TEST_F(MainFrameTest, StopTwiceAndClosingDuringARunEndCleanly)
     ASSERT_TRUE(frame_->OpenModel(path));
     // Stop pressed twice, as two menu commands queued one after the other.
     frame_->RunModelChecker();
-    wxCommandEvent stop(wxEVT_MENU, wxID_HIGHEST + 2);
+    wxCommandEvent stop(wxEVT_MENU, ID_STOP_ANALYSIS);
     frame_->GetEventHandler()->AddPendingEvent(stop);
     frame_->GetEventHandler()->AddPendingEvent(stop);
     frame_->RunAnalysis();
@@ -129,11 +132,19 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    // The windows' profile goes to a folder of this run, never to the user's.
+    const auto config = std::filesystem::temp_directory_path() / ("quarb_ui_config_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(config);
+    ::setenv("XDG_CONFIG_HOME", (config / "config").c_str(), 1);
+    ::setenv("HOME", config.c_str(), 1);
     wxApp::SetInstance(new wxApp());
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();
+    wxInitAllImageHandlers();
     LoadReferenceData();
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
+    std::error_code ignored;
+    std::filesystem::remove_all(config, ignored);
     return result;
 }

@@ -1,18 +1,30 @@
 #include "app/ui/MainFrame.h"
 
+#include "app/ui/AboutDlg.h"
+#include "app/ui/MessageOptionsDlg.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
+#include "app/FileOpen.h"
 #include "view/ui/MainView.h"
 
+#include <wx/app.h>
+#include <wx/artprov.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/app.h>
-#include <wx/statusbr.h>
+#include <wx/printdlg.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/sizer.h>
+#include <wx/stdpaths.h>
+#include <wx/toolbar.h>
+
+const char* const CMainFrame::PaneNames[5] = {"edit", "details", "analysis", "debug", "dataviewer"};
 
 namespace {
-
-enum MenuId { ID_RUN_ANALYSIS = wxID_HIGHEST + 1, ID_STOP_ANALYSIS, ID_RUN_MODEL_CHECKER };
 
 wxString FromCore(const std::string& text) { return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
 std::string ToCore(const wxString& text)
@@ -35,32 +47,35 @@ wxListCtrl* MakeList(wxWindow* parent, const wxString& column)
     return list;
 }
 
+struct PaneSpec {
+    const char* name;
+    const char* caption;
+    int toggle;
+    const char* toggleLabel;
+};
+const PaneSpec kPanes[5] = {
+    {"edit", "Edit", ID_VIEW_EDIT, "Edit"},
+    {"details", "Details", ID_VIEW_DETAILS, "Details"},
+    {"analysis", "Analysis / Model Checker", ID_VIEW_ANALYSIS, "Analysis / Model Checker"},
+    {"debug", "Debug messages", ID_VIEW_DEBUGMESSAGES, "Debug Messages"},
+    {"dataviewer", "Data viewer", ID_VIEW_DATAVIEWER, "Data Viewer"},
+};
+
+wxBitmap Icon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); }
+
 } // namespace
 
 CMainFrame::CMainFrame(CWxServices& services)
-    : wxFrame(nullptr, wxID_ANY, "QUARB9", wxDefaultPosition, wxSize(1200, 800)), services_(services),
+    : wxFrame(nullptr, wxID_ANY, "QUARB9", wxDefaultPosition, wxSize(1400, 900)), services_(services),
       app_(std::make_unique<CApplication>())
 {
-    aui_.SetManagedWindow(this);
-    tree_ = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(280, 600),
-                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
-    lines_ = MakeList(this, "Line");
-    output_ = MakeList(this, "Analysis");
-    messages_ = MakeList(this, "Message");
-    aui_.AddPane(tree_, wxAuiPaneInfo().Name("model").Caption("Model").Left().BestSize(280, 600).CloseButton(false));
-    view_ = new CMainView(this);
-    aui_.AddPane(view_, wxAuiPaneInfo().Name("view").CenterPane());
-    aui_.AddPane(lines_, wxAuiPaneInfo().Name("lines").Caption("Lines").Right().BestSize(400, 600).CloseButton(false));
-    aui_.AddPane(output_, wxAuiPaneInfo().Name("analysis").Caption("Analysis").Bottom().BestSize(800, 200));
-    aui_.AddPane(messages_,
-                 wxAuiPaneInfo().Name("messages").Caption("Debug Messages").Bottom().Position(1).BestSize(400, 200));
-    aui_.Update();
-    BuildMenus();
-    CreateStatusBar();
+    recent_.Load();
+    BuildRibbon();
+    BuildPanes();
 
     services_.onTrace = [this](const std::string& line) {
-        const long row = messages_->GetItemCount();
-        messages_->InsertItem(row, wxString::Format("%ld: %s", row + 1, FromCore(line)));
+        messageLog_.Receive(line);
+        ShowMessageLines();
     };
     updates_ = std::make_unique<CUpdateRegistration>(
         app_->Updates(), [this](UpdateEvent event, std::intptr_t param) { OnUpdateEvent(event, param); });
@@ -70,6 +85,13 @@ CMainFrame::CMainFrame(CWxServices& services)
     // once the frame is gone.
     services_.onWorkerEvent = [this](UpdateEvent event, std::intptr_t param) { app_->Updates().PostEvent(event, param); };
     app_->Updates().SetPostNotifier([this] { CallAfter([this] { app_->Updates().DeliverPosted(); }); });
+    // A modified model is offered for saving before another replaces it or the program ends.
+    saveModified_ = [this] {
+        return app_->Document().SaveModified([this] {
+            wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+            return dialog.ShowModal() == wxID_OK ? ToCore(dialog.GetPath()) : std::string();
+        });
+    };
 
     tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
         auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(e.GetItem()));
@@ -81,8 +103,26 @@ CMainFrame::CMainFrame(CWxServices& services)
             return;
         }
         StopWorkers();
+        SaveLayout();
         e.Skip();
     });
+    // While a stop waits for a worker no command may start.
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!app_->IsStopping()); });
+    DragAcceptFiles(true);
+    Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& e) {
+        if (e.GetNumberOfFiles() > 0 && saveModified_()) OpenChosenFile(e.GetFiles()[0]);
+    });
+
+    wxAcceleratorEntry keys[] = {
+        {wxACCEL_CTRL, 'N', wxID_NEW},
+        {wxACCEL_CTRL, 'O', wxID_OPEN},
+        {wxACCEL_CTRL, 'S', wxID_SAVE},
+        {wxACCEL_NORMAL, WXK_F5, ID_RUN_ANALYSIS},
+        {wxACCEL_NORMAL, WXK_F1, ID_USERSGUIDE},
+    };
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
+    CreateStatusBar();
+    UpdateTitle();
 }
 
 CMainFrame::~CMainFrame()
@@ -97,63 +137,307 @@ CMainFrame::~CMainFrame()
     aui_.UnInit();
 }
 
-void CMainFrame::BuildMenus()
+void CMainFrame::BuildRibbon()
 {
-    auto* file = new wxMenu;
-    file->Append(wxID_NEW, "&New\tCtrl+N");
-    file->Append(wxID_OPEN, "&Open...\tCtrl+O");
-    file->Append(wxID_SAVE, "&Save\tCtrl+S");
-    file->Append(wxID_SAVEAS, "Save &As...");
-    file->AppendSeparator();
-    file->Append(wxID_EXIT, "E&xit");
-    auto* analysis = new wxMenu;
-    analysis->Append(ID_RUN_ANALYSIS, "Run Analysis\tF5");
-    analysis->Append(ID_STOP_ANALYSIS, "Stop Analysis");
-    analysis->AppendSeparator();
-    analysis->Append(ID_RUN_MODEL_CHECKER, "Run Model Checker");
-    auto* bar = new wxMenuBar;
-    bar->Append(file, "&File");
-    bar->Append(analysis, "&Analysis");
-    SetMenuBar(bar);
+    ribbon_ = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
+                                  wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS);
 
-    // While a stop waits for a worker no command may start.
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!app_->IsStopping()); });
-    // A modified model is offered for saving before another replaces it.
-    auto askSavePath = [this] {
-        wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        return dialog.ShowModal() == wxID_OK ? ToCore(dialog.GetPath()) : std::string();
+    auto* file = new wxRibbonPage(ribbon_, wxID_ANY, "File");
+    auto* documents = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "File"));
+    documents->AddButton(wxID_NEW, "New", Icon(wxART_NEW));
+    documents->AddButton(wxID_OPEN, "Open...", Icon(wxART_FILE_OPEN));
+    documents->AddButton(wxID_SAVE, "Save", Icon(wxART_FILE_SAVE));
+    documents->AddButton(wxID_SAVEAS, "Save As...", Icon(wxART_FILE_SAVE_AS));
+    documents->AddDropdownButton(ID_RECENT_DOCUMENTS, "Recent Documents", Icon(wxART_FOLDER_OPEN));
+    auto* print = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Print"));
+    print->AddButton(wxID_PRINT_SETUP, "Print Setup", Icon(wxART_PRINT));
+    auto* help = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Help"));
+    help->AddButton(ID_USERSGUIDE, "Users Guide", Icon(wxART_HELP_BOOK));
+    help->AddButton(wxID_ABOUT, "About QUARB", Icon(wxART_INFORMATION));
+    help->AddButton(wxID_EXIT, "Exit", Icon(wxART_QUIT));
+
+    auto* home = new wxRibbonPage(ribbon_, wxID_ANY, "Home");
+    viewButtons_ = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
+    for (const PaneSpec& pane : kPanes) viewButtons_->AddToggleButton(pane.toggle, pane.toggleLabel, Icon(wxART_LIST_VIEW));
+    viewButtons_->AddButton(ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", Icon(wxART_UNDO));
+
+    auto* tools = new wxRibbonPage(ribbon_, wxID_ANY, "Tools/Export");
+    auto* analysis = new wxRibbonButtonBar(new wxRibbonPanel(tools, wxID_ANY, "Analysis Tools"));
+    analysis->AddButton(ID_RUN_ANALYSIS, "Run Analysis", Icon(wxART_GO_FORWARD));
+    analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", Icon(wxART_CROSS_MARK));
+    analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
+    ribbon_->Realise();
+
+    // Ribbon buttons raise button events; the accelerators raise menu events.
+    auto on = [this](int id, std::function<void()> action) {
+        Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [action](wxRibbonButtonBarEvent&) { action(); }, id);
+        Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, id);
     };
-    saveModified_ = [this, askSavePath] { return app_->Document().SaveModified(askSavePath); };
+    on(wxID_NEW, [this] {
+        if (saveModified_()) NewModel();
+    });
+    on(wxID_OPEN, [this] {
+        if (!saveModified_()) return;
+        wxFileDialog dialog(this, "Open", "", "", "Quarb Files (*.Quarb,*.qrb)|*.Quarb;*.quarb;*.qrb;*.QRB",
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() == wxID_OK) OpenChosenFile(dialog.GetPath());
+    });
+    on(wxID_SAVE, [this] {
+        if (app_->PathName().empty())
+            SaveAs();
+        else
+            app_->Save(app_->PathName());
+    });
+    on(wxID_SAVEAS, [this] { SaveAs(); });
+    on(wxID_PRINT_SETUP, [this] {
+        wxPageSetupDialog dialog(this);
+        dialog.ShowModal();
+    });
+    on(ID_USERSGUIDE, [this] { ShowUsersGuide(); });
+    on(wxID_ABOUT, [this] { ShowAbout(); });
+    on(wxID_EXIT, [this] { Close(); });
+    on(ID_BUTTON_RESTOREWINDOWPOSITIONS3, [this] { RestoreWindowPositions(); });
+    on(ID_RUN_ANALYSIS, [this] { RunAnalysis(); });
+    on(ID_STOP_ANALYSIS, [this] { app_->StopAnalysis(); });
+    on(ID_RUN_MODEL_CHECKER, [this] { RunModelChecker(); });
+    for (const PaneSpec& pane : kPanes) {
+        const wxString name = pane.name;
+        on(pane.toggle, [this, name] { TogglePane(name); });
+    }
+    Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, [this](wxRibbonButtonBarEvent& e) { ShowRecentMenu(e.GetBar()); },
+         ID_RECENT_DOCUMENTS);
+    Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& e) { ShowRecentMenu(e.GetBar()); },
+         ID_RECENT_DOCUMENTS);
     Bind(wxEVT_MENU,
-         [this](wxCommandEvent&) {
-             if (saveModified_()) NewModel();
+         [this](wxCommandEvent& e) {
+             const std::size_t index = static_cast<std::size_t>(e.GetId() - ID_RECENT_FIRST);
+             if (index < recent_.Entries().size() && saveModified_()) OpenChosenFile(FromCore(recent_.Entries()[index]));
          },
-         wxID_NEW);
-    Bind(wxEVT_MENU,
-         [this](wxCommandEvent&) {
-             if (!saveModified_()) return;
-             wxFileDialog dialog(this, "Open", "", "", "Quarb Files (*.quarb)|*.quarb;*.Quarb|All Files (*.*)|*.*",
-                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-             if (dialog.ShowModal() == wxID_OK) OpenModel(dialog.GetPath());
-         },
-         wxID_OPEN);
-    auto saveAs = [this] {
-        wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        if (dialog.ShowModal() == wxID_OK) app_->Save(ToCore(dialog.GetPath()));
-    };
-    Bind(wxEVT_MENU,
-         [this, saveAs](wxCommandEvent&) {
-             if (app_->PathName().empty())
-                 saveAs();
-             else
-                 app_->Save(app_->PathName());
-         },
-         wxID_SAVE);
-    Bind(wxEVT_MENU, [saveAs](wxCommandEvent&) { saveAs(); }, wxID_SAVEAS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunAnalysis(); }, ID_RUN_ANALYSIS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { app_->StopAnalysis(); }, ID_STOP_ANALYSIS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunModelChecker(); }, ID_RUN_MODEL_CHECKER);
+         ID_RECENT_FIRST, ID_RECENT_FIRST + CRecentFiles::MaxEntries - 1);
+}
+
+void CMainFrame::BuildPanes()
+{
+    aui_.SetManagedWindow(this);
+    // The ribbon sits above every pane.
+    aui_.AddPane(ribbon_, wxAuiPaneInfo().Name("ribbon").Top().Layer(10).CaptionVisible(false).Floatable(false)
+                              .Movable(false).CloseButton(false).PaneBorder(false).DockFixed()
+                              .MinSize(-1, ribbon_->GetBestSize().y).BestSize(-1, ribbon_->GetBestSize().y));
+
+    // The Edit pane: the model tree over the lines of the chosen node.
+    auto* edit = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(280, 600));
+    tree_ = new wxTreeCtrl(edit, wxID_ANY, wxDefaultPosition, wxSize(280, 300),
+                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
+    lines_ = MakeList(edit, "Line");
+    auto* editSizer = new wxBoxSizer(wxVERTICAL);
+    editSizer->Add(tree_, 1, wxEXPAND);
+    editSizer->Add(lines_, 1, wxEXPAND);
+    edit->SetSizer(editSizer);
+    view_ = new CMainView(this);
+
+    auto* details = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+
+    auto* analysis = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    auto* analysisTools = new wxToolBar(analysis, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
+    analysisTools->AddTool(ID_RUN_ANALYSIS, "Run Analysis", wxArtProvider::GetBitmap(wxART_GO_FORWARD, wxART_TOOLBAR),
+                           "Run Analysis");
+    analysisTools->AddTool(ID_STOP_ANALYSIS, "Stop Analysis", wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_TOOLBAR),
+                           "Stop Analysis");
+    analysisTools->AddTool(ID_RUN_MODEL_CHECKER, "Run Model Checker",
+                           wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_TOOLBAR), "Run Model Checker");
+    analysisTools->Realize();
+    output_ = MakeList(analysis, "Output");
+    auto* analysisSizer = new wxBoxSizer(wxVERTICAL);
+    analysisSizer->Add(analysisTools, 0, wxEXPAND);
+    analysisSizer->Add(output_, 1, wxEXPAND);
+    analysis->SetSizer(analysisSizer);
+    analysisTools->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) {
+        if (e.GetId() == ID_RUN_ANALYSIS) RunAnalysis();
+        if (e.GetId() == ID_STOP_ANALYSIS) app_->StopAnalysis();
+        if (e.GetId() == ID_RUN_MODEL_CHECKER) RunModelChecker();
+    });
+
+    auto* debug = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    auto* debugTools = new wxToolBar(debug, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
+    debugTools->AddTool(ID_MESSAGE_OPTIONS, "Options", wxArtProvider::GetBitmap(wxART_EXECUTABLE_FILE, wxART_TOOLBAR),
+                        "Message Options");
+    debugTools->AddTool(ID_MESSAGE_ERASE, "Erase", wxArtProvider::GetBitmap(wxART_DELETE, wxART_TOOLBAR),
+                        "Erase stored lines");
+    debugTools->Realize();
+    messages_ = new wxListBox(debug, 1226, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                              wxLB_EXTENDED | wxLB_HSCROLL | wxLB_NEEDED_SB);
+    messages_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
+    auto* debugSizer = new wxBoxSizer(wxVERTICAL);
+    debugSizer->Add(debugTools, 0, wxEXPAND);
+    debugSizer->Add(messages_, 1, wxEXPAND);
+    debug->SetSizer(debugSizer);
+    debugTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) {
+        messageLog_.EraseStored();
+        ShowMessageLines();
+    }, ID_MESSAGE_ERASE);
+    debugTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { ShowMessageOptions(); }, ID_MESSAGE_OPTIONS);
+    messages_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ShowMessageOptions(); });
+    messageLog_.LoadOptions();
+
+    auto* dataViewer = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(600, 180));
+
+    wxWindow* windows[5] = {edit, details, analysis, debug, dataViewer};
+    for (int i = 0; i < 5; ++i)
+        aui_.AddPane(windows[i], wxAuiPaneInfo().Name(kPanes[i].name).Caption(kPanes[i].caption).BestSize(300, 220)
+                                     .MinSize(120, 80).FloatingSize(250, 250).Gripper(false));
+    aui_.AddPane(view_, wxAuiPaneInfo().Name("view").CenterPane());
+    aui_.GetPane("edit").BestSize(280, 600);
+    aui_.GetPane("dataviewer").BestSize(800, 180);
+    DockDefault();
+
+    // The layout the user left, when there is one.
+    const std::string layout = Profile().GetString("Workspace", "Layout", "");
+    if (!layout.empty()) aui_.LoadPerspective(FromCore(layout), false);
+    for (const PaneSpec& pane : kPanes) aui_.GetPane(pane.name).Caption(pane.caption);
+    aui_.GetPane("ribbon").Show();
+    aui_.GetPane("view").Show();
+    aui_.Update();
+
+    Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& e) {
+        e.Skip();
+        CallAfter([this] { SyncToggles(); });
+    });
+    SyncToggles();
+}
+
+// Edit on the left; Details, Analysis / Model Checker and Debug messages stacked
+// on the right in that order; Data viewer along the bottom.
+void CMainFrame::DockDefault()
+{
+    aui_.GetPane("edit").Left().Layer(0).Row(0).Position(0).Dock().Show();
+    aui_.GetPane("details").Right().Layer(0).Row(0).Position(0).Dock().Show();
+    aui_.GetPane("analysis").Right().Layer(0).Row(0).Position(1).Dock().Show();
+    aui_.GetPane("debug").Right().Layer(0).Row(0).Position(2).Dock().Show();
+    aui_.GetPane("dataviewer").Bottom().Layer(1).Row(0).Position(0).Dock().Show();
+}
+
+bool CMainFrame::ToggleChecked(int id) const
+{
+    const auto it = toggleChecks_.find(id);
+    return it != toggleChecks_.end() && it->second;
+}
+
+void CMainFrame::SyncToggles()
+{
+    for (const PaneSpec& pane : kPanes) {
+        const bool shown = aui_.GetPane(pane.name).IsShown();
+        toggleChecks_[pane.toggle] = shown;
+        viewButtons_->ToggleButton(pane.toggle, shown);
+    }
+}
+
+void CMainFrame::TogglePane(const wxString& name)
+{
+    wxAuiPaneInfo& pane = aui_.GetPane(name);
+    if (!pane.IsOk()) return;
+    const bool show = !pane.IsShown();
+    pane.Show(show);
+    aui_.Update();
+    if (show) pane.window->SetFocus();
+    SyncToggles();
+}
+
+void CMainFrame::RestoreWindowPositions()
+{
+    if (AskMessage("Restore windows to their default positions?", MessageButtons::YesNo, MessageIcon::Question) !=
+        MessageResult::Yes)
+        return;
+    for (const PaneSpec& spec : kPanes)
+        aui_.GetPane(spec.name).Float().Show().FloatingPosition(100, 100).FloatingSize(250, 250);
+    aui_.Update();
+    DockDefault();
+    aui_.Update();
+    SyncToggles();
+    SaveLayout();
+}
+
+void CMainFrame::ShowMessageLines()
+{
+    const StringList& shown = messageLog_.Shown();
+    bool same = messages_->GetCount() == shown.size();
+    for (std::size_t i = 0; same && i < shown.size(); ++i)
+        same = messages_->GetString(static_cast<unsigned>(i)) == FromCore(shown[i]);
+    if (same) return;
+    messages_->Freeze();
+    messages_->Clear();
+    for (const std::string& line : shown) messages_->Append(FromCore(line));
+    if (!shown.empty()) messages_->EnsureVisible(static_cast<int>(shown.size()) - 1);
+    messages_->Thaw();
+}
+
+void CMainFrame::ShowMessageOptions()
+{
+    CMessageOptionsDlg dialog(this);
+    if (dialog.ShowModal() != wxID_OK) return;
+    messageLog_.LoadOptions();
+    ShowMessageLines();
+}
+
+void CMainFrame::SaveLayout() { Profile().WriteString("Workspace", "Layout", ToCore(aui_.SavePerspective())); }
+
+void CMainFrame::ShowAbout()
+{
+    CAboutDlg about(this);
+    about.ShowModal();
+}
+
+void CMainFrame::ShowUsersGuide() { OpenUsersGuide(ToCore(wxStandardPaths::Get().GetExecutablePath())); }
+
+std::vector<wxString> CMainFrame::RecentDocumentLabels() const
+{
+    std::vector<wxString> labels;
+    int n = 0;
+    for (const std::string& path : recent_.Entries()) labels.push_back(wxString::Format("&%d %s", ++n, FromCore(path)));
+    return labels;
+}
+
+void CMainFrame::ShowRecentMenu(wxWindow* at)
+{
+    wxMenu menu("Recent Documents");
+    const std::vector<wxString> labels = RecentDocumentLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i) menu.Append(ID_RECENT_FIRST + static_cast<int>(i), labels[i]);
+    if (labels.empty()) menu.Append(wxID_ANY, "(none)")->Enable(false);
+    if (at)
+        at->PopupMenu(&menu);
+    else
+        PopupMenu(&menu);
+}
+
+void CMainFrame::SaveAs()
+{
+    wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return;
+    if (app_->Save(ToCore(dialog.GetPath()))) {
+        recent_.Add(ToCore(dialog.GetPath()));
+        recent_.Save();
+        UpdateTitle();
+    }
+}
+
+bool CMainFrame::OpenChosenFile(const wxString& path)
+{
+    const std::string oldPath = ToCore(path);
+    if (!IsOldModelFile(oldPath)) return OpenModel(path);
+    if (AskMessage(kConvertOldFileQuestion, MessageButtons::OkCancel, MessageIcon::Warning) != MessageResult::Ok)
+        return false;
+    const wxString proposed = FromCore(ConvertedFileName(oldPath));
+    wxString newPath;
+    if (chooseConvertedPath) {
+        newPath = chooseConvertedPath(proposed);
+    } else {
+        wxFileDialog dialog(this, wxFileSelectorPromptStr, wxFileName(path).GetPath(), proposed,
+                            "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dialog.ShowModal() == wxID_OK) newPath = dialog.GetPath();
+    }
+    // A cancelled prompt or a failed conversion (which has shown its reason) opens nothing.
+    if (newPath.empty() || !ConvertOldModelFile(oldPath, ToCore(newPath))) return false;
+    return OpenModel(newPath);
 }
 
 bool CMainFrame::OpenModel(const wxString& path)
@@ -161,8 +445,10 @@ bool CMainFrame::OpenModel(const wxString& path)
     ModelFileCheckResult check;
     const bool read = app_->Open(ToCore(path), check);
     if (!read) return false;
+    recent_.Add(ToCore(path));
+    recent_.Save();
     RebuildTree();
-    SetTitle("QUARB9 - " + path);
+    UpdateTitle();
     view_->modelPath = ToCore(path);
     ShowModelInView();
     if (check.showErrorList) {
@@ -175,9 +461,17 @@ bool CMainFrame::OpenModel(const wxString& path)
 void CMainFrame::NewModel()
 {
     if (!app_->New()) return;
-    SetTitle("QUARB9 - untitled");
+    UpdateTitle();
     RebuildTree();
     ShowModelInView();
+}
+
+// The document's name before the program's name.
+void CMainFrame::UpdateTitle()
+{
+    const std::string path = app_->PathName();
+    const wxString name = path.empty() ? wxString("Untitled") : wxFileName(FromCore(path)).GetFullName();
+    SetTitle(name + " - QUARB9");
 }
 
 void CMainFrame::RebuildTree()

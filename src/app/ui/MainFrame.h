@@ -1,58 +1,123 @@
 #pragma once
-// The main window: the model tree on the left, the lines of the selected part of
-// the model in the middle, the analysis output and the debug messages below.
-// It talks only to the application object: its commands, its model browser and
-// its update manager; the colours of output lines come with the lines.
+// The main window: a ribbon (File, Home and Tools/Export pages) over five
+// docking panes in their default places (Edit left; Details, Analysis / Model
+// Checker and Debug messages stacked on the right; Data viewer at the bottom)
+// around the lines of the selected part of the model. The layout is kept in the
+// profile section "Workspace"; the recent documents in the program's own list.
+// It talks only to the application object and to the core's rules.
 
 #include "app/Application.h"
+#include "app/MainWindowRules.h"
+#include "app/MessageLog.h"
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/treectrl.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class CWxServices;
 class CMainView;
+class wxRibbonBar;
+class wxRibbonButtonBar;
+
+// Command ids of the frame (the pane toggles keep their own ids).
+enum MainFrameCommand {
+    ID_VIEW_EDIT = 32777,
+    ID_VIEW_DEBUGMESSAGES = 32800,
+    ID_VIEW_DETAILS = 59411,
+    ID_VIEW_ANALYSIS = 32811,
+    ID_VIEW_DATAVIEWER = 32805,
+    ID_BUTTON_RESTOREWINDOWPOSITIONS3 = 32914,
+    ID_USERSGUIDE = 32784,
+    ID_RECENT_DOCUMENTS = 32950,
+    ID_RUN_ANALYSIS = 32951,
+    ID_STOP_ANALYSIS = 32952,
+    ID_RUN_MODEL_CHECKER = 32953,
+    ID_MESSAGE_OPTIONS = 40028,
+    ID_MESSAGE_ERASE = 40029,
+    ID_RECENT_FIRST = 33000, // 16 entries from here
+};
 
 class CMainFrame : public wxFrame {
 public:
     explicit CMainFrame(CWxServices& services);
     ~CMainFrame() override;
 
+    // Opens a model file as the document (no questions); false when it was not read.
     bool OpenModel(const wxString& path);
+    // File Open's work after the file was chosen: an older model file is asked
+    // about, converted to the file the user names and opened; others are opened.
+    bool OpenChosenFile(const wxString& path);
     void NewModel();
+    void RunAnalysis();
+    void RunModelChecker();
+
+    // The five panes by name: "edit", "details", "analysis", "debug", "dataviewer".
+    static const char* const PaneNames[5];
+    void TogglePane(const wxString& name);
+    // Asks, and on Yes puts the panes back in their default places.
+    void RestoreWindowPositions();
+    void ShowAbout();
+    void ShowUsersGuide();
+
     // Test access.
     wxTreeCtrl* Tree() const { return tree_; }
     wxListCtrl* Lines() const { return lines_; }
     CMainView* View() const { return view_; }
     wxListCtrl* AnalysisOutput() const { return output_; }
+    wxListBox* DebugList() const { return messages_; }
+    CMessageLog& MessageLog() { return messageLog_; }
+    wxRibbonBar* Ribbon() const { return ribbon_; }
+    wxAuiManager& Panes() { return aui_; }
+    // The check mark the ribbon shows on a pane toggle.
+    bool ToggleChecked(int id) const;
+    const CRecentFiles& RecentFiles() const { return recent_; }
+    // Labels of the Recent Documents menu, newest first.
+    std::vector<wxString> RecentDocumentLabels() const;
     CModelDocument& Document() { return app_->Document(); }
     CApplication& App() { return *app_; }
-    void RunAnalysis();
-    void RunModelChecker();
     bool AnalysisRunning() const { return app_->IsAnalysisRunning(); }
     bool CheckerRunning() const { return app_->IsCheckerRunning(); }
+    // Asks for the converted file's path (a save dialog unless a test replaces it);
+    // empty when cancelled.
+    std::function<wxString(const wxString& proposedName)> chooseConvertedPath;
 
 private:
-    void BuildMenus();
+    void BuildRibbon();
+    void BuildPanes();
+    void DockDefault();
+    void SyncToggles();
+    void SaveLayout();
+    void ShowMessageLines();
+    void ShowMessageOptions();
     void RebuildTree();
     void ShowLines(const ModelTreeNode& node);
     void AddOutputLine(const ProgressLine& line);
     void OnUpdateEvent(UpdateEvent event, std::intptr_t param);
     void StopWorkers();
+    void UpdateTitle();
+    void ShowRecentMenu(wxWindow* at);
+    void SaveAs();
 
     CWxServices& services_;
     wxAuiManager aui_;
+    wxRibbonBar* ribbon_ = nullptr;
+    wxRibbonButtonBar* viewButtons_ = nullptr;
+    std::map<int, bool> toggleChecks_;
     wxTreeCtrl* tree_ = nullptr;
     wxListCtrl* lines_ = nullptr;
     // The plot of the open model, in the centre.
     CMainView* view_ = nullptr;
     void ShowModelInView();
     wxListCtrl* output_ = nullptr;
-    wxListCtrl* messages_ = nullptr;
+    wxListBox* messages_ = nullptr;
+    CMessageLog messageLog_;
+    CRecentFiles recent_;
     std::unique_ptr<CApplication> app_;
     // Declared after app_, so it leaves the update manager before the manager goes.
     std::unique_ptr<CUpdateRegistration> updates_;

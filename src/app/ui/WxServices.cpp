@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/fileconf.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/thread.h>
@@ -50,11 +51,30 @@ MessageResult ShowOnUiThread(const std::string& text, MessageButtons buttons, Me
 } // namespace
 
 struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEventService, IShellService {
-    explicit Impl(CWxServices& owner) : owner(owner)
+    explicit Impl(CWxServices& owner) : owner(owner), file(CWxServices::ProfileFile())
     {
-        const wxString folder = wxStandardPaths::Get().GetUserConfigDir();
-        config = std::make_unique<wxFileConfig>("QUARB9", "Tarnvale", folder + "/quarb9.ini", wxEmptyString,
-                                                wxCONFIG_USE_LOCAL_FILE);
+        wxFileName::Mkdir(wxFileName(file).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        config = std::make_unique<wxFileConfig>("QUARB9", "Tarnvale", file, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    }
+
+    // "/section/name" with every "/" inside the section or name escaped, so that
+    // neither ever opens a nested group.
+    static wxString Key(const std::string& section, const std::string& name)
+    {
+        return "/" + Escape(FromCore(section)) + "/" + Escape(FromCore(name));
+    }
+    static wxString Escape(const wxString& part)
+    {
+        wxString escaped;
+        for (wxUniChar c : part) {
+            if (c == '%')
+                escaped += "%25";
+            else if (c == '/')
+                escaped += "%2F";
+            else
+                escaped += c;
+        }
+        return escaped;
     }
 
     MessageResult Show(const std::string& text, MessageButtons buttons, MessageIcon icon) override
@@ -82,31 +102,32 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
     void Trace(const std::string& line) override
     {
         if (!wxTheApp) return;
-        wxTheApp->CallAfter([this, line] {
-            if (owner.onTrace) owner.onTrace(line);
+        // Queued lines may run after these services have gone (a test's, or at exit).
+        wxTheApp->CallAfter([this, alive = alive, line] {
+            if (*alive && owner.onTrace) owner.onTrace(line);
         });
     }
 
     std::string GetString(const std::string& section, const std::string& name, const std::string& fallback) override
     {
         wxString value;
-        if (!config->Read("/" + FromCore(section) + "/" + FromCore(name), &value)) return fallback;
+        if (!config->Read(Key(section, name), &value)) return fallback;
         return ToCore(value);
     }
     void WriteString(const std::string& section, const std::string& name, const std::string& value) override
     {
-        config->Write("/" + FromCore(section) + "/" + FromCore(name), FromCore(value));
+        config->Write(Key(section, name), FromCore(value));
         config->Flush();
     }
     int GetInt(const std::string& section, const std::string& name, int fallback) override
     {
         long value = fallback;
-        config->Read("/" + FromCore(section) + "/" + FromCore(name), &value, fallback);
+        config->Read(Key(section, name), &value, fallback);
         return static_cast<int>(value);
     }
     void WriteInt(const std::string& section, const std::string& name, int value) override
     {
-        config->Write("/" + FromCore(section) + "/" + FromCore(name), static_cast<long>(value));
+        config->Write(Key(section, name), static_cast<long>(value));
         config->Flush();
     }
 
@@ -119,8 +140,8 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         } else if (owner.onWorkerEvent) {
             owner.onWorkerEvent(event, param);
         } else if (wxTheApp) {
-            wxTheApp->CallAfter([this, event, param] {
-                if (owner.onEvent) owner.onEvent(event, param);
+            wxTheApp->CallAfter([this, alive = alive, event, param] {
+                if (*alive && owner.onEvent) owner.onEvent(event, param);
             });
         }
     }
@@ -137,7 +158,12 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         return wxExecute(pointers.data(), wxEXEC_ASYNC) != 0;
     }
 
+    ~Impl() override { *alive = false; }
+
     CWxServices& owner;
+    // False once these services are gone; read and written on the user-interface thread.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    wxString file;
     std::unique_ptr<wxConfigBase> config;
 };
 
@@ -147,3 +173,14 @@ CWxServices::CWxServices() : impl_(std::make_unique<Impl>(*this))
 }
 
 CWxServices::~CWxServices() { InstallServices(previous_); }
+
+wxString CWxServices::ProfileFile()
+{
+    // The user's config folder of the XDG convention, never the home folder itself.
+    wxString folder;
+    if (!wxGetEnv("XDG_CONFIG_HOME", &folder) || folder.empty() || !wxIsAbsolutePath(folder))
+        folder = wxGetHomeDir() + "/.config";
+    return folder + "/quarb9/quarb9.ini";
+}
+
+wxString CWxServices::ProfilePath() const { return impl_->file; }

@@ -6,6 +6,8 @@
 
 #include "model/Services.h"
 
+#include <wx/string.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +20,10 @@ public:
     ~CWxServices();
     CWxServices(const CWxServices&) = delete;
     CWxServices& operator=(const CWxServices&) = delete;
+
+    // The profile file: "quarb9/quarb9.ini" under $XDG_CONFIG_HOME, else ~/.config.
+    static wxString ProfileFile();
+    wxString ProfilePath() const;
 
     // Receivers on the user-interface thread; set by the main frame.
     std::function<void(const std::string&)> onTrace;

@@ -1,0 +1,420 @@
+// The main window's frame: ribbon pages, the five panes in their default docks
+// with their toggles, Restore window positions, recent documents, older model
+// files, the checker's error list, the About box's placement, the users guide,
+// the profile folder and a decimal-comma locale.
+#include "app/MainWindowRules.h"
+#include "app/FileOpen.h"
+#include "app/ui/AboutDlg.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/MessageOptionsDlg.h"
+#include "app/ui/QuarbGraph.h"
+#include "app/ui/WxServices.h"
+#include "model/NumberText.h"
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/checklst.h>
+#include <wx/textctrl.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/page.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A folder of the running test and process.
+fs::path TestFolder()
+{
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path folder = fs::temp_directory_path() / ("quarb_mainwindow_" + std::to_string(::getpid()) + "_" + test);
+    fs::create_directories(folder);
+    return folder;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+// The real windows with fake message and shell services over them (the profile
+// stays the real one, under the test run's own config folder).
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        services_ = std::make_unique<CWxServices>();
+        ServiceSet set = CurrentServices();
+        set.messages = &messages_;
+        set.shell = &shell_;
+        previous_ = InstallServices(set);
+        frame_ = new CMainFrame(*services_);
+        frame_->Show();
+        Settle();
+        folder_ = TestFolder();
+    }
+    void TearDown() override
+    {
+        frame_->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        // The frame goes now, while the services it uses are still there.
+        wxTheApp->ProcessIdle();
+        InstallServices(previous_);
+        services_.reset();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    std::unique_ptr<CWxServices> services_;
+    FakeMessages messages_;
+    FakeShell shell_;
+    ServiceSet previous_;
+    CMainFrame* frame_ = nullptr;
+    fs::path folder_;
+};
+
+// Switches every category off again for the next test.
+void MessageLogOff()
+{
+    std::string error;
+    CMessageLog::SaveOptions({}, 30, error);
+}
+
+const fs::path kSample = fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb";
+
+// Distinct colours in a rectangle of a picture (sampled every other pixel).
+std::size_t Colours(const wxImage& image, const wxRect& area)
+{
+    std::set<unsigned long> colours;
+    const wxRect r = area.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+    for (int y = r.y; y < r.GetBottom(); y += 2)
+        for (int x = r.x; x < r.GetRight(); x += 2)
+            colours.insert((static_cast<unsigned long>(image.GetRed(x, y)) << 16) |
+                           (static_cast<unsigned long>(image.GetGreen(x, y)) << 8) | image.GetBlue(x, y));
+    return colours.size();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, SampleTowerFrameHasItsRibbonPanesTogglesAndRestoresTheLayout)
+{
+    ASSERT_TRUE(frame_->OpenModel(kSample.string()));
+    Settle();
+    EXPECT_EQ(frame_->GetTitle(), "suspension-tower.quarb - QUARB9");
+
+    wxRibbonBar* ribbon = frame_->Ribbon();
+    ASSERT_EQ(ribbon->GetPageCount(), 3u);
+    EXPECT_EQ(ribbon->GetPage(0)->GetLabel(), "File");
+    EXPECT_EQ(ribbon->GetPage(1)->GetLabel(), "Home");
+    EXPECT_EQ(ribbon->GetPage(2)->GetLabel(), "Tools/Export");
+
+    struct Dock {
+        const char* pane;
+        int direction;
+        int position;
+        int toggle;
+    } docks[] = {
+        {"edit", wxAUI_DOCK_LEFT, 0, ID_VIEW_EDIT},
+        {"details", wxAUI_DOCK_RIGHT, 0, ID_VIEW_DETAILS},
+        {"analysis", wxAUI_DOCK_RIGHT, 1, ID_VIEW_ANALYSIS},
+        {"debug", wxAUI_DOCK_RIGHT, 2, ID_VIEW_DEBUGMESSAGES},
+        {"dataviewer", wxAUI_DOCK_BOTTOM, 0, ID_VIEW_DATAVIEWER},
+    };
+    auto expectDefault = [&] {
+        for (const Dock& d : docks) {
+            SCOPED_TRACE(d.pane);
+            const wxAuiPaneInfo& pane = frame_->Panes().GetPane(d.pane);
+            ASSERT_TRUE(pane.IsOk());
+            EXPECT_TRUE(pane.IsShown());
+            EXPECT_TRUE(pane.IsDocked());
+            EXPECT_EQ(pane.dock_direction, d.direction);
+            EXPECT_EQ(pane.dock_pos, d.position);
+            EXPECT_TRUE(frame_->ToggleChecked(d.toggle));
+        }
+        // The right-hand panes share one row, stacked top to bottom.
+        const wxAuiPaneInfo& details = frame_->Panes().GetPane("details");
+        const wxAuiPaneInfo& debug = frame_->Panes().GetPane("debug");
+        EXPECT_EQ(details.dock_row, debug.dock_row);
+        EXPECT_EQ(details.dock_layer, debug.dock_layer);
+    };
+    expectDefault();
+
+    // A picture of the frame: the ribbon and the panes are drawn.
+    {
+        const wxRect screen = frame_->GetScreenRect();
+        wxBitmap picture(screen.width, screen.height, 24);
+        wxMemoryDC memory(picture);
+        wxScreenDC source;
+        memory.Blit(0, 0, screen.width, screen.height, &source, screen.x, screen.y);
+        memory.SelectObject(wxNullBitmap);
+        const wxImage image = picture.ConvertToImage();
+        const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / "main_frame.png";
+        ASSERT_TRUE(image.SaveFile(png.string(), wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(wxImage(png.string()).GetSize(), screen.GetSize());
+        auto within = [&](wxWindow* window) {
+            wxRect r = window->GetScreenRect();
+            r.Offset(-screen.x, -screen.y);
+            return r;
+        };
+        EXPECT_GT(Colours(image, within(ribbon)), 3u);
+        // Each pane with its caption bar above it.
+        for (const char* name : {"edit", "details", "analysis", "debug", "dataviewer"}) {
+            SCOPED_TRACE(name);
+            wxRect r = within(frame_->Panes().GetPane(name).window);
+            r.y -= 24;
+            r.height += 24;
+            EXPECT_GT(Colours(image, r), 2u);
+        }
+    }
+
+    // Hiding and showing a pane.
+    frame_->TogglePane("details");
+    Settle();
+    EXPECT_FALSE(frame_->Panes().GetPane("details").IsShown());
+    EXPECT_FALSE(frame_->ToggleChecked(ID_VIEW_DETAILS));
+    frame_->TogglePane("details");
+    EXPECT_TRUE(frame_->Panes().GetPane("details").IsShown());
+    EXPECT_TRUE(frame_->ToggleChecked(ID_VIEW_DETAILS));
+
+    // Move things about; No changes nothing, Yes puts every pane back.
+    frame_->Panes().GetPane("edit").Float();
+    frame_->Panes().GetPane("dataviewer").Left();
+    frame_->Panes().Update();
+    frame_->TogglePane("debug");
+    messages_.answers = {MessageResult::No};
+    frame_->RestoreWindowPositions();
+    EXPECT_TRUE(frame_->Panes().GetPane("edit").IsFloating());
+    EXPECT_FALSE(frame_->Panes().GetPane("debug").IsShown());
+    messages_.answers = {MessageResult::Yes};
+    frame_->RestoreWindowPositions();
+    Settle();
+    ASSERT_EQ(messages_.Texts().size(), 2u);
+    EXPECT_EQ(messages_.Texts()[1], "Restore windows to their default positions?");
+    expectDefault();
+    EXPECT_FALSE(services_->ProfilePath().empty());
+}
+
+TEST_F(MainWindowTest, RecentDocumentsShowTheNewestFirst)
+{
+    const fs::path first = folder_ / "first.quarb";
+    const fs::path second = folder_ / "second.quarb";
+    fs::copy_file(kSample, first);
+    fs::copy_file(kSample, second);
+    ASSERT_TRUE(frame_->OpenModel(first.string()));
+    ASSERT_TRUE(frame_->OpenModel(second.string()));
+    const std::vector<wxString> labels = frame_->RecentDocumentLabels();
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0], "&1 " + second.string());
+    EXPECT_EQ(labels[1], "&2 " + first.string());
+    // The list is the program's own, kept in the profile.
+    CRecentFiles kept;
+    kept.Load();
+    EXPECT_EQ(kept.Entries()[0], second.string());
+}
+
+TEST_F(MainWindowTest, OlderModelFileIsAskedAboutConvertedAndOpenedAndAFailureKeepsTheModel)
+{
+    const fs::path old = folder_ / "Tower8.QRB";
+    fs::copy_file(fs::path(QUARB_FIXTURES_DIR) / "version8_tower.qrb", old);
+    wxString proposed;
+    const fs::path converted = folder_ / "chosen.quarb";
+    frame_->chooseConvertedPath = [&](const wxString& name) {
+        proposed = name;
+        return wxString(converted.string());
+    };
+    frame_->OpenChosenFile(old.string());
+    ASSERT_FALSE(messages_.shown.empty());
+    EXPECT_EQ(messages_.shown[0].text, kConvertOldFileQuestion);
+    EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(proposed, "Tower8.quarb");
+    EXPECT_TRUE(fs::exists(converted));
+    EXPECT_EQ(frame_->GetTitle(), "chosen.quarb - QUARB9");
+    EXPECT_EQ(frame_->App().PathName(), converted.string());
+
+    // Cancel: nothing is converted.
+    messages_.shown.clear();
+    messages_.answers = {MessageResult::Cancel};
+    bool asked = false;
+    frame_->chooseConvertedPath = [&](const wxString&) {
+        asked = true;
+        return wxString((folder_ / "never.quarb").string());
+    };
+    EXPECT_FALSE(frame_->OpenChosenFile(old.string()));
+    EXPECT_FALSE(asked);
+
+    // A conversion that fails shows its reason and keeps the model and the title.
+    messages_.shown.clear();
+    const fs::path missing = folder_ / "absent.qrb";
+    frame_->chooseConvertedPath = [&](const wxString&) { return wxString((folder_ / "absent.quarb").string()); };
+    EXPECT_FALSE(frame_->OpenChosenFile(missing.string()));
+    ASSERT_EQ(messages_.shown.size(), 2u);
+    EXPECT_FALSE(messages_.shown[1].text.empty());
+    EXPECT_EQ(frame_->GetTitle(), "chosen.quarb - QUARB9");
+    EXPECT_EQ(frame_->App().PathName(), converted.string());
+    EXPECT_FALSE(fs::exists(folder_ / "absent.quarb"));
+}
+
+TEST_F(MainWindowTest, TheErrorListShowsTheCheckersLines)
+{
+    const fs::path path = folder_ / "broken.quarb";
+    std::ofstream(path, std::ios::binary) << "QUARB Input File - Version 9\r\n"
+                                             "General Info = T; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
+                                             "Analysis = Truss;\r\n"
+                                             "Body = B1;\r\n"
+                                             "Joint = 1; ICD = 4; X = abc; Y = 0; Z = 0;\r\n"
+                                             "Member = A; IQ = 15; JtA = 1; JtB = 99;\r\n"
+                                             "Component Configuration = C1; Body = B1;\r\n";
+    messages_.answers = {MessageResult::Yes, MessageResult::Yes};
+    EXPECT_FALSE(frame_->OpenModel(path.string()));
+    wxListCtrl* list = frame_->AnalysisOutput();
+    ASSERT_GT(list->GetItemCount(), 0);
+    bool red = false;
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        if (list->GetItemTextColour(row) == *wxRED) red = true;
+    EXPECT_TRUE(red);
+}
+
+TEST_F(MainWindowTest, AboutBoxReopensAtItsSavedPlacement)
+{
+    wxRect placed;
+    {
+        CAboutDlg about(frame_);
+        about.Show();
+        Settle();
+        about.SetSize(150, 120, about.GetMinSize().x + 100, about.GetMinSize().y + 80);
+        Settle();
+        placed = about.GetRect();
+    }
+    EXPECT_EQ(Profile().GetString("About", "WindowSize", ""),
+              Format("%d,%d,%d,%d,1,0", placed.x, placed.y, placed.GetRight() + 1, placed.GetBottom() + 1));
+    CAboutDlg again(frame_);
+    EXPECT_EQ(again.GetSize(), placed.GetSize());
+    EXPECT_EQ(again.GetPosition(), placed.GetPosition());
+    // It is never smaller than its first size.
+    EXPECT_GT(again.GetMinSize().x, 0);
+}
+
+TEST_F(MainWindowTest, AMissingUsersGuideGivesItsMessage)
+{
+    frame_->ShowUsersGuide();
+    EXPECT_TRUE(shell_.opened.empty());
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{kUsersGuideFailedText});
+}
+
+TEST_F(MainWindowTest, TheProfileIsWrittenUnderTheXdgConfigFolderOnly)
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(xdg, nullptr);
+    const fs::path file = fs::path(xdg) / "quarb9" / "quarb9.ini";
+    EXPECT_EQ(services_->ProfilePath(), file.string());
+    Profile().WriteString("Odd/Section", "a/b", "x/y");
+    Profile().WriteInt("Plain", "Count", 7);
+    EXPECT_EQ(Profile().GetString("Odd/Section", "a/b", ""), "x/y");
+    EXPECT_EQ(Profile().GetInt("Plain", "Count", 0), 7);
+    const std::string text = ReadBytes(file);
+    // A "/" in a name never opens a nested group.
+    EXPECT_NE(text.find("[Odd%2FSection]"), std::string::npos) << text;
+    EXPECT_NE(text.find("a%2Fb=x/y"), std::string::npos) << text;
+    EXPECT_EQ(text.find("[Odd/Section]"), std::string::npos);
+    // No profile anywhere else in the home folder (the test run's own).
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+        const std::string name = ToLower(entry.path().filename().string());
+        if (name.find("quarb9") != std::string::npos) {
+            EXPECT_EQ(entry.path().string().rfind(std::string(xdg) + "/", 0), 0u) << entry.path();
+        }
+    }
+}
+
+TEST_F(MainWindowTest, DecimalCommaLocaleOpensAndSavesTheSampleByteForByte)
+{
+    // Saved once in the "C" locale, once under a decimal comma: the same bytes.
+    const fs::path plain = folder_ / "plain.quarb";
+    ASSERT_TRUE(frame_->OpenModel(kSample.string()));
+    ASSERT_TRUE(frame_->App().Save(plain.string()));
+
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    const fs::path copy = folder_ / "saved.quarb";
+    const bool opened = frame_->OpenModel(kSample.string());
+    const bool saved = frame_->App().Save(copy.string());
+    std::setlocale(LC_ALL, before.c_str());
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(plain));
+    EXPECT_GT(ReadBytes(copy).size(), ReadBytes(kSample).size() * 9 / 10);
+}
+
+TEST_F(MainWindowTest, DebugPaneShowsTheSwitchedOnCategoriesAfterItsOptions)
+{
+    // Every category off: lines are numbered and stored but not shown.
+    Trace().Trace("Process - SendMessagesToUpdateSystem");
+    Trace().Trace("CModelEdit:: Process edit");
+    Settle();
+    EXPECT_EQ(frame_->DebugList()->GetCount(), 0u);
+    {
+        CMessageOptionsDlg options(frame_);
+        ASSERT_EQ(options.Items()->GetCount(), 10u);
+        options.Items()->Check(7); // " Process"
+        options.DisplayCount()->SetValue("1000");
+        EXPECT_FALSE(options.Apply()); // refused, nothing written
+        EXPECT_EQ(messages_.Texts().size(), 1u);
+        options.DisplayCount()->SetValue("30");
+        ASSERT_TRUE(options.Apply());
+    }
+    frame_->MessageLog().LoadOptions();
+    Trace().Trace("General::Serialize - Begin");
+    Settle();
+    // Only the Process line: the edit line belongs to Edit, the last to GeneralProcess.
+    ASSERT_EQ(frame_->DebugList()->GetCount(), 1u);
+    // Lines are numbered as they arrive, shown or not, so only the text after the
+    // number is fixed here.
+    EXPECT_TRUE(frame_->DebugList()->GetString(0).EndsWith(": Process - SendMessagesToUpdateSystem"))
+        << frame_->DebugList()->GetString(0);
+    MessageLogOff();
+}
+
+TEST_F(MainWindowTest, GraphMarksAndReportsThePointNearestToTheMouse)
+{
+    auto* graph = new CQuarbGraph(frame_, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+    graph->Data().AddPoint(1, 0.0, 0.0);
+    graph->Data().AddPoint(1, 10.0, 100.0);
+    std::vector<std::optional<std::pair<double, double>>> reported;
+    graph->onPointHover = [&](std::optional<std::pair<double, double>> p) { reported.push_back(p); };
+    graph->Refresh();
+    graph->Update();
+    Settle();
+    const WindowRect plot = graph->PlotRect();
+    ASSERT_GT(plot.width, 0);
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(wxPoint(plot.x + plot.width - 2, plot.y + 2));
+    graph->GetEventHandler()->ProcessEvent(move);
+    move.SetPosition(wxPoint(plot.x + plot.width + 20, plot.y + 2)); // outside the plot
+    graph->GetEventHandler()->ProcessEvent(move);
+    ASSERT_EQ(reported.size(), 2u);
+    ASSERT_TRUE(reported[0].has_value());
+    EXPECT_EQ(reported[0]->first, 10.0);
+    EXPECT_EQ(reported[0]->second, 100.0);
+    EXPECT_FALSE(reported[1].has_value());
+    graph->Destroy();
+}
