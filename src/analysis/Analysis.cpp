@@ -26,6 +26,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <thread>
 
@@ -110,33 +111,37 @@ void CAnalysis::RunAnalysis(const AnalysisSink& sink)
         sink_ = nullptr;
         return;
     }
-    try {
-        RunLinear();
-    } catch (const CQuarbError& e) {
-        PostAnalysisMessage(std::string("  Error - ") + e.what(), OutputLevel::Minimum, LineColour::Red);
+    RunGuarded([this] { RunLinear(); }, nullptr);
+    sink_ = nullptr;
+}
+
+// Runs one analysis and ends a failed one the same way for every kind: its error
+// line, the memory freed, "Analysis Failed" and no valid results. beforeFailure
+// (may be empty) keeps what a failed run must leave behind before the memory goes.
+void CAnalysis::RunGuarded(const std::function<void()>& run, const std::function<void()>& beforeFailure)
+{
+    const auto fail = [this](const std::string& errorLine, const char* failedLine) {
+        if (!errorLine.empty()) PostAnalysisMessage(errorLine, OutputLevel::Minimum, LineColour::Red);
         FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed", OutputLevel::Minimum, LineColour::Red);
+        PostAnalysisMessage(failedLine, OutputLevel::Minimum, LineColour::Red);
         Running = 0;
         ResultsValid = 0;
         LogMessage("Memory - analysis complete");
+    };
+    try {
+        run();
+    } catch (const CQuarbError& e) {
+        if (beforeFailure) beforeFailure();
+        fail(std::string("  Error - ") + e.what(), "Analysis Failed");
     } catch (const std::exception& e) {
+        if (beforeFailure) beforeFailure();
         std::string text = e.what();
         if (text.size() > 255) text.resize(255);
-        PostAnalysisMessage("  Error - " + text, OutputLevel::Minimum, LineColour::Red);
-        FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed", OutputLevel::Minimum, LineColour::Red);
-        Running = 0;
-        ResultsValid = 0;
-        LogMessage("Memory - analysis complete");
+        fail("  Error - " + text, "Analysis Failed");
     } catch (...) {
         ShowMessage("Unhandled error encountered - analysis failed.");
-        FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed - unhandled error", OutputLevel::Minimum, LineColour::Red);
-        Running = 0;
-        ResultsValid = 0;
-        LogMessage("Memory - analysis complete");
+        fail("", "Analysis Failed - unhandled error");
     }
-    sink_ = nullptr;
 }
 
 void CAnalysis::RunLinear()

@@ -216,6 +216,7 @@ private:
     bool factorValid_ = false;
 
     void RunLinear();
+    void RunGuarded(const std::function<void()>& run, const std::function<void()>& beforeFailure);
     long long NowMilliseconds() const;
     void RunLimit();
     void RunCVA();

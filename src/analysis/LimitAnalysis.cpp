@@ -766,34 +766,9 @@ void CAnalysis::CommitLimitMembers(const CLimitRunContext& run)
 
 void CAnalysis::RunLimitAnalysis()
 {
-    try {
-        RunLimit();
-    } catch (const CQuarbError& e) {
+    RunGuarded([this] { RunLimit(); }, [this] {
         if (limitRun_) CommitLimitMembers(*limitRun_);
-        PostAnalysisMessage(std::string("  Error - ") + e.what(), OutputLevel::Minimum, LineColour::Red);
-        FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed", OutputLevel::Minimum, LineColour::Red);
-        ResultsValid = 0;
-        Running = 0;
-        LogMessage("Memory - analysis complete");
-    } catch (const std::exception& e) {
-        if (limitRun_) CommitLimitMembers(*limitRun_);
-        std::string text = e.what();
-        if (text.size() > 255) text.resize(255);
-        PostAnalysisMessage("  Error - " + text, OutputLevel::Minimum, LineColour::Red);
-        FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed", OutputLevel::Minimum, LineColour::Red);
-        ResultsValid = 0;
-        Running = 0;
-        LogMessage("Memory - analysis complete");
-    } catch (...) {
-        ShowMessage("Unhandled error encountered - analysis failed.");
-        FreeAllocatedMemory();
-        PostAnalysisMessage("Analysis Failed - unhandled error", OutputLevel::Minimum, LineColour::Red);
-        ResultsValid = 0;
-        Running = 0;
-        LogMessage("Memory - analysis complete");
-    }
+    });
 }
 
 void CAnalysis::RunLimit()

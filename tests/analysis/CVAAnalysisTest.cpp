@@ -247,6 +247,8 @@ TEST(CVAAnalysis, FailuresEndTheAnalysisWithInvalidResults)
         for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].Run, static_cast<int>(i) + 1);
         EXPECT_TRUE(runs[0].Error.empty());
         EXPECT_TRUE(runs[1].Error.empty());
-        if (runs.size() == 3u) EXPECT_EQ(runs[2].Error, "Analysis failed - user interupted.");
+        if (runs.size() == 3u) {
+            EXPECT_EQ(runs[2].Error, "Analysis failed - user interupted.");
+        }
     }
 }
