@@ -1,10 +1,13 @@
 // The builders that turn the member draw list and the model's other elements
 // into plot items: member lines and section outlines, ladders, platforms,
-// plates, joint highlights and labels, supports, reactions and loads.
+// plates, joint highlights and labels, supports, wind panels, reactions and
+// loads.
 
 #include "analysis/ResultData.h"
 #include "generation/DeadLoadData.h"
 #include "generation/SeismicLoadData.h"
+#include "generation/WindLoadCalcData.h"
+#include "generation/WindPanelCalcData.h"
 #include "model/Config.h"
 #include "model/CostFactorData.h"
 #include "model/Joint.h"
@@ -20,6 +23,7 @@
 #include "model/SectionV9.h"
 #include "model/Support.h"
 #include "model/VStringLoad.h"
+#include "model/WindPanel.h"
 #include "model/WireAttachment.h"
 #include "view/MainViewState.h"
 
@@ -402,7 +406,76 @@ void CMainViewState::AddSupportsToPlot()
 
 void CMainViewState::AddWindPanelsToPlot()
 {
-    // Wind panels come with the wind panel data of the configuration; not drawn yet.
+    CConfig* config = GetCurrentConfig();
+    const PlotOptions& o = options;
+    if (!(o.Longitudinal || o.Transverse || o.MatchToEdit) || !IsModelLoaded() || !config) return;
+    const CWindPanelCalcData& panels = config->GetWindPanels();
+    // Without results the deflected map is empty: a deflected shape shows no panels.
+    const std::vector<Vertex*>& map = o.DeflectedShape != 0 ? deflected_ : undeflected_;
+    std::vector<const CMember*> seen[2]; // [0] transverse, [1] longitudinal
+    for (const auto& panelPtr : panels.GetPanels()) {
+        const CWindPanelCalc* panel = panelPtr.get();
+        if (!panel) continue;
+        const bool longitudinal = panel->Longitudinal == 1;
+        const bool shown = (longitudinal ? o.Longitudinal : o.Transverse) ||
+                           (o.MatchToEdit && std::find(MatchWindPanels.begin(), MatchWindPanels.end(),
+                                                       panel->RecordLine) != MatchWindPanels.end());
+        if (!shown) continue;
+        const std::uint32_t colour = Colour(longitudinal ? kColorLWindPanel : kColorTWindPanel);
+
+        // Corners: a missing corner repeats the one before it; the first must exist.
+        std::uint16_t corner[4] = {};
+        if (!config->GetJoint(panel->CornerJoints[0])) continue;
+        corner[0] = panel->CornerJoints[0];
+        for (int k = 1; k < 4; ++k)
+            corner[k] = config->GetJoint(panel->CornerJoints[k]) ? panel->CornerJoints[k] : corner[k - 1];
+        Vertex* v[4] = {};
+        bool haveCorners = true;
+        for (int k = 0; k < 4; ++k) {
+            v[k] = IsJointVisible(corner[k]) ? Lookup(map, corner[k]) : nullptr;
+            if (!v[k]) haveCorners = false;
+        }
+
+        std::string text;
+        if (!o.Repeated) {
+            if (o.Label == 1) text = Format("%.3f", panel->QVRAreaFactor);
+            else if (o.Label == 2) text = Format("%.3f", panel->GetKz(CurrentLoadCase));
+        }
+        auto polygon = [&](int noFill) {
+            if (!haveCorners) return;
+            C3DPolygon* item = plot_.AddObject(std::make_unique<C3DPolygon>(v[0], v[1], v[2], v[3], colour));
+            item->text = text;
+            item->textColour = Colour(kColorWindPanelLabel);
+            item->avoid = o.Mask;
+            item->noFill = noFill;
+        };
+        if (panel->Inclusion == WindPanelSolid && !o.Repeated) {
+            polygon(0);
+            continue;
+        }
+        if (panel->HasMemberList()) {
+            std::vector<const CMember*>& list = seen[longitudinal ? 1 : 0];
+            for (const WindPanelMember& entry : panel->Members) {
+                const CMember* member = entry.Member;
+                if (!member) continue;
+                const bool primary = member->MemberGroup ? member->MemberGroup->IsPrimary() : true;
+                if (!primary && o.Member_ShowPrimaryOnly) continue;
+                if (!config->GetJoint(member->JtA) || !config->GetJoint(member->JtB)) continue;
+                if (o.Repeated) {
+                    if (std::find(list.begin(), list.end(), member) == list.end()) {
+                        list.push_back(member);
+                        continue;
+                    }
+                }
+                if (!IsJointVisible(member->JtA) || !IsJointVisible(member->JtB)) continue;
+                Vertex* a = Lookup(map, member->JtA);
+                Vertex* b = Lookup(map, member->JtB);
+                if (!a || !b) continue;
+                AddLine(plot_, a, b, colour, 2, kPenSolid, member);
+            }
+        }
+        if (!text.empty()) polygon(1);
+    }
 }
 
 // ---------------------------------------------------------------- reactions and loads
@@ -473,6 +546,15 @@ void CMainViewState::GetMaxPlottedLoads(double max[3])
         }
         for (const CDeadLoad& d : config->GetDeadLoads().GetEntries())
             if (config->GetJoint(d.Joint) && IsJointVisible(d.Joint)) raise(2, d.Weight);
+    }
+    if (o.Load_Wind) {
+        std::vector<WindJointTotal> totals;
+        config->GetWindLoads().GetJointTotals(CurrentLoadCase, totals);
+        for (const WindJointTotal& t : totals) {
+            if (!config->GetJoint(t.Joint) || !IsJointVisible(t.Joint)) continue;
+            raise(0, t.Longitudinal);
+            raise(1, t.Transverse);
+        }
     }
     if (o.Load_VString || o.Load_Incremented) {
         for (const auto& v : config->VStringLoads) {
@@ -569,6 +651,21 @@ void CMainViewState::AddLoadsToPlot()
             CJoint* j = config->GetJoint(d.Joint);
             arrow(v, 2, -w, Colour(kColorDeadLoads), j->X, j->Y, j->Z);
             weightTotal += -w;
+        }
+    }
+    if (o.Load_Wind) {
+        // The wind records carry the longitudinal force along global X and the
+        // transverse force along global Y, as the analysis applies them.
+        std::vector<WindJointTotal> totals;
+        config->GetWindLoads().GetJointTotals(CurrentLoadCase, totals);
+        for (const WindJointTotal& t : totals) {
+            Vertex* v = drawable(t.Joint);
+            if (!v) continue;
+            CJoint* j = config->GetJoint(t.Joint);
+            if (t.Longitudinal != 0.0) arrow(v, 0, t.Longitudinal, Colour(kColorWindLoads), j->X, j->Y, j->Z);
+            if (t.Transverse != 0.0) arrow(v, 1, t.Transverse, Colour(kColorWindLoads), j->X, j->Y, j->Z);
+            wind[0] += t.Longitudinal;
+            wind[1] += t.Transverse;
         }
     }
     if (o.Load_Incremented || o.Load_VString) {

@@ -4,6 +4,7 @@
 // apexes and section outlines, and golden dumps of whole display lists.
 
 #include "analysis/Analysis.h"
+#include "generation/WindLoadCalcData.h"
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
@@ -408,6 +409,72 @@ TEST(MainView, JointLabelsBeyondTheVisibilityTableCountAsShown)
     EXPECT_FALSE(t.view.IsJointVisible(2));
 }
 
+// Two open transverse panels sharing member B and a solid three-joint panel.
+const StringList kWindPanels = {
+    "General Info = T; SType = Standard; Stress = ASCE10;", "Analysis = Truss;",
+    "Load Case = LC1; Angle = 0; Vel = 0;",
+    "Body = B;",
+    "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;", "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;",
+    "Joint = 3; ICD = 4; X = 10; Y = 0; Z = 10;", "Joint = 4; ICD = 4; X = 0; Y = 0; Z = 10;",
+    "Joint = 5; ICD = 4; X = 20; Y = 0; Z = 0;", "Joint = 6; ICD = 4; X = 20; Y = 0; Z = 10;",
+    "Member = A; JtA = 1; JtB = 2;", "Member = B; JtA = 2; JtB = 3;", "Member = C; JtA = 3; JtB = 4;",
+    "Member = D; JtA = 4; JtB = 1;", "Member = E; JtA = 2; JtB = 5;", "Member = F; JtA = 5; JtB = 6;",
+    "Member = G; JtA = 6; JtB = 3;",
+    "Wind Panel = 1, 2, 3, 4; Inc = 0; Dir = T;",
+    "Wind Panel = 2, 5, 6, 3; Inc = 0; Dir = T;",
+    "Wind Panel = 1, 2, 3; Inc = 4; Dir = T;",
+    "Component Configuration = C1; Body = B;",
+};
+
+TEST(MainView, WindPanelsOpenSolidAndRepeated)
+{
+    ViewModel t;
+    ASSERT_TRUE(t.Load(kWindPanels));
+    PlotOptions& o = t.view.options;
+    o.Transverse = 1;
+    o.Label = 1;
+    t.view.UpdatePlotData();
+    const std::uint32_t panelColour = t.view.colours[kColorTWindPanel];
+    int panelLines = 0;
+    for (const C3DLine* line : ItemsOf<C3DLine>(t.plot))
+        if (line->colour == panelColour && line->width == 2) ++panelLines;
+    EXPECT_EQ(panelLines, 8); // four members in each open panel
+    const auto polygons = ItemsOf<C3DPolygon>(t.plot);
+    ASSERT_EQ(polygons.size(), 3u);
+    // The open panels carry their label on an unfilled outline.
+    EXPECT_EQ(polygons[0]->noFill, 1);
+    EXPECT_EQ(polygons[0]->text, "1.000");
+    EXPECT_EQ(polygons[1]->noFill, 1);
+    // The solid panel without an area factor: filled, 1.000, its missing fourth
+    // corner repeats the third.
+    EXPECT_EQ(polygons[2]->noFill, 0);
+    EXPECT_EQ(polygons[2]->fillColour, panelColour);
+    EXPECT_EQ(polygons[2]->text, "1.000");
+    EXPECT_EQ(polygons[2]->corners[3], polygons[2]->corners[2]);
+    EXPECT_EQ(polygons[2]->textColour, t.view.colours[kColorWindPanelLabel]);
+
+    // Repeated: only B, the member of both open panels, is drawn, and no label.
+    o.Repeated = 1;
+    t.view.UpdatePlotData();
+    EXPECT_TRUE(ItemsOf<C3DPolygon>(t.plot).empty());
+    std::vector<const C3DLine*> repeated;
+    for (const C3DLine* line : ItemsOf<C3DLine>(t.plot))
+        if (line->colour == panelColour && line->width == 2) repeated.push_back(line);
+    ASSERT_EQ(repeated.size(), 1u);
+    EXPECT_FLOAT_EQ(repeated[0]->v1->x, 120.0f);
+    EXPECT_FLOAT_EQ(repeated[0]->v2->x, 120.0f);
+
+    // Only longitudinal panels asked for, or a deflected shape without results: nothing.
+    for (int step = 0; step < 2; ++step) {
+        o = PlotOptions{};
+        if (step == 0) o.Longitudinal = 1;
+        else o.Transverse = 1, o.DeflectedShape = 1;
+        t.view.UpdatePlotData();
+        EXPECT_TRUE(ItemsOf<C3DPolygon>(t.plot).empty()) << step;
+        for (const C3DLine* line : ItemsOf<C3DLine>(t.plot)) EXPECT_NE(line->width, 2) << step;
+    }
+}
+
 // ---------------------------------------------------------------- golden dumps
 
 std::string Hex(std::uint32_t c) { return Format("%06X", c); }
@@ -437,7 +504,9 @@ std::string Dump(const C3DPlot& plot)
             if (!p->vertices.empty()) out << " " << Pt(p->vertices.front());
             out << "\n";
         } else if (auto* q = dynamic_cast<const C3DPolygon*>(o))
-            out << "polygon " << Hex(q->fillColour) << " \"" << q->text << "\"\n";
+            out << "polygon " << Hex(q->fillColour) << (q->noFill ? " nofill " : " filled ") << Pt(q->corners[0]) << " "
+                << Pt(q->corners[1]) << " " << Pt(q->corners[2]) << " " << Pt(q->corners[3]) << " \"" << q->text << "\" "
+                << Hex(q->textColour) << "\n";
         else
             out << "item " << typeid(*o).name() << "\n";
     }
@@ -525,6 +594,40 @@ TEST(MainViewGolden, SampleTower)
     o.Load_Joint = o.Load_Dead = o.Load_ShowTotals = o.Load_ShowWeight = o.Load_ShowCenter = 1;
     t.view.UpdatePlotData();
     ExpectGolden("sample_stress_reactions_loads", Dump(t.plot));
+}
+
+TEST(MainViewGolden, SampleTowerWind)
+{
+    SampleTower t;
+    ASSERT_TRUE(t.LoadSample());
+    PlotOptions& o = t.view.options;
+    o.Transverse = o.Longitudinal = 1;
+    o.Label = 2;
+    t.view.CurrentLoadCase = 3; // a load case with a wind profile: Kz varies with height
+    t.view.UpdatePlotData();
+    ExpectGolden("sample_wind_panels", Dump(t.plot));
+    t.view.CurrentLoadCase = 1;
+
+    // The wind loads of the first load case, with labels and totals; the
+    // totals are the sums of the configuration's wind loads by joint.
+    o = PlotOptions{};
+    o.Load_Wind = o.Load_Label = o.Load_ShowTotals = 1;
+    o.Load_Constant = 1;
+    t.view.UpdatePlotData();
+    ExpectGolden("sample_wind_loads", Dump(t.plot));
+    CConfig* config = t.view.GetCurrentConfig();
+    ASSERT_NE(config, nullptr);
+    std::vector<WindJointTotal> totals;
+    config->GetWindLoads().GetJointTotals(t.view.CurrentLoadCase, totals);
+    double x = 0, y = 0;
+    for (const WindJointTotal& w : totals) x += w.Longitudinal, y += w.Transverse;
+    ASSERT_FALSE(t.plot.TitleLines().empty());
+    EXPECT_EQ(t.plot.TitleLines().back().text, Format("Wind load total X = %3.3f, Y = %3.3f kips", x, y));
+    EXPECT_NE(y, 0.0);
+    int windArrows = 0;
+    for (const C3DArrow* a : ItemsOf<C3DArrow>(t.plot))
+        if (a->colour == t.view.colours[kColorWindLoads]) ++windArrows;
+    EXPECT_GT(windArrows, 0);
 }
 
 } // namespace
