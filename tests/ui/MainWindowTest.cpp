@@ -161,28 +161,50 @@ TEST_F(MainWindowTest, SampleTowerFrameHasItsRibbonPanesTogglesAndRestoresTheLay
     // A picture of the frame: the ribbon and the panes are drawn.
     {
         const wxRect screen = frame_->GetScreenRect();
-        wxBitmap picture(screen.width, screen.height, 24);
-        wxMemoryDC memory(picture);
-        wxScreenDC source;
-        memory.Blit(0, 0, screen.width, screen.height, &source, screen.x, screen.y);
-        memory.SelectObject(wxNullBitmap);
-        const wxImage image = picture.ConvertToImage();
-        const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / "main_frame.png";
-        ASSERT_TRUE(image.SaveFile(png.string(), wxBITMAP_TYPE_PNG));
-        EXPECT_EQ(wxImage(png.string()).GetSize(), screen.GetSize());
         auto within = [&](wxWindow* window) {
             wxRect r = window->GetScreenRect();
             r.Offset(-screen.x, -screen.y);
             return r;
         };
-        EXPECT_GT(Colours(image, within(ribbon)), 3u);
-        // Each pane with its caption bar above it.
-        for (const char* name : {"edit", "details", "analysis", "debug", "dataviewer"}) {
-            SCOPED_TRACE(name);
+        // The screen holds the frame only once the X server has drawn it, which on
+        // a busy machine can take a while: grab again, for at most about fifteen
+        // seconds, until the ribbon and every pane show more than their background.
+        const char* const paneNames[] = {"edit", "details", "analysis", "debug", "dataviewer"};
+        auto paneArea = [&](const char* name) {
             wxRect r = within(frame_->Panes().GetPane(name).window);
             r.y -= 24;
             r.height += 24;
-            EXPECT_GT(Colours(image, r), 2u);
+            return r;
+        };
+        auto drawn = [&](const wxImage& picture) {
+            if (Colours(picture, within(ribbon)) <= 3u) return false;
+            for (const char* name : paneNames)
+                if (Colours(picture, paneArea(name)) <= 2u) return false;
+            return true;
+        };
+        wxImage image;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            frame_->Raise();
+            frame_->Refresh();
+            frame_->Update();
+            Settle();
+            wxBitmap picture(screen.width, screen.height, 24);
+            wxMemoryDC memory(picture);
+            wxScreenDC source;
+            memory.Blit(0, 0, screen.width, screen.height, &source, screen.x, screen.y);
+            memory.SelectObject(wxNullBitmap);
+            image = picture.ConvertToImage();
+            if (drawn(image)) break;
+            wxMilliSleep(100);
+        }
+        const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / "main_frame.png";
+        ASSERT_TRUE(image.SaveFile(png.string(), wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(wxImage(png.string()).GetSize(), screen.GetSize());
+        EXPECT_GT(Colours(image, within(ribbon)), 3u);
+        // Each pane with its caption bar above it.
+        for (const char* name : paneNames) {
+            SCOPED_TRACE(name);
+            EXPECT_GT(Colours(image, paneArea(name)), 2u);
         }
     }
 
