@@ -348,8 +348,8 @@ void CMainFrame::RestoreWindowPositions()
     if (AskMessage("Restore windows to their default positions?", MessageButtons::YesNo, MessageIcon::Question) !=
         MessageResult::Yes)
         return;
-    for (const PaneSpec& spec : kPanes)
-        aui_.GetPane(spec.name).Float().Show().FloatingPosition(100, 100).FloatingSize(250, 250);
+    for (const PaneSpec& pane : kPanes)
+        aui_.GetPane(pane.name).Float().Show().FloatingPosition(100, 100).FloatingSize(250, 250);
     aui_.Update();
     DockDefault();
     aui_.Update();
