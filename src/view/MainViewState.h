@@ -214,6 +214,9 @@ private:
     void AddLoadsToPlot();
     void GetMaxPlottedLoads(double max[3]);
     double AddMaxCompressionForce(CConfig* config);
+    // The load case the force and stress ranges are taken over: 0 for every load
+    // case, else the current one.
+    int RangeLoadCase() const { return options.ForceStress_Max_All_LC == 1 ? 0 : CurrentLoadCase; }
     double AddMaxTensionForce(CConfig* config);
     double AddMaxBendingX(CConfig* config);
     double AddMaxBendingY(CConfig* config);

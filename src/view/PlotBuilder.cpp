@@ -48,8 +48,6 @@ std::uint32_t Ramp(double x, double r, std::uint32_t c0, std::uint32_t c1)
     return out;
 }
 
-int DirectionOf(int axis, double f) { return f >= 0.0 ? axis : axis + 3; }
-
 
 } // namespace
 
@@ -255,7 +253,7 @@ const std::vector<Vertex*>& CMainViewState::JointMap() const
 
 double CMainViewState::AddMaxCompressionForce(CConfig* config)
 {
-    const int lc = options.ForceStress_Max_All_LC == 1 ? 0 : CurrentLoadCase;
+    const int lc = RangeLoadCase();
     if (options.ForceStress_Force_Stress != 1 ||
         (options.ForceStress_Ten_Comp_Both != 1 && options.ForceStress_Ten_Comp_Both != 2))
         return 0.0;
@@ -267,7 +265,7 @@ double CMainViewState::AddMaxCompressionForce(CConfig* config)
 
 double CMainViewState::AddMaxTensionForce(CConfig* config)
 {
-    const int lc = options.ForceStress_Max_All_LC == 1 ? 0 : CurrentLoadCase;
+    const int lc = RangeLoadCase();
     if (options.ForceStress_Force_Stress != 1 ||
         (options.ForceStress_Ten_Comp_Both != 0 && options.ForceStress_Ten_Comp_Both != 2))
         return 0.0;
@@ -279,7 +277,7 @@ double CMainViewState::AddMaxTensionForce(CConfig* config)
 
 double CMainViewState::AddMaxBendingX(CConfig* config)
 {
-    const int lc = options.ForceStress_Max_All_LC == 1 ? 0 : CurrentLoadCase;
+    const int lc = RangeLoadCase();
     if (options.ForceStress_Force_Stress != 1 || options.ForceStress_Ten_Comp_Both != 3 ||
         model_->Analysis != AnalysisType::Frame)
         return 0.0;
@@ -291,7 +289,7 @@ double CMainViewState::AddMaxBendingX(CConfig* config)
 
 double CMainViewState::AddMaxBendingY(CConfig* config)
 {
-    const int lc = options.ForceStress_Max_All_LC == 1 ? 0 : CurrentLoadCase;
+    const int lc = RangeLoadCase();
     if (options.ForceStress_Force_Stress != 1 || options.ForceStress_Ten_Comp_Both != 4 ||
         model_->Analysis != AnalysisType::Frame)
         return 0.0;
@@ -303,7 +301,7 @@ double CMainViewState::AddMaxBendingY(CConfig* config)
 
 double CMainViewState::AddMaxStressRatio(CConfig* config)
 {
-    const int lc = options.ForceStress_Max_All_LC == 1 ? 0 : CurrentLoadCase;
+    const int lc = RangeLoadCase();
     const bool connections = options.ForceStress_IncludeConnectionStresses != 0;
     const bool rupture = options.ForceStress_IncludeRuptureStresses != 0;
     if (options.ForceStress_Force_Stress == 2) {
@@ -520,10 +518,10 @@ void CMainViewState::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
                 if (o.ForceStress_Force_Stress == 1) {
                     l = GetMemberExtremeForce(config, member, &lc);
                 } else if (o.ForceStress_Force_Stress == 2 && hasForces && group && group->MType != 7) {
-                    int slc = o.ForceStress_Max_All_LC == 1 ? 0 : CurrentLoadCase;
+                    int slc = RangeLoadCase();
                     const CombinedStressStruct s = config->GetMemberCombinedStress(member, &slc, o.ForceStress_Ten_Comp_Both);
                     double c = 0.0;
-                    int clc = o.ForceStress_Max_All_LC == 1 ? 0 : CurrentLoadCase;
+                    int clc = RangeLoadCase();
                     if (o.ForceStress_IncludeConnectionStresses)
                         c = config->GetMemberConnectionRatio(member, &clc, o.ForceStress_Ten_Comp_Both);
                     bool fits = true;
