@@ -74,6 +74,7 @@ void CMainViewState::ResetAll()
     TrackLoadCase = 0;
     plot_.axisFlag = 0;
     SubstructurePicking = 0;
+    clearance_.Clear();
     ClearanceRefresh = 0;
     FirstConfiguration();
     CurrentLoadCase = 1;

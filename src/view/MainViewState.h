@@ -9,6 +9,7 @@
 // User-interface thread only.
 
 #include "model/Common.h"
+#include "view/ClearanceEnvelope.h"
 #include "view/Plot.h"
 #include "view/PlotColors.h"
 #include "view/PlotOptions.h"
@@ -157,6 +158,16 @@ public:
     Vertex* UndeflectedVertex(int label) const { return Lookup(undeflected_, label); }
     Vertex* DeflectedVertex(int label) const { return Lookup(deflected_, label); }
 
+    // ---- the conductor clearance envelope
+    // The lender of the clearance entries (the clearance tool); null for none.
+    void SetClearanceSource(const IClearanceSource* source) { clearanceSource_ = source; }
+    // The envelope's lines and clearance points (plot inches) as last built.
+    const std::vector<DoubleLine3D>& ClearanceLines() const { return clearance_.Lines(); }
+    const std::vector<CCInsulatorPoint>& ClearancePoints() const { return clearance_.Points(); }
+    // Rebuilds the envelope when ClearanceRefresh is set, then draws its lines
+    // red; the last builder of the plot.
+    void AddConductorClearanceToPlot();
+
     // ---- fields
     PlotOptions options;
     std::string PlotText;
@@ -231,4 +242,6 @@ private:
     std::vector<Vertex*> undeflected_;
     std::vector<Vertex*> deflected_;
     std::vector<MemberDrawStruct> drawList_;
+    const IClearanceSource* clearanceSource_ = nullptr;
+    CClearanceEnvelope clearance_;
 };
