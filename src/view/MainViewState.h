@@ -161,6 +161,7 @@ public:
     // ---- the conductor clearance envelope
     // The lender of the clearance entries (the clearance tool); null for none.
     void SetClearanceSource(const IClearanceSource* source) { clearanceSource_ = source; }
+    bool ClearanceSourceIs(const IClearanceSource* source) const { return clearanceSource_ == source; }
     // The envelope's lines and clearance points (plot inches) as last built.
     const std::vector<DoubleLine3D>& ClearanceLines() const { return clearance_.Lines(); }
     const std::vector<CCInsulatorPoint>& ClearancePoints() const { return clearance_.Points(); }

@@ -110,7 +110,11 @@ CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), sta
     LayoutBars();
 }
 
-CMainView::~CMainView() { Plot().invalidate = nullptr; }
+CMainView::~CMainView()
+{
+    EndPicking();
+    Plot().invalidate = nullptr;
+}
 
 void CMainView::LayoutBars()
 {

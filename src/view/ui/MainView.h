@@ -11,10 +11,14 @@
 #include "view/ui/View3d.h"
 
 #include <wx/print.h>
+#include <wx/weakref.h>
+
+#include <functional>
 
 class wxToolBar;
 class wxStaticText;
 class CModelData;
+class CJoint;
 
 class CMainView : public C3dView {
 public:
@@ -36,13 +40,31 @@ public:
     TitleClock clock = LocalTitleClock();
     std::string modelPath;
 
+    // ---- joint picking for dialogs (view/ui/JointPicking.cpp)
+    // The dialog that receives picked joints (EVT_PICK_JOINT); null switches
+    // picking off and removes the highlighted vertex and the selected lines.
+    // While a target is set, a click on the plot picks the nearest joint
+    // instead of rotating, and a hover shows it.
+    void SetPickTarget(wxWindow* dialog);
+    wxWindow* PickTarget() const { return pickTarget_.get(); }
+    // Hover and click at a client point; false when no joint was found.
+    bool PickHover(DevicePoint p);
+    bool PickClick(DevicePoint p);
+    void PickLeave();
+    // Shows a joint's description in the Details pane (null: clears it).
+    std::function<void(const CJoint*)> showJointDetails;
+
 private:
     void LayoutBars();
     void RefreshPanes();
+    // Takes the picking handler off the view (its destructor).
+    void EndPicking();
     void Repaint();
 
     CMainViewState state_;
     wxToolBar* toolbar_ = nullptr;
     wxWindow* statusPanel_ = nullptr;
     wxStaticText* panes_[3] = {nullptr, nullptr, nullptr};
+    wxWeakRef<wxWindow> pickTarget_;
+    wxEvtHandler* pickHandler_ = nullptr;
 };

@@ -1,0 +1,72 @@
+#include "app/ui/ClearanceCommand.h"
+
+#include "app/ui/MainFrame.h"
+#include "model/ModelData.h"
+#include "model/WindowPlacement.h"
+#include "view/ui/ClearanceTool.h"
+#include "view/ui/MainView.h"
+
+#include <wx/artprov.h>
+#include <wx/display.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+
+namespace {
+
+// The "Design Tools" panel's button bar, made when the page has none.
+wxRibbonButtonBar* DesignToolsBar(wxRibbonPage* page)
+{
+    for (wxWindow* child : page->GetChildren()) {
+        auto* panel = wxDynamicCast(child, wxRibbonPanel);
+        if (!panel || panel->GetLabel() != "Design Tools") continue;
+        for (wxWindow* inner : panel->GetChildren())
+            if (auto* bar = wxDynamicCast(inner, wxRibbonButtonBar)) return bar;
+    }
+    return new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Design Tools"));
+}
+
+bool HasFirstConfiguration(CMainFrame& frame)
+{
+    CModelData& model = frame.Document().Model();
+    return model.BodyCount() > 0 && model.IsConfigIndexValid(1);
+}
+
+} // namespace
+
+void AddConductorClearanceCommand(CMainFrame& frame, wxRibbonPage* tools)
+{
+    DesignToolsBar(tools)->AddButton(ID_CONDUCTORCLEARANCE, "Conductor Clearance",
+                                     wxArtProvider::GetBitmap(wxART_FIND, wxART_TOOLBAR, wxSize(32, 32)));
+    frame.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [&frame](wxRibbonButtonBarEvent&) { ShowConductorClearance(frame); },
+               ID_CONDUCTORCLEARANCE);
+    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { ShowConductorClearance(frame); }, ID_CONDUCTORCLEARANCE);
+}
+
+CClearanceTool* FindConductorClearance(const CMainFrame& frame)
+{
+    for (wxWindow* child : frame.GetChildren())
+        if (auto* tool = dynamic_cast<CClearanceTool*>(child)) return tool;
+    return nullptr;
+}
+
+CClearanceTool* ShowConductorClearance(CMainFrame& frame)
+{
+    if (!HasFirstConfiguration(frame)) return nullptr;
+    CClearanceTool* tool = FindConductorClearance(frame);
+    if (!tool) tool = new CClearanceTool(&frame, frame.App(), frame.View());
+    // Back onto the primary screen, size unchanged.
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const wxRect r = tool->GetRect();
+    const ScreenRect moved = MoveRectOntoScreen({screen.x, screen.y, screen.GetRight() + 1, screen.GetBottom() + 1},
+                                                {r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1});
+    tool->Move(moved.left, moved.top);
+    tool->Show();
+    tool->Raise();
+    return tool;
+}
+
+void DestroyConductorClearance(CMainFrame& frame)
+{
+    if (CClearanceTool* tool = FindConductorClearance(frame)) delete tool;
+}
