@@ -995,11 +995,20 @@ void CAnalysis::RefactorTrial(const std::function<void(int equation)>& warn)
     // Start from whichever factor differs later: the lane's last one or the shared one.
     const int fromOwn = factorValid_ ? FirstChangedEquation(localRemoved_, factorRemoved_) : 0;
     const int fromShared = FirstChangedEquation(localRemoved_, sharedSource_->removed);
+    const int first = std::max(fromOwn, fromShared);
     if (!factorValid_ || fromShared > fromOwn) {
-        factor_ = sharedSource_->K;
+        // Refactor rebuilds every row from the first changed one out of K: only the
+        // rows before it are taken from the shared factor.
+        const CBandMatrix& from = sharedSource_->K;
+        if (factor_.Equations() != from.Equations() || factor_.HalfBandwidth() != from.HalfBandwidth())
+            factor_.Allocate(from.Equations(), from.HalfBandwidth());
+        const int rows = std::min(first, from.Equations() + 1) - 1;
+        if (rows > 0)
+            std::memcpy(factor_.Row(1), from.Row(1),
+                        sizeof(double) * static_cast<std::size_t>(rows) * static_cast<std::size_t>(from.HalfBandwidth()));
         factorPivots_ = sharedSource_->pivots;
     }
-    solver_.Refactor(factor_, factorPivots_, K, std::max(fromOwn, fromShared), Prescribed, warn, 1);
+    solver_.Refactor(factor_, factorPivots_, K, first, Prescribed, warn, 1);
     factorRemoved_ = localRemoved_;
     factorValid_ = true;
 }
