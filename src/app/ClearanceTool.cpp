@@ -154,12 +154,15 @@ bool CClearanceToolModel::GetClearanceList(std::vector<const Entry*>& entries) c
 
 // ---------------------------------------------------------------- "Add Clearance"
 
-CAddClearanceModel::CAddClearanceModel(const CModelData* model) : model_(model)
+CAddClearanceModel::CAddClearanceModel(const CModelData* model)
 {
     if (model) {
         for (int n = 1; n <= kMaxInsulators; ++n) {
             const std::string name = model->GetInsulatorName(static_cast<std::uint16_t>(n));
-            if (!name.empty()) Insulators.push_back(name);
+            if (name.empty()) continue;
+            Insulators.push_back(name);
+            const CInsulator* insulator = model->FindInsulator(name);
+            iString_.push_back(insulator && insulator->IsIString != 0);
         }
     }
     Selection = Insulators.empty() ? -1 : 0;
@@ -167,9 +170,7 @@ CAddClearanceModel::CAddClearanceModel(const CModelData* model) : model_(model)
 
 bool CAddClearanceModel::Joint2Enabled() const
 {
-    if (Selection < 0 || !model_) return true;
-    const CInsulator* insulator = model_->FindInsulator(Insulators[static_cast<std::size_t>(Selection)]);
-    return !(insulator && insulator->IsIString != 0);
+    return Selection < 0 || !iString_[static_cast<std::size_t>(Selection)];
 }
 
 CAddClearanceModel::Field CAddClearanceModel::PickJoint(int label, Field focused)

@@ -106,7 +106,8 @@ public:
     enum Field : int { kNone = 0, kInsulatorList, kJoint1, kJoint2 };
 
     // Lists the names of insulators 1 to 20 (empty names skipped) and selects
-    // the first. The model may be null (nothing listed).
+    // the first. The model may be null (nothing listed); it is read here only,
+    // so the dialog never holds on to a model that a reload replaces.
     explicit CAddClearanceModel(const CModelData* model);
 
     StringList Insulators;
@@ -131,5 +132,6 @@ public:
     std::string Joint2Text;
 
 private:
-    const CModelData* model_;
+    // Per listed insulator: whether it is an I-string.
+    std::vector<bool> iString_;
 };

@@ -22,6 +22,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 #include <functional>
@@ -134,6 +135,29 @@ TEST_F(ClearanceWindowTest, AddClearanceTakesClickedJointsWhileTheOtherWindowsWa
         EXPECT_TRUE(view_->IsEnabled());
         EXPECT_TRUE(dialog.IsEnabled());
         EXPECT_TRUE(dialog.Joint1()->IsEnabled());
+        // A real click on the Edit pane's tree selects nothing.
+        wxRect item;
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId before = frame_->Tree()->GetSelection();
+        const wxTreeItemId child = frame_->Tree()->GetFirstChild(frame_->Tree()->GetRootItem(), cookie);
+        ASSERT_TRUE(child.IsOk());
+        ASSERT_NE(child, before);
+        ASSERT_TRUE(frame_->Tree()->GetBoundingRect(child, item, true));
+        const wxPoint at = frame_->Tree()->ClientToScreen(item.GetPosition() + wxPoint(item.width / 2, item.height / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(at);
+        Settle();
+        sim.MouseClick();
+        Settle();
+        EXPECT_EQ(frame_->Tree()->GetSelection(), before);
+        EXPECT_TRUE(dialog.IsShown());
+        // Idle-time updates of the frame's windows leave them disabled.
+        wxTheApp->ProcessIdle();
+        EXPECT_FALSE(frame_->Tree()->IsEnabled());
+        EXPECT_FALSE(frame_->Ribbon()->IsEnabled());
+        // The frame's close box waits for the dialog.
+        EXPECT_FALSE(frame_->Close());
+        EXPECT_TRUE(dialog.IsShown());
 
         // The first insulator is an I-string: "Joint 2" waits until a V-string is chosen.
         ASSERT_EQ(dialog.Insulators()->GetString(0), "I-138");

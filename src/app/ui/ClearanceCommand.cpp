@@ -1,6 +1,7 @@
 #include "app/ui/ClearanceCommand.h"
 
 #include "app/ui/MainFrame.h"
+#include "model/ComponentConfiguration.h"
 #include "model/ModelData.h"
 #include "model/WindowPlacement.h"
 #include "view/ui/ClearanceTool.h"
@@ -26,18 +27,28 @@ wxRibbonButtonBar* DesignToolsBar(wxRibbonPage* page)
     return new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Design Tools"));
 }
 
+// A model whose first configuration was generated.
 bool HasFirstConfiguration(CMainFrame& frame)
 {
     CModelData& model = frame.Document().Model();
-    return model.BodyCount() > 0 && model.IsConfigIndexValid(1);
+    if (model.BodyCount() == 0 || !model.IsConfigIndexValid(1)) return false;
+    const CComponentConfiguration* first = model.GetComponentConfiguration(1);
+    return first && first->GetConfig();
 }
 
 } // namespace
 
 void AddConductorClearanceCommand(CMainFrame& frame, wxRibbonPage* tools)
 {
-    DesignToolsBar(tools)->AddButton(ID_CONDUCTORCLEARANCE, "Conductor Clearance",
-                                     wxArtProvider::GetBitmap(wxART_FIND, wxART_TOOLBAR, wxSize(32, 32)));
+    wxRibbonButtonBar* bar = DesignToolsBar(tools);
+    bar->AddButton(ID_CONDUCTORCLEARANCE, "Conductor Clearance",
+                   wxArtProvider::GetBitmap(wxART_FIND, wxART_TOOLBAR, wxSize(32, 32)));
+    // Disabled without a model whose first configuration exists, and while a
+    // stop waits for a worker.
+    bar->Bind(
+        wxEVT_UPDATE_UI,
+        [&frame](wxUpdateUIEvent& e) { e.Enable(HasFirstConfiguration(frame) && !frame.App().IsStopping()); },
+        ID_CONDUCTORCLEARANCE);
     frame.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [&frame](wxRibbonButtonBarEvent&) { ShowConductorClearance(frame); },
                ID_CONDUCTORCLEARANCE);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { ShowConductorClearance(frame); }, ID_CONDUCTORCLEARANCE);

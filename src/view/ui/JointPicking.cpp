@@ -6,9 +6,11 @@
 #include "view/ui/MainView.h"
 
 #include <wx/evtloop.h>
+#include <wx/utils.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
+#include <set>
 #include <vector>
 
 wxDEFINE_EVENT(EVT_PICK_JOINT, wxCommandEvent);
@@ -107,7 +109,13 @@ public:
         dialog.Bind(wxEVT_COMBOBOX_DROPDOWN, &CPickSession::OnDropDown, this);
         dialog.Bind(wxEVT_COMBOBOX_CLOSEUP, &CPickSession::OnCloseUp, this);
         DisableOthers();
-        if (view_) view_->SetPickTarget(&dialog);
+        if (view_) {
+            frame_ = wxGetTopLevelParent(view_.get());
+            frame_->Bind(wxEVT_CLOSE_WINDOW, &CPickSession::OnFrameClose, this);
+            frame_->Bind(wxEVT_DROP_FILES, &CPickSession::OnDropFiles, this);
+            frame_->Bind(wxEVT_UPDATE_UI, &CPickSession::OnUpdateUI, this);
+            view_->SetPickTarget(&dialog);
+        }
         dialog.SetReturnCode(0);
         dialog.Show();
         if (!ended_ && dialog_ && dialog_->IsShown()) loop_.Run();
@@ -115,6 +123,11 @@ public:
         if (view_) view_->SetPickTarget(nullptr);
         for (auto& w : disabled_)
             if (w) w->Enable();
+        if (frame_) {
+            frame_->Unbind(wxEVT_CLOSE_WINDOW, &CPickSession::OnFrameClose, this);
+            frame_->Unbind(wxEVT_DROP_FILES, &CPickSession::OnDropFiles, this);
+            frame_->Unbind(wxEVT_UPDATE_UI, &CPickSession::OnUpdateUI, this);
+        }
         if (!dialog_) return wxID_CANCEL;
         dialog_->Unbind(wxEVT_SHOW, &CPickSession::OnShow, this);
         dialog_->Unbind(wxEVT_DESTROY, &CPickSession::OnDestroy, this);
@@ -136,6 +149,7 @@ private:
                 disabled_.emplace_back(top);
             }
         }
+        for (const auto& w : disabled_) disabledSet_.insert(w.get());
     }
     void End()
     {
@@ -151,6 +165,31 @@ private:
     {
         event.Skip();
         if (event.GetEventObject() == dialog_.get()) End();
+    }
+    // The window of the plot stays enabled, so its close box and file drops
+    // still arrive: closing waits for the dialog (a forced close ends it
+    // first), and no other model is opened under it.
+    void OnFrameClose(wxCloseEvent& event)
+    {
+        if (event.CanVeto()) {
+            event.Veto();
+            wxBell();
+            return;
+        }
+        if (dialog_) EndPickDialog(*dialog_, wxID_CANCEL);
+        End();
+        event.Skip();
+    }
+    void OnDropFiles(wxDropFilesEvent&) { wxBell(); }
+    // The frame's update handlers enable its windows at idle time; the ones
+    // disabled here stay disabled until the dialog ends.
+    void OnUpdateUI(wxUpdateUIEvent& event)
+    {
+        if (disabledSet_.count(event.GetEventObject())) {
+            event.Enable(false);
+            return;
+        }
+        event.Skip();
     }
     // A dropped-down list takes clicks of its own: picking waits for it.
     void OnDropDown(wxCommandEvent& event)
@@ -171,7 +210,9 @@ private:
     wxWeakRef<wxDialog> dialog_;
     wxWeakRef<CMainView> view_;
     wxWeakRef<wxWindow> saved_;
+    wxWeakRef<wxWindow> frame_;
     std::vector<wxWeakRef<wxWindow>> disabled_;
+    std::set<const wxObject*> disabledSet_;
     wxGUIEventLoop loop_;
     bool ended_ = false;
 };
