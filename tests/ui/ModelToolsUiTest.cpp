@@ -13,6 +13,7 @@
 #include <wx/app.h>
 #include <wx/grid.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <filesystem>
 #include <fstream>
@@ -106,13 +107,14 @@ protected:
 TEST_F(ModelToolsUiTest, EditAndWaitReloadsWhatTheEditorWroteAndUndoRestoresIt)
 {
     ASSERT_TRUE(frame_->OpenModel(model_.string()));
-    const fs::path log = folder_ / "arguments.log";
-    WriteEditor("printf '%s\\n' \"$#\" > '" + log.string() + "'\nprintf '%s' \"$1\" >> '" + log.string() +
-                "'\nprintf '\\r\\n/ edited by the script' >> \"$1\"\n");
+    // The script writes how many arguments it got and the first one beside the copy.
+    WriteEditor("printf '%s\\n' \"$#\" > \"$1.log\"\nprintf '%s' \"$1\" >> \"$1.log\"\n"
+                "printf '\\r\\n/ edited by the script' >> \"$1\"\n");
     ScopedFakeMessages messages;
     messages.fake.answers = {MessageResult::Yes};
     const std::string original = frame_->Document().File().GetFileText();
     const std::string copy = frame_->Document().EditCopyPath();
+    const fs::path log = copy + ".log";
 
     Watchdog();
     RunEditAndWait(frame_, frame_->Document());
@@ -157,7 +159,9 @@ TEST_F(ModelToolsUiTest, CancellingTheWaitLeavesTheCopyAndTheModel)
     EXPECT_TRUE(messages.fake.Texts().empty()) << "no reload question after Cancel";
     EXPECT_EQ(frame_->Document().File().GetFileText(), original);
     EXPECT_EQ(frame_->Document().UndoCount(), 0u);
+    // Lets the editor go; it looks for the file every 50 ms.
     std::ofstream(copy + ".go") << "";
+    wxMilliSleep(300);
 }
 
 TEST_F(ModelToolsUiTest, TheRemapDialogKeepsARefusedLabelOpenAndRemembersItsColumns)

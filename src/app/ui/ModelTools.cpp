@@ -5,6 +5,7 @@
 #include "app/ModelToolGuard.h"
 #include "app/ui/MainFrame.h"
 
+#include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
