@@ -20,7 +20,9 @@
 #include "model/ReferenceData.h"
 #include "model/SectionDataV9.h"
 #include "model/SectionV9.h"
+#include "model/RecordTokenizer.h"
 #include "model/TextEditor.h"
+#include "modelfile/LineKinds.h"
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/MemberRecord.h"
 #include "modelfile/ModelFile.h"
@@ -324,6 +326,50 @@ TEST(RemapMemberLabels, TheSampleTowerIsRemappedAsOneUndoableStep)
 
     ASSERT_TRUE(sample.doc.Undo());
     EXPECT_EQ(sample.Text(), original);
+}
+
+TEST(RemapMemberLabels, EveryRecordOfTheSampleTowersReadsBackWithOnlyItsLabelChanged)
+{
+    ScopedFakeServices services;
+    for (const char* name : {"suspension-tower.quarb", "frame-model.quarb"}) {
+        SCOPED_TRACE(name);
+        CModelData model;
+        CModelFile file(&model);
+        ASSERT_TRUE(file.LoadFile((fs::path(QUARB_EXAMPLES_DIR) / name).string()));
+        LabelMap map;
+        for (const std::string& label : CollectMemberGroupLabels(model)) map[label] = "N" + label.substr(0, 11);
+        StringList lines;
+        file.GetAllLines(lines);
+        StringList remapped = lines;
+        RemapModelLines(remapped, map);
+        int members = 0, groups = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const int kind = ClassifyLine(lines[i]);
+            if (kind == kSectionMember) {
+                auto a = ParseMemberLine(lines[i], 1);
+                auto b = ParseMemberLine(remapped[i], 1);
+                if (!map.count(a->Member)) continue;
+                ++members;
+                EXPECT_EQ(b->Member, map[a->Member]);
+                b->Member = a->Member;
+                EXPECT_EQ(FormatMemberLine(*b, GetLineComment(remapped[i])), FormatMemberLine(*a, GetLineComment(lines[i])));
+            } else if (kind == kSectionMemberGroup) {
+                auto a = ParseMemberGroupLine(lines[i], 1);
+                auto b = ParseMemberGroupLine(remapped[i], 1);
+                ++groups;
+                EXPECT_EQ(b->MemberGroup, map[a->MemberGroup]);
+                EXPECT_EQ(b->Cont, a->Cont.empty() ? std::string() : map[a->Cont]);
+                b->MemberGroup = a->MemberGroup;
+                b->Cont = a->Cont;
+                EXPECT_EQ(FormatMemberGroupLine(*b, GetLineComment(remapped[i])),
+                          FormatMemberGroupLine(*a, GetLineComment(lines[i])));
+            } else {
+                EXPECT_EQ(remapped[i], lines[i]);
+            }
+        }
+        EXPECT_GT(members, 0);
+        EXPECT_GT(groups, 0);
+    }
 }
 
 // ---------------------------------------------------------------- the leg rewrite

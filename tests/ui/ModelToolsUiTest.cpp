@@ -1,6 +1,7 @@
 // The model tools in the window layer: edit and wait with a real editor process
 // (a script), cancelling the wait, the remap dialog's refusals, and the analysis
 // run that returns while events keep being handled.
+#include "app/DocumentCommands.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/ModelTools.h"
 #include "app/ui/WxServices.h"
@@ -192,6 +193,25 @@ TEST_F(ModelToolsUiTest, TheRemapDialogKeepsARefusedLabelOpenAndRemembersItsColu
     grid->SetColSize(1, 211);
     delete dialog;
     EXPECT_EQ(Profile().GetInt("Grid_Width", "1", 0), 211);
+}
+
+TEST_F(ModelToolsUiTest, TheToolsAreEnabledOnlyForAModelWithAPath)
+{
+    // The buttons ask their bar, as the ribbon does when it updates them.
+    wxWindow* bar = wxWindow::FindWindowByName(kModelToolsBarName, frame_);
+    ASSERT_NE(bar, nullptr);
+    const auto enabled = [bar](int id) {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(bar);
+        bar->ProcessWindowEvent(event);
+        return event.GetEnabled();
+    };
+    frame_->NewModel();
+    EXPECT_FALSE(enabled(ID_EDIT_EDITANDWAIT));
+    EXPECT_FALSE(enabled(ID_REMAP_MEMBER_LABELS));
+    ASSERT_TRUE(frame_->OpenModel(model_.string()));
+    EXPECT_TRUE(enabled(ID_EDIT_EDITANDWAIT));
+    EXPECT_TRUE(enabled(ID_REMAP_MEMBER_LABELS));
 }
 
 TEST_F(ModelToolsUiTest, RunAnalysisAndWaitReturnsWithResultsWhileEventsAreHandled)

@@ -35,6 +35,7 @@ constexpr const char* kGridWidthSection = "Grid_Width";
 void AddModelToolsPanel(wxRibbonPage* page, CMainFrame& frame)
 {
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
+    bar->SetName(kModelToolsBarName);
     const wxSize size(32, 32);
     bar->AddButton(ID_EDIT_EDITANDWAIT, "Edit and Wait", wxArtProvider::GetBitmap(wxART_EDIT, wxART_TOOLBAR, size));
     bar->AddButton(ID_REMAP_MEMBER_LABELS, "Remap Member Labels",
@@ -45,13 +46,15 @@ void AddModelToolsPanel(wxRibbonPage* page, CMainFrame& frame)
     auto enabled = [&frame](int id) {
         return !frame.App().IsStopping() && IsDocumentCommandEnabled(frame.Document(), id);
     };
-    auto on = [&frame, enabled](int id, std::function<void()> action) {
+    auto on = [&frame, bar, enabled](int id, std::function<void()> action) {
         auto run = [enabled, id, action] {
             if (enabled(id)) action();
         };
         frame.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, id);
         frame.Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
-        frame.Bind(wxEVT_UPDATE_UI, [enabled, id](wxUpdateUIEvent& e) { e.Enable(enabled(id)); }, id);
+        // On the bar itself: its buttons ask it before the frame, whose own
+        // handler only knows about stops.
+        bar->Bind(wxEVT_UPDATE_UI, [enabled, id](wxUpdateUIEvent& e) { e.Enable(enabled(id)); }, id);
     };
     on(ID_EDIT_EDITANDWAIT, [&frame] { RunEditAndWait(&frame, frame.Document()); });
     on(ID_REMAP_MEMBER_LABELS, [&frame] { RunRemapMemberLabels(&frame, frame.Document()); });

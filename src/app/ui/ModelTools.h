@@ -19,6 +19,8 @@ class wxRibbonPage;
 // Adds the panel to the page and binds its commands (with their enabled
 // rules) on the frame; called while the frame builds its ribbon.
 void AddModelToolsPanel(wxRibbonPage* page, CMainFrame& frame);
+// The window name of the panel's button bar.
+inline constexpr const char* kModelToolsBarName = "modeltools";
 
 // The commands, as the ribbon runs them.
 void RunEditAndWait(wxWindow* parent, CModelDocument& document);
