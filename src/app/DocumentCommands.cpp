@@ -12,7 +12,8 @@ bool IsDocumentCommandEnabled(CModelDocument& document, int commandId)
     case ID_LIMITREPORT:
     case ID_SETLIMITCURVE:
     case ID_SETCVACURVE:
-    case ID_LOADHISTORY: return model.ComponentConfigurationCount() >= 1 && model.GetComponentConfigurationConfig(1) != nullptr;
+    case ID_LOADHISTORY:
+        return model.ComponentConfigurationCount() >= 1 && model.GetComponentConfigurationConfig(1) != nullptr;
     case ID_REORDER_MODEL:
     case ID_EDIT_EDITANDWAIT:
     case ID_REMAP_MEMBER_LABELS: return !document.GetPathName().empty();

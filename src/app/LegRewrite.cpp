@@ -100,8 +100,8 @@ StringList BuildAddedLegBlock(const CLegDesign& design, const LegDesignSetStruct
     block.push_back("  Leg Stub Height = " + set.StubHeight);
     if (design.Leg.Section) block.push_back("  Leg Section = " + design.Leg.Section->Description);
     if (const CMaterial* material = model.GetMaterial(design.Leg.Material))
-        block.push_back(Format("  Leg Material = %d - %s", static_cast<int>(design.Leg.Material),
-                               material->Description.c_str()));
+        block.push_back(
+            Format("  Leg Material = %d - %s", static_cast<int>(design.Leg.Material), material->Description.c_str()));
     block.push_back(Format("  Leg BracePoints = %d", static_cast<int>(design.Leg.BracePoints)));
     AddLines(block, "  Leg Redundant = %s", design.Leg.Redundants);
     AddMemberExtras(block, design.Leg, "  Leg ");

@@ -91,8 +91,8 @@ bool BuildRemapMap(const std::vector<RemapRow>& rows, LabelMap& map, std::string
         // These characters end an item, a keyword, a list element or the record
         // itself: the label would not read back as written.
         if (label.find_first_of(";=/,") != std::string::npos) {
-            error = Format("The label %s is invalid. A label may not hold \";\", \"=\", \"/\" or \",\".",
-                           label.c_str());
+            error =
+                Format("The label %s is invalid. A label may not hold \";\", \"=\", \"/\" or \",\".", label.c_str());
             return false;
         }
         if (label != row.OldLabel) map[row.OldLabel] = label;

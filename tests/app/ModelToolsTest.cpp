@@ -150,8 +150,7 @@ TEST(EditAndWait, TheEditorIsWatchedElseTheDesktopOpensTheCopyElseAMessage)
         EXPECT_EQ(start.wait, c.wait);
         EXPECT_EQ(start.process != nullptr, c.wait == EditWait::Process);
         ASSERT_EQ(services.shell.watched.size(), c.watchedCalls);
-        if (c.watchedCalls)
-            EXPECT_EQ(services.shell.watched[0], (std::vector<std::string>{c.editor, tool.CopyPath()}));
+        if (c.watchedCalls) EXPECT_EQ(services.shell.watched[0], (std::vector<std::string>{c.editor, tool.CopyPath()}));
         EXPECT_EQ(services.shell.opened.size(), c.openedCalls);
         EXPECT_TRUE(services.shell.started.empty()) << "the editor is always watched";
         EXPECT_EQ(services.messages.Texts(),
@@ -231,20 +230,48 @@ TEST(RemapMemberLabels, TheMapFromTheGridRefusesLabelsThatWouldNotReadBack)
         {"a rename, trimmed", {{0, " L1 "}}, true, {{"LEG1", "L1"}}, ""},
         {"a swap", {{2, "BR2"}, {3, "BR1"}}, true, {{"BR1", "BR2"}, {"BR2", "BR1"}}, ""},
         {"twelve characters", {{0, "ABCDEFGHIJKL"}}, true, {{"LEG1", "ABCDEFGHIJKL"}}, ""},
-        {"thirteen characters", {{0, "ABCDEFGHIJKLM"}}, false, {},
+        {"thirteen characters",
+         {{0, "ABCDEFGHIJKLM"}},
+         false,
+         {},
          "The label ABCDEFGHIJKLM is invalid. Please enter a maximum of 12 characters."},
-        {"a semicolon", {{0, "L;1"}}, false, {}, "The label L;1 is invalid. A label may not hold \";\", \"=\", \"/\" or \",\"."},
-        {"an equals sign", {{1, "L=1"}}, false, {}, "The label L=1 is invalid. A label may not hold \";\", \"=\", \"/\" or \",\"."},
-        {"a slash", {{1, "L/1"}}, false, {}, "The label L/1 is invalid. A label may not hold \";\", \"=\", \"/\" or \",\"."},
-        {"a comma", {{3, "L,1"}}, false, {}, "The label L,1 is invalid. A label may not hold \";\", \"=\", \"/\" or \",\"."},
-        {"two new labels alike", {{0, "X"}, {2, "X"}}, false, {},
+        {"a semicolon",
+         {{0, "L;1"}},
+         false,
+         {},
+         "The label L;1 is invalid. A label may not hold \";\", \"=\", \"/\" or \",\"."},
+        {"an equals sign",
+         {{1, "L=1"}},
+         false,
+         {},
+         "The label L=1 is invalid. A label may not hold \";\", \"=\", \"/\" or \",\"."},
+        {"a slash",
+         {{1, "L/1"}},
+         false,
+         {},
+         "The label L/1 is invalid. A label may not hold \";\", \"=\", \"/\" or \",\"."},
+        {"a comma",
+         {{3, "L,1"}},
+         false,
+         {},
+         "The label L,1 is invalid. A label may not hold \";\", \"=\", \"/\" or \",\"."},
+        {"two new labels alike",
+         {{0, "X"}, {2, "X"}},
+         false,
+         {},
          "The label X would be given to two member groups, LEG1 and BR1. Please enter a label that no other member "
          "group has."},
-        {"a new label another group keeps", {{3, "LEG1B"}}, false, {},
+        {"a new label another group keeps",
+         {{3, "LEG1B"}},
+         false,
+         {},
          "The label LEG1B would be given to two member groups, LEG1B and BR2. Please enter a label that no other "
          "member group has."},
-        {"a label given up by its group may be taken", {{0, "LEG1B"}, {1, "LEG1X"}}, true,
-         {{"LEG1", "LEG1B"}, {"LEG1B", "LEG1X"}}, ""},
+        {"a label given up by its group may be taken",
+         {{0, "LEG1B"}, {1, "LEG1X"}},
+         true,
+         {{"LEG1", "LEG1B"}, {"LEG1B", "LEG1X"}},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,7 +379,8 @@ TEST(RemapMemberLabels, EveryRecordOfTheSampleTowersReadsBackWithOnlyItsLabelCha
                 ++members;
                 EXPECT_EQ(b->Member, map[a->Member]);
                 b->Member = a->Member;
-                EXPECT_EQ(FormatMemberLine(*b, GetLineComment(remapped[i])), FormatMemberLine(*a, GetLineComment(lines[i])));
+                EXPECT_EQ(FormatMemberLine(*b, GetLineComment(remapped[i])),
+                          FormatMemberLine(*a, GetLineComment(lines[i])));
             } else if (kind == kSectionMemberGroup) {
                 auto a = ParseMemberGroupLine(lines[i], 1);
                 auto b = ParseMemberGroupLine(remapped[i], 1);
@@ -462,17 +490,29 @@ TEST(LegRewrite, TheDesignersBlockAndTheAddedLegBlock)
     leg.LegRedundants = {"R2", "Def"};
     leg.DiagonalRedundants = {"R3"};
     leg.DiagonalStagger = true;
-    EXPECT_EQ(BuildLegDesignerBlock(leg),
-              (StringList{"Leg = L10", "  Leg Top Height = 0", "  Leg Height = 123.457", "  Leg Bottom Height = 0.5",
-                          "  Leg Stub Height = 1.5", "  Leg Section = L8x8x1/2", "  Leg Material = 2",
-                          "  Leg Pattern = 2", "  Leg BracePoints = 1", "  Leg Redundant = R2",
-                          "  Leg Redundant = Def", "  Leg Bolt Count = 8", "  Leg Diagonal Pattern = 3",
-                          "  Leg Diagonal BracePoints = 2", "  Leg Diagonal Redundant = R3",
-                          "  Leg Optimization LegSection = ESE", "  Leg Optimization DiagonalSection = ESE",
-                          "  Leg Optimization MaxStress = 1.000000", "  Leg Optimization LegMinklr = 0.000000",
-                          "  Leg Optimization DiagonalMinklr = 0.000000",
-                          "  Leg Optimization DiagonalMinTh = 0.187500", "  Leg Optimization wBraceLimit = 0",
-                          "  Leg Diagonal Stagger Factor = T"}));
+    EXPECT_EQ(BuildLegDesignerBlock(leg), (StringList{"Leg = L10",
+                                                      "  Leg Top Height = 0",
+                                                      "  Leg Height = 123.457",
+                                                      "  Leg Bottom Height = 0.5",
+                                                      "  Leg Stub Height = 1.5",
+                                                      "  Leg Section = L8x8x1/2",
+                                                      "  Leg Material = 2",
+                                                      "  Leg Pattern = 2",
+                                                      "  Leg BracePoints = 1",
+                                                      "  Leg Redundant = R2",
+                                                      "  Leg Redundant = Def",
+                                                      "  Leg Bolt Count = 8",
+                                                      "  Leg Diagonal Pattern = 3",
+                                                      "  Leg Diagonal BracePoints = 2",
+                                                      "  Leg Diagonal Redundant = R3",
+                                                      "  Leg Optimization LegSection = ESE",
+                                                      "  Leg Optimization DiagonalSection = ESE",
+                                                      "  Leg Optimization MaxStress = 1.000000",
+                                                      "  Leg Optimization LegMinklr = 0.000000",
+                                                      "  Leg Optimization DiagonalMinklr = 0.000000",
+                                                      "  Leg Optimization DiagonalMinTh = 0.187500",
+                                                      "  Leg Optimization wBraceLimit = 0",
+                                                      "  Leg Diagonal Stagger Factor = T"}));
 
     LegDesignSetStruct set;
     set.TopHeight = "0";
@@ -530,10 +570,13 @@ TEST(LegRewrite, TheSampleTowersLegsAreRewrittenAsOneUndoableStep)
     EXPECT_EQ(sample.doc.GetPathName(), sample.path.string());
     EXPECT_FALSE(fs::exists(sample.doc.EditCopyPath()));
     const StringList after = sample.Lines();
-    const auto at = [&after](const std::string& line) { return std::find(after.begin(), after.end(), line) - after.begin(); };
-    const auto firstConfiguration = std::find_if(after.begin(), after.end(), [](const std::string& line) {
-        return line.rfind("Component Configuration", 0) == 0;
-    }) - after.begin();
+    const auto at = [&after](const std::string& line) {
+        return std::find(after.begin(), after.end(), line) - after.begin();
+    };
+    const auto firstConfiguration =
+        std::find_if(after.begin(), after.end(),
+                     [](const std::string& line) { return line.rfind("Component Configuration", 0) == 0; }) -
+        after.begin();
     EXPECT_LT(at("Leg = L10"), at("Leg = L15")) << "replaced where it stood";
     EXPECT_EQ(at("Leg = L30") + static_cast<std::ptrdiff_t>(BuildLegDesignerBlock(added).size()), firstConfiguration)
         << "added just before the first component configuration";
@@ -543,7 +586,9 @@ TEST(LegRewrite, TheSampleTowersLegsAreRewrittenAsOneUndoableStep)
     EXPECT_EQ(sample.doc.Model().FindLeg("L30")->Height, 30);
     // The lines of everything else are the same, in the same order.
     StringList otherBefore, otherAfter;
-    const auto notLeg = [](const std::string& line) { return line.rfind("Leg", 0) != 0 && line.rfind("  Leg", 0) != 0; };
+    const auto notLeg = [](const std::string& line) {
+        return line.rfind("Leg", 0) != 0 && line.rfind("  Leg", 0) != 0;
+    };
     std::copy_if(before.begin(), before.end(), std::back_inserter(otherBefore), notLeg);
     std::copy_if(after.begin(), after.end(), std::back_inserter(otherAfter), notLeg);
     EXPECT_EQ(otherAfter, otherBefore);
@@ -589,7 +634,7 @@ TEST(LegRewrite, MemberGroupSections)
     std::vector<DesignMemberGroupStruct> rows(5);
     rows[0].Group = body->FindMemberGroup("BR1");
     rows[0].ChosenSection = Section("L5x5x3/8");
-    rows[1].Group = body->FindMemberGroup("H20"); // no section chosen: passed over
+    rows[1].Group = body->FindMemberGroup("H20");  // no section chosen: passed over
     rows[2].Group = body->FindMemberGroup("RH35"); // MType 10: the redundant of that section
     rows[2].ChosenSection = Section("L3x3x3/16");
     // A group whose line is no longer in the model: passed over.
@@ -606,7 +651,9 @@ TEST(LegRewrite, MemberGroupSections)
     ASSERT_TRUE(ModifyMemberGroupSections(sample.doc, rows));
     EXPECT_TRUE(services.messages.Texts().empty());
     const StringList lines = sample.Lines();
-    const auto has = [&lines](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
     EXPECT_TRUE(has("MEMBER GROUP = BR1; Section = L5x5x3/8; MAT = 1; EQ = UN; OLEG = 1; BOLT = 5/8 A394,3,1,1; "
                     "RUPTURE = 1,1,1.125,0.875,2.125; DESIGN = D1;"));
     EXPECT_TRUE(has(h20));
@@ -641,11 +688,12 @@ TEST(DocumentCommands, EnabledRules)
         CModelDocument& doc = sample.doc;
         if (c.text) {
             ASSERT_TRUE(doc.New());
-            if (*c.text) ASSERT_TRUE(doc.ReloadFromLines([&] {
-                StringList lines;
-                SplitModelText(c.text, lines);
-                return lines;
-            }()));
+            if (*c.text)
+                ASSERT_TRUE(doc.ReloadFromLines([&] {
+                    StringList lines;
+                    SplitModelText(c.text, lines);
+                    return lines;
+                }()));
         }
         for (int id : {ID_REPORT, ID_DESIGNREPORT}) EXPECT_EQ(IsDocumentCommandEnabled(doc, id), c.report) << id;
         for (int id : {ID_LIMITREPORT, ID_SETLIMITCURVE, ID_SETCVACURVE, ID_LOADHISTORY})

@@ -142,7 +142,8 @@ CRemapMemberLabelsDlg::CRemapMemberLabelsDlg(wxWindow* parent, const StringList&
 
 CRemapMemberLabelsDlg::~CRemapMemberLabelsDlg()
 {
-    for (int col = 0; col < 2; ++col) Profile().WriteInt(kGridWidthSection, std::to_string(col), grid_->GetColSize(col));
+    for (int col = 0; col < 2; ++col)
+        Profile().WriteInt(kGridWidthSection, std::to_string(col), grid_->GetColSize(col));
 }
 
 bool CRemapMemberLabelsDlg::Remap()
