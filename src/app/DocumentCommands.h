@@ -4,8 +4,8 @@
 //
 // - reports: the model has at least one body;
 // - limit commands (limit report, set limit curve, set CVA curve, limit load
-//   history): the model has a configuration record and its configuration 1 can
-//   be generated (which generates it once);
+//   history): the model has a component configuration record and the
+//   configuration of record 1 can be generated (which generates it once);
 // - Reorder Model, Edit and Wait, Remap Member Labels: the model has a path
 //   (it was opened or saved).
 //
@@ -26,5 +26,6 @@ enum DocumentCommandId {
     ID_DESIGNREPORT = 32915,
 };
 
-// False for an id that is not one of the document's commands.
+// False for an id that is not one of the document's commands. The limit rule
+// may generate configuration 1, so it is asked while no worker runs.
 bool IsDocumentCommandEnabled(CModelDocument& document, int commandId);

@@ -57,7 +57,11 @@ void AddModelToolsPanel(wxRibbonPage* page, CMainFrame& frame)
         bar->Bind(wxEVT_UPDATE_UI, [enabled, id](wxUpdateUIEvent& e) { e.Enable(enabled(id)); }, id);
     };
     on(ID_EDIT_EDITANDWAIT, [&frame] { RunEditAndWait(&frame, frame.Document()); });
-    on(ID_REMAP_MEMBER_LABELS, [&frame] { RunRemapMemberLabels(&frame, frame.Document()); });
+    on(ID_REMAP_MEMBER_LABELS, [&frame] {
+        // Collecting the labels generates the bodies, which no worker may read meanwhile.
+        frame.App().StopWorkers();
+        RunRemapMemberLabels(&frame, frame.Document());
+    });
 }
 
 // ---------------------------------------------------------------- edit and wait
