@@ -2,7 +2,7 @@
 
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MessageOptionsDlg.h"
-#include "app/ui/ModelTools.h"
+#include "app/ui/ModelToolCommands.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"

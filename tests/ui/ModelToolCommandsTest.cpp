@@ -3,7 +3,7 @@
 // run that returns while events keep being handled.
 #include "app/DocumentCommands.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/ModelTools.h"
+#include "app/ui/ModelToolCommands.h"
 #include "app/ui/WxServices.h"
 #include "model/ModelData.h"
 #include "model/TextEditor.h"
@@ -50,7 +50,7 @@ private:
     ServiceSet previous_;
 };
 
-class ModelToolsUiTest : public ::testing::Test {
+class ModelToolCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -105,7 +105,7 @@ protected:
 
 } // namespace
 
-TEST_F(ModelToolsUiTest, EditAndWaitReloadsWhatTheEditorWroteAndUndoRestoresIt)
+TEST_F(ModelToolCommandsTest, EditAndWaitReloadsWhatTheEditorWroteAndUndoRestoresIt)
 {
     ASSERT_TRUE(frame_->OpenModel(model_.string()));
     // The script writes how many arguments it got and the first one beside the copy.
@@ -132,7 +132,7 @@ TEST_F(ModelToolsUiTest, EditAndWaitReloadsWhatTheEditorWroteAndUndoRestoresIt)
     EXPECT_EQ(frame_->Document().File().GetFileText(), original);
 }
 
-TEST_F(ModelToolsUiTest, CancellingTheWaitLeavesTheCopyAndTheModel)
+TEST_F(ModelToolCommandsTest, CancellingTheWaitLeavesTheCopyAndTheModel)
 {
     ASSERT_TRUE(frame_->OpenModel(model_.string()));
     // An editor that stays open until the test lets it go.
@@ -165,7 +165,7 @@ TEST_F(ModelToolsUiTest, CancellingTheWaitLeavesTheCopyAndTheModel)
     wxMilliSleep(300);
 }
 
-TEST_F(ModelToolsUiTest, TheRemapDialogKeepsARefusedLabelOpenAndRemembersItsColumns)
+TEST_F(ModelToolCommandsTest, TheRemapDialogKeepsARefusedLabelOpenAndRemembersItsColumns)
 {
     ASSERT_TRUE(frame_->OpenModel(model_.string()));
     ScopedFakeMessages messages;
@@ -195,7 +195,7 @@ TEST_F(ModelToolsUiTest, TheRemapDialogKeepsARefusedLabelOpenAndRemembersItsColu
     EXPECT_EQ(Profile().GetInt("Grid_Width", "1", 0), 211);
 }
 
-TEST_F(ModelToolsUiTest, TheToolsAreEnabledOnlyForAModelWithAPath)
+TEST_F(ModelToolCommandsTest, TheToolsAreEnabledOnlyForAModelWithAPath)
 {
     // The buttons ask their bar, as the ribbon does when it updates them.
     wxWindow* bar = wxWindow::FindWindowByName(kModelToolsBarName, frame_);
@@ -214,7 +214,7 @@ TEST_F(ModelToolsUiTest, TheToolsAreEnabledOnlyForAModelWithAPath)
     EXPECT_TRUE(enabled(ID_REMAP_MEMBER_LABELS));
 }
 
-TEST_F(ModelToolsUiTest, RunAnalysisAndWaitReturnsWithResultsWhileEventsAreHandled)
+TEST_F(ModelToolCommandsTest, RunAnalysisAndWaitReturnsWithResultsWhileEventsAreHandled)
 {
     ASSERT_TRUE(frame_->OpenModel(model_.string()));
     bool handled = false;

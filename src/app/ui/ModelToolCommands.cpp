@@ -1,4 +1,4 @@
-#include "app/ui/ModelTools.h"
+#include "app/ui/ModelToolCommands.h"
 
 #include "app/DocumentCommands.h"
 #include "app/ModelDocument.h"
