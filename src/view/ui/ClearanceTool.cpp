@@ -170,10 +170,17 @@ void CClearanceTool::SetClearanceValue(const std::string* inches)
 
 void CClearanceTool::RunAdd()
 {
-    CAddClearance dialog(this, &app_.Document().Model(), view_.get());
-    if (RunJointPickDialog(dialog, view_.get()) != wxID_OK) return;
-    const CAddClearanceModel& chosen = dialog.Model();
-    model_.Add(chosen.ChosenInsulator, chosen.Joint1Text, chosen.Joint2Text);
+    // The nested loop may outlive either window (a forced close of the frame
+    // deletes both), so both are watched.
+    wxWeakRef<CClearanceTool> self(this);
+    wxWeakRef<CAddClearance> dialog(new CAddClearance(this, &app_.Document().Model(), view_.get()));
+    const int code = RunJointPickDialog(*dialog, view_.get());
+    if (!self || !dialog) return;
+    const CAddClearanceModel& chosen = dialog->Model();
+    const std::string insulator = chosen.ChosenInsulator, joint1 = chosen.Joint1Text, joint2 = chosen.Joint2Text;
+    dialog->Destroy();
+    if (code != wxID_OK) return;
+    model_.Add(insulator, joint1, joint2);
     Mirror();
 }
 
