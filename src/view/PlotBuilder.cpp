@@ -2,7 +2,8 @@
 // their fixed order (which is also the drawing order and the order of the
 // text block): plot texts, joint vertices, member draw list, members,
 // ladders, platforms, plates, joint highlights, wind panels, reactions, joint
-// labels, supports, loads, clearance envelope. Lengths in the plot are inches (model feet * 12).
+// labels, supports, loads, clearance envelope. Lengths in the plot are inches
+// (model feet * 12).
 
 #include "analysis/ResultData.h"
 #include "generation/DeadLoadData.h"
