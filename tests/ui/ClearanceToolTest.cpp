@@ -20,6 +20,7 @@
 #include <wx/listbox.h>
 #include <wx/ribbon/bar.h>
 #include <wx/sizer.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -240,6 +241,28 @@ TEST_F(ClearanceWindowTest, AnIStringEntryDrawsItsEnvelopeRedAndClosingTheToolRe
     // Typing a field redraws: 4 swing steps give 5 positions.
     tool->Field(kFieldSwingSteps)->SetValue("4");
     EXPECT_EQ(RedLines(), 5 * 82);
+
+    // The spin button beside "Max" steps the field's whole number within -90 to 90.
+    auto spinUp = [&](int field) {
+        wxWindow* spin = tool->Field(field)->GetNextSibling();
+        ASSERT_NE(dynamic_cast<wxSpinButton*>(spin), nullptr);
+        wxSpinEvent event(wxEVT_SPIN_UP, spin->GetId());
+        event.SetEventObject(spin);
+        spin->GetEventHandler()->ProcessEvent(event);
+    };
+    spinUp(kFieldSwingMax);
+    EXPECT_EQ(tool->Field(kFieldSwingMax)->GetValue(), "31");
+    EXPECT_EQ(tool->Model().SelectedEntry()->SwingMax, 31.0);
+    tool->Field(kFieldSwingMax)->SetValue("89.5");
+    spinUp(kFieldSwingMax);
+    spinUp(kFieldSwingMax);
+    EXPECT_EQ(tool->Field(kFieldSwingMax)->GetValue(), "90");
+    // The measured clearance shows in the caption.
+    const std::string inches = "4.2";
+    tool->SetClearanceValue(&inches);
+    EXPECT_EQ(tool->GetTitle(), "Clearances - 4.2 inches");
+    tool->SetClearanceValue(nullptr);
+    EXPECT_EQ(tool->GetTitle(), "Clearances");
 
     // The close box hides the tool and the envelope goes; the command brings both back.
     tool->Close();
