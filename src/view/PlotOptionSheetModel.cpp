@@ -6,6 +6,22 @@
 #include "view/PlotPresets.h"
 #include "view/PlotText.h"
 
+int PlotOptionPageOfCommand(int id)
+{
+    switch (id) {
+    case 1121: // "Plot Options"
+    case kCmdPlotOptionsJoints: return 0;
+    case kCmdPlotOptionsMembers: return 1;
+    case kCmdPlotOptionsLoads: return 2;
+    case kCmdPlotOptionsWindPanels: return 3;
+    case kCmdPlotOptionsReactions: return 4;
+    case kCmdPlotOptionsDeflections: return 5;
+    case kCmdPlotOptionsForceStress: return 6;
+    case kCmdPlotOptionsText: return 7;
+    default: return -1;
+    }
+}
+
 int CPlotOptionSheetModel::StartPage(int requested, int lastConfirmed)
 {
     if (requested >= 1 && requested <= 7) return requested;

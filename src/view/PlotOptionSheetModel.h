@@ -15,6 +15,22 @@
 
 class CMainViewState;
 
+// The view's commands that open the sheet: "Plot Options" and "Joints" open
+// the page last confirmed, the others their own page.
+enum PlotOptionCommand : int {
+    kCmdPlotOptionsJoints = 32900,
+    kCmdPlotOptionsMembers = 32780,
+    kCmdPlotOptionsLoads = 32906,
+    kCmdPlotOptionsWindPanels = 32890,
+    kCmdPlotOptionsReactions = 32891,
+    kCmdPlotOptionsDeflections = 32893,
+    kCmdPlotOptionsForceStress = 32907,
+    kCmdPlotOptionsText = 32894,
+};
+// The page number a command asks the sheet for (0: the page last confirmed);
+// -1 when the id opens no sheet.
+int PlotOptionPageOfCommand(int id);
+
 // The page number that means "close as after a preset load": it names no page,
 // so the next sheet opens on the first.
 inline constexpr int kPresetLoadedPage = 10;

@@ -57,6 +57,17 @@ int WritePlotPreset(const std::string& title, const PlotPresetValues& values, Pr
     return slot;
 }
 
+bool SavePresetFromView(const std::string& typedTitle, const PlotPresetValues& values)
+{
+    const std::string title = Trim(typedTitle);
+    if (title.empty()) {
+        ShowMessage("Please enter a title.");
+        return false;
+    }
+    WritePlotPreset(title, values, PresetSource::View);
+    return true;
+}
+
 void ReadPlotPreset(int slot, PlotPresetValues& values, PresetSource source)
 {
     IProfileService& profile = Profile();

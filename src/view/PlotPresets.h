@@ -54,6 +54,11 @@ int LowestFreePresetSlot();
 // source's key set. Refuses, with the message and without writing, when that
 // slot is above 30 or none is free. Returns the slot, 0 when refused.
 int WritePlotPreset(const std::string& title, const PlotPresetValues& values, PresetSource source);
+// The save dialog's OK: the typed title trimmed; an empty one is refused with
+// "Please enter a title." (false: the dialog stays open). Otherwise the view's
+// values are written (or refused when no slot is free) and the answer is true:
+// the dialog closes. Titles need not be unique here.
+bool SavePresetFromView(const std::string& typedTitle, const PlotPresetValues& values);
 // Reads the source's key set of a slot into values, each absent key giving the
 // table's absent value and an absent scale factor empty text. Keys outside
 // the source's set keep what values held.

@@ -352,6 +352,12 @@ TEST(PlotPresets, BothSavesWriteTheirKeySets)
     EXPECT_FALSE(t.Has(2, "ForceStress_Sort"));
     EXPECT_EQ(t.Value(2, "Combo_MType"), "9");
 
+    // The save dialog: an empty title keeps it open; a taken one is allowed.
+    EXPECT_FALSE(SavePresetFromView(" \t", PresetValuesFromView(t.view.options)));
+    EXPECT_TRUE(SavePresetFromView(" From view", PresetValuesFromView(t.view.options)));
+    EXPECT_EQ(t.Value(3, "Name"), "From view");
+    EXPECT_EQ(t.services.messages.Texts(), std::vector<std::string>{"Please enter a title."});
+
     // Loads: both read the member type back; only the view reads the sort flag.
     t.view.ResetAll();
     ApplyPlotPreset(t.view, 1);
