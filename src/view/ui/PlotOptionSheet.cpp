@@ -18,52 +18,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#if __has_include("app/ui/controls/SmallControls.h")
-#include "app/ui/controls/SmallControls.h"
-#else
-#include <wx/odcombo.h>
-// Until the shared 19-colour picker is in the tree: the same interface over a
-// plain owner-drawn combo box.
-class CColorPickerCB : public wxOwnerDrawnComboBox {
-public:
-    CColorPickerCB(wxWindow* parent, wxWindowID id)
-        : wxOwnerDrawnComboBox(parent, id, "", wxDefaultPosition, wxSize(120, -1), 0, nullptr, wxCB_READONLY)
-    {
-        for (std::uint32_t c : kColours) Append("", reinterpret_cast<void*>(static_cast<std::uintptr_t>(c)));
-        SetSelection(0);
-    }
-    void SelectColor(std::uint32_t colour)
-    {
-        for (unsigned i = 0; i < GetCount(); ++i)
-            if (ColourAt(i) == colour) {
-                SetSelection(static_cast<int>(i));
-                return;
-            }
-    }
-    std::uint32_t SelectedColor() const
-    {
-        const int i = GetSelection();
-        return i == wxNOT_FOUND ? 0 : ColourAt(static_cast<unsigned>(i));
-    }
-    void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int) const override
-    {
-        if (item == wxNOT_FOUND) return;
-        dc.SetBrush(wxBrush(ToWxColour(ColourAt(static_cast<unsigned>(item)))));
-        dc.SetPen(*wxBLACK_PEN);
-        dc.DrawRectangle(wxRect(rect).Deflate(2));
-    }
-    wxCoord OnMeasureItem(size_t) const override { return 18; }
-
-private:
-    std::uint32_t ColourAt(unsigned i) const
-    {
-        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(GetClientData(i)));
-    }
-    static constexpr std::uint32_t kColours[19] = {
-        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080, 0xc0c0c0, 0x0000ff,
-        0x00ff00, 0x00ffff, 0xff0000, 0xff00ff, 0xffff00, 0xffffff, 0x80ff80, 0xc0c0ff, 0xffc0c0};
-};
-#endif
 
 namespace {
 
@@ -253,7 +207,7 @@ CMembersPage::CMembersPage(wxWindow* parent, CPlotOptionSheetModel& model)
     Check(box, orientation, 1511, "Draw All Sections", &PlotOptions::Member_Draw_AllSections);
     Check(box, orientation, 1513, "Draw Frame Sections", &PlotOptions::Member_Draw_FrameSections);
     Check(box, orientation, 1514, "Shrink Section to 75%", &PlotOptions::Member_Draw_Shrink);
-    Check(box, orientation, 1512, "Exaggerate Unequal Angles & Tubes", &PlotOptions::Member_Draw_Exagerate);
+    Check(box, orientation, 1512, "Exaggerate Unequal Angles && Tubes", &PlotOptions::Member_Draw_Exagerate);
     top->Add(columns, 0, wxEXPAND);
     ResetButton(top, IDC_PAGE_RESET);
     SetSizer(top);
@@ -397,7 +351,7 @@ CStressPage::CStressPage(wxWindow* parent, CPlotOptionSheetModel& model)
     top->Add(row);
     Check(this, top, 1198, "Include Connection Stresses", &PlotOptions::ForceStress_IncludeConnectionStresses);
     Check(this, top, 1221, "Include Rupture Stresses", &PlotOptions::ForceStress_IncludeRuptureStresses);
-    ResultsNote(top, "Note: Forces & stresses are not currently available. An analysis must be run before forces or "
+    ResultsNote(top, "Note: Forces && stresses are not currently available. An analysis must be run before forces or "
                      "stresses can be plotted.");
     ResetButton(top, IDC_PAGE_RESET_OWN);
     SetSizer(top);
@@ -590,7 +544,7 @@ CPlotOptionSheet::CPlotOptionSheet(wxWindow* parent, CPlotOptionSheetModel& mode
               new CWindPage(book, model),          new CReactionsPage(book, model), new CDeflectionsPage(book, model),
               new CStressPage(book, model),        new CTextPage(book, model)};
     const char* const titles[kPlotOptionPageCount] = {"Joints",          "Members",     "Loads", "Wind Panels",
-                                                      "Reactions",       "Deflections", "Force & Stress", "Text",
+                                                      "Reactions",       "Deflections", "Force && Stress", "Text",
                                                       "Colors / Font",   "Preset Options"};
     for (std::size_t i = 0; i < pages_.size(); ++i) book->AddPage(pages_[i], titles[i]);
     colors_ = new CColorsPage(book, model);
