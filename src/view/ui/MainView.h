@@ -46,7 +46,8 @@ public:
     std::string modelPath;
 
 private:
-    // Plot options, presets and their mouse gestures (PlotOptionsUi.cpp).
+    // Plot options, presets and their mouse gestures; the colours of the
+    // profile at the start (PlotOptionsUi.cpp).
     void BindPlotOptionEvents();
     bool RunPlotOptionCommand(int id);
     void ShowPresetMenu(bool full, const wxPoint& at);

@@ -11,6 +11,10 @@
 
 void CMainView::BindPlotOptionEvents()
 {
+    // The colours the option sheet saved last time.
+    LoadPlotColors(state_.colours, false);
+    Plot().background = state_.colours[kColorBackground];
+    Plot().axisColour = state_.colours[kColorAxis];
     Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) {
         if (!state_.IsModelLoaded()) return;
         EndMouseWork();
