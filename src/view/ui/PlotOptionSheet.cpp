@@ -1,5 +1,7 @@
 #include "view/ui/PlotOptionSheet.h"
 
+#include "app/ui/controls/SmallControls.h"
+
 #include "model/NumberText.h"
 #include "model/Services.h"
 #include "view/PlotPresets.h"

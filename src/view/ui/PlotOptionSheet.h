@@ -16,55 +16,6 @@
 #include <functional>
 #include <vector>
 
-#if __has_include("app/ui/controls/SmallControls.h")
-#include "app/ui/controls/SmallControls.h"
-#else
-#include "view/ui/DevicePainter.h"
-
-#include <wx/odcombo.h>
-// Until the shared 19-colour picker is in the tree: the same interface over a
-// plain owner-drawn combo box.
-class CColorPickerCB : public wxOwnerDrawnComboBox {
-public:
-    CColorPickerCB(wxWindow* parent, wxWindowID id)
-        : wxOwnerDrawnComboBox(parent, id, "", wxDefaultPosition, wxSize(120, -1), 0, nullptr, wxCB_READONLY)
-    {
-        for (std::uint32_t c : kColours) Append("", reinterpret_cast<void*>(static_cast<std::uintptr_t>(c)));
-        SetSelection(0);
-    }
-    void SelectColor(std::uint32_t colour)
-    {
-        for (unsigned i = 0; i < GetCount(); ++i)
-            if (ColourAt(i) == colour) {
-                SetSelection(static_cast<int>(i));
-                return;
-            }
-    }
-    std::uint32_t SelectedColor() const
-    {
-        const int i = GetSelection();
-        return i == wxNOT_FOUND ? 0 : ColourAt(static_cast<unsigned>(i));
-    }
-    void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int) const override
-    {
-        if (item == wxNOT_FOUND) return;
-        dc.SetBrush(wxBrush(ToWxColour(ColourAt(static_cast<unsigned>(item)))));
-        dc.SetPen(*wxBLACK_PEN);
-        dc.DrawRectangle(wxRect(rect).Deflate(2));
-    }
-    wxCoord OnMeasureItem(size_t) const override { return 18; }
-
-private:
-    std::uint32_t ColourAt(unsigned i) const
-    {
-        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(GetClientData(i)));
-    }
-    static constexpr std::uint32_t kColours[19] = {
-        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080, 0xc0c0c0, 0x0000ff,
-        0x00ff00, 0x00ffff, 0xff0000, 0xff00ff, 0xffff00, 0xffffff, 0x80ff80, 0xc0c0ff, 0xffc0c0};
-};
-#endif
-
 class wxButton;
 class wxCheckBox;
 class wxChoice;
@@ -73,6 +24,7 @@ class wxRadioButton;
 class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
+class CColorPickerCB;
 
 // Control ids of the pages that the program and its tests address.
 enum PlotOptionControl : int {
