@@ -189,6 +189,15 @@ TEST_F(PlotOptionsWindowTest, PagesShowTheViewsValuesAndRefuseABadPercentage)
     EXPECT_EQ(state.options.DeflectedScaleFactor, 0.0);
     EXPECT_EQ(state.options.Supports_Springs, 1);
     EXPECT_EQ(state.PlotText, "A #LC Title#B");
+
+    // With results the notes are hidden; the Reactions page's standing note stays.
+    model_.ResultsValid = 1;
+    WithSheet(kPageReactions, [&](CPlotOptionSheet& sheet) {
+        for (int page : {kPageReactions, kPageDeflections, kPageForceStress})
+            EXPECT_FALSE(sheet.OptionPage(page)->FindWindow(IDC_RESULTS_NOTE)->IsShown()) << page;
+        EXPECT_TRUE(sheet.OptionPage(kPageReactions)->FindWindow(1630)->IsShown());
+    });
+    model_.ResultsValid = 0;
 }
 
 TEST_F(PlotOptionsWindowTest, ColourPageAndFontGoToTheViewAfterOk)
