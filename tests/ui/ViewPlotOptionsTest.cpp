@@ -8,6 +8,7 @@
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
 #include "view/PlotPresets.h"
+#include "view/ui/FixedFontDlg.h"
 #include "view/ui/MainView.h"
 #include "view/ui/PlotOptionSheet.h"
 #include "view/ui/PresetPlotDlg.h"
@@ -290,4 +291,23 @@ TEST_F(PlotOptionsWindowTest, PresetsFromTheSheetAndTheView)
     EXPECT_EQ(services_.profile.GetString(PresetSection(2), "Name", ""), "Saved from view");
     EXPECT_EQ(services_.profile.GetString(PresetSection(2), "DeflectedScaleFactor", ""), "0");
     EXPECT_EQ(services_.profile.GetInt(PresetSection(2), "Joint_Highlight_Rot_Restraints", -1), 1);
+}
+
+TEST_F(PlotOptionsWindowTest, FontDialogOffersFixedPitchFacesOnly)
+{
+    DeviceFont font;
+    font.height = 14; // a cell height
+    font.weight = 650;
+    CFixedFontDlg dialog(frame_, font);
+    // Unchanged, the font comes back as it went in.
+    EXPECT_EQ(dialog.Chosen(), font);
+    wxListBox* faces = dialog.Faces();
+    ASSERT_GT(faces->GetCount(), 0u);
+    for (unsigned i = 0; i < faces->GetCount(); ++i) {
+        const wxFont face(wxFontInfo(12).FaceName(faces->GetString(i)));
+        EXPECT_TRUE(face.IsFixedWidth()) << faces->GetString(i);
+    }
+    faces->SetSelection(0);
+    EXPECT_EQ(wxString::FromUTF8(dialog.Chosen().face.c_str()), faces->GetString(0));
+    EXPECT_EQ(dialog.Chosen().weight, 650);
 }

@@ -3,8 +3,10 @@
 #include "view/ui/DevicePainter.h"
 
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/fontenum.h>
 #include <wx/listbox.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -36,7 +38,25 @@ CFixedFontDlg::CFixedFontDlg(wxWindow* parent, const DeviceFont& font)
     right->Add(italic_, 0, wxALL, 3);
     row->Add(right);
     top->Add(row, 1, wxEXPAND);
-    sample_ = new wxStaticText(this, wxID_ANY, "AaBbYyZz 0123.456", wxDefaultPosition, wxSize(-1, 48));
+    sample_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 56), wxBORDER_SUNKEN);
+    sample_->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    sample_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(sample_);
+        const wxSize size = sample_->GetClientSize();
+        DeviceDrawing drawing;
+        DeviceFill ground;
+        ground.rect = {0, 0, size.x, size.y};
+        drawing.items.emplace_back(std::in_place_type<DeviceFill>, ground);
+        DeviceText text;
+        text.at = {size.x / 2, size.y / 2};
+        text.text = "AaBbYyZz 0123.456";
+        text.centreX = true;
+        text.centreY = true;
+        text.transparent = true;
+        drawing.items.emplace_back(std::in_place_type<DeviceText>, text);
+        drawing.font = Chosen();
+        PaintDrawing(dc, drawing);
+    });
     top->Add(sample_, 0, wxEXPAND | wxALL, 6);
     top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
     SetSizerAndFit(top);
@@ -53,16 +73,13 @@ DeviceFont CFixedFontDlg::Chosen() const
 {
     DeviceFont font = initial_;
     const int selection = faces_->GetSelection();
-    if (selection != wxNOT_FOUND) font.face = faces_->GetString(selection).ToStdString();
-    font.height = -height_->GetValue();
+    if (selection != wxNOT_FOUND) font.face = faces_->GetString(selection).utf8_str().data();
+    // A height left as it was keeps its sign (a positive height is a cell height).
+    if (height_->GetValue() != std::clamp(std::abs(initial_.height), 4, 200)) font.height = -height_->GetValue();
     // The weight changes only when the Bold box does.
     if (bold_->GetValue() != (initial_.weight >= 600)) font.weight = bold_->GetValue() ? 700 : 400;
     font.italic = italic_->GetValue();
     return font;
 }
 
-void CFixedFontDlg::UpdateSample()
-{
-    sample_->SetFont(ToWxFont(Chosen()));
-    Layout();
-}
+void CFixedFontDlg::UpdateSample() { sample_->Refresh(false); }

@@ -9,8 +9,8 @@
 
 class wxCheckBox;
 class wxListBox;
+class wxPanel;
 class wxSpinCtrl;
-class wxStaticText;
 
 class CFixedFontDlg : public wxDialog {
 public:
@@ -25,5 +25,5 @@ private:
     wxSpinCtrl* height_ = nullptr;
     wxCheckBox* bold_ = nullptr;
     wxCheckBox* italic_ = nullptr;
-    wxStaticText* sample_ = nullptr;
+    wxPanel* sample_ = nullptr;
 };
