@@ -261,6 +261,12 @@ TEST_F(PlotOptionsWindowTest, PresetsFromTheSheetAndTheView)
     EXPECT_EQ(opened, kPageJoints);
 
     // The view's menus and commands.
+    services_.profile.WriteString(PresetSection(1), "Name", "");
+    std::unique_ptr<wxMenu> none = view_->BuildPresetMenu(true);
+    ASSERT_EQ(none->GetMenuItemCount(), 3u);
+    EXPECT_EQ(none->FindItemByPosition(0)->GetItemLabelText(), "No preset plot options are available");
+    EXPECT_FALSE(none->FindItemByPosition(0)->IsEnabled());
+    services_.profile.WriteString(PresetSection(1), "Name", "Wind");
     services_.profile.WriteString(PresetSection(25), "Name", "Late");
     services_.profile.WriteInt(PresetSection(25), "Joint_Highlight_Rot_Restraints", 1);
     std::unique_ptr<wxMenu> full = view_->BuildPresetMenu(true);

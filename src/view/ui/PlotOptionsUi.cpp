@@ -75,6 +75,8 @@ std::unique_ptr<wxMenu> CMainView::BuildPresetMenu(bool full) const
         else
             menu->Append(entry.id, wxString(entry.text.c_str(), wxCSConv(wxFONTENCODING_CP1252)));
     }
+    // The "none available" line is a notice, not a command.
+    if (menu->FindItem(kCmdNoPresets)) menu->Enable(kCmdNoPresets, false);
     return menu;
 }
 
