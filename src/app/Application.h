@@ -50,7 +50,9 @@ public:
     // ---- the analysis
     // Starts an analysis of the document's model; sink receives its lines on the
     // worker thread. False when no run could start (a stop is still waiting).
-    bool RunAnalysis(AnalysisSink sink);
+    // steps (may be null; must live until the run ends or is stopped) receives
+    // the model checker's steps in order with the lines.
+    bool RunAnalysis(AnalysisSink sink, IProgressOutput* steps = nullptr);
     // True when a run was stopped.
     bool StopAnalysis();
     bool IsAnalysisRunning() const { return analysis_.IsRunning(); }
@@ -68,6 +70,9 @@ public:
     bool IsCheckerRunning() const { return checker_.IsRunning(); }
 
     void StopWorkers();
+    // The last run started gives the checker's steps to an output of its own
+    // (so the pane ignores EVENT_CHECKERPROGRESS).
+    bool StepsRouted() const { return stepsRouted_; }
     // A stop is waiting for a worker: every command is disabled meanwhile.
     bool IsStopping() const { return analysis_.IsStopping() || checker_.IsStopping(); }
 
@@ -88,4 +93,5 @@ private:
     CWorker analysis_;
     CWorker checker_;
     CUpdateManager updates_;
+    bool stepsRouted_ = false;
 };

@@ -13,8 +13,8 @@ constexpr int kClearMarker = -1000;
 ColorRef CColorListModel::ColourOf(LineColour colour)
 {
     switch (colour) {
-    case LineColour::Red: return 0x0000FF;
-    case LineColour::Blue: return 0xFF0000;
+    case LineColour::Red: return 0x0000C8;  // RGB(200, 0, 0)
+    case LineColour::Blue: return 0xC80000; // RGB(0, 0, 200)
     default: return 0x000000;
     }
 }
