@@ -29,8 +29,8 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The end of a line's record part: the ";" in front of the trailing comment's
-// "; /", or the line's end.
+// The end of a line's record part: the blank of the trailing comment's "; /",
+// or the line's end.
 std::size_t RecordEnd(const std::string& line)
 {
     const std::size_t slash = line.rfind('/');
@@ -91,8 +91,8 @@ std::string SetLimitListItem(const std::string& line, int item, int value)
     // After the record's last item, before the comment.
     std::size_t at = end;
     if (end < line.size()) {
-        // end is the ";" of "; /": the new item goes after it.
-        return line.substr(0, end + 1) + " " + piece + line.substr(end + 1);
+        // end is the blank of "; /": the new item goes after the ";".
+        return line.substr(0, end) + " " + piece + line.substr(end);
     }
     while (at > 0 && IsBlank(line[at - 1])) --at;
     const std::string head = line.substr(0, at);
