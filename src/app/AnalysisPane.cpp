@@ -8,7 +8,14 @@
 const char* const kOutputLevelEntries[3] = {"Minimum analysis output", "Normal analysis output",
                                             "Verbose analysis output"};
 
-ColorRef AnalysisLineColour(LineColour colour) { return CColorListModel::ColourOf(colour); }
+ColorRef AnalysisLineColour(LineColour colour)
+{
+    switch (colour) {
+    case LineColour::Red: return 200;        // RGB(200, 0, 0)
+    case LineColour::Blue: return 200u << 16; // RGB(0, 0, 200)
+    default: return 0;
+    }
+}
 
 bool AnalysisMessageStyle(int code, OutputLevel& level, LineColour& colour)
 {
@@ -19,8 +26,9 @@ bool AnalysisMessageStyle(int code, OutputLevel& level, LineColour& colour)
     return true;
 }
 
-CAnalysisPaneModel::CAnalysisPaneModel(CApplication& app) : app_(app)
+CAnalysisPaneModel::CAnalysisPaneModel(CApplication& app, IAnalysisOutputList& output) : app_(app), output_(output)
 {
+    output_.SetLineColours(AnalysisLineColour(LineColour::Red), AnalysisLineColour(LineColour::Blue));
     const int level = Profile().GetInt("Analysis", "Output", 1);
     if (level >= 0 && level <= 2) {
         levelIndex_ = level;
@@ -41,10 +49,8 @@ void CAnalysisPaneModel::Close()
     closing_ = true;
     // Both runs end before the output they write to goes.
     app_.StopWorkers();
-    output_.Inbox().Take();
     Profile().WriteInt("ModelChecker", "RunOnUpdate", runOnUpdate_ ? 1 : 0);
     app_.Updates().ClearWindow(this);
-    schedule_ = nullptr;
     closed_ = true;
 }
 
@@ -52,36 +58,23 @@ void CAnalysisPaneModel::Close()
 
 void CAnalysisPaneModel::Poster::Clear()
 {
-    pane_.output_.Clear();
-    pane_.Posted();
+    if (!pane_.closing_.load()) pane_.output_.Posted().Clear();
 }
 
 void CAnalysisPaneModel::Poster::AddLine(const ProgressLine& line)
 {
-    pane_.output_.AddLine(line);
-    pane_.Posted();
+    if (!pane_.closing_.load()) pane_.output_.Posted().AddLine(line);
 }
 
-void CAnalysisPaneModel::Posted()
+void CAnalysisPaneModel::Tick()
 {
-    // One tick at a time is enough: it takes everything posted up to then.
-    if (!tickScheduled_.exchange(true) && schedule_) schedule_();
-}
-
-bool CAnalysisPaneModel::Tick()
-{
-    tickScheduled_ = false;
-    if (closing_) {
-        output_.Inbox().Take();
-        return false;
-    }
-    return output_.TakePosted();
+    if (!closing_) output_.TakePosted();
 }
 
 void CAnalysisPaneModel::ClearOutput()
 {
     // Lines posted before the clear go with it.
-    output_.Inbox().Take();
+    output_.TakePosted();
     output_.ClearAll();
 }
 
@@ -200,8 +193,7 @@ void CAnalysisPaneModel::OnUpdateMessage(UpdateMessageCode code, std::intptr_t p
         // A run that hands its steps to the pane's output has shown them in order.
         if (param >= -6 && param <= -1 && !app_.StepsRouted()) {
             // After everything posted before the step.
-            Tick();
-            output_.ClearAll();
+            ClearOutput();
             AddPaneLine(GetCheckerProgressText(param));
         }
         break;

@@ -5,15 +5,16 @@
 // its output level, re-runs the checker after model updates when Run on update
 // is on, and answers the update manager as the analysis pane (its slot).
 //
-// Lines from the workers travel through the output's inbox: the workers post,
-// and the user-interface thread applies everything posted in one go (Tick), so
-// a run of any length costs the event queue at most one wake-up at a time. The
-// step texts of the checker's error run travel the same way, so they are never
-// shown after lines that the checker wrote later.
+// Lines from the workers travel through the output list's inbox: the workers
+// post, and the user-interface thread applies everything posted in one go (the
+// list's TakePosted, woken once per batch), so a run of any length costs the
+// event queue at most one wake-up at a time. The step texts of the checker's
+// error run travel the same way, so they are never shown after lines that the
+// checker wrote later.
 //
 // A stop waits for the worker without handling events (CWorker), then applies
-// the lines the run sent before it ended; once the pane is closing, lines still
-// waiting are dropped, and nothing reaches a window that is gone.
+// the lines the run sent before it ended; once the pane is closing, lines sent
+// are dropped, and nothing reaches a window that is gone.
 //
 // User-interface thread only, except the output's IProgressOutput side.
 
@@ -40,22 +41,52 @@ bool AnalysisMessageStyle(int code, OutputLevel& level, LineColour& colour);
 // The entries of the output-level combo box, in index order (index = level).
 extern const char* const kOutputLevelEntries[3];
 
+// The pane's output list as the pane drives it: the window's coloured list
+// control, or the plain model (CColorListOutput) without a window.
+class IAnalysisOutputList {
+public:
+    virtual ~IAnalysisOutputList() = default;
+    // Any thread: posted, applied by TakePosted.
+    virtual IProgressOutput& Posted() = 0;
+    // User-interface thread.
+    virtual void TakePosted() = 0;
+    virtual void ClearAll() = 0;
+    virtual void AddLine(const std::string& text, ColorRef colour, int level) = 0;
+    virtual void SetDisplayLevel(int level) = 0;
+    virtual void SetLineColours(ColorRef red, ColorRef blue) = 0;
+    virtual const CColorListModel& Model() const = 0;
+};
+
+class CColorListOutput : public IAnalysisOutputList {
+public:
+    IProgressOutput& Posted() override { return model_; }
+    void TakePosted() override { model_.TakePosted(); }
+    void ClearAll() override { model_.ClearAll(); }
+    void AddLine(const std::string& text, ColorRef colour, int level) override { model_.AddLine(text, colour, level); }
+    void SetDisplayLevel(int level) override { model_.SetDisplayLevel(level); }
+    void SetLineColours(ColorRef red, ColorRef blue) override { model_.SetLineColours(red, blue); }
+    const CColorListModel& Model() const override { return model_; }
+    CColorListModel& Lines() { return model_; }
+
+private:
+    CColorListModel model_;
+};
+
 class CAnalysisPaneModel : public IUpdateWindow {
 public:
-    // Reads the profile ("Analysis"/"Output", "ModelChecker"/"RunOnUpdate") and
-    // takes the update manager's analysis-pane slot.
-    explicit CAnalysisPaneModel(CApplication& app);
+    // Reads the profile ("Analysis"/"Output", "ModelChecker"/"RunOnUpdate"),
+    // gives the list the pane's colours and takes the update manager's
+    // analysis-pane slot. The list outlives the pane model.
+    CAnalysisPaneModel(CApplication& app, IAnalysisOutputList& output);
     // Close(), when not done yet.
     ~CAnalysisPaneModel() override;
     CAnalysisPaneModel(const CAnalysisPaneModel&) = delete;
     CAnalysisPaneModel& operator=(const CAnalysisPaneModel&) = delete;
 
-    CColorListModel& Output() { return output_; }
-    // Called on the posting thread when lines wait to be applied and no tick is
-    // scheduled yet; the window schedules one Tick on its own thread.
-    void SetTickScheduler(std::function<void()> schedule) { schedule_ = std::move(schedule); }
-    // Applies what the workers posted; true when anything changed. Nothing once closing.
-    bool Tick();
+    const CColorListModel& Output() const { return output_.Model(); }
+    // Applies what the workers posted (the list also does it by itself).
+    // Nothing once closing.
+    void Tick();
 
     // ---- commands
     // Stops a previous run, clears the output and starts the analysis of the
@@ -101,7 +132,7 @@ public:
     void OnStopRequest(int message) override;
 
 private:
-    // The output as the workers see it: posts, and schedules one tick.
+    // The output as the workers see it: posted to the list until the pane closes.
     class Poster : public IProgressOutput {
     public:
         explicit Poster(CAnalysisPaneModel& pane) : pane_(pane) {}
@@ -111,16 +142,13 @@ private:
     private:
         CAnalysisPaneModel& pane_;
     };
-    void Posted();
     void ClearOutput();
 
     CApplication& app_;
-    CColorListModel output_;
+    IAnalysisOutputList& output_;
     Poster poster_{*this};
-    std::function<void()> schedule_;
-    std::atomic<bool> tickScheduled_{false};
     int levelIndex_ = 1;
     bool runOnUpdate_ = false;
-    bool closing_ = false;
+    std::atomic<bool> closing_{false};
     bool closed_ = false;
 };

@@ -13,8 +13,8 @@ constexpr int kClearMarker = -1000;
 ColorRef CColorListModel::ColourOf(LineColour colour)
 {
     switch (colour) {
-    case LineColour::Red: return 0x0000C8;  // RGB(200, 0, 0)
-    case LineColour::Blue: return 0xC80000; // RGB(0, 0, 200)
+    case LineColour::Red: return 0x0000FF;
+    case LineColour::Blue: return 0xFF0000;
     default: return 0x000000;
     }
 }
@@ -68,7 +68,7 @@ bool CColorListModel::TakePosted()
     const std::vector<ProgressLine> lines = inbox_.Take();
     for (const ProgressLine& line : lines) {
         if (static_cast<int>(line.Level) == kClearMarker) ClearAll();
-        else AddLine(line.Text, ColourOf(line.Colour), static_cast<int>(line.Level));
+        else AddLine(line.Text, LineColourRef(line.Colour), static_cast<int>(line.Level));
     }
     return !lines.empty();
 }

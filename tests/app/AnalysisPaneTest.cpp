@@ -122,7 +122,8 @@ TEST(AnalysisPane, RunOnTheSampleTowerShowsExactlyTheLinesOfEachLevel)
     CApplication app;
     ModelFileCheckResult check;
     ASSERT_TRUE(app.Open(kSample, check));
-    CAnalysisPaneModel pane(app);
+    CColorListOutput paneList;
+    CAnalysisPaneModel pane(app, paneList);
     EXPECT_EQ(pane.OutputLevelIndex(), 1);
 
     ASSERT_TRUE(pane.StartAnalysis());
@@ -166,7 +167,8 @@ TEST(AnalysisPane, LevelAndRunOnUpdateSurviveARestartAndAnEditRechecks)
     ModelFileCheckResult check;
     ASSERT_TRUE(app.Open(kSample, check));
     {
-        CAnalysisPaneModel pane(app);
+        CColorListOutput paneList;
+    CAnalysisPaneModel pane(app, paneList);
         pane.SetOutputLevel(2);
         pane.ToggleRunOnUpdate(); // on: checks at once
         EXPECT_TRUE(pane.RunOnUpdate());
@@ -175,7 +177,8 @@ TEST(AnalysisPane, LevelAndRunOnUpdateSurviveARestartAndAnEditRechecks)
     }
     EXPECT_EQ(services.profile.GetInt("ModelChecker", "RunOnUpdate", 0), 1);
 
-    CAnalysisPaneModel pane(app);
+    CColorListOutput paneList;
+    CAnalysisPaneModel pane(app, paneList);
     EXPECT_EQ(pane.OutputLevelIndex(), 2);
     EXPECT_EQ(pane.Output().DisplayLevel(), 2);
     EXPECT_TRUE(pane.RunOnUpdate());
@@ -199,7 +202,8 @@ TEST(AnalysisPane, LevelAndRunOnUpdateSurviveARestartAndAnEditRechecks)
     // A level out of range selects no entry and leaves the list at level 1.
     services.profile.WriteInt("Analysis", "Output", 5);
     pane.Close();
-    CAnalysisPaneModel odd(app);
+    CColorListOutput oddList;
+    CAnalysisPaneModel odd(app, oddList);
     EXPECT_EQ(odd.OutputLevelIndex(), -1);
     EXPECT_EQ(odd.Output().DisplayLevel(), 1);
 }
@@ -216,7 +220,8 @@ TEST(AnalysisPane, WithoutComponentConfigurationsRunIsDisabledAndSaysWhy)
                                         "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n");
     ModelFileCheckResult check;
     ASSERT_TRUE(app.Open(path, check));
-    CAnalysisPaneModel pane(app);
+    CColorListOutput paneList;
+    CAnalysisPaneModel pane(app, paneList);
     EXPECT_FALSE(pane.CanRunAnalysis());
     EXPECT_TRUE(pane.CanRunModelChecker());
     // Started anyway (as the document's run-and-wait would), it says why it ran nothing.
@@ -258,7 +263,8 @@ TEST(AnalysisPane, StopDuringACapacityVariationKeepsEveryLineAndReenablesRun)
     ModelFileCheckResult check;
     ASSERT_TRUE(app.Open(path, check));
     app.Document().Model().AnalysisEngine->Threads = 1;
-    CAnalysisPaneModel pane(app);
+    CColorListOutput paneList;
+    CAnalysisPaneModel pane(app, paneList);
     pane.SetOutputLevel(2);
     ASSERT_TRUE(pane.StartAnalysis());
     // Some runs go by, then Stop.
@@ -267,7 +273,7 @@ TEST(AnalysisPane, StopDuringACapacityVariationKeepsEveryLineAndReenablesRun)
     pane.StopAnalysis();
     // No further tick: the stop itself applied the run's last lines.
     EXPECT_FALSE(pane.IsAnalysisRunning());
-    EXPECT_TRUE(pane.Output().Inbox().Take().empty());
+    EXPECT_TRUE(paneList.Lines().Inbox().Take().empty());
     EXPECT_TRUE(Shows(pane.Output(), "Error - Analysis failed - user interupted."));
     ASSERT_FALSE(pane.Output().Kept().empty());
     EXPECT_EQ(pane.Output().Kept().back().Text, "CVA Analysis Failed");
@@ -291,7 +297,8 @@ TEST(AnalysisPane, TensionOnlyQuestionYesRunsMoreAndNoFails)
         // A question after every trial: the frame settles at its second.
         app.Document().Model().AnalysisEngine->TensionOnlyRunsPerQuestion = 1;
         services.messages.answers = {c.answer};
-        CAnalysisPaneModel pane(app);
+        CColorListOutput paneList;
+    CAnalysisPaneModel pane(app, paneList);
         pane.SetOutputLevel(2);
         ASSERT_TRUE(pane.StartAnalysis());
         ASSERT_TRUE(TickUntil(pane, [&] { return !pane.IsAnalysisRunning(); }));
@@ -316,7 +323,8 @@ TEST(AnalysisPane, CheckerStepsNeverFollowTheLinesWrittenAfterThem)
     CApplication app;
     ModelFileCheckResult check;
     ASSERT_TRUE(app.Open(kSample, check));
-    CAnalysisPaneModel pane(app);
+    CColorListOutput paneList;
+    CAnalysisPaneModel pane(app, paneList);
     ASSERT_TRUE(pane.StartModelChecker());
     ASSERT_TRUE(TickUntil(pane, [&] { return !pane.IsCheckerRunning(); }));
     const std::vector<ColorListLine> result = pane.Output().Shown();
@@ -341,18 +349,20 @@ TEST(AnalysisPane, ClosingDuringARunStopsItAndDropsItsLines)
     CApplication app;
     ModelFileCheckResult check;
     ASSERT_TRUE(app.Open(kSample, check));
-    int scheduled = 0;
+    CColorListOutput list;
     {
-        CAnalysisPaneModel pane(app);
-        pane.SetTickScheduler([&scheduled] { ++scheduled; });
+        CAnalysisPaneModel pane(app, list);
         ASSERT_TRUE(pane.StartAnalysis());
         pane.Close();
         EXPECT_FALSE(app.IsAnalysisRunning());
         EXPECT_TRUE(pane.IsClosing());
-        EXPECT_FALSE(pane.Tick());
+        const std::size_t shown = list.Model().Shown().size();
+        pane.Tick();
+        EXPECT_EQ(list.Model().Shown().size(), shown);
         EXPECT_FALSE(pane.StartAnalysis());
         EXPECT_EQ(app.Updates().Slot(SLOT_ANALYSIS), nullptr);
+        // A worker's late line goes nowhere.
+        static_cast<IUpdateWindow&>(pane).OnUpdateMessage(EVENT_MESSAGE_UPDATE, 0);
     }
-    // Lines coalesce: far fewer wake-ups than lines.
-    EXPECT_LE(scheduled, 1);
+    EXPECT_EQ(list.Lines().Inbox().Take().size(), 0u);
 }
