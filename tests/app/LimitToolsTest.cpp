@@ -5,6 +5,12 @@
 #include "app/CurveDialogData.h"
 #include "app/LimitCurveEdits.h"
 #include "app/LimitReportOptions.h"
+#include "app/LimitWindows.h"
+#include "analysis/LimitResults.h"
+#include "model/Config.h"
+#include "model/Member.h"
+#include "model/RandomData.h"
+#include "model/Random.h"
 #include "generation/Capacity.h"
 #include "model/Body.h"
 #include "model/MemberGroup.h"
@@ -15,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <map>
 
 #include <unistd.h>
 
@@ -250,4 +258,156 @@ TEST(LimitReportOptions, SelectAllAndTheEmptySelection)
     EXPECT_TRUE(options.AnySelected());
     EXPECT_EQ(kLimitReportSections[0].ControlId, 1237);
     EXPECT_STREQ(kLimitReportSections[15].Text, "Equilibrium");
+}
+
+namespace {
+
+// The edit pane's answers, as a test sets them.
+class FakeSelection : public IEditPaneSelection {
+public:
+    int current = 0;
+    StringList groups, joints;
+    std::vector<std::pair<LimitListRequest, int>> requests;
+    int GetCurrentConfig() override { return current; }
+    StringList GetSelectedMemberGroups() override { return groups; }
+    StringList GetSelectedJoints() override { return joints; }
+    void SetLimitList(LimitListRequest request, int n) override { requests.emplace_back(request, n); }
+};
+
+// The curves of a plot by number, single points under -1.
+std::map<int, std::vector<LimitPlotPoint>> Curves(const LimitPlot& plot)
+{
+    std::map<int, std::vector<LimitPlotPoint>> curves;
+    for (const LimitPlotPoint& p : plot.Points) curves[p.Curve].push_back(p);
+    return curves;
+}
+
+bool RunAnalysis(CApplication& app)
+{
+    CModelData& model = app.Document().Model();
+    model.AnalysisEngine->Model = &model;
+    model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
+    return app.HasAnalysisResults();
+}
+
+} // namespace
+
+TEST(LoadHistory, MemberAndJointCurvesOfALimitRun)
+{
+    OpenModel m(kTwoBars);
+    CModelData& model = m.app.Document().Model();
+    FakeSelection selection;
+    // Nothing selected: an empty graph, empty titles, the caption kept.
+    LoadHistoryView view = BuildLoadHistory(&model, &selection, "Resultant", false, "Limit Load History");
+    EXPECT_TRUE(view.Plot.Points.empty());
+    EXPECT_TRUE(view.Plot.XTitle.empty());
+    EXPECT_TRUE(view.Caption.empty());
+    EXPECT_EQ(view.Mode, -1);
+
+    // The body and its groups, before any limit run: titles but no curve.
+    const StringList groups = m.Groups();
+    selection.current = -1;
+    selection.groups = {groups[0], groups[1]};
+    view = BuildLoadHistory(&model, &selection, "Resultant", false, "x");
+    EXPECT_TRUE(view.Plot.Points.empty());
+    EXPECT_EQ(view.Plot.XTitle, "Load Factor");
+    EXPECT_EQ(view.Plot.YTitle, "Force (kips)");
+    EXPECT_EQ(view.Caption, "Limit Load History");
+
+    ASSERT_TRUE(RunAnalysis(m.app));
+    // One curve per member with a load history, in line and member order.
+    view = BuildLoadHistory(&model, &selection, "Resultant", false, "x");
+    auto curves = Curves(view.Plot);
+    ASSERT_EQ(curves.size(), 2u);
+    const CConfig* limit = model.GetComponentConfigurationConfig(model.Config);
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(curves[1].size(), limit->Members.Get(1)->LimitHistory->size());
+    EXPECT_GT(curves[1].size(), 2u);
+    EXPECT_FALSE(view.Hover);
+    // Show Points: the same points again as markers, and hovering reports them.
+    view = BuildLoadHistory(&model, &selection, "Resultant", true, "x");
+    EXPECT_TRUE(view.Hover);
+    EXPECT_EQ(Curves(view.Plot)[-1].size(), curves[1].size() + curves[2].size());
+    // One group names itself in the caption.
+    selection.groups = {groups[1]};
+    view = BuildLoadHistory(&model, &selection, "Resultant", false, "x");
+    EXPECT_EQ(view.Caption, "Limit Load History, Member Group B");
+    EXPECT_EQ(Curves(view.Plot).size(), 1u);
+
+    // Joint rows: the joint's curve of the chosen component, and the combo shows.
+    selection.groups.clear();
+    StringList jointLines;
+    m.app.Document().GetFileStrings(1, kSectionJoint, jointLines);
+    selection.joints = {jointLines[1]}; // joint 2, the loaded one
+    view = BuildLoadHistory(&model, &selection, "Z", false, "x");
+    EXPECT_EQ(view.Mode, 0);
+    EXPECT_TRUE(view.ShowCombo);
+    EXPECT_EQ(view.Plot.YTitle, "Displacement (in)");
+    curves = Curves(view.Plot);
+    ASSERT_EQ(curves.size(), 1u);
+    EXPECT_GT(curves.begin()->second.size(), 1u);
+    // Up along Z: the Z component and the resultant agree, X is 0.
+    const LoadHistoryView x = BuildLoadHistory(&model, &selection, "X", false, "x");
+    const LoadHistoryView r = BuildLoadHistory(&model, &selection, "Resultant", false, "x");
+    ASSERT_EQ(r.Plot.Points.size(), view.Plot.Points.size());
+    for (std::size_t i = 0; i < r.Plot.Points.size(); ++i) {
+        EXPECT_NEAR(r.Plot.Points[i].Y, std::fabs(view.Plot.Points[i].Y), 1e-12);
+        EXPECT_NEAR(x.Plot.Points[i].Y, 0.0, 1e-12);
+    }
+    EXPECT_EQ(LoadHistoryPointCaption(true, nullptr), "Load History");
+}
+
+TEST(CurveDialogs, LimitCurvePlotAfterALimitRunAndTheCVAHistogram)
+{
+    OpenModel m(kTwoBars);
+    CModelData& model = m.app.Document().Model();
+    ASSERT_TRUE(RunAnalysis(m.app));
+    const StringList groups = m.Groups();
+    FakeSelection selection;
+    selection.current = -1;
+    selection.groups = {groups[0]};
+
+    const LimitCurveView view = BuildLimitCurveView(&model, &selection, false);
+    EXPECT_TRUE(view.HasBody);
+    EXPECT_EQ(view.Title, "Set Limit Curve, Member Group A, Curve 30");
+    EXPECT_EQ(view.CurveText, "30");
+    // Compression: the analytic curve (20 points), the bar's point if it shortened,
+    // and curve 30 scaled to the group.
+    LimitPlot plot = BuildLimitCurvePlot(&model, &selection, false, 0, 30);
+    EXPECT_EQ(plot.XTitle, "Axial Shortening (inches)");
+    auto curves = Curves(plot);
+    ASSERT_TRUE(curves.count(1));
+    EXPECT_EQ(curves[1].size(), 20u);
+    ASSERT_TRUE(curves.count(2));
+    // A shift of -33 moves every analytic point but the first 99 pixels left.
+    plot = BuildLimitCurvePlot(&model, &selection, false, -99, 30);
+    curves = Curves(plot);
+    EXPECT_EQ(curves[1][0].XOffset, 0);
+    for (std::size_t i = 1; i < curves[1].size(); ++i) EXPECT_EQ(curves[1][i].XOffset, -99);
+    // Tension: no analytic curve, the stretched bar A's point and the tension branch.
+    plot = BuildLimitCurvePlot(&model, &selection, true, 0, 30);
+    EXPECT_EQ(plot.YTitle, "Tension Force (kips)");
+    curves = Curves(plot);
+    EXPECT_EQ(curves.count(-1), 1u);
+    ASSERT_EQ(curves.size(), 2u);
+    for (const LimitPlotPoint& p : curves.rbegin()->second) EXPECT_GE(p.X, 0.0);
+    EXPECT_EQ(LimitCurveSpinMaximum(), 60);
+
+    // The CVA histogram: 15 bars of four points whose heights sum to the set's size.
+    const CVAHistogramView histogram = BuildCVAHistogram(&model, &selection, 1, "Set CVA Curve");
+    ASSERT_GT(histogram.SetCount, 1);
+    ASSERT_EQ(histogram.Plot.Points.size(), 60u);
+    double sum = 0.0;
+    for (int bar = 0; bar < 15; ++bar) sum += histogram.Plot.Points[static_cast<std::size_t>(4 * bar + 1)].Y;
+    EXPECT_EQ(sum, model.RandomData->GetSet(1)->GetValueCount());
+    EXPECT_FALSE(histogram.SetTitle.empty());
+    EXPECT_EQ(histogram.Title, "Set CVA Curve, Member Group A");
+    const CVAHistogramView beyond = BuildCVAHistogram(&model, &selection, histogram.SetCount + 1, "t");
+    EXPECT_TRUE(beyond.Plot.Points.empty());
+    EXPECT_TRUE(beyond.SetTitle.empty());
+    // No node selected: the CVA dialog leaves its edit alone.
+    selection.current = 0;
+    EXPECT_FALSE(BuildCVACurveView(&model, &selection, CVASetType::Compression).Refresh);
+    selection.current = -1;
+    EXPECT_EQ(BuildCVACurveView(&model, &selection, CVASetType::Compression).CurveText, "0");
 }
