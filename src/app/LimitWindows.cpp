@@ -91,6 +91,12 @@ LoadHistoryView BuildLoadHistory(CModelData* model, IEditPaneSelection* selectio
     return view;
 }
 
+std::string LoadHistoryHoverCaption(int mode, bool hasPoint, double x, double y)
+{
+    const GraphPoint point{x, y};
+    return LoadHistoryPointCaption(mode == 1, hasPoint ? &point : nullptr);
+}
+
 // ---------------------------------------------------------------- Set Limit Curve
 
 LimitCurveView BuildLimitCurveView(CModelData* model, IEditPaneSelection* selection, bool tension)

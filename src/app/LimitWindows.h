@@ -41,6 +41,10 @@ struct LoadHistoryView {
 LoadHistoryView BuildLoadHistory(CModelData* model, IEditPaneSelection* selection, const std::string& component,
                                  bool showPoints, const std::string& currentCaption);
 
+// The caption while the pointer is over a point of mode 1 (forces) or 0
+// (displacements); "Load History" without a point.
+std::string LoadHistoryHoverCaption(int mode, bool hasPoint, double x, double y);
+
 // ---- Set Limit Curve
 
 struct LimitCurveView {

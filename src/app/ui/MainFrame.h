@@ -20,6 +20,9 @@
 #include <map>
 #include <memory>
 
+class CAnalysisWnd;
+class CLimitTools;
+class CTreeLinesSelection;
 class CWxServices;
 class CMainView;
 class wxRibbonBar;
@@ -69,7 +72,11 @@ public:
     wxTreeCtrl* Tree() const { return tree_; }
     wxListCtrl* Lines() const { return lines_; }
     CMainView* View() const { return view_; }
-    wxListCtrl* AnalysisOutput() const { return output_; }
+    wxListCtrl* AnalysisOutput() const;
+    CAnalysisWnd* AnalysisPane() const { return analysis_; }
+    CLimitTools* LimitTools() const { return limitTools_.get(); }
+    // The model tree's selected node; null when none.
+    const ModelTreeNode* SelectedNode() const;
     wxListBox* DebugList() const { return messages_; }
     CMessageLog& MessageLog() { return messageLog_; }
     wxRibbonBar* Ribbon() const { return ribbon_; }
@@ -97,7 +104,6 @@ private:
     void ShowMessageOptions();
     void RebuildTree();
     void ShowLines(const ModelTreeNode& node);
-    void AddOutputLine(const ProgressLine& line);
     void OnUpdateEvent(UpdateEvent event, std::intptr_t param);
     void StopWorkers();
     void UpdateTitle();
@@ -114,7 +120,7 @@ private:
     // The plot of the open model, in the centre.
     CMainView* view_ = nullptr;
     void ShowModelInView();
-    wxListCtrl* output_ = nullptr;
+    CAnalysisWnd* analysis_ = nullptr;
     wxListBox* messages_ = nullptr;
     CMessageLog messageLog_;
     CRecentFiles recent_;
@@ -124,15 +130,7 @@ private:
     std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data
     // Asks to save a modified model; false when the user cancelled.
     std::function<bool()> saveModified_;
-    // A worker's lines, handed to the user-interface thread.
-    class PaneOutput : public IProgressOutput {
-    public:
-        explicit PaneOutput(CMainFrame& frame) : frame_(frame) {}
-        void Clear() override;
-        void AddLine(const ProgressLine& line) override;
-
-    private:
-        CMainFrame& frame_;
-    };
-    PaneOutput paneOutput_{*this};
+    // After app_: they leave the application before it goes.
+    std::unique_ptr<CTreeLinesSelection> selection_;
+    std::unique_ptr<CLimitTools> limitTools_;
 };

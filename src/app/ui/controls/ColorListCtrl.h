@@ -35,6 +35,8 @@ public:
     // Refills the rows from the kept lines; the scroll position is not adjusted.
     void SetDisplayLevel(int level);
     int DisplayLevel() const { return model_.DisplayLevel(); }
+    // The colours posted red and blue lines are shown in.
+    void SetLineColours(ColorRef red, ColorRef blue) { model_.SetLineColours(red, blue); }
     // Forgets every line and the horizontal extent. (Hides wxListView::ClearAll,
     // which would also delete the column.)
     void ClearAll();
