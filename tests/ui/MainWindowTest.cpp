@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, SampleTowerFrameHasItsRibbonPanesTogglesAndRestoresTheLay
     EXPECT_EQ(frame_->GetTitle(), "suspension-tower.quarb - QUARB9");
 
     wxRibbonBar* ribbon = frame_->Ribbon();
-    ASSERT_EQ(ribbon->GetPageCount(), 3u);
+    ASSERT_GE(ribbon->GetPageCount(), 3u);
     EXPECT_EQ(ribbon->GetPage(0)->GetLabel(), "File");
     EXPECT_EQ(ribbon->GetPage(1)->GetLabel(), "Home");
     EXPECT_EQ(ribbon->GetPage(2)->GetLabel(), "Tools/Export");

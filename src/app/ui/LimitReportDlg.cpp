@@ -68,5 +68,10 @@ void CLimitReportDlg::OnCreate()
         AskMessage(kLimitReportNothingChosen, MessageButtons::Ok, MessageIcon::None);
         return;
     }
-    EndModal(wxID_OK);
+    if (IsModal()) {
+        EndModal(wxID_OK);
+    } else {
+        SetReturnCode(wxID_OK);
+        Hide();
+    }
 }
