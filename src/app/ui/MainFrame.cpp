@@ -6,6 +6,7 @@
 #include "app/ui/LimitToolWindows.h"
 #include "app/ui/controls/ColorListCtrl.h"
 #include "app/ui/MessageOptionsDlg.h"
+#include "app/ui/ModelToolCommands.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
@@ -170,7 +171,7 @@ void CMainFrame::BuildRibbon()
     viewButtons_->AddButton(ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", Icon(wxART_UNDO));
 
     auto* tools = new wxRibbonPage(ribbon_, wxID_ANY, "Tools/Export");
-    (void)tools;
+    AddModelToolsPanel(tools, *this);
     AddAnalysisPage(ribbon_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
 
@@ -516,6 +517,7 @@ void CMainFrame::ShowModelInView() { view_->SetModel(&app_->Document().Model());
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
     if (event == EVENT_ANALYSISCOMPLETE) view_->HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
+    if (event == EVENT_RELOADFILE) RebuildTree();
     if (event == EVENT_EDITFILE || event == EVENT_UNDO || event == EVENT_RELOADFILE) {
         view_->State().SetModel(&app_->Document().Model());
         view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
