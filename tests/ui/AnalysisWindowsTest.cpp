@@ -37,6 +37,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -413,10 +414,17 @@ TEST_F(AnalysisWindowsTest, LimitRunAndItsLoadHistory)
     ASSERT_TRUE(frame_->OpenModel(Write(kTwoBars)));
     Pane()->RunAnalysis();
     ASSERT_TRUE(WaitForRun());
-    bool complete = false;
-    for (const ColorListLine& line : Pane()->List()->Model().Kept())
-        complete = complete || line.Text.rfind("Limit Analysis Complete - Load Factors = ", 0) == 0;
-    EXPECT_TRUE(complete);
+    // The load factors, then (as every limit run ends) the equilibrium summary and "Analysis complete.".
+    Pane()->Pane().SetOutputLevel(1);
+    std::vector<std::string> shown;
+    for (const ColorListLine& line : Pane()->List()->Model().Shown())
+        if (!line.Text.empty()) shown.push_back(line.Text);
+    const auto factors = std::find_if(shown.begin(), shown.end(), [](const std::string& text) {
+        return text.rfind("Limit Analysis Complete - Load Factors = ", 0) == 0;
+    });
+    ASSERT_NE(factors, shown.end());
+    EXPECT_EQ(shown.end() - factors, 6);
+    EXPECT_EQ(shown.back(), "Analysis complete.");
 
     // The body's two groups selected: one curve per member with its recorded points.
     SelectRows("Member Groups", {0, 1});
