@@ -51,6 +51,7 @@ void CAnalysisPaneModel::Close()
     app_.StopWorkers();
     Profile().WriteInt("ModelChecker", "RunOnUpdate", runOnUpdate_ ? 1 : 0);
     app_.Updates().ClearWindow(this);
+    defer_ = nullptr;
     closed_ = true;
 }
 
@@ -97,6 +98,8 @@ bool CAnalysisPaneModel::StartAnalysis()
     StopAnalysis();
     ClearOutput();
     try {
+        // Generated here, on this thread, before the worker reads them.
+        app_.Document().Model().GenerateAllComponentConfigurations();
         return app_.RunAnalysis([this](const ProgressLine& line) { poster_.AddLine(line); }, &poster_);
     } catch (const std::exception& e) {
         AskMessage(std::string("Error - ") + e.what(), MessageButtons::Ok, MessageIcon::Error);
@@ -120,6 +123,8 @@ bool CAnalysisPaneModel::StartModelChecker()
     StopModelChecker();
     ClearOutput();
     try {
+        // Generated here, on this thread, before the worker reads them.
+        app_.Document().Model().GenerateAllComponentConfigurations();
         return app_.RunChecker(&poster_);
     } catch (const std::exception& e) {
         AskMessage(std::string("Error - ") + e.what(), MessageButtons::Ok, MessageIcon::Error);
@@ -139,7 +144,14 @@ void CAnalysisPaneModel::ResetForUpdate()
     StopAnalysis();
     StopModelChecker();
     ClearOutput();
-    if (runOnUpdate_) StartModelChecker();
+    if (!runOnUpdate_) return;
+    if (!defer_) {
+        StartModelChecker();
+        return;
+    }
+    defer_([this] {
+        if (!closing_ && runOnUpdate_) StartModelChecker();
+    });
 }
 
 void CAnalysisPaneModel::ToggleRunOnUpdate()

@@ -88,6 +88,12 @@ public:
     // Nothing once closing.
     void Tick();
 
+    // How the re-check after an update is started: later, once the broadcast
+    // under way has ended (the window posts it to its own thread), so no window
+    // that the same update rebuilds reads the model while the checker generates
+    // it. Without one it starts at once.
+    void SetDeferrer(std::function<void(std::function<void()>)> defer) { defer_ = std::move(defer); }
+
     // ---- commands
     // Stops a previous run, clears the output and starts the analysis of the
     // document's model. False when nothing started.
@@ -147,6 +153,7 @@ private:
     CApplication& app_;
     IAnalysisOutputList& output_;
     Poster poster_{*this};
+    std::function<void(std::function<void()>)> defer_;
     int levelIndex_ = 1;
     bool runOnUpdate_ = false;
     std::atomic<bool> closing_{false};

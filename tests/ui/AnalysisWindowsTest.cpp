@@ -271,7 +271,9 @@ TEST_F(AnalysisWindowsTest, PaneRunsTheSampleTowerAtItsThreeLevelsAndKeepsItsSet
     EditFileStruct edit;
     edit.LineType = EditOperation::RebuildOnly;
     ASSERT_TRUE(frame_->Document().EditFile(edit));
-    EXPECT_TRUE(frame_->CheckerRunning() || Pane()->List()->GetItemCount() > 0);
+    // The check starts once the edit's broadcast is over.
+    EXPECT_EQ(Pane()->List()->GetItemCount(), 0);
+    Settle();
     ASSERT_TRUE(WaitForRun());
     ASSERT_GT(Pane()->List()->GetItemCount(), 0);
     EXPECT_NE(Pane()->List()->GetItemText(Pane()->List()->GetItemCount() - 1), "Model checker stopped.");
@@ -457,6 +459,10 @@ TEST_F(AnalysisWindowsTest, LimitRunAndItsLoadHistory)
     EXPECT_TRUE(history->Component()->IsShown());
     EXPECT_EQ(history->Graph()->yTitle, "Displacement (in)");
     EXPECT_EQ(history->Mode(), 0);
+
+    // Another node of the tree, with no body: the graph empties at once.
+    SelectRows("Load Cases", {});
+    EXPECT_TRUE(history->Graph()->Data().Points().empty());
 
     // A file load hides it.
     ASSERT_TRUE(frame_->OpenModel(Write(kTwoBars)));

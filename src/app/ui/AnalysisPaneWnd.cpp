@@ -48,6 +48,8 @@ CAnalysisWnd::CAnalysisWnd(wxWindow* parent, CApplication& app)
     list_ = new CColorListCtrl(this, ID_ANALYSIS_OUTPUT_LIST);
     output_ = std::make_unique<ListOutput>(*list_);
     pane_ = std::make_unique<CAnalysisPaneModel>(app, *output_);
+    // Dropped with the window when it goes first.
+    pane_->SetDeferrer([this](std::function<void()> start) { CallAfter(std::move(start)); });
     if (pane_->OutputLevelIndex() >= 0) level_->SetSelection(pane_->OutputLevelIndex());
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);

@@ -69,18 +69,17 @@ CTreeLinesSelection::CTreeLinesSelection(CApplication& app, wxTreeCtrl* tree, wx
     : app_(app), tree_(tree), lines_(lines), node_(std::move(selectedNode))
 {
     lines_->SetSingleStyle(wxLC_SINGLE_SEL, false);
-    tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
+    // The list and the tree may outlive this object (the frame destroys its
+    // children last): the handlers check that it is still there.
+    auto changed = [this, alive = alive_](auto& e) {
         e.Skip();
-        SelectionChanged();
-    });
-    lines_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) {
-        e.Skip();
-        SelectionChanged();
-    });
-    lines_->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent& e) {
-        e.Skip();
-        SelectionChanged();
-    });
+        if (*alive) SelectionChanged();
+    };
+    tree_->Bind(wxEVT_TREE_SEL_CHANGED, [changed](wxTreeEvent& e) { changed(e); });
+    // The frame lists a newly chosen node's lines afresh.
+    lines_->Bind(wxEVT_LIST_DELETE_ALL_ITEMS, [changed](wxListEvent& e) { changed(e); });
+    lines_->Bind(wxEVT_LIST_ITEM_SELECTED, [changed](wxListEvent& e) { changed(e); });
+    lines_->Bind(wxEVT_LIST_ITEM_DESELECTED, [changed](wxListEvent& e) { changed(e); });
 }
 
 CTreeLinesSelection::~CTreeLinesSelection() { *alive_ = false; }
