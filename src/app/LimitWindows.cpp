@@ -62,11 +62,11 @@ LoadHistoryView BuildLoadHistory(CModelData* model, IEditPaneSelection* selectio
 
     auto add = [&view, showPoints](const std::vector<GraphCurve>& curves) {
         for (const GraphCurve& curve : curves)
-            for (const GraphPoint& p : curve.Points) view.Plot.Points.push_back({curve.Number, p.x, p.y, 0});
+            for (const LimitGraphPoint& p : curve.Points) view.Plot.Points.push_back({curve.Number, p.x, p.y, 0});
         if (!showPoints) return;
         view.Hover = true;
         for (const GraphCurve& curve : curves)
-            for (const GraphPoint& p : curve.Points) view.Plot.Points.push_back({-1, p.x, p.y, 0});
+            for (const LimitGraphPoint& p : curve.Points) view.Plot.Points.push_back({-1, p.x, p.y, 0});
     };
     const StringList groups = selection->GetSelectedMemberGroups();
     if (!groups.empty()) {
@@ -93,7 +93,7 @@ LoadHistoryView BuildLoadHistory(CModelData* model, IEditPaneSelection* selectio
 
 std::string LoadHistoryHoverCaption(int mode, bool hasPoint, double x, double y)
 {
-    const GraphPoint point{x, y};
+    const LimitGraphPoint point{x, y};
     return LoadHistoryPointCaption(mode == 1, hasPoint ? &point : nullptr);
 }
 
@@ -127,21 +127,21 @@ LimitPlot BuildLimitCurvePlot(CModelData* model, IEditPaneSelection* selection, 
     for (CMemberGroup* group : chosen.Groups) {
         if (!Drawable(group)) continue;
         if (!tension) {
-            const std::vector<GraphPoint> analytic = AnalyticShorteningCurve(*group);
+            const std::vector<LimitGraphPoint> analytic = AnalyticShorteningCurve(*group);
             const int n = builder.NewCurve();
             for (std::size_t i = 0; i < analytic.size(); ++i)
                 builder.Add(n, analytic[i].x, analytic[i].y, i == 0 ? 0 : xOffset);
         }
-        for (const GraphPoint& p : LimitAnalysisPoints(*model, body, group->SourceLine, tension)) builder.Add(-1, p.x, p.y);
+        for (const LimitGraphPoint& p : LimitAnalysisPoints(*model, body, group->SourceLine, tension)) builder.Add(-1, p.x, p.y);
     }
     // The chosen curve scaled to each group.
     if (curve != 0) {
         for (CMemberGroup* group : chosen.Groups) {
             if (!HasMembers(group)) continue;
-            const std::vector<GraphPoint> points = LimitCurveForGroup(*group, curve, tension);
+            const std::vector<LimitGraphPoint> points = LimitCurveForGroup(*group, curve, tension);
             if (points.empty()) continue;
             const int n = builder.NewCurve();
-            for (const GraphPoint& p : points) builder.Add(n, p.x, p.y);
+            for (const LimitGraphPoint& p : points) builder.Add(n, p.x, p.y);
         }
     }
     return plot;
@@ -175,7 +175,7 @@ CVAHistogramView BuildCVAHistogram(CModelData* model, IEditPaneSelection* select
     view.Title = currentTitle;
     if (!model || !model->RandomData) return view;
     CRandom& random = *model->RandomData;
-    for (const GraphPoint& p : CVAHistogramOutline(random, set)) view.Plot.Points.push_back({1, p.x, p.y, 0});
+    for (const LimitGraphPoint& p : CVAHistogramOutline(random, set)) view.Plot.Points.push_back({1, p.x, p.y, 0});
     view.SetCount = random.GetSetCount();
     view.SetTitle = set >= 1 && set <= view.SetCount ? random.GetTitle(static_cast<std::uint16_t>(set)) : std::string();
     if (selection) {

@@ -1,6 +1,7 @@
 #include "app/ui/AnalysisRibbon.h"
 
 #include "app/Application.h"
+#include "app/DocumentCommands.h"
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/LimitToolWindows.h"
 #include "app/ui/controls/CoreText.h"
@@ -20,7 +21,7 @@ wxBitmap RibbonIcon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxA
 
 } // namespace
 
-wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, std::function<CAnalysisWnd*()> pane,
+wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, CApplication& app, std::function<CAnalysisWnd*()> pane,
                               std::function<CLimitTools*()> tools)
 {
     auto* page = new wxRibbonPage(ribbon, wxID_ANY, "Analysis");
@@ -58,7 +59,12 @@ wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, std::function<CAnalysisWnd*()
         if (e.GetId() == ID_SETLIMITCURVE) t->ShowSetLimitCurve();
         if (e.GetId() == ID_SETCVACURVE) t->ShowSetCVACurve();
     });
-    limit->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); });
+    // The document's rule (a component configuration that can be generated); the
+    // pane's runs find their configurations generated already, so asking never
+    // generates beside a worker.
+    limit->Bind(wxEVT_UPDATE_UI, [&app](wxUpdateUIEvent& e) {
+        e.Enable(!app.IsStopping() && IsDocumentCommandEnabled(app.Document(), e.GetId()));
+    });
     return page;
 }
 

@@ -19,7 +19,7 @@ class wxTreeCtrl;
 
 // Adds the page to the ribbon (before it is realised); its buttons ask the
 // getters for the pane and the tools when they are used.
-wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, std::function<CAnalysisWnd*()> pane,
+wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, CApplication& app, std::function<CAnalysisWnd*()> pane,
                               std::function<CLimitTools*()> tools);
 
 // The selected tree node and the selected rows of its line list as the edit

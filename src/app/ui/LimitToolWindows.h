@@ -8,8 +8,10 @@
 // through the edit pane's selection (app/LimitCurveEdits.h).
 //
 // The windows take their slots in the application's update manager while they
-// exist; a file load hides them.
+// exist; a file load hides them. Their commands are the document's
+// (app/DocumentCommands.h: ID_LOADHISTORY, ID_SETLIMITCURVE, ID_SETCVACURVE).
 
+#include "app/DocumentCommands.h"
 #include "app/LimitCurveEdits.h"
 #include "app/LimitWindows.h"
 #include "app/UpdateManager.h"
@@ -26,13 +28,6 @@ class wxChoice;
 class wxSpinButton;
 class wxStaticText;
 class wxTextCtrl;
-
-// The commands that open them (the ribbon's Analysis page).
-enum LimitToolCommand {
-    ID_LOADHISTORY = 32970,
-    ID_SETLIMITCURVE = 32971,
-    ID_SETCVACURVE = 32972,
-};
 
 // The edit pane's answers, asked anew on every use (null: no edit pane).
 using SelectionSource = std::function<IEditPaneSelection*()>;

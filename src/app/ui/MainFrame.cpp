@@ -174,7 +174,7 @@ void CMainFrame::BuildRibbon()
 
     auto* tools = new wxRibbonPage(ribbon_, wxID_ANY, "Tools/Export");
     AddModelToolsPanel(tools, *this);
-    AddAnalysisPage(ribbon_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
+    AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.
