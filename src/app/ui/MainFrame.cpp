@@ -2,6 +2,7 @@
 
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MessageOptionsDlg.h"
+#include "app/ui/Printing.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
@@ -151,6 +152,7 @@ void CMainFrame::BuildRibbon()
     documents->AddButton(wxID_SAVEAS, "Save As...", Icon(wxART_FILE_SAVE_AS));
     documents->AddDropdownButton(ID_RECENT_DOCUMENTS, "Recent Documents", Icon(wxART_FOLDER_OPEN));
     auto* print = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Print"));
+    AddPrintCommands(this, print, [this] { return view_; });
     print->AddButton(wxID_PRINT_SETUP, "Print Setup", Icon(wxART_PRINT));
     auto* help = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Help"));
     help->AddButton(ID_USERSGUIDE, "Users Guide", Icon(wxART_HELP_BOOK));
@@ -451,10 +453,7 @@ bool CMainFrame::OpenModel(const wxString& path)
     UpdateTitle();
     view_->modelPath = ToCore(path);
     ShowModelInView();
-    if (check.showErrorList) {
-        output_->DeleteAllItems();
-        for (const ProgressLine& line : CApplication::FileErrorLines(check)) AddOutputLine(line);
-    }
+    if (check.showErrorList) ShowFileOpenErrors(this, check.errorListLines);
     return check.passed;
 }
 
