@@ -9,6 +9,7 @@
 #include "support/FakeServices.h"
 #include "ui/PrintListHook.h"
 #include "view/MainViewState.h"
+#include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,21 @@ TEST_F(PrintCommandsTest, FilePageHasThePrintCommandsAndTheCyclingPreviewShowsEv
     preview->Close(true);
     wxTheApp->ProcessIdle();
     EXPECT_EQ(frame_->View()->State().CurrentLoadCase, before);
+}
+
+TEST_F(PrintCommandsTest, ToolsExportPageHasTheEightExports)
+{
+    wxRibbonPage* tools = nullptr;
+    for (size_t i = 0; i < frame_->Ribbon()->GetPageCount(); ++i)
+        if (frame_->Ribbon()->GetPage(i)->GetLabel() == "Tools/Export") tools = frame_->Ribbon()->GetPage(i);
+    ASSERT_NE(tools, nullptr);
+    std::vector<int> ids;
+    for (wxWindow* panel : tools->GetChildren())
+        for (wxWindow* child : panel->GetChildren())
+            if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(child))
+                for (size_t i = 0; i < bar->GetButtonCount(); ++i) ids.push_back(bar->GetItemId(bar->GetItem(i)));
+    for (int id = kCmdExportBitmap; id <= kCmdExportJointsMembers; ++id)
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
 }
 
 } // namespace

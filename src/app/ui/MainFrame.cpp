@@ -7,6 +7,7 @@
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
+#include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
 
 #include <wx/app.h>
@@ -171,6 +172,7 @@ void CMainFrame::BuildRibbon()
     analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", Icon(wxART_CROSS_MARK));
     analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
     AddModelToolsPanel(tools, *this);
+    AddExportPanel(tools, this, [this] { return view_; });
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.

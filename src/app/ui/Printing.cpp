@@ -7,6 +7,7 @@
 #include "app/ui/controls/SmallControls.h"
 #include "model/Services.h"
 #include "view/MainViewState.h"
+#include "view/ui/DrawEmf.h"
 #include "view/ui/MainView.h"
 
 #include <wx/artprov.h>
@@ -28,32 +29,6 @@ wxFont PrinterFont(int points, int ppiY)
 }
 
 wxRect ToWx(const ScreenRect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
-
-// The program's picture in the footer's square: a lattice tower.
-void DrawLogo(wxDC& dc, const ScreenRect& square)
-{
-    const int w = square.right - square.left;
-    const int h = square.bottom - square.top;
-    if (w < 4 || h < 4) return;
-    dc.SetPen(wxPen(*wxBLACK, std::max(1, w / 60)));
-    const int cx = square.left + w / 2;
-    const int top = square.top + h / 10;
-    const int base = square.bottom - h / 10;
-    const int halfTop = w / 12;
-    const int halfBase = w / 3;
-    dc.DrawLine(cx - halfTop, top, cx - halfBase, base);
-    dc.DrawLine(cx + halfTop, top, cx + halfBase, base);
-    for (int i = 0; i < 4; ++i) {
-        const int y0 = top + (base - top) * i / 4;
-        const int y1 = top + (base - top) * (i + 1) / 4;
-        const int h0 = halfTop + (halfBase - halfTop) * i / 4;
-        const int h1 = halfTop + (halfBase - halfTop) * (i + 1) / 4;
-        dc.DrawLine(cx - h0, y0, cx + h0, y0);
-        dc.DrawLine(cx - h0, y0, cx + h1, y1);
-        dc.DrawLine(cx + h0, y0, cx - h1, y1);
-    }
-    dc.DrawLine(cx - w * 2 / 5, top + (base - top) / 6, cx + w * 2 / 5, top + (base - top) / 6);
-}
 
 } // namespace
 
@@ -99,7 +74,9 @@ ScreenRect DrawPrintFooter(wxDC& dc, const PrinterMetrics& printer, const wxStri
     dc.SetFont(font);
     const int charWidth = dc.GetTextExtent("A").x;
     const PrintFooterLayout layout = LayoutPrintFooter(printer, charWidth);
-    DrawLogo(dc, layout.logo);
+    // The program's logo in the footer's square; without it the square stays empty.
+    ProgramPicture logo;
+    if (GetProgramPicture(kProgramLogoPicture, logo)) CDrawEmf::PaintPicture(dc, logo, ToWx(layout.logo));
     const wxFont previous = dc.GetFont();
     const int mode = dc.GetBackgroundMode();
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

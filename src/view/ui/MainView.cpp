@@ -1,6 +1,7 @@
 #include "view/ui/MainView.h"
 
 #include "app/ui/Printing.h"
+#include "view/ui/ExportCommands.h"
 
 #include "model/ModelData.h"
 
@@ -176,6 +177,7 @@ void CMainView::HandleEvent(int code, long lParam)
 
 void CMainView::RunCommand(int id)
 {
+    if (RunExportCommand(*this, id)) return;
     switch (id) {
     case kCmdPrintPreview:
     case kCmdPrintPreviewCycle: {
