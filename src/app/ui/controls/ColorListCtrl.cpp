@@ -157,6 +157,8 @@ void CColorListCtrl::PaintRows(wxDC& dc)
     for (long row = first; row <= last; ++row) {
         wxRect rect;
         if (!GetItemRect(row, rect)) continue;
+        // Rows are placed in the list; the rows' window may lie below a header.
+        if (rows_ != this) rect.Offset(-rows_->GetPosition());
         rect.width = std::max(rect.width, client.x - rect.x);
         if (IsSelected(row)) {
             dc.SetBrush(highlight);
