@@ -266,6 +266,25 @@ TEST_F(PrintCommandsTest, ToolsExportPageHasTheEightExports)
                 for (size_t i = 0; i < bar->GetButtonCount(); ++i) ids.push_back(bar->GetItemId(bar->GetItem(i)));
     for (int id = kCmdExportBitmap; id <= kCmdExportJointsMembers; ++id)
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+
+    // Enabled once a model is loaded.
+    auto enabled = [&](int id) {
+        for (wxWindow* panel : tools->GetChildren())
+            for (wxWindow* child : panel->GetChildren())
+                if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(child))
+                    for (size_t i = 0; i < bar->GetButtonCount(); ++i)
+                        if (bar->GetItemId(bar->GetItem(i)) == id) {
+                            wxUpdateUIEvent update(id);
+                            update.SetEventObject(bar);
+                            bar->ProcessWindowEvent(update);
+                            return update.GetEnabled();
+                        }
+        return true;
+    };
+    EXPECT_FALSE(enabled(kCmdExportIgs3D));
+    ASSERT_TRUE(frame_->OpenModel((std::filesystem::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string()));
+    EXPECT_TRUE(enabled(kCmdExportIgs3D));
+    EXPECT_TRUE(enabled(kCmdExportJointsMembers));
 }
 
 } // namespace

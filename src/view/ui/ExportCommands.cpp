@@ -103,5 +103,10 @@ void AddExportPanel(wxRibbonPage* page, wxWindow* frame, std::function<CMainView
         };
         frame->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, id);
         frame->Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
+        // Enabled as the view says: with a model loaded.
+        bar->Bind(wxEVT_UPDATE_UI, [view, id](wxUpdateUIEvent& e) {
+            CMainView* target = view ? view() : nullptr;
+            e.Enable(target && target->State().IsCommandEnabled(id));
+        }, id);
     }
 }
