@@ -258,7 +258,8 @@ bool GeneratesLabel(const CJoint* j, int label)
 std::string JointHead(const CJoint* j)
 {
     std::string line = Format("Joint = %d;", static_cast<int>(j->Joint));
-    if (j->PS == 0) line += " PS = 2;";
+    const std::string ps = GetKeyValue("PS", j->SourceLine, 0, "");
+    if (!ps.empty() && ParseLeadingInt(ps) != 1) line += " PS = 2;";
     return line + Format(" Icd = %d;", static_cast<int>(j->ICD));
 }
 

@@ -78,8 +78,9 @@ std::string JointRecordLine(const CJoint* joint, const std::string& comment)
     return AppendComment(line, comment);
 }
 
-bool IsJointSet(int code, const CJoint* const j[8])
+bool IsJointSet(int code, const CJoint* const j[8], const int* primary)
 {
+    const auto ps = [&](int k) { return primary ? primary[k] : j[k]->PS; };
     const CJoint* j0 = j[0];
     if (!j0) return false;
     const double x = j0->X;
@@ -107,7 +108,7 @@ bool IsJointSet(int code, const CJoint* const j[8])
         const CJoint* jk = j[k + 1];
         if (!jk) return false;
         if (static_cast<int>(jk->Joint) != static_cast<int>(j0->Joint) + static_cast<int>(k) + 1) return false;
-        if (jk->PS != j0->PS || jk->Z != j0->Z) return false;
+        if (ps(static_cast<int>(k) + 1) != ps(0) || jk->Z != j0->Z) return false;
         if (std::fabs(jk->X - places[k].x) > 0.0001 || std::fabs(jk->Y - places[k].y) > 0.0001) return false;
     }
     return true;
@@ -319,6 +320,22 @@ int JointsPerRecord(int icd)
 
 } // namespace
 
+std::unordered_map<std::uint16_t, int> RecordPrimaryFlags(const CConfig& body)
+{
+    std::unordered_map<std::uint16_t, int> flags;
+    for (const auto& joint : body.Joints) {
+        if (!joint || joint->SourceLine.empty()) continue;
+        const std::string ps = GetKeyValue("PS", joint->SourceLine, 0, "");
+        const int primary = ps.empty() || ParseLeadingInt(ps) == 1 ? 1 : 0;
+        const int n = JointsPerRecord(joint->ICD);
+        for (int k = 0; k < n && joint->Joint + k <= 0xFFFF; ++k)
+            flags.try_emplace(static_cast<std::uint16_t>(joint->Joint + k), primary);
+    }
+    for (const auto& joint : body.Joints)
+        if (joint) flags.try_emplace(joint->Joint, 1);
+    return flags;
+}
+
 void CReorderModel::RemoveGeneration()
 {
     const std::string op = "Removing joint & member generation";
@@ -330,6 +347,7 @@ void CReorderModel::RemoveGeneration()
         Progress(op, BodyOf(b, count));
 
         StringList joints;
+        const auto primary = RecordPrimaryFlags(*body);
         for (int i = 1; i <= body->JointCount(); ++i) {
             const CJoint* joint = body->Joints.Get(i);
             if (!joint || joint->BodyNumber != b) continue;
@@ -339,8 +357,15 @@ void CReorderModel::RemoveGeneration()
             for (int k = 0; k < n; ++k) {
                 const int label = static_cast<int>(joint->Joint) + k;
                 if (label > 0xFFFF) break;
-                std::string line = ExplicitJointLine(body->GetJoint(static_cast<std::uint16_t>(label)),
-                                                     k == 0 ? comment : std::string());
+                const CJoint* made = body->GetJoint(static_cast<std::uint16_t>(label));
+                if (!made) continue;
+                CJoint explicitJoint;
+                explicitJoint.Joint = made->Joint;
+                explicitJoint.X = made->X;
+                explicitJoint.Y = made->Y;
+                explicitJoint.Z = made->Z;
+                explicitJoint.PS = primary.count(made->Joint) ? primary.at(made->Joint) : 1;
+                std::string line = ExplicitJointLine(&explicitJoint, k == 0 ? comment : std::string());
                 if (!line.empty()) joints.push_back(std::move(line));
             }
         }
@@ -395,9 +420,11 @@ bool SamePlace(const CJoint* j, double x, double y) { return std::fabs(j->X - x)
 
 class LevelNumbering {
 public:
-    LevelNumbering(const std::vector<CJoint*>& level, std::unordered_map<std::uint16_t, int>& map, int& n)
+    LevelNumbering(const std::vector<CJoint*>& level, const std::unordered_map<std::uint16_t, int>& primary,
+                   std::unordered_map<std::uint16_t, int>& map, int& n)
         : level_(level), map_(map), n_(n), numbered_(level.size(), false)
     {
+        for (const CJoint* joint : level) primary_.push_back(primary.count(joint->Joint) ? primary.at(joint->Joint) : 1);
     }
 
     void Number()
@@ -449,7 +476,7 @@ private:
             std::size_t found = level_.size();
             for (std::size_t k = 0; k < level_.size(); ++k) {
                 if (numbered_[k] || std::find(members.begin(), members.end(), k) != members.end()) continue;
-                if (level_[k]->PS != level_[d]->PS || !SamePlace(level_[k], place.x, place.y)) continue;
+                if (primary_[k] != primary_[d] || !SamePlace(level_[k], place.x, place.y)) continue;
                 found = k;
                 break;
             }
@@ -473,6 +500,7 @@ private:
     std::unordered_map<std::uint16_t, int>& map_;
     int& n_;
     std::vector<bool> numbered_;
+    std::vector<int> primary_;
 };
 
 } // namespace
@@ -518,6 +546,7 @@ void CReorderModel::MapJointNumbers()
             return p->Z > q->Z;
         });
 
+        const auto primary = RecordPrimaryFlags(*body);
         int n = 0;
         std::size_t start = 0;
         while (start < joints.size()) {
@@ -541,7 +570,7 @@ void CReorderModel::MapJointNumbers()
                 }
             } else {
                 // Afterwards n is the next number to give.
-                LevelNumbering(level, map, n).Number();
+                LevelNumbering(level, primary, map, n).Number();
             }
             start = end;
         }
@@ -710,6 +739,8 @@ void CReorderModel::WalkJointSets(int b, bool restoreIcdOnly)
 {
     CConfig* body = Body(b, "Failed to find valid body.");
     StringList lines;
+    const auto primary = RecordPrimaryFlags(*body);
+    const auto flag = [&](const CJoint* j) { return j && primary.count(j->Joint) ? primary.at(j->Joint) : 1; };
     const int count = body->JointCount();
     int i = 1;
     while (i <= count) {
@@ -720,9 +751,11 @@ void CReorderModel::WalkJointSets(int b, bool restoreIcdOnly)
         }
         const CJoint* set[8] = {joint, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
         for (int k = 1; k < 8; ++k) set[k] = i + k <= count ? body->Joints.Get(i + k) : nullptr;
+        int flags[8];
+        for (int k = 0; k < 8; ++k) flags[k] = flag(set[k]);
         int code = 0;
         for (int candidate : {6, 7, 5, 1, 2, 3}) {
-            if (IsJointSet(candidate, set)) {
+            if (IsJointSet(candidate, set, flags)) {
                 code = candidate;
                 break;
             }
@@ -747,7 +780,7 @@ void CReorderModel::WalkJointSets(int b, bool restoreIcdOnly)
         } else {
             CJoint record;
             record.Joint = joint->Joint;
-            record.PS = joint->PS;
+            record.PS = flags[0];
             record.X = code == 5 || code == 7 ? joint->Y : joint->X;
             record.Y = joint->Y;
             record.Z = joint->Z;

@@ -98,7 +98,12 @@ std::string ExplicitJointLine(const CJoint* joint, const std::string& comment = 
 // The record of a joint with its code, coordinates given and slope joints.
 std::string JointRecordLine(const CJoint* joint, const std::string& comment = {});
 // Whether j[1..7] (any may be null) with j[0] form the joint set of that code.
-bool IsJointSet(int code, const CJoint* const j[8]);
+// primary, when given, holds the joints' primary flags (else each joint's PS).
+bool IsJointSet(int code, const CJoint* const j[8], const int* primary = nullptr);
+// The primary flag (1 or 0) of every joint of a body as its record gives it:
+// a record's PS, also for the joints its code makes; 1 for any other joint.
+// (Generation derives PS from the connected members; the records keep theirs.)
+std::unordered_map<std::uint16_t, int> RecordPrimaryFlags(const CConfig& body);
 // One keyword of one line renumbered through map: elements firstElement to
 // lastElement (from 1) of its value that are joint labels. A label the map
 // lacks ends the run. Lines without the keyword are returned unchanged; the
