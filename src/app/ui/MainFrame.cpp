@@ -2,6 +2,7 @@
 
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MessageOptionsDlg.h"
+#include "app/ui/ReorderModelDlg.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
@@ -167,6 +168,7 @@ void CMainFrame::BuildRibbon()
     analysis->AddButton(ID_RUN_ANALYSIS, "Run Analysis", Icon(wxART_GO_FORWARD));
     analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", Icon(wxART_CROSS_MARK));
     analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
+    AddReorderModelPanel(tools, this, *app_);
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.
