@@ -14,6 +14,7 @@
 #include "modelfile/CheckModelFile.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "support/SyntheticTower.h"
 
 #include <gtest/gtest.h>
 
@@ -241,5 +242,33 @@ TEST(ReorderTower, TheSampleTowersAreReorderedIntoTheSameStructure)
         ExpectSameReactions(original, tower.doc.Model(), maps);
         ASSERT_TRUE(tower.doc.Undo());
         EXPECT_EQ(tower.doc.File().GetFileText(), tower.before);
+    }
+}
+
+TEST(ReorderTower, TheSyntheticTowerWithLegExtensionsIsTheSameStructure)
+{
+    for (const bool frame : {false, true}) {
+        SCOPED_TRACE(frame ? "frame" : "truss");
+        SyntheticTowerOptions options;
+        options.frame = frame;
+        options.panels = 6;
+        options.faceDivisions = 4;
+        options.legs = 2;
+        options.loadCases = 2;
+        const fs::path source = fs::temp_directory_path() / "quarb-reorder-synthetic-source.quarb";
+        std::ofstream(source, std::ios::binary) << MakeSyntheticTower(options);
+        {
+            ReorderedTower tower(source.string());
+            ASSERT_TRUE(tower.Reorder()) << ::testing::PrintToString(tower.services.messages.Texts());
+            CModelData original;
+            CModelFile originalFile(&original);
+            ASSERT_TRUE(originalFile.LoadFile(source.string()));
+            const auto maps = ExpectSameStructure(original, tower.doc.Model());
+            ExpectSameReactions(original, tower.doc.Model(), maps);
+            StringList after;
+            tower.doc.File().GetAllLines(after);
+            EXPECT_LT(after.size(), tower.beforeLines.size() * 2); // folded back, not left explicit
+        }
+        fs::remove(source);
     }
 }
