@@ -67,6 +67,7 @@ TEST(ReorderCommand, ACompletedRunShowsEveryStepAndCancelChangesNothing)
     EXPECT_FALSE(ReorderModelCommand(tower.doc, [&](CReorderModelDialogModel& dialog) {
         dialog.RowsChanged = [&] { ++repaints; };
         EXPECT_TRUE(dialog.Reorder());
+        EXPECT_EQ(GetActiveDoc(), &tower.doc); // the run's working copy is no document
         EXPECT_FALSE(dialog.Reorder()); // a dialog runs once
         EXPECT_FALSE(dialog.ReorderShown());
         EXPECT_TRUE(dialog.OkShown());

@@ -19,6 +19,7 @@
 #include <cfloat>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -77,12 +78,25 @@ bool Foldable(const CMember* m)
     return m->Beta == 0.0;
 }
 
-void RestoreMemberRun(std::vector<const CMember*> run, StringList& lines)
+// One run of members of one label becomes member lines: each pattern found from
+// the first member still open is one record, every other member keeps its line.
+// Members are found by their ends through an index, so a run costs time linear
+// in its length.
+void RestoreMemberRun(const std::vector<const CMember*>& run, StringList& lines)
 {
-    while (!run.empty()) {
-        const CMember* o = run.front();
+    const auto key = [](int a, int b) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+    };
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> byEnds;
+    for (std::size_t k = 0; k < run.size(); ++k) byEnds[key(run[k]->JtA, run[k]->JtB)].push_back(k);
+    std::vector<bool> used(run.size(), false);
+
+    for (std::size_t first = 0; first < run.size(); ++first) {
+        if (used[first]) continue;
+        const CMember* o = run[first];
         const int a = o->JtA;
         const int b = o->JtB;
+        used[first] = true;
         bool written = false;
         if (Foldable(o)) {
             for (const PatternRow& row : Patterns()) {
@@ -90,18 +104,18 @@ void RestoreMemberRun(std::vector<const CMember*> run, StringList& lines)
                 std::vector<std::size_t> found;
                 bool all = true;
                 for (const auto& [endA, endB] : row.further) {
-                    const int wantA = EndValue(endA, a, b);
-                    const int wantB = EndValue(endB, a, b);
-                    std::size_t at = 0;
-                    for (std::size_t k = 1; k < run.size(); ++k) {
-                        const CMember* m = run[k];
-                        if (std::find(found.begin(), found.end(), k) != found.end()) continue;
-                        if (m->JtA != wantA || m->JtB != wantB) continue;
-                        if (m->Temp != o->Temp || m->IT != o->IT || m->PS != o->PS || !Foldable(m)) continue;
-                        at = k;
-                        break;
+                    const auto it = byEnds.find(key(EndValue(endA, a, b), EndValue(endB, a, b)));
+                    std::size_t at = run.size();
+                    if (it != byEnds.end()) {
+                        for (std::size_t k : it->second) {
+                            if (used[k] || std::find(found.begin(), found.end(), k) != found.end()) continue;
+                            const CMember* m = run[k];
+                            if (m->Temp != o->Temp || m->IT != o->IT || m->PS != o->PS || !Foldable(m)) continue;
+                            at = k;
+                            break;
+                        }
                     }
-                    if (at == 0) {
+                    if (at == run.size()) {
                         all = false;
                         break;
                     }
@@ -109,22 +123,19 @@ void RestoreMemberRun(std::vector<const CMember*> run, StringList& lines)
                 }
                 if (!all) continue;
                 StringList comments{GetLineComment(o->SourceLine)};
-                for (std::size_t k : found) comments.push_back(GetLineComment(run[k]->SourceLine));
+                for (std::size_t k : found) {
+                    comments.push_back(GetLineComment(run[k]->SourceLine));
+                    used[k] = true;
+                }
                 const int jtA = EndValue(row.writtenA, a, b);
                 const int jtB = row.writtenB.base == 0 ? 0 : EndValue(row.writtenB, a, b);
                 lines.push_back(FormatMemberLineExact(o->Member, row.iq, jtA, 0, 0, 0, jtB, 0, 0, 0, 0.0, o->Temp,
                                                       o->IT, JoinComments(comments), o->PS));
-                found.push_back(0);
-                std::sort(found.rbegin(), found.rend());
-                for (std::size_t k : found) run.erase(run.begin() + static_cast<std::ptrdiff_t>(k));
                 written = true;
                 break;
             }
         }
-        if (!written) {
-            lines.push_back(o->SourceLine);
-            run.erase(run.begin());
-        }
+        if (!written) lines.push_back(o->SourceLine);
     }
 }
 
@@ -144,12 +155,12 @@ void CReorderModel::RestoreMemberGeneration()
             const CMember* member = body->Members.Get(m);
             if (!member || member->BodyNumber != i) continue;
             if (!run.empty() && run.front()->Member != member->Member) {
-                RestoreMemberRun(std::move(run), lines);
+                RestoreMemberRun(run, lines);
                 run.clear();
             }
             run.push_back(member);
         }
-        if (!run.empty()) RestoreMemberRun(std::move(run), lines);
+        if (!run.empty()) RestoreMemberRun(run, lines);
         store_.ReplaceLines(i, kSectionMember, lines);
     }
     RebuildAndCheck(op);
