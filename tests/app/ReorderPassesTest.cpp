@@ -5,6 +5,7 @@
 #include "app/reorder/ReorderModel.h"
 #include "app/reorder/ReorderModelCommand.h"
 #include "model/Joint.h"
+#include "model/LabelOrder.h"
 #include "model/ModelData.h"
 #include "model/ModelHeader.h"
 #include "model/NumberText.h"
@@ -66,10 +67,10 @@ TEST(ReorderSorter, LabelOrder)
 {
     const StringList ordered = {"7", "9", "10", "10A", "10B", "A1", "A10", "B10", "B2"};
     for (std::size_t i = 0; i < ordered.size(); ++i) {
-        EXPECT_EQ(CompareLabels(ordered[i], ordered[i]), 0);
+        EXPECT_EQ(CompareLabelParts(ordered[i], ordered[i]), 0);
         for (std::size_t j = i + 1; j < ordered.size(); ++j) {
-            EXPECT_EQ(CompareLabels(ordered[i], ordered[j]), -1) << ordered[i] << " before " << ordered[j];
-            EXPECT_EQ(CompareLabels(ordered[j], ordered[i]), 1) << ordered[j] << " after " << ordered[i];
+            EXPECT_EQ(CompareLabelParts(ordered[i], ordered[j]), -1) << ordered[i] << " before " << ordered[j];
+            EXPECT_EQ(CompareLabelParts(ordered[j], ordered[i]), 1) << ordered[j] << " after " << ordered[i];
         }
     }
 }

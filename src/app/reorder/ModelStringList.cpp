@@ -1,5 +1,6 @@
 #include "app/reorder/ModelStringList.h"
 
+#include "model/LabelOrder.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 
@@ -44,32 +45,6 @@ StringList CModelStringList::LinesOfSection(int section) const
     return lines;
 }
 
-int CompareLabels(const std::string& a, const std::string& b)
-{
-    if (a == b) return 0;
-    const int na = ParseLeadingInt(a);
-    const int nb = ParseLeadingInt(b);
-    if (na >= 1 && nb >= 1) {
-        if (na != nb) return na < nb ? -1 : 1;
-        const int c = a.compare(b);
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    if (na >= 1 && nb == 0) return -1;
-    if (nb >= 1 && na == 0) return 1;
-    std::string pa = a;
-    std::string pb = b;
-    const std::size_t width = std::max(pa.size(), pb.size());
-    pa.resize(width, ' ');
-    pb.resize(width, ' ');
-    // Ordinal: by character code, as unsigned bytes.
-    for (std::size_t i = 0; i < width; ++i) {
-        const auto ca = static_cast<unsigned char>(pa[i]);
-        const auto cb = static_cast<unsigned char>(pb[i]);
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return 0;
-}
-
 namespace {
 
 // -1, 0 or 1: the listed value against the new value.
@@ -82,7 +57,7 @@ int CompareValues(const std::string& listed, const std::string& added, bool nume
         if (n > l) return -1;
         return 0;
     }
-    return CompareLabels(listed, added);
+    return CompareLabelParts(listed, added);
 }
 
 } // namespace
@@ -122,11 +97,11 @@ bool ModelLineSorter::Sort()
     const auto before = [this](const Keyed& x, const Keyed& y) {
         if (PrimaryNumeric) {
             if (x.primaryNumber != y.primaryNumber) return x.primaryNumber < y.primaryNumber;
-        } else if (const int c = CompareLabels(y.primary, x.primary); c != 0) {
+        } else if (const int c = CompareLabelParts(y.primary, x.primary); c != 0) {
             return c > 0;
         }
         if (SecondaryNumeric) return x.secondaryNumber < y.secondaryNumber;
-        return CompareLabels(y.secondary, x.secondary) > 0;
+        return CompareLabelParts(y.secondary, x.secondary) > 0;
     };
     auto first = keyed.begin();
     if (SkipFirst) ++first;

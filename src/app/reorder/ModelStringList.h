@@ -7,7 +7,9 @@
 // lines of body 2", rewrite them and put them back in their place.
 //
 // ModelLineSorter orders the lines of one body and one kind by the values of
-// two keywords. It is a stable sort (equal keys keep their input order), in
+// two keywords: numbers, or labels in the order of CompareLabelParts
+// (model/LabelOrder.h: numbered labels by their number, then as text; numbered
+// before unnumbered; the others as text padded with blanks). It is a stable sort (equal keys keep their input order), in
 // time n log n.
 
 #include "model/Common.h"
@@ -47,11 +49,6 @@ public:
 private:
     std::vector<StringData> entries_;
 };
-
-// -1, 0 or 1: the order of two labels (member and group labels, wind panel
-// directions). Numbered labels ("9", "10A") by their number, then as text;
-// numbered before unnumbered; the others as text padded with blanks.
-int CompareLabels(const std::string& a, const std::string& b);
 
 class ModelLineSorter {
 public:
