@@ -364,6 +364,17 @@ TEST(ReorderRestoreJointGeneration, FoldedRecordsKeepTheCommentsOfTheirJoints)
     EXPECT_EQ(run.Lines(1, kSectionJoint), StringList{"Joint = 1; Icd = 5; X = 4; Y = 4; Z = 9; / north, east"});
 }
 
+TEST(ReorderRestoreJointICDs, ConsecutiveRecordsOfASetBecomeTheFirstRecordWithItsCode)
+{
+    PassRun run(Model({"Joint = 1; Icd = 4; R = 0.25; SJ = 9,10; / a", "Joint = 2; Icd = 4; X = 5; Y = -5; Z = 9;",
+                       "Joint = 3; Icd = 4; X = -5; Y = -5; Z = 9; / c", "Joint = 4; Icd = 4; X = -5; Y = 5; Z = 9;",
+                       "Joint = 9; Icd = 4; X = 5; Y = 5; Z = 1;", "Joint = 10; Icd = 4; X = 5; Y = 5; Z = 33;"}));
+    run.reorder.RestoreJointICDs();
+    EXPECT_EQ(run.Lines(1, kSectionJoint),
+              (StringList{"Joint = 1; ICD = 1; R = 0.25; SJ = 9,10; / a, c", "Joint = 9; Icd = 4; X = 5; Y = 5; Z = 1;",
+                          "Joint = 10; Icd = 4; X = 5; Y = 5; Z = 33;"}));
+}
+
 // ---------------------------------------------------------------- pass 5
 
 TEST(ReorderRestoreMemberGeneration, PatternsOfOneLabelBecomeRecords)

@@ -11,7 +11,6 @@
 #include "modelfile/LineKinds.h"
 #include "modelfile/MemberRecord.h"
 #include "modelfile/ModelFile.h"
-#include "modelfile/RecordFieldEditors.h"
 #include "modelfile/RecordWriting.h"
 
 #include <algorithm>
@@ -772,11 +771,20 @@ void CReorderModel::WalkJointSets(int b, bool restoreIcdOnly)
             if (set[k]) comments.push_back(GetLineComment(set[k]->SourceLine));
         const std::string comment = JoinComments(comments);
         if (restoreIcdOnly) {
-            std::string line = ReplaceRecordField(joint->SourceLine, "ICD", "ICD", Format("%d", code));
-            const std::string own = GetLineComment(line);
+            // The code goes into the line's ICD field; every other item stays as it is.
             StringList items;
-            SplitRecord(line, items);
-            lines.push_back(JoinRecordItems(items, comment.empty() ? own : comment));
+            SplitRecord(joint->SourceLine, items);
+            bool placed = false;
+            for (std::string& item : items) {
+                std::string keyword;
+                std::string value;
+                SplitKeyValue(item, keyword, value);
+                if (ToUpper(keyword) != "ICD") continue;
+                item = Format("ICD = %d", code);
+                placed = true;
+            }
+            if (!placed) items.insert(items.begin() + (items.empty() ? 0 : 1), Format("ICD = %d", code));
+            lines.push_back(JoinRecordItems(items, comment));
         } else {
             CJoint record;
             record.Joint = joint->Joint;
