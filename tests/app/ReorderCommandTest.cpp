@@ -1,5 +1,6 @@
 // The Reorder Model command and its dialog's state: refused and failed runs
 // leave the document byte for byte as it was.
+#include "app/DocumentCommands.h"
 #include "app/ModelDocument.h"
 #include "app/reorder/ReorderModelCommand.h"
 #include "model/ModelData.h"
@@ -54,9 +55,9 @@ TEST(ReorderCommand, EnabledOnlyForADocumentWithAPath)
     ScopedFakeServices services;
     CModelDocument doc;
     ASSERT_TRUE(doc.New());
-    EXPECT_FALSE(CanReorderModel(doc));
+    EXPECT_FALSE(IsDocumentCommandEnabled(doc, ID_REORDER_MODEL));
     OpenTower tower(CodedTower(), "quarb-reorder-enabled.quarb");
-    EXPECT_TRUE(CanReorderModel(tower.doc));
+    EXPECT_TRUE(IsDocumentCommandEnabled(tower.doc, ID_REORDER_MODEL));
 }
 
 TEST(ReorderCommand, ACompletedRunShowsEveryStepAndCancelChangesNothing)

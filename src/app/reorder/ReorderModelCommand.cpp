@@ -67,8 +67,6 @@ bool CReorderModelDialogModel::Reorder()
     return false;
 }
 
-bool CanReorderModel(const CModelDocument& document) { return !document.GetPathName().empty(); }
-
 bool ReorderModelCommand(CModelDocument& document, const std::function<bool(CReorderModelDialogModel&)>& runDialog)
 {
     try {

@@ -63,9 +63,6 @@ private:
     State state_ = State::Opened;
 };
 
-// The command is enabled when the document has a path.
-bool CanReorderModel(const CModelDocument& document);
-
 // runDialog shows the dialog modally and returns true when it ended with OK.
 // True when the document was changed.
 bool ReorderModelCommand(CModelDocument& document,

@@ -1,6 +1,9 @@
 #include "app/ui/ReorderModelDlg.h"
 
 #include "app/Application.h"
+#include "app/DocumentCommands.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/ModelToolCommands.h"
 #include "app/ui/controls/CoreText.h"
 #include "app/ui/controls/QuickList.h"
 
@@ -75,7 +78,7 @@ void CReorderModelDlg::OnReorder()
 
 void RunReorderModel(wxWindow* parent, CApplication& app)
 {
-    if (!CanReorderModel(app.Document())) return;
+    if (!IsDocumentCommandEnabled(app.Document(), ID_REORDER_MODEL)) return;
     // Nothing may read the model while the run reads it.
     app.StopWorkers();
     ReorderModelCommand(app.Document(), [parent](CReorderModelDialogModel& model) {
@@ -86,17 +89,18 @@ void RunReorderModel(wxWindow* parent, CApplication& app)
     });
 }
 
-void AddReorderModelPanel(wxRibbonPage* page, wxFrame* frame, CApplication& app)
+void AddReorderModelButton(wxRibbonPage* page, CMainFrame& frame)
 {
-    auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
-    bar->AddButton(ID_REORDER_MODEL, "Reorder Model", wxArtProvider::GetBitmap(wxART_REDO, wxART_TOOLBAR));
-    CApplication* application = &app;
-    frame->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED,
-                [frame, application](wxRibbonButtonBarEvent&) { RunReorderModel(frame, *application); },
-                ID_REORDER_MODEL);
-    frame->Bind(wxEVT_UPDATE_UI,
-                [application](wxUpdateUIEvent& e) {
-                    e.Enable(!application->IsStopping() && CanReorderModel(application->Document()));
-                },
-                ID_REORDER_MODEL);
+    auto* bar = dynamic_cast<wxRibbonButtonBar*>(wxWindow::FindWindowByName(kModelToolsBarName, page));
+    if (!bar) bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
+    bar->AddButton(ID_REORDER_MODEL, "Reorder Model", wxArtProvider::GetBitmap(wxART_REDO, wxART_TOOLBAR, wxSize(32, 32)));
+    const auto enabled = [&frame] {
+        return !frame.App().IsStopping() && IsDocumentCommandEnabled(frame.Document(), ID_REORDER_MODEL);
+    };
+    const auto run = [&frame, enabled] {
+        if (enabled()) RunReorderModel(&frame, frame.App());
+    };
+    frame.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, ID_REORDER_MODEL);
+    frame.Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, ID_REORDER_MODEL);
+    bar->Bind(wxEVT_UPDATE_UI, [enabled](wxUpdateUIEvent& e) { e.Enable(enabled()); }, ID_REORDER_MODEL);
 }

@@ -8,12 +8,10 @@
 #include <wx/dialog.h>
 
 class CApplication;
+class CMainFrame;
 class CQuickList;
 class wxButton;
-class wxFrame;
 class wxRibbonPage;
-
-inline constexpr int ID_REORDER_MODEL = 32815;
 
 class CReorderModelDlg : public wxDialog {
 public:
@@ -37,8 +35,8 @@ private:
     wxButton* cancel_ = nullptr;
 };
 
-// A "Model Tools" panel with the Reorder Model button on the page; the button is
-// enabled while the document has a path and no stop is waiting.
-void AddReorderModelPanel(wxRibbonPage* page, wxFrame* frame, CApplication& app);
+// The Reorder Model button, on the page's "Model Tools" bar (a panel of its own
+// when the page has none); enabled by the document's rule while no stop waits.
+void AddReorderModelButton(wxRibbonPage* page, CMainFrame& frame);
 // The command: stops the workers, then runs the dialog modally over the document.
 void RunReorderModel(wxWindow* parent, CApplication& app);
