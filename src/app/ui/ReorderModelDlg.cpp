@@ -27,7 +27,7 @@ CReorderModelDlg::CReorderModelDlg(wxWindow* parent, CReorderModelDialogModel& m
     sizer->Add(intro, 0, wxALL | wxEXPAND, 8);
     sizer->Add(note, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 8);
 
-    list_ = new CQuickList(this, 1488, wxDefaultPosition, FromDIP(wxSize(560, 260)), wxLC_SINGLE_SEL);
+    list_ = new CQuickList(this, 1488, wxDefaultPosition, FromDIP(wxSize(560, 330)), wxLC_SINGLE_SEL);
     list_->AppendColumn("Operation", wxLIST_FORMAT_LEFT, FromDIP(200));
     list_->AppendColumn("Status", wxLIST_FORMAT_LEFT, FromDIP(560) - FromDIP(200) - 4);
     list_->onGetCell = [this](QuickListCell& cell) { cell.text = FromCoreText(model_.CellText(cell.row, cell.column)); };
@@ -53,7 +53,9 @@ CReorderModelDlg::CReorderModelDlg(wxWindow* parent, CReorderModelDialogModel& m
 void CReorderModelDlg::ShowRows()
 {
     // Painted at once: the run holds the user-interface thread until it ends.
-    list_->SetItemCount(static_cast<long>(model_.Rows().size()));
+    const long count = static_cast<long>(model_.Rows().size());
+    list_->SetItemCount(count);
+    if (count > 0) list_->EnsureVisible(count - 1); // the newest step in view
     list_->Refresh();
     list_->Update();
 }
