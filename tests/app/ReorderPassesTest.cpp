@@ -431,6 +431,19 @@ TEST(ReorderOptimizeKeyJoints, JointsOnAStraightLegBecomeSlopeJoints)
                           "Joint = 201; Icd = 4; Z = 16; SJ = 1,301;", "Joint = 301; ICD = 4; X = 8; Y = 8; Z = 0;"}));
 }
 
+TEST(ReorderOptimizeKeyJoints, AJointOnTwoChainsTakesTheLongerOne)
+{
+    // Joint 5 halves a 10 ft horizontal chain (met first) and lies on a 20 ft vertical one.
+    PassRun run(Model({"Joint = 1; ICD = 4; X = 0; Y = 0; Z = 20;", "Joint = 3; ICD = 4; X = -5; Y = 0; Z = 10;",
+                       "Joint = 5; ICD = 4; X = 0; Y = 0; Z = 10; / node", "Joint = 7; ICD = 4; X = 5; Y = 0; Z = 10;",
+                       "Joint = 9; ICD = 4; X = 0; Y = 0; Z = 0;", "Member = H; JtA = 3; JtB = 5;",
+                       "Member = H; JtA = 5; JtB = 7;", "Member = V; JtA = 1; JtB = 5;", "Member = V; JtA = 5; JtB = 9;"}));
+    run.reorder.OptimizeKeyJoints();
+    const StringList joints = run.Lines(1, kSectionJoint);
+    ASSERT_EQ(joints.size(), 5u);
+    EXPECT_EQ(joints[2], "Joint = 5; Icd = 4; Z = 10; SJ = 1,9; / node");
+}
+
 TEST(ReorderOptimizeKeyJoints, AJointOffItsLineEndsTheRun)
 {
     // Joint 101 lies on member L (within its half inch) but 0.2 inch off its line.
