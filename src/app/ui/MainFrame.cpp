@@ -5,6 +5,7 @@
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
 #include "app/ui/Printing.h"
+#include "app/ui/ReorderModelDlg.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
@@ -174,6 +175,7 @@ void CMainFrame::BuildRibbon()
     analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", Icon(wxART_CROSS_MARK));
     analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
     AddModelToolsPanel(tools, *this);
+    AddReorderModelButton(tools, *this);
     AddExportPanel(tools, this, [this] { return view_; });
     ribbon_->Realise();
 
