@@ -248,9 +248,27 @@ TEST_F(PrintCommandsTest, FilePageHasThePrintCommandsAndTheCyclingPreviewShowsEv
     preview->GetControlBar()->GetPrintPreview()->GetPrintout()->GetPageInfo(&minPage, &maxPage, &from, &to);
     EXPECT_EQ(maxPage, frame_->View()->State().PrintPageCount());
     EXPECT_GT(maxPage, 1);
+    int portraitW = 0, portraitH = 0;
+    preview->GetControlBar()->GetPrintPreview()->GetPrintout()->GetPageSizePixels(&portraitW, &portraitH);
     preview->Close(true);
     wxTheApp->ProcessIdle();
     EXPECT_EQ(frame_->View()->State().CurrentLoadCase, before);
+
+    // The page the user set up is the page of the next preview.
+    SharedPrintData().SetOrientation(portraitW < portraitH ? wxLANDSCAPE : wxPORTRAIT);
+    wxCommandEvent plain(wxEVT_MENU, kCmdPrintPreview);
+    frame_->GetEventHandler()->ProcessEvent(plain);
+    preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<wxPreviewFrame*>(window); found && found->IsShown()) preview = found;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(frame_->View()->State().PrintCycle, 0);
+    int w = 0, h = 0;
+    preview->GetControlBar()->GetPrintPreview()->GetPrintout()->GetPageSizePixels(&w, &h);
+    EXPECT_EQ(w < h, !(portraitW < portraitH));
+    SharedPrintData() = wxPrintData();
+    preview->Close(true);
+    wxTheApp->ProcessIdle();
 }
 
 TEST_F(PrintCommandsTest, ToolsExportPageHasTheEightExports)

@@ -200,10 +200,7 @@ void CMainFrame::BuildRibbon()
             app_->Save(app_->PathName());
     });
     on(wxID_SAVEAS, [this] { SaveAs(); });
-    on(wxID_PRINT_SETUP, [this] {
-        wxPageSetupDialog dialog(this);
-        dialog.ShowModal();
-    });
+    on(wxID_PRINT_SETUP, [this] { ShowPrintSetup(this); });
     on(ID_USERSGUIDE, [this] { ShowUsersGuide(); });
     on(wxID_ABOUT, [this] { ShowAbout(); });
     on(wxID_EXIT, [this] { Close(); });

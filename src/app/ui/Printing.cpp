@@ -32,6 +32,19 @@ wxRect ToWx(const ScreenRect& r) { return wxRect(r.left, r.top, r.right - r.left
 
 } // namespace
 
+wxPrintData& SharedPrintData()
+{
+    static wxPrintData data;
+    return data;
+}
+
+void ShowPrintSetup(wxWindow* parent)
+{
+    wxPageSetupDialogData data(SharedPrintData());
+    wxPageSetupDialog dialog(parent, &data);
+    if (dialog.ShowModal() == wxID_OK) SharedPrintData() = dialog.GetPageSetupDialogData().GetPrintData();
+}
+
 std::optional<std::tm> LocalPrintTime()
 {
     const std::time_t now = std::time(nullptr);
@@ -194,13 +207,13 @@ CTextPrintout* CPrintListDlg::MakePrintout() const { return new CTextPrintout("Q
 
 void CPrintListDlg::Print()
 {
-    wxPrintDialogData data;
+    wxPrintDialogData data(SharedPrintData());
     data.EnablePageNumbers(false);
     data.EnableSelection(false);
     data.EnablePrintToFile(false);
     wxPrinter printer(&data);
     std::unique_ptr<CTextPrintout> printout(MakePrintout());
-    printer.Print(this, printout.get(), true);
+    if (printer.Print(this, printout.get(), true)) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
 }
 
 void ShowFileOpenErrors(wxWindow* parent, const StringList& lines)

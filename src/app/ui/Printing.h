@@ -24,6 +24,12 @@ class CLockedEdit;
 class CMainView;
 class wxRibbonButtonBar;
 
+// The printer and page the user chose last (Print Setup, or a print dialog);
+// every print, quick print and preview of the program starts from it.
+wxPrintData& SharedPrintData();
+// "Print Setup": the page setup dialog over the shared printer data.
+void ShowPrintSetup(wxWindow* parent);
+
 // The local time, or nothing when it cannot be determined.
 using PrintClock = std::function<std::optional<std::tm>()>;
 std::optional<std::tm> LocalPrintTime();

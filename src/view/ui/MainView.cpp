@@ -183,7 +183,8 @@ void CMainView::RunCommand(int id)
     case kCmdPrintPreview:
     case kCmdPrintPreviewCycle: {
         state_.PrintCycle = id == kCmdPrintPreviewCycle ? 1 : 0;
-        auto* preview = new wxPrintPreview(MakePrintout(), MakePrintout());
+        wxPrintDialogData data(SharedPrintData());
+        auto* preview = new wxPrintPreview(MakePrintout(), MakePrintout(), &data);
         if (!preview->IsOk()) {
             delete preview;
             return;
@@ -195,9 +196,11 @@ void CMainView::RunCommand(int id)
     }
     case kCmdPrint:
     case kCmdQuickPrint: {
-        wxPrinter printer;
+        wxPrintDialogData data(SharedPrintData());
+        wxPrinter printer(&data);
         std::unique_ptr<wxPrintout> printout(MakePrintout());
-        printer.Print(this, printout.get(), id == kCmdPrint);
+        if (printer.Print(this, printout.get(), id == kCmdPrint))
+            SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
         return;
     }
     default:
