@@ -85,12 +85,6 @@ void CAnalysisWnd::ClosePane()
     if (pane_) pane_->Close();
 }
 
-void CAnalysisWnd::ShowLines(const std::vector<ProgressLine>& lines)
-{
-    pane_->Tick();
-    for (const ProgressLine& line : lines) list_->AddLine(line);
-}
-
 bool CAnalysisWnd::IsEnabled(int command) const
 {
     switch (command) {

@@ -42,8 +42,6 @@ public:
     void StopAnalysis() { pane_->StopAnalysis(); }
     void RunModelChecker() { pane_->StartModelChecker(); }
     void ToggleRunOnUpdate() { pane_->ToggleRunOnUpdate(); }
-    // Lines shown in their own colours (an open's error list, red).
-    void ShowLines(const std::vector<ProgressLine>& lines);
     // Stops both runs and leaves the application; nothing reaches it afterwards.
     void ClosePane();
 

@@ -69,6 +69,7 @@ private:
     bool FollowsNewLine(bool keepScroll) const;
     void FitColumn();
     wxWindow* rows_ = nullptr;
+    bool scrollPending_ = false;
 
     CColorListModel model_;
     mutable wxItemAttr attr_;
