@@ -149,6 +149,15 @@ TEST_F(ControlsTest, ColorListFollowsNewLinesOnlyWhileTheUserStaysAtTheBottom)
     for (int i = 0; i < 30; ++i) list->AddLine("kept", 0, true, 1);
     Settle();
     EXPECT_EQ(list->TopRow(), kept);
+
+    // The scroll to a followed line waits for the events; a view moved before
+    // then stays where it was put.
+    list->EnsureVisible(list->GetItemCount() - 1);
+    Settle();
+    list->AddLine("then moved", 0, false, 1);
+    list->EnsureVisible(0);
+    Settle();
+    EXPECT_LT(list->TopRow(), 10);
 }
 
 TEST_F(ControlsTest, ColorListTakesLinesFromAWorkerAndSwallowsTheDoubleClick)

@@ -56,6 +56,8 @@ long CColorListCtrl::TopRow() const { return GetItemCount() > 0 ? GetTopItem() :
 
 bool CColorListCtrl::FollowsNewLine(bool keepScroll) const
 {
+    // On its way to the bottom: the next line follows too.
+    if (scrollPending_ && !keepScroll) return true;
     const long count = GetItemCount();
     const long limit = std::max<long>(0, count - std::max(1, GetCountPerPage()));
     return CColorListModel::FollowsNewLine(keepScroll, static_cast<int>(TopRow()), static_cast<int>(limit));
@@ -72,8 +74,27 @@ void CColorListCtrl::ShowRows(bool follow)
     const long count = static_cast<long>(model_.Shown().size());
     if (GetItemCount() != count) SetItemCount(count);
     FitColumn();
-    if (follow && count > 0) EnsureVisible(count - 1);
+    if (follow && count > 0) {
+        // Scrolling the generic list lays out all its rows again; lines added in
+        // one go are scrolled to once, when the events are next handled.
+        scrollTarget_ = count - 1;
+        if (!scrollPending_) {
+            scrollPending_ = true;
+            scrollFrom_ = TopRow();
+            CallAfter([this] { ScrollToNewLine(); });
+        }
+    }
     Refresh();
+}
+
+void CColorListCtrl::ScrollToNewLine()
+{
+    if (!scrollPending_) return;
+    scrollPending_ = false;
+    // A view moved meanwhile (by the user or the caller) stays where it was put.
+    if (TopRow() != scrollFrom_) return;
+    const long count = GetItemCount();
+    if (count > 0) EnsureVisible(std::min(scrollTarget_, count - 1));
 }
 
 int CColorListCtrl::AddLine(const std::string& text, ColorRef colour, bool keepScroll, int level)
@@ -94,6 +115,7 @@ void CColorListCtrl::SetDisplayLevel(int level)
 {
     if (level == model_.DisplayLevel()) return;
     model_.SetDisplayLevel(level);
+    scrollPending_ = false;
     // Rows now stand for other lines: nothing stays selected.
     for (long row = GetFirstSelected(); row != -1; row = GetNextSelected(row)) Select(row, false);
     ShowRows(false);
@@ -102,6 +124,7 @@ void CColorListCtrl::SetDisplayLevel(int level)
 void CColorListCtrl::ClearAll()
 {
     model_.ClearAll();
+    scrollPending_ = false;
     for (long row = GetFirstSelected(); row != -1; row = GetNextSelected(row)) Select(row, false);
     ShowRows(false);
 }

@@ -7,7 +7,8 @@
 // as wide as the model's horizontal extent (the widest line shown so far), which
 // gives the horizontal scroll range. A new line scrolls the list to the bottom
 // unless the user has scrolled more than 5 lines up or the caller keeps the
-// scroll position. A selected line keeps its own colour on the selection
+// scroll position; the scroll itself is made once for the lines added before the
+// events are next handled. A selected line keeps its own colour on the selection
 // background. A double click does nothing and is not passed on.
 //
 // User-interface thread: AddLine, SetDisplayLevel, ClearAll. Any thread:
@@ -65,8 +66,13 @@ private:
     // bottom when the view followed.
     void ShowRows(bool follow);
     bool FollowsNewLine(bool keepScroll) const;
+    void ScrollToNewLine();
     void FitColumn();
     wxWindow* rows_ = nullptr;
+    // A scroll to the newest followed line, done once the events are next handled.
+    bool scrollPending_ = false;
+    long scrollTarget_ = 0;
+    long scrollFrom_ = 0;
 
     CColorListModel model_;
     mutable wxItemAttr attr_;
