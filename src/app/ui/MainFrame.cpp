@@ -4,10 +4,12 @@
 #include "app/ui/MessageOptionsDlg.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
+#include "app/ui/Printing.h"
 #include "app/ui/ReorderModelDlg.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
+#include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
 
 #include <wx/app.h>
@@ -154,6 +156,7 @@ void CMainFrame::BuildRibbon()
     documents->AddButton(wxID_SAVEAS, "Save As...", Icon(wxART_FILE_SAVE_AS));
     documents->AddDropdownButton(ID_RECENT_DOCUMENTS, "Recent Documents", Icon(wxART_FOLDER_OPEN));
     auto* print = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Print"));
+    AddPrintCommands(this, print, [this] { return view_; });
     print->AddButton(wxID_PRINT_SETUP, "Print Setup", Icon(wxART_PRINT));
     auto* help = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Help"));
     help->AddButton(ID_USERSGUIDE, "Users Guide", Icon(wxART_HELP_BOOK));
@@ -173,6 +176,7 @@ void CMainFrame::BuildRibbon()
     analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
+    AddExportPanel(tools, this, [this] { return view_; });
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.
@@ -196,10 +200,7 @@ void CMainFrame::BuildRibbon()
             app_->Save(app_->PathName());
     });
     on(wxID_SAVEAS, [this] { SaveAs(); });
-    on(wxID_PRINT_SETUP, [this] {
-        wxPageSetupDialog dialog(this);
-        dialog.ShowModal();
-    });
+    on(wxID_PRINT_SETUP, [this] { ShowPrintSetup(this); });
     on(ID_USERSGUIDE, [this] { ShowUsersGuide(); });
     on(wxID_ABOUT, [this] { ShowAbout(); });
     on(wxID_EXIT, [this] { Close(); });
@@ -458,10 +459,7 @@ bool CMainFrame::OpenModel(const wxString& path)
     UpdateTitle();
     view_->modelPath = ToCore(path);
     ShowModelInView();
-    if (check.showErrorList) {
-        output_->DeleteAllItems();
-        for (const ProgressLine& line : CApplication::FileErrorLines(check)) AddOutputLine(line);
-    }
+    if (check.showErrorList) ShowFileOpenErrors(this, check.errorListLines);
     return check.passed;
 }
 

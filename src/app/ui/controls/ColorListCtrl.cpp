@@ -56,7 +56,7 @@ long CColorListCtrl::TopRow() const { return GetItemCount() > 0 ? GetTopItem() :
 
 bool CColorListCtrl::FollowsNewLine(bool keepScroll) const
 {
-    // On its way to the bottom: the next line follows too.
+    // A scroll to the bottom is on its way: the view is at the bottom.
     if (scrollPending_ && !keepScroll) return true;
     const long count = GetItemCount();
     const long limit = std::max<long>(0, count - std::max(1, GetCountPerPage()));
@@ -74,9 +74,9 @@ void CColorListCtrl::ShowRows(bool follow)
     const long count = static_cast<long>(model_.Shown().size());
     if (GetItemCount() != count) SetItemCount(count);
     FitColumn();
+    // Scrolling makes the toolkit recompute its scroll bars: one scroll to the
+    // last followed row serves every line added before this thread is idle again.
     if (follow && count > 0) {
-        // Scrolling the generic list lays out all its rows again; lines added in
-        // one go are scrolled to once, when the events are next handled.
         scrollTarget_ = count - 1;
         if (!scrollPending_) {
             scrollPending_ = true;
@@ -91,7 +91,8 @@ void CColorListCtrl::ScrollToNewLine()
 {
     if (!scrollPending_) return;
     scrollPending_ = false;
-    // A view moved meanwhile (by the user or the caller) stays where it was put.
+    // A view moved meanwhile (by the user or the caller) stays where it was put,
+    // and lines added with the position kept are not scrolled to.
     if (TopRow() != scrollFrom_) return;
     const long count = GetItemCount();
     if (count > 0) EnsureVisible(std::min(scrollTarget_, count - 1));
@@ -170,6 +171,8 @@ void CColorListCtrl::PaintRows(wxDC& dc)
     for (long row = first; row <= last; ++row) {
         wxRect rect;
         if (!GetItemRect(row, rect)) continue;
+        // Rows are placed in the list; the rows' window may lie below a header.
+        if (rows_ != this) rect.Offset(-rows_->GetPosition());
         rect.width = std::max(rect.width, client.x - rect.x);
         if (IsSelected(row)) {
             dc.SetBrush(highlight);

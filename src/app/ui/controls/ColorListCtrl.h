@@ -7,8 +7,7 @@
 // as wide as the model's horizontal extent (the widest line shown so far), which
 // gives the horizontal scroll range. A new line scrolls the list to the bottom
 // unless the user has scrolled more than 5 lines up or the caller keeps the
-// scroll position; the scroll itself is made once for the lines added before the
-// events are next handled. A selected line keeps its own colour on the selection
+// scroll position. A selected line keeps its own colour on the selection
 // background. A double click does nothing and is not passed on.
 //
 // User-interface thread: AddLine, SetDisplayLevel, ClearAll. Any thread:
@@ -69,7 +68,7 @@ private:
     void ScrollToNewLine();
     void FitColumn();
     wxWindow* rows_ = nullptr;
-    // A scroll to the newest followed line, done once the events are next handled.
+    // A scroll to the last followed row, made once the events are next handled.
     bool scrollPending_ = false;
     long scrollTarget_ = 0;
     long scrollFrom_ = 0;
