@@ -1,11 +1,12 @@
 #pragma once
 // What every window test needs to hold on a busy machine: a wait for a condition
 // with a deadline (never a fixed sleep), and wxWidgets' assertions turned into
-// test failures (their message box would wait for a click that never comes, and
-// the test would hang until CTest's timeout).
+// test failures and its log messages into text (their message boxes would wait
+// for a click that never comes, and the test would hang until CTest's timeout).
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/debug.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -24,8 +25,11 @@ inline bool WaitUntil(const std::function<bool()>& done, double seconds = 30.0)
     }
 }
 
+// Also sends wxWidgets' log messages to the standard error: the log's message box
+// would wait the same way.
 inline void FailOnWxAssertions()
 {
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler([](const wxString& file, int line, const wxString& function, const wxString& condition,
                           const wxString& message) {
         ADD_FAILURE_AT(file.utf8_str().data(), line)
