@@ -7,5 +7,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh -DQUARB_BUILD_TESTS=ON -DQUARB_BUILD_UI=ON
 export GDK_BACKEND=x11
+# The tests' files go to a temporary folder of this run: several runs on one machine
+# at once (other builds, other checkouts) must not meet in /tmp.
+TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/quarb-test.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 xvfb-run -a -s "-screen 0 1600x1200x24" \
   ctest --test-dir "${QUARB_BUILD_DIR:-build}" --output-on-failure --no-tests=error -j "$(nproc)"
