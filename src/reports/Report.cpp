@@ -217,15 +217,3 @@ void CReport::CreateLimitPerformanceCurvesBlock()
     WriteString("\n");
     WriteString("   Curve  T/C  Deflection      Load                 Curve  T/C  Deflection      Load\n");
 }
-
-// The result sections keep their places in the order; they write nothing until
-// the results are reported.
-void CReport::CreateDisplacementsReport() {}
-void CReport::CreateMemberForceReport() {}
-void CReport::CreateLimitMemberForceReport() {}
-void CReport::CreateArtRestraintReport() {}
-void CReport::CreateReactionsReport() {}
-void CReport::CreateFootingReport() {}
-void CReport::CreateEquilibriumReport() {}
-void CReport::CreateMemberSummaryReport() {}
-void CReport::CreateSummaryReport() {}
