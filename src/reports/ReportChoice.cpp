@@ -1,5 +1,6 @@
 #include "reports/ReportChoice.h"
 
+#include "model/ModelData.h"
 #include "model/NumberText.h"
 
 const std::vector<ReportSectionBox>& AnalysisReportBoxes()
@@ -141,4 +142,9 @@ bool CReportChoice::TickLabels(const std::string& labels, std::string& error)
         SetChecked(index, true);
     }
     return true;
+}
+
+bool ReportCommandEnabled(const CModelData* model, bool analysisRunning, bool checkerRunning)
+{
+    return model && model->BodyCount() > 0 && !analysisRunning && !checkerRunning;
 }

@@ -69,3 +69,10 @@ const std::vector<ReportSectionBox>& LimitReportBoxes();
 // Profile section of the report progress window's placement and of the text
 // viewer, and the window title.
 inline constexpr const char* kReportWindowTitle = "Report Generation";
+
+class CModelData;
+
+// The report commands are offered while the model has a body and neither the
+// analysis nor the model checker runs (they generate and read the same
+// configurations the report would).
+bool ReportCommandEnabled(const CModelData* model, bool analysisRunning, bool checkerRunning);
