@@ -6,6 +6,7 @@
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
 #include "view/ui/MainView.h"
+#include "reports/ui/ReportCommands.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -123,6 +124,7 @@ CMainFrame::CMainFrame(CWxServices& services)
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
     CreateStatusBar();
     UpdateTitle();
+    reportCommands_ = std::make_unique<CReportCommands>(*this, *app_);
 }
 
 CMainFrame::~CMainFrame()
@@ -167,6 +169,7 @@ void CMainFrame::BuildRibbon()
     analysis->AddButton(ID_RUN_ANALYSIS, "Run Analysis", Icon(wxART_GO_FORWARD));
     analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", Icon(wxART_CROSS_MARK));
     analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
+    AddReportButtons(analysis);
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.
