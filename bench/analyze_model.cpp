@@ -312,6 +312,9 @@ int main(int argc, char** argv)
 
     t = Clock::now();
     const int n = model.ComponentConfigurationCount();
+    // In order, as the program generates them: the configuration numbers (which
+    // the V-string and wind-load report sections print) follow that order.
+    model.GenerateAllComponentConfigurations();
     if (n == 0 || !model.GetComponentConfiguration(n)) {
         std::fprintf(stderr, "Error - failed to generate configurations\n");
         return 1;
