@@ -2,6 +2,8 @@
 
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MessageOptionsDlg.h"
+#include "app/ui/ModelToolCommands.h"
+#include "app/ui/PlotOptionsRibbon.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
@@ -160,6 +162,7 @@ void CMainFrame::BuildRibbon()
     help->AddButton(wxID_EXIT, "Exit", Icon(wxART_QUIT));
 
     auto* home = new wxRibbonPage(ribbon_, wxID_ANY, "Home");
+    AddPlotOptionsPanel(home);
     viewButtons_ = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
     for (const PaneSpec& pane : kPanes) viewButtons_->AddToggleButton(pane.toggle, pane.toggleLabel, Icon(wxART_LIST_VIEW));
     viewButtons_->AddButton(ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", Icon(wxART_UNDO));
@@ -170,6 +173,7 @@ void CMainFrame::BuildRibbon()
     analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", Icon(wxART_CROSS_MARK));
     analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
     AddReportButtons(analysis);
+    AddModelToolsPanel(tools, *this);
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.
@@ -204,6 +208,7 @@ void CMainFrame::BuildRibbon()
     on(ID_RUN_ANALYSIS, [this] { RunAnalysis(); });
     on(ID_STOP_ANALYSIS, [this] { app_->StopAnalysis(); });
     on(ID_RUN_MODEL_CHECKER, [this] { RunModelChecker(); });
+    BindPlotOptionsCommands(this, [this] { return view_; });
     for (const PaneSpec& pane : kPanes) {
         const wxString name = pane.name;
         on(pane.toggle, [this, name] { TogglePane(name); });
@@ -548,6 +553,7 @@ void CMainFrame::ShowModelInView() { view_->SetModel(&app_->Document().Model());
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
     if (event == EVENT_ANALYSISCOMPLETE) view_->HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
+    if (event == EVENT_RELOADFILE) RebuildTree();
     if (event == EVENT_EDITFILE || event == EVENT_UNDO || event == EVENT_RELOADFILE) {
         view_->State().SetModel(&app_->Document().Model());
         view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);

@@ -108,6 +108,7 @@ CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), sta
         e.Skip();
     });
     LayoutBars();
+    BindPlotOptionEvents();
 }
 
 CMainView::~CMainView() { Plot().invalidate = nullptr; }
@@ -186,6 +187,7 @@ void CMainView::RunCommand(int id)
         return;
     }
     default:
+        if (RunPlotOptionCommand(id)) return;
         if (state_.DoCommand(id)) {
             if (id == kCmdResetPlot || id == kCmdResetAll) Plot().background = state_.colours[kColorBackground];
             Repaint();

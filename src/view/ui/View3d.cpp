@@ -149,7 +149,20 @@ void C3dView::OnRightDown(wxMouseEvent& event)
 
 void C3dView::OnRightUp(wxMouseEvent& event)
 {
-    if (tracking_) EndRubberBand(true);
+    if (tracking_)
+        EndRubberBand(true);
+    else
+        OnRightReleaseWithoutPress(event.GetPosition());
+}
+
+void C3dView::EndMouseWork()
+{
+    plot_.rotating = 0;
+    plot_.panning = 0;
+    if (tracking_)
+        EndRubberBand(false);
+    else
+        Release();
 }
 
 void C3dView::EndRubberBand(bool zoom)
