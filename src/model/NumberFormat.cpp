@@ -2,6 +2,9 @@
 
 #include "model/NumberText.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -36,13 +39,48 @@ std::string FormatInteger(const std::string& format, long value)
     return FormatLong(fixed, value);
 }
 
+namespace {
+
+// The decimals of a format that is exactly "%.Nf" (N from 0 to 9), else -1.
+int FixedDecimals(const std::string& format)
+{
+    if (format.size() != 4 || format[0] != '%' || format[1] != '.' || format[3] != 'f') return -1;
+    return format[2] >= '0' && format[2] <= '9' ? format[2] - '0' : -1;
+}
+
+} // namespace
+
 std::string FormatColumnInt(int width, const std::string& format, long value)
 {
+    // The columns' usual "%d" without the general formatter (the long reports
+    // print millions of them); the same text.
+    if (format == "%d") {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return PadLeft(std::string(digits, end), width);
+    }
     return PadLeft(FormatInteger(format, value), width);
 }
 
 std::string FormatColumnReal(int width, const std::string& format, double value)
 {
+    // "%.Nf" of a finite value by the standard library's exact conversion: the
+    // same digits and rounding as printf's in the C locale, without its cost
+    // per call.
+    const int decimals = FixedDecimals(format);
+    char fixed[352];
+    std::to_chars_result done{};
+    if (decimals >= 0 && std::isfinite(value) &&
+        (done = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, decimals)).ec == std::errc()) {
+        std::string_view digits(fixed, static_cast<std::size_t>(done.ptr - fixed));
+        if (digits == "-0.000") digits.remove_prefix(1);
+        // Fits: padded in one piece (the common case of every report column).
+        if (width < 0 || digits.size() <= static_cast<std::size_t>(width)) {
+            std::string text(width > 0 ? static_cast<std::size_t>(width) - digits.size() : 0, ' ');
+            text.append(digits);
+            return text;
+        }
+    }
     std::string text = FormatDouble(format, value);
     if (text == "-0.000") text = "0.000";
     text = PadLeft(std::move(text), width);
@@ -56,5 +94,47 @@ std::string FormatColumnReal(int width, const std::string& format, double value)
 
 std::string FormatColumnText(int width, const std::string& format, const std::string& value)
 {
+    // Plain "%s" without the general formatter: the text itself, up to its first NUL as printf stops there.
+    if (format == "%s") {
+        const std::size_t length = std::min(value.size(), value.find('\0'));
+        std::string text(width > 0 && length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0,
+                         ' ');
+        text.append(value, 0, length);
+        return text;
+    }
     return PadLeft(FormatText(format, value), width);
+}
+
+void AppendColumnReal(std::string& out, int width, int decimals, double value)
+{
+    char fixed[352];
+    std::to_chars_result done{};
+    if (decimals >= 0 && decimals <= 9 && std::isfinite(value) &&
+        (done = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, decimals)).ec == std::errc()) {
+        std::string_view digits(fixed, static_cast<std::size_t>(done.ptr - fixed));
+        if (digits == "-0.000") digits.remove_prefix(1);
+        if (width < 0 || digits.size() <= static_cast<std::size_t>(width)) {
+            if (width > 0) out.append(static_cast<std::size_t>(width) - digits.size(), ' ');
+            out.append(digits);
+            return;
+        }
+    }
+    const char format[5] = {'%', '.', static_cast<char>('0' + (decimals >= 0 && decimals <= 9 ? decimals : 3)), 'f', 0};
+    out += FormatColumnReal(width, format, value);
+}
+
+void AppendColumnInt(std::string& out, int width, long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const std::size_t length = static_cast<std::size_t>(end - digits);
+    if (width > 0 && length < static_cast<std::size_t>(width)) out.append(static_cast<std::size_t>(width) - length, ' ');
+    out.append(digits, length);
+}
+
+void AppendColumnText(std::string& out, int width, const std::string& value)
+{
+    const std::size_t length = std::min(value.size(), value.find('\0'));
+    if (width > 0 && length < static_cast<std::size_t>(width)) out.append(static_cast<std::size_t>(width) - length, ' ');
+    out.append(value, 0, length);
 }

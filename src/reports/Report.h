@@ -181,5 +181,9 @@ private:
     IReportSink* progress_ = nullptr;
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
+    // Text written but not yet handed to the file, CR LF already in place.
+    std::string pending_;
+    static constexpr std::size_t kFlushSize = 1 << 20;
+    void FlushPending();
     bool configurationsBuilt_ = false;
 };

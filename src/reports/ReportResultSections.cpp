@@ -196,8 +196,10 @@ void CReport::CreateMemberForceReport()
         if (!config) continue;
         for (const auto& member : config->Members) {
             if (!member || !member->Forces) continue;
-            std::string prefix = FormatColumnText(13, "%s", member->Member) + FormatColumnInt(6, "%d", member->JtA) +
-                                 FormatColumnInt(6, "%d", member->JtB);
+            std::string prefix;
+            AppendColumnText(prefix, 13, member->Member);
+            AppendColumnInt(prefix, 6, member->JtA);
+            AppendColumnInt(prefix, 6, member->JtB);
             text.clear();
             const auto& forces = *member->Forces;
             for (std::size_t l = 1; l < forces.size(); ++l) {
@@ -206,14 +208,17 @@ void CReport::CreateMemberForceReport()
                 const MemberForce* f = forces[l].get();
                 if (!f) continue; // an empty entry writes no row
                 text += prefix;
-                text += l < labels.size() ? labels[l]
-                                          : FormatColumnText(16, "%s", Model->GetLoadCaseLabel(static_cast<std::uint16_t>(l)));
-                text += Real(10, f->Axial);
+                if (l < labels.size())
+                    text += labels[l];
+                else
+                    AppendColumnText(text, 16, Model->GetLoadCaseLabel(static_cast<std::uint16_t>(l)));
+                AppendColumnReal(text, 10, 3, f->Axial);
                 if (frame) {
-                    for (double moment : {f->Torsion, f->Max, f->May, f->Mbx, f->Mby}) text += Real(10, moment / 12.0);
-                    for (double shear : {f->Vax, f->Vay, f->Vbx, f->Vby}) text += Real(10, shear);
+                    for (double moment : {f->Torsion, f->Max, f->May, f->Mbx, f->Mby})
+                        AppendColumnReal(text, 10, 3, moment / 12.0);
+                    for (double shear : {f->Vax, f->Vay, f->Vbx, f->Vby}) AppendColumnReal(text, 10, 3, shear);
                 }
-                text += "\n";
+                text += '\n';
                 prefix = blanks;
             }
             WriteString(text);
@@ -243,10 +248,12 @@ void CReport::CreateReactionsReport()
         for (const Reaction& r : config->Reactions.Reactions()) {
             if (!LoadCaseSelected(*Model, r.LoadCase)) continue;
             const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(r.LoadCase));
-            text += FormatColumnText(13, "%s", label) + FormatColumnInt(7, "%d", r.Joint) + Real(10, r.FX) +
-                    Real(10, r.FY) + Real(10, r.FZ);
-            if (frame) text += Real(10, r.MX) + Real(10, r.MY) + Real(10, r.MZ);
-            text += "\n";
+            AppendColumnText(text, 13, label);
+            AppendColumnInt(text, 7, r.Joint);
+            for (double v : {r.FX, r.FY, r.FZ}) AppendColumnReal(text, 10, 3, v);
+            if (frame)
+                for (double v : {r.MX, r.MY, r.MZ}) AppendColumnReal(text, 10, 3, v);
+            text += '\n';
             if (r.FX < minX.Value) minX.Take(r.FX, n, label);
             if (r.FX > maxX.Value) maxX.Take(r.FX, n, label);
             if (r.FY < minY.Value) minY.Take(r.FY, n, label);
@@ -370,8 +377,13 @@ void CReport::CreateArtRestraintReport()
                             where[v] = joint->Joint;
                         }
                     }
-                    text += label + FormatColumnInt(7, "%d", joint->Joint) + Real(10, f.FX) + Real(10, f.FY) +
-                            Real(10, f.FZ) + Real(12, f.Resultant) + "\n";
+                    text += label;
+                    AppendColumnInt(text, 7, joint->Joint);
+                    AppendColumnReal(text, 10, 3, f.FX);
+                    AppendColumnReal(text, 10, 3, f.FY);
+                    AppendColumnReal(text, 10, 3, f.FZ);
+                    AppendColumnReal(text, 12, 3, f.Resultant);
+                    text += '\n';
                 }
                 WriteString(text);
             }
