@@ -230,6 +230,36 @@ TEST_F(ControlsTest, QuickListAsksItsOwnerForEveryCellAndKeepsSelectionsInRange)
     EXPECT_TRUE(list->IsVisible(30));
 }
 
+TEST_F(ControlsTest, QuickListReportsClicksOnCellsOnly)
+{
+    auto* list = Put(new CQuickList(panel_));
+    list->AppendColumn("Label", wxLIST_FORMAT_LEFT, 120);
+    list->AppendColumn("Value", wxLIST_FORMAT_LEFT, 120);
+    list->onGetCell = [](QuickListCell& cell) { cell.text = "x"; };
+    list->SetItemCount(3);
+    Settle();
+    std::vector<std::pair<int, int>> clicks;
+    list->onClick = [&](int row, int column) { clicks.emplace_back(row, column); };
+    auto click = [&](const wxPoint& at) {
+        wxMouseEvent down(wxEVT_LEFT_DOWN);
+        down.SetPosition(at);
+        down.SetEventObject(list->RowsWindow());
+        list->RowsWindow()->GetEventHandler()->ProcessEvent(down);
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.SetPosition(at);
+        up.SetEventObject(list->RowsWindow());
+        list->RowsWindow()->GetEventHandler()->ProcessEvent(up);
+        Settle();
+    };
+    wxRect cell;
+    ASSERT_TRUE(list->GetCellRect(2, 1, cell));
+    cell.Offset(-list->RowsOffset());
+    click(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+    // Beside the last row: no cell, no click.
+    click(wxPoint(cell.x + 5, cell.GetBottom() + 3 * cell.height));
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{2, 1}}));
+}
+
 TEST_F(ControlsTest, QuickListPaintsEachCellInItsOwnColours)
 {
     auto* list = Put(new CQuickList(panel_));
@@ -243,6 +273,10 @@ TEST_F(ControlsTest, QuickListPaintsEachCellInItsOwnColours)
     wxRect first, second;
     ASSERT_TRUE(list->GetCellRect(1, 0, first));
     ASSERT_TRUE(list->GetCellRect(1, 1, second));
+    // Painted in the rows' window, below the header.
+    EXPECT_GT(list->RowsOffset().y, 0);
+    first.Offset(-list->RowsOffset());
+    second.Offset(-list->RowsOffset());
     const wxImage image = Paint(list);
     EXPECT_GT(CountPixels(image, second, wxColour(255, 0, 0)), second.width * second.height / 2);
     EXPECT_EQ(CountPixels(image, first, wxColour(255, 0, 0)), 0);
@@ -286,8 +320,11 @@ TEST_F(ListDlgTest, SingleSelectionOutsideTheListGivesNothingAndAChoiceItsText)
     EXPECT_EQ(dialog.selectedIndex, -1);
     EXPECT_EQ(dialog.selectedText, "");
 
+    // A double click on an entry acts as OK.
     dialog.SingleList()->SetSelection(1);
-    dialog.AcceptSelection();
+    wxCommandEvent twice(wxEVT_LISTBOX_DCLICK, dialog.SingleList()->GetId());
+    twice.SetEventObject(dialog.SingleList());
+    dialog.SingleList()->GetEventHandler()->ProcessEvent(twice);
     EXPECT_EQ(dialog.selectedIndex, 1);
     EXPECT_EQ(dialog.selectedText, "Config 2");
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);

@@ -11,6 +11,7 @@
 #include "app/ui/WxServices.h"
 #include "model/NumberText.h"
 #include "support/FakeServices.h"
+#include "ui/PrintListHook.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -306,13 +307,15 @@ TEST_F(MainWindowTest, TheErrorListShowsTheCheckersLines)
                                              "Member = A; IQ = 15; JtA = 1; JtB = 99;\r\n"
                                              "Component Configuration = C1; Body = B1;\r\n";
     messages_.answers = {MessageResult::Yes, MessageResult::Yes};
+    // The list opens in the "File Open Errors" window (read by the test program's hook).
+    const int before = PrintListsShown().count;
     EXPECT_FALSE(frame_->OpenModel(path.string()));
-    wxListCtrl* list = frame_->AnalysisOutput();
-    ASSERT_GT(list->GetItemCount(), 0);
-    bool red = false;
-    for (int row = 0; row < list->GetItemCount(); ++row)
-        if (list->GetItemTextColour(row) == *wxRED) red = true;
-    EXPECT_TRUE(red);
+    const ShownPrintList& hook = PrintListsShown();
+    EXPECT_EQ(hook.count, before + 1);
+    EXPECT_EQ(hook.title, "File Open Errors");
+    EXPECT_TRUE(hook.text.StartsWith("File: " + wxString(path.string()) + "\n\nErrors detected during file load:\n\n"))
+        << hook.text;
+    EXPECT_GT(hook.text.Freq('\n'), 4);
 }
 
 TEST_F(MainWindowTest, AboutBoxReopensAtItsSavedPlacement)

@@ -4,9 +4,12 @@
 #include "app/ui/MessageOptionsDlg.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
+#include "app/ui/Printing.h"
+#include "app/ui/ReorderModelDlg.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
+#include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
 #include "reports/ui/ReportCommands.h"
 
@@ -155,6 +158,7 @@ void CMainFrame::BuildRibbon()
     documents->AddButton(wxID_SAVEAS, "Save As...", Icon(wxART_FILE_SAVE_AS));
     documents->AddDropdownButton(ID_RECENT_DOCUMENTS, "Recent Documents", Icon(wxART_FOLDER_OPEN));
     auto* print = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Print"));
+    AddPrintCommands(this, print, [this] { return view_; });
     print->AddButton(wxID_PRINT_SETUP, "Print Setup", Icon(wxART_PRINT));
     auto* help = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Help"));
     help->AddButton(ID_USERSGUIDE, "Users Guide", Icon(wxART_HELP_BOOK));
@@ -174,6 +178,8 @@ void CMainFrame::BuildRibbon()
     analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
     AddReportButtons(analysis);
     AddModelToolsPanel(tools, *this);
+    AddReorderModelButton(tools, *this);
+    AddExportPanel(tools, this, [this] { return view_; });
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.
@@ -197,10 +203,7 @@ void CMainFrame::BuildRibbon()
             app_->Save(app_->PathName());
     });
     on(wxID_SAVEAS, [this] { SaveAs(); });
-    on(wxID_PRINT_SETUP, [this] {
-        wxPageSetupDialog dialog(this);
-        dialog.ShowModal();
-    });
+    on(wxID_PRINT_SETUP, [this] { ShowPrintSetup(this); });
     on(ID_USERSGUIDE, [this] { ShowUsersGuide(); });
     on(wxID_ABOUT, [this] { ShowAbout(); });
     on(wxID_EXIT, [this] { Close(); });
@@ -459,10 +462,7 @@ bool CMainFrame::OpenModel(const wxString& path)
     UpdateTitle();
     view_->modelPath = ToCore(path);
     ShowModelInView();
-    if (check.showErrorList) {
-        output_->DeleteAllItems();
-        for (const ProgressLine& line : CApplication::FileErrorLines(check)) AddOutputLine(line);
-    }
+    if (check.showErrorList) ShowFileOpenErrors(this, check.errorListLines);
     return check.passed;
 }
 

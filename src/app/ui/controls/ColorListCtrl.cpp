@@ -56,6 +56,8 @@ long CColorListCtrl::TopRow() const { return GetItemCount() > 0 ? GetTopItem() :
 
 bool CColorListCtrl::FollowsNewLine(bool keepScroll) const
 {
+    // A scroll to the bottom is on its way: the view is at the bottom.
+    if (scrollPending_ && !keepScroll) return true;
     const long count = GetItemCount();
     const long limit = std::max<long>(0, count - std::max(1, GetCountPerPage()));
     return CColorListModel::FollowsNewLine(keepScroll, static_cast<int>(TopRow()), static_cast<int>(limit));
@@ -72,7 +74,15 @@ void CColorListCtrl::ShowRows(bool follow)
     const long count = static_cast<long>(model_.Shown().size());
     if (GetItemCount() != count) SetItemCount(count);
     FitColumn();
-    if (follow && count > 0) EnsureVisible(count - 1);
+    // Scrolling makes the toolkit recompute its scroll bars: one scroll to the
+    // last row serves every line added before this thread is idle again.
+    if (follow && count > 0 && !scrollPending_) {
+        scrollPending_ = true;
+        CallAfter([this] {
+            scrollPending_ = false;
+            if (GetItemCount() > 0) EnsureVisible(GetItemCount() - 1);
+        });
+    }
     Refresh();
 }
 
@@ -147,6 +157,8 @@ void CColorListCtrl::PaintRows(wxDC& dc)
     for (long row = first; row <= last; ++row) {
         wxRect rect;
         if (!GetItemRect(row, rect)) continue;
+        // Rows are placed in the list; the rows' window may lie below a header.
+        if (rows_ != this) rect.Offset(-rows_->GetPosition());
         rect.width = std::max(rect.width, client.x - rect.x);
         if (IsSelected(row)) {
             dc.SetBrush(highlight);

@@ -67,6 +67,7 @@ private:
     bool FollowsNewLine(bool keepScroll) const;
     void FitColumn();
     wxWindow* rows_ = nullptr;
+    bool scrollPending_ = false;
 
     CColorListModel model_;
     mutable wxItemAttr attr_;
