@@ -1,5 +1,6 @@
 #include "reports/ui/ReportWindows.h"
 
+#include "app/ui/Printing.h"
 #include "app/ui/controls/ColorListCtrl.h"
 #include "app/ui/controls/CoreText.h"
 #include "model/Services.h"
@@ -145,11 +146,19 @@ StringList CReportThreadDlg::Lines() const
 void CReportThreadDlg::OnPrint()
 {
     if (Running()) return;
-    if (!PrintHandler()) {
-        ShowMessage("Printing is not available.");
+    if (PrintHandler()) {
+        PrintHandler()(this, GetTitle(), Lines());
         return;
     }
-    PrintHandler()(this, GetTitle(), Lines());
+    // The print dialog with the program's defaults, then the list's lines on
+    // pages with the common footer ("Page %d of %d"); Cancel prints nothing.
+    wxPrintDialogData data(SharedPrintData());
+    data.EnablePageNumbers(false);
+    data.EnableSelection(false);
+    data.EnablePrintToFile(false);
+    wxPrinter printer(&data);
+    CTextPrintout printout("QUARB9", Lines());
+    if (printer.Print(this, &printout, true)) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
 }
 
 int RunReportThread(CReport& report, const wxString& title, wxWindow* parent, bool closeWhenDone)

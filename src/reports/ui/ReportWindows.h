@@ -28,9 +28,9 @@
 
 class CColorListCtrl;
 
-// Prints the lines of a progress list under a title (the program's text
-// printout with the "Page %d of %d" footer). Until a printer is installed the
-// Print button says that printing is not available.
+// Print of the progress dialog: the print dialog, then the list's lines in the
+// program's text printout (CTextPrintout, with the "Page %d of %d" footer). A
+// handler set here takes its place (tests).
 using ReportPrintHandler = std::function<void(wxWindow* parent, const wxString& title, const StringList& lines)>;
 void SetReportPrintHandler(ReportPrintHandler handler);
 
