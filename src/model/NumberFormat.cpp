@@ -41,11 +41,22 @@ std::string FormatInteger(const std::string& format, long value)
 
 namespace {
 
-// The decimals of a format that is exactly "%.Nf" (N from 0 to 9), else -1.
-int FixedDecimals(const std::string& format)
+// The precision of a format that is exactly "%.Nf" or "%.Ng" (N from 0 to
+// 17), else -1; `general` tells which.
+int FixedDecimals(const std::string& format, bool* general = nullptr)
 {
-    if (format.size() != 4 || format[0] != '%' || format[1] != '.' || format[3] != 'f') return -1;
-    return format[2] >= '0' && format[2] <= '9' ? format[2] - '0' : -1;
+    const std::size_t n = format.size();
+    if (n < 4 || n > 5 || format[0] != '%' || format[1] != '.') return -1;
+    const char kind = format[n - 1];
+    if (kind != 'f' && kind != 'g') return -1;
+    int precision = 0;
+    for (std::size_t i = 2; i + 1 < n; ++i) {
+        if (format[i] < '0' || format[i] > '9') return -1;
+        precision = precision * 10 + (format[i] - '0');
+    }
+    if (precision > 17) return -1;
+    if (general) *general = kind == 'g';
+    return precision;
 }
 
 } // namespace
@@ -64,14 +75,17 @@ std::string FormatColumnInt(int width, const std::string& format, long value)
 
 std::string FormatColumnReal(int width, const std::string& format, double value)
 {
-    // "%.Nf" of a finite value by the standard library's exact conversion: the
-    // same digits and rounding as printf's in the C locale, without its cost
-    // per call.
-    const int decimals = FixedDecimals(format);
+    // "%.Nf" and "%.Ng" of a finite value by the standard library's exact
+    // conversion, which is specified as printf's in the C locale: the same
+    // text without printf's cost per call.
+    bool general = false;
+    const int decimals = FixedDecimals(format, &general);
     char fixed[352];
     std::to_chars_result done{};
     if (decimals >= 0 && std::isfinite(value) &&
-        (done = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, decimals)).ec == std::errc()) {
+        (done = std::to_chars(fixed, fixed + sizeof fixed, value,
+                              general ? std::chars_format::general : std::chars_format::fixed, decimals))
+                .ec == std::errc()) {
         std::string_view digits(fixed, static_cast<std::size_t>(done.ptr - fixed));
         if (digits == "-0.000") digits.remove_prefix(1);
         // Fits: padded in one piece (the common case of every report column).

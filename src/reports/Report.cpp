@@ -79,6 +79,7 @@ void CReport::CreateReport(IReportSink* progress)
 {
     progress_ = progress;
     configurationsBuilt_ = false;
+    summaryRows_.reset();
     // The failure lines; a sink that fails here has nowhere left to report to.
     const auto fail = [this](const std::vector<std::string>& lines) {
         try {

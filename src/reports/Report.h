@@ -19,12 +19,14 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CModelData;
 class CConfig;
 class CComponentConfiguration;
+struct SummaryReportDataStruct;
 
 // Receives a report's progress lines in order, on the report's thread, and
 // once, last, the end of the run.
@@ -176,6 +178,9 @@ private:
     // shows the section's message and sets end.
     CComponentConfiguration* ResultRecord(int n, const char* operation, bool& end);
     void LimitLoadsSection(bool incremented);
+    // The member summary rows of this run, gathered once for both summary sections.
+    const std::vector<SummaryReportDataStruct>& SummaryRows();
+    std::shared_ptr<std::vector<SummaryReportDataStruct>> summaryRows_;
 
     std::atomic<bool> cancel_{false};
     IReportSink* progress_ = nullptr;

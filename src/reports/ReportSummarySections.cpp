@@ -84,13 +84,22 @@ std::string Slender(double value, int raised)
 
 } // namespace
 
+const std::vector<SummaryReportDataStruct>& CReport::SummaryRows()
+{
+    if (!summaryRows_) {
+        EnsureConfigurations();
+        auto rows = std::make_shared<std::vector<SummaryReportDataStruct>>();
+        Model->GetSummaryReportData(*rows);
+        summaryRows_ = std::move(rows);
+    }
+    return *summaryRows_;
+}
+
 void CReport::CreateMemberSummaryReport()
 {
     if (!Flags.MemberSummary) return;
     PostProgress("Member Summary Report");
-    EnsureConfigurations();
-    std::vector<SummaryReportDataStruct> rows;
-    Model->GetSummaryReportData(rows);
+    const std::vector<SummaryReportDataStruct>& rows = SummaryRows();
     CheckCancel();
     WriteString("Member Summary Report - kips, inches\n");
     std::string text;
@@ -142,9 +151,7 @@ void CReport::CreateSummaryReport()
 {
     if (!Flags.SummaryReport) return;
     PostProgress("Summary Report");
-    EnsureConfigurations();
-    std::vector<SummaryReportDataStruct> rows;
-    Model->GetSummaryReportData(rows);
+    std::vector<SummaryReportDataStruct> rows = SummaryRows();
     CheckCancel();
     if (!Flags.MemberDetails) return;
     SortSummaryReportData(rows);

@@ -14,7 +14,7 @@ TEST(FixedColumns, RealColumnsMatchPrintf)
     const double values[] = {0.0,     -0.0,    0.0005,   0.0015,   0.0025, 1.0005,  -0.0004, -0.0005,
                              2.5,     0.125,   1e20,     -1e20,    DBL_MAX, -DBL_MAX, 5e-324, 123456.78949999,
                              0.99995, 9.99995, 1.23456789e-5, 16.666666666666668, -4.1666666666666661};
-    for (const char* format : {"%.0f", "%.1f", "%.3f", "%.5f", "%.9f"}) {
+    for (const char* format : {"%.0f", "%.1f", "%.3f", "%.5f", "%.9f", "%.15g", "%.6g", "%.1g", "%.17g"}) {
         for (double v : values)
             EXPECT_EQ(FormatColumnReal(-1, format, v),
                       [&] {
@@ -31,6 +31,7 @@ TEST(FixedColumns, RealColumnsMatchPrintf)
         if (expected == "-0.000") expected = "0.000";
         ASSERT_EQ(FormatColumnReal(-1, "%.3f", v), expected) << v;
         ASSERT_EQ(FormatColumnReal(-1, "%.5f", v), FormatDouble("%.5f", v)) << v;
+        ASSERT_EQ(FormatColumnReal(18, "%.15g", v), FormatColumnReal(18, "%1.15g", v)) << v;
     }
     // Widths pad on the left; formats other than "%.Nf" keep the general path.
     EXPECT_EQ(FormatColumnReal(10, "%.3f", -13.3333), "   -13.333");
