@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -59,6 +60,47 @@ int FixedDecimals(const std::string& format, bool* general = nullptr)
     return precision;
 }
 
+// "%.Nf" (N from 0 to 9) of a finite value into buf, the text printf gives:
+// the value scaled by 10^N and rounded to the nearest integer, ties to even on
+// the value's exact binary expansion. The scaled product carries a rounding
+// error of at most half an ulp; when it lies too near a half for that error
+// to be ruled out, or is too large for an integer, the exact conversion of the
+// standard library decides. Returns the length.
+std::size_t FixedText(char* buf, std::size_t size, double value, int decimals)
+{
+    static const double kPowers[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double scaled = std::fabs(value) * kPowers[decimals];
+    if (scaled < 4e15) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        const double doubt = scaled * 4.5e-16 + 1e-300;
+        if (std::fabs(fraction - 0.5) > doubt) {
+            const auto digits = static_cast<unsigned long long>(fraction > 0.5 ? whole + 1.0 : whole);
+            char number[24];
+            const std::size_t n = static_cast<std::size_t>(std::to_chars(number, number + sizeof number, digits).ptr - number);
+            std::size_t at = 0;
+            if (std::signbit(value)) buf[at++] = '-';
+            const std::size_t integer = n > static_cast<std::size_t>(decimals) ? n - static_cast<std::size_t>(decimals) : 0;
+            if (integer == 0) {
+                buf[at++] = '0';
+            } else {
+                std::memcpy(buf + at, number, integer);
+                at += integer;
+            }
+            if (decimals > 0) {
+                buf[at++] = '.';
+                for (std::size_t z = n; z < static_cast<std::size_t>(decimals); ++z) buf[at++] = '0';
+                const std::size_t from = n > static_cast<std::size_t>(decimals) ? integer : 0;
+                std::memcpy(buf + at, number + from, n - from);
+                at += n - from;
+            }
+            return at;
+        }
+    }
+    return static_cast<std::size_t>(
+        std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals).ptr - buf);
+}
+
 } // namespace
 
 std::string FormatColumnInt(int width, const std::string& format, long value)
@@ -82,10 +124,14 @@ std::string FormatColumnReal(int width, const std::string& format, double value)
     const int decimals = FixedDecimals(format, &general);
     char fixed[352];
     std::to_chars_result done{};
-    if (decimals >= 0 && std::isfinite(value) &&
-        (done = std::to_chars(fixed, fixed + sizeof fixed, value,
-                              general ? std::chars_format::general : std::chars_format::fixed, decimals))
-                .ec == std::errc()) {
+    if (decimals >= 0 && std::isfinite(value) && !general && decimals <= 9)
+        done.ptr = fixed + FixedText(fixed, sizeof fixed, value, decimals);
+    else if (decimals >= 0 && std::isfinite(value))
+        done = std::to_chars(fixed, fixed + sizeof fixed, value,
+                             general ? std::chars_format::general : std::chars_format::fixed, decimals);
+    else
+        done.ec = std::errc::invalid_argument;
+    if (done.ec == std::errc() && done.ptr) {
         std::string_view digits(fixed, static_cast<std::size_t>(done.ptr - fixed));
         if (digits == "-0.000") digits.remove_prefix(1);
         // Fits: padded in one piece (the common case of every report column).
@@ -123,8 +169,8 @@ void AppendColumnReal(std::string& out, int width, int decimals, double value)
 {
     char fixed[352];
     std::to_chars_result done{};
-    if (decimals >= 0 && decimals <= 9 && std::isfinite(value) &&
-        (done = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, decimals)).ec == std::errc()) {
+    if (decimals >= 0 && decimals <= 9 && std::isfinite(value)) {
+        done.ptr = fixed + FixedText(fixed, sizeof fixed, value, decimals);
         std::string_view digits(fixed, static_cast<std::size_t>(done.ptr - fixed));
         if (digits == "-0.000") digits.remove_prefix(1);
         if (width < 0 || digits.size() <= static_cast<std::size_t>(width)) {

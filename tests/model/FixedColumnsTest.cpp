@@ -13,7 +13,9 @@ TEST(FixedColumns, RealColumnsMatchPrintf)
 {
     const double values[] = {0.0,     -0.0,    0.0005,   0.0015,   0.0025, 1.0005,  -0.0004, -0.0005,
                              2.5,     0.125,   1e20,     -1e20,    DBL_MAX, -DBL_MAX, 5e-324, 123456.78949999,
-                             0.99995, 9.99995, 1.23456789e-5, 16.666666666666668, -4.1666666666666661};
+                             0.99995, 9.99995, 1.23456789e-5, 16.666666666666668, -4.1666666666666661,
+                             2.675,   1.005,   0.0125,   -0.0125,  1.0e-7, -1.0e-7, 4e15,    3.9999e15,
+                             0.5,     1.5,     2.5,      -2.5,     1e9 + 0.5, 123.4565, 8.0005, 1e-320};
     for (const char* format : {"%.0f", "%.1f", "%.3f", "%.5f", "%.9f", "%.15g", "%.6g", "%.1g", "%.17g"}) {
         for (double v : values)
             EXPECT_EQ(FormatColumnReal(-1, format, v),
@@ -25,8 +27,10 @@ TEST(FixedColumns, RealColumnsMatchPrintf)
     }
     std::mt19937_64 random(12345);
     std::uniform_real_distribution<double> spread(-2000.0, 2000.0);
-    for (int i = 0; i < 20000; ++i) {
-        const double v = spread(random) * std::pow(10.0, static_cast<int>(random() % 9) - 4);
+    for (int i = 0; i < 200000; ++i) {
+        // Every third value a decimal with few digits, where halves are met.
+        double v = spread(random) * std::pow(10.0, static_cast<int>(random() % 9) - 4);
+        if (i % 3 == 0) v = static_cast<double>(static_cast<long>(v * 10000.0)) / 10000.0;
         std::string expected = FormatDouble("%.3f", v);
         if (expected == "-0.000") expected = "0.000";
         ASSERT_EQ(FormatColumnReal(-1, "%.3f", v), expected) << v;
