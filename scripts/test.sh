@@ -12,5 +12,8 @@ export GDK_BACKEND=x11
 TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/quarb-test.XXXXXX")
 export TMPDIR
 trap 'rm -rf "$TMPDIR"' EXIT
+# The analysis runs OpenBLAS on one thread of its own; its idle pool would only take
+# cores from the tests running beside it.
+export OPENBLAS_NUM_THREADS=1
 xvfb-run -a -s "-screen 0 1600x1200x24" \
   ctest --test-dir "${QUARB_BUILD_DIR:-build}" --output-on-failure --no-tests=error -j "$(nproc)"
