@@ -198,9 +198,13 @@ TEST_F(MainWindowTest, SampleTowerFrameHasItsRibbonPanesTogglesAndRestoresTheLay
             if (drawn(image)) break;
             wxMilliSleep(100);
         }
+        // Written under a name of this process and then renamed, so that runs in
+        // the same build folder at once do not read each other's half-written file.
         const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / "main_frame.png";
-        ASSERT_TRUE(image.SaveFile(png.string(), wxBITMAP_TYPE_PNG));
-        EXPECT_EQ(wxImage(png.string()).GetSize(), screen.GetSize());
+        const fs::path own = png.string() + "." + std::to_string(::getpid());
+        ASSERT_TRUE(image.SaveFile(own.string(), wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(wxImage(own.string()).GetSize(), screen.GetSize());
+        fs::rename(own, png);
         EXPECT_GT(Colours(image, within(ribbon)), 3u);
         // Each pane with its caption bar above it.
         for (const char* name : paneNames) {

@@ -11,7 +11,6 @@
 // exist; a file load hides them. Their commands are the document's
 // (app/DocumentCommands.h: ID_LOADHISTORY, ID_SETLIMITCURVE, ID_SETCVACURVE).
 
-#include "app/DocumentCommands.h"
 #include "app/LimitCurveEdits.h"
 #include "app/LimitWindows.h"
 #include "app/UpdateManager.h"

@@ -15,6 +15,7 @@
 #include "app/FileOpen.h"
 #include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
+#include "reports/ui/ReportCommands.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -132,6 +133,7 @@ CMainFrame::CMainFrame(CWxServices& services)
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
     CreateStatusBar();
     UpdateTitle();
+    reportCommands_ = std::make_unique<CReportCommands>(*this, *app_);
 }
 
 CMainFrame::~CMainFrame()
@@ -177,6 +179,11 @@ void CMainFrame::BuildRibbon()
     viewButtons_->AddButton(ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", Icon(wxART_UNDO));
 
     auto* tools = new wxRibbonPage(ribbon_, wxID_ANY, "Tools/Export");
+    auto* analysis = new wxRibbonButtonBar(new wxRibbonPanel(tools, wxID_ANY, "Analysis Tools"));
+    analysis->AddButton(ID_RUN_ANALYSIS, "Run Analysis", Icon(wxART_GO_FORWARD));
+    analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", Icon(wxART_CROSS_MARK));
+    analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
+    AddReportButtons(analysis);
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
     AddExportPanel(tools, this, [this] { return view_; });

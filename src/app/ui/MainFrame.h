@@ -25,6 +25,7 @@ class CLimitTools;
 class CTreeLinesSelection;
 class CWxServices;
 class CMainView;
+class CReportCommands;
 class wxRibbonBar;
 class wxRibbonButtonBar;
 
@@ -88,6 +89,7 @@ public:
     std::vector<wxString> RecentDocumentLabels() const;
     CModelDocument& Document() { return app_->Document(); }
     CApplication& App() { return *app_; }
+    CReportCommands& Reports() { return *reportCommands_; }
     bool AnalysisRunning() const { return app_->IsAnalysisRunning(); }
     bool CheckerRunning() const { return app_->IsCheckerRunning(); }
     // Asks for the converted file's path (a save dialog unless a test replaces it);
@@ -127,6 +129,8 @@ private:
     std::unique_ptr<CApplication> app_;
     // Declared after app_, so it leaves the update manager before the manager goes.
     std::unique_ptr<CUpdateRegistration> updates_;
+    // The report commands and the Select Output tool, gone before the application.
+    std::unique_ptr<CReportCommands> reportCommands_;
     std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data
     // Asks to save a modified model; false when the user cancelled.
     std::function<bool()> saveModified_;

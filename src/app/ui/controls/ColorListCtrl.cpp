@@ -75,15 +75,27 @@ void CColorListCtrl::ShowRows(bool follow)
     if (GetItemCount() != count) SetItemCount(count);
     FitColumn();
     // Scrolling makes the toolkit recompute its scroll bars: one scroll to the
-    // last row serves every line added before this thread is idle again.
-    if (follow && count > 0 && !scrollPending_) {
-        scrollPending_ = true;
-        CallAfter([this] {
-            scrollPending_ = false;
-            if (GetItemCount() > 0) EnsureVisible(GetItemCount() - 1);
-        });
+    // last followed row serves every line added before this thread is idle again.
+    if (follow && count > 0) {
+        scrollTarget_ = count - 1;
+        if (!scrollPending_) {
+            scrollPending_ = true;
+            scrollFrom_ = TopRow();
+            CallAfter([this] { ScrollToNewLine(); });
+        }
     }
     Refresh();
+}
+
+void CColorListCtrl::ScrollToNewLine()
+{
+    if (!scrollPending_) return;
+    scrollPending_ = false;
+    // A view moved meanwhile (by the user or the caller) stays where it was put,
+    // and lines added with the position kept are not scrolled to.
+    if (TopRow() != scrollFrom_) return;
+    const long count = GetItemCount();
+    if (count > 0) EnsureVisible(std::min(scrollTarget_, count - 1));
 }
 
 int CColorListCtrl::AddLine(const std::string& text, ColorRef colour, bool keepScroll, int level)
@@ -104,6 +116,7 @@ void CColorListCtrl::SetDisplayLevel(int level)
 {
     if (level == model_.DisplayLevel()) return;
     model_.SetDisplayLevel(level);
+    scrollPending_ = false;
     // Rows now stand for other lines: nothing stays selected.
     for (long row = GetFirstSelected(); row != -1; row = GetNextSelected(row)) Select(row, false);
     ShowRows(false);
@@ -112,6 +125,7 @@ void CColorListCtrl::SetDisplayLevel(int level)
 void CColorListCtrl::ClearAll()
 {
     model_.ClearAll();
+    scrollPending_ = false;
     for (long row = GetFirstSelected(); row != -1; row = GetNextSelected(row)) Select(row, false);
     ShowRows(false);
 }

@@ -67,9 +67,13 @@ private:
     // bottom when the view followed.
     void ShowRows(bool follow);
     bool FollowsNewLine(bool keepScroll) const;
+    void ScrollToNewLine();
     void FitColumn();
     wxWindow* rows_ = nullptr;
+    // A scroll to the last followed row, made once the events are next handled.
     bool scrollPending_ = false;
+    long scrollTarget_ = 0;
+    long scrollFrom_ = 0;
 
     CColorListModel model_;
     mutable wxItemAttr attr_;
