@@ -11,6 +11,8 @@
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "modelfile/ModelFile.h"
+#include "app/LimitReportOptions.h"
+#include "reports/ReportChoice.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/SelectOutputDlg.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -349,6 +352,10 @@ TEST(ReportCommandsFrame, RibbonCarriesTheReportCommandsAndTheirRule)
     frame->GetEventHandler()->ProcessEvent(update);
     EXPECT_TRUE(update.GetSetEnabled());
     EXPECT_FALSE(update.GetEnabled());
+    wxUpdateUIEvent limitUpdate(ID_LIMITREPORT);
+    frame->GetEventHandler()->ProcessEvent(limitUpdate);
+    EXPECT_TRUE(limitUpdate.GetSetEnabled());
+    EXPECT_FALSE(limitUpdate.GetEnabled());
 
     const std::string path = Scratch("frame.quarb");
     std::ofstream(path, std::ios::binary) << kTripod;
@@ -357,6 +364,9 @@ TEST(ReportCommandsFrame, RibbonCarriesTheReportCommandsAndTheirRule)
     wxUpdateUIEvent again(ID_REPORT);
     frame->GetEventHandler()->ProcessEvent(again);
     EXPECT_TRUE(again.GetEnabled());
+    wxUpdateUIEvent limitAgain(ID_LIMITREPORT);
+    frame->GetEventHandler()->ProcessEvent(limitAgain);
+    EXPECT_TRUE(limitAgain.GetEnabled());
 
     frame->Reports().ShowSelectOutput();
     ASSERT_NE(frame->Reports().SelectOutput(), nullptr);
@@ -366,4 +376,33 @@ TEST(ReportCommandsFrame, RibbonCarriesTheReportCommandsAndTheirRule)
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
     services.reset();
+}
+
+// Every box of the limit report dialog sets its own report flag; the result boxes
+// set nothing without results (their boxes cannot be ticked then).
+TEST(ReportCommandsFrame, TheLimitDialogsChoiceSetsOneFlagPerSection)
+{
+    const auto& boxes = LimitReportBoxes();
+    std::vector<int> flagOf;
+    for (int i = 0; i < LimitReportOptions::kSectionCount; ++i) {
+        SCOPED_TRACE(kLimitReportSections[i].Text);
+        for (bool results : {true, false}) {
+            LimitReportOptions options;
+            *options.Sections()[static_cast<std::size_t>(i)] = 1;
+            const ReportFlags flags = LimitReportFlags(options, results);
+            std::vector<int> set;
+            for (std::size_t k = 0; k < boxes.size(); ++k)
+                if (flags.*(boxes[k].Flag)) set.push_back(static_cast<int>(k));
+            const bool result = i >= LimitReportOptions::kInputCount;
+            if (!results && result) {
+                EXPECT_TRUE(set.empty());
+                continue;
+            }
+            ASSERT_EQ(set.size(), 1u);
+            if (results) flagOf.push_back(set[0]);
+        }
+    }
+    std::sort(flagOf.begin(), flagOf.end());
+    EXPECT_EQ(std::adjacent_find(flagOf.begin(), flagOf.end()), flagOf.end());
+    EXPECT_EQ(flagOf.size(), static_cast<std::size_t>(LimitReportOptions::kSectionCount));
 }

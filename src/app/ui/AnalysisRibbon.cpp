@@ -34,6 +34,8 @@ wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, CApplication& app, std::funct
     limit->AddButton(ID_LOADHISTORY, "Load History", RibbonIcon(wxART_REPORT_VIEW));
     limit->AddButton(ID_SETLIMITCURVE, "Set Limit Curve", RibbonIcon(wxART_EDIT));
     limit->AddButton(ID_SETCVACURVE, "Set CVA Curve", RibbonIcon(wxART_LIST_VIEW));
+    // Its click and its rule are the report commands' (they pass through to the frame).
+    limit->AddButton(ID_LIMITREPORT, "Limit Report", RibbonIcon(wxART_REPORT_VIEW));
 
     runs->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [pane](wxRibbonButtonBarEvent& e) {
         CAnalysisWnd* p = pane();
@@ -53,6 +55,10 @@ wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, CApplication& app, std::funct
         if (e.GetId() == ID_ANALYSIS_RUN_ON_UPDATE) e.Check(p && p->IsChecked(e.GetId()));
     });
     limit->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [tools](wxRibbonButtonBarEvent& e) {
+        if (e.GetId() == ID_LIMITREPORT) {
+            e.Skip();
+            return;
+        }
         CLimitTools* t = tools();
         if (!t) return;
         if (e.GetId() == ID_LOADHISTORY) t->ShowLoadHistory();
@@ -63,6 +69,10 @@ wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, CApplication& app, std::funct
     // pane's runs find their configurations generated already, so asking never
     // generates beside a worker.
     limit->Bind(wxEVT_UPDATE_UI, [&app](wxUpdateUIEvent& e) {
+        if (e.GetId() == ID_LIMITREPORT) {
+            e.Skip();
+            return;
+        }
         e.Enable(!app.IsStopping() && IsDocumentCommandEnabled(app.Document(), e.GetId()));
     });
     return page;

@@ -1,6 +1,8 @@
 #include "reports/ui/ReportCommands.h"
 
 #include "app/Application.h"
+#include "app/LimitReportOptions.h"
+#include "app/ui/LimitReportDlg.h"
 #include "model/ModelData.h"
 #include "model/Services.h"
 #include "modelfile/ModelFile.h"
@@ -27,10 +29,28 @@ CReportCommands::CReportCommands(wxFrame& frame, CApplication& app) : frame_(fra
         frame_.Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, id);
     };
     on(ID_REPORT, [this] { RunAnalysisReport(); });
+    on(ID_LIMITREPORT, [this] { ChooseLimitReport(); });
     on(ID_SELECT_OUTPUT, [this] { ShowSelectOutput(); });
-    // Bound after the frame's own rule, so heard first.
-    for (int id : {ID_REPORT, ID_LIMITREPORT})
-        frame_.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(ReportsEnabled()); }, id);
+    // Bound after the frame's own rule, so heard first. The limit report also needs
+    // the document's limit rule (asked only while no worker runs).
+    frame_.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(ReportsEnabled()); }, ID_REPORT);
+    frame_.Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& e) {
+            e.Enable(ReportsEnabled() && IsDocumentCommandEnabled(app_.Document(), ID_LIMITREPORT));
+        },
+        ID_LIMITREPORT);
+}
+
+ReportFlags LimitReportFlags(const LimitReportOptions& options, bool resultsAvailable)
+{
+    CReportChoice choice(ReportKind::Limit, resultsAvailable);
+    const auto sections = options.Sections();
+    for (int i = 0; i < LimitReportOptions::kSectionCount; ++i) {
+        const int index = choice.IndexOfId(kLimitReportSections[i].ControlId);
+        if (index >= 0 && *sections[static_cast<std::size_t>(i)]) choice.SetChecked(index, true);
+    }
+    return choice.Flags();
 }
 
 CReportCommands::~CReportCommands()
@@ -51,6 +71,15 @@ void CReportCommands::RunAnalysisReport()
     CReportDlg dialog(&frame_, ReportKind::Analysis, app_.Document().Model().ResultsValid != 0);
     if (dialog.ShowModal() != wxID_OK) return;
     Run(dialog.Choice().Flags());
+}
+
+void CReportCommands::ChooseLimitReport()
+{
+    if (!ReportsEnabled() || !IsDocumentCommandEnabled(app_.Document(), ID_LIMITREPORT)) return;
+    const bool results = app_.Document().Model().ResultsValid != 0;
+    CLimitReportDlg dialog(&frame_, results);
+    if (dialog.ShowModal() != wxID_OK) return;
+    RunLimitReport(LimitReportFlags(dialog.Options(), results));
 }
 
 void CReportCommands::RunLimitReport(const ReportFlags& flags)

@@ -7,6 +7,7 @@
 // The report commands are enabled while the model has a body and neither the
 // analysis nor the model checker runs.
 
+#include "app/DocumentCommands.h"
 #include "reports/Report.h"
 
 #include <functional>
@@ -19,11 +20,14 @@ class wxFrame;
 class wxRibbonButtonBar;
 class wxUpdateUIEvent;
 
+// ID_REPORT and ID_LIMITREPORT are the document's commands (app/DocumentCommands.h).
 enum ReportCommandId {
-    ID_REPORT = 32827,
-    ID_LIMITREPORT = 32887,
     ID_SELECT_OUTPUT = 40075,
 };
+
+struct LimitReportOptions;
+// The report flags of the limit report dialog's choice.
+ReportFlags LimitReportFlags(const LimitReportOptions& options, bool resultsAvailable);
 
 // Adds "Analysis Report" and "Select Output" to a ribbon button bar.
 void AddReportButtons(wxRibbonButtonBar* bar);
@@ -36,6 +40,8 @@ public:
     bool ReportsEnabled() const;
     // "Analysis Report": the section choice, then the run behind the progress dialog.
     void RunAnalysisReport();
+    // "Limit Report": the limit report dialog, then the run with its choice.
+    void ChooseLimitReport();
     // The limit report with the limit dialog's choice (its Create).
     void RunLimitReport(const ReportFlags& flags);
     void ShowSelectOutput();
