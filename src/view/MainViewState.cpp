@@ -284,6 +284,8 @@ bool CMainViewState::HandleEvent(int code, long lParam)
     case 1001:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_UPDATE");
         ClearanceRefresh = 1;
+        // The model was rebuilt from its lines: the picked joints and members are gone.
+        Picks.fill(nullptr);
         trackConfig();
         trackLoadCase();
         UpdateMatchData();

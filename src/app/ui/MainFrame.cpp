@@ -5,6 +5,7 @@
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
+#include "view/ui/DetailsWnd.h"
 #include "view/ui/MainView.h"
 
 #include <wx/app.h>
@@ -130,6 +131,7 @@ CMainFrame::~CMainFrame()
     StopWorkers();
     // The view outlives the document by a moment: it lets go of the model first.
     if (view_) view_->State().SetModel(nullptr);
+    if (details_) details_->DetachUpdates();
     services_.onTrace = nullptr;
     services_.onEvent = nullptr;
     services_.onWorkerEvent = nullptr;
@@ -236,7 +238,8 @@ void CMainFrame::BuildPanes()
     edit->SetSizer(editSizer);
     view_ = new CMainView(this);
 
-    auto* details = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
+    details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(1155, mode); };
 
     auto* analysis = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
     auto* analysisTools = new wxToolBar(analysis, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
@@ -330,6 +333,7 @@ void CMainFrame::SyncToggles()
         toggleChecks_[pane.toggle] = shown;
         viewButtons_->ToggleButton(pane.toggle, shown);
     }
+    if (details_) details_->PaneShown(aui_.GetPane("details").IsShown());
 }
 
 void CMainFrame::TogglePane(const wxString& name)

@@ -22,6 +22,7 @@
 
 class CWxServices;
 class CMainView;
+class CDetailsWnd;
 class wxRibbonBar;
 class wxRibbonButtonBar;
 
@@ -69,6 +70,7 @@ public:
     wxTreeCtrl* Tree() const { return tree_; }
     wxListCtrl* Lines() const { return lines_; }
     CMainView* View() const { return view_; }
+    CDetailsWnd* Details() const { return details_; }
     wxListCtrl* AnalysisOutput() const { return output_; }
     wxListBox* DebugList() const { return messages_; }
     CMessageLog& MessageLog() { return messageLog_; }
@@ -113,6 +115,7 @@ private:
     wxListCtrl* lines_ = nullptr;
     // The plot of the open model, in the centre.
     CMainView* view_ = nullptr;
+    CDetailsWnd* details_ = nullptr;
     void ShowModelInView();
     wxListCtrl* output_ = nullptr;
     wxListBox* messages_ = nullptr;

@@ -36,6 +36,11 @@ public:
     TitleClock clock = LocalTitleClock();
     std::string modelPath;
 
+protected:
+    bool HandleLeftDown(const wxMouseEvent& event) override;
+    void HandleMotion(const wxMouseEvent& event) override;
+    void HandleLeave() override;
+
 private:
     void LayoutBars();
     void RefreshPanes();
@@ -45,4 +50,5 @@ private:
     wxToolBar* toolbar_ = nullptr;
     wxWindow* statusPanel_ = nullptr;
     wxStaticText* panes_[3] = {nullptr, nullptr, nullptr};
+    bool substructureCursor_ = false;
 };
