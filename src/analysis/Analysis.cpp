@@ -180,7 +180,7 @@ void CAnalysis::RunLinear()
     EquilibriumMax = Equilibrium{};
 
     const int configurations = Model->ComponentConfigurationCount();
-    for (int c = 1; c <= configurations; ++c) AnalyzeConfiguration(c);
+    AnalyzeConfigurations(configurations);
 
     PostAnalysisMessage("Equilibrium check summary (kip, kip in)", OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage("      X         Y         Z         MX        MY        MZ", OutputLevel::Minimum, LineColour::Black);
@@ -205,6 +205,115 @@ void CAnalysis::RunLinear()
     LogMessage("Memory - analysis complete");
     RaiseUpdateEvent(EVENT_ANALYSISCOMPLETE, 0);
     LogMessage("General::RunAnalysis - Done");
+}
+
+void CAnalysis::SetModelResultsValid(int value)
+{
+    if (configLane_)
+        configLane_->modelResultsValid = value;
+    else
+        Model->ResultsValid = value;
+}
+
+// Configurations without tension-only members are independent of each other: with
+// several threads each is analysed on a lane of its own, its lines, trace and flags
+// kept and handed over in configuration order, so the output is the serial one. A
+// failed configuration ends the run there, and any later one that was already
+// analysed gives its results back. Tension-only configurations stay serial: their
+// load cases use the threads, and their question must come after every earlier line.
+void CAnalysis::AnalyzeConfigurations(int configurations)
+{
+    bool independent = configurations > 1 && ThreadCount() > 1;
+    for (int c = 1; independent && c <= configurations; ++c) {
+        CComponentConfiguration* record = Model->GetComponentConfiguration(c);
+        CConfig* config = record ? record->GetConfig() : nullptr;
+        if (!config || config->HasTensionOnlyGroup) independent = false;
+    }
+    if (!independent) {
+        for (int c = 1; c <= configurations; ++c) AnalyzeConfiguration(c);
+        return;
+    }
+
+    const int threads = std::min(ThreadCount(), configurations);
+    struct ConfigSlot {
+        ConfigLaneState state;
+        std::exception_ptr failure;
+        int solutions = 0;
+        Equilibrium equilibriumMax;
+        double largestDummyForce = 0.0;
+        bool done = false;
+    };
+    std::vector<ConfigSlot> slots(static_cast<std::size_t>(configurations));
+    std::vector<std::unique_ptr<CAnalysis>> lanes;
+    for (int t = 0; t < threads; ++t) {
+        auto lane = std::make_unique<CAnalysis>();
+        lane->Model = Model;
+        lane->QuietMode = QuietMode;
+        lane->interruptSource_ = &Interrupt;
+        lane->LoadCaseCount = LoadCaseCount;
+        lane->DofPerJoint = DofPerJoint;
+        // The threads left over share each configuration's factorisation and solves.
+        lane->runThreads_ = std::max(1, ThreadCount() / threads);
+        lanes.push_back(std::move(lane));
+    }
+    std::atomic<int> abandon{0};
+    for (auto& lane : lanes) lane->abandonSource_ = &abandon;
+    std::exception_ptr failure;
+    int failedAt = 0;
+
+    RunOrderedJobs(
+        configurations, threads,
+        [&](int job, int laneIndex) {
+            CAnalysis& lane = *lanes[static_cast<std::size_t>(laneIndex)];
+            ConfigSlot& slot = slots[static_cast<std::size_t>(job)];
+            lane.configLane_ = &slot.state;
+            lane.redirect_ = [&slot](const PostedLine& line) { slot.state.lines.push_back(line); };
+            lane.Solutions = 0;
+            lane.EquilibriumMax = Equilibrium{};
+            lane.LargestDummyForce = 0.0;
+            try {
+                lane.AnalyzeConfiguration(job + 1);
+            } catch (...) {
+                slot.failure = std::current_exception();
+            }
+            slot.done = true;
+            slot.solutions = lane.Solutions;
+            slot.equilibriumMax = lane.EquilibriumMax;
+            slot.largestDummyForce = lane.LargestDummyForce;
+            lane.redirect_ = nullptr;
+            lane.configLane_ = nullptr;
+        },
+        [&](int job) {
+            ConfigSlot& slot = slots[static_cast<std::size_t>(job)];
+            for (const PostedLine& line : slot.state.lines)
+                PostAnalysisMessage(line.text, line.level, line.colour, line.evenWhenQuiet);
+            for (const std::string& text : slot.state.log) LogMessage("%s", text.c_str());
+            if (slot.state.modelResultsValid >= 0) Model->ResultsValid = slot.state.modelResultsValid;
+            slot.state = ConfigLaneState{};
+            if (slot.failure) {
+                failure = slot.failure;
+                failedAt = job + 1;
+                abandon = 1;
+                return false;
+            }
+            Solutions += slot.solutions;
+            EquilibriumMax.X = std::max(EquilibriumMax.X, slot.equilibriumMax.X);
+            EquilibriumMax.Y = std::max(EquilibriumMax.Y, slot.equilibriumMax.Y);
+            EquilibriumMax.Z = std::max(EquilibriumMax.Z, slot.equilibriumMax.Z);
+            EquilibriumMax.MX = std::max(EquilibriumMax.MX, slot.equilibriumMax.MX);
+            EquilibriumMax.MY = std::max(EquilibriumMax.MY, slot.equilibriumMax.MY);
+            EquilibriumMax.MZ = std::max(EquilibriumMax.MZ, slot.equilibriumMax.MZ);
+            LargestDummyForce = std::max(LargestDummyForce, slot.largestDummyForce);
+            return true;
+        });
+    if (!failure) return;
+    // A serial run would not have reached the configurations after the failed one.
+    for (int c = failedAt + 1; c <= configurations; ++c) {
+        if (!slots[static_cast<std::size_t>(c - 1)].done) continue;
+        CComponentConfiguration* record = Model->GetComponentConfiguration(c);
+        if (CConfig* config = record ? record->GetConfig() : nullptr) config->ClearAnalysisResults();
+    }
+    std::rethrow_exception(failure);
 }
 
 void CAnalysis::AnalyzeConfiguration(int c)
@@ -241,7 +350,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
         RunTensionOnly();
     }
     CheckFiniteSolution();
-    Model->ResultsValid = 1;
+    SetModelResultsValid(1);
 
     PostAnalysisMessage("  Saving displacements.", OutputLevel::Normal, LineColour::Black);
     Config->Displacements.Set(X, DofPerJoint == 3, JointMap);
@@ -268,7 +377,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
 void CAnalysis::FailNotFinite(int loadCase, const std::string& what)
 {
     Config->ClearAnalysisResults();
-    Model->ResultsValid = 0;
+    SetModelResultsValid(0);
     throw CQuarbError("Analysis failed - load case " + Model->GetLoadCaseLabel(static_cast<std::uint16_t>(loadCase)) +
                       " gives " + what + " that are not finite.");
 }
@@ -628,7 +737,10 @@ void CAnalysis::AllocateP()
         P.Free();
         K.Free();
         X.Free();
-        LogMessage("CAnalysis::AllocateP - could not allocate memory (rows) - %d bytes", (n + 1) * 8);
+        if (configLane_)
+            configLane_->log.push_back(Format("CAnalysis::AllocateP - could not allocate memory (rows) - %d bytes", (n + 1) * 8));
+        else
+            LogMessage("CAnalysis::AllocateP - could not allocate memory (rows) - %d bytes", (n + 1) * 8);
         throw CQuarbError("Analysis failed - could not allocate memory.");
     }
 }
@@ -636,7 +748,10 @@ void CAnalysis::AllocateP()
 void CAnalysis::FreeAllocatedMemory()
 {
     PostAnalysisMessage("  Freeing allocated memory.", OutputLevel::Verbose, LineColour::Black);
-    LogMessage("Memory - Freeing PKX memory in analysis");
+    if (configLane_)
+        configLane_->log.push_back("Memory - Freeing PKX memory in analysis");
+    else
+        LogMessage("Memory - Freeing PKX memory in analysis");
     P.Free();
     K.Free();
     X.Free();
@@ -972,7 +1087,7 @@ void CAnalysis::Solve(int first, int last, OutputLevel level)
         return;
     }
     // A lane is one of many threads already: it factorises on its own.
-    solver_.Factor(K, Prescribed, pivots_, warn, redirect_ ? 1 : ThreadCount());
+    solver_.Factor(K, Prescribed, pivots_, warn, LoadCaseLane() ? 1 : ThreadCount());
     SolveLinear(first, last);
 }
 
@@ -995,11 +1110,20 @@ void CAnalysis::RefactorTrial(const std::function<void(int equation)>& warn)
     // Start from whichever factor differs later: the lane's last one or the shared one.
     const int fromOwn = factorValid_ ? FirstChangedEquation(localRemoved_, factorRemoved_) : 0;
     const int fromShared = FirstChangedEquation(localRemoved_, sharedSource_->removed);
+    const int first = std::max(fromOwn, fromShared);
     if (!factorValid_ || fromShared > fromOwn) {
-        factor_ = sharedSource_->K;
+        // Refactor rebuilds every row from the first changed one out of K: only the
+        // rows before it are taken from the shared factor.
+        const CBandMatrix& from = sharedSource_->K;
+        if (factor_.Equations() != from.Equations() || factor_.HalfBandwidth() != from.HalfBandwidth())
+            factor_.Allocate(from.Equations(), from.HalfBandwidth());
+        const int rows = std::min(first, from.Equations() + 1) - 1;
+        if (rows > 0)
+            std::memcpy(factor_.Row(1), from.Row(1),
+                        sizeof(double) * static_cast<std::size_t>(rows) * static_cast<std::size_t>(from.HalfBandwidth()));
         factorPivots_ = sharedSource_->pivots;
     }
-    solver_.Refactor(factor_, factorPivots_, K, std::max(fromOwn, fromShared), Prescribed, warn, 1);
+    solver_.Refactor(factor_, factorPivots_, K, first, Prescribed, warn, 1);
     factorRemoved_ = localRemoved_;
     factorValid_ = true;
 }
@@ -1009,7 +1133,7 @@ void CAnalysis::RefactorTrial(const std::function<void(int equation)>& warn)
 void CAnalysis::SolveLinear(int first, int last)
 {
     const int columns = last - first + 1;
-    int threads = redirect_ ? 1 : std::min(ThreadCount(), columns / kColumnsPerSolveThread);
+    int threads = LoadCaseLane() ? 1 : std::min(ThreadCount(), columns / kColumnsPerSolveThread);
     if (threads <= 1) {
         solver_.Solve(K, pivots_, P, X, Col(first), Col(last));
         return;

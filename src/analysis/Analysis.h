@@ -232,6 +232,17 @@ private:
     std::unique_ptr<CLimitModel> limitModel_;
     std::unique_ptr<CLimitRunContext> limitRun_;
     void AnalyzeConfiguration(int c);
+    void AnalyzeConfigurations(int configurations);
+    // What a configuration analysed on a lane of its own hands back in order.
+    struct ConfigLaneState {
+        std::vector<PostedLine> lines;
+        std::vector<std::string> log; // trace lines
+        int modelResultsValid = -1;    // the model's results flag as the configuration set it, -1 untouched
+    };
+    ConfigLaneState* configLane_ = nullptr;
+    // A lane of one load case runs on one thread; a configuration's lane has threads of its own.
+    bool LoadCaseLane() const { return redirect_ && !configLane_; }
+    void SetModelResultsValid(int value);
     void CheckInterrupt() const;
     int Position(int label, const char* failure) const;
     int FirstEquation(int label, const char* failure) const;

@@ -26,17 +26,22 @@ struct RunRecord {
     std::vector<std::pair<int, std::string>> lines;
     std::vector<double> values;
     bool valid = false;
+    int modelResultsValid = 0;
+    int configurationsWithResults = 0;
 };
+
+RunRecord Analyse(const std::string& text, int threads);
+RunRecord Analyse(const SyntheticTowerOptions& options, int threads) { return Analyse(MakeSyntheticTower(options), threads); }
 
 void Append(std::vector<double>& out, std::initializer_list<double> values) { out.insert(out.end(), values); }
 
-RunRecord Analyse(const SyntheticTowerOptions& options, int threads)
+RunRecord Analyse(const std::string& text, int threads)
 {
     ScopedFakeServices services;
     CModelData model;
     CModelFile file(&model);
     RunRecord record;
-    EXPECT_TRUE(file.LoadBytes(MakeSyntheticTower(options), "synthetic.quarb"));
+    EXPECT_TRUE(file.LoadBytes(text, "synthetic.quarb"));
     model.AnalysisEngine->Model = &model;
     model.AnalysisEngine->Threads = threads;
     model.AnalysisEngine->RunAnalysis([&record](const ProgressLine& line) {
@@ -45,6 +50,9 @@ RunRecord Analyse(const SyntheticTowerOptions& options, int threads)
             record.lines.emplace_back(static_cast<int>(line.Level) * 3 + static_cast<int>(line.Colour), line.Text);
     });
     record.valid = model.AnalysisEngine->ResultsValid.load() != 0;
+    record.modelResultsValid = model.ResultsValid;
+    for (int c = 1; c <= model.ComponentConfigurationCount(); ++c)
+        record.configurationsWithResults += model.GetComponentConfiguration(c)->GetConfig()->Reactions.IsEmpty() ? 0 : 1;
     for (int c = 1; c <= model.ComponentConfigurationCount(); ++c) {
         CConfig* config = model.GetComponentConfiguration(c)->GetConfig();
         for (int lc = 1; lc <= model.LoadCaseCount(); ++lc) {
@@ -123,6 +131,38 @@ TEST(AnalysisThreads, LinearTowerOnEightThreadsEqualsOneBitForBit)
     const RunRecord one = Analyse(o, 1);
     const RunRecord eight = Analyse(o, 8);
     ASSERT_TRUE(one.valid);
+    EXPECT_EQ(one.lines, eight.lines);
+    EXPECT_TRUE(SameBits(one.values, eight.values));
+}
+
+// Configurations run side by side, but a failure reads as on one thread: the lines
+// stop at the failed configuration and the ones after it (perhaps already analysed on
+// another lane) have no results.
+TEST(AnalysisThreads, AFailedConfigurationEndsTheRunAsOnOneThread)
+{
+    ASSERT_TRUE(LoadReferenceData());
+    SyntheticTowerOptions o;
+    o.faceDivisions = 4;
+    o.panels = 4;
+    o.bodies = 2;
+    o.legs = 2;
+    o.loadCases = 3;
+    std::string text = MakeSyntheticTower(o);
+    // A load too large for the solution on the first body only: its two configurations
+    // fail, and the second body's two, which another lane may have analysed, must not count.
+    const std::size_t load = text.find("Joint Load = LC2; Joint = ");
+    ASSERT_NE(load, std::string::npos);
+    const std::size_t fx = text.find("FX = ", load) + 5;
+    text.replace(fx, text.find(';', fx) - fx, "1e308");
+    const RunRecord one = Analyse(text, 1);
+    const RunRecord eight = Analyse(text, 8);
+    EXPECT_FALSE(one.valid);
+    EXPECT_FALSE(eight.valid);
+    EXPECT_EQ(one.configurationsWithResults, 0);
+    EXPECT_EQ(eight.configurationsWithResults, 0);
+    EXPECT_EQ(one.modelResultsValid, eight.modelResultsValid);
+    ASSERT_FALSE(one.lines.empty());
+    EXPECT_EQ(one.lines.back().second, "Analysis Failed");
     EXPECT_EQ(one.lines, eight.lines);
     EXPECT_TRUE(SameBits(one.values, eight.values));
 }

@@ -1,0 +1,409 @@
+// The common controls: the coloured message list, the owner-data list, the
+// "Select from list" dialog, the colour picker, the bold static, the locked
+// edit box, the list box extent and the event pump.
+#include "app/ui/controls/ColorListCtrl.h"
+#include "app/ui/controls/QuickList.h"
+#include "app/ui/controls/SmallControls.h"
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+// What a list paints into its rows' window, painted into a bitmap of that size.
+template <class List>
+wxImage Paint(List* list)
+{
+    Settle();
+    const wxSize size = list->RowsWindow()->GetClientSize();
+    wxBitmap picture(size.x, size.y, 24);
+    wxMemoryDC memory(picture);
+    list->PaintRows(memory);
+    memory.SelectObject(wxNullBitmap);
+    return picture.ConvertToImage();
+}
+
+int CountPixels(const wxImage& image, const wxRect& area, const wxColour& colour)
+{
+    int n = 0;
+    for (int y = std::max(0, area.y); y < std::min(image.GetHeight(), area.GetBottom() + 1); ++y)
+        for (int x = std::max(0, area.x); x < std::min(image.GetWidth(), area.GetRight() + 1); ++x)
+            // Text is drawn smoothed: its pixels are near the colour.
+            n += std::abs(image.GetRed(x, y) - colour.Red()) + std::abs(image.GetGreen(x, y) - colour.Green()) +
+                     std::abs(image.GetBlue(x, y) - colour.Blue()) <=
+                 120;
+    return n;
+}
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "controls", wxDefaultPosition, wxSize(500, 400));
+        panel_ = new wxPanel(frame_);
+        sizer_ = new wxBoxSizer(wxVERTICAL);
+        panel_->SetSizer(sizer_);
+    }
+    void TearDown() override
+    {
+        frame_->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    template <class W>
+    W* Put(W* window)
+    {
+        sizer_->Add(window, 1, wxEXPAND);
+        frame_->Show();
+        frame_->Layout();
+        panel_->Layout();
+        Settle();
+        return window;
+    }
+    ScopedFakeServices services_;
+    wxFrame* frame_ = nullptr;
+    wxPanel* panel_ = nullptr;
+    wxBoxSizer* sizer_ = nullptr;
+};
+
+TEST_F(ControlsTest, ColorListShowsLinesUpToItsLevelAndRefillsInKeptOrder)
+{
+    auto* list = Put(new CColorListCtrl(panel_));
+    EXPECT_EQ(list->AddLine("first", 0x0000FF, false, 1), 0);
+    EXPECT_EQ(list->AddLine("detail", 0x000000, false, 2), 0); // kept, not shown
+    EXPECT_EQ(list->AddLine("second", 0xFF0000, false, 0), 1);
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetItemText(1), "second");
+
+    // The row's colour is the line's (0x00BBGGRR).
+    list->SetDisplayLevel(2);
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(list->GetItemText(1), "detail");
+    EXPECT_EQ(list->GetItemTextColour(0), wxColour(255, 0, 0));
+    EXPECT_EQ(list->GetItemTextColour(2), wxColour(0, 0, 255));
+
+    // The extent grows with the widest line and never shrinks with the level.
+    const std::string wide(120, 'W');
+    list->AddLine(wide, 0, false, 2);
+    const int extent = list->Model().HorizontalExtent();
+    EXPECT_EQ(extent, 120 * list->CharWidth() + 1);
+    EXPECT_GE(list->GetColumnWidth(0), extent);
+    list->SetDisplayLevel(1);
+    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->Model().HorizontalExtent(), extent);
+
+    // After ClearAll the extent starts again from the new line.
+    list->ClearAll();
+    EXPECT_EQ(list->GetItemCount(), 0);
+    list->AddLine("abc", 0, false, 1);
+    EXPECT_EQ(list->Model().HorizontalExtent(), 3 * list->CharWidth() + 1);
+    EXPECT_EQ(list->GetColumnCount(), 1);
+}
+
+TEST_F(ControlsTest, ColorListFollowsNewLinesOnlyWhileTheUserStaysAtTheBottom)
+{
+    auto* list = Put(new CColorListCtrl(panel_));
+    // Many lines stay cheap: the list keeps no rows of its own.
+    for (int i = 0; i < 200000; ++i) list->AddLine("line " + std::to_string(i), 0, false, 1);
+    Settle();
+    ASSERT_EQ(list->GetItemCount(), 200000);
+    EXPECT_TRUE(list->IsVisible(199999));
+
+    // Scrolled far up, a new line leaves the view where it is.
+    list->EnsureVisible(0);
+    Settle();
+    const long top = list->TopRow();
+    EXPECT_LT(top, 10);
+    list->AddLine("while away", 0, false, 1);
+    Settle();
+    EXPECT_EQ(list->TopRow(), top);
+    EXPECT_FALSE(list->IsVisible(200000));
+
+    // Back at the bottom it follows again, unless the caller keeps the position.
+    list->EnsureVisible(200000);
+    Settle();
+    list->AddLine("followed", 0, false, 1);
+    Settle();
+    EXPECT_TRUE(list->IsVisible(200001));
+    const long kept = list->TopRow();
+    for (int i = 0; i < 30; ++i) list->AddLine("kept", 0, true, 1);
+    Settle();
+    EXPECT_EQ(list->TopRow(), kept);
+}
+
+TEST_F(ControlsTest, ColorListTakesLinesFromAWorkerAndSwallowsTheDoubleClick)
+{
+    auto* list = Put(new CColorListCtrl(panel_));
+    list->AddLine("old", 0, false, 1);
+    std::thread worker([list] {
+        list->Output().Clear();
+        for (int i = 0; i < 1000; ++i)
+            list->Output().AddLine(ProgressLine{"posted " + std::to_string(i), OutputLevel::Normal,
+                                                i == 999 ? LineColour::Red : LineColour::Black});
+    });
+    worker.join();
+    Settle();
+    ASSERT_EQ(list->GetItemCount(), 1000);
+    EXPECT_EQ(list->GetItemText(0), "posted 0");
+    EXPECT_EQ(list->GetItemTextColour(999), wxColour(255, 0, 0));
+
+    // A selected line keeps its red on the selection background.
+    list->Select(999);
+    list->EnsureVisible(999);
+    wxRect row;
+    ASSERT_TRUE(list->GetItemRect(999, row));
+    const wxImage image = Paint(list);
+    EXPECT_GT(CountPixels(image, row, wxColour(255, 0, 0)), 5);
+    EXPECT_GT(CountPixels(image, row, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)), row.width);
+
+    bool parentHeard = false;
+    panel_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [&](wxListEvent&) { parentHeard = true; });
+    wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+    activate.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(activate);
+    EXPECT_FALSE(parentHeard);
+}
+
+TEST_F(ControlsTest, QuickListAsksItsOwnerForEveryCellAndKeepsSelectionsInRange)
+{
+    auto* list = Put(new CQuickList(panel_));
+    list->AppendColumn("Label", wxLIST_FORMAT_LEFT, 100);
+    list->AppendColumn("Value", wxLIST_FORMAT_RIGHT, 100);
+    list->onGetCell = [&](QuickListCell& cell) {
+        cell.text = wxString::Format("%d,%d", cell.row, cell.column);
+        if (cell.column == 1) {
+            cell.bold = true;
+            cell.textColour = *wxRED;
+        }
+        cell.row = 99; // the owner cannot move the cell
+    };
+    EXPECT_FALSE(list->RowsWindow() == nullptr);
+    // An empty list: nothing to scroll, no cell rectangles.
+    list->EnsureItemVisible(0);
+    wxRect rect(1, 2, 3, 4);
+    EXPECT_FALSE(list->GetCellRect(0, 0, rect));
+    EXPECT_EQ(rect, wxRect(1, 2, 3, 4));
+
+    list->SetItemCount(50);
+    list->Refresh();
+    list->Update();
+    Settle();
+    EXPECT_EQ(list->GetItemText(7, 1), "7,1");
+    const QuickListCell& cell = list->GetCellData(3, 1);
+    EXPECT_EQ(cell.row, 3);
+    EXPECT_EQ(cell.format, wxALIGN_RIGHT);
+    EXPECT_EQ(list->GetColumnAlignment(0), wxALIGN_LEFT);
+    EXPECT_TRUE(list->GetCellRect(3, 0, rect));
+    wxRect second;
+    ASSERT_TRUE(list->GetCellRect(3, 1, second));
+    EXPECT_LE(rect.GetRight(), second.x);
+    EXPECT_FALSE(list->GetCellRect(50, 0, rect));
+    EXPECT_FALSE(list->GetCellRect(0, 2, rect));
+
+    list->SetSelectedItems({-1, 2, 4, 50, 80});
+    EXPECT_EQ(list->GetSelectedItems(), (std::vector<int>{2, 4}));
+    EXPECT_TRUE(list->GetCellData(2, 0).selected);
+    list->SelectOnly(9);
+    EXPECT_EQ(list->GetSelectedItems(), (std::vector<int>{9}));
+    list->DeselectAll();
+    EXPECT_TRUE(list->GetSelectedItems().empty());
+    list->EnsureItemVisible(30);
+    Settle();
+    EXPECT_TRUE(list->IsVisible(30));
+}
+
+TEST_F(ControlsTest, QuickListPaintsEachCellInItsOwnColours)
+{
+    auto* list = Put(new CQuickList(panel_));
+    list->AppendColumn("Label", wxLIST_FORMAT_LEFT, 120);
+    list->AppendColumn("Value", wxLIST_FORMAT_LEFT, 120);
+    list->onGetCell = [](QuickListCell& cell) {
+        cell.text = "cell";
+        if (cell.column == 1) cell.backColour = wxColour(255, 0, 0);
+    };
+    list->SetItemCount(5);
+    wxRect first, second;
+    ASSERT_TRUE(list->GetCellRect(1, 0, first));
+    ASSERT_TRUE(list->GetCellRect(1, 1, second));
+    const wxImage image = Paint(list);
+    EXPECT_GT(CountPixels(image, second, wxColour(255, 0, 0)), second.width * second.height / 2);
+    EXPECT_EQ(CountPixels(image, first, wxColour(255, 0, 0)), 0);
+}
+
+TEST_F(ControlsTest, QuickListPaintsItsEmptyTextAndTellsItsHint)
+{
+    auto* list = Put(new CQuickList(panel_));
+    list->AppendColumn("Label", wxLIST_FORMAT_LEFT, 200);
+    list->SetEmptyText("No rows");
+    wxString hint = "none";
+    list->SetHintText("Pick a row");
+    list->onHint = [&](const wxString& text) { hint = text; };
+    // The text stands below the header, in the window's text colour.
+    const wxColour ink = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    const wxImage image = Paint(list);
+    EXPECT_GT(CountPixels(image, wxRect(0, 8, 500, 30), ink), 10);
+    EXPECT_EQ(CountPixels(image, wxRect(0, 60, 500, 100), ink), 0);
+    wxFocusEvent focus(wxEVT_SET_FOCUS, list->RowsWindow()->GetId());
+    focus.SetEventObject(list->RowsWindow());
+    list->RowsWindow()->GetEventHandler()->ProcessEvent(focus);
+    EXPECT_EQ(hint, "Pick a row");
+}
+
+class ListDlgTest : public ::testing::Test {
+protected:
+    ScopedFakeServices services_;
+};
+
+TEST_F(ListDlgTest, SingleSelectionOutsideTheListGivesNothingAndAChoiceItsText)
+{
+    CListDlg dialog(nullptr);
+    dialog.items = {"Config 1", "Config 2", "Config 3"};
+    dialog.selectedIndex = 7;
+    dialog.InitDialog();
+    EXPECT_EQ(dialog.GetTitle(), "Select from list");
+    EXPECT_TRUE(dialog.SingleList()->IsShown());
+    EXPECT_FALSE(dialog.MultiList()->IsShown());
+    EXPECT_EQ(dialog.SingleList()->GetSelection(), wxNOT_FOUND);
+    dialog.AcceptSelection();
+    EXPECT_EQ(dialog.selectedIndex, -1);
+    EXPECT_EQ(dialog.selectedText, "");
+
+    dialog.SingleList()->SetSelection(1);
+    dialog.AcceptSelection();
+    EXPECT_EQ(dialog.selectedIndex, 1);
+    EXPECT_EQ(dialog.selectedText, "Config 2");
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+}
+
+TEST_F(ListDlgTest, MultiSelectionWritesTheFlagsAndKeepsTheIndexWhenNothingIsChosen)
+{
+    CListDlg dialog(nullptr, "Delete presets");
+    dialog.items = {"a", "b", "c", "d"};
+    dialog.multiSelect = true;
+    dialog.selectionFlags = {0, 1, 0, 1};
+    dialog.selectedIndex = 2;
+    dialog.InitDialog();
+    EXPECT_TRUE(dialog.MultiList()->IsShown());
+    EXPECT_TRUE(dialog.MultiList()->IsSelected(1));
+    EXPECT_TRUE(dialog.MultiList()->IsSelected(3));
+    EXPECT_FALSE(dialog.MultiList()->IsSelected(0));
+    dialog.AcceptSelection();
+    EXPECT_EQ(dialog.selectionFlags, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(dialog.selectedIndex, 3);
+
+    dialog.MultiList()->DeselectAll();
+    dialog.AcceptSelection();
+    EXPECT_EQ(dialog.selectionFlags, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(dialog.selectedIndex, 3);
+}
+
+TEST_F(ListDlgTest, PlacementIsKeptUnderTheCaption)
+{
+    {
+        CListDlg dialog(nullptr, "Select Load Case");
+        dialog.SetSize(40, 50, 500, 420);
+    }
+    EXPECT_FALSE(services_.profile.GetString("Select Load Case", "WindowSize", "").empty());
+    CListDlg again(nullptr, "Select Load Case");
+    EXPECT_EQ(again.GetSize(), wxSize(500, 420));
+}
+
+TEST_F(ControlsTest, ColorPickerHoldsNineteenColoursAndIgnoresOthers)
+{
+    auto* picker = Put(new CColorPickerCB(panel_));
+    EXPECT_EQ(picker->GetCount(), 19u);
+    EXPECT_EQ(picker->GetSelection(), 0);
+    EXPECT_EQ(picker->SelectedColor(), 0x000000u);
+    picker->SelectColor(0x80e4e4);
+    EXPECT_EQ(picker->GetSelection(), 13);
+    EXPECT_EQ(picker->SelectedColor(), 0x80e4e4u);
+    picker->SelectColor(0x123456);
+    EXPECT_EQ(picker->GetSelection(), 13);
+
+    // The swatch of an item: 2 pixels in, 5/12 of the width, filled with its colour.
+    wxBitmap bitmap(120, 20);
+    wxMemoryDC dc(bitmap);
+    picker->OnDrawItem(dc, wxRect(0, 0, 120, 20), 11, 0);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    EXPECT_EQ(wxColour(image.GetRed(20, 10), image.GetGreen(20, 10), image.GetBlue(20, 10)), wxColour(255, 0, 0));
+    EXPECT_NE(wxColour(image.GetRed(60, 10), image.GetGreen(60, 10), image.GetBlue(60, 10)), wxColour(255, 0, 0));
+}
+
+TEST_F(ControlsTest, BoldStaticSwitchesItsWeight)
+{
+    auto* label = Put(new CBoldStatic(panel_, wxID_ANY, "x"));
+    label->SetText("Ratio fails", true);
+    EXPECT_EQ(label->GetLabel(), "Ratio fails");
+    EXPECT_EQ(label->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    label->SetText("Ratio passes", false);
+    EXPECT_EQ(label->GetFont().GetWeight(), wxFONTWEIGHT_NORMAL);
+    EXPECT_FALSE(label->IsBold());
+}
+
+TEST_F(ControlsTest, LockedEditTakesNoTypingButKeepsItsCaretKeys)
+{
+    struct Key {
+        int code;
+        int modifiers;
+        bool passes;
+    };
+    const Key keys[] = {
+        {'a', wxMOD_NONE, false},   {'A', wxMOD_SHIFT, false},   {WXK_BACK, wxMOD_NONE, false},
+        {WXK_RETURN, wxMOD_NONE, false}, {22, wxMOD_CONTROL, false}, {'V', wxMOD_CONTROL, false},
+        {24, wxMOD_CONTROL, false}, {WXK_LEFT, wxMOD_NONE, true}, {WXK_END, wxMOD_SHIFT, true},
+        {WXK_DELETE, wxMOD_NONE, true}, {WXK_INSERT, wxMOD_SHIFT, true}, {3, wxMOD_CONTROL, true},
+    };
+    for (const Key& key : keys) EXPECT_EQ(CLockedEdit::PassesKey(key.code, key.modifiers), key.passes) << key.code;
+
+    auto* edit = Put(new CLockedEdit(panel_, wxID_ANY, "line one", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE));
+    edit->SetFocus();
+    edit->SetInsertionPointEnd();
+    Settle();
+    wxUIActionSimulator sim;
+    sim.Text("xyz");
+    sim.Char(WXK_BACK);
+    Settle();
+    EXPECT_EQ(edit->GetValue(), "line one");
+}
+
+TEST_F(ControlsTest, ListBoxExtentAndThePumpThatRunsNoPostedWork)
+{
+    auto* box = Put(new wxListBox(panel_, wxID_ANY));
+    EXPECT_EQ(UpdateHorizontalExtent(box), 0);
+    box->Append("short");
+    box->Append("a much longer entry of the list");
+    wxClientDC dc(box);
+    dc.SetFont(box->GetFont());
+    EXPECT_EQ(UpdateHorizontalExtent(box), dc.GetTextExtent("a much longer entry of the list").x + dc.GetCharWidth());
+
+    // Work posted from another thread waits for the main loop.
+    bool ran = false;
+    std::thread poster([&] { frame_->CallAfter([&] { ran = true; }); });
+    poster.join();
+    EXPECT_EQ(PumpMessages(frame_), 0);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(PumpMessages(nullptr), 0);
+    Settle();
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
