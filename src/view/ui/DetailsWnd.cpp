@@ -1,5 +1,6 @@
 #include "view/ui/DetailsWnd.h"
 
+#include "app/ui/controls/SmallControls.h"
 #include "model/Services.h"
 
 #include <wx/font.h>
@@ -67,11 +68,7 @@ void CDetailsWnd::DetachUpdates()
     updates_ = nullptr;
 }
 
-void CDetailsWnd::RecomputeExtent()
-{
-    // The list box's horizontal scroll range follows its widest line.
-    list_->Refresh();
-}
+void CDetailsWnd::RecomputeExtent() { UpdateHorizontalExtent(list_); }
 
 void CDetailsWnd::ClearLines()
 {
