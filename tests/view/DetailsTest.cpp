@@ -70,7 +70,9 @@ TEST(DetailsText, JointToJointCases)
     const CJoint level = MakeJoint(2, 3, 4, 0);
     const CJoint above = MakeJoint(3, 0, 0, 10);
     const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // 0 / 0 as the measurement computes it at run time (its sign is the machine's).
+    volatile double zero = 0.0;
+    const std::string undefined = Format("%.9g", zero / zero);
     struct Case {
         const CJoint* to;
         std::string dzdx, dzdy, total, last;
@@ -82,10 +84,9 @@ TEST(DetailsText, JointToJointCases)
         {&above, "dz/dx = " + Format("%.9g", inf), "dz/dy = " + Format("%.9g", inf), "Total = 10 feet (10'-0\")",
          "dz / sqrt(dx x dx + dy x dy) = " + Format("%.9g", inf) + " (0'-0\" : 12)"},
         // A joint to itself: nothing apart, undefined ratios.
-        {&a, "dz/dx = " + Format("%.9g", 0.0 / 0.0), "dz/dy = " + Format("%.9g", 0.0 / 0.0), "Total = 0 feet (0'-0\")",
-         "dz / sqrt(dx x dx + dy x dy) = " + Format("%.9g", 0.0 / 0.0) + " (INF : 12)"},
+        {&a, "dz/dx = " + undefined, "dz/dy = " + undefined, "Total = 0 feet (0'-0\")",
+         "dz / sqrt(dx x dx + dy x dy) = " + undefined + " (INF : 12)"},
     };
-    (void)nan;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to->Joint);
         const StringList lines = JointDistanceLines(&a, c.to);
