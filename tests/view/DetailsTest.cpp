@@ -164,6 +164,30 @@ TEST(DetailsText, ZeroLengthMemberMeasuresToItsEndJoint)
     EXPECT_DOUBLE_EQ(ProjectOntoMemberLine(middle, a, c, m).x, 7.0);
 }
 
+TEST(DetailsText, DisplacementLines)
+{
+    ScopedFakeServices services;
+    CModelData model;
+    CJoint j = MakeJoint(5, 0, 0, 0);
+    JointDisplacementStruct d;
+    d.dx = 0.5;
+    d.rz = 0.01;
+    EXPECT_EQ(JointDisplacementLines(nullptr, true, 1, j, d), StringList{"Invalid Joint"});
+    EXPECT_TRUE(JointDisplacementLines(&model, false, 1, j, d).empty());
+    EXPECT_EQ(JointDisplacementLines(&model, true, 1, j, d),
+              (StringList{"Load Case = ", "Joint = 5", "Joint Displacements not available"}));
+    model.ResultsValid = 1;
+    EXPECT_EQ(JointDisplacementLines(&model, true, 1, j, d),
+              (StringList{"Load Case = ", "Joint = 5", "dX = 0.500000 inches", "dY = 0.000000 inches",
+                          "dZ = 0.000000 inches"}));
+    model.Analysis = AnalysisType::Frame;
+    EXPECT_EQ(JointDisplacementLines(&model, true, 1, j, d).back(), "rZ = 0.010000 radians");
+    // A secondary joint: only the load case, the joint and the word.
+    j.PS = 0;
+    EXPECT_EQ(JointDisplacementLines(&model, true, 1, j, d),
+              (StringList{"Load Case = ", "Joint = 5", "Secondary joint"}));
+}
+
 // Member, group, section, material and capacity for the member texts.
 struct MemberFixture {
     CSectionV9 section;
@@ -434,6 +458,39 @@ TEST(DetailsPicks, JointToJointClickThenMove)
     // A new mode forgets the first joint.
     t.view.HandleEvent(1155, kDetailsJointToJoint);
     EXPECT_EQ(t.view.Picks[0], nullptr);
+}
+
+TEST(DetailsPicks, JointToMemberPromptsThenMeasures)
+{
+    PickView t;
+    t.view.HandleEvent(1155, kDetailsJointToMember);
+    t.view.ShowDetailsAt(t.ScreenOf(1));
+    EXPECT_EQ(t.sent.back(), StringList{"Left click to select joint"});
+    t.view.DetailsClick(t.ScreenOf(1));
+    EXPECT_EQ(t.sent.back(), (StringList{"Joint = 1", "Move mouse to indicate member"}));
+    // The strut H (3-4) under the mouse at joint 4: the distance from joint 1 to joint 4.
+    const DevicePoint p3 = t.ScreenOf(3), p4 = t.ScreenOf(4);
+    t.view.ShowDetailsAt({p4.x - (p4.x - p3.x) / 50, p4.y - (p4.y - p3.y) / 50});
+    ASSERT_EQ(t.sent.back().size(), 3u);
+    EXPECT_EQ(t.sent.back()[0], "Joint 1");
+    EXPECT_EQ(t.sent.back()[1], "Member H (3,4) - BOX1");
+    EXPECT_EQ(t.sent.back()[2].rfind("Distance = ", 0), 0u);
+    EXPECT_TRUE(t.plot.MemberPointBand().has_value());
+    EXPECT_FALSE(t.view.PickText.empty());
+}
+
+TEST(DetailsPicks, AngleModeClickFixesTheFirstMember)
+{
+    PickView t;
+    t.view.HandleEvent(1155, kDetailsAngle);
+    const DevicePoint p1 = t.ScreenOf(1), p3 = t.ScreenOf(3), p4 = t.ScreenOf(4);
+    t.view.ShowDetailsAt({(p1.x + p3.x) / 2, (p1.y + p3.y) / 2});
+    EXPECT_EQ(t.sent.back(), (StringList{"Left click to select first member", "Member = L (1,3)"}));
+    EXPECT_EQ(t.view.PickText, "L (1,3)");
+    EXPECT_EQ(t.plot.SelectedLines().size(), 1u);
+    t.view.DetailsClick({(p1.x + p3.x) / 2, (p1.y + p3.y) / 2});
+    t.view.ShowDetailsAt({(p3.x + p4.x) / 2, (p3.y + p4.y) / 2});
+    EXPECT_EQ(t.sent.back(), (StringList{"Angle from member L (1,3)", "to member H (3,4) = L", "90.000 degrees"}));
 }
 
 TEST(DetailsPicks, ClearanceModesWithoutPointsSayNotFound)
