@@ -190,12 +190,12 @@ void CMainViewState::ShowClearance(const DetailsClearancePoint* point, const CMe
                                    const DetailsPoint* memberPoint)
 {
     if (!point || !member || !memberPoint) {
-        SendDetails(ClearanceLines(nullptr, nullptr, 0.0, nullptr));
+        SendDetails(ClearanceReportLines(nullptr, nullptr, 0.0, nullptr));
         PickText.clear();
         return;
     }
     const double xyz[3] = {point->x, point->y, point->z};
-    SendDetails(ClearanceLines(member, xyz, point->diameter, memberPoint));
+    SendDetails(ClearanceReportLines(member, xyz, point->diameter, memberPoint));
     PickText = Format("%.1f", ClearanceValue(xyz, point->diameter, *memberPoint));
     if (ClearanceValueSink) ClearanceValueSink(PickText);
 }

@@ -234,7 +234,7 @@ double ClearanceValue(const double e[3], double diameter, const DetailsPoint& p)
     return std::sqrt(dx * dx + dy * dy + dz * dz) - diameter / 2.0;
 }
 
-StringList ClearanceLines(const CMember* member, const double* e, double diameter, const DetailsPoint* p)
+StringList ClearanceReportLines(const CMember* member, const double* e, double diameter, const DetailsPoint* p)
 {
     if (!member || !e || !p) return {"Clearance not found"};
     const std::string section = member->MemberGroup ? member->MemberGroup->GetSectionName() : std::string();

@@ -77,7 +77,7 @@ DetailsPoint ProjectOntoMemberLine(const double pointInches[3], const CJoint& a,
 // (inches, diameter d) to a member point P (feet).
 double ClearanceValue(const double pointInches[3], double diameter, const DetailsPoint& memberPoint);
 // Two lines with the clearance, or "Clearance not found" when a piece is missing.
-StringList ClearanceLines(const CMember* member, const double* pointInches, double diameter,
+StringList ClearanceReportLines(const CMember* member, const double* pointInches, double diameter,
                           const DetailsPoint* memberPoint);
 
 // The member texts. model: the open model with a body, or null (no worker load line).

@@ -135,8 +135,8 @@ TEST(DetailsText, ClearanceIsNegativeWhenThePointsDiameterReachesTheMember)
     // 6 inches from the member, 20 inches across: 4 inches inside.
     const double point[3] = {18.0, 0.0, 0.0};
     EXPECT_DOUBLE_EQ(ClearanceValue(point, 20.0, onMember), -4.0);
-    EXPECT_EQ(ClearanceLines(&m, point, 20.0, &onMember), (StringList{"Member X (1,2) - ", "Clearance = -4.0 inches"}));
-    EXPECT_EQ(ClearanceLines(&m, nullptr, 0.0, &onMember), StringList{"Clearance not found"});
+    EXPECT_EQ(ClearanceReportLines(&m, point, 20.0, &onMember), (StringList{"Member X (1,2) - ", "Clearance = -4.0 inches"}));
+    EXPECT_EQ(ClearanceReportLines(&m, nullptr, 0.0, &onMember), StringList{"Clearance not found"});
 }
 
 TEST(DetailsText, ZeroLengthMemberMeasuresToItsEndJoint)
