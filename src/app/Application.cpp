@@ -69,6 +69,26 @@ bool CApplication::HasAnalysisResults() const
     return model.AnalysisEngine && model.AnalysisEngine->ResultsValid.load() == 1;
 }
 
+bool CApplication::RunAnalysisAndWait(const std::function<bool()>& start, const std::function<void()>& handleEvents)
+{
+    updates_.DeliverPosted();
+    updates_.SendMessagesToUpdateSystem();
+    if (!start || !start()) return false;
+    for (;;) {
+        const bool ended = analysis_.WaitFor(std::chrono::milliseconds(100));
+        if (handleEvents) handleEvents();
+        if (ended) break;
+    }
+    updates_.DeliverPosted();
+    DeliverUpdate(EVENT_ANALYSISCOMPLETE);
+    return true;
+}
+
+bool CApplication::RunAnalysisAndWait(AnalysisSink sink, const std::function<void()>& handleEvents)
+{
+    return RunAnalysisAndWait([this, &sink] { return RunAnalysis(std::move(sink)); }, handleEvents);
+}
+
 bool CApplication::StopAnalysis() { return analysis_.Stop(); }
 
 bool CApplication::RunChecker(IProgressOutput* output)

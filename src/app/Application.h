@@ -17,6 +17,7 @@
 #include "model/ProgressLine.h"
 #include "model/Worker.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,15 @@ public:
     // Starts an analysis of the document's model; sink receives its lines on the
     // worker thread. False when no run could start (a stop is still waiting).
     bool RunAnalysis(AnalysisSink sink);
+    // Runs one analysis and returns when it has ended, for the design tools,
+    // which read the results afterwards. The update events still waiting are
+    // delivered first; start begins the run (the analysis pane's own start;
+    // false when none began); the wait goes in 100 ms slices with handleEvents
+    // after every slice, the last included, so the windows stay alive and the
+    // worker's lines and posted events are handled meanwhile; then
+    // EVENT_ANALYSISCOMPLETE is raised. False when no run started.
+    bool RunAnalysisAndWait(const std::function<bool()>& start, const std::function<void()>& handleEvents);
+    bool RunAnalysisAndWait(AnalysisSink sink, const std::function<void()>& handleEvents);
     // True when a run was stopped.
     bool StopAnalysis();
     bool IsAnalysisRunning() const { return analysis_.IsRunning(); }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ public:
     virtual void RaiseUpdateEvent(UpdateEvent event, std::intptr_t param) = 0;
 };
 
+// A program started by StartWatchedProgram, whose end the caller waits for.
+// Destroying it does not end the program.
+class IRunningProgram {
+public:
+    virtual ~IRunningProgram() = default;
+    // True once the program has ended (polled; never blocks).
+    virtual bool HasEnded() = 0;
+};
+
 // Opening a file with the desktop's default program, and starting a program.
 // Always an argument vector, never a shell string.
 class IShellService {
@@ -57,6 +67,13 @@ public:
     virtual ~IShellService() = default;
     virtual bool OpenWithDefaultProgram(const std::string& path) = 0;
     virtual bool StartProgram(const std::vector<std::string>& argv) = 0;
+    // Starts a program whose end the caller waits for; null when it could not
+    // be started (or this service cannot watch programs).
+    virtual std::unique_ptr<IRunningProgram> StartWatchedProgram(const std::vector<std::string>& argv)
+    {
+        (void)argv;
+        return nullptr;
+    }
 };
 
 // The document the program has open (one at a time).

@@ -67,6 +67,24 @@ bool FakeShell::StartProgram(const std::vector<std::string>& argv)
     return startResult;
 }
 
+namespace {
+class FakeRunningProgram : public IRunningProgram {
+public:
+    explicit FakeRunningProgram(std::shared_ptr<bool> ended) : ended_(std::move(ended)) {}
+    bool HasEnded() override { return *ended_; }
+
+private:
+    std::shared_ptr<bool> ended_;
+};
+} // namespace
+
+std::unique_ptr<IRunningProgram> FakeShell::StartWatchedProgram(const std::vector<std::string>& argv)
+{
+    watched.push_back(argv);
+    if (!watchResult) return nullptr;
+    return std::make_unique<FakeRunningProgram>(watchedEnded);
+}
+
 ScopedFakeServices::ScopedFakeServices()
 {
     previous_ = InstallServices({&messages, &trace, &profile, &events, &shell});

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -54,8 +55,14 @@ class FakeShell : public IShellService {
 public:
     bool OpenWithDefaultProgram(const std::string& path) override;
     bool StartProgram(const std::vector<std::string>& argv) override;
+    // A watched program: records its command; ends when the test sets ended.
+    std::unique_ptr<IRunningProgram> StartWatchedProgram(const std::vector<std::string>& argv) override;
     std::vector<std::string> opened;
     std::vector<std::vector<std::string>> started;
+    std::vector<std::vector<std::string>> watched;
+    // What the watched programs answer to HasEnded; false makes them fail to start.
+    std::shared_ptr<bool> watchedEnded = std::make_shared<bool>(true);
+    bool watchResult = true;
     // What the two calls answer.
     bool openResult = true;
     bool startResult = true;

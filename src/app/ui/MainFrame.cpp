@@ -2,6 +2,7 @@
 
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MessageOptionsDlg.h"
+#include "app/ui/ModelToolCommands.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
@@ -169,6 +170,7 @@ void CMainFrame::BuildRibbon()
     analysis->AddButton(ID_RUN_ANALYSIS, "Run Analysis", Icon(wxART_GO_FORWARD));
     analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", Icon(wxART_CROSS_MARK));
     analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
+    AddModelToolsPanel(tools, *this);
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.
@@ -549,6 +551,7 @@ void CMainFrame::ShowModelInView() { view_->SetModel(&app_->Document().Model());
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
     if (event == EVENT_ANALYSISCOMPLETE) view_->HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
+    if (event == EVENT_RELOADFILE) RebuildTree();
     if (event == EVENT_EDITFILE || event == EVENT_UNDO || event == EVENT_RELOADFILE) {
         view_->State().SetModel(&app_->Document().Model());
         view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);

@@ -3,6 +3,7 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/WxServices.h"
+#include "app/StartupNotice.h"
 #include "model/ReferenceData.h"
 
 #include <wx/image.h>
@@ -37,6 +38,7 @@ bool CQUARB9App::OnInit()
     frame->Show();
     SplashStatus(splash, "Accepting drag and drop files");
     SplashClose(splash);
+    ShowNoWarrantyNoticeIfNeeded();
     return true;
 }
 

@@ -7,12 +7,14 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/process.h>
 #include <wx/stdpaths.h>
 #include <wx/thread.h>
 #include <wx/utils.h>
 
 #include <atomic>
 #include <future>
+#include <memory>
 
 namespace {
 
@@ -47,6 +49,31 @@ MessageResult ShowOnUiThread(const std::string& text, MessageButtons buttons, Me
     default: return MessageResult::Ok;
     }
 }
+
+// A program started to be waited for: its end sets the shared flag, and the
+// process object then deletes itself (wxProcess's contract when OnTerminate is
+// overridden), whether or not anybody still watches.
+class WatchedProcess : public wxProcess {
+public:
+    explicit WatchedProcess(std::shared_ptr<std::atomic<bool>> ended) : ended_(std::move(ended)) {}
+    void OnTerminate(int, int) override
+    {
+        *ended_ = true;
+        delete this;
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> ended_;
+};
+
+class RunningProgram : public IRunningProgram {
+public:
+    explicit RunningProgram(std::shared_ptr<std::atomic<bool>> ended) : ended_(std::move(ended)) {}
+    bool HasEnded() override { return ended_->load(); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> ended_;
+};
 
 } // namespace
 
@@ -156,6 +183,25 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         for (const auto& a : args) pointers.push_back(a.wc_str());
         pointers.push_back(nullptr);
         return wxExecute(pointers.data(), wxEXEC_ASYNC) != 0;
+    }
+
+    std::unique_ptr<IRunningProgram> StartWatchedProgram(const std::vector<std::string>& argv) override
+    {
+        if (argv.empty()) return nullptr;
+        std::vector<wxString> args;
+        for (const auto& a : argv) args.push_back(FromCore(a));
+        std::vector<const wxChar*> pointers;
+        for (const auto& a : args) pointers.push_back(a.wc_str());
+        pointers.push_back(nullptr);
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        // The process object deletes itself when the program ends, so it may
+        // outlive whoever watches it (a dialog the user cancelled).
+        auto* process = new WatchedProcess(ended);
+        if (wxExecute(pointers.data(), wxEXEC_ASYNC, process) == 0) {
+            delete process;
+            return nullptr;
+        }
+        return std::make_unique<RunningProgram>(ended);
     }
 
     ~Impl() override { *alive = false; }

@@ -237,8 +237,8 @@ bool WriteWokel3DFile(const CConfig* config, const std::string& path, const JmdT
 void DisplayExportedFile(const std::string& path, const std::string& typeWord)
 {
     if (Shell().OpenWithDefaultProgram(path)) return;
-    const std::string editor = Profile().GetString(kTextEditorSection, kTextEditorName, kDefaultTextEditor);
-    if (!editor.empty() && Shell().StartProgram({editor, path})) return;
+    const std::vector<std::string> editor = TextEditorCommand(path, kDefaultTextEditor);
+    if (!editor.empty() && Shell().StartProgram(editor)) return;
     ShowMessage("The exported data could not be displayed. Please verify that the \"%s\" file extension has been "
                 "associated with a text file viewer.",
                 typeWord.c_str());

@@ -6,6 +6,7 @@
 // Every file is written whole through a temporary file with CR LF line ends.
 
 #include "model/Common.h"
+#include "model/TextEditor.h"
 
 #include <array>
 #include <cstdint>
@@ -74,10 +75,9 @@ StringList BuildWokel3DLines(const JmdData& data, const std::string& path);
 bool WriteJointMemberFile(const CConfig* config, const std::string& path, const JmdTransform& transform);
 bool WriteWokel3DFile(const CConfig* config, const std::string& path, const JmdTransform& transform);
 
-// Profile entry of the text editor that opens an export when the desktop has
-// no program for it: section "Settings", name "TextEditor".
-inline constexpr const char* kTextEditorSection = "Settings";
-inline constexpr const char* kTextEditorName = "TextEditor";
+// The text editor that opens an export when the desktop has no program for
+// it: the settings' editor command (model/TextEditor.h), this program when the
+// setting is missing.
 inline constexpr const char* kDefaultTextEditor = "notepad.exe";
 // Opens the file with the desktop's program, else the text editor (the path
 // as its own argument), else tells the user to associate the extension.
