@@ -113,20 +113,12 @@ std::optional<DetailsPoint> CMainViewState::ProjectOntoMember(const DetailsClear
 
 const DetailsClearancePoint* CMainViewState::FindNearestClearancePoint(const CMember* member) const
 {
-    const DetailsClearancePoint* best = nullptr;
-    double bestValue = 0.0;
-    for (const DetailsClearancePoint& point : DetailsClearancePoints) {
-        if (point.excluded) continue;
-        const std::optional<DetailsPoint> onMember = ProjectOntoMember(point, member);
-        if (!onMember) continue;
-        const double xyz[3] = {point.x, point.y, point.z};
-        const double value = ClearanceValue(xyz, point.diameter, *onMember);
-        if (!best || value < bestValue) {
-            best = &point;
-            bestValue = value;
-        }
-    }
-    return best;
+    CConfig* config = GetCurrentConfig();
+    if (!config || !member) return nullptr;
+    const CJoint* a = config->GetJoint(member->JtA);
+    const CJoint* b = config->GetJoint(member->JtB);
+    if (!a || !b) return nullptr;
+    return NearestClearancePointToMember(DetailsClearancePoints, *a, *b, *member);
 }
 
 void CMainViewState::DrawClearanceMarker(const CMember* member, const DetailsClearancePoint* point,
@@ -288,19 +280,8 @@ void CMainViewState::ShowDetailsAt(DevicePoint p)
     case kDetailsClearance2: {
         const CMember* member = Outside(p) ? nullptr : FindMemberAt(p, false);
         const std::optional<DetailsPoint> onMember = member ? GetMemberPointAt(p, member) : std::nullopt;
-        const DetailsClearancePoint* point = nullptr;
-        if (onMember) {
-            double bestValue = 0.0;
-            for (const DetailsClearancePoint& candidate : DetailsClearancePoints) {
-                if (candidate.excluded) continue;
-                const double xyz[3] = {candidate.x, candidate.y, candidate.z};
-                const double value = ClearanceValue(xyz, candidate.diameter, *onMember);
-                if (!point || value < bestValue) {
-                    point = &candidate;
-                    bestValue = value;
-                }
-            }
-        }
+        const DetailsClearancePoint* point =
+            onMember ? NearestClearancePointToPoint(DetailsClearancePoints, *onMember) : nullptr;
         DrawClearanceMarker(member, point, onMember ? &*onMember : nullptr);
         ShowClearance(point, member, onMember ? &*onMember : nullptr);
         break;

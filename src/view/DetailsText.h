@@ -15,6 +15,7 @@
 #include "model/Common.h"
 
 #include <cstdint>
+#include <vector>
 
 class CJoint;
 class CMember;
@@ -73,6 +74,18 @@ StringList JointDisplacementLines(const CModelData* model, bool hasConfig, int l
 DetailsPoint ProjectOntoMemberLine(const double pointInches[3], const CJoint& a, const CJoint& b,
                                    const CMember& member);
 
+// The clearance point nearest a member ("Clearance 1"): for every point
+// without the excluded flag, the distance in inches to its projection onto
+// the member less half its diameter; the first smallest wins; null for none.
+// Point: x, y, z and diameter in inches and an excluded flag.
+template <class Point>
+const Point* NearestClearancePointToMember(const std::vector<Point>& points, const CJoint& a, const CJoint& b,
+                                           const CMember& member);
+// The clearance point nearest a member point in feet ("Clearance 2"), by the
+// same measure.
+template <class Point>
+const Point* NearestClearancePointToPoint(const std::vector<Point>& points, const DetailsPoint& memberPoint);
+
 // The clearance c = |E - 12 P| - d/2 in inches from a clearance point E
 // (inches, diameter d) to a member point P (feet).
 double ClearanceValue(const double pointInches[3], double diameter, const DetailsPoint& memberPoint);
@@ -90,3 +103,38 @@ StringList ConnectionCapacityLines(const CMember& member);
 
 // "Member = %s (%d,%d)".
 std::string MemberTitle(const CMember& member);
+
+template <class Point>
+const Point* NearestClearancePointToMember(const std::vector<Point>& points, const CJoint& a, const CJoint& b,
+                                           const CMember& member)
+{
+    const Point* best = nullptr;
+    double bestValue = 0.0;
+    for (const Point& point : points) {
+        if (point.excluded) continue;
+        const double xyz[3] = {point.x, point.y, point.z};
+        const double value = ClearanceValue(xyz, point.diameter, ProjectOntoMemberLine(xyz, a, b, member));
+        if (!best || value < bestValue) {
+            best = &point;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+template <class Point>
+const Point* NearestClearancePointToPoint(const std::vector<Point>& points, const DetailsPoint& memberPoint)
+{
+    const Point* best = nullptr;
+    double bestValue = 0.0;
+    for (const Point& point : points) {
+        if (point.excluded) continue;
+        const double xyz[3] = {point.x, point.y, point.z};
+        const double value = ClearanceValue(xyz, point.diameter, memberPoint);
+        if (!best || value < bestValue) {
+            best = &point;
+            bestValue = value;
+        }
+    }
+    return best;
+}

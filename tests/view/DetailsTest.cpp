@@ -188,6 +188,44 @@ TEST(DetailsText, DisplacementLines)
               (StringList{"Load Case = ", "Joint = 5", "Secondary joint"}));
 }
 
+TEST(DetailsText, NearestClearancePointSkipsExcludedPointsAndCountsDiameters)
+{
+    // The strut from (0,0,6) to (8,0,6) ft.
+    const CJoint a = MakeJoint(3, 0, 0, 6), b = MakeJoint(4, 8, 0, 6);
+    CMember m;
+    m.Length = 8.0;
+    m.Cx = 1.0;
+    struct P {
+        double x, y, z, diameter;
+        int excluded;
+    };
+    std::vector<P> points = {
+        {48.0, 30.0, 72.0, 0.0, 0},   // 30 in beside the middle
+        {48.0, 40.0, 72.0, 30.0, 0},  // 40 in away, 15 in radius: 25
+        {48.0, 5.0, 72.0, 0.0, 1},    // nearest, but excluded
+        {120.0, 0.0, 72.0, 0.0, 0},   // 24 in beyond end B
+    };
+    EXPECT_EQ(NearestClearancePointToMember(points, a, b, m), &points[3]);
+    points[3].excluded = 1;
+    EXPECT_EQ(NearestClearancePointToMember(points, a, b, m), &points[1]);
+    EXPECT_EQ(NearestClearancePointToPoint(points, DetailsPoint{4, 0, 6}), &points[1]);
+    // A point whose circle reaches over the member: negative, the nearest.
+    points.push_back({48.0, 12.0, 72.0, 30.0, 0});
+    const P* nearest = NearestClearancePointToMember(points, a, b, m);
+    ASSERT_EQ(nearest, &points.back());
+    const double xyz[3] = {nearest->x, nearest->y, nearest->z};
+    EXPECT_DOUBLE_EQ(ClearanceValue(xyz, nearest->diameter, ProjectOntoMemberLine(xyz, a, b, m)), -3.0);
+    for (P& p : points) p.excluded = 1;
+    EXPECT_EQ(NearestClearancePointToMember(points, a, b, m), nullptr);
+    // A zero-length member: measured to its end joint, never NaN.
+    CMember stub;
+    const std::vector<P> one = {{12.0, 0.0, 72.0, 4.0, 0}};
+    const P* found = NearestClearancePointToMember(one, a, a, stub);
+    ASSERT_NE(found, nullptr);
+    const double at[3] = {found->x, found->y, found->z};
+    EXPECT_DOUBLE_EQ(ClearanceValue(at, found->diameter, ProjectOntoMemberLine(at, a, a, stub)), 10.0);
+}
+
 // Member, group, section, material and capacity for the member texts.
 struct MemberFixture {
     CSectionV9 section;
