@@ -63,3 +63,22 @@ void SavePlotColors(const PlotColorsStruct& colours)
     for (int i = 1; i <= kPlotColorCount; ++i)
         Profile().WriteInt(kSection, kColors[i].valueName, static_cast<int>(colours[i]));
 }
+
+const std::array<const char*, kColorPageRowCount>& ColorPageLabels()
+{
+    static const std::array<const char*, kColorPageRowCount> labels = {
+        "Background", "Undeflected", "Deflected", "Sections", "Joint Labels", "Joint Highlights",
+        "Rotaional Restraints Highlights", "Member Labels", "Member Highlights", "Supports", "Joint Loads",
+        "Dead Loads", "Wind Loads", "VString Loads", "Load Labels", "Axis", "Trans Wind Panels",
+        "Long Wind Panels", "Wind Panel Labels", "Force Label", "Force Comp Min", "Force Comp Max",
+        "Force Ten Min", "Force Ten Max", "Stress Labels", "Stress 0", "Stress 1.00", "Stress Over 1.00",
+    };
+    return labels;
+}
+
+int ColorIndexFromName(std::string_view label)
+{
+    for (int i = 1; i <= kPlotColorCount; ++i)
+        if (kColors[i].label && label == kColors[i].label) return i;
+    return 0;
+}

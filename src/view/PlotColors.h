@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 enum PlotColorIndex : int {
     kColorBackground = 1,
@@ -55,3 +56,10 @@ const PlotColorInfo& PlotColorInfoAt(int index);
 // All 29 defaults; then, unless defaultsOnly, every stored value of 0 or more.
 void LoadPlotColors(PlotColorsStruct& colours, bool defaultsOnly);
 void SavePlotColors(const PlotColorsStruct& colours);
+
+// The labels of the option sheet's colour list, in the list's order (28; the
+// active view outline has none and cannot be changed there).
+inline constexpr int kColorPageRowCount = 28;
+const std::array<const char*, kColorPageRowCount>& ColorPageLabels();
+// The index of the colour whose label equals the text exactly; 0 when none.
+int ColorIndexFromName(std::string_view label);

@@ -15,3 +15,12 @@ DeviceFont GetPlotLogFont()
     font.italic = profile.GetInt("Font", "Italic", 0) != 0;
     return font;
 }
+
+void SavePlotFont(const DeviceFont& font)
+{
+    IProfileService& profile = Profile();
+    profile.WriteString("Font", "Name", font.face);
+    profile.WriteInt("Font", "Height", font.height);
+    profile.WriteInt("Font", "Weight", font.weight);
+    profile.WriteInt("Font", "Italic", font.italic ? 1 : 0);
+}

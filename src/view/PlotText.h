@@ -56,3 +56,6 @@ private:
 // empty), "Height" (-16 when absent), "Weight" (700 when absent or negative),
 // "Italic" (0 when absent).
 DeviceFont GetPlotLogFont();
+// Writes the plot font to the profile section "Font" ("Name", "Height",
+// "Weight", "Italic").
+void SavePlotFont(const DeviceFont& font);

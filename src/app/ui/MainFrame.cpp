@@ -3,6 +3,7 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MessageOptionsDlg.h"
 #include "app/ui/ModelToolCommands.h"
+#include "app/ui/PlotOptionsRibbon.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
@@ -161,6 +162,7 @@ void CMainFrame::BuildRibbon()
     help->AddButton(wxID_EXIT, "Exit", Icon(wxART_QUIT));
 
     auto* home = new wxRibbonPage(ribbon_, wxID_ANY, "Home");
+    AddPlotOptionsPanel(home);
     viewButtons_ = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
     for (const PaneSpec& pane : kPanes) viewButtons_->AddToggleButton(pane.toggle, pane.toggleLabel, Icon(wxART_LIST_VIEW));
     viewButtons_->AddButton(ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", Icon(wxART_UNDO));
@@ -205,6 +207,7 @@ void CMainFrame::BuildRibbon()
     on(ID_RUN_ANALYSIS, [this] { RunAnalysis(); });
     on(ID_STOP_ANALYSIS, [this] { app_->StopAnalysis(); });
     on(ID_RUN_MODEL_CHECKER, [this] { RunModelChecker(); });
+    BindPlotOptionsCommands(this, [this] { return view_; });
     for (const PaneSpec& pane : kPanes) {
         const wxString name = pane.name;
         on(pane.toggle, [this, name] { TogglePane(name); });

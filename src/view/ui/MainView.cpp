@@ -110,6 +110,7 @@ CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), sta
         e.Skip();
     });
     LayoutBars();
+    BindPlotOptionEvents();
 }
 
 CMainView::~CMainView() { Plot().invalidate = nullptr; }
@@ -188,6 +189,7 @@ void CMainView::RunCommand(int id)
         return;
     }
     default:
+        if (RunPlotOptionCommand(id)) return;
         if (state_.DoCommand(id)) {
             if (id == kCmdResetPlot || id == kCmdResetAll) Plot().background = state_.colours[kColorBackground];
             if (id == kCmdResetAll) SendDetailsReset();

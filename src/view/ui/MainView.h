@@ -12,6 +12,9 @@
 
 #include <wx/print.h>
 
+#include <memory>
+
+class wxMenu;
 class wxToolBar;
 class wxStaticText;
 class CModelData;
@@ -32,6 +35,12 @@ public:
     wxString PaneText(int pane) const;
     // The printout of the current settings (cycle flag as set).
     wxPrintout* MakePrintout();
+    // The plot option sheet at a page from 1 to 7, else at the page last
+    // confirmed with OK; the view takes the values only after OK.
+    void OpenPlotOptions(int page);
+    // The preset menu: full (right double click: 30 slots and "Add...") or
+    // short (a right release without a press: 20 slots).
+    std::unique_ptr<wxMenu> BuildPresetMenu(bool full) const;
     // The clock of the printed title block.
     TitleClock clock = LocalTitleClock();
     std::string modelPath;
@@ -42,6 +51,12 @@ protected:
     void HandleLeave() override;
 
 private:
+    // Plot options, presets and their mouse gestures; the colours of the
+    // profile at the start (PlotOptionsUi.cpp).
+    void BindPlotOptionEvents();
+    bool RunPlotOptionCommand(int id);
+    void ShowPresetMenu(bool full, const wxPoint& at);
+    void OnRightReleaseWithoutPress(const wxPoint& at) override;
     void LayoutBars();
     void RefreshPanes();
     void Repaint();

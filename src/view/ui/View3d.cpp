@@ -167,9 +167,24 @@ void C3dView::OnRightDown(wxMouseEvent& event)
     band_ = {bandStart_.x, bandStart_.y, bandStart_.x, bandStart_.y};
 }
 
-void C3dView::OnRightUp(wxMouseEvent&)
+void C3dView::OnRightUp(wxMouseEvent& event)
 {
-    if (tracking_ && !bandDone_) EndRubberBand(true);
+    if (tracking_) {
+        // A left-button band (TrackRect) ends with its own button.
+        if (!bandDone_) EndRubberBand(true);
+    } else {
+        OnRightReleaseWithoutPress(event.GetPosition());
+    }
+}
+
+void C3dView::EndMouseWork()
+{
+    plot_.rotating = 0;
+    plot_.panning = 0;
+    if (tracking_)
+        EndRubberBand(false);
+    else
+        Release();
 }
 
 void C3dView::EndRubberBand(bool zoom)

@@ -61,6 +61,11 @@ protected:
 
     int topBand_ = 0;
     int bottomBand_ = 0;
+    // Ends a rotation, pan or rubber band under way without zooming and lets
+    // the mouse go (before a menu or a dialog opens from a mouse event).
+    void EndMouseWork();
+    // A right-button release that no press in this window began.
+    virtual void OnRightReleaseWithoutPress(const wxPoint& at) { (void)at; }
 
 private:
     void OnPaint(wxPaintEvent& event);

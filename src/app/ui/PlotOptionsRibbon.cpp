@@ -1,0 +1,43 @@
+#include "app/ui/PlotOptionsRibbon.h"
+
+#include "view/PlotOptionSheetModel.h"
+#include "view/ui/MainView.h"
+
+#include <wx/artprov.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+
+namespace {
+
+struct Button {
+    int id;
+    const char* label;
+};
+const Button kButtons[] = {
+    {kCmdPlotOptionsJoints, "Joints"},           {kCmdPlotOptionsMembers, "Members"},
+    {kCmdPlotOptionsLoads, "Loads"},             {kCmdPlotOptionsWindPanels, "Wind Panels"},
+    {kCmdPlotOptionsReactions, "Reactions"},     {kCmdPlotOptionsDeflections, "Deflections"},
+    {kCmdPlotOptionsForceStress, "Force / Stress"}, {kCmdPlotOptionsText, "Text"},
+};
+
+} // namespace
+
+void AddPlotOptionsPanel(wxRibbonPage* page)
+{
+    auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Plot Options"));
+    const wxBitmap icon = wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR, wxSize(32, 32));
+    for (const Button& button : kButtons) bar->AddButton(button.id, button.label, icon);
+}
+
+void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view)
+{
+    for (const Button& button : kButtons) {
+        const int id = button.id;
+        auto run = [view, id] {
+            if (CMainView* v = view()) v->RunCommand(id);
+        };
+        frame->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, id);
+        frame->Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
+    }
+}

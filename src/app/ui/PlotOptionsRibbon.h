@@ -1,0 +1,14 @@
+#pragma once
+// The Home page's "Plot Options" panel: one button per page of the plot option
+// sheet, each running the main view's command of that page.
+
+#include <functional>
+
+class CMainView;
+class wxRibbonPage;
+class wxWindow;
+
+void AddPlotOptionsPanel(wxRibbonPage* page);
+// Binds the panel's buttons (and menu events of the same ids) on the frame to
+// the view that view() returns at the time of the click (none: nothing).
+void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view);
