@@ -1,5 +1,6 @@
 // analyze_model MODEL.quarb [--csv DIR] [--limit] [--cva RUNS] [--cva-seed N]
 //               [--limit-seed N] [--threads N] [--verbose]
+//               [--report FILE] [--limit-report FILE] [--sections LABELS]
 //
 // Loads a model file as the program does (input-file checker and model checker
 // errors are reported), runs the full linear analysis of every configuration and
@@ -15,6 +16,13 @@
 // cva_members.csv, cva_summary.csv). --cva-seed and --limit-seed override the
 // model's seeds; --threads sets the CVA's threads (else one per hardware thread).
 // --verbose prints every progress line.
+//
+// --report FILE writes the analysis report of the run into FILE, every one of
+// its 21 sections, and --limit-report FILE the limit report (16 sections);
+// --sections LABELS (the dialog's box labels, comma-separated, for example
+// "Joints,Member Forces,Reactions") writes only those. The report's progress
+// lines go to standard output and the file is not opened; a failed report
+// exits with 1.
 #include "analysis/Analysis.h"
 #include "analysis/LimitResults.h"
 #include "model/ComponentConfiguration.h"
@@ -27,6 +35,8 @@
 #include "model/ReferenceData.h"
 #include "modelfile/FileCheck.h"
 #include "modelfile/ModelFile.h"
+#include "reports/Report.h"
+#include "reports/ReportChoice.h"
 
 #include <chrono>
 #include <cstdio>
@@ -184,18 +194,56 @@ bool ReadCount(const char* text, int& value)
     return true;
 }
 
+// Prints a report's progress lines and remembers how the run ended.
+class StdoutSink : public IReportSink {
+public:
+    void AddLine(const std::string& line) override
+    {
+        std::printf("%s\n", line.c_str());
+        last = line;
+    }
+    void Finished() override {}
+    std::string last;
+};
+
+// Writes one report; false when it failed.
+bool WriteReport(CModelData& model, const CModelFile& file, ReportKind kind, const std::string& path,
+                 const std::string& sections)
+{
+    CReportChoice choice(kind, model.ResultsValid != 0);
+    if (sections.empty()) {
+        choice.TickAll();
+    } else {
+        std::string error;
+        if (!choice.TickLabels(sections, error)) {
+            std::fprintf(stderr, "analyze_model: %s\n", error.c_str());
+            return false;
+        }
+    }
+    CReport report;
+    report.Path = path;
+    report.Model = &model;
+    file.GetAllLines(report.InputLines);
+    report.Flags = choice.Flags();
+    report.OpenWhenDone = false;
+    StdoutSink sink;
+    report.CreateReport(&sink);
+    return sink.last == "Report file creation complete.";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const char* usage = "usage: analyze_model MODEL.quarb [--csv DIR] [--limit] [--cva RUNS] [--cva-seed N] "
-                        "[--limit-seed N] [--threads N] [--verbose]\n";
+                        "[--limit-seed N] [--threads N] [--verbose] "
+                        "[--report FILE] [--limit-report FILE] [--sections LABELS]\n";
     if (argc < 2) {
         std::fprintf(stderr, "%s", usage);
         return 2;
     }
     const std::string path = argv[1];
-    std::string csvDir;
+    std::string csvDir, reportPath, limitReportPath, sections;
     bool limit = false;
     bool verbose = false;
     int cvaRuns = -1, cvaSeed = -1, limitSeed = -1, threads = 0;
@@ -209,6 +257,12 @@ int main(int argc, char** argv)
             verbose = true;
         else if (arg == "--csv" && hasValue)
             csvDir = argv[++i];
+        else if (arg == "--report" && hasValue)
+            reportPath = argv[++i];
+        else if (arg == "--limit-report" && hasValue)
+            limitReportPath = argv[++i];
+        else if (arg == "--sections" && hasValue)
+            sections = argv[++i];
         else if (arg == "--cva" && hasValue)
             ok = ReadCount(argv[++i], cvaRuns);
         else if (arg == "--cva-seed" && hasValue)
@@ -258,6 +312,9 @@ int main(int argc, char** argv)
 
     t = Clock::now();
     const int n = model.ComponentConfigurationCount();
+    // In order, as the program generates them: the configuration numbers (which
+    // the V-string and wind-load report sections print) follow that order.
+    model.GenerateAllComponentConfigurations();
     if (n == 0 || !model.GetComponentConfiguration(n)) {
         std::fprintf(stderr, "Error - failed to generate configurations\n");
         return 1;
@@ -302,6 +359,13 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("csv              %8.3f s\n", Seconds(t));
+    }
+    for (const auto& [kind, reportFile] : {std::pair{ReportKind::Analysis, reportPath},
+                                           std::pair{ReportKind::Limit, limitReportPath}}) {
+        if (reportFile.empty()) continue;
+        t = Clock::now();
+        if (!WriteReport(model, file, kind, reportFile, sections)) return 1;
+        std::printf("report           %8.3f s\n", Seconds(t));
     }
     return 0;
 }

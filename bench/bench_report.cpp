@@ -6,6 +6,14 @@
 // tables have rows to find. The goal: 5,000 joints within three times the
 // time of 2,000 (the loads of a joint are found through tables by joint label,
 // not by a scan per joint).
+//
+// The whole analysis report (all 21 sections of the "Analysis Report" after an
+// analysis) against the analysis itself, on the same towers of about 2,000 and
+// 5,000 joints with 40 load cases and two leg extensions (so several
+// configurations): BM_Analysis times the linear analysis (one thread), and
+// BM_WholeAnalysisReport the report of its results. The goal: the report
+// takes less time than the analysis.
+#include "analysis/Analysis.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
 #include "model/Joint.h"
@@ -15,6 +23,7 @@
 #include "model/ReferenceData.h"
 #include "model/VStringLoad.h"
 #include "reports/Report.h"
+#include "reports/ReportChoice.h"
 #include "support/SyntheticModel.h"
 #include "support/SyntheticTower.h"
 
@@ -107,7 +116,80 @@ void BM_ModelAndLoadSections(benchmark::State& state)
     std::filesystem::remove(report.Path);
 }
 
+// The tower of the analysis and report comparison: 2,000 or 5,000 joints.
+SyntheticTowerOptions AnalysedTower(int joints)
+{
+    SyntheticTowerOptions o;
+    o.faceDivisions = joints <= 2000 ? 12 : 20;
+    o.panels = joints <= 2000 ? 40 : 62;
+    o.loadCases = 40;
+    o.legs = 2;
+    return o;
+}
+
+// The analysed tower, built and analysed once per size.
+SyntheticModel* AnalysedModel(benchmark::State& state, int joints)
+{
+    static std::map<int, std::unique_ptr<SyntheticModel>> towers;
+    auto& tower = towers[joints];
+    if (!tower) {
+        LoadReferenceData();
+        auto made = std::make_unique<SyntheticModel>();
+        if (!made->Load(state, AnalysedTower(joints))) return nullptr;
+        CModelData& model = made->model;
+        model.GenerateAllComponentConfigurations();
+        model.AnalysisEngine->Model = &model;
+        model.AnalysisEngine->Threads = 1;
+        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
+        if (!model.ResultsValid) {
+            state.SkipWithError("the analysis failed");
+            return nullptr;
+        }
+        tower = std::move(made);
+    }
+    return tower.get();
+}
+
+void BM_Analysis(benchmark::State& state)
+{
+    const int joints = static_cast<int>(state.range(0));
+    SyntheticModel* tower = AnalysedModel(state, joints);
+    if (!tower) return;
+    CModelData& model = tower->model;
+    for (auto _ : state) {
+        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
+        if (!model.ResultsValid) {
+            state.SkipWithError("the analysis failed");
+            return;
+        }
+    }
+    state.counters["joints"] = model.GetComponentConfiguration(1)->GetConfig()->JointCount();
+    state.counters["configurations"] = model.ComponentConfigurationCount();
+}
+
+void BM_WholeAnalysisReport(benchmark::State& state)
+{
+    const int joints = static_cast<int>(state.range(0));
+    SyntheticModel* tower = AnalysedModel(state, joints);
+    if (!tower) return;
+    CReport report;
+    report.Path = (std::filesystem::temp_directory_path() / Format("bench_whole_report_%d.rpt", joints)).string();
+    report.Model = &tower->model;
+    tower->file.GetAllLines(report.InputLines);
+    CReportChoice choice(ReportKind::Analysis, true);
+    choice.TickAll();
+    report.Flags = choice.Flags();
+    report.OpenWhenDone = false;
+    for (auto _ : state) report.CreateReport(nullptr);
+    state.counters["joints"] = tower->model.GetComponentConfiguration(1)->GetConfig()->JointCount();
+    state.counters["configurations"] = tower->model.ComponentConfigurationCount();
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(report.Path));
+    std::filesystem::remove(report.Path);
+}
+
 } // namespace
 
 // 40 panels: about 2,000 joints; 104 panels: about 5,000.
 BENCHMARK(BM_ModelAndLoadSections)->Arg(40)->Arg(104)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Analysis)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WholeAnalysisReport)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libwxgtk3.2-dev
           xvfb xauth libopenblas-dev calculix-ccx python3 python3-pil python3-ezdxf emf2svg locales
-          fonts-liberation)
+          fonts-liberation
+          xdg-utils mousepad) # the desktop opens the report file (and other text) in a text viewer
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,5 +7,13 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh -DQUARB_BUILD_TESTS=ON -DQUARB_BUILD_UI=ON
 export GDK_BACKEND=x11
+# The tests' files go to a temporary folder of this run: several runs on one machine
+# at once (other builds, other checkouts) must not meet in /tmp.
+TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/quarb-test.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+# The analysis runs OpenBLAS on one thread of its own; its idle pool would only take
+# cores from the tests running beside it.
+export OPENBLAS_NUM_THREADS=1
 xvfb-run -a -s "-screen 0 1600x1200x24" \
   ctest --test-dir "${QUARB_BUILD_DIR:-build}" --output-on-failure --no-tests=error -j "$(nproc)"

@@ -34,7 +34,6 @@ namespace {
 
 constexpr double kNominalArea = 0.01;      // in^2, a removed or hanger member in the stiffness
 constexpr double kPlateLinkStiffness = 1000000.0;
-constexpr int kTensionOnlyRunsPerQuestion = 25;
 // Lanes of a tension-only run each hold a band of their own: never more lanes than fit this.
 constexpr double kLaneMemoryBytes = 2.0 * 1024 * 1024 * 1024;
 // A linear configuration's load cases go to a thread in groups of at least this many.
@@ -432,6 +431,7 @@ void CAnalysis::PrepareLane(CAnalysis& lane) const
     lane.Model = Model;
     lane.Config = Config;
     lane.QuietMode = QuietMode;
+    lane.TensionOnlyRunsPerQuestion = TensionOnlyRunsPerQuestion;
     lane.interruptSource_ = &Interrupt;
     lane.LoadCaseCount = LoadCaseCount;
     lane.DofPerJoint = DofPerJoint;
@@ -464,7 +464,7 @@ bool CAnalysis::IterateLoadCase(int lc, LoadCaseSlot& slot, const SharedFactor* 
             localRemoved_[static_cast<std::size_t>(i)] = static_cast<char>(member->Removed);
             if (member->MemberGroup->IsPrimary() && member->MemberGroup->TO) localRemoved_[static_cast<std::size_t>(i)] = 0;
         }
-        slot.limit = kTensionOnlyRunsPerQuestion;
+        slot.limit = std::max(1, TensionOnlyRunsPerQuestion);
     } else {
         localRemoved_ = slot.removed;
     }
@@ -482,11 +482,11 @@ bool CAnalysis::IterateLoadCase(int lc, LoadCaseSlot& slot, const SharedFactor* 
             const std::string question = Format(
                 "A solution to the analysis could not be found after %d runs. Would you like to try an "
                 "additional %d runs?",
-                slot.runs, kTensionOnlyRunsPerQuestion);
+                slot.runs, std::max(1, TensionOnlyRunsPerQuestion));
             if (AskMessage(question, MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes ||
                 Interrupt.load() || (interruptSource_ && interruptSource_->load()))
                 throw CQuarbError("Analysis failed - could not find tension only solution.");
-            slot.limit += kTensionOnlyRunsPerQuestion;
+            slot.limit += std::max(1, TensionOnlyRunsPerQuestion);
         }
         ++slot.runs;
         const bool sharedTrial = slot.runs == 1 && shared;

@@ -72,6 +72,8 @@ public:
     // (0) is every core of the machine.
     int Threads = 0;
     int ThreadCount() const;
+    // Tension-only trials of a load case between two questions whether to go on.
+    int TensionOnlyRunsPerQuestion = 25;
 
     CModelData* Model = nullptr;
     CConfig* Config = nullptr;

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisJob.h"
 
+#include "checker/ModelChecker.h"
 #include "model/ComponentConfiguration.h"
 #include "model/ModelData.h"
 
@@ -16,9 +17,10 @@ std::string AnalysisFailureLine(std::exception_ptr failure)
     return "Error - analysis failed - unhandled error";
 }
 
-void RunAnalysisJob(CModelData* model, const AnalysisSink& sink, std::stop_token stop)
+void RunAnalysisJob(CModelData* model, const AnalysisSink& sink, std::stop_token stop, IProgressOutput* steps)
 {
     if (!model || !model->AnalysisEngine) return;
+    if (model->Checker) model->Checker->SetStepOutput(steps);
     CAnalysis& engine = *model->AnalysisEngine;
     engine.ClearInterruptOnStart = false;
     engine.Interrupt = stop.stop_requested() ? 1 : 0;
@@ -44,4 +46,5 @@ void RunAnalysisJob(CModelData* model, const AnalysisSink& sink, std::stop_token
         report(AnalysisFailureLine(std::current_exception()));
     }
     engine.ClearInterruptOnStart = true;
+    if (model->Checker) model->Checker->SetStepOutput(nullptr);
 }

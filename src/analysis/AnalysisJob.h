@@ -13,7 +13,10 @@
 
 class CModelData;
 
-void RunAnalysisJob(CModelData* model, const AnalysisSink& sink, std::stop_token stop);
+// steps, when given, receives the steps of the model checker's error run (see
+// CModelChecker::SetStepOutput) in order with the sink's lines.
+void RunAnalysisJob(CModelData* model, const AnalysisSink& sink, std::stop_token stop,
+                    IProgressOutput* steps = nullptr);
 
 // The line that reports a run that failed with the given exception: its own text
 // ("Error - " and what it says), so a solver failure is not mistaken for another.

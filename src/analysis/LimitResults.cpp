@@ -118,7 +118,7 @@ std::string LoadHistoryCaption(CModelData& model, int body, const StringList& gr
     return "Limit Load History, Member Group " + group->MemberGroup;
 }
 
-std::string LoadHistoryPointCaption(bool forces, const GraphPoint* point)
+std::string LoadHistoryPointCaption(bool forces, const LimitGraphPoint* point)
 {
     if (!point) return "Load History";
     return Format(forces ? "Load History (Load Factor = %f, Force = %f)"
@@ -150,7 +150,7 @@ const CMember* FirstMember(const CMemberGroup& group)
 }
 
 // The branch of a curve of (displacement, load) points for one side.
-void AddBranch(std::vector<GraphPoint>& out, double displacement, double load, bool tension)
+void AddBranch(std::vector<LimitGraphPoint>& out, double displacement, double load, bool tension)
 {
     if (tension) {
         if (displacement >= 0.0) out.push_back({displacement, load});
@@ -188,9 +188,9 @@ void ComputeShorteningCurve(int shapeClass, double area, double slenderness, dou
     for (int k = 0; k < 19; ++k) forces[k] += capacity - peak;
 }
 
-std::vector<GraphPoint> AnalyticShorteningCurve(const CMemberGroup& group)
+std::vector<LimitGraphPoint> AnalyticShorteningCurve(const CMemberGroup& group)
 {
-    std::vector<GraphPoint> points;
+    std::vector<LimitGraphPoint> points;
     const CMember* first = FirstMember(group);
     if (!first || !group.Section || !group.Capacity) return points;
     const int shapeClass = LimitShapeClass(group.Section->ShapeType);
@@ -227,9 +227,9 @@ int CommonCurveNumber(const std::vector<int>& numbers)
     return n;
 }
 
-std::vector<GraphPoint> LimitCurveForGroup(CMemberGroup& group, int curve, bool tension)
+std::vector<LimitGraphPoint> LimitCurveForGroup(CMemberGroup& group, int curve, bool tension)
 {
-    std::vector<GraphPoint> points;
+    std::vector<LimitGraphPoint> points;
     if (curve == 0) return points;
     const CCapacity* capacity = group.Capacity;
     if (curve == group.LimitCurve) {
@@ -263,9 +263,9 @@ std::vector<GraphPoint> LimitCurveForGroup(CMemberGroup& group, int curve, bool 
     return points;
 }
 
-std::vector<GraphPoint> LimitAnalysisPoints(CModelData& model, int body, const std::string& groupLine, bool tension)
+std::vector<LimitGraphPoint> LimitAnalysisPoints(CModelData& model, int body, const std::string& groupLine, bool tension)
 {
-    std::vector<GraphPoint> points;
+    std::vector<LimitGraphPoint> points;
     if (!model.AnalysisComplete || !model.Limit) return points;
     CBody* selected = model.GetBody(body);
     CConfig* config = model.GetComponentConfigurationConfig(model.Config);
@@ -289,9 +289,9 @@ std::vector<GraphPoint> LimitAnalysisPoints(CModelData& model, int body, const s
     return points;
 }
 
-std::vector<GraphPoint> CVAHistogramOutline(CRandom& random, int set)
+std::vector<LimitGraphPoint> CVAHistogramOutline(CRandom& random, int set)
 {
-    std::vector<GraphPoint> points;
+    std::vector<LimitGraphPoint> points;
     random.ReadRandomData();
     if (set < 1 || set > random.GetSetCount()) return points;
     const std::uint16_t n = static_cast<std::uint16_t>(set);

@@ -34,15 +34,15 @@ CVASummary SummarizeCVARuns(const std::vector<std::unique_ptr<CVACLFInfo>>& runs
 
 // ---- curves
 
-struct GraphPoint {
+struct LimitGraphPoint {
     double x = 0.0;
     double y = 0.0;
-    bool operator==(const GraphPoint&) const = default;
+    bool operator==(const LimitGraphPoint&) const = default;
 };
 
 struct GraphCurve {
     int Number = 0; // 1, 2, ... in drawing order
-    std::vector<GraphPoint> Points;
+    std::vector<LimitGraphPoint> Points;
 };
 
 // ---- load history window
@@ -67,7 +67,7 @@ std::vector<GraphCurve> LoadHistoryJointCurves(CModelData& model, int body, cons
 std::string LoadHistoryCaption(CModelData& model, int body, const StringList& groupLines, const std::string& current);
 // The caption while the pointer is over a point (forces or displacements),
 // and "Load History" without a point.
-std::string LoadHistoryPointCaption(bool forces, const GraphPoint* point);
+std::string LoadHistoryPointCaption(bool forces, const LimitGraphPoint* point);
 
 // ---- limit curve and CVA curve dialogs
 
@@ -80,17 +80,17 @@ void ComputeShorteningCurve(int shapeClass, double area, double slenderness, dou
 // The analytic curve of a group as (shortening in inches, compression force):
 // (0, 0) and 19 points; empty for a group without members, section of a class
 // above or capacity.
-std::vector<GraphPoint> AnalyticShorteningCurve(const CMemberGroup& group);
+std::vector<LimitGraphPoint> AnalyticShorteningCurve(const CMemberGroup& group);
 // The curve number common to groups (0 = none, -1 = mixed); groups given by
 // their numbers, 0 for a group without one.
 int CommonCurveNumber(const std::vector<int>& numbers);
 // Curve `curve` drawn for a group: its own scaled limit curve when that is its
 // curve, else catalogue curve `curve` scaled to the group's capacity; the
 // compression branch as (shortening, compression) or the tension branch.
-std::vector<GraphPoint> LimitCurveForGroup(CMemberGroup& group, int curve, bool tension);
+std::vector<LimitGraphPoint> LimitCurveForGroup(CMemberGroup& group, int curve, bool tension);
 // The members' (|deformation|, |axial force|) of the last limit analysis for
 // the selected body's group with that record line, on one side.
-std::vector<GraphPoint> LimitAnalysisPoints(CModelData& model, int body, const std::string& groupLine, bool tension);
+std::vector<LimitGraphPoint> LimitAnalysisPoints(CModelData& model, int body, const std::string& groupLine, bool tension);
 // The outline of the 15 histogram bars of a data set: four points per bar; empty
 // for a set number out of range.
-std::vector<GraphPoint> CVAHistogramOutline(CRandom& random, int set);
+std::vector<LimitGraphPoint> CVAHistogramOutline(CRandom& random, int set);

@@ -58,10 +58,10 @@ void CDisplacementData::WriteReport(std::string& out, int loadCase) const
         if (position == 0) continue;
         const int first = dof_ * (position - 1) + 1;
         if (first + dof_ - 1 >= rows_) continue;
-        std::string line = FormatColumnInt(8, "%d", static_cast<long>(j));
+        AppendColumnInt(out, 8, static_cast<long>(j));
         for (int k = 0; k < dof_; ++k)
-            line += FormatColumnReal(15, "%.5f", values_[static_cast<std::size_t>((first + k) * columns_ + loadCase)]);
-        out += line + "\n";
+            AppendColumnReal(out, 15, 5, values_[static_cast<std::size_t>((first + k) * columns_ + loadCase)]);
+        out += '\n';
     }
 }
 

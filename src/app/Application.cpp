@@ -54,13 +54,15 @@ std::vector<ProgressLine> CApplication::FileErrorLines(const ModelFileCheckResul
     return lines;
 }
 
-bool CApplication::RunAnalysis(AnalysisSink sink)
+bool CApplication::RunAnalysis(AnalysisSink sink, IProgressOutput* steps)
 {
     if (IsStopping()) return false;
     StopWorkers();
     CModelData* model = &document_->Model();
-    return analysis_.Start(
-        [model, sink = std::move(sink)](std::stop_token stop) { RunAnalysisJob(model, sink, std::move(stop)); });
+    stepsRouted_ = steps != nullptr;
+    return analysis_.Start([model, sink = std::move(sink), steps](std::stop_token stop) {
+        RunAnalysisJob(model, sink, std::move(stop), steps);
+    });
 }
 
 bool CApplication::HasAnalysisResults() const
@@ -96,7 +98,12 @@ bool CApplication::RunChecker(IProgressOutput* output)
     if (IsStopping()) return false;
     StopWorkers();
     CModelChecker* checker = document_->Model().Checker.get();
-    return checker_.Start([checker, output](std::stop_token stop) { checker->RunOnWorker(output, std::move(stop)); });
+    stepsRouted_ = output != nullptr;
+    return checker_.Start([checker, output](std::stop_token stop) {
+        checker->SetStepOutput(output);
+        checker->RunOnWorker(output, std::move(stop));
+        checker->SetStepOutput(nullptr);
+    });
 }
 
 bool CApplication::StopChecker() { return checker_.Stop(); }

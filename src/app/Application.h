@@ -51,7 +51,9 @@ public:
     // ---- the analysis
     // Starts an analysis of the document's model; sink receives its lines on the
     // worker thread. False when no run could start (a stop is still waiting).
-    bool RunAnalysis(AnalysisSink sink);
+    // steps (may be null; must live until the run ends or is stopped) receives
+    // the model checker's steps in order with the lines.
+    bool RunAnalysis(AnalysisSink sink, IProgressOutput* steps = nullptr);
     // Runs one analysis and returns when it has ended, for the design tools,
     // which read the results afterwards. The update events still waiting are
     // delivered first; start begins the run (the analysis pane's own start;
@@ -78,6 +80,9 @@ public:
     bool IsCheckerRunning() const { return checker_.IsRunning(); }
 
     void StopWorkers();
+    // The last run started gives the checker's steps to an output of its own
+    // (so the pane ignores EVENT_CHECKERPROGRESS).
+    bool StepsRouted() const { return stepsRouted_; }
     // A stop is waiting for a worker: every command is disabled meanwhile.
     bool IsStopping() const { return analysis_.IsStopping() || checker_.IsStopping(); }
 
@@ -98,4 +103,5 @@ private:
     CWorker analysis_;
     CWorker checker_;
     CUpdateManager updates_;
+    bool stepsRouted_ = false;
 };

@@ -68,7 +68,7 @@ bool CColorListModel::TakePosted()
     const std::vector<ProgressLine> lines = inbox_.Take();
     for (const ProgressLine& line : lines) {
         if (static_cast<int>(line.Level) == kClearMarker) ClearAll();
-        else AddLine(line.Text, ColourOf(line.Colour), static_cast<int>(line.Level));
+        else AddLine(line.Text, LineColourRef(line.Colour), static_cast<int>(line.Level));
     }
     return !lines.empty();
 }

@@ -29,6 +29,16 @@ struct ColorListLine {
 class CColorListModel : public IProgressOutput {
 public:
     static ColorRef ColourOf(LineColour colour);
+    // The colours posted red and blue lines are shown in (ColourOf's unless set).
+    void SetLineColours(ColorRef red, ColorRef blue)
+    {
+        red_ = red;
+        blue_ = blue;
+    }
+    ColorRef LineColourRef(LineColour colour) const
+    {
+        return colour == LineColour::Red ? red_ : colour == LineColour::Blue ? blue_ : ColourOf(colour);
+    }
 
     // Keeps the line and shows it when its level allows. The index of the shown
     // line; 0 when it is kept but not shown because of its level.
@@ -65,5 +75,7 @@ private:
     int displayLevel_ = 1;
     int extent_ = 0;
     int charWidth_ = 8;
+    ColorRef red_ = ColourOf(LineColour::Red);
+    ColorRef blue_ = ColourOf(LineColour::Blue);
     CLineInbox<ProgressLine> inbox_;
 };

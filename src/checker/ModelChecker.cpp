@@ -175,6 +175,10 @@ void CModelChecker::RunErrorSteps()
 {
     bool completed = true;
     for (int step = 1; step <= 6 && completed; ++step) {
+        if (stepOutput_) {
+            stepOutput_->Clear();
+            stepOutput_->AddLine(ProgressLine{GetCheckerProgressText(-step), OutputLevel::Minimum, LineColour::Black});
+        }
         RaiseUpdateEvent(EVENT_CHECKERPROGRESS, -step);
         switch (step) {
         case 1: CheckForErrors_ModelingInformation(); break;

@@ -77,6 +77,12 @@ public:
     // checker worker; a stop request on the token ends it early, leaving only the
     // lines sent so far, and the checks then run again on the next request.
     void RunOnWorker(IProgressOutput* output, std::stop_token stop);
+    // Where the steps of the error run also go, as a cleared list with the
+    // step's text, in order with the run's other lines (null: nowhere). Each
+    // step is raised as EVENT_CHECKERPROGRESS as well; a pane that receives the
+    // steps here ignores the posted event, which may arrive late. Set and
+    // cleared by the worker job around its run.
+    void SetStepOutput(IProgressOutput* output) { stepOutput_ = output; }
 
     // ---- the check steps (each reports through Report)
     void CheckForErrors_ModelingInformation();
@@ -138,6 +144,7 @@ private:
 
     // The stop request of the worker run under way; none outside RunOnWorker.
     std::stop_token workerStop_;
+    IProgressOutput* stepOutput_ = nullptr;
 };
 
 // The steps of the error run, raised as the parameter of EVENT_CHECKERPROGRESS

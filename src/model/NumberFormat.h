@@ -11,3 +11,10 @@ std::string FormatColumnText(int width, const std::string& format, const std::st
 // "%5d"): conversions without a length modifier are read as long, so "%d" and
 // "%ld" both print the value whole.
 std::string FormatInteger(const std::string& format, long value);
+
+// The same columns appended to a line under construction, without a string of
+// their own: "%.Nf" (decimals 0 to 9), "%d" and "%s". The text is exactly what
+// the Format functions above give.
+void AppendColumnReal(std::string& out, int width, int decimals, double value);
+void AppendColumnInt(std::string& out, int width, long value);
+void AppendColumnText(std::string& out, int width, const std::string& value);

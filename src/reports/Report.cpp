@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <exception>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,15 +47,25 @@ void CReport::PostProgressFormat(const char* format, ...)
 void CReport::WriteString(const std::string& text)
 {
     if (!file_) return;
-    std::size_t start = 0;
-    bool ok = true;
-    while (ok && start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        const std::size_t stop = end == std::string::npos ? text.size() : end;
-        if (stop > start) ok = std::fwrite(text.data() + start, 1, stop - start, file_) == stop - start;
-        if (ok && end != std::string::npos) ok = std::fwrite("\r\n", 1, 2, file_) == 2;
-        start = stop + (end == std::string::npos ? 0 : 1);
+    // Lines go into the report's own buffer with every "\n" turned into CR LF,
+    // and the buffer to the file in large blocks.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        const char* stop = newline ? newline : end;
+        pending_.append(at, stop);
+        if (newline) pending_.append("\r\n", 2);
+        at = newline ? newline + 1 : end;
     }
+    if (pending_.size() >= kFlushSize) FlushPending();
+}
+
+void CReport::FlushPending()
+{
+    if (!file_ || pending_.empty()) return;
+    const bool ok = std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size();
+    pending_.clear();
     // A full disk must not pass for a complete report.
     if (!ok) throw CQuarbError("Report creation failed - could not write the report file.");
 }
@@ -68,6 +79,7 @@ void CReport::CreateReport(IReportSink* progress)
 {
     progress_ = progress;
     configurationsBuilt_ = false;
+    summaryRows_.reset();
     // The failure lines; a sink that fails here has nowhere left to report to.
     const auto fail = [this](const std::vector<std::string>& lines) {
         try {
@@ -138,6 +150,7 @@ bool CReport::OpenFile()
         if (AskMessage(question, MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes) return false;
     }
     buffer_.resize(1 << 20);
+    pending_.reserve(kFlushSize + (kFlushSize >> 2));
     std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
     return true;
 }
@@ -145,11 +158,18 @@ bool CReport::OpenFile()
 bool CReport::CloseFile()
 {
     if (!file_) return true;
+    bool ok = true;
+    try {
+        FlushPending();
+    } catch (const CQuarbError&) {
+        ok = false;
+    }
     std::FILE* file = file_;
     file_ = nullptr;
-    const bool ok = std::fclose(file) == 0;
+    ok = std::fclose(file) == 0 && ok;
     buffer_.clear();
     buffer_.shrink_to_fit();
+    std::string().swap(pending_);
     return ok;
 }
 
@@ -217,15 +237,3 @@ void CReport::CreateLimitPerformanceCurvesBlock()
     WriteString("\n");
     WriteString("   Curve  T/C  Deflection      Load                 Curve  T/C  Deflection      Load\n");
 }
-
-// The result sections keep their places in the order; they write nothing until
-// the results are reported.
-void CReport::CreateDisplacementsReport() {}
-void CReport::CreateMemberForceReport() {}
-void CReport::CreateLimitMemberForceReport() {}
-void CReport::CreateArtRestraintReport() {}
-void CReport::CreateReactionsReport() {}
-void CReport::CreateFootingReport() {}
-void CReport::CreateEquilibriumReport() {}
-void CReport::CreateMemberSummaryReport() {}
-void CReport::CreateSummaryReport() {}

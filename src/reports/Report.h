@@ -19,11 +19,14 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CModelData;
 class CConfig;
+class CComponentConfiguration;
+struct SummaryReportDataStruct;
 
 // Receives a report's progress lines in order, on the report's thread, and
 // once, last, the end of the run.
@@ -78,6 +81,18 @@ inline constexpr const char* kReportVersionText = "QUARB Version 9.1";
 inline constexpr const char* kReportViewerSection = "Report Generation";
 inline constexpr const char* kReportViewerValue = "TextViewer";
 inline constexpr const char* kReportViewerDefault = "notepad.exe";
+
+// Rules of the summary sections. A ratio whose capacity is 0 or less: 99.999
+// when the force is above 0, else 0.
+double SummaryRatio(double force, double capacity);
+// Shear value (kips) of one bolt of that diameter (inches), 0 for a diameter
+// outside the table.
+double BoltShearValue(double diameter);
+// Bolts needed for the force: 0 for a bolt size below 0 (no bolts), 99 when the
+// shape, the material or the per-bolt capacity does not allow the estimate; a
+// bolt size of 0 takes the default.
+int BoltsRequired(double boltSize, double defaultBoltSize, int shapeType, double fu, double fy, double thickness,
+                  double force);
 
 // The number of positions in the section order.
 inline constexpr int kReportPositionCount = 25;
@@ -159,11 +174,21 @@ private:
     void EnsureConfigurations();
     // The configuration of component configuration n; null when it cannot be built.
     CConfig* ComponentConfig(int n);
+    // Component configuration n for a result section; when it cannot be had,
+    // shows the section's message and sets end.
+    CComponentConfiguration* ResultRecord(int n, const char* operation, bool& end);
     void LimitLoadsSection(bool incremented);
+    // The member summary rows of this run, gathered once for both summary sections.
+    const std::vector<SummaryReportDataStruct>& SummaryRows();
+    std::shared_ptr<std::vector<SummaryReportDataStruct>> summaryRows_;
 
     std::atomic<bool> cancel_{false};
     IReportSink* progress_ = nullptr;
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
+    // Text written but not yet handed to the file, CR LF already in place.
+    std::string pending_;
+    static constexpr std::size_t kFlushSize = 1 << 20;
+    void FlushPending();
     bool configurationsBuilt_ = false;
 };

@@ -38,7 +38,10 @@ std::string MemberRow(const CMember& member, bool withTemp)
 
 std::string DetailLine(const char* caption, double value)
 {
-    return std::string(caption) + FormatColumnReal(18, "%.15g", value) + "\n";
+    std::string line(caption);
+    line += FormatColumnReal(18, "%.15g", value);
+    line += '\n';
+    return line;
 }
 
 std::string JointsOnMemberLine(const CMember& member)
@@ -49,7 +52,7 @@ std::string JointsOnMemberLine(const CMember& member)
     for (const CJoint* joint : member.JointsOnMember->Joints) {
         if (!joint) continue;
         if (!first) line += ", ";
-        line += Format("%d", joint->Joint);
+        AppendColumnInt(line, -1, joint->Joint);
         first = false;
     }
     return line + "\n";

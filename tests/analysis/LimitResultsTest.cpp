@@ -47,7 +47,7 @@ TEST(LimitResults, LoadHistoryCurvesOfGroupsAndJoints)
     ASSERT_EQ(members[1].Points.size(), a->LimitHistory->size());
     for (std::size_t i = 0; i < members[1].Points.size(); ++i)
         EXPECT_EQ(members[1].Points[i],
-                  (GraphPoint{(*a->LimitHistory)[i].LoadFactor, (*a->LimitHistory)[i].AxialForce}));
+                  (LimitGraphPoint{(*a->LimitHistory)[i].LoadFactor, (*a->LimitHistory)[i].AxialForce}));
     EXPECT_LT(members[0].Points.back().y, 0.0); // B shortens
     // Another body, or a line the configuration does not hold, adds nothing.
     EXPECT_TRUE(LoadHistoryMemberCurves(model, 2, {f.GroupLine(1)}).empty());
@@ -75,7 +75,7 @@ TEST(LimitResults, LoadHistoryCurvesOfGroupsAndJoints)
     EXPECT_EQ(LoadHistoryCaption(model, 1, {f.GroupLine(1), f.GroupLine(2)}, "old"), "Limit Load History");
     EXPECT_EQ(LoadHistoryCaption(model, 1, {"Member Group = Z;"}, "old"), "old");
     EXPECT_EQ(LoadHistoryCaption(model, 9, {f.GroupLine(1)}, "old"), "Limit Load History");
-    const GraphPoint point{1.25, -3.5};
+    const LimitGraphPoint point{1.25, -3.5};
     EXPECT_EQ(LoadHistoryPointCaption(true, &point), "Load History (Load Factor = 1.250000, Force = -3.500000)");
     EXPECT_EQ(LoadHistoryPointCaption(false, &point),
               "Load History (Load Factor = 1.250000, Displacement = -3.500000)");
@@ -117,7 +117,7 @@ TEST(LimitResults, LimitCurveDialogCurvesOfAGroup)
     const auto compression = LimitCurveForGroup(a, 30, false);
     ASSERT_EQ(compression.size(), 3u); // the points at and below zero displacement
     EXPECT_EQ(compression.front().y, 50.0);
-    EXPECT_EQ(compression[2], (GraphPoint{0.0, -0.0}));
+    EXPECT_EQ(compression[2], (LimitGraphPoint{0.0, -0.0}));
     const auto tension = LimitCurveForGroup(a, 30, true);
     ASSERT_EQ(tension.size(), 3u);
     EXPECT_EQ(tension[1].y, 60.0);
@@ -127,15 +127,15 @@ TEST(LimitResults, LimitCurveDialogCurvesOfAGroup)
     // Another catalogue curve, scaled to the same capacity.
     const auto other = LimitCurveForGroup(a, 3, true);
     ASSERT_FALSE(other.empty());
-    for (const GraphPoint& p : other) EXPECT_GE(p.x, 0.0);
+    for (const LimitGraphPoint& p : other) EXPECT_GE(p.x, 0.0);
     EXPECT_TRUE(LimitCurveForGroup(a, 0, true).empty());
 
     // The analytic curve starts at the origin and peaks at the compression capacity.
     const auto analytic = AnalyticShorteningCurve(a);
     ASSERT_EQ(analytic.size(), 20u);
-    EXPECT_EQ(analytic[0], (GraphPoint{0.0, 0.0}));
+    EXPECT_EQ(analytic[0], (LimitGraphPoint{0.0, 0.0}));
     double peak = 0.0;
-    for (const GraphPoint& p : analytic) peak = std::max(peak, p.y);
+    for (const LimitGraphPoint& p : analytic) peak = std::max(peak, p.y);
     EXPECT_NEAR(peak, 50.0, 1e-9);
 
     // The members' points of the limit analysis: B on the compression side.

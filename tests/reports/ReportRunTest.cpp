@@ -87,8 +87,16 @@ TEST(ReportRun, EverySectionRunsInTheFixedOrder)
     append({"Limit Constant Loads - Configuration 1, Load case LC1",
             "Limit Incremented Loads - Configuration 1, Load case LC1",
             "Limit Member Performance Curves - Normalized Axial Load vs Deflection", "Analysis Log"});
+    // Configuration 3 cannot be built: each result section shows its message and ends there.
+    append(Expand("Joint Displacements - Configuration %d", 2));
+    append(Expand("Member Forces - Configuration %d", 2));
+    append({"Limit Member Force / Deflection"});
+    append(Expand("Translational Restraint Forces - Configuration %d", 2));
+    append(Expand("Reactions - Configuration %d", 2));
+    append(Expand("Footing Loads - Configuration %d", 2));
+    append(Expand("Equilibrium - Configuration %d", 2));
     append(Expand("Member Capacities - Configuration %d", 3));
-    append({"Report file creation complete."});
+    append({"Member Summary Report", "Summary Report", "Report file creation complete."});
     EXPECT_EQ(sink.Lines(), expected);
 
     // The text follows the same order, whatever the order of the flags' fields.

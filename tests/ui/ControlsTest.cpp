@@ -6,6 +6,8 @@
 #include "app/ui/controls/SmallControls.h"
 #include "support/FakeServices.h"
 
+#include "WindowTests.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -147,6 +149,24 @@ TEST_F(ControlsTest, ColorListFollowsNewLinesOnlyWhileTheUserStaysAtTheBottom)
     for (int i = 0; i < 30; ++i) list->AddLine("kept", 0, true, 1);
     Settle();
     EXPECT_EQ(list->TopRow(), kept);
+
+    // The scroll to a followed line waits for the events. Lines added meanwhile
+    // with the position kept are not scrolled to, and a view moved before then
+    // stays where it was put.
+    list->EnsureVisible(list->GetItemCount() - 1);
+    Settle();
+    list->AddLine("followed again", 0, false, 1);
+    const long followed = list->GetItemCount() - 1;
+    for (int i = 0; i < 30; ++i) list->AddLine("kept", 0, true, 1);
+    Settle();
+    EXPECT_TRUE(list->IsVisible(followed));
+    EXPECT_FALSE(list->IsVisible(list->GetItemCount() - 1));
+    list->EnsureVisible(list->GetItemCount() - 1);
+    Settle();
+    list->AddLine("then moved", 0, false, 1);
+    list->EnsureVisible(0);
+    Settle();
+    EXPECT_LT(list->TopRow(), 10);
 }
 
 TEST_F(ControlsTest, ColorListTakesLinesFromAWorkerAndSwallowsTheDoubleClick)
@@ -230,6 +250,36 @@ TEST_F(ControlsTest, QuickListAsksItsOwnerForEveryCellAndKeepsSelectionsInRange)
     EXPECT_TRUE(list->IsVisible(30));
 }
 
+TEST_F(ControlsTest, QuickListReportsClicksOnCellsOnly)
+{
+    auto* list = Put(new CQuickList(panel_));
+    list->AppendColumn("Label", wxLIST_FORMAT_LEFT, 120);
+    list->AppendColumn("Value", wxLIST_FORMAT_LEFT, 120);
+    list->onGetCell = [](QuickListCell& cell) { cell.text = "x"; };
+    list->SetItemCount(3);
+    Settle();
+    std::vector<std::pair<int, int>> clicks;
+    list->onClick = [&](int row, int column) { clicks.emplace_back(row, column); };
+    auto click = [&](const wxPoint& at) {
+        wxMouseEvent down(wxEVT_LEFT_DOWN);
+        down.SetPosition(at);
+        down.SetEventObject(list->RowsWindow());
+        list->RowsWindow()->GetEventHandler()->ProcessEvent(down);
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.SetPosition(at);
+        up.SetEventObject(list->RowsWindow());
+        list->RowsWindow()->GetEventHandler()->ProcessEvent(up);
+        Settle();
+    };
+    wxRect cell;
+    ASSERT_TRUE(list->GetCellRect(2, 1, cell));
+    cell.Offset(-list->RowsOffset());
+    click(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+    // Beside the last row: no cell, no click.
+    click(wxPoint(cell.x + 5, cell.GetBottom() + 3 * cell.height));
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{2, 1}}));
+}
+
 TEST_F(ControlsTest, QuickListPaintsEachCellInItsOwnColours)
 {
     auto* list = Put(new CQuickList(panel_));
@@ -243,6 +293,10 @@ TEST_F(ControlsTest, QuickListPaintsEachCellInItsOwnColours)
     wxRect first, second;
     ASSERT_TRUE(list->GetCellRect(1, 0, first));
     ASSERT_TRUE(list->GetCellRect(1, 1, second));
+    // Painted in the rows' window, below the header.
+    EXPECT_GT(list->RowsOffset().y, 0);
+    first.Offset(-list->RowsOffset());
+    second.Offset(-list->RowsOffset());
     const wxImage image = Paint(list);
     EXPECT_GT(CountPixels(image, second, wxColour(255, 0, 0)), second.width * second.height / 2);
     EXPECT_EQ(CountPixels(image, first, wxColour(255, 0, 0)), 0);
@@ -286,8 +340,11 @@ TEST_F(ListDlgTest, SingleSelectionOutsideTheListGivesNothingAndAChoiceItsText)
     EXPECT_EQ(dialog.selectedIndex, -1);
     EXPECT_EQ(dialog.selectedText, "");
 
+    // A double click on an entry acts as OK.
     dialog.SingleList()->SetSelection(1);
-    dialog.AcceptSelection();
+    wxCommandEvent twice(wxEVT_LISTBOX_DCLICK, dialog.SingleList()->GetId());
+    twice.SetEventObject(dialog.SingleList());
+    dialog.SingleList()->GetEventHandler()->ProcessEvent(twice);
     EXPECT_EQ(dialog.selectedIndex, 1);
     EXPECT_EQ(dialog.selectedText, "Config 2");
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
@@ -374,15 +431,38 @@ TEST_F(ControlsTest, LockedEditTakesNoTypingButKeepsItsCaretKeys)
     };
     for (const Key& key : keys) EXPECT_EQ(CLockedEdit::PassesKey(key.code, key.modifiers), key.passes) << key.code;
 
+    // Real keys from the display. With no window manager the keyboard goes to the
+    // window under the pointer, and only once the server has mapped it, which on a
+    // busy machine takes a while: the keys the edit hears are counted and waited
+    // for, so that an unchanged text means the typing was refused, not lost.
     auto* edit = Put(new CLockedEdit(panel_, wxID_ANY, "line one", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE));
+    int heard = 0;
+    edit->Bind(wxEVT_KEY_DOWN, [&](wxKeyEvent& e) {
+        ++heard;
+        e.Skip();
+    });
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(WaitUntil([&] { return edit->IsShownOnScreen(); }));
+    sim.MouseMove(edit->GetScreenRect().GetPosition() + wxPoint(5, 5));
     edit->SetFocus();
     edit->SetInsertionPointEnd();
-    Settle();
-    wxUIActionSimulator sim;
+    bool reached = false;
+    for (int attempt = 0; attempt < 60 && !reached; ++attempt) {
+        sim.Char(WXK_END); // a caret key: harmless however often it arrives
+        reached = WaitUntil([&] { return heard > 0; }, 0.5);
+    }
+    ASSERT_TRUE(reached) << "the edit never heard a key";
+    WaitUntil([] { return false; }, 0.1); // late copies of the probe
+    const int before = heard;
     sim.Text("xyz");
     sim.Char(WXK_BACK);
-    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return heard >= before + 4; }));
     EXPECT_EQ(edit->GetValue(), "line one");
+    // A caret key still moves the caret.
+    EXPECT_EQ(edit->GetInsertionPoint(), 8);
+    sim.Char(WXK_LEFT);
+    ASSERT_TRUE(WaitUntil([&] { return heard >= before + 5; }));
+    EXPECT_TRUE(WaitUntil([&] { return edit->GetInsertionPoint() == 7; }, 5));
 }
 
 TEST_F(ControlsTest, ListBoxExtentAndThePumpThatRunsNoPostedWork)

@@ -6,6 +6,7 @@
 #include "model/ReferenceData.h"
 #include "support/FakeServices.h"
 
+#include "WindowTests.h"
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -140,6 +141,7 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new wxApp());
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();
+    FailOnWxAssertions();
     wxInitAllImageHandlers();
     LoadReferenceData();
     const int result = RUN_ALL_TESTS();

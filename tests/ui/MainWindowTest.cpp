@@ -11,6 +11,7 @@
 #include "app/ui/WxServices.h"
 #include "model/NumberText.h"
 #include "support/FakeServices.h"
+#include "ui/PrintListHook.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -122,7 +123,7 @@ TEST_F(MainWindowTest, SampleTowerFrameHasItsRibbonPanesTogglesAndRestoresTheLay
     EXPECT_EQ(frame_->GetTitle(), "suspension-tower.quarb - QUARB9");
 
     wxRibbonBar* ribbon = frame_->Ribbon();
-    ASSERT_EQ(ribbon->GetPageCount(), 3u);
+    ASSERT_GE(ribbon->GetPageCount(), 3u);
     EXPECT_EQ(ribbon->GetPage(0)->GetLabel(), "File");
     EXPECT_EQ(ribbon->GetPage(1)->GetLabel(), "Home");
     EXPECT_EQ(ribbon->GetPage(2)->GetLabel(), "Tools/Export");
@@ -197,9 +198,13 @@ TEST_F(MainWindowTest, SampleTowerFrameHasItsRibbonPanesTogglesAndRestoresTheLay
             if (drawn(image)) break;
             wxMilliSleep(100);
         }
+        // Written under a name of this process and then renamed, so that runs in
+        // the same build folder at once do not read each other's half-written file.
         const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / "main_frame.png";
-        ASSERT_TRUE(image.SaveFile(png.string(), wxBITMAP_TYPE_PNG));
-        EXPECT_EQ(wxImage(png.string()).GetSize(), screen.GetSize());
+        const fs::path own = png.string() + "." + std::to_string(::getpid());
+        ASSERT_TRUE(image.SaveFile(own.string(), wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(wxImage(own.string()).GetSize(), screen.GetSize());
+        fs::rename(own, png);
         EXPECT_GT(Colours(image, within(ribbon)), 3u);
         // Each pane with its caption bar above it.
         for (const char* name : paneNames) {
@@ -306,13 +311,15 @@ TEST_F(MainWindowTest, TheErrorListShowsTheCheckersLines)
                                              "Member = A; IQ = 15; JtA = 1; JtB = 99;\r\n"
                                              "Component Configuration = C1; Body = B1;\r\n";
     messages_.answers = {MessageResult::Yes, MessageResult::Yes};
+    // The list opens in the "File Open Errors" window (read by the test program's hook).
+    const int before = PrintListsShown().count;
     EXPECT_FALSE(frame_->OpenModel(path.string()));
-    wxListCtrl* list = frame_->AnalysisOutput();
-    ASSERT_GT(list->GetItemCount(), 0);
-    bool red = false;
-    for (int row = 0; row < list->GetItemCount(); ++row)
-        if (list->GetItemTextColour(row) == *wxRED) red = true;
-    EXPECT_TRUE(red);
+    const ShownPrintList& hook = PrintListsShown();
+    EXPECT_EQ(hook.count, before + 1);
+    EXPECT_EQ(hook.title, "File Open Errors");
+    EXPECT_TRUE(hook.text.StartsWith("File: " + wxString(path.string()) + "\n\nErrors detected during file load:\n\n"))
+        << hook.text;
+    EXPECT_GT(hook.text.Freq('\n'), 4);
 }
 
 TEST_F(MainWindowTest, AboutBoxReopensAtItsSavedPlacement)

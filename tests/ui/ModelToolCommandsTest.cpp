@@ -10,6 +10,7 @@
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
 
+#include "WindowTests.h"
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/grid.h>
@@ -136,13 +137,15 @@ TEST_F(ModelToolCommandsTest, CancellingTheWaitLeavesTheCopyAndTheModel)
 {
     ASSERT_TRUE(frame_->OpenModel(model_.string()));
     // An editor that stays open until the test lets it go.
-    WriteEditor("i=0\nwhile [ ! -e \"$1.go\" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n");
+    WriteEditor("i=0\nwhile [ ! -e \"$1.go\" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n: > \"$1.gone\"\n");
     ScopedFakeMessages messages;
     const std::string original = frame_->Document().File().GetFileText();
     const std::string copy = frame_->Document().EditCopyPath();
     bool cancelled = false;
     wxTimer cancel;
+    // Looks for the waiting dialog until it is there, however long it takes to come.
     cancel.Bind(wxEVT_TIMER, [&cancelled](wxTimerEvent&) {
+        if (cancelled) return;
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* dialog = dynamic_cast<CEditAndWaitDlg*>(window); dialog && dialog->IsModal()) {
                 EXPECT_EQ(dialog->Wait(), EditWait::Process);
@@ -150,19 +153,21 @@ TEST_F(ModelToolCommandsTest, CancellingTheWaitLeavesTheCopyAndTheModel)
                 dialog->EndModal(wxID_CANCEL);
             }
     });
-    cancel.StartOnce(300);
+    cancel.Start(100);
     Watchdog();
     RunEditAndWait(frame_, frame_->Document());
     watchdog_.Stop();
+    cancel.Stop();
 
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(fs::exists(copy));
     EXPECT_TRUE(messages.fake.Texts().empty()) << "no reload question after Cancel";
     EXPECT_EQ(frame_->Document().File().GetFileText(), original);
     EXPECT_EQ(frame_->Document().UndoCount(), 0u);
-    // Lets the editor go; it looks for the file every 50 ms.
+    // Lets the editor go (it looks for the file every 50 ms) and waits until it
+    // has gone, before the test's folder is removed.
     std::ofstream(copy + ".go") << "";
-    wxMilliSleep(300);
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(copy + ".gone"); }));
 }
 
 TEST_F(ModelToolCommandsTest, TheRemapDialogKeepsARefusedLabelOpenAndRemembersItsColumns)

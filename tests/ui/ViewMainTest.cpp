@@ -22,6 +22,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace {
 
 class MainViewWindowTest : public ::testing::Test {
@@ -52,7 +54,7 @@ protected:
         wxImage image(rgb.width, rgb.height);
         std::copy(rgb.rgb.begin(), rgb.rgb.end(), image.GetData());
         const auto path = std::filesystem::temp_directory_path() /
-                          ("quarb_mainview_" +
+                          ("quarb_mainview_" + std::to_string(::getpid()) + "_" +
                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
         EXPECT_TRUE(image.SaveFile(path.string(), wxBITMAP_TYPE_PNG));
         wxImage loaded;

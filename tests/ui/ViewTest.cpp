@@ -4,6 +4,7 @@
 // the plot by the view's rules.
 #include "view/ui/View3d.h"
 
+#include "WindowTests.h"
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -13,6 +14,8 @@
 #include <wx/imagpng.h>
 
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace {
 
@@ -59,7 +62,7 @@ protected:
         std::copy(rgb.rgb.begin(), rgb.rgb.end(), image.GetData());
         // Through a PNG file, as a screenshot of the view would be kept.
         const auto path = std::filesystem::temp_directory_path() /
-                          ("quarb_view_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+                          ("quarb_view_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
         EXPECT_TRUE(image.SaveFile(path.string(), wxBITMAP_TYPE_PNG));
         wxImage loaded;
         EXPECT_TRUE(loaded.LoadFile(path.string(), wxBITMAP_TYPE_PNG));
@@ -261,6 +264,7 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new wxApp());
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();
+    FailOnWxAssertions();
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
     return result;

@@ -1,14 +1,22 @@
 #include "app/ui/MainFrame.h"
 
 #include "app/ui/AboutDlg.h"
+#include "app/ui/AnalysisPaneWnd.h"
+#include "app/ui/AnalysisRibbon.h"
+#include "app/ui/LimitToolWindows.h"
+#include "app/ui/controls/ColorListCtrl.h"
 #include "app/ui/MessageOptionsDlg.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
+#include "app/ui/Printing.h"
+#include "app/ui/ReorderModelDlg.h"
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
 #include "view/ui/DetailsWnd.h"
+#include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
+#include "reports/ui/ReportCommands.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -126,10 +134,14 @@ CMainFrame::CMainFrame(CWxServices& services)
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
     CreateStatusBar();
     UpdateTitle();
+    reportCommands_ = std::make_unique<CReportCommands>(*this, *app_);
 }
 
 CMainFrame::~CMainFrame()
 {
+    // The pane and the tool windows leave the application before it goes.
+    if (limitTools_) limitTools_->Close();
+    if (analysis_) analysis_->ClosePane();
     StopWorkers();
     // The view outlives the document by a moment: it lets go of the model first.
     if (view_) view_->State().SetModel(nullptr);
@@ -155,6 +167,7 @@ void CMainFrame::BuildRibbon()
     documents->AddButton(wxID_SAVEAS, "Save As...", Icon(wxART_FILE_SAVE_AS));
     documents->AddDropdownButton(ID_RECENT_DOCUMENTS, "Recent Documents", Icon(wxART_FOLDER_OPEN));
     auto* print = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Print"));
+    AddPrintCommands(this, print, [this] { return view_; });
     print->AddButton(wxID_PRINT_SETUP, "Print Setup", Icon(wxART_PRINT));
     auto* help = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Help"));
     help->AddButton(ID_USERSGUIDE, "Users Guide", Icon(wxART_HELP_BOOK));
@@ -172,7 +185,11 @@ void CMainFrame::BuildRibbon()
     analysis->AddButton(ID_RUN_ANALYSIS, "Run Analysis", Icon(wxART_GO_FORWARD));
     analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", Icon(wxART_CROSS_MARK));
     analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
+    AddReportButtons(analysis);
     AddModelToolsPanel(tools, *this);
+    AddReorderModelButton(tools, *this);
+    AddExportPanel(tools, this, [this] { return view_; });
+    AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.
@@ -196,16 +213,15 @@ void CMainFrame::BuildRibbon()
             app_->Save(app_->PathName());
     });
     on(wxID_SAVEAS, [this] { SaveAs(); });
-    on(wxID_PRINT_SETUP, [this] {
-        wxPageSetupDialog dialog(this);
-        dialog.ShowModal();
-    });
+    on(wxID_PRINT_SETUP, [this] { ShowPrintSetup(this); });
     on(ID_USERSGUIDE, [this] { ShowUsersGuide(); });
     on(wxID_ABOUT, [this] { ShowAbout(); });
     on(wxID_EXIT, [this] { Close(); });
     on(ID_BUTTON_RESTOREWINDOWPOSITIONS3, [this] { RestoreWindowPositions(); });
     on(ID_RUN_ANALYSIS, [this] { RunAnalysis(); });
-    on(ID_STOP_ANALYSIS, [this] { app_->StopAnalysis(); });
+    on(ID_STOP_ANALYSIS, [this] {
+        if (analysis_) analysis_->StopAnalysis();
+    });
     on(ID_RUN_MODEL_CHECKER, [this] { RunModelChecker(); });
     BindPlotOptionsCommands(this, [this] { return view_; });
     for (const PaneSpec& pane : kPanes) {
@@ -241,30 +257,16 @@ void CMainFrame::BuildPanes()
     editSizer->Add(tree_, 1, wxEXPAND);
     editSizer->Add(lines_, 1, wxEXPAND);
     edit->SetSizer(editSizer);
+    // Until the edit pane answers, the tree and its lines are the selection the limit tools follow.
+    selection_ = std::make_unique<CTreeLinesSelection>(*app_, tree_, lines_, [this] { return SelectedNode(); });
+    limitTools_ = std::make_unique<CLimitTools>(this, *app_, [this]() -> IEditPaneSelection* { return selection_.get(); });
     view_ = new CMainView(this);
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
     details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(1155, mode); };
 
-    auto* analysis = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
-    auto* analysisTools = new wxToolBar(analysis, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
-    analysisTools->AddTool(ID_RUN_ANALYSIS, "Run Analysis", wxArtProvider::GetBitmap(wxART_GO_FORWARD, wxART_TOOLBAR),
-                           "Run Analysis");
-    analysisTools->AddTool(ID_STOP_ANALYSIS, "Stop Analysis", wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_TOOLBAR),
-                           "Stop Analysis");
-    analysisTools->AddTool(ID_RUN_MODEL_CHECKER, "Run Model Checker",
-                           wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_TOOLBAR), "Run Model Checker");
-    analysisTools->Realize();
-    output_ = MakeList(analysis, "Output");
-    auto* analysisSizer = new wxBoxSizer(wxVERTICAL);
-    analysisSizer->Add(analysisTools, 0, wxEXPAND);
-    analysisSizer->Add(output_, 1, wxEXPAND);
-    analysis->SetSizer(analysisSizer);
-    analysisTools->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) {
-        if (e.GetId() == ID_RUN_ANALYSIS) RunAnalysis();
-        if (e.GetId() == ID_STOP_ANALYSIS) app_->StopAnalysis();
-        if (e.GetId() == ID_RUN_MODEL_CHECKER) RunModelChecker();
-    });
+    analysis_ = new CAnalysisWnd(this, *app_);
+    auto* analysis = analysis_;
 
     auto* debug = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
     auto* debugTools = new wxToolBar(debug, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
@@ -460,10 +462,7 @@ bool CMainFrame::OpenModel(const wxString& path)
     UpdateTitle();
     view_->modelPath = ToCore(path);
     ShowModelInView();
-    if (check.showErrorList) {
-        output_->DeleteAllItems();
-        for (const ProgressLine& line : CApplication::FileErrorLines(check)) AddOutputLine(line);
-    }
+    if (check.showErrorList) ShowFileOpenErrors(this, check.errorListLines);
     return check.passed;
 }
 
@@ -509,37 +508,18 @@ void CMainFrame::ShowLines(const ModelTreeNode& node)
     SetStatusText(wxString::Format("%ld lines", row));
 }
 
-void CMainFrame::AddOutputLine(const ProgressLine& line)
-{
-    const long row = output_->GetItemCount();
-    output_->InsertItem(row, FromCore(line.Text));
-    if (line.Colour == LineColour::Red) output_->SetItemTextColour(row, *wxRED);
-    if (line.Colour == LineColour::Blue) output_->SetItemTextColour(row, *wxBLUE);
-    output_->EnsureVisible(row);
-}
+void CMainFrame::RunAnalysis() { analysis_->RunAnalysis(); }
 
-void CMainFrame::RunAnalysis()
-{
-    StopWorkers();
-    output_->DeleteAllItems();
-    app_->RunAnalysis([this](const ProgressLine& line) { CallAfter([this, line] { AddOutputLine(line); }); });
-}
+void CMainFrame::RunModelChecker() { analysis_->RunModelChecker(); }
 
-void CMainFrame::RunModelChecker()
-{
-    StopWorkers();
-    output_->DeleteAllItems();
-    app_->RunChecker(&paneOutput_);
-}
+wxListCtrl* CMainFrame::AnalysisOutput() const { return analysis_->List(); }
 
-void CMainFrame::PaneOutput::Clear()
+const ModelTreeNode* CMainFrame::SelectedNode() const
 {
-    frame_.CallAfter([this] { frame_.output_->DeleteAllItems(); });
-}
-
-void CMainFrame::PaneOutput::AddLine(const ProgressLine& line)
-{
-    frame_.CallAfter([this, line] { frame_.AddOutputLine(line); });
+    const wxTreeItemId item = tree_ ? tree_->GetSelection() : wxTreeItemId();
+    if (!item.IsOk()) return nullptr;
+    auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(item));
+    return data && data->index < nodes_.size() ? &nodes_[data->index] : nullptr;
 }
 
 void CMainFrame::StopWorkers()

@@ -20,9 +20,13 @@
 #include <map>
 #include <memory>
 
+class CAnalysisWnd;
+class CLimitTools;
+class CTreeLinesSelection;
 class CWxServices;
 class CMainView;
 class CDetailsWnd;
+class CReportCommands;
 class wxRibbonBar;
 class wxRibbonButtonBar;
 
@@ -71,7 +75,11 @@ public:
     wxListCtrl* Lines() const { return lines_; }
     CMainView* View() const { return view_; }
     CDetailsWnd* Details() const { return details_; }
-    wxListCtrl* AnalysisOutput() const { return output_; }
+    wxListCtrl* AnalysisOutput() const;
+    CAnalysisWnd* AnalysisPane() const { return analysis_; }
+    CLimitTools* LimitTools() const { return limitTools_.get(); }
+    // The model tree's selected node; null when none.
+    const ModelTreeNode* SelectedNode() const;
     wxListBox* DebugList() const { return messages_; }
     CMessageLog& MessageLog() { return messageLog_; }
     wxRibbonBar* Ribbon() const { return ribbon_; }
@@ -83,6 +91,7 @@ public:
     std::vector<wxString> RecentDocumentLabels() const;
     CModelDocument& Document() { return app_->Document(); }
     CApplication& App() { return *app_; }
+    CReportCommands& Reports() { return *reportCommands_; }
     bool AnalysisRunning() const { return app_->IsAnalysisRunning(); }
     bool CheckerRunning() const { return app_->IsCheckerRunning(); }
     // Asks for the converted file's path (a save dialog unless a test replaces it);
@@ -99,7 +108,6 @@ private:
     void ShowMessageOptions();
     void RebuildTree();
     void ShowLines(const ModelTreeNode& node);
-    void AddOutputLine(const ProgressLine& line);
     void OnUpdateEvent(UpdateEvent event, std::intptr_t param);
     void StopWorkers();
     void UpdateTitle();
@@ -117,25 +125,19 @@ private:
     CMainView* view_ = nullptr;
     CDetailsWnd* details_ = nullptr;
     void ShowModelInView();
-    wxListCtrl* output_ = nullptr;
+    CAnalysisWnd* analysis_ = nullptr;
     wxListBox* messages_ = nullptr;
     CMessageLog messageLog_;
     CRecentFiles recent_;
     std::unique_ptr<CApplication> app_;
     // Declared after app_, so it leaves the update manager before the manager goes.
     std::unique_ptr<CUpdateRegistration> updates_;
+    // The report commands and the Select Output tool, gone before the application.
+    std::unique_ptr<CReportCommands> reportCommands_;
     std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data
     // Asks to save a modified model; false when the user cancelled.
     std::function<bool()> saveModified_;
-    // A worker's lines, handed to the user-interface thread.
-    class PaneOutput : public IProgressOutput {
-    public:
-        explicit PaneOutput(CMainFrame& frame) : frame_(frame) {}
-        void Clear() override;
-        void AddLine(const ProgressLine& line) override;
-
-    private:
-        CMainFrame& frame_;
-    };
-    PaneOutput paneOutput_{*this};
+    // After app_: they leave the application before it goes.
+    std::unique_ptr<CTreeLinesSelection> selection_;
+    std::unique_ptr<CLimitTools> limitTools_;
 };

@@ -1,5 +1,8 @@
 #include "view/ui/MainView.h"
 
+#include "app/ui/Printing.h"
+#include "view/ui/ExportCommands.h"
+
 #include "model/ModelData.h"
 #include "view/ui/DetailsWnd.h"
 
@@ -60,7 +63,17 @@ public:
         printedLoadCases.push_back(view_.State().CurrentLoadCase);
         wxCoord w = 0, h = 0;
         dc->GetSize(&w, &h);
-        const DeviceRect area{w / 20, h / 20, w - w / 20, h - h / 20};
+        // The page within the print margins, in the device context's units (a
+        // preview draws the page smaller than the printer's pixels).
+        DeviceRect area{w / 20, h / 20, w - w / 20, h - h / 20};
+        int pageW = 0, pageH = 0;
+        GetPageSizePixels(&pageW, &pageH);
+        const PrinterMetrics metrics = PrintoutMetrics(*this);
+        if (pageW > 0 && metrics.width > 0 && metrics.height > 0) {
+            const ScreenRect m = GetPrintMargins(metrics);
+            const double s = double(w) / pageW;
+            area = DeviceRect{int(m.left * s), int(m.top * s), int(m.right * s), int(m.bottom * s)};
+        }
         view_.PrintPlot(*dc, area, view_.modelPath, "QUARB9", view_.clock);
         return true;
     }
@@ -167,11 +180,13 @@ void CMainView::HandleEvent(int code, long lParam)
 
 void CMainView::RunCommand(int id)
 {
+    if (RunExportCommand(*this, id)) return;
     switch (id) {
     case kCmdPrintPreview:
     case kCmdPrintPreviewCycle: {
         state_.PrintCycle = id == kCmdPrintPreviewCycle ? 1 : 0;
-        auto* preview = new wxPrintPreview(MakePrintout(), MakePrintout());
+        wxPrintDialogData data(SharedPrintData());
+        auto* preview = new wxPrintPreview(MakePrintout(), MakePrintout(), &data);
         if (!preview->IsOk()) {
             delete preview;
             return;
@@ -183,9 +198,11 @@ void CMainView::RunCommand(int id)
     }
     case kCmdPrint:
     case kCmdQuickPrint: {
-        wxPrinter printer;
+        wxPrintDialogData data(SharedPrintData());
+        wxPrinter printer(&data);
         std::unique_ptr<wxPrintout> printout(MakePrintout());
-        printer.Print(this, printout.get(), id == kCmdPrint);
+        if (printer.Print(this, printout.get(), id == kCmdPrint))
+            SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
         return;
     }
     default:

@@ -36,9 +36,7 @@ bool ExportViewBitmap(C3dView& view, const std::string& path, int toolbarHeight)
 }
 
 CSelectEMF::CSelectEMF(wxWindow* parent, C3dView& view)
-    : wxDialog(parent, wxID_ANY, "Export Enhanced Metafile", wxDefaultPosition, wxSize(520, 420),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      view_(view)
+    : CResizableDialog(parent, "Export Enhanced Metafile", "SelectEmf"), view_(view)
 {
     const wxSize client = view.GetClientSize();
     viewWidth_ = std::max(1, client.x);
@@ -59,11 +57,37 @@ CSelectEMF::CSelectEMF(wxWindow* parent, C3dView& view)
     side->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxALL, 4);
     top->Add(side, 0, wxEXPAND | wxALL, 4);
     SetSizer(top);
+    FinishLayout();
     auto changed = [this](wxCommandEvent&) { SetOptions(background_->GetValue(), blackAndWhite_->GetValue()); };
     background_->Bind(wxEVT_CHECKBOX, changed);
     blackAndWhite_->Bind(wxEVT_CHECKBOX, changed);
     Bind(wxEVT_BUTTON, &CSelectEMF::OnOk, this, wxID_OK);
+    // After the sizer has arranged the controls, the preview takes the view's proportions.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        Layout();
+        FitPreview();
+    });
+    Layout();
+    FitPreview();
     MakePreview();
+}
+
+void CSelectEMF::FitPreview()
+{
+    if (!previewPanel_) return;
+    // The room the last layout gave the preview (fitting again changes nothing).
+    const wxSize room = previewPanel_->GetSize();
+    const wxPoint at = previewPanel_->GetPosition();
+    if (room.x <= 0 || room.y <= 0) return;
+    const double ry = double(viewHeight_) / room.y;
+    const double rx = double(viewWidth_) / room.x;
+    wxSize fitted = room;
+    if (ry > rx)
+        fitted.x = std::max(1, int(room.x * rx / ry));
+    else
+        fitted.y = std::max(1, int(room.y * ry / rx));
+    previewPanel_->SetSize(at.x, at.y, fitted.x, fitted.y);
+    previewPanel_->Refresh();
 }
 
 std::uint32_t CSelectEMF::PreviewBackground() const

@@ -2,9 +2,8 @@
 // The window side of the plot's picture exports: the bitmap of the view's
 // plot area and the "Export Enhanced Metafile" dialog with its preview.
 
+#include "app/ui/AboutDlg.h"
 #include "view/DeviceDrawing.h"
-
-#include <wx/dialog.h>
 
 #include <cstdint>
 #include <string>
@@ -22,9 +21,16 @@ bool SaveWindowBitmap(const std::string& path, C3dView& view, const DeviceRect& 
 // reason. True when written.
 bool ExportViewBitmap(C3dView& view, const std::string& path, int toolbarHeight);
 
-class CSelectEMF : public wxDialog {
+// "Export Enhanced Metafile": the preview, as wide and high as the view's
+// client area allows within its place, and the two options; its placement is
+// kept under ("SelectEmf", "WindowSize").
+class CSelectEMF : public CResizableDialog {
 public:
     CSelectEMF(wxWindow* parent, C3dView& view);
+
+    // The preview keeps the view's proportions within the room the dialog gives it.
+    void FitPreview();
+    wxPanel* PreviewPanel() const { return previewPanel_; }
 
     // The preview's records: the background fill and the plot.
     const DeviceDrawing& Preview() const { return preview_; }

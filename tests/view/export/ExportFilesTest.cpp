@@ -16,6 +16,8 @@
 #include "view/export/CadFiles.h"
 #include "view/export/ExportGeometry.h"
 #include "view/export/ModelFiles.h"
+#include "view/export/ViewExport.h"
+#include "view/MainViewState.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,49 @@ std::vector<DoubleLine3D> ParseIges(const std::string& bytes)
 } // namespace
 
 // ---- golden files -------------------------------------------------------
+
+// The main view's own plot of the sample tower at its default angles.
+struct SampleView {
+    SampleView()
+    {
+        state.SetModel(&tower.model);
+        state.ResetAll();
+        state.UpdatePlotData();
+    }
+    SampleTower tower;
+    C3DPlot plot;
+    CMainViewState state{plot};
+};
+
+// What the exports read of the main view: its plot, its member filter and its
+// substructure (every joint shown when there is none).
+TEST(ExportView, ComesFromTheMainViewsStateAndPlot)
+{
+    ScopedFakeServices services;
+    SampleView sample;
+    ASSERT_TRUE(sample.tower.loaded);
+    ExportView view = MakeExportView(sample.state, sample.plot);
+    EXPECT_EQ(view.plot, &sample.plot);
+    EXPECT_FALSE(view.primaryOnly);
+    EXPECT_TRUE(view.visibleJoints.empty());
+    EXPECT_TRUE(view.clearanceLines.empty());
+
+    sample.state.options.Member_ShowPrimaryOnly = 1;
+    sample.state.SetSubstructure({1, 5});
+    view = MakeExportView(sample.state, sample.plot, {DoubleLine3D{0, 0, 0, 12, 0, 0}});
+    EXPECT_TRUE(view.primaryOnly);
+    ASSERT_GT(view.visibleJoints.size(), 5u);
+    EXPECT_EQ(view.visibleJoints[1], 1);
+    EXPECT_EQ(view.visibleJoints[2], 0);
+    EXPECT_EQ(view.visibleJoints[5], 1);
+    ASSERT_EQ(view.clearanceLines.size(), 1u);
+    // Only the members between shown joints go into the 3D file, then the
+    // clearance line (in feet).
+    const auto lines = CollectIges3DLines(*sample.tower.config, view);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.size(), 10u);
+    EXPECT_DOUBLE_EQ(lines.back().x2, 1.0);
+}
 
 TEST(ExportGolden, SampleTowerFilesAreByteForByteStable)
 {

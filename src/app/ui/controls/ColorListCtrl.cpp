@@ -56,6 +56,8 @@ long CColorListCtrl::TopRow() const { return GetItemCount() > 0 ? GetTopItem() :
 
 bool CColorListCtrl::FollowsNewLine(bool keepScroll) const
 {
+    // A scroll to the bottom is on its way: the view is at the bottom.
+    if (scrollPending_ && !keepScroll) return true;
     const long count = GetItemCount();
     const long limit = std::max<long>(0, count - std::max(1, GetCountPerPage()));
     return CColorListModel::FollowsNewLine(keepScroll, static_cast<int>(TopRow()), static_cast<int>(limit));
@@ -72,8 +74,28 @@ void CColorListCtrl::ShowRows(bool follow)
     const long count = static_cast<long>(model_.Shown().size());
     if (GetItemCount() != count) SetItemCount(count);
     FitColumn();
-    if (follow && count > 0) EnsureVisible(count - 1);
+    // Scrolling makes the toolkit recompute its scroll bars: one scroll to the
+    // last followed row serves every line added before this thread is idle again.
+    if (follow && count > 0) {
+        scrollTarget_ = count - 1;
+        if (!scrollPending_) {
+            scrollPending_ = true;
+            scrollFrom_ = TopRow();
+            CallAfter([this] { ScrollToNewLine(); });
+        }
+    }
     Refresh();
+}
+
+void CColorListCtrl::ScrollToNewLine()
+{
+    if (!scrollPending_) return;
+    scrollPending_ = false;
+    // A view moved meanwhile (by the user or the caller) stays where it was put,
+    // and lines added with the position kept are not scrolled to.
+    if (TopRow() != scrollFrom_) return;
+    const long count = GetItemCount();
+    if (count > 0) EnsureVisible(std::min(scrollTarget_, count - 1));
 }
 
 int CColorListCtrl::AddLine(const std::string& text, ColorRef colour, bool keepScroll, int level)
@@ -94,6 +116,7 @@ void CColorListCtrl::SetDisplayLevel(int level)
 {
     if (level == model_.DisplayLevel()) return;
     model_.SetDisplayLevel(level);
+    scrollPending_ = false;
     // Rows now stand for other lines: nothing stays selected.
     for (long row = GetFirstSelected(); row != -1; row = GetNextSelected(row)) Select(row, false);
     ShowRows(false);
@@ -102,6 +125,7 @@ void CColorListCtrl::SetDisplayLevel(int level)
 void CColorListCtrl::ClearAll()
 {
     model_.ClearAll();
+    scrollPending_ = false;
     for (long row = GetFirstSelected(); row != -1; row = GetNextSelected(row)) Select(row, false);
     ShowRows(false);
 }
@@ -147,6 +171,8 @@ void CColorListCtrl::PaintRows(wxDC& dc)
     for (long row = first; row <= last; ++row) {
         wxRect rect;
         if (!GetItemRect(row, rect)) continue;
+        // Rows are placed in the list; the rows' window may lie below a header.
+        if (rows_ != this) rect.Offset(-rows_->GetPosition());
         rect.width = std::max(rect.width, client.x - rect.x);
         if (IsSelected(row)) {
             dc.SetBrush(highlight);

@@ -35,6 +35,8 @@ public:
     // Refills the rows from the kept lines; the scroll position is not adjusted.
     void SetDisplayLevel(int level);
     int DisplayLevel() const { return model_.DisplayLevel(); }
+    // The colours posted red and blue lines are shown in.
+    void SetLineColours(ColorRef red, ColorRef blue) { model_.SetLineColours(red, blue); }
     // Forgets every line and the horizontal extent. (Hides wxListView::ClearAll,
     // which would also delete the column.)
     void ClearAll();
@@ -65,8 +67,13 @@ private:
     // bottom when the view followed.
     void ShowRows(bool follow);
     bool FollowsNewLine(bool keepScroll) const;
+    void ScrollToNewLine();
     void FitColumn();
     wxWindow* rows_ = nullptr;
+    // A scroll to the last followed row, made once the events are next handled.
+    bool scrollPending_ = false;
+    long scrollTarget_ = 0;
+    long scrollFrom_ = 0;
 
     CColorListModel model_;
     mutable wxItemAttr attr_;

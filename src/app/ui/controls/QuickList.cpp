@@ -19,11 +19,8 @@ CQuickList::CQuickList(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
         const wxPoint point = e.GetPosition();
         // After the list has moved its selection.
         CallAfter([this, point] {
-            int flags = 0;
-            long column = -1;
-            const long row = HitTest(point, flags, &column);
-            if (row >= 0 && row < GetItemCount() && column >= 0 && (flags & wxLIST_HITTEST_ONITEM) && onClick)
-                onClick(static_cast<int>(row), static_cast<int>(column));
+            int row = 0, column = 0;
+            if (CellAt(point, row, column) && onClick) onClick(row, column);
         });
     });
     rows_->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& e) {
@@ -66,6 +63,26 @@ const QuickListCell& CQuickList::GetCellData(int row, int column)
     cell_.column = column;
     return cell_;
 }
+
+bool CQuickList::CellAt(const wxPoint& point, int& row, int& column) const
+{
+    int flags = 0;
+    const long hit = const_cast<CQuickList*>(this)->HitTest(point, flags);
+    if (hit < 0 || hit >= GetItemCount()) return false;
+    // The generic list finds the row only; the column is the one whose cell holds the point.
+    const wxPoint offset = RowsOffset();
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        wxRect rect;
+        if (GetCellRect(static_cast<int>(hit), c, rect) && rect.Contains(point + offset)) {
+            row = static_cast<int>(hit);
+            column = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+wxPoint CQuickList::RowsOffset() const { return rows_ == this ? wxPoint() : rows_->GetPosition(); }
 
 bool CQuickList::IsItemHighlighted(int row, bool) const
 {
@@ -220,6 +237,8 @@ void CQuickList::PaintRows(wxDC& dc)
         for (int column = 0; column < columns; ++column) {
             wxRect rect;
             if (!GetCellRect(static_cast<int>(row), column, rect)) continue;
+            // Cells are placed in the list; the rows' window lies below the header.
+            rect.Offset(-RowsOffset());
             if (rect.GetBottom() < 0 || rect.y > client.y) continue;
             const QuickListCell cell = GetCellData(static_cast<int>(row), column);
             const bool showSelected = cell.selected && !cell.noSelection;

@@ -70,7 +70,12 @@ public:
     // wxALIGN_LEFT, wxALIGN_CENTRE or wxALIGN_RIGHT from the column's format.
     int GetColumnAlignment(int column) const;
     // False when row or column is outside the list; the rectangle is then untouched.
+    // In the list's client coordinates.
     bool GetCellRect(int row, int column, wxRect& rect) const;
+    // The cell at a point of the rows' window; false beside every cell.
+    bool CellAt(const wxPoint& point, int& row, int& column) const;
+    // Where the rows' window lies in the list (below the header).
+    wxPoint RowsOffset() const;
     void SetEmptyText(const wxString& text);
     const wxString& EmptyText() const { return emptyText_; }
     void SetHintText(const wxString& text) { hint_ = text; }

@@ -1,0 +1,59 @@
+#pragma once
+// CAnalysisWnd: the Analysis / Model Checker pane of the main frame. A toolbar
+// (Run Model Checker, Run on update, Run Analysis, Stop Analysis) with the
+// output-level combo box beside it, over the coloured output list. Everything
+// it decides is CAnalysisPaneModel's (app/AnalysisPane.h); the window only
+// binds controls to it. The frame must close the pane (ClosePane) before the
+// application object goes.
+
+#include "app/AnalysisPane.h"
+
+#include <wx/panel.h>
+
+#include <memory>
+#include <vector>
+
+class CApplication;
+class CColorListCtrl;
+class wxChoice;
+class wxToolBar;
+
+// The pane's commands (its toolbar, and the ribbon's Analysis page).
+enum AnalysisPaneCommand {
+    ID_ANALYSIS_RUN = 40021,
+    ID_ANALYSIS_STOP = 40023,
+    ID_ANALYSIS_MODEL_CHECKER = 40024,
+    ID_ANALYSIS_RUN_ON_UPDATE = 40034,
+    ID_ANALYSIS_OUTPUT_LIST = 310,
+    ID_ANALYSIS_OUTPUT_LEVEL = 311,
+};
+
+class CAnalysisWnd : public wxPanel {
+public:
+    CAnalysisWnd(wxWindow* parent, CApplication& app);
+    ~CAnalysisWnd() override;
+
+    CAnalysisPaneModel& Pane() { return *pane_; }
+    CColorListCtrl* List() const { return list_; }
+    wxChoice* LevelCombo() const { return level_; }
+    wxToolBar* Tools() const { return tools_; }
+
+    void RunAnalysis() { pane_->StartAnalysis(); }
+    void StopAnalysis() { pane_->StopAnalysis(); }
+    void RunModelChecker() { pane_->StartModelChecker(); }
+    void ToggleRunOnUpdate() { pane_->ToggleRunOnUpdate(); }
+    // Stops both runs and leaves the application; nothing reaches it afterwards.
+    void ClosePane();
+
+    // The command states the toolbar and the ribbon show.
+    bool IsEnabled(int command) const;
+    bool IsChecked(int command) const;
+
+private:
+    class ListOutput;
+    CColorListCtrl* list_ = nullptr;
+    wxToolBar* tools_ = nullptr;
+    wxChoice* level_ = nullptr;
+    std::unique_ptr<ListOutput> output_;
+    std::unique_ptr<CAnalysisPaneModel> pane_;
+};

@@ -1,0 +1,108 @@
+#include "app/ui/ReorderModelDlg.h"
+
+#include "app/Application.h"
+#include "app/DocumentCommands.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/ModelToolCommands.h"
+#include "app/ui/controls/CoreText.h"
+#include "app/ui/controls/QuickList.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+CReorderModelDlg::CReorderModelDlg(wxWindow* parent, CReorderModelDialogModel& model)
+    : wxDialog(parent, wxID_ANY, "Reorder Model"), model_(model)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* intro = new wxStaticText(this, wxID_ANY, CReorderModelDialogModel::kIntro);
+    intro->Wrap(FromDIP(560));
+    auto* note = new wxStaticText(this, wxID_ANY, CReorderModelDialogModel::kFrameNote);
+    note->Wrap(FromDIP(560));
+    sizer->Add(intro, 0, wxALL | wxEXPAND, 8);
+    sizer->Add(note, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 8);
+
+    list_ = new CQuickList(this, 1488, wxDefaultPosition, FromDIP(wxSize(560, 330)), wxLC_SINGLE_SEL);
+    list_->AppendColumn("Operation", wxLIST_FORMAT_LEFT, FromDIP(200));
+    list_->AppendColumn("Status", wxLIST_FORMAT_LEFT, FromDIP(560) - FromDIP(200) - 4);
+    list_->onGetCell = [this](QuickListCell& cell) { cell.text = FromCoreText(model_.CellText(cell.row, cell.column)); };
+    sizer->Add(list_, 1, wxLEFT | wxRIGHT | wxEXPAND, 8);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    reorder_ = new wxButton(this, 1189, "Reorder");
+    ok_ = new wxButton(this, wxID_OK, "OK");
+    cancel_ = new wxButton(this, wxID_CANCEL, "Cancel");
+    buttons->Add(reorder_, 0, wxRIGHT, 6);
+    buttons->Add(ok_, 0, wxRIGHT, 6);
+    buttons->Add(cancel_, 0);
+    sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 8);
+    SetSizerAndFit(sizer);
+    reorder_->SetDefault();
+
+    model_.RowsChanged = [this] { ShowRows(); };
+    reorder_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnReorder(); });
+    ShowButtons();
+    CentreOnParent();
+}
+
+void CReorderModelDlg::ShowRows()
+{
+    // Painted at once: the run holds the user-interface thread until it ends.
+    const long count = static_cast<long>(model_.Rows().size());
+    list_->SetItemCount(count);
+    if (count > 0) list_->EnsureVisible(count - 1); // the newest step in view
+    list_->Refresh();
+    list_->Update();
+}
+
+void CReorderModelDlg::ShowButtons()
+{
+    reorder_->Show(model_.ReorderShown());
+    ok_->Show(model_.OkShown());
+    cancel_->Show(model_.CancelShown());
+    if (model_.OkShown()) ok_->SetDefault();
+    Layout();
+}
+
+void CReorderModelDlg::OnReorder()
+{
+    reorder_->Hide();
+    cancel_->Hide();
+    Layout();
+    model_.Reorder();
+    ShowButtons();
+}
+
+void RunReorderModel(wxWindow* parent, CApplication& app)
+{
+    if (!IsDocumentCommandEnabled(app.Document(), ID_REORDER_MODEL)) return;
+    // Nothing may read the model while the run reads it.
+    app.StopWorkers();
+    ReorderModelCommand(app.Document(), [parent](CReorderModelDialogModel& model) {
+        CReorderModelDlg dialog(parent, model);
+        const bool ok = dialog.ShowModal() == wxID_OK;
+        model.RowsChanged = nullptr;
+        return ok;
+    });
+}
+
+void AddReorderModelButton(wxRibbonPage* page, CMainFrame& frame)
+{
+    auto* bar = dynamic_cast<wxRibbonButtonBar*>(wxWindow::FindWindowByName(kModelToolsBarName, page));
+    if (!bar) bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
+    bar->AddButton(ID_REORDER_MODEL, "Reorder Model", wxArtProvider::GetBitmap(wxART_REDO, wxART_TOOLBAR, wxSize(32, 32)));
+    const auto enabled = [&frame] {
+        return !frame.App().IsStopping() && IsDocumentCommandEnabled(frame.Document(), ID_REORDER_MODEL);
+    };
+    const auto run = [&frame, enabled] {
+        if (enabled()) RunReorderModel(&frame, frame.App());
+    };
+    frame.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, ID_REORDER_MODEL);
+    frame.Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, ID_REORDER_MODEL);
+    bar->Bind(wxEVT_UPDATE_UI, [enabled](wxUpdateUIEvent& e) { e.Enable(enabled()); }, ID_REORDER_MODEL);
+}

@@ -1,0 +1,122 @@
+#include "reports/ui/ReportCommands.h"
+
+#include "app/Application.h"
+#include "app/LimitReportOptions.h"
+#include "app/ui/LimitReportDlg.h"
+#include "model/ModelData.h"
+#include "model/Services.h"
+#include "modelfile/ModelFile.h"
+#include "reports/ReportChoice.h"
+#include "reports/ui/ReportWindows.h"
+#include "reports/ui/SelectOutputDlg.h"
+
+#include <wx/artprov.h>
+#include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/ribbon/buttonbar.h>
+
+void AddReportButtons(wxRibbonButtonBar* bar)
+{
+    const auto icon = [](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); };
+    bar->AddButton(ID_REPORT, "Analysis Report", icon(wxART_REPORT_VIEW));
+    bar->AddButton(ID_SELECT_OUTPUT, "Select Output", icon(wxART_LIST_VIEW));
+}
+
+CReportCommands::CReportCommands(wxFrame& frame, CApplication& app) : frame_(frame), app_(app)
+{
+    const auto on = [this](int id, std::function<void()> action) {
+        frame_.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [action](wxRibbonButtonBarEvent&) { action(); }, id);
+        frame_.Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, id);
+    };
+    on(ID_REPORT, [this] { RunAnalysisReport(); });
+    on(ID_LIMITREPORT, [this] { ChooseLimitReport(); });
+    on(ID_SELECT_OUTPUT, [this] { ShowSelectOutput(); });
+    // Bound after the frame's own rule, so heard first. The limit report also needs
+    // the document's limit rule (asked only while no worker runs).
+    frame_.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(ReportsEnabled()); }, ID_REPORT);
+    frame_.Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& e) {
+            e.Enable(ReportsEnabled() && IsDocumentCommandEnabled(app_.Document(), ID_LIMITREPORT));
+        },
+        ID_LIMITREPORT);
+}
+
+ReportFlags LimitReportFlags(const LimitReportOptions& options, bool resultsAvailable)
+{
+    CReportChoice choice(ReportKind::Limit, resultsAvailable);
+    const auto sections = options.Sections();
+    for (int i = 0; i < LimitReportOptions::kSectionCount; ++i) {
+        const int index = choice.IndexOfId(kLimitReportSections[i].ControlId);
+        if (index >= 0 && *sections[static_cast<std::size_t>(i)]) choice.SetChecked(index, true);
+    }
+    return choice.Flags();
+}
+
+CReportCommands::~CReportCommands()
+{
+    // The tool leaves the update manager before the application that owns it goes.
+    delete selectOutput_;
+}
+
+bool CReportCommands::ReportsEnabled() const
+{
+    if (app_.IsStopping()) return false;
+    return ReportCommandEnabled(&app_.Document().Model(), app_.IsAnalysisRunning(), app_.IsCheckerRunning());
+}
+
+void CReportCommands::RunAnalysisReport()
+{
+    if (!ReportsEnabled()) return;
+    CReportDlg dialog(&frame_, ReportKind::Analysis, app_.Document().Model().ResultsValid != 0);
+    if (dialog.ShowModal() != wxID_OK) return;
+    Run(dialog.Choice().Flags());
+}
+
+void CReportCommands::ChooseLimitReport()
+{
+    if (!ReportsEnabled() || !IsDocumentCommandEnabled(app_.Document(), ID_LIMITREPORT)) return;
+    const bool results = app_.Document().Model().ResultsValid != 0;
+    CLimitReportDlg dialog(&frame_, results);
+    if (dialog.ShowModal() != wxID_OK) return;
+    RunLimitReport(LimitReportFlags(dialog.Options(), results));
+}
+
+void CReportCommands::RunLimitReport(const ReportFlags& flags)
+{
+    if (!ReportsEnabled()) return;
+    ReportFlags limit = flags;
+    limit.CoverPage = 0;
+    limit.MemberDetails = 0;
+    Run(limit);
+}
+
+void CReportCommands::Run(const ReportFlags& flags)
+{
+    try {
+        CReport report;
+        report.Path = GetModelPathWithExtension("rpt");
+        report.Model = &app_.Document().Model();
+        app_.Document().File().GetAllLines(report.InputLines);
+        report.Flags = flags;
+        RunReportThread(report, kReportWindowTitle, &frame_, false);
+    } catch (const std::exception& e) {
+        ShowMessage("Error - %s", e.what());
+    } catch (...) {
+        ShowMessage("An unexpected error occured while running the report. No specific information is available.");
+    }
+}
+
+void CReportCommands::ShowSelectOutput()
+{
+    if (!selectOutput_) {
+        selectOutput_ = new CTools_SelectOutput_Dlg(&frame_, app_.Updates(), [this](bool& haveDocument) {
+            haveDocument = true;
+            return &app_.Document().Model();
+        });
+    }
+    // Back onto a screen when its placement lies outside every one.
+    if (wxDisplay::GetFromWindow(selectOutput_) == wxNOT_FOUND) selectOutput_->CentreOnParent();
+    selectOutput_->Show();
+    selectOutput_->Raise();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The report commands of the main window: "Analysis Report" and "Select
+// Output" on the ribbon's analysis tools, with their handlers, and the run of
+// a limit report from the choice of the limit report dialog. The frame makes
+// one CReportCommands after its ribbon and keeps it for its lifetime.
+//
+// The report commands are enabled while the model has a body and neither the
+// analysis nor the model checker runs.
+
+#include "app/DocumentCommands.h"
+#include "reports/Report.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CApplication;
+class CTools_SelectOutput_Dlg;
+class wxFrame;
+class wxRibbonButtonBar;
+class wxUpdateUIEvent;
+
+// ID_REPORT and ID_LIMITREPORT are the document's commands (app/DocumentCommands.h).
+enum ReportCommandId {
+    ID_SELECT_OUTPUT = 40075,
+};
+
+struct LimitReportOptions;
+// The report flags of the limit report dialog's choice.
+ReportFlags LimitReportFlags(const LimitReportOptions& options, bool resultsAvailable);
+
+// Adds "Analysis Report" and "Select Output" to a ribbon button bar.
+void AddReportButtons(wxRibbonButtonBar* bar);
+
+class CReportCommands {
+public:
+    CReportCommands(wxFrame& frame, CApplication& app);
+    ~CReportCommands();
+
+    bool ReportsEnabled() const;
+    // "Analysis Report": the section choice, then the run behind the progress dialog.
+    void RunAnalysisReport();
+    // "Limit Report": the limit report dialog, then the run with its choice.
+    void ChooseLimitReport();
+    // The limit report with the limit dialog's choice (its Create).
+    void RunLimitReport(const ReportFlags& flags);
+    void ShowSelectOutput();
+    CTools_SelectOutput_Dlg* SelectOutput() const { return selectOutput_; }
+
+private:
+    void Run(const ReportFlags& flags);
+
+    wxFrame& frame_;
+    CApplication& app_;
+    CTools_SelectOutput_Dlg* selectOutput_ = nullptr;
+};

@@ -1,0 +1,163 @@
+#include "reports/ui/SelectOutputDlg.h"
+
+#include "app/ui/controls/CoreText.h"
+#include "model/ModelData.h"
+#include "model/Services.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+CTools_SelectOutput_Dlg::CTools_SelectOutput_Dlg(wxWindow* parent, CUpdateManager& updates, ModelSource model)
+    : CResizableDialog(parent, "Select Output", kSelectOutputSection), updates_(updates), model_(std::move(model))
+{
+    auto* hint = new wxStaticText(this, 1893,
+                                  "Use this tool to limit summary results to specific configurations and load cases. "
+                                  "After selecting what you want displayed, click the Update button to  update the "
+                                  "plot and Data Viewer.");
+    hint->Wrap(360);
+    auto* closeHint = new wxStaticText(this, 1894,
+                                       "Close this dialog to restore summary results to all configurations and load "
+                                       "cases.");
+    closeHint->Wrap(360);
+    tabs_ = new wxNotebook(this, 1000);
+    auto* configurationPage = new wxPanel(tabs_);
+    auto* loadCasePage = new wxPanel(tabs_);
+    configurations_ = new wxListBox(configurationPage, 1007, wxDefaultPosition, wxSize(340, 200), 0, nullptr,
+                                    wxLB_EXTENDED);
+    loadCases_ = new wxListBox(loadCasePage, 1004, wxDefaultPosition, wxSize(340, 200), 0, nullptr, wxLB_EXTENDED);
+    auto* allConfigurations = new wxButton(configurationPage, 1005, "All Configurations");
+    auto* allLoadCases = new wxButton(loadCasePage, 1002, "All Load Cases");
+    for (auto [page, list, button] : {std::tuple<wxPanel*, wxListBox*, wxButton*>{configurationPage, configurations_,
+                                                                                allConfigurations},
+                                      std::tuple<wxPanel*, wxListBox*, wxButton*>{loadCasePage, loadCases_,
+                                                                                allLoadCases}}) {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(list, 1, wxEXPAND | wxALL, 2);
+        sizer->Add(button, 0, wxALIGN_CENTER | wxALL, 4);
+        page->SetSizer(sizer);
+    }
+    tabs_->AddPage(configurationPage, "Configurations");
+    tabs_->AddPage(loadCasePage, "Load Cases");
+    auto* update = new wxButton(this, 1006, "Update");
+    auto* close = new wxButton(this, wxID_CANCEL, "Close");
+    update->SetDefault();
+    autoUpdate_ = new wxCheckBox(this, 1009, "Update on change");
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(autoUpdate_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    buttons->Add(update, 0, wxALL, 4);
+    buttons->Add(close, 0, wxALL, 4);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(hint, 0, wxEXPAND | wxALL, 4);
+    sizer->Add(tabs_, 1, wxEXPAND | wxALL, 4);
+    sizer->Add(closeHint, 0, wxEXPAND | wxALL, 4);
+    sizer->Add(buttons, 0, wxALIGN_CENTER);
+    SetSizer(sizer);
+    FinishLayout();
+
+    autoUpdate_->SetValue(Profile().GetInt(kSelectOutputSection, kSelectOutputAutoUpdate, 0) != 0);
+    FillLists();
+    choice_.SelectAll();
+    ShowChoice();
+
+    update->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
+    allConfigurations->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAllConfigurations(); });
+    allLoadCases->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAllLoadCases(); });
+    for (wxListBox* list : {configurations_, loadCases_})
+        list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
+            if (autoUpdate_->GetValue()) OnUpdate();
+        });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCloseTool(); }, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCloseTool(); });
+    updates_.SetSlot(SLOT_SELECT_OUTPUT, this);
+}
+
+CTools_SelectOutput_Dlg::~CTools_SelectOutput_Dlg() { updates_.ClearWindow(this); }
+
+void CTools_SelectOutput_Dlg::FillLists()
+{
+    bool haveDocument = false;
+    CModelData* model = model_ ? model_(haveDocument) : nullptr;
+    choice_.Fill(model, haveDocument);
+}
+
+void CTools_SelectOutput_Dlg::ShowChoice()
+{
+    for (auto [list, items, selected] :
+         {std::tuple<wxListBox*, const std::vector<std::string>*, const std::vector<char>*>{
+              configurations_, &choice_.Configurations, &choice_.ConfigurationSelected},
+          std::tuple<wxListBox*, const std::vector<std::string>*, const std::vector<char>*>{
+              loadCases_, &choice_.LoadCases, &choice_.LoadCaseSelected}}) {
+        list->Freeze();
+        list->Clear();
+        for (const std::string& item : *items) list->Append(FromCoreText(item));
+        for (std::size_t i = 0; i < selected->size(); ++i)
+            if ((*selected)[i]) list->SetSelection(static_cast<int>(i));
+        list->Thaw();
+    }
+}
+
+void CTools_SelectOutput_Dlg::ReadChoice()
+{
+    for (std::size_t i = 0; i < choice_.ConfigurationSelected.size(); ++i)
+        choice_.ConfigurationSelected[i] = configurations_->IsSelected(static_cast<int>(i)) ? 1 : 0;
+    for (std::size_t i = 0; i < choice_.LoadCaseSelected.size(); ++i)
+        choice_.LoadCaseSelected[i] = loadCases_->IsSelected(static_cast<int>(i)) ? 1 : 0;
+}
+
+void CTools_SelectOutput_Dlg::OnUpdate()
+{
+    ReadChoice();
+    bool haveDocument = false;
+    CModelData* model = model_ ? model_(haveDocument) : nullptr;
+    const std::string message = choice_.Apply(model, haveDocument);
+    if (!message.empty()) {
+        ShowMessage("%s", message.c_str());
+        return;
+    }
+    updates_.ProcessEvent(EVENT_ANALYSISCOMPLETE, 0);
+}
+
+void CTools_SelectOutput_Dlg::OnAllConfigurations()
+{
+    for (unsigned i = 0; i < configurations_->GetCount(); ++i) configurations_->SetSelection(static_cast<int>(i));
+    OnUpdate();
+}
+
+void CTools_SelectOutput_Dlg::OnAllLoadCases()
+{
+    for (unsigned i = 0; i < loadCases_->GetCount(); ++i) loadCases_->SetSelection(static_cast<int>(i));
+    OnUpdate();
+}
+
+void CTools_SelectOutput_Dlg::OnCloseTool()
+{
+    bool haveDocument = false;
+    CModelData* model = model_ ? model_(haveDocument) : nullptr;
+    choice_.Close(model);
+    ShowChoice();
+    updates_.ProcessEvent(EVENT_ANALYSISCOMPLETE, 0);
+    Profile().WriteInt(kSelectOutputSection, kSelectOutputAutoUpdate, autoUpdate_->GetValue() ? 1 : 0);
+    Hide();
+}
+
+void CTools_SelectOutput_Dlg::OnUpdateMessage(UpdateMessageCode code, std::intptr_t)
+{
+    switch (code) {
+    case EVENT_MESSAGE_CLEAR_ALL:
+        choice_.Clear();
+        ShowChoice();
+        break;
+    case EVENT_MESSAGE_UPDATE:
+    case EVENT_MESSAGE_LOADFILE:
+    case EVENT_MESSAGE_EDIT:
+    case EVENT_MESSAGE_UNDO:
+        // The lists show the model's flags: all selected after a rebuild.
+        FillLists();
+        ShowChoice();
+        break;
+    default:
+        ShowMessage("Warning - an event message sent to the Select Output dialog was not handled.");
+        break;
+    }
+}

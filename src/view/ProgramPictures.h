@@ -1,0 +1,17 @@
+#pragma once
+// The program's stored pictures, as drawing records in their own bounds (what
+// an enhanced metafile holds): picture windows and printouts scale them into
+// their place. Numbered like the other embedded resources.
+
+#include "view/DeviceDrawing.h"
+
+// The program's logo (a lattice tower), shown in the page footer and the title block.
+inline constexpr int kProgramLogoPicture = 317;
+
+struct ProgramPicture {
+    DeviceDrawing drawing;
+    DeviceRect bounds;
+};
+
+// False, with picture untouched, when there is no picture of that number.
+bool GetProgramPicture(int id, ProgramPicture& picture);

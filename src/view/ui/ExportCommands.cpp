@@ -1,0 +1,112 @@
+#include "view/ui/ExportCommands.h"
+
+#include "model/Services.h"
+#include "view/export/CadFiles.h"
+#include "view/export/ViewExport.h"
+#include "view/ui/MainView.h"
+#include "view/ui/PictureExportUi.h"
+
+#include <wx/artprov.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/toolbar.h>
+
+namespace {
+
+std::string Ask(wxWindow* parent, const SaveFilePrompt& prompt, const std::string& extension, const std::string& filter)
+{
+    const std::string proposed = GetModelPathWithExtension(extension);
+    return prompt ? prompt(proposed, filter, extension) : PromptSaveFileName(parent, proposed, filter, extension);
+}
+
+} // namespace
+
+bool RunExportCommand(CMainView& view, int id, const SaveFilePrompt& prompt)
+{
+    if (!IsExportCommand(id)) return false;
+    CMainViewState& state = view.State();
+    const bool loaded = state.IsModelLoaded();
+    switch (id) {
+    case kCmdExportBitmap: {
+        const std::string path = Ask(&view, prompt, "bmp", "Bitmap Files (*.bmp)|*.bmp");
+        if (path.empty()) return true;
+        // The toolbar band at the top is no part of the picture.
+        const int toolbar = view.ToolBar() ? view.ToolBar()->GetSize().y : 0;
+        ExportViewBitmap(view, path, toolbar);
+        return true;
+    }
+    case kCmdExportEmf: {
+        if (!loaded) return true;
+        CSelectEMF dialog(&view, view);
+        dialog.ShowModal();
+        return true;
+    }
+    case kCmdExportIgs2D:
+    case kCmdExportIgs3D: {
+        if (!loaded) return true;
+        const std::string path = Ask(&view, prompt, "igs", "IGS Files (*.igs)|*.igs");
+        if (path.empty()) return true;
+        // The 2D file takes the lines as the view projects them now.
+        view.Plot().Project();
+        const ExportView exportView = MakeExportView(state, view.Plot());
+        CCreateIGSFile file(path, &exportView, state.GetCurrentConfig());
+        if (id == kCmdExportIgs2D)
+            file.Write2D();
+        else
+            file.Write3D();
+        return true;
+    }
+    case kCmdExportDxf2D:
+    case kCmdExportDxf3D: {
+        const std::string path = Ask(&view, prompt, "dxf", "DXF file format (*.dxf)|*.dxf");
+        if (path.empty()) return true;
+        // Without a model the file holds no entity.
+        view.Plot().Project();
+        WriteDxfFile(path, loaded ? &view.Plot() : nullptr, id == kCmdExportDxf3D);
+        return true;
+    }
+    case kCmdExportSap2000: {
+        if (!loaded) return true;
+        CExportSAP2000Dlg dialog(&view, state.Model());
+        if (prompt) dialog.prompt = prompt;
+        dialog.ShowModal();
+        return true;
+    }
+    case kCmdExportJointsMembers:
+        if (loaded) RunJointMemberExport(&view, state.GetCurrentConfig());
+        return true;
+    default:
+        return true;
+    }
+}
+
+void AddExportPanel(wxRibbonPage* page, wxWindow* frame, std::function<CMainView*()> view)
+{
+    struct Button {
+        int id;
+        const char* label;
+        wxArtID art;
+    };
+    static const Button kButtons[] = {
+        {kCmdExportBitmap, "BMP", wxART_NORMAL_FILE},      {kCmdExportEmf, "EMF", wxART_NORMAL_FILE},
+        {kCmdExportIgs2D, "IGS 2D", wxART_FILE_SAVE_AS},   {kCmdExportIgs3D, "IGS 3D", wxART_FILE_SAVE_AS},
+        {kCmdExportDxf2D, "DXF 2D", wxART_FILE_SAVE_AS},   {kCmdExportDxf3D, "DXF 3D", wxART_FILE_SAVE_AS},
+        {kCmdExportSap2000, "SAP 2000", wxART_REPORT_VIEW}, {kCmdExportJointsMembers, "Joints && Members", wxART_LIST_VIEW},
+    };
+    auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Export"));
+    for (const Button& button : kButtons) {
+        bar->AddButton(button.id, button.label, wxArtProvider::GetBitmap(button.art, wxART_TOOLBAR, wxSize(32, 32)));
+        const int id = button.id;
+        auto run = [view, id] {
+            if (CMainView* target = view ? view() : nullptr) target->RunCommand(id);
+        };
+        frame->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, id);
+        frame->Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
+        // Enabled as the view says: with a model loaded.
+        bar->Bind(wxEVT_UPDATE_UI, [view, id](wxUpdateUIEvent& e) {
+            CMainView* target = view ? view() : nullptr;
+            e.Enable(target && target->State().IsCommandEnabled(id));
+        }, id);
+    }
+}
