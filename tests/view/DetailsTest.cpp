@@ -496,6 +496,13 @@ TEST(DetailsPicks, JointToJointClickThenMove)
     // A new mode forgets the first joint.
     t.view.HandleEvent(1155, kDetailsJointToJoint);
     EXPECT_EQ(t.view.Picks[0], nullptr);
+    // So does a rebuild of the model from its lines: the joints picked are gone.
+    t.view.ShowDetailsAt(t.ScreenOf(2));
+    t.view.DetailsClick(t.ScreenOf(2));
+    ASSERT_NE(t.view.Picks[0], nullptr);
+    t.view.HandleEvent(1001, 0);
+    EXPECT_EQ(t.view.Picks[0], nullptr);
+    EXPECT_EQ(t.view.Picks[1], nullptr);
 }
 
 TEST(DetailsPicks, JointToMemberPromptsThenMeasures)
