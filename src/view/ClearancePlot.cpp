@@ -13,6 +13,7 @@ void CMainViewState::AddConductorClearanceToPlot()
     if (ClearanceRefresh) {
         LogMessage("CQUARB9View::AddConductorClearanceToPlot() Updating clearance plot list");
         clearance_.Clear();
+        DetailsClearancePoints.clear();
         std::vector<const CConductorClearancePlotInfo_V9*> entries;
         if (!clearanceSource_ || !clearanceSource_->GetClearanceList(entries) || entries.empty()) {
             ClearanceRefresh = 0;
@@ -20,6 +21,10 @@ void CMainViewState::AddConductorClearanceToPlot()
         }
         clearance_.Build(*config, entries);
         ClearanceRefresh = 0;
+        // The points the Details pane's clearance modes measure.
+        DetailsClearancePoints.reserve(clearance_.Points().size());
+        for (const CCInsulatorPoint& p : clearance_.Points())
+            DetailsClearancePoints.push_back({p.x, p.y, p.z, p.diameter, p.excluded});
         LogMessage("CQUARB9View::AddConductorClearanceToPlot() Generated %d points, %d lines",
                    static_cast<int>(clearance_.Points().size()), static_cast<int>(clearance_.Lines().size()));
     }

@@ -75,6 +75,7 @@ void CMainViewState::ResetAll()
     plot_.axisFlag = 0;
     SubstructurePicking = 0;
     clearance_.Clear();
+    DetailsClearancePoints.clear();
     ClearanceRefresh = 0;
     FirstConfiguration();
     CurrentLoadCase = 1;
@@ -285,6 +286,8 @@ bool CMainViewState::HandleEvent(int code, long lParam)
     case 1001:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_UPDATE");
         ClearanceRefresh = 1;
+        // The model was rebuilt from its lines: the picked joints and members are gone.
+        Picks.fill(nullptr);
         trackConfig();
         trackLoadCase();
         UpdateMatchData();

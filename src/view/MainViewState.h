@@ -13,9 +13,12 @@
 #include "view/Plot.h"
 #include "view/PlotColors.h"
 #include "view/PlotOptions.h"
+#include "view/DetailsText.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,31 @@ public:
     virtual bool GetMatchMembers(StringList& members) { (void)members; return false; }
     virtual bool GetSelectedWindPanels(StringList& lines) { (void)lines; return false; }
     virtual bool GetDataViewerRows(StringList& members) { (void)members; return false; }
+    // Ctrl + click: selects the joint or member (message WM_EDIT_SELECTJOINT
+    // 1183 ... WM_EDIT_SELECTCONNECTIONGROUP 1187) in the edit pane; false when
+    // there is no edit pane to ask.
+    virtual bool SelectInEditPane(int message, int config, const void* object)
+    {
+        (void)message, (void)config, (void)object;
+        return false;
+    }
+};
+
+// The messages of a Ctrl + click to the edit pane.
+enum EditPaneSelectMessage : int {
+    WM_EDIT_SELECTJOINT = 1183,
+    WM_EDIT_SELECTMEMBER = 1184,
+    WM_EDIT_SELECTCOMPRESSIONGROUP = 1185,
+    WM_EDIT_SELECTTENSIONGROUP = 1186,
+    WM_EDIT_SELECTCONNECTIONGROUP = 1187,
+};
+
+// One point of the clearance envelope as the Details picks measure it: plot
+// coordinates in inches, the diameter in inches; excluded points are skipped.
+struct DetailsClearancePoint {
+    double x = 0.0, y = 0.0, z = 0.0;
+    double diameter = 0.0;
+    int excluded = 0;
 };
 
 // One member line to draw.
@@ -141,6 +169,53 @@ public:
     int CommandCheck(int id);
     std::string StatusText(int id) const;
 
+    // ---- the Details picks (DetailsPicks.cpp); user-interface thread.
+    // The report for the current details mode at a point of the client area
+    // (the mouse-move step while the mouse is not captured and the mode is not None).
+    void ShowDetailsAt(DevicePoint p);
+    // A left click without Ctrl outside substructure picking: fixes the first
+    // joint or member of a measurement. Rotation follows in the window.
+    void DetailsClick(DevicePoint p);
+    // Ctrl + left click: the joint or member under the mouse selected in the
+    // edit pane, by details mode. True when something was sent.
+    bool EditPaneSelect(DevicePoint p);
+    // The mouse left the view: no highlighted vertex, no selected lines.
+    void MouseLeave();
+    // A substructure rectangle (screen pixels): joints outside it are hidden.
+    // Substructure picking goes off whatever the rectangle. True when rebuilt.
+    bool SelectSubstructure(const DeviceRect& r);
+    CJoint* FindJointAt(DevicePoint p, bool highlight);
+    CMember* FindMemberAt(DevicePoint p, bool highlight);
+    void HighlightMemberGroup(const CMember* member);
+    // The point of the member (feet) under the screen point; none without a
+    // configuration, an end joint or its vertex, or a projected length.
+    std::optional<DetailsPoint> GetMemberPointAt(DevicePoint p, const CMember* member) const;
+    // The point of the member (feet) nearest a clearance point; none when an
+    // end joint is missing from the current configuration.
+    std::optional<DetailsPoint> ProjectOntoMember(const DetailsClearancePoint& point, const CMember* member) const;
+    const DetailsClearancePoint* FindNearestClearancePoint(const CMember* member) const;
+    void DrawClearanceMarker(const CMember* member, const DetailsClearancePoint* point, const DetailsPoint* memberPoint);
+    CModelData* GetLoadedModel() const { return IsModelLoaded() ? model_ : nullptr; }
+    // Each report sends its lines through DetailsSink (nothing for none).
+    void ShowJointDetails(const CJoint* joint);
+    void ShowJointDisplacements(const CJoint* joint);
+    void ShowJointDistance(const CJoint* joint);
+    void ShowJointMemberPrompt();
+    void ShowJointMemberDistance(const CJoint* first, const CMember* member, const DetailsPoint* point);
+    void ShowMemberAngle(const CMember* member);
+    void ShowClearance(const DetailsClearancePoint* point, const CMember* member, const DetailsPoint* memberPoint);
+    void ShowMemberDetails(const CMember* member, int mode, int loadCase, bool showJoints);
+    // Empties the Details pane (the hover text of joint picking).
+    void ClearDetailsLines();
+
+    // Receives every list of Details lines (the window: SendDetailsLines).
+    std::function<void(const StringList&)> DetailsSink;
+    // Receives the measured clearance for the clearance tool's caption; null
+    // while the tool has not been created.
+    std::function<void(const std::string&)> ClearanceValueSink;
+    // The clearance points of the envelope, measured by the clearance modes.
+    std::vector<DetailsClearancePoint> DetailsClearancePoints;
+
     // ---- printing: one page, or with the cycle flag one per load case.
     int PrintPageCount() const;
     void BeginPrinting();
@@ -206,6 +281,8 @@ private:
     bool InMatchMembers(const std::string& label) const;
     bool InMatchJoints(int label) const;
     std::uint32_t Colour(int index) const { return colours[index]; }
+    void SendDetails(const StringList& lines);
+    Vertex* JointVertex(const CJoint& joint) const;
 
     // Builders, in their fixed order.
     void AddPlotObjects(const ForceStressRangeStruct& ranges);

@@ -488,6 +488,13 @@ void C2DPlot::SelectLine(C3DLine* line)
     FeedbackChanged();
 }
 
+void C2DPlot::SetSelectedLines(std::vector<C3DLine*> lines)
+{
+    if (lines == selected_) return;
+    selected_ = std::move(lines);
+    FeedbackChanged();
+}
+
 void C2DPlot::ClearSelectedLines()
 {
     if (selected_.empty()) return;

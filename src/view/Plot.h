@@ -258,6 +258,9 @@ public:
 
     // Feedback over the finished picture, forgotten by every pass.
     void SelectLine(C3DLine* line);
+    // Makes exactly these lines the selected ones; nothing is redrawn when
+    // they already are, in this order.
+    void SetSelectedLines(std::vector<C3DLine*> lines);
     void ClearSelectedLines();
     void HighlightVertex(Vertex* v);
     void SetMeasureBand(DevicePoint a, DevicePoint b);  // band 1
@@ -265,6 +268,9 @@ public:
     void SetMemberPointBand(C3DLine* line, float t, Vertex* v);  // band 2
     const std::vector<C3DLine*>& SelectedLines() const { return selected_; }
     Vertex* HighlightedVertex() const { return highlighted_; }
+    // The measurement bands in screen pixels (empty when not drawn).
+    const std::optional<std::pair<DevicePoint, DevicePoint>>& MeasureBand() const { return band1_; }
+    const std::optional<std::pair<DevicePoint, DevicePoint>>& MemberPointBand() const { return band2_; }
     // The feedback as records: a band 4 pixels either side of every selected
     // line and measurement band, the highlighted vertex's box, in the colour
     // that stands out from the background.

@@ -10,6 +10,7 @@
 #include "model/ModelData.h"
 #include "support/FakeServices.h"
 #include "view/ui/ClearanceTool.h"
+#include "view/ui/DetailsWnd.h"
 #include "view/ui/JointPicking.h"
 #include "view/ui/MainView.h"
 
@@ -169,6 +170,11 @@ TEST_F(ClearanceWindowTest, AddClearanceTakesClickedJointsWhileTheOtherWindowsWa
         // Hovering near a joint shows it in the pick pane.
         Mouse(wxEVT_MOTION, at94);
         EXPECT_EQ(view_->PaneText(kPanePick), "94");
+        // ... and its description in the Details pane, while the pane itself takes no input.
+        ASSERT_NE(frame_->Details(), nullptr);
+        ASSERT_GT(frame_->Details()->List()->GetCount(), 0u);
+        EXPECT_EQ(frame_->Details()->List()->GetString(0), "Joint = 94");
+        EXPECT_FALSE(frame_->Details()->IsEnabled());
         EXPECT_EQ(view_->Plot().HighlightedVertex(), view_->State().UndeflectedVertex(94));
         // A click near joint 94 fills "Joint 1" and moves the focus to "Joint 2"; the plot does not turn.
         const int a = view_->Plot().A, b = view_->Plot().B;
@@ -190,6 +196,7 @@ TEST_F(ClearanceWindowTest, AddClearanceTakesClickedJointsWhileTheOtherWindowsWa
         // Leaving the plot empties the pick pane.
         Mouse(wxEVT_LEAVE_WINDOW, {-5, -5});
         EXPECT_EQ(view_->PaneText(kPanePick), "");
+        EXPECT_EQ(frame_->Details()->List()->GetCount(), 0u);
         checked = true;
         Press(dialog.FindWindow(wxID_OK));
     });

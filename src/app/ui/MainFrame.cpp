@@ -14,6 +14,7 @@
 #include "app/ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
+#include "view/ui/DetailsWnd.h"
 #include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
 #include "reports/ui/ReportCommands.h"
@@ -146,6 +147,7 @@ CMainFrame::~CMainFrame()
     DestroyConductorClearance(*this);
     // The view outlives the document by a moment: it lets go of the model first.
     if (view_) view_->State().SetModel(nullptr);
+    if (details_) details_->DetachUpdates();
     services_.onTrace = nullptr;
     services_.onEvent = nullptr;
     services_.onWorkerEvent = nullptr;
@@ -263,7 +265,8 @@ void CMainFrame::BuildPanes()
     limitTools_ = std::make_unique<CLimitTools>(this, *app_, [this]() -> IEditPaneSelection* { return selection_.get(); });
     view_ = new CMainView(this);
 
-    auto* details = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
+    details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(1155, mode); };
 
     analysis_ = new CAnalysisWnd(this, *app_);
     auto* analysis = analysis_;
@@ -340,6 +343,7 @@ void CMainFrame::SyncToggles()
         toggleChecks_[pane.toggle] = shown;
         viewButtons_->ToggleButton(pane.toggle, shown);
     }
+    if (details_) details_->PaneShown(aui_.GetPane("details").IsShown());
 }
 
 void CMainFrame::TogglePane(const wxString& name)

@@ -25,6 +25,7 @@ class CLimitTools;
 class CTreeLinesSelection;
 class CWxServices;
 class CMainView;
+class CDetailsWnd;
 class CReportCommands;
 class wxRibbonBar;
 class wxRibbonButtonBar;
@@ -73,6 +74,7 @@ public:
     wxTreeCtrl* Tree() const { return tree_; }
     wxListCtrl* Lines() const { return lines_; }
     CMainView* View() const { return view_; }
+    CDetailsWnd* Details() const { return details_; }
     wxListCtrl* AnalysisOutput() const;
     CAnalysisWnd* AnalysisPane() const { return analysis_; }
     CLimitTools* LimitTools() const { return limitTools_.get(); }
@@ -121,6 +123,7 @@ private:
     wxListCtrl* lines_ = nullptr;
     // The plot of the open model, in the centre.
     CMainView* view_ = nullptr;
+    CDetailsWnd* details_ = nullptr;
     void ShowModelInView();
     CAnalysisWnd* analysis_ = nullptr;
     wxListBox* messages_ = nullptr;

@@ -129,7 +129,11 @@ CClearanceTool::CClearanceTool(wxWindow* parent, CApplication& app, CMainView* v
         RaiseUpdateEvent(EVENT_CLEARANCECHANGE);
     });
 
-    if (view_) view_->State().SetClearanceSource(&model_);
+    if (view_) {
+        view_->State().SetClearanceSource(&model_);
+        // The clearance the Details pane measures shows in the caption.
+        view_->State().ClearanceValueSink = [this](const std::string& inches) { SetClearanceValue(&inches); };
+    }
     model_.Initialise();
     Mirror();
     slot_ = std::make_unique<CUpdateSlotRegistration>(
@@ -139,7 +143,10 @@ CClearanceTool::CClearanceTool(wxWindow* parent, CApplication& app, CMainView* v
 CClearanceTool::~CClearanceTool()
 {
     slot_.reset();
-    if (view_ && view_->State().ClearanceSourceIs(&model_)) view_->State().SetClearanceSource(nullptr);
+    if (view_ && view_->State().ClearanceSourceIs(&model_)) {
+        view_->State().SetClearanceSource(nullptr);
+        view_->State().ClearanceValueSink = nullptr;
+    }
 }
 
 void CClearanceTool::OnUpdateMessage(int code)

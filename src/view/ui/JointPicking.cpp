@@ -271,7 +271,7 @@ bool CMainView::PickHover(DevicePoint p)
     Plot().HighlightVertex(v);
     const auto* joint = v ? static_cast<const CJoint*>(v->source) : nullptr;
     state_.PickText = joint ? Format("%d", joint->Joint) : std::string();
-    if (joint && showJointDetails) showJointDetails(joint);
+    if (joint) state_.ShowJointDetails(joint);
     RefreshPanes();
     return joint != nullptr;
 }
@@ -279,7 +279,7 @@ bool CMainView::PickHover(DevicePoint p)
 void CMainView::PickLeave()
 {
     state_.PickText.clear();
-    if (showJointDetails) showJointDetails(nullptr);
+    state_.ClearDetailsLines();
     RefreshPanes();
 }
 

@@ -4,6 +4,7 @@
 #include "view/ui/ExportCommands.h"
 
 #include "model/ModelData.h"
+#include "view/ui/DetailsWnd.h"
 
 #include <wx/artprov.h>
 #include <wx/dc.h>
@@ -103,6 +104,7 @@ CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), sta
     statusPanel_->SetSizer(sizer);
 
     Plot().invalidate = [this](bool, bool) { InvalidatePlot(); };
+    state_.DetailsSink = [](const StringList& lines) { SendDetailsLines(&lines); };
     Plot().fitAlways = 1;
     state_.ScreenPixelsPerInch = GetDPI().x > 0 ? GetDPI().x : 96;
     Plot().background = state_.colours[kColorBackground];
@@ -211,6 +213,7 @@ void CMainView::RunCommand(int id)
         if (RunPlotOptionCommand(id)) return;
         if (state_.DoCommand(id)) {
             if (id == kCmdResetPlot || id == kCmdResetAll) Plot().background = state_.colours[kColorBackground];
+            if (id == kCmdResetAll) SendDetailsReset();
             Repaint();
         }
         return;
@@ -218,3 +221,42 @@ void CMainView::RunCommand(int id)
 }
 
 wxPrintout* CMainView::MakePrintout() { return new CMainViewPrintout(*this); }
+
+// ---------------------------------------------------------------- mouse
+
+bool CMainView::HandleLeftDown(const wxMouseEvent& event)
+{
+    const DevicePoint p{event.GetX(), event.GetY()};
+    if (event.ControlDown()) {
+        state_.EditPaneSelect(p);
+        RefreshPanes();
+        return true;
+    }
+    if (state_.SubstructurePicking) {
+        TrackRect(p, false, [this](const DeviceRect& r) {
+            state_.SelectSubstructure(r);
+            SetCursor(wxNullCursor);
+            Repaint();
+            if (toolbar_) toolbar_->UpdateWindowUI();
+        });
+        return true;
+    }
+    state_.DetailsClick(p);
+    RefreshPanes();
+    return false;
+}
+
+void CMainView::HandleMotion(const wxMouseEvent& event)
+{
+    // The substructure cursor while the next drag picks a substructure.
+    const bool cross = state_.SubstructurePicking != 0;
+    if (cross != substructureCursor_) {
+        substructureCursor_ = cross;
+        SetCursor(cross ? wxCursor(wxCURSOR_CROSS) : wxNullCursor);
+    }
+    if (HasCapture() || state_.DetailsMode == kDetailsNone) return;
+    state_.ShowDetailsAt({event.GetX(), event.GetY()});
+    RefreshPanes();
+}
+
+void CMainView::HandleLeave() { state_.MouseLeave(); }

@@ -60,8 +60,11 @@ public:
     bool PickHover(DevicePoint p);
     bool PickClick(DevicePoint p);
     void PickLeave();
-    // Shows a joint's description in the Details pane (null: clears it).
-    std::function<void(const CJoint*)> showJointDetails;
+
+protected:
+    bool HandleLeftDown(const wxMouseEvent& event) override;
+    void HandleMotion(const wxMouseEvent& event) override;
+    void HandleLeave() override;
 
 private:
     // Plot options, presets and their mouse gestures; the colours of the
@@ -82,4 +85,5 @@ private:
     wxStaticText* panes_[3] = {nullptr, nullptr, nullptr};
     wxWeakRef<wxWindow> pickTarget_;
     wxEvtHandler* pickHandler_ = nullptr;
+    bool substructureCursor_ = false;
 };

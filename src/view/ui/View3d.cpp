@@ -28,6 +28,7 @@ C3dView::C3dView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSi
     Bind(wxEVT_MOUSEWHEEL, &C3dView::OnWheel, this);
     Bind(wxEVT_KEY_DOWN, &C3dView::OnKeyDown, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &C3dView::OnCaptureLost, this);
+    Bind(wxEVT_LEAVE_WINDOW, &C3dView::OnLeave, this);
     const wxSize client = GetClientSize();
     clientWidth_ = client.x;
     clientHeight_ = client.y;
@@ -111,6 +112,8 @@ void C3dView::Release()
 void C3dView::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
+    if (tracking_) return;
+    if (HandleLeftDown(event)) return;
     const DevicePoint p{event.GetX(), event.GetY()};
     plot_.SetProjectionCentre(plot_.FindNearestVertex(p));
     Capture();
@@ -120,6 +123,10 @@ void C3dView::OnLeftDown(wxMouseEvent& event)
 
 void C3dView::OnLeftUp(wxMouseEvent&)
 {
+    if (tracking_ && bandDone_) {
+        EndRubberBand(true);
+        return;
+    }
     if (!plot_.panning && !tracking_) Release();
     plot_.rotating = 0;
 }
@@ -138,9 +145,22 @@ void C3dView::OnMiddleUp(wxMouseEvent&)
     plot_.panning = 0;
 }
 
+void C3dView::TrackRect(DevicePoint start, bool keepAspect, std::function<void(const DeviceRect&)> done)
+{
+    Capture();
+    tracking_ = true;
+    bandKeepAspect_ = keepAspect;
+    bandDone_ = std::move(done);
+    bandStart_ = start;
+    band_ = {start.x, start.y, start.x, start.y};
+}
+
 void C3dView::OnRightDown(wxMouseEvent& event)
 {
     SetFocus();
+    if (tracking_) return;
+    bandKeepAspect_ = true;
+    bandDone_ = nullptr;
     Capture();
     tracking_ = true;
     bandStart_ = {event.GetX(), event.GetY()};
@@ -149,10 +169,12 @@ void C3dView::OnRightDown(wxMouseEvent& event)
 
 void C3dView::OnRightUp(wxMouseEvent& event)
 {
-    if (tracking_)
-        EndRubberBand(true);
-    else
+    if (tracking_) {
+        // A left-button band (TrackRect) ends with its own button.
+        if (!bandDone_) EndRubberBand(true);
+    } else {
         OnRightReleaseWithoutPress(event.GetPosition());
+    }
 }
 
 void C3dView::EndMouseWork()
@@ -171,6 +193,13 @@ void C3dView::EndRubberBand(bool zoom)
     Release();
     const DeviceRect r = zoom ? band_ : DeviceRect{};
     band_ = {};
+    if (bandDone_) {
+        const auto done = std::move(bandDone_);
+        bandDone_ = nullptr;
+        Refresh(false);
+        done(r);
+        return;
+    }
     if (r.Width() > 10 && r.Height() > 10 && plot_.ZoomToRect(r)) {
         plot_.fitRequested = 0;
         InvalidatePlot();
@@ -183,14 +212,21 @@ void C3dView::OnMotion(wxMouseEvent& event)
 {
     const DevicePoint p{event.GetX(), event.GetY()};
     if (tracking_) {
-        const DeviceRect r = RubberBandRect(bandStart_, p, true, clientWidth_, clientHeight_);
+        const DeviceRect r = RubberBandRect(bandStart_, p, bandKeepAspect_, clientWidth_, clientHeight_);
         if (!(r == band_)) {
             band_ = r;
             Refresh(false);
         }
         return;
     }
+    HandleMotion(event);
     plot_.MouseMove(p);
+}
+
+void C3dView::OnLeave(wxMouseEvent& event)
+{
+    event.Skip();
+    HandleLeave();
 }
 
 void C3dView::OnWheel(wxMouseEvent& event)

@@ -14,6 +14,8 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
+#include <functional>
+
 class C3dView : public wxWindow {
 public:
     C3dView(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
@@ -46,6 +48,17 @@ public:
     bool Tracking() const { return tracking_; }
 
 protected:
+    // Steps a derived view adds to the mouse handling. A left press that the
+    // derived view consumes (true) starts no rotation; HandleMotion runs
+    // before the rotation or pan of a move (not during a rubber band);
+    // HandleLeave when the mouse leaves the window.
+    virtual bool HandleLeftDown(const wxMouseEvent& event) { (void)event; return false; }
+    virtual void HandleMotion(const wxMouseEvent& event) { (void)event; }
+    virtual void HandleLeave() {}
+    // A free rubber band from start while the left button is held: releasing
+    // it hands done the rectangle, Escape or a lost capture an empty one.
+    void TrackRect(DevicePoint start, bool keepAspect, std::function<void(const DeviceRect&)> done);
+
     int topBand_ = 0;
     int bottomBand_ = 0;
     // Ends a rotation, pan or rubber band under way without zooming and lets
@@ -67,6 +80,7 @@ private:
     void OnWheel(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnLeave(wxMouseEvent& event);
     void RenderPass();
     void EndRubberBand(bool zoom);
     void Capture();
@@ -80,4 +94,7 @@ private:
     bool tracking_ = false;
     DevicePoint bandStart_;
     DeviceRect band_;
+    bool bandKeepAspect_ = true;
+    // Set while a TrackRect band runs (left button); else the band zooms.
+    std::function<void(const DeviceRect&)> bandDone_;
 };
