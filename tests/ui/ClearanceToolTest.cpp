@@ -11,6 +11,7 @@
 #include "support/FakeServices.h"
 #include "view/ui/ClearanceTool.h"
 #include "view/ui/DetailsWnd.h"
+#include "view/ui/ExportCommands.h"
 #include "view/ui/JointPicking.h"
 #include "view/ui/MainView.h"
 
@@ -27,7 +28,9 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +117,16 @@ protected:
 };
 
 } // namespace
+
+// The line entities (type 110) in an IGES file's directory section.
+int IgesLineEntities(const std::string& path)
+{
+    std::ifstream in(path);
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.size() >= 73 && line.compare(0, 8, "     110") == 0 && line[72] == 'D') ++count;
+    return count / 2; // two directory lines per entity
+}
 
 TEST_F(ClearanceWindowTest, AddClearanceTakesClickedJointsWhileTheOtherWindowsWait)
 {
@@ -248,6 +261,13 @@ TEST_F(ClearanceWindowTest, AnIStringEntryDrawsItsEnvelopeRedAndClosingTheToolRe
     // Typing a field redraws: 4 swing steps give 5 positions.
     tool->Field(kFieldSwingSteps)->SetValue("4");
     EXPECT_EQ(RedLines(), 5 * 82);
+    // The 3D IGES export carries the envelope as lines of its own.
+    const std::string withEnvelope = (std::filesystem::temp_directory_path() /
+                                      ("clearance_" + std::to_string(::getpid()) + "_with.igs")).string();
+    ASSERT_TRUE(RunExportCommand(*view_, kCmdExportIgs3D, [&](const std::string&, const std::string&,
+                                                              const std::string&) { return withEnvelope; }));
+    const int envelopeLines = IgesLineEntities(withEnvelope);
+    std::filesystem::remove(withEnvelope);
 
     // The spin button beside "Max" steps the field's whole number within -90 to 90.
     auto spinUp = [&](int field) {
@@ -277,6 +297,12 @@ TEST_F(ClearanceWindowTest, AnIStringEntryDrawsItsEnvelopeRedAndClosingTheToolRe
     EXPECT_FALSE(tool->IsShown());
     EXPECT_EQ(RedLines(), 0);
     EXPECT_TRUE(view_->State().ClearancePoints().empty());
+    const std::string without = (std::filesystem::temp_directory_path() /
+                                 ("clearance_" + std::to_string(::getpid()) + "_without.igs")).string();
+    ASSERT_TRUE(RunExportCommand(*view_, kCmdExportIgs3D, [&](const std::string&, const std::string&,
+                                                              const std::string&) { return without; }));
+    EXPECT_EQ(envelopeLines - IgesLineEntities(without), 5 * 82);
+    std::filesystem::remove(without);
     EXPECT_EQ(ShowConductorClearance(*frame_), tool);
     EXPECT_EQ(RedLines(), 5 * 82);
     EXPECT_EQ(tool->List()->GetCount(), 1u);

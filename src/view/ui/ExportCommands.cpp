@@ -49,7 +49,7 @@ bool RunExportCommand(CMainView& view, int id, const SaveFilePrompt& prompt)
         if (path.empty()) return true;
         // The 2D file takes the lines as the view projects them now.
         view.Plot().Project();
-        const ExportView exportView = MakeExportView(state, view.Plot());
+        const ExportView exportView = MakeExportView(state, view.Plot(), state.ClearanceLines());
         CCreateIGSFile file(path, &exportView, state.GetCurrentConfig());
         if (id == kCmdExportIgs2D)
             file.Write2D();
