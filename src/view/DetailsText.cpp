@@ -4,6 +4,7 @@
 
 #include "analysis/ResultData.h"
 #include "generation/Capacity.h"
+#include "generation/MemberTypes.h"
 #include "model/Bolt.h"
 #include "model/FeetInches.h"
 #include "model/Joint.h"
@@ -51,27 +52,6 @@ bool AddSectionAndMaterial(StringList& lines, const CMemberGroup& group)
 }
 
 bool IsZAxisShape(int type) { return type == 2 || type == 5 || type == 6 || type == 24; }
-
-const char* MemberTypeText(int mtype)
-{
-    switch (mtype) {
-    case 2: return "Primary - T/C X bracing";
-    case 3: return "Primary - Main leg above leg extension";
-    case -3: return "Primary - Main leg in leg extension";
-    case 4: return "Primary - Main comp cross arm & ground wire peaks";
-    case -4: return "Primary - Hanger in cross arm";
-    case 5: return "Secondary - above leg extension";
-    case -5: return "Secondary - in leg extension";
-    case 6: return "Primary - Leg diagonal";
-    case 7: return "Primary - Dummy member";
-    case 8: return "Primary - Guy Wire";
-    case 9: return "Secondary - Xbrace";
-    case 10: return "Secondary - Redundant";
-    case 11: return "Secondary - Redundant X brace";
-    case 12: return "Primary - Redundant";
-    default: return "Primary - Any T/C member not described below";
-    }
-}
 
 // The slenderness lines of a capacity; with modified, the flagged ratios say
 // they were raised.
@@ -269,7 +249,7 @@ StringList MemberInfoLines(const CMember& member, const CModelData* model)
         lines.push_back("Member Group not specified");
         return lines;
     }
-    lines.push_back(MemberTypeText(group->MType));
+    lines.push_back(GetMemberTypeDescription(group->MType));
     if (!AddSectionAndMaterial(lines, *group)) return lines;
     const CSectionV9& section = *group->Section;
     const int type = section.ShapeType;
