@@ -287,6 +287,10 @@ void CAnalysis::AnalyzeConfigurations(int configurations)
             for (const PostedLine& line : slot.state.lines)
                 PostAnalysisMessage(line.text, line.level, line.colour, line.evenWhenQuiet);
             for (const std::string& text : slot.state.log) LogMessage("%s", text.c_str());
+            if (slot.state.clearResults) {
+                CComponentConfiguration* record = Model->GetComponentConfiguration(job + 1);
+                if (CConfig* config = record ? record->GetConfig() : nullptr) config->ClearAnalysisResults();
+            }
             if (slot.state.modelResultsValid >= 0) Model->ResultsValid = slot.state.modelResultsValid;
             slot.state = ConfigLaneState{};
             if (slot.failure) {
@@ -306,12 +310,15 @@ void CAnalysis::AnalyzeConfigurations(int configurations)
             return true;
         });
     if (!failure) return;
-    // A serial run would not have reached the configurations after the failed one.
+    // A serial run would not have reached the configurations after the failed one
+    // (nor touched the model's output lines for them).
+    const auto output = Model->AnalysisOutput;
     for (int c = failedAt + 1; c <= configurations; ++c) {
         if (!slots[static_cast<std::size_t>(c - 1)].done) continue;
         CComponentConfiguration* record = Model->GetComponentConfiguration(c);
         if (CConfig* config = record ? record->GetConfig() : nullptr) config->ClearAnalysisResults();
     }
+    Model->AnalysisOutput = output;
     std::rethrow_exception(failure);
 }
 
@@ -375,7 +382,12 @@ void CAnalysis::AnalyzeConfiguration(int c)
 // than report infinite or not-a-number results as an analysis.
 void CAnalysis::FailNotFinite(int loadCase, const std::string& what)
 {
-    Config->ClearAnalysisResults();
+    // Dropping results also empties the model's output lines: a lane leaves that
+    // to the hand-over, in its place among the lines.
+    if (configLane_)
+        configLane_->clearResults = true;
+    else
+        Config->ClearAnalysisResults();
     SetModelResultsValid(0);
     throw CQuarbError("Analysis failed - load case " + Model->GetLoadCaseLabel(static_cast<std::uint16_t>(loadCase)) +
                       " gives " + what + " that are not finite.");

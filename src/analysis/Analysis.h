@@ -240,6 +240,7 @@ private:
         std::vector<PostedLine> lines;
         std::vector<std::string> log; // trace lines
         int modelResultsValid = -1;    // the model's results flag as the configuration set it, -1 untouched
+        bool clearResults = false;     // the configuration's results are to be dropped (a failed run)
     };
     ConfigLaneState* configLane_ = nullptr;
     // A lane of one load case runs on one thread; a configuration's lane has threads of its own.

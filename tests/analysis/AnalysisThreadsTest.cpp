@@ -28,6 +28,7 @@ struct RunRecord {
     bool valid = false;
     int modelResultsValid = 0;
     int configurationsWithResults = 0;
+    std::vector<std::string> output; // the model's own copy of the lines
 };
 
 RunRecord Analyse(const std::string& text, int threads);
@@ -51,6 +52,7 @@ RunRecord Analyse(const std::string& text, int threads)
     });
     record.valid = model.AnalysisEngine->ResultsValid.load() != 0;
     record.modelResultsValid = model.ResultsValid;
+    record.output.assign(model.AnalysisOutput.begin(), model.AnalysisOutput.end());
     for (int c = 1; c <= model.ComponentConfigurationCount(); ++c)
         record.configurationsWithResults += model.GetComponentConfiguration(c)->GetConfig()->Reactions.IsEmpty() ? 0 : 1;
     for (int c = 1; c <= model.ComponentConfigurationCount(); ++c) {
@@ -164,5 +166,6 @@ TEST(AnalysisThreads, AFailedConfigurationEndsTheRunAsOnOneThread)
     ASSERT_FALSE(one.lines.empty());
     EXPECT_EQ(one.lines.back().second, "Analysis Failed");
     EXPECT_EQ(one.lines, eight.lines);
+    EXPECT_EQ(one.output, eight.output);
     EXPECT_TRUE(SameBits(one.values, eight.values));
 }
