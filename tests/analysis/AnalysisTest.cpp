@@ -11,6 +11,7 @@
 #include "model/SectionV9.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "support/SmallModels.h"
 
 #include <gtest/gtest.h>
 
@@ -183,29 +184,7 @@ TEST(Analysis, TensionOnlyBraceDropsOutInCompression)
     // A square frame 10 ft x 10 ft in the X-Z plane, pinned at the feet, braced by two
     // tension-only diagonals; a push along X puts one diagonal in tension and would
     // put the other in compression, so that one is removed.
-    LoadedModel m("QUARB Input File - Version 9\r\n"
-                  "General Info = Panel; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
-                  "Analysis = Truss;\r\n"
-                  "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
-                  "Body = B1;\r\n"
-                  "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
-                  "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;\r\n"
-                  "Joint = 3; ICD = 4; X = 10; Y = 0; Z = 10;\r\n"
-                  "Joint = 4; ICD = 4; X = 0; Y = 0; Z = 10;\r\n"
-                  "Member = P; IQ = 15; JtA = 2; JtB = 3;\r\n"
-                  "Member = P; IQ = 15; JtA = 1; JtB = 4;\r\n"
-                  "Member = H; IQ = 15; JtA = 4; JtB = 3;\r\n"
-                  "Member = D; IQ = 15; JtA = 1; JtB = 3;\r\n"
-                  "Member = D; IQ = 15; JtA = 2; JtB = 4;\r\n"
-                  "Member Group = P; Section = L4x4x1/4; Mat = 1;\r\n"
-                  "Member Group = H; Section = L4x4x1/4; Mat = 1;\r\n"
-                  "Member Group = D; Section = L4x4x1/4; Mat = 1; TO = T;\r\n"
-                  "Support = 1; Type = Pin;\r\n"
-                  "Support = 2; Type = Pin;\r\n"
-                  "Support = 3; Type = SpecDef; TY = 0;\r\n"
-                  "Support = 4; Type = SpecDef; TY = 0;\r\n"
-                  "Joint Load = LC1; Joint = 4; FX = 10;\r\n"
-                  "Component Configuration = C1; Body = B1;");
+    LoadedModel m(kTensionOnlyPanel);
     ASSERT_TRUE(m.Run()) << m.Log();
     CConfig* config = m.Config(1);
     const CMember* tension = config->Members.Get(4);    // 1 -> 3 stretches under the push

@@ -8,6 +8,7 @@
 #include "model/ModelData.h"
 #include "modelfile/EditFileStruct.h"
 #include "support/FakeServices.h"
+#include "support/SmallModels.h"
 
 #include <gtest/gtest.h>
 
@@ -58,32 +59,7 @@ bool Shows(const CColorListModel& list, const std::string& text)
     return false;
 }
 
-// The tension-only frame: a push along X puts one of the two tension-only
-// diagonals in compression, so the second trial differs from the first.
-const char* const kTensionOnlyFrame =
-    "QUARB Input File - Version 9\r\n"
-    "General Info = Panel; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
-    "Analysis = Truss;\r\n"
-    "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
-    "Body = B1;\r\n"
-    "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
-    "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;\r\n"
-    "Joint = 3; ICD = 4; X = 10; Y = 0; Z = 10;\r\n"
-    "Joint = 4; ICD = 4; X = 0; Y = 0; Z = 10;\r\n"
-    "Member = P; IQ = 15; JtA = 2; JtB = 3;\r\n"
-    "Member = P; IQ = 15; JtA = 1; JtB = 4;\r\n"
-    "Member = H; IQ = 15; JtA = 4; JtB = 3;\r\n"
-    "Member = D; IQ = 15; JtA = 1; JtB = 3;\r\n"
-    "Member = D; IQ = 15; JtA = 2; JtB = 4;\r\n"
-    "Member Group = P; Section = L4x4x1/4; Mat = 1;\r\n"
-    "Member Group = H; Section = L4x4x1/4; Mat = 1;\r\n"
-    "Member Group = D; Section = L4x4x1/4; Mat = 1; TO = T;\r\n"
-    "Support = 1; Type = Pin;\r\n"
-    "Support = 2; Type = Pin;\r\n"
-    "Support = 3; Type = SpecDef; TY = 0;\r\n"
-    "Support = 4; Type = SpecDef; TY = 0;\r\n"
-    "Joint Load = LC1; Joint = 4; FX = 10;\r\n"
-    "Component Configuration = C1; Body = B1;\r\n";
+
 
 } // namespace
 
@@ -291,7 +267,7 @@ TEST(AnalysisPane, TensionOnlyQuestionYesRunsMoreAndNoFails)
         SCOPED_TRACE(c.solved);
         ScopedFakeServices services;
         CApplication app;
-        const std::string path = WriteModel(kTensionOnlyFrame);
+        const std::string path = WriteModel(kTensionOnlyPanel);
         ModelFileCheckResult check;
         ASSERT_TRUE(app.Open(path, check));
         // A question after every trial: the frame settles at its second.

@@ -20,3 +20,8 @@ struct XBracedPanelParts {
     StringList tail;
 };
 StringList XBracedPanelLines(const XBracedPanelParts& parts);
+
+// A 10 ft square truss panel in the plane Y = 0, pinned at its foot, with a
+// tension-only X brace and a push of 10 kips along X at the top: one diagonal goes
+// into compression, so the second tension-only trial differs from the first.
+extern const char* const kTensionOnlyPanel;

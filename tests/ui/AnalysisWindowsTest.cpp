@@ -10,6 +10,7 @@
 #include "app/ui/LimitReportDlg.h"
 #include "app/ui/LimitToolWindows.h"
 #include "app/ui/MainFrame.h"
+#include "support/SmallModels.h"
 #include "app/ui/QuarbGraph.h"
 #include "app/ui/WxServices.h"
 #include "app/ui/controls/ColorListCtrl.h"
@@ -350,29 +351,7 @@ TEST_F(AnalysisWindowsTest, StopDuringACapacityVariationLosesNoLineAndClosingDur
 
 TEST_F(AnalysisWindowsTest, TensionOnlyQuestionYesRunsMoreAndNoFails)
 {
-    const std::string text = "QUARB Input File - Version 9\r\n"
-                             "General Info = Panel; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
-                             "Analysis = Truss;\r\n"
-                             "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
-                             "Body = B1;\r\n"
-                             "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
-                             "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;\r\n"
-                             "Joint = 3; ICD = 4; X = 10; Y = 0; Z = 10;\r\n"
-                             "Joint = 4; ICD = 4; X = 0; Y = 0; Z = 10;\r\n"
-                             "Member = P; IQ = 15; JtA = 2; JtB = 3;\r\n"
-                             "Member = P; IQ = 15; JtA = 1; JtB = 4;\r\n"
-                             "Member = H; IQ = 15; JtA = 4; JtB = 3;\r\n"
-                             "Member = D; IQ = 15; JtA = 1; JtB = 3;\r\n"
-                             "Member = D; IQ = 15; JtA = 2; JtB = 4;\r\n"
-                             "Member Group = P; Section = L4x4x1/4; Mat = 1;\r\n"
-                             "Member Group = H; Section = L4x4x1/4; Mat = 1;\r\n"
-                             "Member Group = D; Section = L4x4x1/4; Mat = 1; TO = T;\r\n"
-                             "Support = 1; Type = Pin;\r\n"
-                             "Support = 2; Type = Pin;\r\n"
-                             "Support = 3; Type = SpecDef; TY = 0;\r\n"
-                             "Support = 4; Type = SpecDef; TY = 0;\r\n"
-                             "Joint Load = LC1; Joint = 4; FX = 10;\r\n"
-                             "Component Configuration = C1; Body = B1;\r\n";
+    const std::string text = kTensionOnlyPanel;
     for (int answer : {wxID_YES, wxID_NO}) {
         SCOPED_TRACE(answer);
         ASSERT_TRUE(frame_->OpenModel(Write(text)));
