@@ -49,6 +49,8 @@ void CAnalysisPaneModel::Close()
     closing_ = true;
     // Both runs end before the output they write to goes.
     app_.StopWorkers();
+    // Lines a run posted before the close never reach the list.
+    output_.DropPosted();
     Profile().WriteInt("ModelChecker", "RunOnUpdate", runOnUpdate_ ? 1 : 0);
     app_.Updates().ClearWindow(this);
     defer_ = nullptr;

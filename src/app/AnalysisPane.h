@@ -50,6 +50,8 @@ public:
     virtual IProgressOutput& Posted() = 0;
     // User-interface thread.
     virtual void TakePosted() = 0;
+    // Forgets what was posted and not yet applied.
+    virtual void DropPosted() = 0;
     virtual void ClearAll() = 0;
     virtual void AddLine(const std::string& text, ColorRef colour, int level) = 0;
     virtual void SetDisplayLevel(int level) = 0;
@@ -61,6 +63,7 @@ class CColorListOutput : public IAnalysisOutputList {
 public:
     IProgressOutput& Posted() override { return model_; }
     void TakePosted() override { model_.TakePosted(); }
+    void DropPosted() override { model_.Inbox().Take(); }
     void ClearAll() override { model_.ClearAll(); }
     void AddLine(const std::string& text, ColorRef colour, int level) override { model_.AddLine(text, colour, level); }
     void SetDisplayLevel(int level) override { model_.SetDisplayLevel(level); }

@@ -329,6 +329,8 @@ TEST(AnalysisPane, ClosingDuringARunStopsItAndDropsItsLines)
     {
         CAnalysisPaneModel pane(app, list);
         ASSERT_TRUE(pane.StartAnalysis());
+        // A line the run sent before the close and nobody applied yet.
+        list.Posted().AddLine(ProgressLine{"Sent before the close", OutputLevel::Minimum, LineColour::Black});
         pane.Close();
         EXPECT_FALSE(app.IsAnalysisRunning());
         EXPECT_TRUE(pane.IsClosing());

@@ -15,6 +15,7 @@ public:
     explicit ListOutput(CColorListCtrl& list) : list_(list) {}
     IProgressOutput& Posted() override { return list_.Output(); }
     void TakePosted() override { list_.TakePosted(); }
+    void DropPosted() override { list_.DropPosted(); }
     void ClearAll() override { list_.ClearAll(); }
     void AddLine(const std::string& text, ColorRef colour, int level) override
     {

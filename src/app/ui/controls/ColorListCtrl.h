@@ -46,6 +46,8 @@ public:
     IProgressOutput& Output() { return model_; }
     // Applies what was posted now (the control also does it by itself).
     void TakePosted();
+    // Forgets what was posted and not yet applied.
+    void DropPosted() { model_.Inbox().Take(); }
 
     const CColorListModel& Model() const { return model_; }
     int CharWidth() const { return charWidth_; }
