@@ -6,6 +6,7 @@
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/LimitToolWindows.h"
 #include "app/ui/controls/ColorListCtrl.h"
+#include "app/ui/controls/CoreText.h"
 #include "app/ui/MessageOptionsDlg.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
@@ -37,13 +38,6 @@
 const char* const CMainFrame::PaneNames[5] = {"edit", "details", "analysis", "debug", "dataviewer"};
 
 namespace {
-
-wxString FromCore(const std::string& text) { return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
-std::string ToCore(const wxString& text)
-{
-    const wxCharBuffer buffer = text.mb_str(wxCSConv(wxFONTENCODING_CP1252));
-    return buffer.data() ? std::string(buffer.data()) : std::string();
-}
 
 // The tree item's data: the index of its node in the flattened list.
 class NodeData : public wxTreeItemData {
@@ -101,7 +95,7 @@ CMainFrame::CMainFrame(CWxServices& services)
     saveModified_ = [this] {
         return app_->Document().SaveModified([this] {
             wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-            return dialog.ShowModal() == wxID_OK ? ToCore(dialog.GetPath()) : std::string();
+            return dialog.ShowModal() == wxID_OK ? ToCoreText(dialog.GetPath()) : std::string();
         });
     };
 
@@ -238,7 +232,7 @@ void CMainFrame::BuildRibbon()
     Bind(wxEVT_MENU,
          [this](wxCommandEvent& e) {
              const std::size_t index = static_cast<std::size_t>(e.GetId() - ID_RECENT_FIRST);
-             if (index < recent_.Entries().size() && saveModified_()) OpenChosenFile(FromCore(recent_.Entries()[index]));
+             if (index < recent_.Entries().size() && saveModified_()) OpenChosenFile(FromCoreText(recent_.Entries()[index]));
          },
          ID_RECENT_FIRST, ID_RECENT_FIRST + CRecentFiles::MaxEntries - 1);
 }
@@ -306,7 +300,7 @@ void CMainFrame::BuildPanes()
 
     // The layout the user left, when there is one.
     const std::string layout = Profile().GetString("Workspace", "Layout", "");
-    if (!layout.empty()) aui_.LoadPerspective(FromCore(layout), false);
+    if (!layout.empty()) aui_.LoadPerspective(FromCoreText(layout), false);
     for (const PaneSpec& pane : kPanes) aui_.GetPane(pane.name).Caption(pane.caption);
     aui_.GetPane("ribbon").Show();
     aui_.GetPane("view").Show();
@@ -376,11 +370,11 @@ void CMainFrame::ShowMessageLines()
     const StringList& shown = messageLog_.Shown();
     bool same = messages_->GetCount() == shown.size();
     for (std::size_t i = 0; same && i < shown.size(); ++i)
-        same = messages_->GetString(static_cast<unsigned>(i)) == FromCore(shown[i]);
+        same = messages_->GetString(static_cast<unsigned>(i)) == FromCoreText(shown[i]);
     if (same) return;
     messages_->Freeze();
     messages_->Clear();
-    for (const std::string& line : shown) messages_->Append(FromCore(line));
+    for (const std::string& line : shown) messages_->Append(FromCoreText(line));
     if (!shown.empty()) messages_->EnsureVisible(static_cast<int>(shown.size()) - 1);
     messages_->Thaw();
 }
@@ -393,7 +387,7 @@ void CMainFrame::ShowMessageOptions()
     ShowMessageLines();
 }
 
-void CMainFrame::SaveLayout() { Profile().WriteString("Workspace", "Layout", ToCore(aui_.SavePerspective())); }
+void CMainFrame::SaveLayout() { Profile().WriteString("Workspace", "Layout", ToCoreText(aui_.SavePerspective())); }
 
 void CMainFrame::ShowAbout()
 {
@@ -401,13 +395,13 @@ void CMainFrame::ShowAbout()
     about.ShowModal();
 }
 
-void CMainFrame::ShowUsersGuide() { OpenUsersGuide(ToCore(wxStandardPaths::Get().GetExecutablePath())); }
+void CMainFrame::ShowUsersGuide() { OpenUsersGuide(ToCoreText(wxStandardPaths::Get().GetExecutablePath())); }
 
 std::vector<wxString> CMainFrame::RecentDocumentLabels() const
 {
     std::vector<wxString> labels;
     int n = 0;
-    for (const std::string& path : recent_.Entries()) labels.push_back(wxString::Format("&%d %s", ++n, FromCore(path)));
+    for (const std::string& path : recent_.Entries()) labels.push_back(wxString::Format("&%d %s", ++n, FromCoreText(path)));
     return labels;
 }
 
@@ -427,8 +421,8 @@ void CMainFrame::SaveAs()
 {
     wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return;
-    if (app_->Save(ToCore(dialog.GetPath()))) {
-        recent_.Add(ToCore(dialog.GetPath()));
+    if (app_->Save(ToCoreText(dialog.GetPath()))) {
+        recent_.Add(ToCoreText(dialog.GetPath()));
         recent_.Save();
         UpdateTitle();
     }
@@ -436,11 +430,11 @@ void CMainFrame::SaveAs()
 
 bool CMainFrame::OpenChosenFile(const wxString& path)
 {
-    const std::string oldPath = ToCore(path);
+    const std::string oldPath = ToCoreText(path);
     if (!IsOldModelFile(oldPath)) return OpenModel(path);
     if (AskMessage(kConvertOldFileQuestion, MessageButtons::OkCancel, MessageIcon::Warning) != MessageResult::Ok)
         return false;
-    const wxString proposed = FromCore(ConvertedFileName(oldPath));
+    const wxString proposed = FromCoreText(ConvertedFileName(oldPath));
     wxString newPath;
     if (chooseConvertedPath) {
         newPath = chooseConvertedPath(proposed);
@@ -450,20 +444,20 @@ bool CMainFrame::OpenChosenFile(const wxString& path)
         if (dialog.ShowModal() == wxID_OK) newPath = dialog.GetPath();
     }
     // A cancelled prompt or a failed conversion (which has shown its reason) opens nothing.
-    if (newPath.empty() || !ConvertOldModelFile(oldPath, ToCore(newPath))) return false;
+    if (newPath.empty() || !ConvertOldModelFile(oldPath, ToCoreText(newPath))) return false;
     return OpenModel(newPath);
 }
 
 bool CMainFrame::OpenModel(const wxString& path)
 {
     ModelFileCheckResult check;
-    const bool read = app_->Open(ToCore(path), check);
+    const bool read = app_->Open(ToCoreText(path), check);
     if (!read) return false;
-    recent_.Add(ToCore(path));
+    recent_.Add(ToCoreText(path));
     recent_.Save();
     RebuildTree();
     UpdateTitle();
-    view_->modelPath = ToCore(path);
+    view_->modelPath = ToCoreText(path);
     ShowModelInView();
     if (check.showErrorList) ShowFileOpenErrors(this, check.errorListLines);
     return check.passed;
@@ -481,7 +475,7 @@ void CMainFrame::NewModel()
 void CMainFrame::UpdateTitle()
 {
     const std::string path = app_->PathName();
-    const wxString name = path.empty() ? wxString("Untitled") : wxFileName(FromCore(path)).GetFullName();
+    const wxString name = path.empty() ? wxString("Untitled") : wxFileName(FromCoreText(path)).GetFullName();
     SetTitle(name + " - QUARB9");
 }
 
@@ -495,8 +489,8 @@ void CMainFrame::RebuildTree()
                                                                               const wxTreeItemId& parent) {
         nodes_.push_back(node);
         const wxTreeItemId item = parent.IsOk()
-                                      ? tree_->AppendItem(parent, FromCore(node.Title), -1, -1, new NodeData(nodes_.size() - 1))
-                                      : tree_->AddRoot(FromCore(node.Title), -1, -1, new NodeData(nodes_.size() - 1));
+                                      ? tree_->AppendItem(parent, FromCoreText(node.Title), -1, -1, new NodeData(nodes_.size() - 1))
+                                      : tree_->AddRoot(FromCoreText(node.Title), -1, -1, new NodeData(nodes_.size() - 1));
         for (const ModelTreeNode& child : node.Children) add(child, item);
     };
     add(root, wxTreeItemId());
@@ -507,7 +501,7 @@ void CMainFrame::ShowLines(const ModelTreeNode& node)
 {
     lines_->DeleteAllItems();
     long row = 0;
-    for (const std::string& line : app_->LinesOf(node)) lines_->InsertItem(row++, FromCore(line));
+    for (const std::string& line : app_->LinesOf(node)) lines_->InsertItem(row++, FromCoreText(line));
     SetStatusText(wxString::Format("%ld lines", row));
 }
 

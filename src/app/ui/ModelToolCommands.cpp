@@ -4,6 +4,7 @@
 #include "app/ModelDocument.h"
 #include "app/ModelToolGuard.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/controls/CoreText.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -17,13 +18,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString FromCore(const std::string& text) { return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
-std::string ToCore(const wxString& text)
-{
-    const wxCharBuffer buffer = text.mb_str(wxCSConv(wxFONTENCODING_CP1252));
-    return buffer.data() ? std::string(buffer.data()) : std::string();
-}
 
 constexpr int kRemapButton = 1001;
 constexpr const char* kGridWidthSection = "Grid_Width";
@@ -125,7 +119,7 @@ CRemapMemberLabelsDlg::CRemapMemberLabelsDlg(wxWindow* parent, const StringList&
     grid_->SetDefaultRenderer(new wxGridCellAutoWrapStringRenderer);
     for (std::size_t row = 0; row < labels.size(); ++row) {
         const int r = static_cast<int>(row);
-        grid_->SetCellValue(r, 0, FromCore(labels[row]));
+        grid_->SetCellValue(r, 0, FromCoreText(labels[row]));
         grid_->SetReadOnly(r, 0);
     }
     for (int col = 0; col < 2; ++col) {
@@ -156,7 +150,7 @@ bool CRemapMemberLabelsDlg::Remap()
     if (grid_->IsCellEditControlEnabled()) grid_->SaveEditControlValue();
     std::vector<RemapRow> rows;
     for (int r = 0; r < grid_->GetNumberRows(); ++r)
-        rows.push_back({ToCore(grid_->GetCellValue(r, 0)), ToCore(grid_->GetCellValue(r, 1))});
+        rows.push_back({ToCoreText(grid_->GetCellValue(r, 0)), ToCoreText(grid_->GetCellValue(r, 1))});
     std::string error;
     if (!BuildRemapMap(rows, map_, error)) {
         ShowMessage("%s", error.c_str());

@@ -45,6 +45,16 @@ void ShowPrintSetup(wxWindow* parent)
     if (dialog.ShowModal() == wxID_OK) SharedPrintData() = dialog.GetPageSetupDialogData().GetPrintData();
 }
 
+void PrintTextPages(wxWindow* parent, wxPrintout& printout)
+{
+    wxPrintDialogData data(SharedPrintData());
+    data.EnablePageNumbers(false);
+    data.EnableSelection(false);
+    data.EnablePrintToFile(false);
+    wxPrinter printer(&data);
+    if (printer.Print(parent, &printout, true)) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+}
+
 std::optional<std::tm> LocalPrintTime()
 {
     const std::time_t now = std::time(nullptr);
@@ -207,13 +217,8 @@ CTextPrintout* CPrintListDlg::MakePrintout() const { return new CTextPrintout("Q
 
 void CPrintListDlg::Print()
 {
-    wxPrintDialogData data(SharedPrintData());
-    data.EnablePageNumbers(false);
-    data.EnableSelection(false);
-    data.EnablePrintToFile(false);
-    wxPrinter printer(&data);
     std::unique_ptr<CTextPrintout> printout(MakePrintout());
-    if (printer.Print(this, printout.get(), true)) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+    PrintTextPages(this, *printout);
 }
 
 void ShowFileOpenErrors(wxWindow* parent, const StringList& lines)

@@ -29,6 +29,9 @@ class wxRibbonButtonBar;
 wxPrintData& SharedPrintData();
 // "Print Setup": the page setup dialog over the shared printer data.
 void ShowPrintSetup(wxWindow* parent);
+// Prints lines of text: the print dialog over the shared printer data, without
+// page numbers, selection or print to file; the choice is kept when it prints.
+void PrintTextPages(wxWindow* parent, wxPrintout& printout);
 
 // The local time, or nothing when it cannot be determined.
 using PrintClock = std::function<std::optional<std::tm>()>;

@@ -1,5 +1,6 @@
 #include "app/ui/WxServices.h"
 
+#include "app/ui/controls/CoreText.h"
 #include "model/Worker.h"
 
 #include <wx/app.h>
@@ -18,14 +19,6 @@
 
 namespace {
 
-// The core's texts are Windows-1252 bytes; the windows show them converted.
-wxString FromCore(const std::string& text) { return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
-std::string ToCore(const wxString& text)
-{
-    const wxCharBuffer buffer = text.mb_str(wxCSConv(wxFONTENCODING_CP1252));
-    return buffer.data() ? std::string(buffer.data()) : std::string();
-}
-
 MessageResult ShowOnUiThread(const std::string& text, MessageButtons buttons, MessageIcon icon)
 {
     long style = 0;
@@ -42,7 +35,7 @@ MessageResult ShowOnUiThread(const std::string& text, MessageButtons buttons, Me
     case MessageIcon::Question: style |= wxICON_QUESTION; break;
     case MessageIcon::None: break;
     }
-    switch (wxMessageBox(FromCore(text), "QUARB9", style)) {
+    switch (wxMessageBox(FromCoreText(text), "QUARB9", style)) {
     case wxYES: return MessageResult::Yes;
     case wxNO: return MessageResult::No;
     case wxCANCEL: return MessageResult::Cancel;
@@ -88,7 +81,7 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
     // neither ever opens a nested group.
     static wxString Key(const std::string& section, const std::string& name)
     {
-        return "/" + Escape(FromCore(section)) + "/" + Escape(FromCore(name));
+        return "/" + Escape(FromCoreText(section)) + "/" + Escape(FromCoreText(name));
     }
     static wxString Escape(const wxString& part)
     {
@@ -139,11 +132,11 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
     {
         wxString value;
         if (!config->Read(Key(section, name), &value)) return fallback;
-        return ToCore(value);
+        return ToCoreText(value);
     }
     void WriteString(const std::string& section, const std::string& name, const std::string& value) override
     {
-        config->Write(Key(section, name), FromCore(value));
+        config->Write(Key(section, name), FromCoreText(value));
         config->Flush();
     }
     int GetInt(const std::string& section, const std::string& name, int fallback) override
@@ -173,31 +166,28 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         }
     }
 
-    bool OpenWithDefaultProgram(const std::string& path) override { return wxLaunchDefaultApplication(FromCore(path)); }
-    bool StartProgram(const std::vector<std::string>& argv) override
+    bool OpenWithDefaultProgram(const std::string& path) override { return wxLaunchDefaultApplication(FromCoreText(path)); }
+    // Starts the program with its arguments as they are (no shell); 0 when it did not start.
+    static long Execute(const std::vector<std::string>& argv, wxProcess* process = nullptr)
     {
-        if (argv.empty()) return false;
+        if (argv.empty()) return 0;
         std::vector<wxString> args;
-        for (const auto& a : argv) args.push_back(FromCore(a));
+        for (const auto& a : argv) args.push_back(FromCoreText(a));
         std::vector<const wxChar*> pointers;
         for (const auto& a : args) pointers.push_back(a.wc_str());
         pointers.push_back(nullptr);
-        return wxExecute(pointers.data(), wxEXEC_ASYNC) != 0;
+        return wxExecute(pointers.data(), wxEXEC_ASYNC, process);
     }
+    bool StartProgram(const std::vector<std::string>& argv) override { return Execute(argv) != 0; }
 
     std::unique_ptr<IRunningProgram> StartWatchedProgram(const std::vector<std::string>& argv) override
     {
         if (argv.empty()) return nullptr;
-        std::vector<wxString> args;
-        for (const auto& a : argv) args.push_back(FromCore(a));
-        std::vector<const wxChar*> pointers;
-        for (const auto& a : args) pointers.push_back(a.wc_str());
-        pointers.push_back(nullptr);
         auto ended = std::make_shared<std::atomic<bool>>(false);
         // The process object deletes itself when the program ends, so it may
         // outlive whoever watches it (a dialog the user cancelled).
         auto* process = new WatchedProcess(ended);
-        if (wxExecute(pointers.data(), wxEXEC_ASYNC, process) == 0) {
+        if (Execute(argv, process) == 0) {
             delete process;
             return nullptr;
         }

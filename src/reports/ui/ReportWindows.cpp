@@ -152,13 +152,8 @@ void CReportThreadDlg::OnPrint()
     }
     // The print dialog with the program's defaults, then the list's lines on
     // pages with the common footer ("Page %d of %d"); Cancel prints nothing.
-    wxPrintDialogData data(SharedPrintData());
-    data.EnablePageNumbers(false);
-    data.EnableSelection(false);
-    data.EnablePrintToFile(false);
-    wxPrinter printer(&data);
     CTextPrintout printout("QUARB9", Lines());
-    if (printer.Print(this, &printout, true)) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+    PrintTextPages(this, printout);
 }
 
 int RunReportThread(CReport& report, const wxString& title, wxWindow* parent, bool closeWhenDone)

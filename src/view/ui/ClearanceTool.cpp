@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/UpdateManager.h"
+#include "app/ui/controls/CoreText.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
@@ -20,13 +21,6 @@
 
 namespace {
 
-wxString FromCore(const std::string& text) { return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
-std::string ToCore(const wxString& text)
-{
-    const wxCharBuffer buffer = text.mb_str(wxCSConv(wxFONTENCODING_CP1252));
-    return buffer.data() ? std::string(buffer.data()) : std::string();
-}
-
 // The control ids of the tool's template.
 constexpr int kFieldIds[kClearanceFieldCount] = {1526, 1508, 1648, 1662, 1661, 1482, 1527, 1509, 1647, 1456};
 
@@ -34,10 +28,10 @@ constexpr int kFieldIds[kClearanceFieldCount] = {1526, 1508, 1648, 1662, 1661, 1
 void ShowLines(wxListBox* list, const StringList& lines, int selection)
 {
     bool same = list->GetCount() == lines.size();
-    for (std::size_t i = 0; same && i < lines.size(); ++i) same = list->GetString(static_cast<unsigned>(i)) == FromCore(lines[i]);
+    for (std::size_t i = 0; same && i < lines.size(); ++i) same = list->GetString(static_cast<unsigned>(i)) == FromCoreText(lines[i]);
     if (!same) {
         list->Clear();
-        for (const std::string& line : lines) list->Append(FromCore(line));
+        for (const std::string& line : lines) list->Append(FromCoreText(line));
     }
     if (selection >= 0 && selection < static_cast<int>(list->GetCount()))
         list->SetSelection(selection);
@@ -71,14 +65,14 @@ CClearanceTool::CClearanceTool(wxWindow* parent, CApplication& app, CMainView* v
         auto* text = new wxTextCtrl(parent, kFieldIds[index], "", wxDefaultPosition, wxSize(64, -1));
         fields_[static_cast<std::size_t>(index)] = text;
         sizer->Add(text, 0, wxALIGN_CENTER_VERTICAL);
-        text->Bind(wxEVT_TEXT, [this, index, text](wxCommandEvent&) { model_.SetField(index, ToCore(text->GetValue())); });
+        text->Bind(wxEVT_TEXT, [this, index, text](wxCommandEvent&) { model_.SetField(index, ToCoreText(text->GetValue())); });
         if (lo == hi) return;
         auto* spin = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
         spin->SetRange(lo, hi);
         sizer->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
         auto step = [text, lo, hi](wxSpinEvent& e, int by) {
             e.Veto();  // the field, not the button, holds the value
-            const int value = std::clamp(ParseLeadingInt(ToCore(text->GetValue())) + by, lo, hi);
+            const int value = std::clamp(ParseLeadingInt(ToCoreText(text->GetValue())) + by, lo, hi);
             text->SetValue(wxString::Format("%d", value));
         };
         spin->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent& e) { step(e, 1); });
@@ -164,7 +158,7 @@ void CClearanceTool::Mirror()
 {
     ShowLines(list_, model_.Lines(), model_.Selection());
     for (int i = 0; i < kClearanceFieldCount; ++i) {
-        const wxString text = FromCore(model_.Fields[static_cast<std::size_t>(i)]);
+        const wxString text = FromCoreText(model_.Fields[static_cast<std::size_t>(i)]);
         // Filling the fields is no edit: ChangeValue sends no text event.
         if (fields_[static_cast<std::size_t>(i)]->GetValue() != text) fields_[static_cast<std::size_t>(i)]->ChangeValue(text);
     }
@@ -172,7 +166,7 @@ void CClearanceTool::Mirror()
 
 void CClearanceTool::SetClearanceValue(const std::string* inches)
 {
-    SetTitle(FromCore(CClearanceToolModel::Caption(inches)));
+    SetTitle(FromCoreText(CClearanceToolModel::Caption(inches)));
 }
 
 void CClearanceTool::RunAdd()
@@ -203,7 +197,7 @@ CAddClearance::CAddClearance(wxWindow* parent, const CModelData* model, CMainVie
     : wxDialog(parent, wxID_ANY, "Add Clearance"), model_(model), view_(view)
 {
     list_ = new wxListBox(this, 1488, wxDefaultPosition, wxSize(200, 140), 0, nullptr, wxLB_SINGLE);
-    for (const std::string& name : model_.Insulators) list_->Append(FromCore(name));
+    for (const std::string& name : model_.Insulators) list_->Append(FromCoreText(name));
     if (model_.Selection >= 0) list_->SetSelection(model_.Selection);
     joint1_ = new wxTextCtrl(this, 1437, "", wxDefaultPosition, wxSize(80, -1));
     joint2_ = new wxTextCtrl(this, 1440, "", wxDefaultPosition, wxSize(80, -1));
@@ -277,11 +271,11 @@ void CAddClearance::FocusField(CAddClearanceModel::Field field)
 
 void CAddClearance::OnPickJoint(wxCommandEvent& event)
 {
-    model_.Joint1.Text = ToCore(joint1_->GetValue());
-    model_.Joint2.Text = ToCore(joint2_->GetValue());
+    model_.Joint1.Text = ToCoreText(joint1_->GetValue());
+    model_.Joint2.Text = ToCoreText(joint2_->GetValue());
     const CAddClearanceModel::Field next = model_.PickJoint(event.GetInt(), focused_);
-    joint1_->ChangeValue(FromCore(model_.Joint1.Text));
-    joint2_->ChangeValue(FromCore(model_.Joint2.Text));
+    joint1_->ChangeValue(FromCoreText(model_.Joint1.Text));
+    joint2_->ChangeValue(FromCoreText(model_.Joint2.Text));
     FocusField(next);
 }
 
@@ -289,8 +283,8 @@ void CAddClearance::OnOk()
 {
     // No picks while the checks show their messages.
     ClearPickTarget();
-    model_.Joint1.Text = ToCore(joint1_->GetValue());
-    model_.Joint2.Text = ToCore(joint2_->GetValue());
+    model_.Joint1.Text = ToCoreText(joint1_->GetValue());
+    model_.Joint2.Text = ToCoreText(joint2_->GetValue());
     const CAddClearanceModel::Field refused = model_.Validate();
     if (refused == CAddClearanceModel::kNone) {
         EndPickDialog(*this, wxID_OK);

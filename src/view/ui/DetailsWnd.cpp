@@ -1,5 +1,6 @@
 #include "view/ui/DetailsWnd.h"
 
+#include "app/ui/controls/CoreText.h"
 #include "app/ui/controls/SmallControls.h"
 #include "model/Services.h"
 
@@ -11,8 +12,6 @@
 namespace {
 
 CDetailsWnd* g_details = nullptr;
-
-wxString FromCore(const std::string& text) { return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
 
 } // namespace
 
@@ -81,7 +80,7 @@ void CDetailsWnd::ShowLines(const StringList* lines)
     if (!lines) return;
     list_->Freeze();
     list_->Clear();
-    for (const std::string& line : *lines) list_->Append(FromCore(line));
+    for (const std::string& line : *lines) list_->Append(FromCoreText(line));
     list_->Thaw();
     RecomputeExtent();
 }

@@ -1,5 +1,6 @@
 #include "view/ui/PlotOptionSheet.h"
 
+#include "app/ui/controls/CoreText.h"
 #include "app/ui/controls/SmallControls.h"
 
 #include "model/NumberText.h"
@@ -22,13 +23,6 @@
 
 
 namespace {
-
-wxString FromCore(const std::string& s) { return wxString(s.c_str(), wxCSConv(wxFONTENCODING_CP1252)); }
-std::string ToCore(const wxString& s)
-{
-    const wxCharBuffer buffer = s.mb_str(wxCSConv(wxFONTENCODING_CP1252));
-    return buffer.data() ? std::string(buffer.data()) : std::string();
-}
 
 // The member types of the list, in order; the chosen position plus one is the type.
 const char* const kMemberTypes[15] = {
@@ -320,14 +314,14 @@ CDeflectionsPage::CDeflectionsPage(wxWindow* parent, CPlotOptionSheetModel& mode
 void CDeflectionsPage::ToControls()
 {
     CPlotOptionPage::ToControls();
-    scale_->ChangeValue(FromCore(model_.scaleText));
+    scale_->ChangeValue(FromCoreText(model_.scaleText));
 }
 
 bool CDeflectionsPage::FromControls()
 {
     CPlotOptionPage::FromControls();
     // Not validated: OK reads the text as a number, anything else being automatic.
-    model_.scaleText = ToCore(scale_->GetValue());
+    model_.scaleText = ToCoreText(scale_->GetValue());
     return true;
 }
 
@@ -369,7 +363,7 @@ bool CStressPage::FromControls()
 {
     CPlotOptionPage::FromControls();
     int percent = 0;
-    if (!ReadIntegerText(ToCore(percent_->GetValue()), percent)) {
+    if (!ReadIntegerText(ToCoreText(percent_->GetValue()), percent)) {
         ShowMessage("Please enter an integer.");
         percent_->SetFocus();
         percent_->SelectAll();
@@ -403,11 +397,11 @@ void CTextPage::Insert(const char* marker)
     text_->WriteText(marker); // replaces the selection, or inserts at the caret
 }
 
-void CTextPage::ToControls() { text_->ChangeValue(FromCore(model_.plotText)); }
+void CTextPage::ToControls() { text_->ChangeValue(FromCoreText(model_.plotText)); }
 
 bool CTextPage::FromControls()
 {
-    model_.plotText = ToCore(text_->GetValue());
+    model_.plotText = ToCoreText(text_->GetValue());
     return true;
 }
 
@@ -484,7 +478,7 @@ CPresetOptionsPage::CPresetOptionsPage(wxWindow* parent, CPlotOptionSheetModel& 
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     list_ = new wxListBox(this, IDC_ITEM_LIST, wxDefaultPosition, wxSize(300, 220));
-    for (const std::string& title : PresetTitles()) list_->Append(FromCore(title));
+    for (const std::string& title : PresetTitles()) list_->Append(FromCoreText(title));
     top->Add(list_, 1, wxEXPAND | wxALL, 4);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, "Title"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
@@ -515,14 +509,14 @@ void CPresetOptionsPage::AddNew()
 {
     // The pages' values as they stand, edits not yet confirmed included.
     if (!sheet_.ReadPages()) return;
-    const std::string title = ToCore(title_->GetValue());
-    if (model_.AddPreset(title, static_cast<int>(list_->GetCount()))) list_->Append(FromCore(Trim(title)));
+    const std::string title = ToCoreText(title_->GetValue());
+    if (model_.AddPreset(title, static_cast<int>(list_->GetCount()))) list_->Append(FromCoreText(Trim(title)));
 }
 
 void CPresetOptionsPage::DeleteSelected()
 {
     const int selection = list_->GetSelection();
-    const std::string selected = selection == wxNOT_FOUND ? std::string() : ToCore(list_->GetString(selection));
+    const std::string selected = selection == wxNOT_FOUND ? std::string() : ToCoreText(list_->GetString(selection));
     if (model_.DeletePreset(selection == wxNOT_FOUND ? nullptr : &selected)) list_->Delete(selection);
 }
 
@@ -530,7 +524,7 @@ void CPresetOptionsPage::LoadSelected()
 {
     const int selection = list_->GetSelection();
     if (selection == wxNOT_FOUND) return;
-    if (model_.LoadPreset(ToCore(list_->GetString(selection)))) sheet_.EndAfterPresetLoad();
+    if (model_.LoadPreset(ToCoreText(list_->GetString(selection)))) sheet_.EndAfterPresetLoad();
 }
 
 // ---------------------------------------------------------------- the sheet

@@ -1,6 +1,7 @@
 // The main view's plot options: the option sheet, the preset menus and the
 // preset commands, and the mouse gestures that open them.
 
+#include "app/ui/controls/CoreText.h"
 #include "view/PlotOptionSheetModel.h"
 #include "view/PlotPresets.h"
 #include "view/ui/MainView.h"
@@ -73,7 +74,7 @@ std::unique_ptr<wxMenu> CMainView::BuildPresetMenu(bool full) const
         if (entry.id == 0)
             menu->AppendSeparator();
         else
-            menu->Append(entry.id, wxString(entry.text.c_str(), wxCSConv(wxFONTENCODING_CP1252)));
+            menu->Append(entry.id, FromCoreText(entry.text));
     }
     // The "none available" line is a notice, not a command.
     if (menu->FindItem(kCmdNoPresets)) menu->Enable(kCmdNoPresets, false);

@@ -1,5 +1,7 @@
 #include "view/ui/PresetPlotDlg.h"
 
+#include "app/ui/controls/CoreText.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -21,8 +23,7 @@ CPresetPlotDlg::CPresetPlotDlg(wxWindow* parent, const PlotPresetValues& values)
 
 void CPresetPlotDlg::OnOk()
 {
-    const wxCharBuffer buffer = title_->GetValue().mb_str(wxCSConv(wxFONTENCODING_CP1252));
-    if (!SavePresetFromView(buffer.data() ? buffer.data() : "", values_)) {
+    if (!SavePresetFromView(ToCoreText(title_->GetValue()), values_)) {
         title_->SetFocus();
         return;
     }

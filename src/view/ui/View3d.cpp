@@ -159,12 +159,7 @@ void C3dView::OnRightDown(wxMouseEvent& event)
 {
     SetFocus();
     if (tracking_) return;
-    bandKeepAspect_ = true;
-    bandDone_ = nullptr;
-    Capture();
-    tracking_ = true;
-    bandStart_ = {event.GetX(), event.GetY()};
-    band_ = {bandStart_.x, bandStart_.y, bandStart_.x, bandStart_.y};
+    TrackRect({event.GetX(), event.GetY()}, true, nullptr);
 }
 
 void C3dView::OnRightUp(wxMouseEvent& event)
