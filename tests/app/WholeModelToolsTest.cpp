@@ -8,6 +8,7 @@
 #include "app/EditAndWait.h"
 #include "app/LegRewrite.h"
 #include "app/ModelDocument.h"
+#include "app/ModelToolGuard.h"
 #include "app/RemapMemberLabels.h"
 #include "app/StartupNotice.h"
 #include "analysis/Analysis.h"
@@ -33,7 +34,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -754,4 +757,30 @@ TEST(StartupNotice, OnlyAnUnreachableFolderOfTheSettingsShowsIt)
     services.profile.WriteString("Settings", "Network Folder", "/nonexistent/quarb/network/folder");
     EXPECT_TRUE(ShowNoWarrantyNoticeIfNeeded());
     EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{kNoWarrantyNotice});
+}
+
+TEST(ModelToolGuard, EachKindOfFailureIsShownAndNothingLeavesTheTool)
+{
+    const std::string longText(300, 'x');
+    struct Case {
+        const char* name;
+        std::function<bool()> work;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a thrown text is shown whole", [&]() -> bool { throw CQuarbError(longText); }, "Error - " + longText},
+        {"another exception's message is cut at 255 characters",
+         [&]() -> bool { throw std::length_error(longText); }, "Error - " + longText.substr(0, 255)},
+        {"anything else has the fixed text", []() -> bool { throw 42; },
+         "An unexpected error occured. No specific information is available."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedFakeServices services;
+        EXPECT_FALSE(RunModelTool(c.work));
+        EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{c.shown});
+    }
+    ScopedFakeServices services;
+    EXPECT_TRUE(RunModelTool([] { return true; }));
+    EXPECT_TRUE(services.messages.Texts().empty());
 }

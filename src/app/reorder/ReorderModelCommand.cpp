@@ -1,6 +1,7 @@
 #include "app/reorder/ReorderModelCommand.h"
 
 #include "app/ModelDocument.h"
+#include "app/ModelToolGuard.h"
 #include "app/reorder/ReorderModel.h"
 #include "model/ModelData.h"
 #include "model/Services.h"
@@ -69,7 +70,7 @@ bool CReorderModelDialogModel::Reorder()
 
 bool ReorderModelCommand(CModelDocument& document, const std::function<bool(CReorderModelDialogModel&)>& runDialog)
 {
-    try {
+    return RunModelTool([&] {
         if (!document.Model().Checker) FailReorder("Invalid pointer to model checker errors.");
         if (!document.Model().GetCheckerErrors().empty()) FailReorder("Model checker errors detected.");
         CReorderModelDialogModel dialog(document);
@@ -79,12 +80,5 @@ bool ReorderModelCommand(CModelDocument& document, const std::function<bool(CReo
         edit.EditAction = 9;
         edit.Lines = dialog.ResultLines();
         return document.EditFile(edit);
-    } catch (const CQuarbError& e) {
-        ShowMessage("Error - %s", e.what());
-    } catch (const std::exception& e) {
-        ShowMessage("Error - %s", std::string(e.what()).substr(0, 255).c_str());
-    } catch (...) {
-        ShowMessage("%s", kUnexpected);
-    }
-    return false;
+    });
 }
