@@ -23,17 +23,6 @@ std::string Paren(double feet) { return "(" + FormatFeetInches(feet) + ")"; }
 
 void AddUnit(StringList& lines, const std::string& text) { lines.push_back(ResolveUnitText(text)); }
 
-std::string CurveText(int equation)
-{
-    switch (equation) {
-    case 6: return "2";
-    case 7: return "3";
-    case 8: return "5";
-    case 9: return "6";
-    default: return "1 or 4";
-    }
-}
-
 // The section and material lines common to four texts; false when the text
 // ends there (no section, or no material).
 bool AddSectionAndMaterial(StringList& lines, const CMemberGroup& group)
@@ -76,6 +65,17 @@ void AddCapacitySlenderness(StringList& lines, const CCapacity& capacity, int ty
 }
 
 } // namespace
+
+std::string SlendernessCurveText(int equation)
+{
+    switch (equation) {
+    case 6: return "2";
+    case 7: return "3";
+    case 8: return "5";
+    case 9: return "6";
+    default: return "1 or 4";
+    }
+}
 
 std::string MemberTitle(const CMember& member)
 {
@@ -384,7 +384,7 @@ StringList CompressionCapacityLines(const CMember& member)
             lines.push_back("Lbx = not calculated");
         else
             AddUnit(lines, Format("Lbx = %.3f <feet|mm>, l/rx = %.3f, Eqx = %d (Curve %s)", lbx, lbx * 12.0 / section.Rx,
-                                  group->Eqx, CurveText(group->Eqx).c_str()));
+                                  group->Eqx, SlendernessCurveText(group->Eqx).c_str()));
         const bool z = IsZAxisShape(type);
         const double r2 = z ? section.Rz : section.Ry;
         if (lb2 == 0.0)
@@ -392,7 +392,7 @@ StringList CompressionCapacityLines(const CMember& member)
         else
             AddUnit(lines, Format(z ? "Lbz = %.3f <feet|mm>, l/rz = %.3f, Eqz = %d (Curve %s)"
                                     : "Lby = %.3f <feet|mm>, l/ry = %.3f, Eqy = %d (Curve %s)",
-                                  lb2, lb2 * 12.0 / r2, group->Eqz, CurveText(group->Eqz).c_str()));
+                                  lb2, lb2 * 12.0 / r2, group->Eqz, SlendernessCurveText(group->Eqz).c_str()));
     }
 
     if (group->Capacity && group->MType != 7) {
