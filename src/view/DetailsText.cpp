@@ -14,6 +14,7 @@
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/SectionV9.h"
+#include "model/VectorGeometry.h"
 
 #include <cmath>
 
@@ -38,6 +39,19 @@ bool AddSectionAndMaterial(StringList& lines, const CMemberGroup& group)
     }
     lines.push_back(Format("Material = %s", group.Material->Description.c_str()));
     return true;
+}
+
+// The opening lines of the capacity texts: the member group, then its section
+// and material; false when the text ends there.
+bool AddGroupSectionAndMaterial(StringList& lines, const CMember& member)
+{
+    const CMemberGroup* group = member.MemberGroup;
+    lines.push_back(Format("Member Group = %s", group ? group->MemberGroup.c_str() : member.Member.c_str()));
+    if (!group) {
+        lines.push_back("Member Group not specified");
+        return false;
+    }
+    return AddSectionAndMaterial(lines, *group);
 }
 
 bool IsZAxisShape(int type) { return type == 2 || type == 5 || type == 6 || type == 24; }
@@ -120,7 +134,7 @@ StringList JointDistanceLines(const CJoint* first, const CJoint* current)
     lines.push_back("");
     lines.push_back(Format("dz/dx = %.9g", dz / dx));
     lines.push_back(Format("dz/dy = %.9g", dz / dy));
-    const double total = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double total = VectorLength(dx, dy, dz);
     lines.push_back(Format("Total = %.9g feet (%s)", total, FormatFeetInches(total).c_str()));
     lines.push_back("");
     // The slope as the horizontal run per 12 inches of rise.
@@ -137,8 +151,7 @@ StringList JointMemberPromptLines(const CJoint* first)
 
 double JointPointDistance(const CJoint& joint, const DetailsPoint& point)
 {
-    const double dx = point.x - joint.X, dy = point.y - joint.Y, dz = point.z - joint.Z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    return GetDistance(joint.X, joint.Y, joint.Z, point.x, point.y, point.z);
 }
 
 StringList JointMemberDistanceLines(const CJoint* first, const CMember* member, const DetailsPoint* point)
@@ -210,8 +223,7 @@ DetailsPoint ProjectOntoMemberLine(const double p[3], const CJoint& a, const CJo
 
 double ClearanceValue(const double e[3], double diameter, const DetailsPoint& p)
 {
-    const double dx = e[0] - 12.0 * p.x, dy = e[1] - 12.0 * p.y, dz = e[2] - 12.0 * p.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz) - diameter / 2.0;
+    return VectorLength(e[0] - 12.0 * p.x, e[1] - 12.0 * p.y, e[2] - 12.0 * p.z) - diameter / 2.0;
 }
 
 StringList ClearanceReportLines(const CMember* member, const double* e, double diameter, const DetailsPoint* p)
@@ -340,12 +352,8 @@ StringList MemberForceLines(const CMember& member, const CModelData* model, int 
 StringList CompressionCapacityLines(const CMember& member)
 {
     const CMemberGroup* group = member.MemberGroup;
-    StringList lines{Format("Member Group = %s", group ? group->MemberGroup.c_str() : member.Member.c_str())};
-    if (!group) {
-        lines.push_back("Member Group not specified");
-        return lines;
-    }
-    if (!AddSectionAndMaterial(lines, *group)) return lines;
+    StringList lines;
+    if (!AddGroupSectionAndMaterial(lines, member)) return lines;
     const CSectionV9& section = *group->Section;
     const int type = section.ShapeType;
     AddUnit(lines, Format("Length = %.3f <feet|mm>", member.Length));
@@ -410,12 +418,8 @@ StringList CompressionCapacityLines(const CMember& member)
 StringList TensionCapacityLines(const CMember& member)
 {
     const CMemberGroup* group = member.MemberGroup;
-    StringList lines{Format("Member Group = %s", group ? group->MemberGroup.c_str() : member.Member.c_str())};
-    if (!group) {
-        lines.push_back("Member Group not specified");
-        return lines;
-    }
-    if (!AddSectionAndMaterial(lines, *group)) return lines;
+    StringList lines;
+    if (!AddGroupSectionAndMaterial(lines, member)) return lines;
     if (group->MType == 7) {
         lines.push_back("Dummy");
         return lines;
@@ -456,12 +460,8 @@ StringList TensionCapacityLines(const CMember& member)
 StringList ConnectionCapacityLines(const CMember& member)
 {
     const CMemberGroup* group = member.MemberGroup;
-    StringList lines{Format("Member Group = %s", group ? group->MemberGroup.c_str() : member.Member.c_str())};
-    if (!group) {
-        lines.push_back("Member Group not specified");
-        return lines;
-    }
-    if (!AddSectionAndMaterial(lines, *group)) return lines;
+    StringList lines;
+    if (!AddGroupSectionAndMaterial(lines, member)) return lines;
     if (!group->Capacity) {
         lines.push_back("Capacity not specified");
         return lines;
