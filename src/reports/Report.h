@@ -175,8 +175,8 @@ private:
     // The configuration of component configuration n; null when it cannot be built.
     CConfig* ComponentConfig(int n);
     // Component configuration n for a result section; when it cannot be had,
-    // shows the section's message and sets end.
-    CComponentConfiguration* ResultRecord(int n, const char* operation, bool& end);
+    // shows the section's message and gives null, which ends the section.
+    CComponentConfiguration* ResultRecord(int n, const char* operation);
     void LimitLoadsSection(bool incremented);
     // The member summary rows of this run, gathered once for both summary sections.
     const std::vector<SummaryReportDataStruct>& SummaryRows();

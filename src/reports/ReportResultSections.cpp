@@ -118,14 +118,11 @@ std::uint64_t ReactionKey(int joint, int loadCase)
 
 } // namespace
 
-CComponentConfiguration* CReport::ResultRecord(int n, const char* operation, bool& end)
+CComponentConfiguration* CReport::ResultRecord(int n, const char* operation)
 {
     EnsureConfigurations();
     CComponentConfiguration* record = Model->GetComponentConfiguration(n);
-    if (!record) {
-        ShowMessage("Error - invalid CComponentConfiguration in %s", operation);
-        end = true;
-    }
+    if (!record) ShowMessage("Error - invalid CComponentConfiguration in %s", operation);
     return record;
 }
 
@@ -139,9 +136,8 @@ void CReport::CreateDisplacementsReport()
     std::string rows;
     for (int n = 1; n <= Model->ComponentConfigurationCount(); ++n) {
         CheckCancel();
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(n, "CreateDisplacementsReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(n, "CreateDisplacementsReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         PostProgressFormat("Joint Displacements - Configuration %d", n);
         WriteString(Format("Configuration %d    Joint Displacements (inches, radians)\n", n));
@@ -183,9 +179,8 @@ void CReport::CreateMemberForceReport()
     std::string text;
     for (int n = 1; n <= Model->ComponentConfigurationCount(); ++n) {
         CheckCancel();
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(n, "CreateMemberForceReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(n, "CreateMemberForceReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         PostProgressFormat("Member Forces - Configuration %d", n);
         WriteString(Format("Configuration %d    Member Forces Report (kips, kip ft)\n", n));
@@ -234,9 +229,8 @@ void CReport::CreateReactionsReport()
     std::string text;
     for (int n = 1; n <= Model->ComponentConfigurationCount(); ++n) {
         CheckCancel();
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(n, "CreateReactionsReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(n, "CreateReactionsReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         PostProgressFormat("Reactions - Configuration %d", n);
         WriteString(Format("Configuration %d    Reactions Report (kips, kip in)\n", n));
@@ -349,9 +343,8 @@ void CReport::CreateArtRestraintReport()
     const bool restraints = Model->TranslationalRestraints != 0;
     std::string text;
     for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(i, "CreateArtRestraintReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(i, "CreateArtRestraintReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         PostProgressFormat("Translational Restraint Forces - Configuration %d", i);
         WriteString(Format("Configuration %d    Translational Restraint Forces (kips)\n", i));
@@ -418,9 +411,8 @@ void CReport::CreateFootingReport()
     std::unordered_map<std::uint64_t, const Reaction*> reactions;
     std::string text;
     for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(i, "CreateFootingReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(i, "CreateFootingReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         CheckCancel();
         WriteString(Format("Configuration %d    Footing Loads Report\n", i));
@@ -515,9 +507,8 @@ void CReport::CreateEquilibriumReport()
     std::string text;
     for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {
         CheckCancel();
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(i, "CreateEquilibriumReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(i, "CreateEquilibriumReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         PostProgressFormat("Equilibrium - Configuration %d", i);
         WriteString(Format("Configuration %d    Equilibrium Report (kips)\n", i));
