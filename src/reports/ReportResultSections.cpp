@@ -10,6 +10,7 @@
 
 #include "reports/Report.h"
 
+#include "analysis/MemberResults.h"
 #include "analysis/RestraintForces.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
@@ -101,13 +102,6 @@ std::string FootingLines(const double values[5], bool any)
     for (int i = 0; i < 5; ++i)
         text += std::string(kFootingCaptions[i]) + (any ? FormatDouble("%.3f", values[i]) : std::string("none")) + "\n";
     return text;
-}
-
-// The member's force record of load case n, or null.
-const MemberForce* ForceOf(const CMember* member, int n)
-{
-    if (!member || !member->Forces || n < 1 || static_cast<std::size_t>(n) >= member->Forces->size()) return nullptr;
-    return (*member->Forces)[static_cast<std::size_t>(n)].get();
 }
 
 std::uint64_t ReactionKey(int joint, int loadCase)
@@ -240,7 +234,7 @@ void CReport::CreateReactionsReport()
         if (!config) continue;
         text.clear();
         for (const Reaction& r : config->Reactions.Reactions()) {
-            if (!LoadCaseSelected(*Model, r.LoadCase)) continue;
+            if (config->IsLoadCaseDeselected(r.LoadCase)) continue;
             const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(r.LoadCase));
             AppendColumnText(text, 13, label);
             AppendColumnInt(text, 7, r.Joint);
@@ -301,7 +295,7 @@ void CReport::CreateLimitMemberForceReport()
             T = group->LimitTensionCapacity != 0.0 ? group->LimitTensionCapacity : capacity->TensionCapacity;
             text += Real(10, -C) + Real(10, T);
         }
-        const MemberForce* force = k > 0 ? ForceOf(member.get(), k) : nullptr;
+        const MemberForce* force = k > 0 ? MemberForceAt(member.get(), k) : nullptr;
         if (force) {
             text += Real(10, force->Axial);
             const JointDisplacementStruct a = config->Displacements.GetDisplacement(member->JtA, k);
@@ -356,7 +350,7 @@ void CReport::CreateArtRestraintReport()
         if (config) {
             CheckCancel();
             for (int n = 1; n <= Model->LoadCaseCount() && restraints; ++n) {
-                if (!LoadCaseSelected(*Model, n)) continue;
+                if (config->IsLoadCaseDeselected(n)) continue;
                 const std::string label = FormatColumnText(16, "%s", Model->GetLoadCaseLabel(static_cast<std::uint16_t>(n)));
                 text.clear();
                 for (const auto& joint : config->Joints) {
@@ -473,9 +467,9 @@ void CReport::CreateFootingReport()
                                 "joint (MType = Leg Diagonal)\n";
                         continue;
                     }
-                    const MemberForce* fl = ForceOf(leg, n);
-                    const MemberForce* f1 = ForceOf(diagonals[0], n);
-                    const MemberForce* f2 = ForceOf(diagonals[1], n);
+                    const MemberForce* fl = MemberForceAt(leg, n);
+                    const MemberForce* f1 = MemberForceAt(diagonals[0], n);
+                    const MemberForce* f2 = MemberForceAt(diagonals[1], n);
                     if (!fl || !f1 || !f2) continue;
                     const double a1 = leg->GetAngleTo(diagonals[0]);
                     const double a2 = leg->GetAngleTo(diagonals[1]);
@@ -531,7 +525,7 @@ void CReport::CreateEquilibriumReport()
         }
         text.clear();
         for (int n = 1; n <= count; ++n) {
-            if (static_cast<std::size_t>(n) > applied.size() || !LoadCaseSelected(*Model, n)) continue;
+            if (static_cast<std::size_t>(n) > applied.size() || config->IsLoadCaseDeselected(n)) continue;
             const Equilibrium& e = applied[static_cast<std::size_t>(n - 1)];
             const double* s = &sums[static_cast<std::size_t>(n) * 3];
             text += FormatColumnText(16, "%s", Model->GetLoadCaseLabel(static_cast<std::uint16_t>(n)));

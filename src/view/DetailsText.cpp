@@ -2,6 +2,7 @@
 
 #include "view/DetailsText.h"
 
+#include "analysis/MemberResults.h"
 #include "analysis/ResultData.h"
 #include "generation/Capacity.h"
 #include "generation/MemberTypes.h"
@@ -319,12 +320,12 @@ StringList MemberForceLines(const CMember& member, const CModelData* model, int 
         lines.push_back(primary ? "Member forces not available" : "Secondary member");
         return lines;
     }
-    const auto& forces = *member.Forces;
-    if (loadCase <= 0 || static_cast<std::size_t>(loadCase) >= forces.size() || !forces[static_cast<std::size_t>(loadCase)]) {
+    const MemberForce* force = MemberForceAt(&member, loadCase);
+    if (!force) {
         lines.push_back("Member forces not available");
         return lines;
     }
-    const MemberForce& f = *forces[static_cast<std::size_t>(loadCase)];
+    const MemberForce& f = *force;
     const std::string label = model ? model->GetLoadCaseLabel(static_cast<std::uint16_t>(loadCase)) : std::string();
     lines.push_back(Format("Load Case = %s", label.c_str()));
     const char* sense = f.Axial <= 0.0 ? "compression" : "tension";
