@@ -185,7 +185,6 @@ private:
     std::atomic<bool> cancel_{false};
     IReportSink* progress_ = nullptr;
     std::FILE* file_ = nullptr;
-    std::vector<char> buffer_;
     // Text written but not yet handed to the file, CR LF already in place.
     std::string pending_;
     static constexpr std::size_t kFlushSize = 1 << 20;
