@@ -31,13 +31,6 @@ int LastLoadCase(const CMember* member)
     return static_cast<int>(member->Forces->size()) - 1;
 }
 
-// The force record of load case i, or null.
-const MemberForce* ForceAt(const CMember* member, int i)
-{
-    if (i < 1 || i > LastLoadCase(member)) return nullptr;
-    return (*member->Forces)[static_cast<std::size_t>(i)].get();
-}
-
 bool PassesSign(double force, int mode)
 {
     if (mode == 0) return force >= 0.0;
@@ -62,6 +55,12 @@ CombinedStressStruct NeutralCombined()
 }
 
 } // namespace
+
+const MemberForce* MemberForceAt(const CMember* member, int loadCase)
+{
+    if (loadCase < 1 || loadCase > LastLoadCase(member)) return nullptr;
+    return (*member->Forces)[static_cast<std::size_t>(loadCase)].get();
+}
 
 double GetConnectionCapacity(const CMemberGroup* group)
 {
@@ -89,7 +88,7 @@ double CConfig::GetMemberMaxForce(const CMember* member, int* loadCase, int mode
     if (!member || !member->Forces || !loadCase) return 0.0;
     const int last = LastLoadCase(member);
     if (*loadCase > 0) {
-        const MemberForce* f = ForceAt(member, *loadCase);
+        const MemberForce* f = MemberForceAt(member, *loadCase);
         if (!f) return 0.0;
         return PassesSign(f->Axial, mode) ? f->Axial : 0.0;
     }
@@ -97,7 +96,7 @@ double CConfig::GetMemberMaxForce(const CMember* member, int* loadCase, int mode
     int bestCase = 0;
     for (int i = 1; i <= last; ++i) {
         if (IsLoadCaseDeselected(i)) continue;
-        const MemberForce* f = ForceAt(member, i);
+        const MemberForce* f = MemberForceAt(member, i);
         if (!f || !PassesSign(f->Axial, mode)) continue;
         if (std::fabs(f->Axial) > std::fabs(best)) {
             best = f->Axial;
@@ -160,7 +159,7 @@ double CConfig::GetMemberRuptureRatio(const CMember* member, int* loadCase, int 
 CombinedStressStruct CConfig::GetMemberCombinedStressForLoadCase(const CMember* member, int loadCase) const
 {
     const CCapacity* capacity = CapacityOf(member);
-    const MemberForce* f = ForceAt(member, loadCase);
+    const MemberForce* f = MemberForceAt(member, loadCase);
     if (!capacity || !f || capacity->MxCapacity == 0.0 || capacity->MyCapacity == 0.0 ||
         capacity->CompressionCapacity == 0.0 || capacity->TensionCapacity == 0.0)
         return NeutralCombined();
@@ -239,7 +238,7 @@ double CConfig::GetMinAxialForce(int loadCase) const
 {
     double least = 0.0;
     for (const auto& member : Members)
-        if (const MemberForce* f = ForceAt(member.get(), loadCase)) least = std::min(least, f->Axial);
+        if (const MemberForce* f = MemberForceAt(member.get(), loadCase)) least = std::min(least, f->Axial);
     return least;
 }
 
@@ -247,7 +246,7 @@ double CConfig::GetMaxAxialForce(int loadCase) const
 {
     double most = 0.0;
     for (const auto& member : Members)
-        if (const MemberForce* f = ForceAt(member.get(), loadCase)) most = std::max(most, f->Axial);
+        if (const MemberForce* f = MemberForceAt(member.get(), loadCase)) most = std::max(most, f->Axial);
     return most;
 }
 
@@ -278,7 +277,7 @@ double CConfig::GetMaxMomentXForLoadCase(int loadCase) const
 {
     double most = 0.0;
     for (const auto& member : Members)
-        if (const MemberForce* f = ForceAt(member.get(), loadCase))
+        if (const MemberForce* f = MemberForceAt(member.get(), loadCase))
             most = std::max({most, std::fabs(f->Max), std::fabs(f->Mbx)});
     return most;
 }
@@ -287,7 +286,7 @@ double CConfig::GetMaxMomentYForLoadCase(int loadCase) const
 {
     double most = 0.0;
     for (const auto& member : Members)
-        if (const MemberForce* f = ForceAt(member.get(), loadCase))
+        if (const MemberForce* f = MemberForceAt(member.get(), loadCase))
             most = std::max({most, std::fabs(f->May), std::fabs(f->Mby)});
     return most;
 }
@@ -322,7 +321,7 @@ double CConfig::GetMaxAxialRatioForLoadCase(int loadCase, int mode) const
 {
     double most = 0.0;
     for (const auto& member : Members) {
-        const MemberForce* f = ForceAt(member.get(), loadCase);
+        const MemberForce* f = MemberForceAt(member.get(), loadCase);
         const CCapacity* capacity = CapacityOf(member.get());
         if (!f || !capacity || IsDummy(member.get())) continue;
         const double P = f->Axial;
@@ -341,7 +340,7 @@ double CConfig::GetMaxConnectionRatioForLoadCase(int loadCase, int mode) const
 {
     double most = 0.0;
     for (const auto& member : Members) {
-        const MemberForce* f = ForceAt(member.get(), loadCase);
+        const MemberForce* f = MemberForceAt(member.get(), loadCase);
         if (!f || !member->MemberGroup) continue;
         const double connection = GetConnectionCapacity(member->MemberGroup);
         if (!(connection > 0.0)) continue;
@@ -356,7 +355,7 @@ double CConfig::GetMaxRuptureRatioForLoadCase(int loadCase, int mode) const
     if (mode == 1) return 0.0;
     double most = 0.0;
     for (const auto& member : Members) {
-        const MemberForce* f = ForceAt(member.get(), loadCase);
+        const MemberForce* f = MemberForceAt(member.get(), loadCase);
         if (!f || !member->MemberGroup || !(member->MemberGroup->RuptureCapacity > 0.0) || !(f->Axial > 0.0))
             continue;
         most = std::max(most, f->Axial / member->MemberGroup->RuptureCapacity);

@@ -8,6 +8,7 @@
 
 class CMember;
 class CMemberGroup;
+struct MemberForce;
 
 // One row of the member stiffness table: I/L of the member's group (cubic
 // inches), and at each end the sum of I/L of the other members' groups there,
@@ -22,6 +23,10 @@ struct MemberStiffnessStruct {
     double SumB = 0.0;
     std::string RestrainedB;
 };
+
+// The member's force record of load case loadCase (1-based), or null: no
+// member, no results, a load case out of range or no record there.
+const MemberForce* MemberForceAt(const CMember* member, int loadCase);
 
 // The smaller of the group's bolt shear and bearing capacities (kips); 0
 // without a group.

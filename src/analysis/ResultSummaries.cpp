@@ -378,13 +378,9 @@ void CModelData::GetFootingSummaryData(std::vector<FootingSummaryDataStruct>& ro
                         }
                     }
                 }
-                const auto forceAt = [j](const CMember* member) -> const MemberForce* {
-                    if (!member || !member->Forces || static_cast<std::size_t>(j) >= member->Forces->size()) return nullptr;
-                    return (*member->Forces)[static_cast<std::size_t>(j)].get();
-                };
-                const MemberForce* f1 = forceAt(diagonals[0]);
-                const MemberForce* f2 = forceAt(diagonals[1]);
-                if (leg && f1 && f2 && forceAt(leg)) {
+                const MemberForce* f1 = MemberForceAt(diagonals[0], j);
+                const MemberForce* f2 = MemberForceAt(diagonals[1], j);
+                if (leg && f1 && f2 && MemberForceAt(leg, j)) {
                     const double a1 = leg->GetAngleTo(diagonals[0]);
                     const double a2 = leg->GetAngleTo(diagonals[1]);
                     const double h1 = f1->Axial * std::cos((90.0 - a1) / 57.2957795132);

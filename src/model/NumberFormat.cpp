@@ -101,6 +101,17 @@ std::size_t FixedText(char* buf, std::size_t size, double value, int decimals)
         std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals).ptr - buf);
 }
 
+// A number's digits padded to the column's width, "-0.000" printed as "0.000";
+// false, appending nothing, when they do not fit the width.
+bool AppendFixedFits(std::string& out, int width, std::string_view digits)
+{
+    if (digits == "-0.000") digits.remove_prefix(1);
+    if (width >= 0 && digits.size() > static_cast<std::size_t>(width)) return false;
+    if (width > 0) out.append(static_cast<std::size_t>(width) - digits.size(), ' ');
+    out.append(digits);
+    return true;
+}
+
 } // namespace
 
 std::string FormatColumnInt(int width, const std::string& format, long value)
@@ -108,9 +119,9 @@ std::string FormatColumnInt(int width, const std::string& format, long value)
     // The columns' usual "%d" without the general formatter (the long reports
     // print millions of them); the same text.
     if (format == "%d") {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        return PadLeft(std::string(digits, end), width);
+        std::string text;
+        AppendColumnInt(text, width, value);
+        return text;
     }
     return PadLeft(FormatInteger(format, value), width);
 }
@@ -132,14 +143,10 @@ std::string FormatColumnReal(int width, const std::string& format, double value)
     else
         done.ec = std::errc::invalid_argument;
     if (done.ec == std::errc() && done.ptr) {
-        std::string_view digits(fixed, static_cast<std::size_t>(done.ptr - fixed));
-        if (digits == "-0.000") digits.remove_prefix(1);
         // Fits: padded in one piece (the common case of every report column).
-        if (width < 0 || digits.size() <= static_cast<std::size_t>(width)) {
-            std::string text(width > 0 ? static_cast<std::size_t>(width) - digits.size() : 0, ' ');
-            text.append(digits);
+        std::string text;
+        if (AppendFixedFits(text, width, std::string_view(fixed, static_cast<std::size_t>(done.ptr - fixed))))
             return text;
-        }
     }
     std::string text = FormatDouble(format, value);
     if (text == "-0.000") text = "0.000";
@@ -156,10 +163,8 @@ std::string FormatColumnText(int width, const std::string& format, const std::st
 {
     // Plain "%s" without the general formatter: the text itself, up to its first NUL as printf stops there.
     if (format == "%s") {
-        const std::size_t length = std::min(value.size(), value.find('\0'));
-        std::string text(width > 0 && length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0,
-                         ' ');
-        text.append(value, 0, length);
+        std::string text;
+        AppendColumnText(text, width, value);
         return text;
     }
     return PadLeft(FormatText(format, value), width);
@@ -167,17 +172,10 @@ std::string FormatColumnText(int width, const std::string& format, const std::st
 
 void AppendColumnReal(std::string& out, int width, int decimals, double value)
 {
-    char fixed[352];
-    std::to_chars_result done{};
     if (decimals >= 0 && decimals <= 9 && std::isfinite(value)) {
-        done.ptr = fixed + FixedText(fixed, sizeof fixed, value, decimals);
-        std::string_view digits(fixed, static_cast<std::size_t>(done.ptr - fixed));
-        if (digits == "-0.000") digits.remove_prefix(1);
-        if (width < 0 || digits.size() <= static_cast<std::size_t>(width)) {
-            if (width > 0) out.append(static_cast<std::size_t>(width) - digits.size(), ' ');
-            out.append(digits);
-            return;
-        }
+        char fixed[352];
+        const std::size_t length = FixedText(fixed, sizeof fixed, value, decimals);
+        if (AppendFixedFits(out, width, std::string_view(fixed, length))) return;
     }
     const char format[5] = {'%', '.', static_cast<char>('0' + (decimals >= 0 && decimals <= 9 ? decimals : 3)), 'f', 0};
     out += FormatColumnReal(width, format, value);

@@ -149,9 +149,7 @@ bool CReport::OpenFile()
             Path.c_str());
         if (AskMessage(question, MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes) return false;
     }
-    buffer_.resize(1 << 20);
     pending_.reserve(kFlushSize + (kFlushSize >> 2));
-    std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
     return true;
 }
 
@@ -167,8 +165,6 @@ bool CReport::CloseFile()
     std::FILE* file = file_;
     file_ = nullptr;
     ok = std::fclose(file) == 0 && ok;
-    buffer_.clear();
-    buffer_.shrink_to_fit();
     std::string().swap(pending_);
     return ok;
 }

@@ -175,8 +175,8 @@ private:
     // The configuration of component configuration n; null when it cannot be built.
     CConfig* ComponentConfig(int n);
     // Component configuration n for a result section; when it cannot be had,
-    // shows the section's message and sets end.
-    CComponentConfiguration* ResultRecord(int n, const char* operation, bool& end);
+    // shows the section's message and gives null, which ends the section.
+    CComponentConfiguration* ResultRecord(int n, const char* operation);
     void LimitLoadsSection(bool incremented);
     // The member summary rows of this run, gathered once for both summary sections.
     const std::vector<SummaryReportDataStruct>& SummaryRows();
@@ -185,7 +185,6 @@ private:
     std::atomic<bool> cancel_{false};
     IReportSink* progress_ = nullptr;
     std::FILE* file_ = nullptr;
-    std::vector<char> buffer_;
     // Text written but not yet handed to the file, CR LF already in place.
     std::string pending_;
     static constexpr std::size_t kFlushSize = 1 << 20;

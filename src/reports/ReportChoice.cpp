@@ -2,6 +2,7 @@
 
 #include "model/ModelData.h"
 #include "model/NumberText.h"
+#include "model/RecordTokenizer.h"
 
 const std::vector<ReportSectionBox>& AnalysisReportBoxes()
 {
@@ -124,11 +125,9 @@ ReportFlags CReportChoice::Flags() const
 
 bool CReportChoice::TickLabels(const std::string& labels, std::string& error)
 {
-    std::size_t start = 0;
-    while (start <= labels.size()) {
-        const std::size_t comma = labels.find(',', start);
-        const std::string label = Trim(labels.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        start = comma == std::string::npos ? labels.size() + 1 : comma + 1;
+    StringList pieces;
+    SplitList(labels, pieces);
+    for (const std::string& label : pieces) {
         if (label.empty()) continue;
         const int index = IndexOfLabel(label);
         if (index < 0) {

@@ -10,6 +10,7 @@
 
 #include "reports/Report.h"
 
+#include "analysis/MemberResults.h"
 #include "analysis/RestraintForces.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
@@ -103,13 +104,6 @@ std::string FootingLines(const double values[5], bool any)
     return text;
 }
 
-// The member's force record of load case n, or null.
-const MemberForce* ForceOf(const CMember* member, int n)
-{
-    if (!member || !member->Forces || n < 1 || static_cast<std::size_t>(n) >= member->Forces->size()) return nullptr;
-    return (*member->Forces)[static_cast<std::size_t>(n)].get();
-}
-
 std::uint64_t ReactionKey(int joint, int loadCase)
 {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(loadCase)) << 32) |
@@ -118,14 +112,11 @@ std::uint64_t ReactionKey(int joint, int loadCase)
 
 } // namespace
 
-CComponentConfiguration* CReport::ResultRecord(int n, const char* operation, bool& end)
+CComponentConfiguration* CReport::ResultRecord(int n, const char* operation)
 {
     EnsureConfigurations();
     CComponentConfiguration* record = Model->GetComponentConfiguration(n);
-    if (!record) {
-        ShowMessage("Error - invalid CComponentConfiguration in %s", operation);
-        end = true;
-    }
+    if (!record) ShowMessage("Error - invalid CComponentConfiguration in %s", operation);
     return record;
 }
 
@@ -139,9 +130,8 @@ void CReport::CreateDisplacementsReport()
     std::string rows;
     for (int n = 1; n <= Model->ComponentConfigurationCount(); ++n) {
         CheckCancel();
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(n, "CreateDisplacementsReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(n, "CreateDisplacementsReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         PostProgressFormat("Joint Displacements - Configuration %d", n);
         WriteString(Format("Configuration %d    Joint Displacements (inches, radians)\n", n));
@@ -183,9 +173,8 @@ void CReport::CreateMemberForceReport()
     std::string text;
     for (int n = 1; n <= Model->ComponentConfigurationCount(); ++n) {
         CheckCancel();
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(n, "CreateMemberForceReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(n, "CreateMemberForceReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         PostProgressFormat("Member Forces - Configuration %d", n);
         WriteString(Format("Configuration %d    Member Forces Report (kips, kip ft)\n", n));
@@ -234,9 +223,8 @@ void CReport::CreateReactionsReport()
     std::string text;
     for (int n = 1; n <= Model->ComponentConfigurationCount(); ++n) {
         CheckCancel();
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(n, "CreateReactionsReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(n, "CreateReactionsReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         PostProgressFormat("Reactions - Configuration %d", n);
         WriteString(Format("Configuration %d    Reactions Report (kips, kip in)\n", n));
@@ -246,7 +234,7 @@ void CReport::CreateReactionsReport()
         if (!config) continue;
         text.clear();
         for (const Reaction& r : config->Reactions.Reactions()) {
-            if (!LoadCaseSelected(*Model, r.LoadCase)) continue;
+            if (config->IsLoadCaseDeselected(r.LoadCase)) continue;
             const std::string label = Model->GetLoadCaseLabel(static_cast<std::uint16_t>(r.LoadCase));
             AppendColumnText(text, 13, label);
             AppendColumnInt(text, 7, r.Joint);
@@ -307,7 +295,7 @@ void CReport::CreateLimitMemberForceReport()
             T = group->LimitTensionCapacity != 0.0 ? group->LimitTensionCapacity : capacity->TensionCapacity;
             text += Real(10, -C) + Real(10, T);
         }
-        const MemberForce* force = k > 0 ? ForceOf(member.get(), k) : nullptr;
+        const MemberForce* force = k > 0 ? MemberForceAt(member.get(), k) : nullptr;
         if (force) {
             text += Real(10, force->Axial);
             const JointDisplacementStruct a = config->Displacements.GetDisplacement(member->JtA, k);
@@ -349,9 +337,8 @@ void CReport::CreateArtRestraintReport()
     const bool restraints = Model->TranslationalRestraints != 0;
     std::string text;
     for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(i, "CreateArtRestraintReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(i, "CreateArtRestraintReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         PostProgressFormat("Translational Restraint Forces - Configuration %d", i);
         WriteString(Format("Configuration %d    Translational Restraint Forces (kips)\n", i));
@@ -363,7 +350,7 @@ void CReport::CreateArtRestraintReport()
         if (config) {
             CheckCancel();
             for (int n = 1; n <= Model->LoadCaseCount() && restraints; ++n) {
-                if (!LoadCaseSelected(*Model, n)) continue;
+                if (config->IsLoadCaseDeselected(n)) continue;
                 const std::string label = FormatColumnText(16, "%s", Model->GetLoadCaseLabel(static_cast<std::uint16_t>(n)));
                 text.clear();
                 for (const auto& joint : config->Joints) {
@@ -418,9 +405,8 @@ void CReport::CreateFootingReport()
     std::unordered_map<std::uint64_t, const Reaction*> reactions;
     std::string text;
     for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(i, "CreateFootingReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(i, "CreateFootingReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         CheckCancel();
         WriteString(Format("Configuration %d    Footing Loads Report\n", i));
@@ -481,9 +467,9 @@ void CReport::CreateFootingReport()
                                 "joint (MType = Leg Diagonal)\n";
                         continue;
                     }
-                    const MemberForce* fl = ForceOf(leg, n);
-                    const MemberForce* f1 = ForceOf(diagonals[0], n);
-                    const MemberForce* f2 = ForceOf(diagonals[1], n);
+                    const MemberForce* fl = MemberForceAt(leg, n);
+                    const MemberForce* f1 = MemberForceAt(diagonals[0], n);
+                    const MemberForce* f2 = MemberForceAt(diagonals[1], n);
                     if (!fl || !f1 || !f2) continue;
                     const double a1 = leg->GetAngleTo(diagonals[0]);
                     const double a2 = leg->GetAngleTo(diagonals[1]);
@@ -515,9 +501,8 @@ void CReport::CreateEquilibriumReport()
     std::string text;
     for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {
         CheckCancel();
-        bool end = false;
-        CComponentConfiguration* record = ResultRecord(i, "CreateEquilibriumReport", end);
-        if (end) return;
+        CComponentConfiguration* record = ResultRecord(i, "CreateEquilibriumReport");
+        if (!record) return;
         if (record->OutputSelected == 0) continue;
         PostProgressFormat("Equilibrium - Configuration %d", i);
         WriteString(Format("Configuration %d    Equilibrium Report (kips)\n", i));
@@ -540,7 +525,7 @@ void CReport::CreateEquilibriumReport()
         }
         text.clear();
         for (int n = 1; n <= count; ++n) {
-            if (static_cast<std::size_t>(n) > applied.size() || !LoadCaseSelected(*Model, n)) continue;
+            if (static_cast<std::size_t>(n) > applied.size() || config->IsLoadCaseDeselected(n)) continue;
             const Equilibrium& e = applied[static_cast<std::size_t>(n - 1)];
             const double* s = &sums[static_cast<std::size_t>(n) * 3];
             text += FormatColumnText(16, "%s", Model->GetLoadCaseLabel(static_cast<std::uint16_t>(n)));

@@ -26,7 +26,6 @@ public:
     static const std::vector<DetailsModeInfo>& Modes();
 
     int Mode() const { return mode_; }
-    int SavedMode() const { return saved_; }
 
     // A toolbar button: the mode becomes id (also when already in force) and
     // the view is told. The lines are emptied.

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,21 @@ const CJoint* AsJoint(const void* p) { return static_cast<const CJoint*>(p); }
 const CMember* AsMember(const void* p) { return static_cast<const CMember*>(p); }
 
 std::string MemberPickText(const CMember& m) { return Format("%s (%d,%d)", m.Member.c_str(), m.JtA, m.JtB); }
+
+// The member's joints A and B in the configuration: both null without a
+// configuration or member, either null when the configuration lacks it.
+std::pair<const CJoint*, const CJoint*> MemberEnds(const CConfig* config, const CMember* member)
+{
+    if (!config || !member) return {nullptr, nullptr};
+    return {config->GetJoint(member->JtA), config->GetJoint(member->JtB)};
+}
+
+// Where a point of the member lies along it, as a fraction of its length from
+// joint A; a member without length has its point at its first end.
+float FractionAlong(const CMember& member, const CJoint& a, const DetailsPoint& point)
+{
+    return static_cast<float>(member.Length > 0.0 ? JointPointDistance(a, point) / member.Length : 0.0);
+}
 
 } // namespace
 
@@ -87,10 +103,7 @@ void CMainViewState::HighlightMemberGroup(const CMember* member)
 
 std::optional<DetailsPoint> CMainViewState::GetMemberPointAt(DevicePoint p, const CMember* member) const
 {
-    CConfig* config = GetCurrentConfig();
-    if (!config || !member) return std::nullopt;
-    const CJoint* a = config->GetJoint(member->JtA);
-    const CJoint* b = config->GetJoint(member->JtB);
+    const auto [a, b] = MemberEnds(GetCurrentConfig(), member);
     if (!a || !b) return std::nullopt;
     const Vertex* va = JointVertex(*a);
     const Vertex* vb = JointVertex(*b);
@@ -112,10 +125,7 @@ std::optional<DetailsPoint> CMainViewState::GetMemberPointAt(DevicePoint p, cons
 std::optional<DetailsPoint> CMainViewState::ProjectOntoMember(const DetailsClearancePoint& point,
                                                               const CMember* member) const
 {
-    CConfig* config = GetCurrentConfig();
-    if (!config || !member) return std::nullopt;
-    const CJoint* a = config->GetJoint(member->JtA);
-    const CJoint* b = config->GetJoint(member->JtB);
+    const auto [a, b] = MemberEnds(GetCurrentConfig(), member);
     if (!a || !b) return std::nullopt;
     const double xyz[3] = {point.x, point.y, point.z};
     return ProjectOntoMemberLine(xyz, *a, *b, *member);
@@ -123,10 +133,7 @@ std::optional<DetailsPoint> CMainViewState::ProjectOntoMember(const DetailsClear
 
 const DetailsClearancePoint* CMainViewState::FindNearestClearancePoint(const CMember* member) const
 {
-    CConfig* config = GetCurrentConfig();
-    if (!config || !member) return nullptr;
-    const CJoint* a = config->GetJoint(member->JtA);
-    const CJoint* b = config->GetJoint(member->JtB);
+    const auto [a, b] = MemberEnds(GetCurrentConfig(), member);
     if (!a || !b) return nullptr;
     return NearestClearancePointToMember(DetailsClearancePoints, *a, *b, *member);
 }
@@ -134,16 +141,13 @@ const DetailsClearancePoint* CMainViewState::FindNearestClearancePoint(const CMe
 void CMainViewState::DrawClearanceMarker(const CMember* member, const DetailsClearancePoint* point,
                                          const DetailsPoint* memberPoint)
 {
-    CConfig* config = GetCurrentConfig();
-    if (!member || !point || !memberPoint || !config) return;
-    const CJoint* a = config->GetJoint(member->JtA);
+    if (!point || !memberPoint) return;
+    const CJoint* a = MemberEnds(GetCurrentConfig(), member).first;
+    if (!a) return;
     C3DLine* line = plot_.FindMemberLine(member);
     Vertex* v = plot_.FindVertex(static_cast<float>(point->x), static_cast<float>(point->y), static_cast<float>(point->z));
-    if (!a || !line || !v) return;
-    const double along = JointPointDistance(*a, *memberPoint);
-    // A member without length has its point at its first end.
-    const double f = member->Length > 0.0 ? along / member->Length : 0.0;
-    plot_.SetMemberPointBand(line, static_cast<float>(f), v);
+    if (!line || !v) return;
+    plot_.SetMemberPointBand(line, FractionAlong(*member, *a, *memberPoint), v);
 }
 
 // ------------------------------------------------------------------ reports
@@ -245,13 +249,9 @@ void CMainViewState::ShowDetailsAt(DevicePoint p)
         const CMember* member = FindMemberAt(p, false);
         const std::optional<DetailsPoint> point = Outside(p) ? std::nullopt : GetMemberPointAt(p, member);
         if (member && point) {
-            CConfig* config = GetCurrentConfig();
-            const CJoint* a = config ? config->GetJoint(member->JtA) : nullptr;
+            const CJoint* a = MemberEnds(GetCurrentConfig(), member).first;
             Vertex* v = JointVertex(*first);
-            if (a && v) {
-                const double f = member->Length > 0.0 ? JointPointDistance(*a, *point) / member->Length : 0.0;
-                plot_.SetMemberPointBand(plot_.FindMemberLine(member), static_cast<float>(f), v);
-            }
+            if (a && v) plot_.SetMemberPointBand(plot_.FindMemberLine(member), FractionAlong(*member, *a, *point), v);
         }
         ShowJointMemberDistance(first, member, point ? &*point : nullptr);
         break;

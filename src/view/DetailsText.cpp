@@ -2,6 +2,7 @@
 
 #include "view/DetailsText.h"
 
+#include "analysis/MemberResults.h"
 #include "analysis/ResultData.h"
 #include "generation/Capacity.h"
 #include "generation/MemberTypes.h"
@@ -14,6 +15,7 @@
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/SectionV9.h"
+#include "model/VectorGeometry.h"
 
 #include <cmath>
 
@@ -22,17 +24,6 @@ namespace {
 std::string Paren(double feet) { return "(" + FormatFeetInches(feet) + ")"; }
 
 void AddUnit(StringList& lines, const std::string& text) { lines.push_back(ResolveUnitText(text)); }
-
-std::string CurveText(int equation)
-{
-    switch (equation) {
-    case 6: return "2";
-    case 7: return "3";
-    case 8: return "5";
-    case 9: return "6";
-    default: return "1 or 4";
-    }
-}
 
 // The section and material lines common to four texts; false when the text
 // ends there (no section, or no material).
@@ -49,6 +40,19 @@ bool AddSectionAndMaterial(StringList& lines, const CMemberGroup& group)
     }
     lines.push_back(Format("Material = %s", group.Material->Description.c_str()));
     return true;
+}
+
+// The opening lines of the capacity texts: the member group, then its section
+// and material; false when the text ends there.
+bool AddGroupSectionAndMaterial(StringList& lines, const CMember& member)
+{
+    const CMemberGroup* group = member.MemberGroup;
+    lines.push_back(Format("Member Group = %s", group ? group->MemberGroup.c_str() : member.Member.c_str()));
+    if (!group) {
+        lines.push_back("Member Group not specified");
+        return false;
+    }
+    return AddSectionAndMaterial(lines, *group);
 }
 
 bool IsZAxisShape(int type) { return type == 2 || type == 5 || type == 6 || type == 24; }
@@ -76,6 +80,17 @@ void AddCapacitySlenderness(StringList& lines, const CCapacity& capacity, int ty
 }
 
 } // namespace
+
+std::string SlendernessCurveText(int equation)
+{
+    switch (equation) {
+    case 6: return "2";
+    case 7: return "3";
+    case 8: return "5";
+    case 9: return "6";
+    default: return "1 or 4";
+    }
+}
 
 std::string MemberTitle(const CMember& member)
 {
@@ -120,7 +135,7 @@ StringList JointDistanceLines(const CJoint* first, const CJoint* current)
     lines.push_back("");
     lines.push_back(Format("dz/dx = %.9g", dz / dx));
     lines.push_back(Format("dz/dy = %.9g", dz / dy));
-    const double total = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double total = VectorLength(dx, dy, dz);
     lines.push_back(Format("Total = %.9g feet (%s)", total, FormatFeetInches(total).c_str()));
     lines.push_back("");
     // The slope as the horizontal run per 12 inches of rise.
@@ -137,8 +152,7 @@ StringList JointMemberPromptLines(const CJoint* first)
 
 double JointPointDistance(const CJoint& joint, const DetailsPoint& point)
 {
-    const double dx = point.x - joint.X, dy = point.y - joint.Y, dz = point.z - joint.Z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    return GetDistance(joint.X, joint.Y, joint.Z, point.x, point.y, point.z);
 }
 
 StringList JointMemberDistanceLines(const CJoint* first, const CMember* member, const DetailsPoint* point)
@@ -210,8 +224,7 @@ DetailsPoint ProjectOntoMemberLine(const double p[3], const CJoint& a, const CJo
 
 double ClearanceValue(const double e[3], double diameter, const DetailsPoint& p)
 {
-    const double dx = e[0] - 12.0 * p.x, dy = e[1] - 12.0 * p.y, dz = e[2] - 12.0 * p.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz) - diameter / 2.0;
+    return VectorLength(e[0] - 12.0 * p.x, e[1] - 12.0 * p.y, e[2] - 12.0 * p.z) - diameter / 2.0;
 }
 
 StringList ClearanceReportLines(const CMember* member, const double* e, double diameter, const DetailsPoint* p)
@@ -307,12 +320,12 @@ StringList MemberForceLines(const CMember& member, const CModelData* model, int 
         lines.push_back(primary ? "Member forces not available" : "Secondary member");
         return lines;
     }
-    const auto& forces = *member.Forces;
-    if (loadCase <= 0 || static_cast<std::size_t>(loadCase) >= forces.size() || !forces[static_cast<std::size_t>(loadCase)]) {
+    const MemberForce* force = MemberForceAt(&member, loadCase);
+    if (!force) {
         lines.push_back("Member forces not available");
         return lines;
     }
-    const MemberForce& f = *forces[static_cast<std::size_t>(loadCase)];
+    const MemberForce& f = *force;
     const std::string label = model ? model->GetLoadCaseLabel(static_cast<std::uint16_t>(loadCase)) : std::string();
     lines.push_back(Format("Load Case = %s", label.c_str()));
     const char* sense = f.Axial <= 0.0 ? "compression" : "tension";
@@ -340,12 +353,8 @@ StringList MemberForceLines(const CMember& member, const CModelData* model, int 
 StringList CompressionCapacityLines(const CMember& member)
 {
     const CMemberGroup* group = member.MemberGroup;
-    StringList lines{Format("Member Group = %s", group ? group->MemberGroup.c_str() : member.Member.c_str())};
-    if (!group) {
-        lines.push_back("Member Group not specified");
-        return lines;
-    }
-    if (!AddSectionAndMaterial(lines, *group)) return lines;
+    StringList lines;
+    if (!AddGroupSectionAndMaterial(lines, member)) return lines;
     const CSectionV9& section = *group->Section;
     const int type = section.ShapeType;
     AddUnit(lines, Format("Length = %.3f <feet|mm>", member.Length));
@@ -384,7 +393,7 @@ StringList CompressionCapacityLines(const CMember& member)
             lines.push_back("Lbx = not calculated");
         else
             AddUnit(lines, Format("Lbx = %.3f <feet|mm>, l/rx = %.3f, Eqx = %d (Curve %s)", lbx, lbx * 12.0 / section.Rx,
-                                  group->Eqx, CurveText(group->Eqx).c_str()));
+                                  group->Eqx, SlendernessCurveText(group->Eqx).c_str()));
         const bool z = IsZAxisShape(type);
         const double r2 = z ? section.Rz : section.Ry;
         if (lb2 == 0.0)
@@ -392,7 +401,7 @@ StringList CompressionCapacityLines(const CMember& member)
         else
             AddUnit(lines, Format(z ? "Lbz = %.3f <feet|mm>, l/rz = %.3f, Eqz = %d (Curve %s)"
                                     : "Lby = %.3f <feet|mm>, l/ry = %.3f, Eqy = %d (Curve %s)",
-                                  lb2, lb2 * 12.0 / r2, group->Eqz, CurveText(group->Eqz).c_str()));
+                                  lb2, lb2 * 12.0 / r2, group->Eqz, SlendernessCurveText(group->Eqz).c_str()));
     }
 
     if (group->Capacity && group->MType != 7) {
@@ -410,12 +419,8 @@ StringList CompressionCapacityLines(const CMember& member)
 StringList TensionCapacityLines(const CMember& member)
 {
     const CMemberGroup* group = member.MemberGroup;
-    StringList lines{Format("Member Group = %s", group ? group->MemberGroup.c_str() : member.Member.c_str())};
-    if (!group) {
-        lines.push_back("Member Group not specified");
-        return lines;
-    }
-    if (!AddSectionAndMaterial(lines, *group)) return lines;
+    StringList lines;
+    if (!AddGroupSectionAndMaterial(lines, member)) return lines;
     if (group->MType == 7) {
         lines.push_back("Dummy");
         return lines;
@@ -456,12 +461,8 @@ StringList TensionCapacityLines(const CMember& member)
 StringList ConnectionCapacityLines(const CMember& member)
 {
     const CMemberGroup* group = member.MemberGroup;
-    StringList lines{Format("Member Group = %s", group ? group->MemberGroup.c_str() : member.Member.c_str())};
-    if (!group) {
-        lines.push_back("Member Group not specified");
-        return lines;
-    }
-    if (!AddSectionAndMaterial(lines, *group)) return lines;
+    StringList lines;
+    if (!AddGroupSectionAndMaterial(lines, member)) return lines;
     if (!group->Capacity) {
         lines.push_back("Capacity not specified");
         return lines;

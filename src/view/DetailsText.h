@@ -103,6 +103,9 @@ StringList ConnectionCapacityLines(const CMember& member);
 
 // "Member = %s (%d,%d)".
 std::string MemberTitle(const CMember& member);
+// The column curve of a slenderness equation: "2", "3", "5", "6" for 6 to 9,
+// "1 or 4" for any other.
+std::string SlendernessCurveText(int equation);
 
 template <class Point>
 const Point* NearestClearancePointToMember(const std::vector<Point>& points, const CJoint& a, const CJoint& b,

@@ -232,7 +232,7 @@ public:
     JointDisplacementStruct GetJointDeflection(CConfig* config, int jointLabel, int loadCase, double factor) const;
     std::uint32_t GetForceStressColor(double v, double T, double C, std::uint32_t d) const;
     double GetMemberExtremeForce(CConfig* config, CMember* member, int* loadCase) const;
-    static std::string GetSlendernessCurveText(int equation);
+    static std::string GetSlendernessCurveText(int equation) { return SlendernessCurveText(equation); }
     const std::vector<MemberDrawStruct>& MemberDrawList() const { return drawList_; }
     Vertex* UndeflectedVertex(int label) const { return Lookup(undeflected_, label); }
     Vertex* DeflectedVertex(int label) const { return Lookup(deflected_, label); }

@@ -366,17 +366,6 @@ bool CMainViewState::InMatchJoints(int label) const
            std::binary_search(MatchJoints.begin(), MatchJoints.end(), static_cast<std::uint16_t>(label));
 }
 
-std::string CMainViewState::GetSlendernessCurveText(int equation)
-{
-    switch (equation) {
-    case 6: return "2";
-    case 7: return "3";
-    case 8: return "5";
-    case 9: return "6";
-    default: return "1 or 4";
-    }
-}
-
 // ---------------------------------------------------------------- member draw list
 
 std::uint32_t CMainViewState::GetForceStressColor(double v, double T, double C, std::uint32_t d) const
