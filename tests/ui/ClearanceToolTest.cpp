@@ -15,6 +15,8 @@
 #include "view/ui/JointPicking.h"
 #include "view/ui/MainView.h"
 
+#include "WindowTests.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -36,14 +38,6 @@ namespace {
 
 const std::filesystem::path kSample = std::filesystem::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb";
 
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-    }
-}
-
 class ClearanceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,10 +48,10 @@ protected:
         previous_ = InstallServices(set);
         frame_ = new CMainFrame(*services_);
         frame_->Show();
-        Settle();
+        Settle(5);
         ASSERT_TRUE(frame_->OpenModel(kSample.string()));
         view_ = frame_->View();
-        Settle();
+        Settle(5);
         view_->CaptureImage();  // a drawing pass: the plot is fitted and projected
     }
     void TearDown() override
@@ -132,7 +126,7 @@ TEST_F(ClearanceWindowTest, AddClearanceTakesClickedJointsWhileTheOtherWindowsWa
 {
     CClearanceTool* tool = ShowConductorClearance(*frame_);
     ASSERT_NE(tool, nullptr);
-    Settle();
+    Settle(5);
     // The V-string of the middle arm hangs between joints 94 and 160.
     const DevicePoint at94 = JointPoint(94);
     const DevicePoint at160 = JointPoint(160);
@@ -161,9 +155,9 @@ TEST_F(ClearanceWindowTest, AddClearanceTakesClickedJointsWhileTheOtherWindowsWa
         const wxPoint at = frame_->Tree()->ClientToScreen(item.GetPosition() + wxPoint(item.width / 2, item.height / 2));
         wxUIActionSimulator sim;
         sim.MouseMove(at);
-        Settle();
+        Settle(5);
         sim.MouseClick();
-        Settle();
+        Settle(5);
         EXPECT_EQ(frame_->Tree()->GetSelection(), before);
         EXPECT_TRUE(dialog.IsShown());
         // Idle-time updates of the frame's windows leave them disabled.
@@ -237,7 +231,7 @@ TEST_F(ClearanceWindowTest, AnIStringEntryDrawsItsEnvelopeRedAndClosingTheToolRe
     EXPECT_EQ(RedLines(), 0);
     CClearanceTool* tool = ShowConductorClearance(*frame_);
     ASSERT_NE(tool, nullptr);
-    Settle();
+    Settle(5);
     // "Add..." through its dialog: the lower arm's I-string at joint 150, OK.
     Inside([&] {
         auto* dialog = dynamic_cast<CAddClearance*>(wxGetTopLevelParent(wxWindow::FindWindowById(1437)));
@@ -293,7 +287,7 @@ TEST_F(ClearanceWindowTest, AnIStringEntryDrawsItsEnvelopeRedAndClosingTheToolRe
 
     // The close box hides the tool and the envelope goes; the command brings both back.
     tool->Close();
-    Settle();
+    Settle(5);
     EXPECT_FALSE(tool->IsShown());
     EXPECT_EQ(RedLines(), 0);
     EXPECT_TRUE(view_->State().ClearancePoints().empty());

@@ -13,6 +13,8 @@
 #include "support/FakeServices.h"
 #include "ui/PrintListHook.h"
 
+#include "WindowTests.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/checklst.h>
@@ -48,14 +50,6 @@ fs::path TestFolder()
     const fs::path folder = fs::temp_directory_path() / ("quarb_mainwindow_" + std::to_string(::getpid()) + "_" + test);
     fs::create_directories(folder);
     return folder;
-}
-
-void Settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-    }
 }
 
 // The real windows with fake message and shell services over them (the profile
