@@ -9,6 +9,7 @@
 #include "modelfile/EditFileStruct.h"
 #include "support/FakeServices.h"
 #include "support/SmallModels.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::filesystem::path TempPath(const std::string& name)
-{
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    return std::filesystem::temp_directory_path() /
-           ("quarb_pane_" + std::to_string(::getpid()) + "_" + test + "_" + name);
-}
 
 std::string WriteModel(const std::string& text)
 {

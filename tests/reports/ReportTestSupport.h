@@ -3,6 +3,7 @@
 // scratch path of the test's own, file reading and a report's text and lines.
 
 #include "reports/Report.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +66,6 @@ inline std::string ScratchPath(const std::string& name)
     for (char& c : test)
         if (c == '/') c = '_';
     return (dir / (test + "." + name)).string();
-}
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Writes the report to its path and returns the file's text without its CRs.

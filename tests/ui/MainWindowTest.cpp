@@ -11,6 +11,7 @@
 #include "app/ui/WxServices.h"
 #include "model/NumberText.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 #include "ui/PrintListHook.h"
 
 #include "WindowTests.h"
@@ -36,12 +37,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // A folder of the running test and process.
 fs::path TestFolder()

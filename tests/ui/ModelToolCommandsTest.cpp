@@ -9,6 +9,7 @@
 #include "model/TextEditor.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
 #include "WindowTests.h"
 #include <gtest/gtest.h>
@@ -27,12 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The windows' own services, with the messages answered by a fake: a real
 // message box would wait for a user.
