@@ -22,6 +22,7 @@
 #include "modelfile/EditFileStruct.h"
 #include "modelfile/LineKinds.h"
 
+#include "FrameTests.h"
 #include "WindowTests.h"
 
 #include <gtest/gtest.h>
@@ -98,13 +99,11 @@ const fs::path kSample = fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb"
 // Bar A below, bar B above, meeting at joint 2, pulled up by an incremented load.
 const std::string kTwoBars = ParallelBars("0.5,0.1,0.0005,10,500,0.001");
 
-class AnalysisWindowsTest : public ::testing::Test {
+class AnalysisWindowsTest : public FrameTest {
 protected:
     void SetUp() override
     {
-        services_ = std::make_unique<CWxServices>();
-        frame_ = new CMainFrame(*services_);
-        frame_->Show();
+        FrameTest::SetUp();
         Settle();
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         folder_ = fs::temp_directory_path() / ("quarb_analysiswindows_" + std::to_string(::getpid()) + "_" + test);
@@ -112,17 +111,9 @@ protected:
     }
     void TearDown() override
     {
-        if (frame_) CloseFrame();
-        services_.reset();
+        FrameTest::TearDown();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
-    }
-    void CloseFrame()
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        frame_ = nullptr;
     }
     std::string Write(const std::string& text)
     {
@@ -164,8 +155,6 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<CWxServices> services_;
-    CMainFrame* frame_ = nullptr;
     fs::path folder_;
 };
 
@@ -232,8 +221,7 @@ TEST_F(AnalysisWindowsTest, PaneRunsTheSampleTowerAtItsThreeLevelsAndKeepsItsSet
     EXPECT_TRUE(pane->IsChecked(ID_ANALYSIS_RUN_ON_UPDATE));
     ASSERT_TRUE(WaitForRun());
     CloseFrame();
-    frame_ = new CMainFrame(*services_);
-    frame_->Show();
+    OpenFrame();
     Settle();
     EXPECT_EQ(Pane()->LevelCombo()->GetSelection(), 2);
     EXPECT_EQ(Pane()->List()->DisplayLevel(), 2);

@@ -15,6 +15,7 @@
 #include "view/ui/JointPicking.h"
 #include "view/ui/MainView.h"
 
+#include "FrameTests.h"
 #include "WindowTests.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ namespace {
 
 const std::filesystem::path kSample = std::filesystem::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb";
 
-class ClearanceWindowTest : public ::testing::Test {
+class ClearanceWindowTest : public FrameTest {
 protected:
     void SetUp() override
     {
@@ -46,8 +47,7 @@ protected:
         ServiceSet set = CurrentServices();
         set.messages = &messages_;
         previous_ = InstallServices(set);
-        frame_ = new CMainFrame(*services_);
-        frame_->Show();
+        OpenFrame();
         Settle(5);
         ASSERT_TRUE(frame_->OpenModel(kSample.string()));
         view_ = frame_->View();
@@ -56,9 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        frame_->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
+        CloseFrame();
         InstallServices(previous_);
         services_.reset();
     }
@@ -103,10 +101,8 @@ protected:
     // Runs the check inside the dialog's nested loop, then ends it as `end` says.
     static void Inside(std::function<void()> check) { wxTheApp->CallAfter(std::move(check)); }
 
-    std::unique_ptr<CWxServices> services_;
     FakeMessages messages_;
     ServiceSet previous_;
-    CMainFrame* frame_ = nullptr;
     CMainView* view_ = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "support/TestFiles.h"
 #include "ui/PrintListHook.h"
 
+#include "FrameTests.h"
 #include "WindowTests.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ fs::path TestFolder()
 
 // The real windows with fake message and shell services over them (the profile
 // stays the real one, under the test run's own config folder).
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public FrameTest {
 protected:
     void SetUp() override
     {
@@ -58,27 +59,21 @@ protected:
         set.messages = &messages_;
         set.shell = &shell_;
         previous_ = InstallServices(set);
-        frame_ = new CMainFrame(*services_);
-        frame_->Show();
+        OpenFrame();
         Settle();
         folder_ = TestFolder();
     }
     void TearDown() override
     {
-        frame_->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        // The frame goes now, while the services it uses are still there.
-        wxTheApp->ProcessIdle();
+        CloseFrame();
         InstallServices(previous_);
         services_.reset();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
-    std::unique_ptr<CWxServices> services_;
     FakeMessages messages_;
     FakeShell shell_;
     ServiceSet previous_;
-    CMainFrame* frame_ = nullptr;
     fs::path folder_;
 };
 
