@@ -1,11 +1,19 @@
 #include "app/ClearanceTool.h"
 
+#include "model/ComponentConfiguration.h"
 #include "model/Insulator.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
 
 #include <algorithm>
+
+bool HasFirstConfiguration(CModelData& model)
+{
+    if (model.BodyCount() == 0 || !model.IsConfigIndexValid(1)) return false;
+    const CComponentConfiguration* first = model.GetComponentConfiguration(1);
+    return first && first->GetConfig();
+}
 
 // ---------------------------------------------------------------- the tool
 

@@ -22,6 +22,10 @@
 
 class CModelData;
 
+// The conductor clearance tool works on the first configuration: a model whose
+// first configuration was generated.
+bool HasFirstConfiguration(CModelData& model);
+
 // The ten parameter fields, in the order they are read and written.
 enum ClearanceField : int {
     kFieldSwingMin = 0,    // "Min" in "Swing"

@@ -17,11 +17,7 @@ CurveSelection ResolveCurveSelection(CModelData& model, int body, const StringLi
     return selection;
 }
 
-namespace {
-
 bool HasMembers(const CMemberGroup* group) { return group && group->Members && !group->Members->empty(); }
-
-} // namespace
 
 int CommonLimitCurve(const CurveSelection& selection)
 {

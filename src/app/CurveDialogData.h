@@ -26,6 +26,9 @@ CurveSelection ResolveCurveSelection(CModelData& model, int body, const StringLi
 // The CVA data set types of the type combo, in its order.
 enum class CVASetType : int { Compression = 0, Tension = 1, Fy = 2 };
 
+// Whether a group is there and has members.
+bool HasMembers(const CMemberGroup* group);
+
 // The common number of the groups that have members: 0 none, -1 mixed.
 int CommonLimitCurve(const CurveSelection& selection);
 int CommonCVASet(const CurveSelection& selection, CVASetType type);

@@ -1,5 +1,7 @@
 #include "app/LimitReportOptions.h"
 
+#include "reports/ReportChoice.h"
+
 const LimitReportSectionInfo kLimitReportSections[LimitReportOptions::kSectionCount] = {
     {"Input File", 1237},
     {"Joints", 1240},
@@ -47,4 +49,15 @@ bool LimitReportOptions::AnySelected() const
     for (const int* field : Sections())
         if (*field) return true;
     return false;
+}
+
+ReportFlags LimitReportFlags(const LimitReportOptions& options, bool resultsAvailable)
+{
+    CReportChoice choice(ReportKind::Limit, resultsAvailable);
+    const auto sections = options.Sections();
+    for (int i = 0; i < LimitReportOptions::kSectionCount; ++i) {
+        const int index = choice.IndexOfId(kLimitReportSections[i].ControlId);
+        if (index >= 0 && *sections[static_cast<std::size_t>(i)]) choice.SetChecked(index, true);
+    }
+    return choice.Flags();
 }

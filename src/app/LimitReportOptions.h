@@ -50,6 +50,10 @@ struct LimitReportSectionInfo {
 extern const LimitReportSectionInfo kLimitReportSections[LimitReportOptions::kSectionCount];
 inline constexpr int kLimitReportSelectAllId = 1247;
 
+struct ReportFlags;
+// The report flags of the dialog's choice (each section's own flag).
+ReportFlags LimitReportFlags(const LimitReportOptions& options, bool resultsAvailable);
+
 // The message of Create with no section chosen.
 inline constexpr const char* kLimitReportNothingChosen =
     "Please select a report to create or select cancel to close without creating a report.";

@@ -38,8 +38,6 @@ void SetCurveTitles(LimitPlot& plot, bool tension)
     plot.YTitle = tension ? "Tension Force (kips)" : "Compression Force (kips)";
 }
 
-bool HasMembers(const CMemberGroup* group) { return group && group->Members && !group->Members->empty(); }
-
 // A group the curve dialog draws: members (a first one), a section of a shape
 // class with a load-shortening curve, and a capacity.
 bool Drawable(const CMemberGroup* group)

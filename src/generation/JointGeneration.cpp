@@ -3,6 +3,7 @@
 // joint's ICD code and placeholder joints for labels used without a joint.
 // Coordinates in feet. Runs once per body inside the geometry step.
 
+#include "generation/SymmetryCodes.h"
 #include "model/Config.h"
 #include "model/ModelRecords.h"
 #include "model/NumberText.h"
@@ -46,13 +47,6 @@ bool Accept(const double (&candidate)[3], double (&point)[3])
 }
 
 std::uint16_t Plus(std::uint16_t label, int k) { return static_cast<std::uint16_t>(label + k); }
-
-// The plan position (x, y) and label offset of one joint a symmetry code creates.
-struct SymmetricJoint {
-    int offset;
-    double x;
-    double y;
-};
 
 } // namespace
 
@@ -187,6 +181,25 @@ void CConfig::ResolveBySingleSlopeJoint(CJoint* joint)
     GenerateSymmetricJoints(joint);
 }
 
+std::optional<std::vector<SymmetricJoint>> SymmetricJoints(int icd, double x, double y, double g)
+{
+    using Joints = std::vector<SymmetricJoint>;
+    switch (icd) {
+    case 0:
+    case 1: return Joints{{1, x, -y}, {2, -x, -y}, {3, -x, y}};
+    case 2: return Joints{{1, -x, y}};
+    case 3: return Joints{{1, x, -y}};
+    case 4: return Joints{};
+    case 5: return Joints{{1, 0.0, -y}, {2, g, 0.0}, {3, -g, 0.0}};
+    case 6: return Joints{{1, x, -y}, {2, -x, -y}, {3, -x, y}, {4, 0.0, y}, {5, 0.0, -y}, {6, x, 0.0}, {7, -x, 0.0}};
+    case 7:
+        return Joints{{1, 0.0, -y},         {2, g, 0.0},          {3, -g, 0.0},         {4, g / 2, y / 2},
+                      {5, -g / 2, -y / 2}, {6, g / 2, -y / 2}, {7, -g / 2, y / 2}};
+    case 8: return Joints{{1, x, -y}, {2, x - 2.0 * y * std::cos(kThreeFoldAngle), 0.0}};
+    default: return std::nullopt;
+    }
+}
+
 void CConfig::GenerateSymmetricJoints(CJoint* joint)
 {
     if (!joint || !joint->FullyDefined) return;
@@ -196,32 +209,16 @@ void CConfig::GenerateSymmetricJoints(CJoint* joint)
     // slope joints, its Y) is the distance of the joints on the X axis.
     const double g = NamesBothSlopeJoints(*joint) ? y : x;
 
-    std::vector<SymmetricJoint> created;
-    switch (joint->ICD) {
-    case 0:
-    case 1: created = {{1, x, -y}, {2, -x, -y}, {3, -x, y}}; break;
-    case 2: created = {{1, -x, y}}; break;
-    case 3: created = {{1, x, -y}}; break;
-    case 4: break;
-    case 5:
-        joint->X = 0.0;
-        created = {{1, 0.0, -y}, {2, g, 0.0}, {3, -g, 0.0}};
-        break;
-    case 6:
-        created = {{1, x, -y}, {2, -x, -y}, {3, -x, y}, {4, 0.0, y}, {5, 0.0, -y}, {6, x, 0.0}, {7, -x, 0.0}};
-        break;
-    case 7:
-        joint->X = 0.0;
-        created = {{1, 0.0, -y},         {2, g, 0.0},          {3, -g, 0.0},         {4, g / 2, y / 2},
-                   {5, -g / 2, -y / 2}, {6, g / 2, -y / 2}, {7, -g / 2, y / 2}};
-        break;
-    case 8: created = {{1, x, -y}, {2, x - 2.0 * y * std::cos(kThreeFoldAngle), 0.0}}; break;
-    default: ShowMessage("Error generating ICD = %d", joint->ICD); return;
+    const std::optional<std::vector<SymmetricJoint>> created = SymmetricJoints(joint->ICD, x, y, g);
+    if (!created) {
+        ShowMessage("Error generating ICD = %d", joint->ICD);
+        return;
     }
-    if (created.empty()) return;
+    if (joint->ICD == 5 || joint->ICD == 7) joint->X = 0.0;
+    if (created->empty()) return;
 
     std::uint16_t last = 0;
-    for (const SymmetricJoint& each : created) {
+    for (const SymmetricJoint& each : *created) {
         auto copy = std::make_unique<CJoint>();
         copy->Joint = Plus(joint->Joint, each.offset);
         copy->X = each.x;

@@ -3,6 +3,7 @@
 // in order, and the value adders through which generation appends elements.
 // Runs once per body (the geometry step) on the thread that asked for it.
 
+#include "generation/SymmetryCodes.h"
 #include "model/Config.h"
 #include "model/ModelRecords.h"
 #include "model/RecordCount.h"
@@ -12,25 +13,6 @@
 #include <vector>
 
 namespace {
-
-// One end of a member in a symmetry code's table: the defining member's end A or
-// B plus a label offset.
-struct EndRule {
-    char base; // 'A' or 'B'
-    int offset;
-};
-
-struct MemberRule {
-    EndRule from;
-    EndRule to;
-    bool flip; // BETA + 180
-};
-
-struct IqRow {
-    int iq;
-    EndRule definingEnd; // the defining member's new second end
-    std::vector<MemberRule> generated;
-};
 
 constexpr EndRule A(int k = 0) { return {'A', k}; }
 constexpr EndRule B(int k = 0) { return {'B', k}; }
@@ -84,19 +66,14 @@ const std::vector<IqRow>& IqTable()
     return table;
 }
 
+} // namespace
+
 const IqRow* FindIqRow(int iq)
 {
     for (const IqRow& row : IqTable())
         if (row.iq == iq) return &row;
     return nullptr;
 }
-
-std::uint16_t Resolve(const EndRule& end, std::uint16_t a, std::uint16_t b)
-{
-    return static_cast<std::uint16_t>((end.base == 'A' ? a : b) + end.offset);
-}
-
-} // namespace
 
 void CConfig::GenerateGeometry()
 {

@@ -52,6 +52,16 @@ CJoint* CMainViewState::FindJointAt(DevicePoint p, bool highlight)
     return const_cast<CJoint*>(static_cast<const CJoint*>(v->source));
 }
 
+const CJoint* CMainViewState::PickJointAt(DevicePoint p)
+{
+    Vertex* v = plot_.FindNearestVertex(p, true);
+    plot_.HighlightVertex(v);
+    const auto* joint = v ? static_cast<const CJoint*>(v->source) : nullptr;
+    PickText = joint ? Format("%d", joint->Joint) : std::string();
+    if (joint) ShowJointDetails(joint);
+    return joint;
+}
+
 CMember* CMainViewState::FindMemberAt(DevicePoint p, bool highlight)
 {
     if (!IsModelLoaded()) return nullptr;

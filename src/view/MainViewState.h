@@ -185,6 +185,10 @@ public:
     // Substructure picking goes off whatever the rectangle. True when rebuilt.
     bool SelectSubstructure(const DeviceRect& r);
     CJoint* FindJointAt(DevicePoint p, bool highlight);
+    // Joint picking for a dialog: the joint nearest to p (lines of an envelope or
+    // a load never hide it) is highlighted, named in PickText and described in
+    // Details; nothing is highlighted when the plot has no joint.
+    const CJoint* PickJointAt(DevicePoint p);
     CMember* FindMemberAt(DevicePoint p, bool highlight);
     void HighlightMemberGroup(const CMember* member);
     // The point of the member (feet) under the screen point; none without a

@@ -397,11 +397,12 @@ bool C2DPlot::ZoomAtPoint(float factor, DevicePoint p)
     return true;
 }
 
-Vertex* C2DPlot::FindNearestVertex(DevicePoint p) const
+Vertex* C2DPlot::FindNearestVertex(DevicePoint p, bool jointsOnly) const
 {
     Vertex* best = nullptr;
     long long bestD = 0;
     for (const auto& v : vertices_) {
+        if (jointsOnly && !v->source) continue;
         const DevicePoint s = ToScreen(v->px, v->py);
         const long long dx = static_cast<long long>(s.x) - p.x;
         const long long dy = static_cast<long long>(s.y) - p.y;

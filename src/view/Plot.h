@@ -251,7 +251,9 @@ public:
     bool ZoomAtPoint(float factor, DevicePoint p);
 
     DevicePoint ToScreen(float px, float py) const;
-    Vertex* FindNearestVertex(DevicePoint p) const;
+    // The vertex nearest to p, without a distance limit; with jointsOnly, only
+    // vertices that stand for a joint count.
+    Vertex* FindNearestVertex(DevicePoint p, bool jointsOnly = false) const;
     C3DLine* FindNearestLine(DevicePoint p) const;
     Vertex* FindVertex(float x, float y, float z) const;
     C3DLine* FindMemberLine(const void* member) const;

@@ -24,8 +24,6 @@
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& text) { throw CQuarbError("Reorder Model failed - " + text); }
-
 // ---------------------------------------------------------------- pass 5
 
 
@@ -182,7 +180,7 @@ bool OppositeWay(const CMember* m, const CMember* s)
 
 void FindStraightChain(const CConfig* body, const CMember* s, std::vector<const CMember*>& chain, int& endA, int& endB)
 {
-    if (!s) Fail("Failed to find connected members.");
+    if (!s) FailReorder("Failed to find connected members.");
     chain.assign(1, s);
     std::unordered_set<const CMember*> inChain{s};
     // walkA: walking out of the start member's end A (true) or end B (false).
@@ -192,7 +190,7 @@ void FindStraightChain(const CConfig* body, const CMember* s, std::vector<const 
         for (;;) {
             const CJoint* joint = body->GetJoint(static_cast<std::uint16_t>(current));
             if (!joint || !joint->ConnectedMembers || joint->ConnectedMembers->empty())
-                Fail("Failed to find connected members.");
+                FailReorder("Failed to find connected members.");
             const CMember* next = nullptr;
             int far = 0;
             for (const CMember* m : *joint->ConnectedMembers) {
@@ -287,7 +285,7 @@ void CReorderModel::OptimizeKeyJoints()
         CConfig* body = Body(i, "Failed to find valid body.");
         const CJoint* joint = body->JointCount() == 0 ? nullptr
                                                       : body->Joints.Get(i == 1 ? body->JointCount() : 1);
-        if (!joint) Fail("Failed to find valid recovery joint.");
+        if (!joint) FailReorder("Failed to find valid recovery joint.");
         levelOfFirst = std::max(levelOfFirst, joint->Z);
         if (i > 1) levels[static_cast<std::size_t>(i)] = joint->Z;
     }
@@ -337,7 +335,7 @@ void CReorderModel::OptimizeBodyKeyJoints(int a, double level)
             if (!j || j->SourceLine.empty() || j->BodyNumber != a) continue;
             if (GeneratesLabel(j, A) || GeneratesLabel(j, B)) continue;
             const double off = ja->GetDistanceFromLine(jb, j);
-            if (IsMissing(off) || off * 12.0 >= 0.125) Fail("slope joint error > 0.125 inches found.");
+            if (IsMissing(off) || off * 12.0 >= 0.125) FailReorder("slope joint error > 0.125 inches found.");
 
             const std::string comment = GetLineComment(j->SourceLine);
             const std::string slope = Format(" SJ = %d,%d;", A, B);
@@ -345,9 +343,9 @@ void CReorderModel::OptimizeBodyKeyJoints(int a, double level)
             const double dY = std::fabs(ja->Y - jb->Y);
             const double dZ = std::fabs(ja->Z - jb->Z);
             std::string coordinate = JointHead(j);
-            if (dY >= dZ && dY >= dX) coordinate += " Y = " + FormatWrittenNumber("%.13g", j->Y) + ";";
-            else if (dX >= dZ && dX >= dY) coordinate += " X = " + FormatWrittenNumber("%.13g", j->X) + ";";
-            else coordinate += " Z = " + FormatWrittenNumber("%.13g", j->Z) + ";";
+            if (dY >= dZ && dY >= dX) coordinate += " Y = " + Number13(j->Y) + ";";
+            else if (dX >= dZ && dX >= dY) coordinate += " X = " + Number13(j->X) + ";";
+            else coordinate += " Z = " + Number13(j->Z) + ";";
             coordinate = AppendComment(coordinate + slope, comment);
 
             std::string fraction;

@@ -1,5 +1,6 @@
 #include "app/reorder/ReorderModel.h"
 
+#include "generation/SymmetryCodes.h"
 #include "model/Body.h"
 #include "model/Joint.h"
 #include "model/Member.h"
@@ -19,19 +20,24 @@
 
 namespace {
 
-const char* const kFailed = "Reorder Model failed - ";
-
-[[noreturn]] void Fail(const std::string& text) { throw CQuarbError(kFailed + text); }
-
-std::string Number13(double value) { return FormatWrittenNumber("%.13g", value); }
-
 bool IsVersionLine(const std::string& line) { return ToUpper(line) == ToUpper(kModelFileHeader); }
 
 std::string BodyOf(int b, int count) { return Format("Body %d of %d", b, count); }
 
+// Where generation puts the joints a set of code 1, 2, 3, 5, 6 or 7 adds to its
+// first joint; a set of code 5 or 7 stands on the Y axis at the distance Y.
+std::vector<SymmetricJoint> SetPlaces(int code, const CJoint* first)
+{
+    return *SymmetricJoints(code, first->X, first->Y, first->Y);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- helpers
+
+void FailReorder(const std::string& text) { throw CQuarbError("Reorder Model failed - " + text); }
+
+std::string Number13(double value) { return FormatWrittenNumber("%.13g", value); }
 
 std::string JoinComments(const StringList& comments)
 {
@@ -82,27 +88,18 @@ bool IsJointSet(int code, const CJoint* const j[8], const int* primary)
     const auto ps = [&](int k) { return primary ? primary[k] : j[k]->PS; };
     const CJoint* j0 = j[0];
     if (!j0) return false;
-    const double x = j0->X;
-    const double y = j0->Y;
-    struct Place {
-        double x, y;
-    };
-    std::vector<Place> places;
     switch (code) {
-    case 1: places = {{x, -y}, {-x, -y}, {-x, y}}; break;
-    case 2: places = {{-x, y}}; break;
-    case 3: places = {{x, -y}}; break;
+    case 1:
+    case 2:
+    case 3:
+    case 6: break;
     case 5:
-        if (x != 0.0) return false;
-        places = {{0.0, -y}, {y, 0.0}, {-y, 0.0}};
-        break;
-    case 6: places = {{x, -y}, {-x, -y}, {-x, y}, {0.0, y}, {0.0, -y}, {x, 0.0}, {-x, 0.0}}; break;
     case 7:
-        if (x != 0.0) return false;
-        places = {{0.0, -y}, {y, 0.0}, {-y, 0.0}, {y / 2, y / 2}, {-y / 2, -y / 2}, {y / 2, -y / 2}, {-y / 2, y / 2}};
+        if (j0->X != 0.0) return false;
         break;
     default: return true;
     }
+    const std::vector<SymmetricJoint> places = SetPlaces(code, j0);
     for (std::size_t k = 0; k < places.size(); ++k) {
         const CJoint* jk = j[k + 1];
         if (!jk) return false;
@@ -135,7 +132,7 @@ std::string RenumberField(const std::string& line, const std::string& key,
             if (label <= 0 || label >= 0xFFFF) continue;
             const auto it = map.find(static_cast<std::uint16_t>(label));
             if (it == map.end())
-                Fail(Format("Joint %d named by %s in the line \"%s\" has no new number.", label, key.c_str(),
+                FailReorder(Format("Joint %d named by %s in the line \"%s\" has no new number.", label, key.c_str(),
                             QuotedLine(line).c_str()));
             elements[i] = Format("%d", it->second);
         }
@@ -171,7 +168,7 @@ const std::unordered_map<std::uint16_t, int>& CReorderModel::NumberMap(int body)
 StringList CReorderModel::Run(CModelData& openModel, const StringList& openLines)
 {
     Progress("Initializing", "Working");
-    if (!openModel.GetCheckerErrors().empty()) Fail("Model checker errors detected.");
+    if (!openModel.GetCheckerErrors().empty()) FailReorder("Model checker errors detected.");
     Load(openLines);
     Progress("Initializing", "Completed");
     RemoveGeneration();
@@ -182,7 +179,7 @@ StringList CReorderModel::Run(CModelData& openModel, const StringList& openLines
     OptimizeKeyJoints();
     RestoreJointICDs();
     StringList result = ResultLines();
-    if (result.empty()) Fail("Failed to copy model string list.");
+    if (result.empty()) FailReorder("Failed to copy model string list.");
     return result;
 }
 
@@ -194,7 +191,7 @@ void CReorderModel::Load(const StringList& lines)
     withHeader.insert(withHeader.end(), lines.begin(), lines.end());
     model_ = std::make_unique<CModelData>();
     file_ = std::make_unique<CModelFile>(model_.get());
-    if (!file_->ParseFileLines(withHeader)) Fail("model manager parse failed.");
+    if (!file_->ParseFileLines(withHeader)) FailReorder("model manager parse failed.");
     store_.RemoveAll();
     int legs = 0;
     int bodies = 0;
@@ -221,8 +218,8 @@ StringList CReorderModel::ResultLines() const
 void CReorderModel::Check()
 {
     if (!CheckModel) return;
-    if (!model_->Checker) Fail("Invalid pointer to model checker errors.");
-    if (!model_->GetCheckerErrors().empty()) Fail("Model checker errors detected.");
+    if (!model_->Checker) FailReorder("Invalid pointer to model checker errors.");
+    if (!model_->GetCheckerErrors().empty()) FailReorder("Model checker errors detected.");
 }
 
 void CReorderModel::Rebuild()
@@ -231,7 +228,7 @@ void CReorderModel::Rebuild()
     lines.insert(lines.begin(), kModelFileHeader);
     auto model = std::make_unique<CModelData>();
     auto file = std::make_unique<CModelFile>(model.get());
-    if (!file->ParseFileLines(lines)) Fail("model manager parse failed.");
+    if (!file->ParseFileLines(lines)) FailReorder("model manager parse failed.");
     file_ = std::move(file);
     model_ = std::move(model);
 }
@@ -247,62 +244,13 @@ void CReorderModel::RebuildAndCheck(const std::string& operation)
 CConfig* CReorderModel::Body(int b, const char* failure)
 {
     CConfig* body = model_->GetBody(b);
-    if (!body) Fail(failure);
+    if (!body) FailReorder(failure);
     return body;
 }
 
 // ---------------------------------------------------------------- pass 1
 
 namespace {
-
-struct End {
-    char base; // 'A' or 'B'
-    int offset;
-};
-struct MemberPair {
-    End a;
-    End b;
-    bool flip; // generation turns the member by 180 degrees
-};
-
-// The members each IQ code stands for, in generation's order: the record's
-// own member first, then the members the code adds.
-const std::vector<MemberPair>* PairsOf(int iq)
-{
-    constexpr End A{'A', 0}, A1{'A', 1}, A2{'A', 2}, A3{'A', 3};
-    constexpr End B{'B', 0}, B1{'B', 1}, B2{'B', 2}, B3{'B', 3};
-    static const std::unordered_map<int, std::vector<MemberPair>> table = {
-        {1, {{A, B1, false}, {B, A1, true}, {A2, B3, true}, {B2, A3, false}}},
-        {2, {{A, B, false}, {B1, A, true}, {A1, B2, true}, {B3, A1, false}}},
-        {3, {{A, A1, false}, {A2, A3, false}}},
-        {4, {{A, B3, false}, {B, A3, false}, {B2, A1, true}, {A2, B1, true}}},
-        {5, {{A, B, false}, {B1, A, false}}},
-        {-5, {{A, B, false}, {B3, A, false}}},
-        {6, {{A, B, false}, {B3, A, false}, {B1, A1, true}, {A1, B2, true}}},
-        {7, {{A, B, false}, {B3, A, false}, {B1, A, true}, {A, B2, true}}},
-        {8, {{A, A3, false}, {A2, A1, true}}},
-        {9, {{A, B1, false}, {A1, B, false}}},
-        {-9, {{A, B3, false}, {B, A1, true}}},
-        {10, {{A, B3, false}, {A3, B, false}, {A2, B1, false}, {A1, B2, false}}},
-        {11, {{A, B1, false}, {A3, B, false}, {A2, B, true}, {A1, B1, true}}},
-        {12, {{A, B, false}, {B1, A1, false}}},
-        {-12, {{A, B, false}, {B1, A3, false}}},
-        {13, {{A, B, false}, {B1, A1, true}}},
-        {14, {{A, B, false}, {B1, A1, true}, {A2, B2, true}, {B3, A3, false}}},
-        {15, {{A, B, false}}},
-        {16, {{A, A2, false}, {A3, A1, false}}},
-        {17, {{A, B1, false}, {A1, B, false}, {B1, A2, false}, {A1, B2, false}, {B2, A3, false}, {A2, B3, false},
-              {B3, A, false}, {A3, B, false}}},
-        {18, {{A, B2, false}, {B2, A1, false}, {A1, B1, false}, {B1, A2, false}, {A2, B3, false}, {B3, A3, false},
-              {A3, B, false}, {B, A, false}}},
-        {19, {{A, B, false}, {A1, B1, false}, {A2, B2, false}}},
-        {20, {{A, A1, false}, {A1, A2, false}, {A2, A, false}}},
-        {21, {{A, B1, false}, {A1, B2, false}, {A2, B, false}}},
-        {22, {{A, B2, false}, {A1, B, false}, {A2, B1, false}}},
-    };
-    const auto it = table.find(iq);
-    return it == table.end() ? nullptr : &it->second;
-}
 
 int JointsPerRecord(int icd)
 {
@@ -375,26 +323,29 @@ void CReorderModel::RemoveGeneration()
             const CMember* member = body->Members.Get(i);
             if (!member || member->BodyNumber != b) continue;
             const std::unique_ptr<CMember> record = ParseMemberLine(member->SourceLine, b);
-            const std::vector<MemberPair>* pairs = PairsOf(record->IQ);
-            if (!pairs)
-                Fail(Format("Member %s has IQ %d, which generates no members. Correct the member and run the "
+            const IqRow* row = FindIqRow(record->IQ);
+            if (!row)
+                FailReorder(Format("Member %s has IQ %d, which generates no members. Correct the member and run the "
                             "reorder again.",
                             record->Member.c_str(), record->IQ));
+            // The record's own member first, then the members its code adds.
+            std::vector<MemberRule> rules{{{'A', 0}, row->definingEnd, false}};
+            rules.insert(rules.end(), row->generated.begin(), row->generated.end());
             const int a = record->JtA;
             const int bb = record->JtB;
             const std::string comment = GetLineComment(member->SourceLine);
-            for (std::size_t k = 0; k < pairs->size(); ++k) {
-                const MemberPair& pair = (*pairs)[k];
-                int endA = (pair.a.base == 'A' ? a : bb) + pair.a.offset;
-                int endB = (pair.b.base == 'A' ? a : bb) + pair.b.offset;
+            for (std::size_t k = 0; k < rules.size(); ++k) {
+                const MemberRule& rule = rules[k];
+                int endA = Resolve(rule.from, a, bb);
+                int endB = Resolve(rule.to, a, bb);
                 // The record's own member keeps its releases end for end; an added
                 // member takes the releases of the end it was made from.
-                const int* relA = k == 0 || pair.a.base == 'A' ? record->RelA : record->RelB;
-                const int* relB = k == 0 ? record->RelB : (pair.b.base == 'A' ? record->RelA : record->RelB);
+                const int* relA = k == 0 || rule.from.base == 'A' ? record->RelA : record->RelB;
+                const int* relB = k == 0 ? record->RelB : (rule.to.base == 'A' ? record->RelA : record->RelB);
                 double beta = record->Beta;
                 // A frame keeps every member turned as generation turned it; in a
                 // truss the turn means nothing and the record's Beta is kept.
-                if (frame && pair.flip) beta += 180.0;
+                if (frame && rule.flip) beta += 180.0;
                 if (!frame && endB < endA) {
                     std::swap(endA, endB);
                     std::swap(relA, relB);
@@ -432,46 +383,34 @@ public:
         n_ += 1;
         while (n_ % 100 != 1) {
             ++n_;
-            if (n_ > kReorderLevelStartLimit) Fail("joint numbers expanded beyond valid range.");
+            if (n_ > kReorderLevelStartLimit) FailReorder("joint numbers expanded beyond valid range.");
         }
-        if (n_ > kReorderLevelStartLimit) Fail("joint numbers expanded beyond valid range.");
+        if (n_ > kReorderLevelStartLimit) FailReorder("joint numbers expanded beyond valid range.");
         for (std::size_t d = 0; d < level_.size(); ++d) {
             if (numbered_[d]) continue;
-            const double x = level_[d]->X;
-            const double y = level_[d]->Y;
-            if (Group(d, {{x, -y}, {-x, -y}, {-x, y}, {0.0, y}, {0.0, -y}, {x, 0.0}, {-x, 0.0}})) continue;
-            if (x == 0.0)
-                Group(d, {{0.0, -y}, {y, 0.0}, {-y, 0.0}, {y / 2, y / 2}, {-y / 2, -y / 2}, {y / 2, -y / 2},
-                          {-y / 2, y / 2}});
+            if (Group(d, SetPlaces(6, level_[d]))) continue;
+            if (level_[d]->X == 0.0) Group(d, SetPlaces(7, level_[d]));
         }
         for (std::size_t d = 0; d < level_.size(); ++d) {
             if (numbered_[d]) continue;
-            const double x = level_[d]->X;
-            const double y = level_[d]->Y;
-            if (Group(d, {{x, -y}, {-x, -y}, {-x, y}})) continue;
-            if (x == 0.0) Group(d, {{0.0, -y}, {y, 0.0}, {-y, 0.0}});
+            if (Group(d, SetPlaces(1, level_[d]))) continue;
+            if (level_[d]->X == 0.0) Group(d, SetPlaces(5, level_[d]));
         }
         for (std::size_t d = 0; d < level_.size(); ++d) {
             if (numbered_[d]) continue;
-            const double x = level_[d]->X;
-            const double y = level_[d]->Y;
-            if (!Group(d, {{-x, y}})) Group(d, {{x, -y}});
+            if (!Group(d, SetPlaces(2, level_[d]))) Group(d, SetPlaces(3, level_[d]));
         }
         for (std::size_t d = 0; d < level_.size(); ++d)
             if (!numbered_[d]) Give({d});
     }
 
 private:
-    struct Place {
-        double x, y;
-    };
-
     // Numbers the joint d and the joints at the places, in that order, when
     // every place holds a joint of d's primary flag not numbered yet.
-    bool Group(std::size_t d, std::initializer_list<Place> places)
+    bool Group(std::size_t d, const std::vector<SymmetricJoint>& places)
     {
         std::vector<std::size_t> members{d};
-        for (const Place& place : places) {
+        for (const SymmetricJoint& place : places) {
             std::size_t found = level_.size();
             for (std::size_t k = 0; k < level_.size(); ++k) {
                 if (numbered_[k] || std::find(members.begin(), members.end(), k) != members.end()) continue;
@@ -489,7 +428,7 @@ private:
     void Give(const std::vector<std::size_t>& members)
     {
         for (std::size_t k : members) {
-            if (n_ > kReorderJointNumberLimit) Fail("joint numbers expanded beyond valid range.");
+            if (n_ > kReorderJointNumberLimit) FailReorder("joint numbers expanded beyond valid range.");
             numbered_[k] = true;
             map_[level_[k]->Joint] = n_++;
         }
@@ -558,9 +497,9 @@ void CReorderModel::MapJointNumbers()
                 for (const CJoint* joint : level) {
                     if (!recoverMap || recoverMap->find(joint->Joint) == recoverMap->end()) {
                         if (last && recoverMap)
-                            Fail(Format("Failed to find renumbered joint. Joint %d was not found in body %d.",
+                            FailReorder(Format("Failed to find renumbered joint. Joint %d was not found in body %d.",
                                         static_cast<int>(joint->Joint), a - 1));
-                        Fail(Format("Failed to find renumbered joint. Joint %d was not found in the recovered body.",
+                        FailReorder(Format("Failed to find renumbered joint. Joint %d was not found in the recovered body.",
                                     static_cast<int>(joint->Joint)));
                     }
                     const int number = recoverMap->at(joint->Joint);
@@ -642,7 +581,7 @@ void CReorderModel::RenumberComponentConfigurations()
         if (!names) continue;
         const CBody* body = model_->FindBody(Trim(GetKeyValue("Body", line, 0, "")));
         if (!body)
-            Fail(Format("The body of the component configuration line \"%s\" was not found.", QuotedLine(line).c_str()));
+            FailReorder(Format("The body of the component configuration line \"%s\" was not found.", QuotedLine(line).c_str()));
         const auto& map = NumberMap(body->BodyNumber);
         for (const char* key : {"LEG1", "LEG2", "LEG3", "LEG4"}) line = RenumberField(line, key, map, 2, 5);
     }
@@ -764,7 +703,7 @@ void CReorderModel::WalkJointSets(int b, bool restoreIcdOnly)
             ++i;
             continue;
         }
-        const int size = code == 6 || code == 7 ? 8 : (code == 5 || code == 1 ? 4 : 2);
+        const int size = JointsPerRecord(code);
         // The comments of every joint of the set stay with its one record.
         StringList comments;
         for (int k = 0; k < size; ++k)

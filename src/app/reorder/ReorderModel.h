@@ -93,6 +93,11 @@ private:
 
 // ---- helpers of the passes, open for tests
 
+// Ends the run: throws CQuarbError with "Reorder Model failed - " and the text.
+[[noreturn]] void FailReorder(const std::string& text);
+// A coordinate as the passes write it ("%.13g").
+std::string Number13(double value);
+
 // The record of one generated joint with its coordinates, code 4.
 std::string ExplicitJointLine(const CJoint* joint, const std::string& comment = {});
 // The record of a joint with its code, coordinates given and slope joints.

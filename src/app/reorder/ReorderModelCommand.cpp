@@ -70,9 +70,8 @@ bool CReorderModelDialogModel::Reorder()
 bool ReorderModelCommand(CModelDocument& document, const std::function<bool(CReorderModelDialogModel&)>& runDialog)
 {
     try {
-        if (!document.Model().Checker) throw CQuarbError("Reorder Model failed - Invalid pointer to model checker errors.");
-        if (!document.Model().GetCheckerErrors().empty())
-            throw CQuarbError("Reorder Model failed - Model checker errors detected.");
+        if (!document.Model().Checker) FailReorder("Invalid pointer to model checker errors.");
+        if (!document.Model().GetCheckerErrors().empty()) FailReorder("Model checker errors detected.");
         CReorderModelDialogModel dialog(document);
         if (!runDialog || !runDialog(dialog) || !dialog.Completed()) return false;
         EditFileStruct edit;

@@ -4,6 +4,7 @@
 #include "app/DocumentCommands.h"
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/LimitToolWindows.h"
+#include "app/ui/RibbonCommands.h"
 #include "app/ui/controls/CoreText.h"
 #include "modelfile/LineKinds.h"
 
@@ -14,12 +15,6 @@
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/treectrl.h>
-
-namespace {
-
-wxBitmap RibbonIcon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); }
-
-} // namespace
 
 wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, CApplication& app, std::function<CAnalysisWnd*()> pane,
                               std::function<CLimitTools*()> tools)

@@ -1,7 +1,8 @@
 #include "app/ui/ClearanceCommand.h"
 
+#include "app/ClearanceTool.h"
 #include "app/ui/MainFrame.h"
-#include "model/ComponentConfiguration.h"
+#include "app/ui/RibbonCommands.h"
 #include "model/ModelData.h"
 #include "model/WindowPlacement.h"
 #include "view/ui/ClearanceTool.h"
@@ -27,31 +28,19 @@ wxRibbonButtonBar* DesignToolsBar(wxRibbonPage* page)
     return new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Design Tools"));
 }
 
-// A model whose first configuration was generated.
-bool HasFirstConfiguration(CMainFrame& frame)
-{
-    CModelData& model = frame.Document().Model();
-    if (model.BodyCount() == 0 || !model.IsConfigIndexValid(1)) return false;
-    const CComponentConfiguration* first = model.GetComponentConfiguration(1);
-    return first && first->GetConfig();
-}
-
 } // namespace
 
 void AddConductorClearanceCommand(CMainFrame& frame, wxRibbonPage* tools)
 {
     wxRibbonButtonBar* bar = DesignToolsBar(tools);
-    bar->AddButton(ID_CONDUCTORCLEARANCE, "Conductor Clearance",
-                   wxArtProvider::GetBitmap(wxART_FIND, wxART_TOOLBAR, wxSize(32, 32)));
+    bar->AddButton(ID_CONDUCTORCLEARANCE, "Conductor Clearance", RibbonIcon(wxART_FIND));
     // Disabled without a model whose first configuration exists, and while a
     // stop waits for a worker.
     bar->Bind(
         wxEVT_UPDATE_UI,
-        [&frame](wxUpdateUIEvent& e) { e.Enable(HasFirstConfiguration(frame) && !frame.App().IsStopping()); },
+        [&frame](wxUpdateUIEvent& e) { e.Enable(HasFirstConfiguration(frame.Document().Model()) && !frame.App().IsStopping()); },
         ID_CONDUCTORCLEARANCE);
-    frame.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [&frame](wxRibbonButtonBarEvent&) { ShowConductorClearance(frame); },
-               ID_CONDUCTORCLEARANCE);
-    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { ShowConductorClearance(frame); }, ID_CONDUCTORCLEARANCE);
+    BindCommand(frame, ID_CONDUCTORCLEARANCE, [&frame] { ShowConductorClearance(frame); });
 }
 
 CClearanceTool* FindConductorClearance(const CMainFrame& frame)
@@ -63,7 +52,7 @@ CClearanceTool* FindConductorClearance(const CMainFrame& frame)
 
 CClearanceTool* ShowConductorClearance(CMainFrame& frame)
 {
-    if (!HasFirstConfiguration(frame)) return nullptr;
+    if (!HasFirstConfiguration(frame.Document().Model())) return nullptr;
     CClearanceTool* tool = FindConductorClearance(frame);
     if (!tool) tool = new CClearanceTool(&frame, frame.App(), frame.View());
     // Back onto the primary screen, size unchanged.

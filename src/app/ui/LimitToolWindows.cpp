@@ -64,6 +64,15 @@ void CLimitToolWindow::OnUpdateMessage(UpdateMessageCode code, std::intptr_t)
     Rebuild(code);
 }
 
+void CLimitToolWindow::LayOutWithRow(wxSizer* row)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(graph_, 1, wxEXPAND | wxALL, 6);
+    sizer->Add(row, 0, wxEXPAND);
+    SetSizer(sizer);
+    FinishLayout();
+}
+
 void CLimitToolWindow::ShowPlot(const LimitPlot& plot)
 {
     graph_->ClearData();
@@ -88,12 +97,8 @@ CShowLoadHistory::CShowLoadHistory(wxWindow* parent, CApplication& app, Selectio
     row->Add(showPoints_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(component_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(close, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(graph_, 1, wxEXPAND | wxALL, 6);
-    sizer->Add(row, 0, wxEXPAND);
-    SetSizer(sizer);
     component_->Hide();
-    FinishLayout();
+    LayOutWithRow(row);
 
     showPoints_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnUpdateMessage(EVENT_MESSAGE_UPDATE, 0); });
     component_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnUpdateMessage(EVENT_MESSAGE_UPDATE, 0); });
@@ -164,11 +169,7 @@ CSetLimitCurve::CSetLimitCurve(wxWindow* parent, CApplication& app, SelectionSou
     row->Add(new wxStaticText(this, 1640, "Shift"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(shift_, 0, wxALIGN_CENTER_VERTICAL);
     row->Add(shiftSpin_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(graph_, 1, wxEXPAND | wxALL, 6);
-    sizer->Add(row, 0, wxEXPAND);
-    SetSizer(sizer);
-    FinishLayout();
+    LayOutWithRow(row);
 
     curve_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Redraw(); });
     shift_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
@@ -236,11 +237,7 @@ CSetCVACurve::CSetCVACurve(wxWindow* parent, CApplication& app, SelectionSource 
     row->Add(set, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(setTitle_, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(type_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(graph_, 1, wxEXPAND | wxALL, 6);
-    sizer->Add(row, 0, wxEXPAND);
-    SetSizer(sizer);
-    FinishLayout();
+    LayOutWithRow(row);
 
     curve_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { DrawHistogram(); });
     curveSpin_->Bind(wxEVT_SPIN, [this](wxSpinEvent& e) { curve_->SetValue(wxString::Format("%d", e.GetPosition())); });

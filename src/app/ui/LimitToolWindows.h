@@ -24,6 +24,7 @@ class CQuarbGraph;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
+class wxSizer;
 class wxSpinButton;
 class wxStaticText;
 class wxTextCtrl;
@@ -49,6 +50,8 @@ protected:
     CModelData* Model();
     IEditPaneSelection* Selection() { return selection_ ? selection_() : nullptr; }
     void ShowPlot(const LimitPlot& plot);
+    // The graph over the row of controls, then the saved placement.
+    void LayOutWithRow(wxSizer* row);
 
     CApplication& app_;
     CQuarbGraph* graph_ = nullptr;

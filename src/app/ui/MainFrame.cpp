@@ -5,6 +5,7 @@
 #include "app/ui/AnalysisRibbon.h"
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/LimitToolWindows.h"
+#include "app/ui/RibbonCommands.h"
 #include "app/ui/controls/ColorListCtrl.h"
 #include "app/ui/controls/CoreText.h"
 #include "app/ui/MessageOptionsDlg.h"
@@ -67,7 +68,6 @@ const PaneSpec kPanes[5] = {
     {"dataviewer", "Data viewer", ID_VIEW_DATAVIEWER, "Data Viewer"},
 };
 
-wxBitmap Icon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); }
 
 } // namespace
 
@@ -157,30 +157,30 @@ void CMainFrame::BuildRibbon()
 
     auto* file = new wxRibbonPage(ribbon_, wxID_ANY, "File");
     auto* documents = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "File"));
-    documents->AddButton(wxID_NEW, "New", Icon(wxART_NEW));
-    documents->AddButton(wxID_OPEN, "Open...", Icon(wxART_FILE_OPEN));
-    documents->AddButton(wxID_SAVE, "Save", Icon(wxART_FILE_SAVE));
-    documents->AddButton(wxID_SAVEAS, "Save As...", Icon(wxART_FILE_SAVE_AS));
-    documents->AddDropdownButton(ID_RECENT_DOCUMENTS, "Recent Documents", Icon(wxART_FOLDER_OPEN));
+    documents->AddButton(wxID_NEW, "New", RibbonIcon(wxART_NEW));
+    documents->AddButton(wxID_OPEN, "Open...", RibbonIcon(wxART_FILE_OPEN));
+    documents->AddButton(wxID_SAVE, "Save", RibbonIcon(wxART_FILE_SAVE));
+    documents->AddButton(wxID_SAVEAS, "Save As...", RibbonIcon(wxART_FILE_SAVE_AS));
+    documents->AddDropdownButton(ID_RECENT_DOCUMENTS, "Recent Documents", RibbonIcon(wxART_FOLDER_OPEN));
     auto* print = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Print"));
     AddPrintCommands(this, print, [this] { return view_; });
-    print->AddButton(wxID_PRINT_SETUP, "Print Setup", Icon(wxART_PRINT));
+    print->AddButton(wxID_PRINT_SETUP, "Print Setup", RibbonIcon(wxART_PRINT));
     auto* help = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Help"));
-    help->AddButton(ID_USERSGUIDE, "Users Guide", Icon(wxART_HELP_BOOK));
-    help->AddButton(wxID_ABOUT, "About QUARB", Icon(wxART_INFORMATION));
-    help->AddButton(wxID_EXIT, "Exit", Icon(wxART_QUIT));
+    help->AddButton(ID_USERSGUIDE, "Users Guide", RibbonIcon(wxART_HELP_BOOK));
+    help->AddButton(wxID_ABOUT, "About QUARB", RibbonIcon(wxART_INFORMATION));
+    help->AddButton(wxID_EXIT, "Exit", RibbonIcon(wxART_QUIT));
 
     auto* home = new wxRibbonPage(ribbon_, wxID_ANY, "Home");
     AddPlotOptionsPanel(home);
     viewButtons_ = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
-    for (const PaneSpec& pane : kPanes) viewButtons_->AddToggleButton(pane.toggle, pane.toggleLabel, Icon(wxART_LIST_VIEW));
-    viewButtons_->AddButton(ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", Icon(wxART_UNDO));
+    for (const PaneSpec& pane : kPanes) viewButtons_->AddToggleButton(pane.toggle, pane.toggleLabel, RibbonIcon(wxART_LIST_VIEW));
+    viewButtons_->AddButton(ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", RibbonIcon(wxART_UNDO));
 
     auto* tools = new wxRibbonPage(ribbon_, wxID_ANY, "Tools/Export");
     auto* analysis = new wxRibbonButtonBar(new wxRibbonPanel(tools, wxID_ANY, "Analysis Tools"));
-    analysis->AddButton(ID_RUN_ANALYSIS, "Run Analysis", Icon(wxART_GO_FORWARD));
-    analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", Icon(wxART_CROSS_MARK));
-    analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", Icon(wxART_TICK_MARK));
+    analysis->AddButton(ID_RUN_ANALYSIS, "Run Analysis", RibbonIcon(wxART_GO_FORWARD));
+    analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", RibbonIcon(wxART_CROSS_MARK));
+    analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", RibbonIcon(wxART_TICK_MARK));
     AddReportButtons(analysis);
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
@@ -190,10 +190,7 @@ void CMainFrame::BuildRibbon()
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.
-    auto on = [this](int id, std::function<void()> action) {
-        Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [action](wxRibbonButtonBarEvent&) { action(); }, id);
-        Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, id);
-    };
+    auto on = [this](int id, std::function<void()> action) { BindCommand(*this, id, std::move(action)); };
     on(wxID_NEW, [this] {
         if (saveModified_()) NewModel();
     });

@@ -4,6 +4,7 @@
 #include "app/ModelDocument.h"
 #include "app/ModelToolGuard.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/RibbonCommands.h"
 #include "app/ui/controls/CoreText.h"
 
 #include <wx/app.h>
@@ -30,28 +31,10 @@ void AddModelToolsPanel(wxRibbonPage* page, CMainFrame& frame)
 {
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
     bar->SetName(kModelToolsBarName);
-    const wxSize size(32, 32);
-    bar->AddButton(ID_EDIT_EDITANDWAIT, "Edit and Wait", wxArtProvider::GetBitmap(wxART_EDIT, wxART_TOOLBAR, size));
-    bar->AddButton(ID_REMAP_MEMBER_LABELS, "Remap Member Labels",
-                   wxArtProvider::GetBitmap(wxART_FIND_AND_REPLACE, wxART_TOOLBAR, size));
-
-    // Each command asks its rule again when it runs: a ribbon click may come
-    // before the next update of the buttons.
-    auto enabled = [&frame](int id) {
-        return !frame.App().IsStopping() && IsDocumentCommandEnabled(frame.Document(), id);
-    };
-    auto on = [&frame, bar, enabled](int id, std::function<void()> action) {
-        auto run = [enabled, id, action] {
-            if (enabled(id)) action();
-        };
-        frame.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, id);
-        frame.Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
-        // On the bar itself: its buttons ask it before the frame, whose own
-        // handler only knows about stops.
-        bar->Bind(wxEVT_UPDATE_UI, [enabled, id](wxUpdateUIEvent& e) { e.Enable(enabled(id)); }, id);
-    };
-    on(ID_EDIT_EDITANDWAIT, [&frame] { RunEditAndWait(&frame, frame.Document()); });
-    on(ID_REMAP_MEMBER_LABELS, [&frame] {
+    bar->AddButton(ID_EDIT_EDITANDWAIT, "Edit and Wait", RibbonIcon(wxART_EDIT));
+    bar->AddButton(ID_REMAP_MEMBER_LABELS, "Remap Member Labels", RibbonIcon(wxART_FIND_AND_REPLACE));
+    BindDocumentCommand(frame, bar, ID_EDIT_EDITANDWAIT, [&frame] { RunEditAndWait(&frame, frame.Document()); });
+    BindDocumentCommand(frame, bar, ID_REMAP_MEMBER_LABELS, [&frame] {
         // Collecting the labels generates the bodies, which no worker may read meanwhile.
         frame.App().StopWorkers();
         RunRemapMemberLabels(&frame, frame.Document());

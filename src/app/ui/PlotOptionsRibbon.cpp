@@ -1,5 +1,6 @@
 #include "app/ui/PlotOptionsRibbon.h"
 
+#include "app/ui/RibbonCommands.h"
 #include "view/PlotOptionSheetModel.h"
 #include "view/ui/MainView.h"
 
@@ -26,7 +27,7 @@ const Button kButtons[] = {
 void AddPlotOptionsPanel(wxRibbonPage* page)
 {
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Plot Options"));
-    const wxBitmap icon = wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR, wxSize(32, 32));
+    const wxBitmap icon = RibbonIcon(wxART_REPORT_VIEW);
     for (const Button& button : kButtons) bar->AddButton(button.id, button.label, icon);
 }
 
@@ -34,10 +35,8 @@ void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view)
 {
     for (const Button& button : kButtons) {
         const int id = button.id;
-        auto run = [view, id] {
+        BindCommand(*frame, id, [view, id] {
             if (CMainView* v = view()) v->RunCommand(id);
-        };
-        frame->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, id);
-        frame->Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
+        });
     }
 }

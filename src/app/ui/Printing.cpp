@@ -1,6 +1,7 @@
 #include "app/ui/Printing.h"
 
 #include "app/MainWindowRules.h"
+#include "app/ui/RibbonCommands.h"
 #include "modelfile/CheckModelFile.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/controls/CoreText.h"
@@ -243,16 +244,11 @@ void AddPrintCommands(wxWindow* frame, wxRibbonButtonBar* bar, std::function<CMa
         {kCmdPrintPreviewCycle, "Print Preview - Cycle Load Cases"},
     };
     for (const Command& command : kCommands) {
-        bar->AddButton(command.id, command.label,
-                       wxArtProvider::GetBitmap(command.id == kCmdPrintPreview || command.id == kCmdPrintPreviewCycle
-                                                    ? wxART_FIND
-                                                    : wxART_PRINT,
-                                                wxART_TOOLBAR, wxSize(32, 32)));
+        const bool preview = command.id == kCmdPrintPreview || command.id == kCmdPrintPreviewCycle;
+        bar->AddButton(command.id, command.label, RibbonIcon(preview ? wxART_FIND : wxART_PRINT));
         const int id = command.id;
-        auto run = [view, id] {
+        BindCommand(*frame, id, [view, id] {
             if (CMainView* target = view ? view() : nullptr) target->RunCommand(id);
-        };
-        frame->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, id);
-        frame->Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
+        });
     }
 }

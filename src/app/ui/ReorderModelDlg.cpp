@@ -4,6 +4,7 @@
 #include "app/DocumentCommands.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/ModelToolCommands.h"
+#include "app/ui/RibbonCommands.h"
 #include "app/ui/controls/CoreText.h"
 #include "app/ui/controls/QuickList.h"
 
@@ -95,14 +96,6 @@ void AddReorderModelButton(wxRibbonPage* page, CMainFrame& frame)
 {
     auto* bar = dynamic_cast<wxRibbonButtonBar*>(wxWindow::FindWindowByName(kModelToolsBarName, page));
     if (!bar) bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
-    bar->AddButton(ID_REORDER_MODEL, "Reorder Model", wxArtProvider::GetBitmap(wxART_REDO, wxART_TOOLBAR, wxSize(32, 32)));
-    const auto enabled = [&frame] {
-        return !frame.App().IsStopping() && IsDocumentCommandEnabled(frame.Document(), ID_REORDER_MODEL);
-    };
-    const auto run = [&frame, enabled] {
-        if (enabled()) RunReorderModel(&frame, frame.App());
-    };
-    frame.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, ID_REORDER_MODEL);
-    frame.Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, ID_REORDER_MODEL);
-    bar->Bind(wxEVT_UPDATE_UI, [enabled](wxUpdateUIEvent& e) { e.Enable(enabled()); }, ID_REORDER_MODEL);
+    bar->AddButton(ID_REORDER_MODEL, "Reorder Model", RibbonIcon(wxART_REDO));
+    BindDocumentCommand(frame, bar, ID_REORDER_MODEL, [&frame] { RunReorderModel(&frame, frame.App()); });
 }

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/LimitReportOptions.h"
 #include "app/ui/LimitReportDlg.h"
+#include "app/ui/RibbonCommands.h"
 #include "model/ModelData.h"
 #include "model/Services.h"
 #include "modelfile/ModelFile.h"
@@ -17,20 +18,15 @@
 
 void AddReportButtons(wxRibbonButtonBar* bar)
 {
-    const auto icon = [](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); };
-    bar->AddButton(ID_REPORT, "Analysis Report", icon(wxART_REPORT_VIEW));
-    bar->AddButton(ID_SELECT_OUTPUT, "Select Output", icon(wxART_LIST_VIEW));
+    bar->AddButton(ID_REPORT, "Analysis Report", RibbonIcon(wxART_REPORT_VIEW));
+    bar->AddButton(ID_SELECT_OUTPUT, "Select Output", RibbonIcon(wxART_LIST_VIEW));
 }
 
 CReportCommands::CReportCommands(wxFrame& frame, CApplication& app) : frame_(frame), app_(app)
 {
-    const auto on = [this](int id, std::function<void()> action) {
-        frame_.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [action](wxRibbonButtonBarEvent&) { action(); }, id);
-        frame_.Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, id);
-    };
-    on(ID_REPORT, [this] { RunAnalysisReport(); });
-    on(ID_LIMITREPORT, [this] { ChooseLimitReport(); });
-    on(ID_SELECT_OUTPUT, [this] { ShowSelectOutput(); });
+    BindCommand(frame_, ID_REPORT, [this] { RunAnalysisReport(); });
+    BindCommand(frame_, ID_LIMITREPORT, [this] { ChooseLimitReport(); });
+    BindCommand(frame_, ID_SELECT_OUTPUT, [this] { ShowSelectOutput(); });
     // Bound after the frame's own rule, so heard first. The limit report also needs
     // the document's limit rule (asked only while no worker runs).
     frame_.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(ReportsEnabled()); }, ID_REPORT);
@@ -40,17 +36,6 @@ CReportCommands::CReportCommands(wxFrame& frame, CApplication& app) : frame_(fra
             e.Enable(ReportsEnabled() && IsDocumentCommandEnabled(app_.Document(), ID_LIMITREPORT));
         },
         ID_LIMITREPORT);
-}
-
-ReportFlags LimitReportFlags(const LimitReportOptions& options, bool resultsAvailable)
-{
-    CReportChoice choice(ReportKind::Limit, resultsAvailable);
-    const auto sections = options.Sections();
-    for (int i = 0; i < LimitReportOptions::kSectionCount; ++i) {
-        const int index = choice.IndexOfId(kLimitReportSections[i].ControlId);
-        if (index >= 0 && *sections[static_cast<std::size_t>(i)]) choice.SetChecked(index, true);
-    }
-    return choice.Flags();
 }
 
 CReportCommands::~CReportCommands()

@@ -8,6 +8,7 @@
 // analysis nor the model checker runs.
 
 #include "app/DocumentCommands.h"
+#include "app/LimitReportOptions.h"
 #include "reports/Report.h"
 
 #include <functional>
@@ -24,10 +25,6 @@ class wxUpdateUIEvent;
 enum ReportCommandId {
     ID_SELECT_OUTPUT = 40075,
 };
-
-struct LimitReportOptions;
-// The report flags of the limit report dialog's choice.
-ReportFlags LimitReportFlags(const LimitReportOptions& options, bool resultsAvailable);
 
 // Adds "Analysis Report" and "Select Output" to a ribbon button bar.
 void AddReportButtons(wxRibbonButtonBar* bar);

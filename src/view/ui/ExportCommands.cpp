@@ -1,5 +1,6 @@
 #include "view/ui/ExportCommands.h"
 
+#include "app/ui/RibbonCommands.h"
 #include "model/Services.h"
 #include "view/export/CadFiles.h"
 #include "view/export/ViewExport.h"
@@ -96,13 +97,11 @@ void AddExportPanel(wxRibbonPage* page, wxWindow* frame, std::function<CMainView
     };
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Export"));
     for (const Button& button : kButtons) {
-        bar->AddButton(button.id, button.label, wxArtProvider::GetBitmap(button.art, wxART_TOOLBAR, wxSize(32, 32)));
+        bar->AddButton(button.id, button.label, RibbonIcon(button.art));
         const int id = button.id;
-        auto run = [view, id] {
+        BindCommand(*frame, id, [view, id] {
             if (CMainView* target = view ? view() : nullptr) target->RunCommand(id);
-        };
-        frame->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [run](wxRibbonButtonBarEvent&) { run(); }, id);
-        frame->Bind(wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
+        });
         // Enabled as the view says: with a model loaded.
         bar->Bind(wxEVT_UPDATE_UI, [view, id](wxUpdateUIEvent& e) {
             CMainView* target = view ? view() : nullptr;

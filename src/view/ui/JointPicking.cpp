@@ -1,7 +1,6 @@
 #include "view/ui/JointPicking.h"
 
 #include "model/Joint.h"
-#include "model/NumberText.h"
 #include "model/Services.h"
 #include "view/ui/MainView.h"
 
@@ -16,27 +15,6 @@
 wxDEFINE_EVENT(EVT_PICK_JOINT, wxCommandEvent);
 
 namespace {
-
-// The joint vertex nearest to a screen point, without a distance limit. Only
-// vertices that stand for a joint count, so the lines of a clearance envelope
-// or a load arrow never hide the joint behind them.
-Vertex* NearestJointVertex(const C2DPlot& plot, DevicePoint p)
-{
-    Vertex* best = nullptr;
-    long long bestD = 0;
-    for (const auto& v : plot.Vertices()) {
-        if (!v->source) continue;
-        const DevicePoint s = plot.ToScreen(v->px, v->py);
-        const long long dx = static_cast<long long>(s.x) - p.x;
-        const long long dy = static_cast<long long>(s.y) - p.y;
-        const long long d = dx * dx + dy * dy;
-        if (!best || d < bestD) {
-            best = v.get();
-            bestD = d;
-        }
-    }
-    return best;
-}
 
 // Pushed onto the view: while a pick target is set, a left click picks instead
 // of rotating (and never takes the focus from the dialog); moves and leaving
@@ -267,13 +245,9 @@ bool CMainView::PickHover(DevicePoint p)
         PickLeave();
         return false;
     }
-    Vertex* v = NearestJointVertex(Plot(), p);
-    Plot().HighlightVertex(v);
-    const auto* joint = v ? static_cast<const CJoint*>(v->source) : nullptr;
-    state_.PickText = joint ? Format("%d", joint->Joint) : std::string();
-    if (joint) state_.ShowJointDetails(joint);
+    const bool picked = state_.PickJointAt(p) != nullptr;
     RefreshPanes();
-    return joint != nullptr;
+    return picked;
 }
 
 void CMainView::PickLeave()
@@ -288,7 +262,7 @@ bool CMainView::PickClick(DevicePoint p)
     if (!pickTarget_) return false;
     Trace().Trace("CQUARB9View::OnHookMouseClick(WPARAM wParam, LPARAM lParam)");
     if (p.x < 0 || p.y < 0) return false;
-    const Vertex* v = NearestJointVertex(Plot(), p);
+    const Vertex* v = Plot().FindNearestVertex(p, true);
     if (!v) return false;
     const auto* joint = static_cast<const CJoint*>(v->source);
     wxCommandEvent event(EVT_PICK_JOINT);
