@@ -152,18 +152,7 @@ TEST(Analysis, ProgressLinesCarryTheirLevelAndColour)
 TEST(Analysis, CantileverFrameTipDeflection)
 {
     ScopedFakeServices services;
-    LoadedModel m("QUARB Input File - Version 9\r\n"
-                  "General Info = Beam; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
-                  "Analysis = Frame;\r\n"
-                  "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
-                  "Body = B1;\r\n"
-                  "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
-                  "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;\r\n"
-                  "Member = B; IQ = 15; JtA = 1; JtB = 2;\r\n"
-                  "Member Group = B; Section = W6x15; Mat = 1;\r\n"
-                  "Support = 1; Type = Fixed;\r\n"
-                  "Joint Load = LC1; Joint = 2; FZ = -1;\r\n"
-                  "Component Configuration = C1; Body = B1;");
+    LoadedModel m(kCantileverBeam);
     ASSERT_TRUE(m.Run()) << m.Log();
     CConfig* config = m.Config(1);
     const CMember* beam = config->Members.Get(1);

@@ -29,25 +29,6 @@ std::string TensionBar(const std::string& cva, const std::string& options = "0.5
                   "Component Configuration = C1; Body = B1;"});
 }
 
-// Three bars meeting at a joint held sideways, with compression, tension and
-// yield stress variation, so runs differ in which bar governs.
-std::string ThreeBars(const std::string& cva)
-{
-    return LimitModelHeader("Analysis = Truss; Limit = T; Config = 1; LC = LC1; " + cva +
-                            " Options = 0.5,0.1,0.005,10,500,0.01;") +
-           Lines({"Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;", "Body = B1;",
-                  "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;", "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;",
-                  "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 20;", "Joint = 4; ICD = 4; X = 10; Y = 0; Z = 10;",
-                  "Member = A; IQ = 15; JtA = 1; JtB = 2;", "Member = B; IQ = 15; JtA = 2; JtB = 3;",
-                  "Member = C; IQ = 15; JtA = 2; JtB = 4;",
-                  "Member Group = A; Section = L4x4x1/4; Mat = 1; Limit = 30,3,40,60,2;",
-                  "Member Group = B; Section = L3x3x1/4; Mat = 1; Limit = 30,1,0,0,0,4;",
-                  "Member Group = C; Section = L4x4x1/4; Mat = 1; Limit = 3,,,,,5;", "Support = 1; Type = Pin;",
-                  "Support = 3; Type = Pin;", "Support = 4; Type = Pin;", "Support = 2; Type = SpecDef; TY = 0;",
-                  "Joint Load = LC1; Joint = 2; FZ = 60; FX = 3; Inc = 1,0,1;",
-                  "Component Configuration = C1; Body = B1;"});
-}
-
 std::vector<CVACLFInfo> Records(LimitTestModel& m)
 {
     std::vector<CVACLFInfo> records;

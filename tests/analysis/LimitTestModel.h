@@ -8,6 +8,7 @@
 #include "model/MemberGroup.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"
+#include "support/SmallModels.h"
 
 #include <gtest/gtest.h>
 
@@ -63,34 +64,3 @@ struct LimitTestModel {
         return s;
     }
 };
-
-// Header, options and a truss analysis line; the caller adds the rest.
-inline std::string LimitModelHeader(const std::string& analysis)
-{
-    return "QUARB Input File - Version 9\r\n"
-           "General Info = Limit test; SType = Standard; Stress = ASCE10; Restraints = None;\r\n" +
-           analysis + "\r\n";
-}
-
-inline std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
-
-// A joint between two collinear vertical bars, pinned above and below and
-// held sideways: a load up along Z stretches bar A and shortens bar B, so
-// the pair carries at most A's tension plus B's compression capacity.
-inline std::string ParallelBars(const std::string& options, const std::string& load = "FZ = 100; Inc = 0,0,1;")
-{
-    return LimitModelHeader("Analysis = Truss; Limit = T; Config = 1; LC = LC1; Options = " + options + ";") +
-           Lines({"Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;", "Body = B1;",
-                  "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;", "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;",
-                  "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 20;", "Member = A; IQ = 15; JtA = 1; JtB = 2;",
-                  "Member = B; IQ = 15; JtA = 2; JtB = 3;",
-                  "Member Group = A; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60;",
-                  "Member Group = B; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60;", "Support = 1; Type = Pin;",
-                  "Support = 3; Type = Pin;", "Support = 2; Type = SpecDef; TX = 0; TY = 0;",
-                  "Joint Load = LC1; Joint = 2; " + load, "Component Configuration = C1; Body = B1;"});
-}

@@ -9,6 +9,7 @@
 #include "modelfile/EditFileStruct.h"
 #include "support/FakeServices.h"
 #include "support/SmallModels.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::filesystem::path TempPath(const std::string& name)
-{
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    return std::filesystem::temp_directory_path() /
-           ("quarb_pane_" + std::to_string(::getpid()) + "_" + test + "_" + name);
-}
 
 std::string WriteModel(const std::string& text)
 {
@@ -212,29 +206,7 @@ TEST(AnalysisPane, StopDuringACapacityVariationKeepsEveryLineAndReenablesRun)
     ScopedFakeServices services;
     CApplication app;
     // Three bars at a joint held sideways, their capacities varied by the random data.
-    const std::string text =
-        "QUARB Input File - Version 9\r\n"
-        "General Info = Limit test; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
-        "Analysis = Truss; Limit = T; Config = 1; LC = LC1; CVA = T; Runs = 500; CVA Seed = 3; "
-        "Options = 0.5,0.1,0.005,10,500,0.01;\r\n"
-        "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
-        "Body = B1;\r\n"
-        "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
-        "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;\r\n"
-        "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 20;\r\n"
-        "Joint = 4; ICD = 4; X = 10; Y = 0; Z = 10;\r\n"
-        "Member = A; IQ = 15; JtA = 1; JtB = 2;\r\n"
-        "Member = B; IQ = 15; JtA = 2; JtB = 3;\r\n"
-        "Member = C; IQ = 15; JtA = 2; JtB = 4;\r\n"
-        "Member Group = A; Section = L4x4x1/4; Mat = 1; Limit = 30,3,40,60,2;\r\n"
-        "Member Group = B; Section = L3x3x1/4; Mat = 1; Limit = 30,1,0,0,0,4;\r\n"
-        "Member Group = C; Section = L4x4x1/4; Mat = 1; Limit = 3,,,,,5;\r\n"
-        "Support = 1; Type = Pin;\r\n"
-        "Support = 3; Type = Pin;\r\n"
-        "Support = 4; Type = Pin;\r\n"
-        "Support = 2; Type = SpecDef; TY = 0;\r\n"
-        "Joint Load = LC1; Joint = 2; FZ = 60; FX = 3; Inc = 1,0,1;\r\n"
-        "Component Configuration = C1; Body = B1;\r\n";
+    const std::string text = ThreeBars("CVA = T; Runs = 500; CVA Seed = 3;");
     const std::string path = WriteModel(text);
     ModelFileCheckResult check;
     ASSERT_TRUE(app.Open(path, check));

@@ -7,6 +7,7 @@
 #include "model/UpdateEvents.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// A file name of the running test and process's own: ctest runs tests side by
-// side, and other checkouts may run the same tests at the same time.
-std::filesystem::path TempPath(const std::string& name)
-{
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    return std::filesystem::temp_directory_path() /
-           ("quarb_app_" + std::to_string(::getpid()) + "_" + test + "_" + name);
-}
 
 // A copy of a sample tower.
 std::filesystem::path CopyExample(const char* name)

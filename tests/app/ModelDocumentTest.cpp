@@ -8,6 +8,7 @@
 #include "modelfile/LineKinds.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +63,6 @@ TEST(ModelDocument, AMissingFileIsRefused)
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // A file of the running test's own in the temporary folder.
 fs::path TempFile(const std::string& name, const std::string& text)

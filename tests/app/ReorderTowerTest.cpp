@@ -15,6 +15,7 @@
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
 #include "support/SyntheticTower.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,6 @@ namespace fs = std::filesystem;
 
 std::string Fixture(const std::string& name) { return std::string(QUARB_FIXTURES_DIR) + "/reorder/" + name; }
 std::string Example(const std::string& name) { return std::string(QUARB_EXAMPLES_DIR) + "/" + name; }
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The trailing comments and comment lines of a model's lines, sorted.
 StringList Comments(const StringList& lines)

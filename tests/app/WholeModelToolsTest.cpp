@@ -28,6 +28,7 @@
 #include "modelfile/MemberRecord.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -43,18 +44,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-fs::path TempPath(const std::string& name)
-{
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    return fs::temp_directory_path() / ("quarb_tools_" + std::to_string(::getpid()) + "_" + test + "_" + name);
-}
 
 fs::path CopySample()
 {

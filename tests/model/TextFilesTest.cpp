@@ -2,6 +2,7 @@
 
 #include "model/Resources.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::string Stored(const std::map<std::pair<std::string, std::string>, std::string>& values, const char* name)
 {

@@ -9,6 +9,7 @@
 #include "model/Resources.h"
 #include "model/TextFiles.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Fixture(const char* name) { return std::string(QUARB_FIXTURES_DIR) + "/" + name; }
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes)
 {

@@ -1,4 +1,5 @@
 #include "modelfile/Version8Conversion.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +67,6 @@ const StringList kExpectedTower = {
     "COMPONENT CONFIGURATION = Leg A; BODY = Leg A;",
     "COMPONENT CONFIGURATION = Arm; BODY = Arm;",
 };
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes)
 {

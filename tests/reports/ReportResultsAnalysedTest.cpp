@@ -18,6 +18,7 @@
 #include "model/NumberText.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "support/SmallModels.h"
 
 #include <gtest/gtest.h>
 
@@ -47,25 +48,9 @@ struct AnalysedModel {
         report.Model = model.get();
         file->GetAllLines(report.InputLines);
         report.Flags = flags;
-        report.OpenWhenDone = false;
-        RecordingSink sink;
-        report.CreateReport(&sink);
-        std::string text = ReadBytes(path);
-        std::string lines;
-        for (char c : text)
-            if (c != '\r') lines += c;
-        return lines;
+        return CreateReportText(report);
     }
 };
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> Tokens(const std::string& line)
 {
@@ -245,18 +230,7 @@ TEST(ReportResultsAnalysed, DeterminateTripodPrintsClosedFormResults)
 TEST(ReportResultsAnalysed, CantileverFramePrintsBeamFormulaResults)
 {
     ScopedFakeServices services;
-    AnalysedModel m("QUARB Input File - Version 9\r\n"
-                    "General Info = Beam; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
-                    "Analysis = Frame;\r\n"
-                    "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
-                    "Body = B1;\r\n"
-                    "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
-                    "Joint = 2; ICD = 4; X = 10; Y = 0; Z = 0;\r\n"
-                    "Member = B; IQ = 15; JtA = 1; JtB = 2;\r\n"
-                    "Member Group = B; Section = W6x15; Mat = 1;\r\n"
-                    "Support = 1; Type = Fixed;\r\n"
-                    "Joint Load = LC1; Joint = 2; FZ = -1;\r\n"
-                    "Component Configuration = C1; Body = B1;");
+    AnalysedModel m(kCantileverBeam);
     const std::string text = m.Report(ResultFlags(), ScratchPath("cantilever.rpt"));
 
     ExpectLinesNear(Block(text, "Configuration 1    Joint Displacements", "Configuration 1    Member Forces"),

@@ -25,22 +25,7 @@ std::string RunText(CModelData& model, const ReportFlags& flags, const std::stri
     report.Path = path;
     report.Model = &model;
     report.Flags = flags;
-    report.OpenWhenDone = false;
-    RecordingSink sink;
-    report.CreateReport(&sink);
-    std::string text;
-    for (char c : ReadBytes(path))
-        if (c != '\r') text += c;
-    return text;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
+    return CreateReportText(report);
 }
 
 CMember* AddForcedMember(CConfig& config, const std::string& label, std::uint16_t a, std::uint16_t b,
@@ -237,7 +222,7 @@ TEST(ReportResults, ReactionTiesAndTheExtremesAtZeroVerticalForce)
     AddReaction(c, 2, 3, -1, 0, 7);
     ReportFlags flags;
     flags.Reactions = 1;
-    const auto lines = Lines(After(RunText(t.model, flags, ScratchPath("ties.rpt")), "               Reaction"));
+    const auto lines = SplitLines(After(RunText(t.model, flags, ScratchPath("ties.rpt")), "               Reaction"));
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[1], "         MinX    -1.000         1         B");
     EXPECT_EQ(lines[2], "         MaxX     4.000         1         A");
@@ -301,7 +286,7 @@ TEST(ReportResults, SummaryRowsBoltsLettersCapAndOrder)
     const std::string text = RunText(t.model, flags, ScratchPath("summary.rpt"));
 
     // Member summary: rows in the order met; bolts by the rule.
-    const auto summary = Lines(text);
+    const auto summary = SplitLines(text);
     std::vector<std::string> boltLines, names;
     for (const std::string& line : summary) {
         if (line.rfind("  Bolts Required = ", 0) == 0) boltLines.push_back(line.substr(19));
@@ -317,7 +302,7 @@ TEST(ReportResults, SummaryRowsBoltsLettersCapAndOrder)
     EXPECT_EQ(text.find("nan"), std::string::npos);
 
     // Member table: sorted by label, the utilization letter last.
-    const auto table = Lines(After(text, "Summary Report - Member Table"));
+    const auto table = SplitLines(After(text, "Summary Report - Member Table"));
     ASSERT_GE(table.size(), 8u);
     const char* expected[] = {"     0.500C", "     0.500T", "    99.999C", "     0.600S", "    99.999C"};
     const char* labels[] = {"A", "B", "C", "D", "E"};
@@ -329,7 +314,7 @@ TEST(ReportResults, SummaryRowsBoltsLettersCapAndOrder)
     // A connection of 0 bolts leaves 36 blanks; D shows its bolts and the smaller capacity.
     EXPECT_NE(table[6].find("        1        1        0     10.0"), std::string::npos) << table[6];
     // Second table.
-    const auto second = Lines(After(text, "Summary Report - Member, Force, Size, Bolts Table"));
+    const auto second = SplitLines(After(text, "Summary Report - Member, Force, Size, Bolts Table"));
     ASSERT_EQ(second.size(), 7u);
     EXPECT_EQ(second[2], "           A     10.0  L3x3x1/4                                0");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the report tests share: a sink that records the progress lines, a
-// scratch path of the test's own, and file reading.
+// scratch path of the test's own, file reading and a report's text and lines.
 
 #include "reports/Report.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,26 @@ inline std::string ScratchPath(const std::string& name)
     return (dir / (test + "." + name)).string();
 }
 
-inline std::string ReadBytes(const std::string& path)
+// Writes the report to its path and returns the file's text without its CRs.
+inline std::string CreateReportText(CReport& report)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    report.OpenWhenDone = false;
+    RecordingSink sink;
+    report.CreateReport(&sink);
+    std::string text;
+    for (char c : ReadBytes(report.Path))
+        if (c != '\r') text += c;
+    return text;
+}
+
+// The text's lines, without their ends.
+inline std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
 }
 
 inline std::string FixturePath(const std::string& name) { return std::string(QUARB_FIXTURES_DIR) + "/reports/" + name; }

@@ -22,6 +22,9 @@
 #include "modelfile/EditFileStruct.h"
 #include "modelfile/LineKinds.h"
 
+#include "FrameTests.h"
+#include "WindowTests.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -49,14 +52,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void Settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-    }
-}
 
 // Answers every modal box with the next answer, recording what it said.
 class AnswerHook : public wxModalDialogHook {
@@ -102,32 +97,13 @@ void SavePicture(wxWindow* window, const std::string& name)
 const fs::path kSample = fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb";
 
 // Bar A below, bar B above, meeting at joint 2, pulled up by an incremented load.
-const char* const kTwoBars =
-    "QUARB Input File - Version 9\r\n"
-    "General Info = Limit test; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
-    "Analysis = Truss; Limit = T; Config = 1; LC = LC1; Options = 0.5,0.1,0.0005,10,500,0.001;\r\n"
-    "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
-    "Body = B1;\r\n"
-    "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
-    "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;\r\n"
-    "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 20;\r\n"
-    "Member = A; IQ = 15; JtA = 1; JtB = 2;\r\n"
-    "Member = B; IQ = 15; JtA = 2; JtB = 3;\r\n"
-    "Member Group = A; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60;\r\n"
-    "Member Group = B; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60;\r\n"
-    "Support = 1; Type = Pin;\r\n"
-    "Support = 3; Type = Pin;\r\n"
-    "Support = 2; Type = SpecDef; TX = 0; TY = 0;\r\n"
-    "Joint Load = LC1; Joint = 2; FZ = 100; Inc = 0,0,1;\r\n"
-    "Component Configuration = C1; Body = B1;\r\n";
+const std::string kTwoBars = ParallelBars("0.5,0.1,0.0005,10,500,0.001");
 
-class AnalysisWindowsTest : public ::testing::Test {
+class AnalysisWindowsTest : public FrameTest {
 protected:
     void SetUp() override
     {
-        services_ = std::make_unique<CWxServices>();
-        frame_ = new CMainFrame(*services_);
-        frame_->Show();
+        FrameTest::SetUp();
         Settle();
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         folder_ = fs::temp_directory_path() / ("quarb_analysiswindows_" + std::to_string(::getpid()) + "_" + test);
@@ -135,17 +111,9 @@ protected:
     }
     void TearDown() override
     {
-        if (frame_) CloseFrame();
-        services_.reset();
+        FrameTest::TearDown();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
-    }
-    void CloseFrame()
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        frame_ = nullptr;
     }
     std::string Write(const std::string& text)
     {
@@ -156,12 +124,7 @@ protected:
     CAnalysisWnd* Pane() { return frame_->AnalysisPane(); }
     bool WaitForRun()
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (frame_->AnalysisRunning() || frame_->CheckerRunning()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            wxTheApp->Yield(true);
-            wxMilliSleep(2);
-        }
+        if (!WaitUntil([this] { return !frame_->AnalysisRunning() && !frame_->CheckerRunning(); }, 60)) return false;
         Settle();
         return true;
     }
@@ -192,8 +155,6 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<CWxServices> services_;
-    CMainFrame* frame_ = nullptr;
     fs::path folder_;
 };
 
@@ -260,8 +221,7 @@ TEST_F(AnalysisWindowsTest, PaneRunsTheSampleTowerAtItsThreeLevelsAndKeepsItsSet
     EXPECT_TRUE(pane->IsChecked(ID_ANALYSIS_RUN_ON_UPDATE));
     ASSERT_TRUE(WaitForRun());
     CloseFrame();
-    frame_ = new CMainFrame(*services_);
-    frame_->Show();
+    OpenFrame();
     Settle();
     EXPECT_EQ(Pane()->LevelCombo()->GetSelection(), 2);
     EXPECT_EQ(Pane()->List()->DisplayLevel(), 2);
@@ -293,29 +253,7 @@ TEST_F(AnalysisWindowsTest, PaneRunsTheSampleTowerAtItsThreeLevelsAndKeepsItsSet
 
 TEST_F(AnalysisWindowsTest, StopDuringACapacityVariationLosesNoLineAndClosingDuringARunIsSafe)
 {
-    const std::string text =
-        "QUARB Input File - Version 9\r\n"
-        "General Info = CVA; SType = Standard; Stress = ASCE10; Restraints = None;\r\n"
-        "Analysis = Truss; Limit = T; Config = 1; LC = LC1; CVA = T; Runs = 500; CVA Seed = 3; "
-        "Options = 0.5,0.1,0.005,10,500,0.01;\r\n"
-        "Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;\r\n"
-        "Body = B1;\r\n"
-        "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n"
-        "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;\r\n"
-        "Joint = 3; ICD = 4; X = 0; Y = 0; Z = 20;\r\n"
-        "Joint = 4; ICD = 4; X = 10; Y = 0; Z = 10;\r\n"
-        "Member = A; IQ = 15; JtA = 1; JtB = 2;\r\n"
-        "Member = B; IQ = 15; JtA = 2; JtB = 3;\r\n"
-        "Member = C; IQ = 15; JtA = 2; JtB = 4;\r\n"
-        "Member Group = A; Section = L4x4x1/4; Mat = 1; Limit = 30,3,40,60,2;\r\n"
-        "Member Group = B; Section = L3x3x1/4; Mat = 1; Limit = 30,1,0,0,0,4;\r\n"
-        "Member Group = C; Section = L4x4x1/4; Mat = 1; Limit = 3,,,,,5;\r\n"
-        "Support = 1; Type = Pin;\r\n"
-        "Support = 3; Type = Pin;\r\n"
-        "Support = 4; Type = Pin;\r\n"
-        "Support = 2; Type = SpecDef; TY = 0;\r\n"
-        "Joint Load = LC1; Joint = 2; FZ = 60; FX = 3; Inc = 1,0,1;\r\n"
-        "Component Configuration = C1; Body = B1;\r\n";
+    const std::string text = ThreeBars("CVA = T; Runs = 500; CVA Seed = 3;");
     ASSERT_TRUE(frame_->OpenModel(Write(text)));
     frame_->Document().Model().AnalysisEngine->Threads = 1;
     CAnalysisWnd* pane = Pane();

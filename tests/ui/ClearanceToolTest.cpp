@@ -15,6 +15,9 @@
 #include "view/ui/JointPicking.h"
 #include "view/ui/MainView.h"
 
+#include "FrameTests.h"
+#include "WindowTests.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -36,15 +39,7 @@ namespace {
 
 const std::filesystem::path kSample = std::filesystem::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb";
 
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-    }
-}
-
-class ClearanceWindowTest : public ::testing::Test {
+class ClearanceWindowTest : public FrameTest {
 protected:
     void SetUp() override
     {
@@ -52,19 +47,16 @@ protected:
         ServiceSet set = CurrentServices();
         set.messages = &messages_;
         previous_ = InstallServices(set);
-        frame_ = new CMainFrame(*services_);
-        frame_->Show();
-        Settle();
+        OpenFrame();
+        Settle(5);
         ASSERT_TRUE(frame_->OpenModel(kSample.string()));
         view_ = frame_->View();
-        Settle();
+        Settle(5);
         view_->CaptureImage();  // a drawing pass: the plot is fitted and projected
     }
     void TearDown() override
     {
-        frame_->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
+        CloseFrame();
         InstallServices(previous_);
         services_.reset();
     }
@@ -109,10 +101,8 @@ protected:
     // Runs the check inside the dialog's nested loop, then ends it as `end` says.
     static void Inside(std::function<void()> check) { wxTheApp->CallAfter(std::move(check)); }
 
-    std::unique_ptr<CWxServices> services_;
     FakeMessages messages_;
     ServiceSet previous_;
-    CMainFrame* frame_ = nullptr;
     CMainView* view_ = nullptr;
 };
 
@@ -132,7 +122,7 @@ TEST_F(ClearanceWindowTest, AddClearanceTakesClickedJointsWhileTheOtherWindowsWa
 {
     CClearanceTool* tool = ShowConductorClearance(*frame_);
     ASSERT_NE(tool, nullptr);
-    Settle();
+    Settle(5);
     // The V-string of the middle arm hangs between joints 94 and 160.
     const DevicePoint at94 = JointPoint(94);
     const DevicePoint at160 = JointPoint(160);
@@ -161,9 +151,9 @@ TEST_F(ClearanceWindowTest, AddClearanceTakesClickedJointsWhileTheOtherWindowsWa
         const wxPoint at = frame_->Tree()->ClientToScreen(item.GetPosition() + wxPoint(item.width / 2, item.height / 2));
         wxUIActionSimulator sim;
         sim.MouseMove(at);
-        Settle();
+        Settle(5);
         sim.MouseClick();
-        Settle();
+        Settle(5);
         EXPECT_EQ(frame_->Tree()->GetSelection(), before);
         EXPECT_TRUE(dialog.IsShown());
         // Idle-time updates of the frame's windows leave them disabled.
@@ -237,7 +227,7 @@ TEST_F(ClearanceWindowTest, AnIStringEntryDrawsItsEnvelopeRedAndClosingTheToolRe
     EXPECT_EQ(RedLines(), 0);
     CClearanceTool* tool = ShowConductorClearance(*frame_);
     ASSERT_NE(tool, nullptr);
-    Settle();
+    Settle(5);
     // "Add..." through its dialog: the lower arm's I-string at joint 150, OK.
     Inside([&] {
         auto* dialog = dynamic_cast<CAddClearance*>(wxGetTopLevelParent(wxWindow::FindWindowById(1437)));
@@ -293,7 +283,7 @@ TEST_F(ClearanceWindowTest, AnIStringEntryDrawsItsEnvelopeRedAndClosingTheToolRe
 
     // The close box hides the tool and the envelope goes; the command brings both back.
     tool->Close();
-    Settle();
+    Settle(5);
     EXPECT_FALSE(tool->IsShown());
     EXPECT_EQ(RedLines(), 0);
     EXPECT_TRUE(view_->State().ClearancePoints().empty());

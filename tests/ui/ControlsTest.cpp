@@ -23,14 +23,6 @@
 
 namespace {
 
-void Settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-    }
-}
-
 // What a list paints into its rows' window, painted into a bitmap of that size.
 template <class List>
 wxImage Paint(List* list)

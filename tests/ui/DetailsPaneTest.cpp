@@ -9,6 +9,8 @@
 #include "view/ui/DetailsWnd.h"
 #include "view/ui/MainView.h"
 
+#include "FrameTests.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/listbox.h>
@@ -16,14 +18,12 @@
 
 namespace {
 
-class DetailsPaneTest : public ::testing::Test {
+class DetailsPaneTest : public FrameTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(LoadReferenceData());
-        services_ = std::make_unique<CWxServices>();
-        frame_ = new CMainFrame(*services_);
-        frame_->Show();
+        FrameTest::SetUp();
         wxTheApp->ProcessPendingEvents();
         ASSERT_TRUE(frame_->OpenModel(std::string(QUARB_EXAMPLES_DIR) + "/suspension-tower.quarb"));
         view_ = frame_->View();
@@ -32,13 +32,6 @@ protected:
         view_->Refresh(false);
         view_->Update();
         view_->CaptureImage();  // a drawing pass: every vertex has its screen point
-    }
-    void TearDown() override
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        services_.reset();
     }
     void Mouse(wxEventType type, DevicePoint p, bool ctrl = false)
     {
@@ -54,8 +47,6 @@ protected:
         for (const auto& v : view_->Plot().Vertices()) n += v->source != nullptr && v->deflected == 0;
         return n;
     }
-    std::unique_ptr<CWxServices> services_;
-    CMainFrame* frame_ = nullptr;
     CMainView* view_ = nullptr;
     CDetailsWnd* details_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "model/ReferenceData.h"
 #include "support/FakeServices.h"
 
+#include "FrameTests.h"
 #include "WindowTests.h"
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -20,25 +21,7 @@
 
 namespace {
 
-class MainFrameTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        services_ = std::make_unique<CWxServices>();
-        frame_ = new CMainFrame(*services_);
-        frame_->Show();
-    }
-    void TearDown() override
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        // The frame goes now, while the services it uses are still there.
-        wxTheApp->ProcessIdle();
-        services_.reset();
-    }
-    std::unique_ptr<CWxServices> services_;
-    CMainFrame* frame_ = nullptr;
-};
+class MainFrameTest : public FrameTest {};
 
 std::string WriteModel(const std::string& text)
 {

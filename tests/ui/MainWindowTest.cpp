@@ -11,7 +11,11 @@
 #include "app/ui/WxServices.h"
 #include "model/NumberText.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 #include "ui/PrintListHook.h"
+
+#include "FrameTests.h"
+#include "WindowTests.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -35,12 +39,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // A folder of the running test and process.
 fs::path TestFolder()
 {
@@ -50,17 +48,9 @@ fs::path TestFolder()
     return folder;
 }
 
-void Settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-    }
-}
-
 // The real windows with fake message and shell services over them (the profile
 // stays the real one, under the test run's own config folder).
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public FrameTest {
 protected:
     void SetUp() override
     {
@@ -69,27 +59,21 @@ protected:
         set.messages = &messages_;
         set.shell = &shell_;
         previous_ = InstallServices(set);
-        frame_ = new CMainFrame(*services_);
-        frame_->Show();
+        OpenFrame();
         Settle();
         folder_ = TestFolder();
     }
     void TearDown() override
     {
-        frame_->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        // The frame goes now, while the services it uses are still there.
-        wxTheApp->ProcessIdle();
+        CloseFrame();
         InstallServices(previous_);
         services_.reset();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
-    std::unique_ptr<CWxServices> services_;
     FakeMessages messages_;
     FakeShell shell_;
     ServiceSet previous_;
-    CMainFrame* frame_ = nullptr;
     fs::path folder_;
 };
 

@@ -9,7 +9,9 @@
 #include "model/TextEditor.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 
+#include "FrameTests.h"
 #include "WindowTests.h"
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -28,12 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The windows' own services, with the messages answered by a fake: a real
 // message box would wait for a user.
 class ScopedFakeMessages {
@@ -51,13 +47,11 @@ private:
     ServiceSet previous_;
 };
 
-class ModelToolCommandsTest : public ::testing::Test {
+class ModelToolCommandsTest : public FrameTest {
 protected:
     void SetUp() override
     {
-        services_ = std::make_unique<CWxServices>();
-        frame_ = new CMainFrame(*services_);
-        frame_->Show();
+        FrameTest::SetUp();
         // A folder whose name has blanks and quotes: the editor must get the
         // copy's path as one argument all the same.
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -70,10 +64,7 @@ protected:
     void TearDown() override
     {
         Profile().WriteString(kTextEditorSection, kTextEditorName, "");
-        frame_->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        services_.reset();
+        FrameTest::TearDown();
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
@@ -97,8 +88,6 @@ protected:
         watchdog_.StartOnce(30000);
     }
 
-    std::unique_ptr<CWxServices> services_;
-    CMainFrame* frame_ = nullptr;
     fs::path folder_;
     fs::path model_;
     wxTimer watchdog_;

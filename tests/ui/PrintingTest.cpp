@@ -12,6 +12,8 @@
 #include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
 
+#include "FrameTests.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -202,25 +204,14 @@ TEST_F(PrintingTest, ErrorWindowShowsTheLinesAndPrintsWhatTheBoxHolds)
 }
 
 // The frame with the sample tower, for the File page's print commands.
-class PrintCommandsTest : public ::testing::Test {
+class PrintCommandsTest : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        services_ = std::make_unique<CWxServices>();
-        frame_ = new CMainFrame(*services_);
-        frame_->Show();
-    }
     void TearDown() override
     {
         for (wxWindow* window : wxTopLevelWindows)
             if (window != frame_) window->Destroy();
-        frame_->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        services_.reset();
+        FrameTest::TearDown();
     }
-    std::unique_ptr<CWxServices> services_;
-    CMainFrame* frame_ = nullptr;
 };
 
 TEST_F(PrintCommandsTest, FilePageHasThePrintCommandsAndTheCyclingPreviewShowsEveryLoadCase)

@@ -11,6 +11,8 @@
 #include "model/ReferenceData.h"
 #include "support/FakeServices.h"
 
+#include "WindowTests.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -21,14 +23,6 @@
 #include <memory>
 
 namespace {
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-    }
-}
 
 } // namespace
 
@@ -42,7 +36,7 @@ TEST(ReorderDialog, TheRunFillsTheListAndShowsOkAndCancel)
     CReorderModelDialogModel model(doc);
     auto* dialog = new CReorderModelDlg(nullptr, model);
     dialog->Show();
-    Settle();
+    Settle(5);
     EXPECT_TRUE(dialog->ReorderButton()->IsShown());
     EXPECT_FALSE(dialog->OkButton()->IsShown());
     EXPECT_TRUE(dialog->CancelButton()->IsShown());
@@ -50,7 +44,7 @@ TEST(ReorderDialog, TheRunFillsTheListAndShowsOkAndCancel)
     EXPECT_EQ(dialog->ProgressList()->GetColumnCount(), 2);
 
     dialog->OnReorder();
-    Settle();
+    Settle(5);
     EXPECT_FALSE(dialog->ReorderButton()->IsShown());
     EXPECT_TRUE(dialog->OkButton()->IsShown());
     EXPECT_TRUE(dialog->CancelButton()->IsShown());
@@ -70,7 +64,7 @@ TEST(ReorderDialog, TheRunFillsTheListAndShowsOkAndCancel)
 #endif
     model.RowsChanged = nullptr;
     dialog->Destroy();
-    Settle();
+    Settle(5);
     EXPECT_EQ(doc.UndoCount(), 0u); // the dialog alone changes nothing
 }
 
@@ -79,7 +73,7 @@ TEST(ReorderDialog, TheRibbonButtonSitsOnTheModelToolsBarAndNeedsASavedModel)
     auto services = std::make_unique<CWxServices>();
     auto* frame = new CMainFrame(*services);
     frame->Show();
-    Settle();
+    Settle(5);
     auto* bar = dynamic_cast<wxRibbonButtonBar*>(wxWindow::FindWindowByName(kModelToolsBarName, frame));
     ASSERT_NE(bar, nullptr);
     bool found = false;
@@ -97,5 +91,5 @@ TEST(ReorderDialog, TheRibbonButtonSitsOnTheModelToolsBarAndNeedsASavedModel)
     ASSERT_TRUE(frame->OpenModel(wxString(QUARB_FIXTURES_DIR) + "/reorder/coded-tower.quarb"));
     EXPECT_TRUE(enabled());
     frame->Destroy();
-    Settle();
+    Settle(5);
 }

@@ -16,7 +16,10 @@
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/SelectOutputDlg.h"
+#include "reports/ReportTestSupport.h"
 #include "support/FakeServices.h"
+
+#include "WindowTests.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -27,46 +30,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
-#include <unistd.h>
 
 namespace {
-
-void Pump()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-    }
-}
-
-// Pumps events until the condition holds (at most 20 s).
-template <class Condition>
-bool PumpUntil(Condition done)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-        Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-}
-
-std::string Scratch(const std::string& name)
-{
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto dir = std::filesystem::temp_directory_path() / ("quarb_reportui_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / (test + "_" + name)).string();
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The analysis log's "Analysis run time = %.2f seconds" is the clock's, not the
 // model's: the one text two runs of the same model may differ in.
@@ -176,7 +143,7 @@ TEST_F(ReportWindowsTest, StopAsksAndCloseAndPrintComeOnceTheWorkerReturns)
     CModelFile file(&model);
     ASSERT_TRUE(file.LoadBytes(kTripod, "tripod.quarb"));
     HeldReport report;
-    report.Path = Scratch("held.rpt");
+    report.Path = ScratchPath("held.rpt");
     report.Model = &model;
     report.Flags.Joints = 1;
     report.OpenWhenDone = false;
@@ -195,7 +162,7 @@ TEST_F(ReportWindowsTest, StopAsksAndCloseAndPrintComeOnceTheWorkerReturns)
         dialog.GetEventHandler()->ProcessEvent(press);
     }
     EXPECT_FALSE(dialog.Close());
-    Pump();
+    Settle(5);
     EXPECT_TRUE(dialog.IsShown());
     EXPECT_TRUE(dialog.Running());
 
@@ -210,7 +177,7 @@ TEST_F(ReportWindowsTest, StopAsksAndCloseAndPrintComeOnceTheWorkerReturns)
     services_.messages.answers.push_back(MessageResult::Yes);
     dialog.OnStopClose();
     EXPECT_FALSE(dialog.StopButton()->IsEnabled());
-    ASSERT_TRUE(PumpUntil([&] { return !dialog.Running(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.Running(); }, 20));
     EXPECT_EQ(dialog.StopButton()->GetLabel(), "Close");
     EXPECT_TRUE(dialog.StopButton()->IsEnabled());
     EXPECT_TRUE(dialog.PrintButton()->IsEnabled());
@@ -239,10 +206,10 @@ TEST_F(ReportWindowsTest, TheFileEqualsAnalyzeModelsReportByteForByte)
 #ifndef QUARB_ANALYZE_MODEL
     GTEST_SKIP() << "analyze_model is not built";
 #else
-    const std::string model = Scratch("tower.quarb");
+    const std::string model = ScratchPath("tower.quarb");
     std::filesystem::copy_file(std::string(QUARB_SOURCE_DIR) + "/examples/suspension-tower.quarb", model,
                                std::filesystem::copy_options::overwrite_existing);
-    const std::string expected = Scratch("analyze_model.rpt");
+    const std::string expected = ScratchPath("analyze_model.rpt");
     const std::string command = Format("\"%s\" \"%s\" --report \"%s\" > /dev/null", QUARB_ANALYZE_MODEL,
                                        model.c_str(), expected.c_str());
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -262,21 +229,21 @@ TEST_F(ReportWindowsTest, TheFileEqualsAnalyzeModelsReportByteForByte)
     ASSERT_EQ(choice.GetReturnCode(), wxID_OK);
 
     CReport report;
-    report.Path = Scratch("window.rpt");
+    report.Path = ScratchPath("window.rpt");
     report.Model = &data;
     file.GetAllLines(report.InputLines);
     report.Flags = choice.Choice().Flags();
     CReportThreadDlg dialog(parent_, kReportWindowTitle);
     dialog.Show();
     ASSERT_TRUE(dialog.Start(report));
-    ASSERT_TRUE(PumpUntil([&] { return !dialog.Running(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.Running(); }, 20));
     EXPECT_EQ(dialog.Lines().back(), "Report file creation complete.");
     // The finished report is handed to the desktop's viewer.
     EXPECT_EQ(services_.shell.opened, std::vector<std::string>{report.Path});
 
-    const std::string window = ReadFile(report.Path);
+    const std::string window = ReadBytes(report.Path);
     EXPECT_GT(window.size(), 100000u);
-    const std::string reference = ReadFile(expected);
+    const std::string reference = ReadBytes(expected);
     EXPECT_EQ(window.size(), reference.size());
     EXPECT_TRUE(WithoutRunTime(window) == WithoutRunTime(reference)) << "the two report files differ";
 #endif
@@ -357,7 +324,7 @@ TEST(ReportCommandsFrame, RibbonCarriesTheReportCommandsAndTheirRule)
     EXPECT_TRUE(limitUpdate.GetSetEnabled());
     EXPECT_FALSE(limitUpdate.GetEnabled());
 
-    const std::string path = Scratch("frame.quarb");
+    const std::string path = ScratchPath("frame.quarb");
     std::ofstream(path, std::ios::binary) << kTripod;
     ASSERT_TRUE(frame->OpenModel(path));
     EXPECT_TRUE(frame->Reports().ReportsEnabled());

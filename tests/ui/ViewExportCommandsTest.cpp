@@ -6,6 +6,7 @@
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 #include "view/export/CadFiles.h"
 #include "view/export/ViewExport.h"
 #include "view/ui/DrawEmf.h"
@@ -30,12 +31,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Bytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ViewExportCommandsTest : public ::testing::Test {
 protected:
@@ -115,8 +110,8 @@ TEST_F(ViewExportCommandsTest, CadFilesComeFromTheViewsOwnPlotAndConfiguration)
         ASSERT_EQ(proposals.size(), 1u);
         EXPECT_EQ(proposals[0].extension, c.extension);
         EXPECT_EQ(proposals[0].filter, c.filter);
-        EXPECT_EQ(Bytes(dir_ / c.name), Bytes(dir_ / c.want));
-        EXPECT_GT(Bytes(dir_ / c.name).size(), 1000u);
+        EXPECT_EQ(ReadBytes(dir_ / c.name), ReadBytes(dir_ / c.want));
+        EXPECT_GT(ReadBytes(dir_ / c.name).size(), 1000u);
     }
     EXPECT_TRUE(services_.messages.Texts().empty());
 
@@ -137,14 +132,14 @@ TEST_F(ViewExportCommandsTest, WithoutAModelOnlyTheDxfAndBitmapAreWritten)
     EXPECT_FALSE(fs::exists(dir_ / "none.igs"));
     ASSERT_TRUE(RunExportCommand(*view_, kCmdExportDxf2D, Answer("empty.dxf")));
     // The eight lines of a file without entities.
-    const std::string empty = Bytes(dir_ / "empty.dxf");
+    const std::string empty = ReadBytes(dir_ / "empty.dxf");
     EXPECT_EQ(std::count(empty.begin(), empty.end(), '\n'), 8);
 }
 
 TEST_F(ViewExportCommandsTest, BitmapCommandLeavesTheToolbarOut)
 {
     ASSERT_TRUE(RunExportCommand(*view_, kCmdExportBitmap, Answer("plot.bmp")));
-    const std::string bmp = Bytes(dir_ / "plot.bmp");
+    const std::string bmp = ReadBytes(dir_ / "plot.bmp");
     ASSERT_GE(bmp.size(), 54u);
     auto le32 = [&](std::size_t at) {
         return int(std::uint8_t(bmp[at]) | (std::uint8_t(bmp[at + 1]) << 8) | (std::uint8_t(bmp[at + 2]) << 16) |

@@ -1,8 +1,9 @@
 #pragma once
 // What every window test needs to hold on a busy machine: a wait for a condition
-// with a deadline (never a fixed sleep), and wxWidgets' assertions turned into
-// test failures and its log messages into text (their message boxes would wait
-// for a click that never comes, and the test would hang until CTest's timeout).
+// with a deadline (never a fixed sleep), a few rounds of event handling, and
+// wxWidgets' assertions turned into test failures and its log messages into text
+// (their message boxes would wait for a click that never comes, and the test
+// would hang until CTest's timeout).
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/debug.h>
@@ -11,6 +12,15 @@
 
 #include <chrono>
 #include <functional>
+
+// Lets the windows catch up: `rounds` times, yields and handles pending events.
+inline void Settle(int rounds = 10)
+{
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+    }
+}
 
 // Handles pending events until `done` holds or `seconds` have passed; whether it holds.
 inline bool WaitUntil(const std::function<bool()>& done, double seconds = 30.0)

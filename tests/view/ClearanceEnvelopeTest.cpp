@@ -2,6 +2,8 @@
 // of an I-string, the V-string's hanging point, the conductor runs along the
 // line, and the envelope as the main view's last plot builder.
 
+#include "ViewTestModel.h"
+
 #include "model/Config.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"
@@ -23,7 +25,6 @@ constexpr double kRad = 0.0174532925199;
 // with one conductor, the sample's I-string with a ring, V-strings with an
 // angle of 60, an empty angle and a negative one.
 const StringList kModel = {
-    "QUARB Input File - Version 9",
     "General Info = T; SType = Standard; Stress = ASCE10;",
     "Analysis = Truss;",
     "Load Case = LC1; Angle = 0; Vel = 0;",
@@ -60,19 +61,12 @@ const StringList kModel = {
     "Component Configuration = C1; Body = B1;",
 };
 
-struct EnvelopeModel {
-    ScopedFakeServices services;
-    CModelData model;
-    CModelFile file{&model};
-    C3DPlot plot;
-    CMainViewState view{plot};
+struct EnvelopeModel : ViewModel {
     CConfig* config = nullptr;
 
     EnvelopeModel()
     {
-        EXPECT_TRUE(file.ParseFileLines(kModel));
-        view.SetModel(&model);
-        view.ResetAll();
+        EXPECT_TRUE(Load(kModel));
         view.UpdatePlotData();
         config = view.GetCurrentConfig();
         EXPECT_NE(config, nullptr);

@@ -3,6 +3,8 @@
 // panel (nearest joint far away, joint-to-joint clicks, Ctrl + click, the
 // substructure rectangle).
 
+#include "ViewTestModel.h"
+
 #include "analysis/ResultData.h"
 #include "generation/Capacity.h"
 #include "model/Bolt.h"
@@ -408,18 +410,12 @@ TEST(DetailsPane, HidingInClearance1TurnsTheViewOffAndShowingRestoresBoth)
 
 // ---------------------------------------------------------------- the picks
 
-struct PickView {
-    ScopedFakeServices services;
-    CModelData model;
-    CModelFile file{&model};
-    C3DPlot plot;
-    CMainViewState view{plot};
+struct PickView : ViewModel {
     std::vector<StringList> sent;
 
     PickView()
     {
-        StringList all{"QUARB Input File - Version 9"};
-        const StringList panel = XBracedPanelLines({
+        EXPECT_TRUE(Load(XBracedPanelLines({
             .definitions = {"Mat = 250; Description = A572-65; Code = EMS; E = 29000; G = 11200; Density = 490; "
                             "Fy = 65; Fu = 80",
                             "Section = 20001; Description = BOX1; Code = ESE; Area = 2; Leg1 = 4; Leg2 = 4; Th = 0.25",
@@ -429,11 +425,7 @@ struct PickView {
                        "Member Group = H; MTYPE = 3; Section = BOX1; Mat = 250;",
                        "Member Group = D; MTYPE = 2; Section = BOX1; Mat = 250;"},
             .tail = {"Component Configuration = C1; Body = B;"},
-        });
-        all.insert(all.end(), panel.begin(), panel.end());
-        EXPECT_TRUE(file.ParseFileLines(all));
-        view.SetModel(&model);
-        view.ResetAll();
+        })));
         view.DetailsSink = [this](const StringList& lines) { sent.push_back(lines); };
         Rebuild();
     }

@@ -3,6 +3,8 @@
 // member draw list order, the geometry of ladders, platforms, plates, V-string
 // apexes and section outlines, and golden dumps of whole display lists.
 
+#include "ViewTestModel.h"
+
 #include "analysis/Analysis.h"
 #include "generation/WindLoadCalcData.h"
 #include "model/Body.h"
@@ -30,24 +32,6 @@
 #include <typeinfo>
 
 namespace {
-
-struct ViewModel {
-    ScopedFakeServices services;
-    CModelData model;
-    CModelFile file{&model};
-    C3DPlot plot;
-    CMainViewState view{plot};
-
-    bool Load(const StringList& lines)
-    {
-        StringList all{"QUARB Input File - Version 9"};
-        all.insert(all.end(), lines.begin(), lines.end());
-        if (!file.ParseFileLines(all)) return false;
-        view.SetModel(&model);
-        view.ResetAll();
-        return true;
-    }
-};
 
 // Two configurations of body B1, three bodies.
 const StringList kThreeBodies = {

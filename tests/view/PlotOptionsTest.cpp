@@ -3,6 +3,8 @@
 // profile: both key sets, the lowest free slot, absent keys, equal titles, the
 // menus, and numbers that a decimal-comma locale must not change.
 
+#include "ViewTestModel.h"
+
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "modelfile/ModelFile.h"
@@ -20,27 +22,13 @@
 
 namespace {
 
-struct ViewFixture {
-    ScopedFakeServices services;
-    CModelData model;
-    CModelFile file{&model};
-    C3DPlot plot;
-    CMainViewState view{plot};
-
+struct ViewFixture : ViewModel {
     ViewFixture()
     {
-        const StringList lines = {"QUARB Input File - Version 9",
-                                  "General Info = T; SType = Standard; Stress = ASCE10;",
-                                  "Analysis = Truss;",
-                                  "Load Case = LC1; Angle = 0; Vel = 0;",
-                                  "Body = B1;",
-                                  "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;",
-                                  "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;",
-                                  "Member = A; JtA = 1; JtB = 2;",
-                                  "Component Configuration = First; Body = B1;"};
-        EXPECT_TRUE(file.ParseFileLines(lines));
-        view.SetModel(&model);
-        view.ResetAll();
+        EXPECT_TRUE(Load({"General Info = T; SType = Standard; Stress = ASCE10;", "Analysis = Truss;",
+                          "Load Case = LC1; Angle = 0; Vel = 0;", "Body = B1;",
+                          "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;", "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;",
+                          "Member = A; JtA = 1; JtB = 2;", "Component Configuration = First; Body = B1;"}));
     }
     std::string Value(int slot, const std::string& key) const
     {

@@ -2,6 +2,7 @@
 // Small documents for DRQ's tests: rows are given as cell texts from column 0.
 
 #include "model/Common.h"
+#include "support/TestFiles.h"
 #include "wireload/DRQDoc.h"
 
 #include <filesystem>
@@ -30,12 +31,6 @@ inline void SetStructureType(CDRQDoc& doc, int row, const char* label, const cha
     SetRow(doc.StructureDefinitionGrid, row, {label, type, configuration, circuits});
     for (int c = 4; c <= 20; ++c) doc.StructureDefinitionGrid.SetCellText(row, c, "200");
     doc.StructureDefinitionGrid.SetCellText(row, 21, modelPath);
-}
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes)

@@ -13,6 +13,7 @@
 #include "model/TextFiles.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "support/TestFiles.h"
 #include "view/export/CadFiles.h"
 #include "view/export/ExportGeometry.h"
 #include "view/export/ModelFiles.h"
@@ -40,14 +41,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes)
 {
