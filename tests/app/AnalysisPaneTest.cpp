@@ -206,7 +206,9 @@ TEST(AnalysisPane, StopDuringACapacityVariationKeepsEveryLineAndReenablesRun)
     ScopedFakeServices services;
     CApplication app;
     // Three bars at a joint held sideways, their capacities varied by the random data.
-    const std::string text = ThreeBars("CVA = T; Runs = 500; CVA Seed = 3;");
+    // Long enough that a busy machine cannot starve this thread until the run ends
+    // (500 runs take well under half a second); the stop comes after 30 lines.
+    const std::string text = ThreeBars("CVA = T; Runs = 20000; CVA Seed = 3;");
     const std::string path = WriteModel(text);
     ModelFileCheckResult check;
     ASSERT_TRUE(app.Open(path, check));

@@ -253,7 +253,9 @@ TEST_F(AnalysisWindowsTest, PaneRunsTheSampleTowerAtItsThreeLevelsAndKeepsItsSet
 
 TEST_F(AnalysisWindowsTest, StopDuringACapacityVariationLosesNoLineAndClosingDuringARunIsSafe)
 {
-    const std::string text = ThreeBars("CVA = T; Runs = 500; CVA Seed = 3;");
+    // Long enough that a busy machine cannot starve this thread until the run ends
+    // (500 runs take well under half a second); the stop comes after 30 lines.
+    const std::string text = ThreeBars("CVA = T; Runs = 20000; CVA Seed = 3;");
     ASSERT_TRUE(frame_->OpenModel(Write(text)));
     frame_->Document().Model().AnalysisEngine->Threads = 1;
     CAnalysisWnd* pane = Pane();
