@@ -3,11 +3,17 @@
 
 Layers, lowest first:
     model -> modelfile -> generation -> checker -> analysis -> the other core folders
-    -> app -> ui folders (src/<folder>/ui/) -> main
+    -> app -> ui (src/ui/, the shared window pieces) -> the folders' windows
+    (src/<folder>/ui/, in their folders' order: view/ui, reports/ui, ... then app/ui)
+    -> main
 A file may include its own folder and any folder below it; an include of a folder
 above is a back edge and fails, unless it is one of ALLOWED_BACK_EDGES (the
 aggregates, whose reasons docs/architecture.md gives). The analysis asks the model
-checker for its errors, so the checker sits just below the analysis.
+checker for its errors, so the checker sits just below the analysis. Window folders
+of one rank are siblings and never include each other (view/ui and reports/ui
+share what they need through src/ui/). Within the window folders no two files
+include each other, directly or around a circle (a file and its header count as
+one), so the frame and its tools form no circle.
 
 Core files (every src/ file outside ui/ folders and main/) never name wxWidgets.
 With --compile-commands FILE (CMake's compile_commands.json), no compile command of
@@ -39,8 +45,10 @@ RANKS = {
     "app": 6,
 }
 OTHER_CORE_RANK = 5
-UI_RANK = 7
-MAIN_RANK = 8
+# The shared window pieces (src/ui/) sit below every folder's windows, which follow
+# their folders' order: src/<folder>/ui/ ranks UI_RANK + 1 + the folder's rank.
+UI_RANK = 10
+MAIN_RANK = 20
 
 # (including file, included file) pairs that go up a layer on purpose.
 ALLOWED_BACK_EDGES = {
@@ -64,8 +72,10 @@ def rank_of(path):
     parts = path.split("/")
     if len(parts) < 2:
         return None
-    if "ui" in parts[1:-1]:
+    if parts[0] == "ui":
         return UI_RANK
+    if "ui" in parts[1:-1]:
+        return UI_RANK + 1 + RANKS.get(parts[0], OTHER_CORE_RANK)
     if parts[0] == "main":
         return MAIN_RANK
     return RANKS.get(parts[0], OTHER_CORE_RANK)
@@ -73,7 +83,71 @@ def rank_of(path):
 
 def is_core(path):
     parts = path.split("/")
-    return len(parts) >= 2 and "ui" not in parts[1:-1] and parts[0] != "main"
+    return len(parts) >= 2 and parts[0] not in ("ui", "main") and "ui" not in parts[1:-1]
+
+
+def window_folder(path):
+    """The window folder of a path ("ui", "view/ui"), or None for core and main files."""
+    parts = path.split("/")
+    if len(parts) < 2:
+        return None
+    if parts[0] == "ui":
+        return "ui"
+    if "ui" in parts[1:-1]:
+        return parts[0] + "/ui"
+    return None
+
+
+def unit_of(path):
+    """A file and its header are one unit: the path without its suffix."""
+    return os.path.splitext(path)[0]
+
+
+def include_circles(edges):
+    """The circles of a graph {unit: set(units)}: its strongly connected parts of two or more."""
+    index, low, on_stack, stack, circles = {}, {}, set(), [], []
+    counter = [0]
+
+    def visit(start):
+        work = [(start, iter(sorted(edges.get(start, ()))))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, children = work[-1]
+            advanced = False
+            for child in children:
+                if child not in index:
+                    index[child] = low[child] = counter[0]
+                    counter[0] += 1
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(edges.get(child, ())))))
+                    advanced = True
+                    break
+                if child in on_stack:
+                    low[node] = min(low[node], index[child])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                part = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    part.append(member)
+                    if member == node:
+                        break
+                if len(part) > 1:
+                    circles.append(sorted(part))
+
+    for node in sorted(edges):
+        if node not in index:
+            visit(node)
+    return sorted(circles)
 
 
 def source_files(src):
@@ -93,6 +167,7 @@ def strip_comments(text):
 def check_includes(src):
     findings = []
     used_exceptions = set()
+    window_edges = {}
     for rel, full in source_files(src):
         with open(full, encoding="utf-8", errors="replace") as f:
             text = f.read()
@@ -111,11 +186,18 @@ def check_includes(src):
                     used_exceptions.add((rel, target))
                 else:
                     findings.append(f"{rel}: includes {target}, a layer above its own")
+            own, other = window_folder(rel), window_folder(target)
+            if own and other and own != other and target_rank == rank:
+                findings.append(f"{rel}: includes {target}, a sibling window folder of the same layer")
+            if own and other and unit_of(rel) != unit_of(target):
+                window_edges.setdefault(unit_of(rel), set()).add(unit_of(target))
         if is_core(rel):
             body = strip_comments(INCLUDE.sub("", text))
             match = WX_NAME.search(body)
             if match:
                 findings.append(f"{rel}: a core file names wxWidgets ({match.group(0)})")
+    for circle in include_circles(window_edges):
+        findings.append("window files include each other around a circle: " + " -> ".join(circle))
     for rel, target in sorted(ALLOWED_BACK_EDGES - used_exceptions):
         findings.append(f"allowed back edge {rel} -> {target} no longer exists: remove it from the list")
     return findings
@@ -158,6 +240,12 @@ def self_test():
             "analysis/Analysis.h": '#include "checker/ModelChecker.h"\n',
             "analysis/ResultData.h": "",
             "app/ui/MainFrame.h": '#include <wx/frame.h>\n#include "app/Application.h"\n',
+            "app/ui/MainFrame.cpp": '#include "app/ui/MainFrame.h"\n#include "app/ui/Tool.h"\n#include "view/ui/View.h"\n',
+            "app/ui/Tool.h": '#include "ui/Controls.h"\n',
+            "view/ui/View.h": '#include "ui/Controls.h"\n#include "view/Plot.h"\n',
+            "reports/ui/Report.h": '#include "ui/Controls.h"\n',
+            "view/Plot.h": "",
+            "ui/Controls.h": '#include "app/Application.h"\n',
             "app/Application.h": '#include "analysis/Analysis.h"\n// wxFrame in a comment is fine\n',
         }.items():
             os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
@@ -172,6 +260,9 @@ def self_test():
             "analysis/Planted.cpp": ('#include "app/ui/MainFrame.h"\n', "a layer above"),
             "generation/Planted.cpp": ("#include <wx/string.h>\n", "includes wxWidgets"),
             "app/Planted.cpp": ("void f(wxString s);\n", "names wxWidgets"),
+            "ui/Planted.cpp": ('#include "view/ui/View.h"\n', "a layer above"),
+            "view/ui/Planted.cpp": ('#include "reports/ui/Report.h"\n', "a sibling window folder"),
+            "app/ui/Tool.cpp": ('#include "app/ui/MainFrame.h"\n', "around a circle"),
         }
         os.makedirs(os.path.join(src, "modelfile"), exist_ok=True)
         open(os.path.join(src, "modelfile/LineKinds.h"), "w").close()
@@ -181,7 +272,7 @@ def self_test():
                 f.write(text)
             findings = check_includes(src)
             os.remove(os.path.join(src, rel))
-            if not any(rel in line and expected in line for line in findings):
+            if not any((rel in line or os.path.splitext(rel)[0] + " " in line + " ") and expected in line for line in findings):
                 print(f"self-test: {rel} ({text.strip()}) is not found: {findings}")
                 failed = 1
         commands = [

@@ -4,8 +4,8 @@
 #include "app/DocumentCommands.h"
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/LimitToolWindows.h"
-#include "app/ui/RibbonCommands.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/RibbonCommands.h"
+#include "ui/CoreText.h"
 #include "modelfile/LineKinds.h"
 
 #include <wx/artprov.h>

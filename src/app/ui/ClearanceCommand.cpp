@@ -1,8 +1,10 @@
 #include "app/ui/ClearanceCommand.h"
 
 #include "app/ClearanceTool.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/RibbonCommands.h"
+#include "app/Application.h"
+#include "app/ui/FrameHost.h"
+#include "ui/RibbonCommands.h"
+#include "ui/ToolWindows.h"
 #include "model/ModelData.h"
 #include "model/WindowPlacement.h"
 #include "view/ui/ClearanceTool.h"
@@ -30,7 +32,7 @@ wxRibbonButtonBar* DesignToolsBar(wxRibbonPage* page)
 
 } // namespace
 
-void AddConductorClearanceCommand(CMainFrame& frame, wxRibbonPage* tools)
+void AddConductorClearanceCommand(IFrameHost& frame, wxRibbonPage* tools)
 {
     wxRibbonButtonBar* bar = DesignToolsBar(tools);
     bar->AddButton(ID_CONDUCTORCLEARANCE, "Conductor Clearance", RibbonIcon(wxART_FIND));
@@ -40,21 +42,14 @@ void AddConductorClearanceCommand(CMainFrame& frame, wxRibbonPage* tools)
         wxEVT_UPDATE_UI,
         [&frame](wxUpdateUIEvent& e) { e.Enable(HasFirstConfiguration(frame.Document().Model()) && !frame.App().IsStopping()); },
         ID_CONDUCTORCLEARANCE);
-    BindCommand(frame, ID_CONDUCTORCLEARANCE, [&frame] { ShowConductorClearance(frame); });
+    BindCommand(frame.Frame(), ID_CONDUCTORCLEARANCE, [&frame] { ShowConductorClearance(frame); });
 }
 
-CClearanceTool* FindConductorClearance(const CMainFrame& frame)
-{
-    for (wxWindow* child : frame.GetChildren())
-        if (auto* tool = dynamic_cast<CClearanceTool*>(child)) return tool;
-    return nullptr;
-}
-
-CClearanceTool* ShowConductorClearance(CMainFrame& frame)
+CClearanceTool* ShowConductorClearance(IFrameHost& frame)
 {
     if (!HasFirstConfiguration(frame.Document().Model())) return nullptr;
-    CClearanceTool* tool = FindConductorClearance(frame);
-    if (!tool) tool = new CClearanceTool(&frame, frame.App(), frame.View());
+    CClearanceTool* tool = &frame.ToolWindows().Open<CClearanceTool>(
+        [&frame] { return new CClearanceTool(&frame.Frame(), frame.App(), frame.View()); });
     // Back onto the primary screen, size unchanged.
     const wxRect screen = wxDisplay(0u).GetClientArea();
     const wxRect r = tool->GetRect();
@@ -64,9 +59,4 @@ CClearanceTool* ShowConductorClearance(CMainFrame& frame)
     tool->Show();
     tool->Raise();
     return tool;
-}
-
-void DestroyConductorClearance(CMainFrame& frame)
-{
-    if (CClearanceTool* tool = FindConductorClearance(frame)) delete tool;
 }

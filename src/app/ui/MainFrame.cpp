@@ -5,20 +5,21 @@
 #include "app/ui/AnalysisRibbon.h"
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/LimitToolWindows.h"
-#include "app/ui/RibbonCommands.h"
-#include "app/ui/controls/ColorListCtrl.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/RibbonCommands.h"
+#include "ui/controls/ColorListCtrl.h"
+#include "ui/CoreText.h"
 #include "app/ui/MessageOptionsDlg.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
-#include "app/ui/Printing.h"
+#include "ui/Printing.h"
 #include "app/ui/ReorderModelDlg.h"
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
 #include "view/ui/DetailsWnd.h"
 #include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
+#include "view/ui/PrintCommands.h"
 #include "reports/ui/ReportCommands.h"
 
 #include <wx/app.h>
@@ -129,16 +130,15 @@ CMainFrame::CMainFrame(CWxServices& services)
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
     CreateStatusBar();
     UpdateTitle();
-    reportCommands_ = std::make_unique<CReportCommands>(*this, *app_);
+    reportCommands_ = std::make_unique<CReportCommands>(*this, *app_, toolWindows_);
 }
 
 CMainFrame::~CMainFrame()
 {
     // The pane and the tool windows leave the application before it goes.
-    if (limitTools_) limitTools_->Close();
+    toolWindows_.DestroyAll();
     if (analysis_) analysis_->ClosePane();
     StopWorkers();
-    DestroyConductorClearance(*this);
     // The view outlives the document by a moment: it lets go of the model first.
     if (view_) view_->State().SetModel(nullptr);
     if (details_) details_->DetachUpdates();
@@ -253,11 +253,12 @@ void CMainFrame::BuildPanes()
     edit->SetSizer(editSizer);
     // Until the edit pane answers, the tree and its lines are the selection the limit tools follow.
     selection_ = std::make_unique<CTreeLinesSelection>(*app_, tree_, lines_, [this] { return SelectedNode(); });
-    limitTools_ = std::make_unique<CLimitTools>(this, *app_, [this]() -> IEditPaneSelection* { return selection_.get(); });
+    limitTools_ = std::make_unique<CLimitTools>(this, *app_, toolWindows_,
+                                                [this]() -> IEditPaneSelection* { return selection_.get(); });
     view_ = new CMainView(this);
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
-    details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(1155, mode); };
+    details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(kViewMessageDetailsMode, mode); };
 
     analysis_ = new CAnalysisWnd(this, *app_);
     auto* analysis = analysis_;

@@ -3,9 +3,10 @@
 #include "app/DocumentCommands.h"
 #include "app/ModelDocument.h"
 #include "app/ModelToolGuard.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/RibbonCommands.h"
-#include "app/ui/controls/CoreText.h"
+#include "app/Application.h"
+#include "app/ui/FrameHost.h"
+#include "ui/RibbonCommands.h"
+#include "ui/CoreText.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -27,17 +28,18 @@ constexpr const char* kGridWidthSection = "Grid_Width";
 
 // ---------------------------------------------------------------- the panel
 
-void AddModelToolsPanel(wxRibbonPage* page, CMainFrame& frame)
+void AddModelToolsPanel(wxRibbonPage* page, IFrameHost& frame)
 {
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
     bar->SetName(kModelToolsBarName);
     bar->AddButton(ID_EDIT_EDITANDWAIT, "Edit and Wait", RibbonIcon(wxART_EDIT));
     bar->AddButton(ID_REMAP_MEMBER_LABELS, "Remap Member Labels", RibbonIcon(wxART_FIND_AND_REPLACE));
-    BindDocumentCommand(frame, bar, ID_EDIT_EDITANDWAIT, [&frame] { RunEditAndWait(&frame, frame.Document()); });
-    BindDocumentCommand(frame, bar, ID_REMAP_MEMBER_LABELS, [&frame] {
+    BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_EDIT_EDITANDWAIT,
+                        [&frame] { RunEditAndWait(&frame.Frame(), frame.Document()); });
+    BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_REMAP_MEMBER_LABELS, [&frame] {
         // Collecting the labels generates the bodies, which no worker may read meanwhile.
         frame.App().StopWorkers();
-        RunRemapMemberLabels(&frame, frame.Document());
+        RunRemapMemberLabels(&frame.Frame(), frame.Document());
     });
 }
 
@@ -158,7 +160,7 @@ void RunRemapMemberLabels(wxWindow* parent, CModelDocument& document)
 
 // ---------------------------------------------------------------- analysis for the design tools
 
-bool RunAnalysisAndWait(CMainFrame& frame)
+bool RunAnalysisAndWait(IFrameHost& frame)
 {
     return frame.App().RunAnalysisAndWait(
         [&frame] {

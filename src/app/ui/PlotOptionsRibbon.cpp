@@ -1,6 +1,6 @@
 #include "app/ui/PlotOptionsRibbon.h"
 
-#include "app/ui/RibbonCommands.h"
+#include "ui/RibbonCommands.h"
 #include "view/PlotOptionSheetModel.h"
 #include "view/ui/MainView.h"
 

@@ -1,7 +1,7 @@
 #include "view/ui/DetailsWnd.h"
 
-#include "app/ui/controls/CoreText.h"
-#include "app/ui/controls/SmallControls.h"
+#include "ui/CoreText.h"
+#include "ui/controls/SmallControls.h"
 #include "model/Services.h"
 
 #include <wx/font.h>

@@ -1,6 +1,6 @@
 #include "view/ui/ExportCommands.h"
 
-#include "app/ui/RibbonCommands.h"
+#include "ui/RibbonCommands.h"
 #include "model/Services.h"
 #include "view/export/CadFiles.h"
 #include "view/export/ViewExport.h"
@@ -100,7 +100,7 @@ void AddExportPanel(wxRibbonPage* page, wxWindow* frame, std::function<CMainView
         bar->AddButton(button.id, button.label, RibbonIcon(button.art));
         const int id = button.id;
         BindCommand(*frame, id, [view, id] {
-            if (CMainView* target = view ? view() : nullptr) target->RunCommand(id);
+            if (CMainView* target = view ? view() : nullptr) RunExportCommand(*target, id);
         });
         // Enabled as the view says: with a model loaded.
         bar->Bind(wxEVT_UPDATE_UI, [view, id](wxUpdateUIEvent& e) {

@@ -1,7 +1,6 @@
 #include "view/ui/MainView.h"
 
-#include "app/ui/Printing.h"
-#include "view/ui/ExportCommands.h"
+#include "ui/Printing.h"
 
 #include "model/ModelData.h"
 #include "view/ui/DetailsWnd.h"
@@ -184,7 +183,6 @@ void CMainView::HandleEvent(int code, long lParam)
 
 void CMainView::RunCommand(int id)
 {
-    if (RunExportCommand(*this, id)) return;
     switch (id) {
     case kCmdPrintPreview:
     case kCmdPrintPreviewCycle: {

@@ -1,8 +1,7 @@
-#include "app/ui/RibbonCommands.h"
+#include "ui/RibbonCommands.h"
 
 #include "app/Application.h"
 #include "app/DocumentCommands.h"
-#include "app/ui/MainFrame.h"
 
 #include <wx/ribbon/buttonbar.h>
 
@@ -14,11 +13,10 @@ void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action)
     handler.Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, id);
 }
 
-void BindDocumentCommand(CMainFrame& frame, wxRibbonButtonBar* bar, int id, std::function<void()> action)
+void BindDocumentCommand(wxEvtHandler& frame, CApplication& app, wxRibbonButtonBar* bar, int id,
+                         std::function<void()> action)
 {
-    const auto enabled = [&frame, id] {
-        return !frame.App().IsStopping() && IsDocumentCommandEnabled(frame.Document(), id);
-    };
+    const auto enabled = [&app, id] { return !app.IsStopping() && IsDocumentCommandEnabled(app.Document(), id); };
     BindCommand(frame, id, [enabled, action] {
         if (enabled()) action();
     });

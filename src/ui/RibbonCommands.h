@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class CMainFrame;
+class CApplication;
 class wxEvtHandler;
 class wxRibbonButtonBar;
 
@@ -21,4 +21,5 @@ void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action);
 // only while no stop waits for a worker and the document's rule allows it. The
 // rule is bound on the bar itself, whose buttons ask it before the frame (the
 // frame's own handler only knows about stops).
-void BindDocumentCommand(CMainFrame& frame, wxRibbonButtonBar* bar, int id, std::function<void()> action);
+void BindDocumentCommand(wxEvtHandler& frame, CApplication& app, wxRibbonButtonBar* bar, int id,
+                         std::function<void()> action);
