@@ -15,6 +15,11 @@ share what they need through src/ui/). Within the window folders no two files
 include each other, directly or around a circle (a file and its header count as
 one), so the frame and its tools form no circle.
 
+The aggregates' members whose bodies live above src/model (CConfig's and CModelData's
+definitions in other folders) are listed in docs/architecture.md under "Aggregate
+members defined above the model"; a definition missing from that list, or a listed
+one that no longer exists, is a finding, so a new one is a decision written down.
+
 Core files (every src/ file outside ui/ folders and main/) never name wxWidgets.
 With --compile-commands FILE (CMake's compile_commands.json), no compile command of
 a core, test or benchmark file outside ui/ folders may carry wxWidgets' include
@@ -203,6 +208,64 @@ def check_includes(src):
     return findings
 
 
+AGGREGATES = ("CConfig", "CModelData")
+AGGREGATE_HEADING = "### Aggregate members defined above the model"
+DEFINITION = re.compile(r"^(?![ \t])[^;{}()\n]*?\b(" + "|".join(AGGREGATES) + r")::(~?\w+)\s*\(", re.M)
+
+
+def aggregate_definitions(src):
+    """{(file, "Class::Member")} for the aggregates' members defined outside src/model."""
+    found = set()
+    for rel, full in source_files(src):
+        if not rel.endswith((".cpp", ".cc")) or rel.startswith("model/"):
+            continue
+        with open(full, encoding="utf-8", errors="replace") as f:
+            body = strip_comments(f.read())
+        for cls, member in DEFINITION.findall(body):
+            found.add((rel, f"{cls}::{member}"))
+    return found
+
+
+def documented_aggregate_members(doc):
+    """The list under AGGREGATE_HEADING, in a fenced block: "folder/File.cpp: Class::A, Class::B",
+    continued on following lines until the next file."""
+    listed = set()
+    with open(doc, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    try:
+        start = lines.index(AGGREGATE_HEADING)
+    except ValueError:
+        return None
+    fenced = False
+    file = ""
+    for line in lines[start + 1:]:
+        if line.startswith("```"):
+            if fenced:
+                break
+            fenced = True
+            continue
+        if not fenced:
+            continue
+        words = line.replace(",", " ").split()
+        if words and words[0].endswith((".cpp:", ".cc:")):
+            file = words.pop(0)[:-1]
+        for member in words:
+            listed.add((file, member))
+    return listed
+
+
+def check_aggregate_members(src, doc):
+    listed = documented_aggregate_members(doc)
+    if listed is None:
+        return [f"{doc}: the heading '{AGGREGATE_HEADING}' and its list are missing"]
+    found = aggregate_definitions(src)
+    findings = [f"{rel}: defines {member} above src/model; add it to the list in docs/architecture.md"
+                for rel, member in sorted(found - listed)]
+    findings += [f"docs/architecture.md lists {member} in {rel}, which no longer defines it: remove it"
+                 for rel, member in sorted(listed - found)]
+    return findings
+
+
 def check_compile_commands(path, root):
     findings = []
     with open(path, encoding="utf-8") as f:
@@ -275,6 +338,26 @@ def self_test():
             if not any((rel in line or os.path.splitext(rel)[0] + " " in line + " ") and expected in line for line in findings):
                 print(f"self-test: {rel} ({text.strip()}) is not found: {findings}")
                 failed = 1
+        doc = os.path.join(tmp, "architecture.md")
+        with open(doc, "w") as f:
+            f.write(AGGREGATE_HEADING + "\n```\ngeneration/Steps.cpp: CConfig::Generate, CModelData::Recover\n```\n")
+        with open(os.path.join(src, "generation/Steps.cpp"), "w") as f:
+            f.write("void CConfig::Generate()\n{\n    CConfig::Helper();\n}\n// CModelData::Old()\n"
+                    "int\nCModelData::Recover(int body) const\n{\n}\n")
+        if check_aggregate_members(src, doc):
+            print("self-test: the listed aggregate members fail:", check_aggregate_members(src, doc))
+            failed = 1
+        with open(os.path.join(src, "analysis/Extra.cpp"), "w") as f:
+            f.write("double CConfig::NewResult(int member) const { return 0; }\n")
+        findings = check_aggregate_members(src, doc)
+        if not any("analysis/Extra.cpp" in line and "CConfig::NewResult" in line for line in findings):
+            print(f"self-test: an unlisted aggregate member is not found: {findings}")
+            failed = 1
+        os.remove(os.path.join(src, "analysis/Extra.cpp"))
+        os.remove(os.path.join(src, "generation/Steps.cpp"))
+        if not any("CModelData::Recover" in line and "no longer" in line for line in check_aggregate_members(src, doc)):
+            print("self-test: a stale listed aggregate member is not found")
+            failed = 1
         commands = [
             {"directory": tmp, "file": "src/model/Joint.cpp",
              "command": "c++ -I/x/src -isystem /usr/include/wx-3.2 -c src/model/Joint.cpp"},
@@ -302,6 +385,7 @@ def main():
         return self_test()
     root = os.path.abspath(args.root)
     findings = check_includes(os.path.join(root, "src"))
+    findings += check_aggregate_members(os.path.join(root, "src"), os.path.join(root, "docs", "architecture.md"))
     if args.compile_commands:
         findings += check_compile_commands(args.compile_commands, root)
     for line in findings:
