@@ -91,6 +91,9 @@ struct RecordFormSpec {
     // The record's own rule over several fields, asked after every field passed
     // (a joint's position, a spring support's values); it shows its message.
     std::function<FormRefusal(CRecordForm&)> recordRule;
+    // A picked joint goes into the focused joint field, else into the first one;
+    // with this set a pick while no joint field has the focus is ignored.
+    bool picksNeedFocus = false;
 };
 
 // Where the edited line goes: the lines of the part of the model file the edit

@@ -37,8 +37,8 @@ RecordFormSpec JointFormSpec()
     RecordFormSpec spec;
     spec.title = "Joint";
     spec.operation = EditOperation::Joints;
-    spec.fields.push_back(Edit("Joint", "Joint", FieldKind::Joint, kRequired, "Joint=Enter the joint number (1 to 65000)",
-                               kFieldPicksJoint));
+    // A pick never fills the joint's own label: only the slope joints.
+    spec.fields.push_back(Edit("Joint", "Joint", FieldKind::Joint, kRequired, "Joint=Enter the joint number (1 to 65000)"));
     FieldSpec icd = Edit("ICD", "ICD", FieldKind::Tab, kOptional, "ICD=Select the joint generation to use");
     icd.defaultText = "1";
     for (int code = 1; code <= 7; ++code) icd.items.push_back("ICD = " + std::to_string(code));
@@ -73,6 +73,7 @@ RecordFormSpec PlateFormSpec()
     RecordFormSpec spec;
     spec.title = "Plate";
     spec.operation = EditOperation::Plates;
+    spec.picksNeedFocus = true;
     for (int n = 1; n <= 8; ++n)
         spec.fields.push_back(Edit("Plate", n == 1 ? "Specify three to eight joints" : "", FieldKind::Joint,
                                    n <= 3 ? kRequired : kOptional, "Joint=Enter the three to eight joints",
