@@ -1,6 +1,6 @@
 #include "ui/Printing.h"
 
-#include "app/MainWindowRules.h"
+#include "app/UsersGuide.h"
 #include "modelfile/CheckModelFile.h"
 #include "ui/ResizableDialog.h"
 #include "ui/CoreText.h"

@@ -4,7 +4,7 @@
 // tension-only question, the limit run's load history, the curve dialogs'
 // requests (with undo) and the limit report dialog. Each test saves a picture
 // of its window.
-#include "app/LimitWindows.h"
+#include "app/LimitPlots.h"
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/AnalysisRibbon.h"
 #include "reports/ui/LimitReportDlg.h"

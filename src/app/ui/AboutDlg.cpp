@@ -1,6 +1,7 @@
 #include "app/ui/AboutDlg.h"
 
-#include "app/MainWindowRules.h"
+#include "app/SplashShape.h"
+#include "app/UsersGuide.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
 #include "model/WindowPlacement.h"

@@ -5,7 +5,7 @@
 // graph on every update while it is shown; and CLimitTools, their commands,
 // which make each once in the frame's tool-window registry (ui/ToolWindows.h)
 // and show it again on every later command. What they
-// draw is the core's (app/LimitWindows.h); their requests rewrite the model
+// draw is the core's (app/LimitPlots.h); their requests rewrite the model
 // through the edit pane's selection (app/LimitCurveEdits.h).
 //
 // The windows take their slots in the application's update manager while they
@@ -13,7 +13,7 @@
 // (app/DocumentCommands.h: ID_LOADHISTORY, ID_SETLIMITCURVE, ID_SETCVACURVE).
 
 #include "app/LimitCurveEdits.h"
-#include "app/LimitWindows.h"
+#include "app/LimitPlots.h"
 #include "app/UpdateManager.h"
 #include "ui/ResizableDialog.h"
 

@@ -7,7 +7,8 @@
 // It talks only to the application object and to the core's rules.
 
 #include "app/Application.h"
-#include "app/MainWindowRules.h"
+#include "app/RecentFiles.h"
+#include "app/UsersGuide.h"
 #include "app/MessageLog.h"
 #include "app/ui/FrameHost.h"
 #include "ui/ToolWindows.h"
