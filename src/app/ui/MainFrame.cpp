@@ -141,6 +141,7 @@ CMainFrame::~CMainFrame()
     StopWorkers();
     // The view outlives the document by a moment: it lets go of the model first.
     if (view_) view_->State().SetModel(nullptr);
+    if (view_) view_->SetDetailsPane(nullptr);
     if (details_) details_->DetachUpdates();
     services_.onTrace = nullptr;
     services_.onEvent = nullptr;
@@ -259,6 +260,9 @@ void CMainFrame::BuildPanes()
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
     details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(kViewMessageDetailsMode, mode); };
+    // The frame always holds a document (a new one until a file is opened).
+    details_->documentOpen = [] { return true; };
+    view_->SetDetailsPane(details_);
 
     analysis_ = new CAnalysisWnd(this, *app_);
     auto* analysis = analysis_;
