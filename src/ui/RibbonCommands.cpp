@@ -1,7 +1,7 @@
 #include "ui/RibbonCommands.h"
 
 #include "app/Application.h"
-#include "app/DocumentCommands.h"
+#include "ui/CommandTable.h"
 
 #include <wx/ribbon/buttonbar.h>
 
@@ -16,7 +16,8 @@ void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action)
 void BindDocumentCommand(wxEvtHandler& frame, CApplication& app, wxRibbonButtonBar* bar, int id,
                          std::function<void()> action)
 {
-    const auto enabled = [&app, id] { return !app.IsStopping() && IsDocumentCommandEnabled(app.Document(), id); };
+    // The command table's rule: the document's, and no stop pending.
+    const auto enabled = [&app, id] { return CommandEnabled(app, id); };
     BindCommand(frame, id, [enabled, action] {
         if (enabled()) action();
     });

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/UpdateManager.h"
 #include "app/ui/LimitToolWindows.h"
+#include "reports/ui/ReportCommands.h"
 #include "reports/ui/SelectOutputDlg.h"
 #include "ui/ToolWindows.h"
 

@@ -3,6 +3,7 @@
 #include "app/ClearanceTool.h"
 #include "app/Application.h"
 #include "app/ui/FrameHost.h"
+#include "ui/CommandTable.h"
 #include "ui/RibbonCommands.h"
 #include "ui/ToolWindows.h"
 #include "model/ModelData.h"
@@ -18,16 +19,14 @@
 
 namespace {
 
-// The "Design Tools" panel's button bar, made when the page has none.
+// The bar that holds the command's button (the frame's "Design Tools" panel),
+// made with the panel when the frame has none.
 wxRibbonButtonBar* DesignToolsBar(wxRibbonPage* page)
 {
-    for (wxWindow* child : page->GetChildren()) {
-        auto* panel = wxDynamicCast(child, wxRibbonPanel);
-        if (!panel || panel->GetLabel() != "Design Tools") continue;
-        for (wxWindow* inner : panel->GetChildren())
-            if (auto* bar = wxDynamicCast(inner, wxRibbonButtonBar)) return bar;
-    }
-    return new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Design Tools"));
+    if (wxRibbonButtonBar* bar = FindCommandBar(page, ID_CONDUCTORCLEARANCE)) return bar;
+    auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Design Tools"));
+    AddCommandButtons(bar, {ID_CONDUCTORCLEARANCE});
+    return bar;
 }
 
 } // namespace
@@ -35,12 +34,10 @@ wxRibbonButtonBar* DesignToolsBar(wxRibbonPage* page)
 void AddConductorClearanceCommand(IFrameHost& frame, wxRibbonPage* tools)
 {
     wxRibbonButtonBar* bar = DesignToolsBar(tools);
-    bar->AddButton(ID_CONDUCTORCLEARANCE, "Conductor Clearance", RibbonIcon(wxART_FIND));
     // Disabled without a model whose first configuration exists, and while a
-    // stop waits for a worker.
+    // stop waits for a worker (the table's rule).
     bar->Bind(
-        wxEVT_UPDATE_UI,
-        [&frame](wxUpdateUIEvent& e) { e.Enable(HasFirstConfiguration(frame.Document().Model()) && !frame.App().IsStopping()); },
+        wxEVT_UPDATE_UI, [&frame](wxUpdateUIEvent& e) { e.Enable(CommandEnabled(frame.App(), ID_CONDUCTORCLEARANCE)); },
         ID_CONDUCTORCLEARANCE);
     BindCommand(frame.Frame(), ID_CONDUCTORCLEARANCE, [&frame] { ShowConductorClearance(frame); });
 }

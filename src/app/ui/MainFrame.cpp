@@ -120,14 +120,7 @@ CMainFrame::CMainFrame(CWxServices& services)
         if (e.GetNumberOfFiles() > 0 && saveModified_()) OpenChosenFile(e.GetFiles()[0]);
     });
 
-    wxAcceleratorEntry keys[] = {
-        {wxACCEL_CTRL, 'N', wxID_NEW},
-        {wxACCEL_CTRL, 'O', wxID_OPEN},
-        {wxACCEL_CTRL, 'S', wxID_SAVE},
-        {wxACCEL_NORMAL, WXK_F5, ID_RUN_ANALYSIS},
-        {wxACCEL_NORMAL, WXK_F1, ID_USERSGUIDE},
-    };
-    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
+    SetAcceleratorTable(CommandAccelerators());
     CreateStatusBar();
     UpdateTitle();
     reportCommands_ = std::make_unique<CReportCommands>(*this, *app_, toolWindows_);
@@ -158,30 +151,23 @@ void CMainFrame::BuildRibbon()
 
     auto* file = new wxRibbonPage(ribbon_, wxID_ANY, "File");
     auto* documents = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "File"));
-    documents->AddButton(wxID_NEW, "New", RibbonIcon(wxART_NEW));
-    documents->AddButton(wxID_OPEN, "Open...", RibbonIcon(wxART_FILE_OPEN));
-    documents->AddButton(wxID_SAVE, "Save", RibbonIcon(wxART_FILE_SAVE));
-    documents->AddButton(wxID_SAVEAS, "Save As...", RibbonIcon(wxART_FILE_SAVE_AS));
-    documents->AddDropdownButton(ID_RECENT_DOCUMENTS, "Recent Documents", RibbonIcon(wxART_FOLDER_OPEN));
+    // Labels, pictures and kinds of the buttons are the command table's (ui/CommandTable.h).
+    AddCommandButtons(documents, {wxID_NEW, wxID_OPEN, wxID_SAVE, wxID_SAVEAS, ID_RECENT_DOCUMENTS});
     auto* print = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Print"));
     AddPrintCommands(this, print, [this] { return view_; });
-    print->AddButton(wxID_PRINT_SETUP, "Print Setup", RibbonIcon(wxART_PRINT));
+    AddCommandButtons(print, {wxID_PRINT_SETUP});
     auto* help = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Help"));
-    help->AddButton(ID_USERSGUIDE, "Users Guide", RibbonIcon(wxART_HELP_BOOK));
-    help->AddButton(wxID_ABOUT, "About QUARB", RibbonIcon(wxART_INFORMATION));
-    help->AddButton(wxID_EXIT, "Exit", RibbonIcon(wxART_QUIT));
+    AddCommandButtons(help, {ID_USERSGUIDE, wxID_ABOUT, wxID_EXIT});
 
     auto* home = new wxRibbonPage(ribbon_, wxID_ANY, "Home");
     AddPlotOptionsPanel(home);
     viewButtons_ = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
-    for (const PaneSpec& pane : kPanes) viewButtons_->AddToggleButton(pane.toggle, pane.toggleLabel, RibbonIcon(wxART_LIST_VIEW));
-    viewButtons_->AddButton(ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", RibbonIcon(wxART_UNDO));
+    for (const PaneSpec& pane : kPanes) AddCommandButtons(viewButtons_, {pane.toggle});
+    AddCommandButtons(viewButtons_, {ID_BUTTON_RESTOREWINDOWPOSITIONS3});
 
     auto* tools = new wxRibbonPage(ribbon_, wxID_ANY, "Tools/Export");
     auto* analysis = new wxRibbonButtonBar(new wxRibbonPanel(tools, wxID_ANY, "Analysis Tools"));
-    analysis->AddButton(ID_RUN_ANALYSIS, "Run Analysis", RibbonIcon(wxART_GO_FORWARD));
-    analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", RibbonIcon(wxART_CROSS_MARK));
-    analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", RibbonIcon(wxART_TICK_MARK));
+    AddCommandButtons(analysis, {ID_RUN_ANALYSIS, ID_STOP_ANALYSIS, ID_RUN_MODEL_CHECKER});
     AddReportButtons(analysis);
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);

@@ -11,6 +11,7 @@
 #include "app/UsersGuide.h"
 #include "app/MessageLog.h"
 #include "app/ui/FrameHost.h"
+#include "ui/CommandTable.h"
 #include "ui/ToolWindows.h"
 
 #include <wx/aui/aui.h>
@@ -32,24 +33,6 @@ class CDetailsWnd;
 class CReportCommands;
 class wxRibbonBar;
 class wxRibbonButtonBar;
-
-// Command ids of the frame (the pane toggles keep their own ids).
-enum MainFrameCommand {
-    ID_VIEW_EDIT = 32777,
-    ID_VIEW_DEBUGMESSAGES = 32800,
-    ID_VIEW_DETAILS = 59411,
-    ID_VIEW_ANALYSIS = 32811,
-    ID_VIEW_DATAVIEWER = 32805,
-    ID_BUTTON_RESTOREWINDOWPOSITIONS3 = 32914,
-    ID_USERSGUIDE = 32784,
-    ID_RECENT_DOCUMENTS = 32950,
-    ID_RUN_ANALYSIS = 32951,
-    ID_STOP_ANALYSIS = 32952,
-    ID_RUN_MODEL_CHECKER = 32953,
-    ID_MESSAGE_OPTIONS = 40028,
-    ID_MESSAGE_ERASE = 40029,
-    ID_RECENT_FIRST = 33000, // 16 entries from here
-};
 
 class CMainFrame : public wxFrame, public IFrameHost {
 public:

@@ -5,6 +5,7 @@
 #include "app/ModelToolGuard.h"
 #include "app/Application.h"
 #include "app/ui/FrameHost.h"
+#include "ui/CommandTable.h"
 #include "ui/RibbonCommands.h"
 #include "ui/CoreText.h"
 
@@ -12,6 +13,7 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -32,8 +34,7 @@ void AddModelToolsPanel(wxRibbonPage* page, IFrameHost& frame)
 {
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
     bar->SetName(kModelToolsBarName);
-    bar->AddButton(ID_EDIT_EDITANDWAIT, "Edit and Wait", RibbonIcon(wxART_EDIT));
-    bar->AddButton(ID_REMAP_MEMBER_LABELS, "Remap Member Labels", RibbonIcon(wxART_FIND_AND_REPLACE));
+    AddCommandButtons(bar, {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS});
     BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_EDIT_EDITANDWAIT,
                         [&frame] { RunEditAndWait(&frame.Frame(), frame.Document()); });
     BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_REMAP_MEMBER_LABELS, [&frame] {

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/ui/FrameHost.h"
 #include "app/ui/ModelToolCommands.h"
+#include "ui/CommandTable.h"
 #include "ui/RibbonCommands.h"
 #include "ui/CoreText.h"
 #include "ui/controls/QuickList.h"
@@ -97,7 +98,7 @@ void AddReorderModelButton(wxRibbonPage* page, IFrameHost& frame)
 {
     auto* bar = dynamic_cast<wxRibbonButtonBar*>(wxWindow::FindWindowByName(kModelToolsBarName, page));
     if (!bar) bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
-    bar->AddButton(ID_REORDER_MODEL, "Reorder Model", RibbonIcon(wxART_REDO));
+    AddCommandButtons(bar, {ID_REORDER_MODEL});
     BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_REORDER_MODEL,
                         [&frame] { RunReorderModel(&frame.Frame(), frame.App()); });
 }

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/LimitReportOptions.h"
 #include "reports/ui/LimitReportDlg.h"
+#include "ui/CommandTable.h"
 #include "ui/RibbonCommands.h"
 #include "ui/ToolWindows.h"
 #include "model/ModelData.h"
@@ -19,8 +20,7 @@
 
 void AddReportButtons(wxRibbonButtonBar* bar)
 {
-    bar->AddButton(ID_REPORT, "Analysis Report", RibbonIcon(wxART_REPORT_VIEW));
-    bar->AddButton(ID_SELECT_OUTPUT, "Select Output", RibbonIcon(wxART_LIST_VIEW));
+    AddCommandButtons(bar, {ID_REPORT, ID_SELECT_OUTPUT});
 }
 
 CReportCommands::CReportCommands(wxFrame& frame, CApplication& app, CToolWindows& windows)

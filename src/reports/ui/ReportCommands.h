@@ -11,6 +11,7 @@
 #include "app/DocumentCommands.h"
 #include "app/LimitReportOptions.h"
 #include "reports/Report.h"
+#include "ui/CommandTable.h"
 
 #include <functional>
 #include <memory>
@@ -23,10 +24,8 @@ class wxFrame;
 class wxRibbonButtonBar;
 class wxUpdateUIEvent;
 
-// ID_REPORT and ID_LIMITREPORT are the document's commands (app/DocumentCommands.h).
-enum ReportCommandId {
-    ID_SELECT_OUTPUT = 40075,
-};
+// ID_REPORT and ID_LIMITREPORT are the document's commands (app/DocumentCommands.h),
+// ID_SELECT_OUTPUT the command table's (ui/CommandTable.h).
 
 // Adds "Analysis Report" and "Select Output" to a ribbon button bar.
 void AddReportButtons(wxRibbonButtonBar* bar);
