@@ -228,7 +228,7 @@ TEST(LegDesignCalc, EndsWithoutSineOrStiffnessTakeNothing)
     auto leg = MakeLeg(s.view, LegSpec{});
     CLegDesignCalc& c = leg->Calc;
     c.BuildMembers();
-    CLegPatternJointsAndMembers::MemberData along{"X9", "R", "L2", "L3", "", "", {1, 1, 4}, {0.5, 0.5, 2}};
+    CLegPatternJointsAndMembers::MemberData along{"X9", "R", "L2", "L3", "", "", {0, 0, 4}, {0, 0, 2}};
     auto record = CLegDesignCalc::NewRedundant(along, "T1");
     c.DesignRedundant(*record, "R3");
     EXPECT_EQ(record->RequiredStrength, 0.0) << "lies along the leg: zero sine";
@@ -355,9 +355,8 @@ TEST(LegDesignCalc, CopyAndSetText)
 
     leg->Calc.SetText(CLegDesignCalc::kName, "T9");
     EXPECT_EQ(leg->Data.Name, "T9");
-    const std::size_t before = leg->Calc.LegRedundants().size();
+    EXPECT_EQ(leg->Calc.GetLegRedundant(1)->Member->To, "D2R");
     leg->Calc.SetText(CLegDesignCalc::kLegPatternName, "Leg B");
     EXPECT_TRUE(leg->Calc.LegRedundants().empty()) << "reset";
-    leg->Calc.BuildMembers();
-    EXPECT_NE(leg->Calc.LegRedundants().size(), before) << "Leg B places other members";
+    EXPECT_EQ(leg->Calc.GetLegRedundant(1)->Member->To, "L2R") << "Leg B's L2 ends on the face";
 }

@@ -150,7 +150,13 @@ TEST(LegOptimization, CachedSearchEqualsThePlainWalk)
                 EXPECT_EQ(fastLeg->NoAdequateDesign, plainLeg->NoAdequateDesign);
                 EXPECT_EQ(fastLeg->Calc.LegSectionId, plainLeg->Calc.LegSectionId);
                 EXPECT_EQ(fastLeg->Calc.DiagonalRedundantLabels, plainLeg->Calc.DiagonalRedundantLabels);
-                EXPECT_LE(fast.Trials(), plain.Trials() + (threads - 1) * 2);
+                // One thread tries exactly the combinations the plain walk tries;
+                // more threads may try some ahead that the walk then skips.
+                if (threads == 1) {
+                    EXPECT_EQ(fast.Trials(), plain.Trials());
+                } else {
+                    EXPECT_GE(fast.Trials(), plain.Trials());
+                }
             }
             if (plain.Found()) {
                 const auto& c = plain.Choice();
@@ -222,10 +228,20 @@ TEST(LegOptimization, LimitsAcceptEquality)
 
     // An area exactly F / Fy keeps the section usable.
     auto exact = MakeLeg(s.view, spec);
-    exact->Calc.LegForce = candidates.legs.front()->Area * exact->Calc.LegMaterial()->Fy;
+    exact->Calc.BuildGeometry();
+    const double area = candidates.legs.front()->Area;
+    const double fy = exact->Calc.LegMaterial()->Fy;
+    // The largest force whose F / Fy is still at most the area.
+    double force = area * fy;
+    while (force / fy > area) force = std::nextafter(force, 0.0);
+    while (std::nextafter(force, 1e9) / fy <= area) force = std::nextafter(force, 1e9);
+    exact->Calc.LegForce = force;
     COptimizeLeg screen(candidates.legs, candidates.diagonals, limits, *exact);
     ASSERT_TRUE(screen.Screen());
     EXPECT_EQ(screen.UsableLegSections().front(), candidates.legs.front());
+    exact->Calc.LegForce = std::nextafter(force, 1e9);
+    ASSERT_TRUE(screen.Screen());
+    EXPECT_NE(screen.UsableLegSections().front(), candidates.legs.front());
 }
 
 TEST(LegOptimization, KeepSelected)

@@ -73,7 +73,7 @@ TEST(LegWarnings, WeakSlenderAndRedundantLines)
     spec.height = 60;
     spec.legSection = "L3x3x3/16";
     spec.diagonalSection = "L2x2x3/16";
-    spec.legForce = 500;
+    spec.legForce = 20000;
     spec.diagonalForce = 40;
     spec.legRedundants = {"Def", "Def"};
     spec.diagonalRedundants = {"Def", "Def", "Def"};
@@ -83,7 +83,7 @@ TEST(LegWarnings, WeakSlenderAndRedundantLines)
     const auto has = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
-    EXPECT_TRUE(has(Format("T1 - leg capacity (%g kips) is less than the leg force (%g kips)", c.LegCapacity(), 500.0)));
+    EXPECT_TRUE(has(Format("T1 - leg capacity (%g kips) is less than the leg force (%g kips)", c.LegCapacity(), 20000.0)));
     EXPECT_TRUE(has(Format("T1 - leg slenderness ratio (%g) is greater than %g", c.LegKlr(), 120.0)));
     EXPECT_TRUE(has(Format("T1 - diagonal slenderness ratio (%g) is greater than %g", c.DiagonalKlr(), 200.0)));
     bool slender = false, weak = false;
