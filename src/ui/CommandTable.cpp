@@ -3,7 +3,6 @@
 #include "app/Application.h"
 #include "app/ClearanceTool.h"
 #include "app/DocumentCommands.h"
-#include "ui/RibbonCommands.h"
 #include "view/MainViewState.h"
 #include "view/PlotOptionSheetModel.h"
 
@@ -80,6 +79,8 @@ const CommandSpec kCommands[] = {
 };
 
 } // namespace
+
+wxBitmap RibbonIcon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); }
 
 const CommandSpec* CommandsBegin() { return std::begin(kCommands); }
 const CommandSpec* CommandsEnd() { return std::end(kCommands); }

@@ -90,6 +90,9 @@ struct CommandSpec {
     int accelKey = 0; // 0: no accelerator
 };
 
+// The 32-pixel picture of a ribbon button.
+wxBitmap RibbonIcon(const wxArtID& id);
+
 // The row of a command; null for an id the table does not declare.
 const CommandSpec* FindCommand(int id);
 // Every row, in the ribbon's order.

@@ -5,8 +5,6 @@
 
 #include <wx/ribbon/buttonbar.h>
 
-wxBitmap RibbonIcon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); }
-
 void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action)
 {
     handler.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [action](wxRibbonButtonBarEvent&) { action(); }, id);

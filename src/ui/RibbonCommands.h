@@ -3,6 +3,8 @@
 // command whether it comes from a ribbon button (a button event) or from an
 // accelerator or menu (a menu event).
 
+#include "ui/CommandTable.h"
+
 #include <wx/artprov.h>
 
 #include <functional>
@@ -11,8 +13,6 @@ class CApplication;
 class wxEvtHandler;
 class wxRibbonButtonBar;
 
-// The 32-pixel picture of a ribbon button.
-wxBitmap RibbonIcon(const wxArtID& id);
 
 // Runs action on the ribbon button's click and on the menu event of id.
 void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action);
