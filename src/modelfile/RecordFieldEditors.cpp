@@ -119,6 +119,7 @@ bool SetRecordItemElement(std::string& line, const std::string& key, int n, cons
         }
         item = (spelling == ItemKeySpelling::Line ? itemKey : key) + " = " + JoinList(elements);
         found = true;
+        break;
     }
     if (!found) return false;
     std::string result;

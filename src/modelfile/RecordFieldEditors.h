@@ -24,9 +24,9 @@ std::string SetRecordListItem(const std::string& line, const std::string& key, i
 enum class ItemKeySpelling { Caller, Line };
 
 // The one way to set an element of a record item: element `n` (from 1; 0 or less
-// appends a new last element) of the comma-separated value of every item whose key
-// is `key` (any letter case) is set to `value`; missing elements before it are
-// empty. The line is rebuilt item by item ("item;", one blank between), the other
+// appends a new last element) of the comma-separated value of the first item whose
+// key is `key` (any letter case; the one the readers read) is set to `value`;
+// missing elements before it are empty. The line is rebuilt item by item ("item;", one blank between), the other
 // items as they stood, and its trailing comment (" /text") comes back after them.
 // False, and the line unchanged, when no item has the key.
 bool SetRecordItemElement(std::string& line, const std::string& key, int n, const std::string& value,
