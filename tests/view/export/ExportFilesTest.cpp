@@ -195,6 +195,8 @@ struct SampleView {
         state.SetModel(&tower.model);
         state.ResetAll();
         state.UpdatePlotData();
+        // Projected as the export commands project it before writing.
+        plot.Project();
     }
     SampleTower tower;
     C3DPlot plot;
