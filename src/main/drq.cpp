@@ -1,26 +1,45 @@
-// DRQ, the wire-load program. With --calculate (or --help) it runs on the
-// command line before any window toolkit starts, so it needs no display;
-// otherwise it opens its window, on a file named on the command line.
+// DRQ, the wire-load program. Options (--calculate, --help, ...) run on the
+// command line before any window toolkit starts, so they need no display;
+// otherwise DRQ opens its window, on a file named on the command line.
 #include "wireload/DrqCommandLine.h"
 
 #ifdef QUARB_DRQ_WINDOWS
 #include "wireload/ui/DrqApp.h"
 #endif
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+namespace {
+
+bool HasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    bool commandLine = false;
+    bool options = false;
     for (const std::string& a : args)
-        if (a == "--calculate" || a == "--help" || a == "-h") commandLine = true;
+        if (a.rfind("-", 0) == 0) options = true;
 #ifdef QUARB_DRQ_WINDOWS
-    if (!commandLine) return RunDrqWindows(argc, argv);
+    if (!options) {
+        // The toolkit aborts without a display: say so instead.
+        if (HasDisplay()) return RunDrqWindows(argc, argv);
+        std::cerr << "drq: no display to open the window on; the command line needs --calculate.\n";
+    }
 #else
-    (void)commandLine;
+    (void)options;
+    (void)HasDisplay;
 #endif
     return RunDrqCommandLine(args, std::cout, std::cerr);
 }

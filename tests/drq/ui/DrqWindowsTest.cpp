@@ -11,6 +11,8 @@
 #include "wireload/DrqTestSupport.h"
 #include "model/NumberText.h"
 #include "wireload/CellHelp.h"
+#include "wireload/DrqSettings.h"
+#include "model/Services.h"
 #include "wireload/ui/DrqCalculateDlgs.h"
 #include "wireload/ui/DrqCellHelpDlgs.h"
 #include "wireload/ui/DrqFrame.h"
@@ -20,6 +22,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcps.h>
+#include <wx/filehistory.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/modalhook.h>
@@ -454,6 +457,34 @@ TEST_F(DrqWindowTest, ALoadListingGoesWhereTheUserChose)
     EXPECT_NE(ReadBytes(listing).find("Load Case = S101_"), std::string::npos);
     EXPECT_EQ(shell_.opened, StringList{listing});
     frame_->Document().SetModifiedFlag(false);
+}
+
+TEST_F(DrqWindowTest, TheRecentFileListKeepsNineFilesAcrossARestart)
+{
+    const std::string bytes = ReadBytes(Example("sample.drq"));
+    for (int k = 1; k <= 10; ++k) {
+        const std::string path = folder_.File("f" + std::to_string(k) + ".drq");
+        WriteBytes(path, bytes);
+        ASSERT_TRUE(frame_->OpenDocument(path));
+    }
+    EXPECT_EQ(frame_->History().GetCount(), 9u);
+    EXPECT_EQ(ToCoreText(frame_->History().GetHistoryFile(0)), folder_.File("f10.drq"));
+    CloseFrame();
+    OpenFrame();
+    ASSERT_EQ(frame_->History().GetCount(), 9u);
+    EXPECT_EQ(ToCoreText(frame_->History().GetHistoryFile(0)), folder_.File("f10.drq"));
+    EXPECT_EQ(ToCoreText(frame_->History().GetHistoryFile(8)), folder_.File("f2.drq"));
+}
+
+TEST_F(DrqWindowTest, TheNetworkNoticeNamesAnUnreachableFolderOnly)
+{
+    Profile().WriteString(kDrqSettingsSection, kNetworkFolderEntry, folder_.Path);
+    EXPECT_EQ(NetworkFolderNotice(), "");
+    const std::string gone = folder_.File("gone");
+    Profile().WriteString(kDrqSettingsSection, kNetworkFolderEntry, gone);
+    EXPECT_NE(NetworkFolderNotice().find("The network folder " + gone + " cannot be reached."), std::string::npos);
+    Profile().WriteString(kDrqSettingsSection, kNetworkFolderEntry, "");
+    EXPECT_EQ(NetworkFolderNotice(), "");
 }
 
 namespace {
