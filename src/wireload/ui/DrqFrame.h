@@ -12,6 +12,7 @@
 #include "wireload/DrqStates.h"
 
 #include <wx/dialog.h>
+#include <wx/defs.h>
 #include <wx/frame.h>
 
 #include <memory>
@@ -44,15 +45,15 @@ public:
     std::string ChooseModelFile(wxWindow* parent) override;
 };
 
-// Command ids of DRQ's own commands.
+// Command ids of DRQ's own commands (wxWidgets keeps ids below 32767).
 enum DrqCommand {
-    kIdCalculateLoads = 32772,
-    kIdCellHelp = 32773,
-    kIdDeleteRow = 32774,
-    kIdInsertRow = 32775,
-    kIdPrintReport = 32776,
-    kIdViewToolbar = 59392,
-    kIdViewStatusBar = 59393,
+    kIdCalculateLoads = wxID_HIGHEST + 72,
+    kIdCellHelp,
+    kIdDeleteRow,
+    kIdInsertRow,
+    kIdPrintReport,
+    kIdViewToolbar,
+    kIdViewStatusBar,
 };
 
 // Profile sections of the grids' column widths, in DrqGrid order.
