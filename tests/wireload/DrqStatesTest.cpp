@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -394,4 +395,50 @@ TEST(DrqClipboardCells, CopyCutAndPasteAsTabSeparatedLines)
     EXPECT_EQ(view.ClearCells(DrqGrid::StructureList, block), 4);
     EXPECT_EQ(view.CopyCells(DrqGrid::StructureList, block), "\t\n\t\n");
     EXPECT_EQ(doc.StructureListGrid.GetCellText(2, 0), "1/1");
+}
+
+namespace {
+
+// A user-interface thread that never answers: the question waits the way the
+// window layer makes a worker wait.
+class UnansweredQuestions : public IMessageService {
+public:
+    MessageResult Show(const std::string& text, MessageButtons buttons, MessageIcon) override
+    {
+        if (buttons == MessageButtons::Ok) return MessageResult::Ok;
+        std::promise<MessageResult> never;
+        std::future<MessageResult> answer = never.get_future();
+        asked = true;
+        const MessageResult result = AwaitAnswer(answer, buttons);
+        given = static_cast<int>(result);
+        return result;
+    }
+    std::atomic<bool> asked{false};
+    std::atomic<int> given{-1};
+};
+
+} // namespace
+
+TEST(DrqWorkerRun, AQuestionPendingWhenTheStopIsRequestedIsAnsweredNo)
+{
+    ScopedFakeServices services;
+    UnansweredQuestions ui;
+    ServiceSet set = CurrentServices();
+    set.messages = &ui;
+    const ServiceSet previous = InstallServices(set);
+    {
+        ThreeOfT s;
+        ASSERT_EQ(::chmod(s.model.c_str(), 0444), 0); // the write-permission question
+        GateSink sink;
+        sink.Released = true;
+        CCalculationRun run(s.view, GetDRQConfiguration(), sink);
+        run.Start(s.request);
+        while (!ui.asked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        run.RequestStop();
+        sink.WaitEnded();
+        EXPECT_EQ(ui.given.load(), static_cast<int>(MessageResult::No));
+        EXPECT_FALSE(sink.Wrote);
+        EXPECT_EQ(ReadBytes(s.model), kModel);
+    }
+    InstallServices(previous);
 }

@@ -30,6 +30,7 @@
 #include <wx/stdpaths.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -249,7 +250,13 @@ void CDrqFrame::BuildNotebook()
         grid->SetRowLabelSize(50);
         for (int c = 0; c < tables[g]->GetColumnCount(); ++c) {
             const int width = Profile().GetInt(kGridWidthSections[g], std::to_string(c), 0);
-            if (width > 0) grid->SetColSize(c, width);
+            if (width > 0) {
+                grid->SetColSize(c, width);
+            } else {
+                // Without a saved width: wide enough for the heading.
+                grid->AutoSizeColLabelSize(c);
+                grid->SetColSize(c, std::max(grid->GetColSize(c), grid->GetDefaultColSize()));
+            }
         }
         Grids[g] = grid;
         Tabs->AddPage(grid, kDrqTabNames[g]);
