@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -30,7 +32,7 @@ public:
         region.fillColour = fill;
         region.frameColour = kDeviceBlack;
         region.frameWidth = 1;
-        picture_.drawing.items.push_back(region);
+        picture_.drawing.items.emplace_back(std::in_place_type<DeviceRegion>, std::move(region));
     }
     void SteelRect(int l, int t, int r, int b, std::uint32_t fill = kSteel)
     {
@@ -50,7 +52,7 @@ public:
         line.to = {x2, y2};
         line.colour = colour;
         line.style = style;
-        picture_.drawing.items.push_back(line);
+        picture_.drawing.items.emplace_back(std::in_place_type<DeviceLine>, line);
     }
     // A line with an arrow head at its end.
     void Arrow(int x1, int y1, int x2, int y2, std::uint32_t colour = kDeviceBlack)
@@ -87,7 +89,7 @@ public:
         t.centreY = true;
         t.transparent = true;
         t.colour = colour;
-        picture_.drawing.items.push_back(t);
+        picture_.drawing.items.emplace_back(std::in_place_type<DeviceText>, std::move(t));
     }
 
     static DevicePoint Polar(double cx, double cy, double r, double degrees)
@@ -267,16 +269,21 @@ ProgramPicture Cruciform(bool four)
     s.Dimension(xL, 194, xR, 194, "Spacing", 38, 0);
     s.Line(xL, yB, xL, 196, kDimension, kPenDot);
     s.Line(xR, yT, xR, 196, kDimension, kPenDot);
-    s.Leader(four ? 150 : 60, four ? 150 : 60, xR + leg - 10, yT - t / 2, "Th");
-    s.Leader(four ? 60 : 150, four ? 150 : 150, xR + t + 3, yT - t - 3, "Fillet");
+    if (four) {
+        s.Leader(40, 40, xL - t / 2, 40, "Th");
+        s.Leader(45, 68, xL - t - 3, yT - t - 3, "Fillet");
+    } else {
+        s.Leader(50, 40, xR + t / 2, 40, "Th");
+        s.Leader(55, 68, xR + t + 3, yT - t - 3, "Fillet");
+    }
     return s.Done();
 }
 
 ProgramPicture VString()
 {
     Sketch s;
-    const DevicePoint j1{30, 45}, j2{160, 45}, apex{115, 130};
-    s.Line(20, 45, 180, 45, kDeviceBlack, kPenDot);
+    const DevicePoint j1{25, 45}, j2{150, 45}, apex{105, 130};
+    s.Line(15, 45, 175, 45, kDeviceBlack, kPenDot);
     s.Line(j1.x, j1.y, apex.x, apex.y);
     s.Line(j2.x, j2.y, apex.x, apex.y);
     // The angle between the vertical below joint 2 and its leg.
@@ -285,9 +292,10 @@ ProgramPicture VString()
     const double legAngle = std::atan2(apex.y - j2.y, apex.x - j2.x) * 180.0 / kPi;
     Sketch::Arc(arc, j2.x, j2.y, 30, 90, legAngle);
     for (std::size_t i = 1; i < arc.size(); ++i) s.Line(arc[i - 1].x, arc[i - 1].y, arc[i].x, arc[i].y, kDimension);
-    s.Text(j2.x + 6, j2.y + 48, "Angle");
-    s.Dimension(186, 45, 186, 130, "h", 8, 0);
-    s.Line(apex.x, apex.y, 192, apex.y, kDimension, kPenDot);
+    const DevicePoint mid = arc[arc.size() / 2];
+    s.Leader(160, 160, mid.x, mid.y, "Angle");
+    s.Dimension(182, 45, 182, 130, "h", 10, 0);
+    s.Line(apex.x, apex.y, 188, apex.y, kDimension, kPenDot);
     // The loads at the apex.
     s.Arrow(apex.x, apex.y, apex.x, 186, Rgb(0, 120, 0));
     s.Text(apex.x + 18, 180, "-Pz");

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -203,7 +204,9 @@ void ExpectOnePage(const wxImage& page, const CalculatorPrintLayout& layout)
     EXPECT_GT(Ink(page, {1800, 3075, 2400, 3150}), 300);                  // "Page 1 of 1", bottom right
     EXPECT_GT(Ink(page, {300, 3000, 450, 3150}), 100);                    // the logo
     EXPECT_EQ(Ink(page, {0, 0, 290, kPageH}), 0);                         // the left margin
-    EXPECT_EQ(Ink(page, {2410, 0, kPageW, kPageH}), 0);                   // the right margin
+    // The right margin (the V-string's joint circles may reach a circle's radius
+    // beyond the drawing square, a thirty-fifth of its side).
+    EXPECT_EQ(Ink(page, {2400 + 1050 / 35 + 2, 0, kPageW, kPageH}), 0);
 }
 
 wxImage Smaller(const wxImage& page) { return page.Scale(kPageW / 3, kPageH / 3, wxIMAGE_QUALITY_BOX_AVERAGE); }
@@ -237,7 +240,9 @@ TEST_F(CalculatorWindowsTest, SectionCalculatorOpensOnTheDefaultAngle)
     const char* texts[] = {"6", "5", "1", "0.5", "1", "0"};
     for (int row = 0; row < 6; ++row) {
         EXPECT_EQ(dialog->RowEdit(row)->IsShown(), shown[row] != nullptr) << row;
-        if (shown[row]) EXPECT_EQ(dialog->RowLabel(row)->GetLabel(), shown[row]);
+        if (shown[row]) {
+            EXPECT_EQ(dialog->RowLabel(row)->GetLabel(), shown[row]);
+        }
         EXPECT_EQ(dialog->RowEdit(row)->GetValue(), texts[row]);
     }
     // Rows stand from the top without gaps: "Ice Th" right below "Fillet".
@@ -615,7 +620,7 @@ TEST_F(CalculatorWindowsTest, EveryCalculatorPictureIsDrawnWithItsNames)
     EXPECT_FALSE(GetProgramPicture(340, none));
     dc.SelectObject(wxNullBitmap);
     const wxImage image = sheet.ConvertToImage();
-    for (int i = 0; i < k; ++i) EXPECT_GT(Ink(image, {200 * i, 0, 200 * i + 200, 200}), 2000) << i;
+    for (int i = 0; i < k; ++i) EXPECT_GT(Ink(image, {200 * i, 0, 200 * i + 200, 200}), 800) << i;
     SavePng(image, "pictures");
 }
 

@@ -38,12 +38,18 @@ CDrawStatic2::CDrawStatic2(wxWindow* parent, wxWindowID id, const wxSize& size)
 
 DeviceDrawing CDrawStatic2::BuildDrawing()
 {
+    wxBitmap scratch(1, 1, 24);
+    wxMemoryDC dc(scratch);
+    dc.SetFont(GetFont());
+    return BuildDrawing(dc);
+}
+
+DeviceDrawing CDrawStatic2::BuildDrawing(wxDC& dc)
+{
     const wxSize client = GetClientSize();
     DeviceDrawing drawing;
     drawing.items.push_back(DeviceFill{{0, 0, client.x, client.y}, kDeviceWhite});
     if (!Section) return drawing;
-    wxClientDC dc(this);
-    dc.SetFont(GetFont());
     const wxSize z = dc.GetTextExtent("Z");
     SectionTextMetrics metrics;
     metrics.zWidth = z.x;
@@ -65,7 +71,7 @@ wxBitmap CDrawStatic2::Compose()
     dc.SetFont(GetFont());
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    PaintDrawing(dc, BuildDrawing());
+    PaintDrawing(dc, BuildDrawing(dc));
     dc.SelectObject(wxNullBitmap);
     return buffer;
 }
@@ -114,7 +120,7 @@ CCalcSectionPropertyDlg::CCalcSectionPropertyDlg(wxWindow* parent)
     upper->Add(inputs, 0, wxRIGHT, FromDIP(12));
     upper->Add(sketch_, 0);
 
-    results_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(380, 300)), 0, nullptr,
+    results_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(380, 380)), 0, nullptr,
                              wxLB_SINGLE | wxLB_HSCROLL);
     results_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
     auto* left = new wxBoxSizer(wxVERTICAL);
@@ -146,9 +152,10 @@ CCalcSectionPropertyDlg::CCalcSectionPropertyDlg(wxWindow* parent)
     Bind(wxEVT_CLOSE_WINDOW, &CCalcSectionPropertyDlg::OnClose, this);
 
     // As it opens: "Single Angle", its rows, sketch 329 and the default angle's lines.
+    // Sized with all six rows shown, so that every shape's rows fit.
+    Fit();
     shapes_->SetSelection(form_.ShapeType());
     Mirror();
-    Fit();
     Centre();
 }
 

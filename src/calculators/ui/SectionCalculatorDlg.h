@@ -23,6 +23,7 @@
 #include <optional>
 
 class CDrawEmf;
+class wxDC;
 class wxButton;
 class wxChoice;
 class wxListBox;
@@ -39,9 +40,10 @@ public:
 
     CCalcSectionProperties* Section = nullptr;
 
-    // The display list for the current client size, and the picture that a
-    // paint copies to the screen.
+    // The display list for the current client size (texts measured on dc),
+    // and the picture that a paint copies to the screen.
     DeviceDrawing BuildDrawing();
+    DeviceDrawing BuildDrawing(wxDC& dc);
     wxImage Render();
     bool AcceptsFocus() const override { return false; }
 

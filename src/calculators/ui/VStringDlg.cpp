@@ -107,7 +107,7 @@ CVStringDlg::CVStringDlg(wxWindow* parent)
     upper->Add(inputs, 0, wxRIGHT, FromDIP(10));
     upper->Add(pictures, 1, wxEXPAND);
 
-    results_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(520, 190)), 0, nullptr,
+    results_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(520, 240)), 0, nullptr,
                              wxLB_SINGLE | wxLB_HSCROLL);
     results_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
