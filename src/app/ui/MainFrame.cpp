@@ -3,6 +3,7 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/AnalysisRibbon.h"
+#include "app/ui/CalculatorCommands.h"
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/LimitToolWindows.h"
 #include "ui/RibbonCommands.h"
@@ -169,6 +170,7 @@ void CMainFrame::BuildRibbon()
     auto* analysis = new wxRibbonButtonBar(new wxRibbonPanel(tools, wxID_ANY, "Analysis Tools"));
     AddCommandButtons(analysis, {ID_RUN_ANALYSIS, ID_STOP_ANALYSIS, ID_RUN_MODEL_CHECKER});
     AddReportButtons(analysis);
+    AddCalculatorCommands(*this, analysis);
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
     AddConductorClearanceCommand(*this, tools);
