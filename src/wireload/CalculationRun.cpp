@@ -6,6 +6,8 @@
 #include "wireload/ModelFileUpdate.h"
 #include "wireload/WireCalculations.h"
 
+#include <map>
+
 namespace {
 const char* const kUnexpectedError =
     "An unexpected error occured while running the load calculator. No specific information is available.";
@@ -19,11 +21,19 @@ CCalculationRun::CCalculationRun(const CDRQView& view, const CDRQConfiguration& 
 
 CCalculationRun::~CCalculationRun() { StopAndWait(); }
 
-void CCalculationRun::Start(const CalculationRunRequest& request)
+bool CCalculationRun::Start(const CalculationRunRequest& request)
 {
     StopAndWait();
     Success = false;
-    Worker.Start([this, request](std::stop_token stop) { Success = Run(request, stop); });
+    std::string why = "a stop is still in progress";
+    try {
+        if (Worker.Start([this, request](std::stop_token stop) { Success = Run(request, stop); })) return true;
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    // No run: the user must not wait for one that never comes.
+    ShowMessage("Error - the calculation could not be started (%.200s). Nothing was written.", why.c_str());
+    return false;
 }
 
 void CCalculationRun::StopAndWait(const std::function<void()>& whileWaiting) { Worker.Stop(whileWaiting); }
@@ -55,6 +65,9 @@ bool CCalculationRun::RunStructures(const CalculationRunRequest& request, std::s
     const int count = static_cast<int>(request.SelectedRows.size());
     int k = 0;
     StructureDefinitionStruct definition;
+    // Load-case names of the structures calculated so far, with the Structure
+    // List row of each: the model refuses to analyse a load case it holds twice.
+    std::map<std::string, int> loadCaseRows;
     for (const int row : request.SelectedRows) {
         if (stop.stop_requested()) break;
         ++k;
@@ -70,6 +83,16 @@ bool CCalculationRun::RunStructures(const CalculationRunRequest& request, std::s
             calculations.TypeSuffix = 1;
         calculations.Calculate(row);
         if (calculations.ErrorFlag) {
+            Sink.AddProgressLine("Calculations failed - error detected.");
+            return false;
+        }
+        for (const std::string& line : calculations.LoadCaseLines) {
+            const std::string name = GetRecordValue("Load Case", line);
+            const auto [first, added] = loadCaseRows.emplace(name, row);
+            if (added) continue;
+            ShowMessage("Error - the load case %s would be written twice: the structures in Structure List rows %d "
+                        "and %d have one serial number. Nothing was written.",
+                        name.c_str(), first->second, row);
             Sink.AddProgressLine("Calculations failed - error detected.");
             return false;
         }
@@ -98,6 +121,7 @@ bool CCalculationRun::RunStructures(const CalculationRunRequest& request, std::s
         Sink.AddProgressLine("Condensing loads and creating model");
         const std::string path = View.ResolveModelPath(definition.ModelPath);
         if (!UpdateModelFile(path, loadCaseLines, wireLoadLines, definition)) return false;
+        Sink.AddProgressLine(Format("Model file updated: %s", path.c_str()));
         if (request.OpenResult) {
             Sink.AddProgressLine("Running model");
             if (!Shell().OpenWithDefaultProgram(path))

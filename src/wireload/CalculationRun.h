@@ -59,7 +59,9 @@ public:
     bool Run(const CalculationRunRequest& request, std::stop_token stop = {});
 
     // The run on a worker thread. Not re-entrant: a running worker is stopped first.
-    void Start(const CalculationRunRequest& request);
+    // False, after a message, when no worker could be started (the system made
+    // no thread, or a stop is still waiting): then no run will end.
+    bool Start(const CalculationRunRequest& request);
     // Asks the worker to stop after the structure in progress and waits for it
     // in slices, calling whileWaiting after each.
     void StopAndWait(const std::function<void()>& whileWaiting = {});
