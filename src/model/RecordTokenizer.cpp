@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/NumberText.h"
+#include "model/WrittenValues.h"
 
 namespace {
 

@@ -35,20 +35,6 @@ bool IsInteger(const std::string& text);
 // around it allowed. Zero counts only when written with a leading "0" or ".", so "-0"
 // is refused; so are "nan", "inf", hexadecimal floats and values beyond a double.
 bool IsNumber(const std::string& text);
-// The model file's rule for a written number: what IsNumber takes, in at most
-// this many characters (blanks around it not counted). A value that passes it is
-// read back by the model's input check; any other is refused there.
-inline constexpr std::size_t kMaxWrittenNumberLength = 15;
-bool IsWrittenNumber(const std::string& text);
-// A label that a record line can carry: not empty once trimmed, at most
-// maxLength characters, and none of the characters that the record syntax
-// reserves (";" ends an item, "/" opens a comment) nor a control character.
-bool IsRecordLabel(const std::string& text, std::size_t maxLength);
-// Leading white space, then the longest decimal number at the start of the text
-// (as IsNumber writes them; "nan", "inf" and hexadecimal floats are no numbers
-// here), 0 when the text does not start with one. A value beyond a double is
-// infinite, for the caller to refuse.
-double ParseLeadingDecimal(std::string_view text);
 std::uint16_t StringToUShort(const std::string& text);
 bool StartsWithNoCase(const std::string& text, const std::string& prefix);
 std::string GetValueAfterEquals(const std::string& text);

@@ -24,6 +24,10 @@ const char* const kUnknownLineType = "Unknown line type detected";
 const char* const kInvalidDescriptor = "Invalid field descriptor - ";
 const char* const kNulCharacter = "Invalid character (NUL) - the rest of the file is not read";
 
+// A joint's X, Y, Z and D (feet) and R (a ratio) beyond this magnitude are
+// refused: no tower reaches a million feet.
+constexpr double kMaxCoordinate = 1.0e6;
+
 // Messages of failures that are not ours (the system's wording) are cut like this.
 constexpr std::size_t kMaxFailureText = 255;
 
@@ -91,8 +95,8 @@ public:
     bool Coordinate(const std::string& value, const char* field, const char* message)
     {
         if (!Number(value, message)) return false;
-        if (std::fabs(ParseLeadingDouble(Trim(value))) <= CFileCheck::kMaxCoordinate) return true;
-        Error(Format("Invalid %s data - beyond %.0f, which no tower reaches", field, CFileCheck::kMaxCoordinate));
+        if (std::fabs(ParseLeadingDouble(Trim(value))) <= kMaxCoordinate) return true;
+        Error(Format("Invalid %s data - beyond %.0f, which no tower reaches", field, kMaxCoordinate));
         return false;
     }
     bool NumberNotNegative(const std::string& value, const char* message)
@@ -396,7 +400,7 @@ bool CFileCheck::IsValidField(const std::string& value, int fieldType)
     const std::string text = Trim(value);
     switch (fieldType) {
     case 0: return IsInteger(text);
-    case 1: return IsWrittenNumber(text);
+    case 1: return text.size() <= kMaxNumberLength && IsNumber(text);
     case 2: return !text.empty() && text.size() <= 12;
     case 4: return !text.empty() && text.size() <= 15;
     default: return true;

@@ -14,7 +14,6 @@
 // for callers that produce lines themselves (record writers, sample towers).
 
 #include "model/Common.h"
-#include "model/RecordTokenizer.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -52,10 +51,7 @@ public:
     // More entries than this end the check (the 101st error).
     static constexpr std::size_t kMaxErrorEntries = 200;
     // Values of the number test may not be longer than this.
-    static constexpr std::size_t kMaxNumberLength = kMaxWrittenNumberLength;
-    // A joint's X, Y, Z and D (feet) and R (a ratio) beyond this magnitude are
-    // refused: no tower reaches a million feet.
-    static constexpr double kMaxCoordinate = 1.0e6;
+    static constexpr std::size_t kMaxNumberLength = 15;
 
     int ReadFile();
     void CheckLines();

@@ -3,6 +3,7 @@
 #include "model/Common.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "model/WrittenValues.h"
 
 #include <cmath>
 

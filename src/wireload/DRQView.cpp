@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "model/WrittenValues.h"
 #include "model/Services.h"
 #include "wireload/CellRules.h"
 

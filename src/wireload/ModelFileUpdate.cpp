@@ -3,6 +3,7 @@
 #include "model/ModelHeader.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "model/WrittenValues.h"
 #include "model/Services.h"
 #include "model/TextFiles.h"
 #include "wireload/WireCalculations.h"

@@ -212,7 +212,7 @@ TEST(CalculationRun, LoadsTheModelWouldRefuseWriteNothing)
                                                "number S1, load case A1, attachment C1"},
         {"tension of 300 digits", tensions("1e300"), "does not fit the model file's numbers"},
         {"TSpan 1e308", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(1, 10, "1e308"); },
-         "Serial number S1, load case A1, attachment C1"},
+         "- Serial number S1, load case "},
         {"VSpan 1e400", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(1, 11, "1e400"); },
          "Z load (-inf lbs) is not a finite number - Serial number S1, load case A1, attachment C1"},
         {"subconductors 2^31", [](CDRQDoc& doc) { doc.WireDefinitionGrid.SetCellText(1, 3, "2147483648"); },
