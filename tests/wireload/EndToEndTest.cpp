@@ -4,6 +4,7 @@
 #include "DrqTestSupport.h"
 #include "analysis/Analysis.h"
 #include "model/ModelData.h"
+#include "model/NumberText.h"
 #include "model/ReferenceData.h"
 #include "modelfile/CheckModelFile.h"
 #include "modelfile/ModelFile.h"
