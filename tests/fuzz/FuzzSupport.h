@@ -5,6 +5,7 @@
 
 #include "model/Common.h"
 #include "model/ModelData.h"
+#include "model/NumberText.h"
 #include "model/ReferenceData.h"
 #include "modelfile/FileCheck.h"
 #include "modelfile/ModelFile.h"
