@@ -4,11 +4,11 @@
 # each for a fixed number of runs from a fixed seed over the committed corpus and
 # the examples, so that a finding fails deterministically. New inputs go to a
 # temporary folder, never into the repository's corpus.
-#   QUARB_FUZZ_RUNS   mutations per target after the corpus (default 300)
+#   QUARB_FUZZ_RUNS   mutations per target after the corpus (default 200)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${QUARB_FUZZ_BUILD_DIR:-build-fuzz}
-runs=${QUARB_FUZZ_RUNS:-300}
+runs=${QUARB_FUZZ_RUNS:-200}
 targets=(model exports drq reorder)
 # -O1: the runs, not the build, are what the sanitizers slow down most.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \

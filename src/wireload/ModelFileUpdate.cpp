@@ -110,7 +110,8 @@ std::string FindRefusedItem(const std::string& line, std::initializer_list<ItemR
         if (!reason.empty()) return;
         const auto rule = std::find_if(rules.begin(), rules.end(), [&](const ItemRule& r) { return key == r.Key; });
         if (rule == rules.end()) {
-            reason = Format("'%s' is no field of the record", key.c_str());
+            // An item without "=" reads as a value without keyword.
+            reason = Format("'%s' is no field of the record", (key.empty() ? value : key).c_str());
         } else if (rule->Kind == ItemKind::Label && !IsRecordLabel(value, rule->MaxLength)) {
             reason = Format("the %s label '%s' is empty, longer than %zu characters or holds ';', '/' or a control "
                             "character",
