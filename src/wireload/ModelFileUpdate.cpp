@@ -105,23 +105,24 @@ struct ItemRule {
 // The first item of the line that the model's reader would refuse, as a reason.
 std::string FindRefusedItem(const std::string& line, std::initializer_list<ItemRule> rules)
 {
-    std::string reason;
-    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
-        if (!reason.empty()) return;
+    StringList items;
+    SplitRecord(line, items);
+    for (const std::string& item : items) {
+        std::string key;
+        std::string value;
+        SplitKeyValue(item, key, value);
+        key = ToUpper(key);
         const auto rule = std::find_if(rules.begin(), rules.end(), [&](const ItemRule& r) { return key == r.Key; });
-        if (rule == rules.end()) {
-            // An item without "=" reads as a value without keyword.
-            reason = Format("'%s' is no field of the record", (key.empty() ? value : key).c_str());
-        } else if (rule->Kind == ItemKind::Label && !IsRecordLabel(value, rule->MaxLength)) {
-            reason = Format("the %s label '%s' is empty, longer than %zu characters or holds ';', '/' or a control "
-                            "character",
-                            key.c_str(), value.c_str(), rule->MaxLength);
-        } else if (rule->Kind == ItemKind::Number && !IsWrittenNumber(value)) {
-            reason = Format("the %s value is no finite number of at most %zu characters", key.c_str(),
-                            kMaxWrittenNumberLength);
-        }
-    });
-    return reason;
+        if (rule == rules.end()) return Format("'%s' is no field of the record", item.c_str());
+        if (rule->Kind == ItemKind::Label && !IsRecordLabel(value, rule->MaxLength))
+            return Format("the %s label '%s' is empty, longer than %zu characters or holds ';', '/' or a control "
+                          "character",
+                          key.c_str(), value.c_str(), rule->MaxLength);
+        if (rule->Kind == ItemKind::Number && !IsWrittenNumber(value))
+            return Format("the %s value is no finite number of at most %zu characters", key.c_str(),
+                          kMaxWrittenNumberLength);
+    }
+    return std::string();
 }
 
 } // namespace
