@@ -36,6 +36,13 @@ std::string NewCalculationListingPath()
 bool CCalculationRun::Start(const CalculationRunRequest& request)
 {
     StopAndWait();
+    // A stop that another caller still waits for leaves the earlier run going:
+    // its copy of the tables must stay, and no second run may start.
+    if (Worker.IsStopping() || Worker.IsRunning()) {
+        ShowMessage("Error - the calculation could not be started (a stop is still in progress). Nothing was "
+                    "written.");
+        return false;
+    }
     Success = false;
     // The worker never reads the live tables: the windows may change them
     // (or load another file) while it runs.
@@ -56,7 +63,6 @@ bool CCalculationRun::Start(const CalculationRunRequest& request)
     ShowMessage("Error - the calculation could not be started (%.200s). Nothing was written.", why.c_str());
     Sink.RunEnded(false);
     return false;
-}
 }
 
 void CCalculationRun::StopAndWait(const std::function<void()>& whileWaiting) { Worker.Stop(whileWaiting); }
