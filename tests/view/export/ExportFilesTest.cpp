@@ -728,15 +728,17 @@ TEST(ExportFailures, NoFormatWritesACoordinateThatIsNoNumber)
     for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
         ScopedFakeServices services;
         FixedClock clock({2026, 3, 7});
-        SampleTower tower;
+        SampleView sample;
+        SampleTower& tower = sample.tower;
         ASSERT_NE(tower.config, nullptr);
         CJoint* joint = tower.config->GetJoint(tower.config->Members.Get(1)->JtA);
         ASSERT_NE(joint, nullptr);
         joint->Y = bad;
-        C3DPlot plot;
-        BuildMemberPlot(plot, *tower.config, kViewDefault);
-        ExportView view;
-        view.plot = &plot;
+        // The view's own plot drawn again with the joint's new place.
+        sample.state.UpdatePlotData();
+        C3DPlot& plot = sample.plot;
+        plot.Project();
+        const ExportView view = MakeExportView(sample.state, plot);
         Scratch scratch;
         struct Format {
             const char* name;
