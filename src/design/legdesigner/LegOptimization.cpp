@@ -349,7 +349,10 @@ bool COptimizeLeg::Prepare(Inputs& in)
             w.LegBracePoints = static_cast<std::uint16_t>(i);
             w.DiagonalBracePoints = static_cast<std::uint16_t>(i);
             w.Reset();
-            w.BuildMembers();
+            // The table reads only the placed patterns: generating W's redundant
+            // records here would change nothing that is read later (every trial
+            // resets W), so only the geometry is built.
+            w.BuildGeometry();
             in.RL[i] = table(w.LegPatternInstance());
             in.RD[i] = table(w.DiagonalPatternInstance());
         }
