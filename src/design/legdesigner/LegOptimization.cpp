@@ -665,8 +665,14 @@ CLegOptimizationRun::Outcome CLegOptimizationRun::Run(std::stop_token stop, cons
             });
         // The bar steps once per leg searched; the status names the first leg
         // still under way.
-        std::unique_lock lock(mutex);
+        // The first leg is named at once, however soon it ends.
         int shown = -1;
+        if (searchable > 0) {
+            shown = 0;
+            progress.Position = 3;
+            report("Optimizing leg " + copies_.front()->Name());
+        }
+        std::unique_lock lock(mutex);
         while (done < searchable && !stop.stop_requested()) {
             int first = 0;
             while (first < searchable && finished[static_cast<std::size_t>(first)]) ++first;
