@@ -28,6 +28,8 @@ protected:
 
 private:
     std::string section_;
+    // The last rectangle the dialog had while neither maximised nor iconised.
+    wxRect normalRect_;
 };
 
 class CAboutDlg : public CResizableDialog {

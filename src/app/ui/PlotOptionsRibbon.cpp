@@ -36,7 +36,16 @@ void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view)
     for (const Button& button : kButtons) {
         const int id = button.id;
         BindCommand(*frame, id, [view, id] {
-            if (CMainView* v = view()) v->RunCommand(id);
+            CMainView* v = view();
+            if (v && v->State().IsCommandEnabled(id)) v->RunCommand(id);
         });
+        // Greyed while the view shows no model, as its own plot option commands.
+        frame->Bind(
+            wxEVT_UPDATE_UI,
+            [view, id](wxUpdateUIEvent& e) {
+                CMainView* v = view();
+                e.Enable(v && v->State().IsCommandEnabled(id));
+            },
+            id);
     }
 }

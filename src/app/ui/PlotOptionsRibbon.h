@@ -10,5 +10,6 @@ class wxWindow;
 
 void AddPlotOptionsPanel(wxRibbonPage* page);
 // Binds the panel's buttons (and menu events of the same ids) on the frame to
-// the view that view() returns at the time of the click (none: nothing).
+// the view that view() returns at the time of the click (none: nothing); they
+// are enabled while that view shows a model.
 void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view);

@@ -245,10 +245,22 @@ void AddPrintCommands(wxWindow* frame, wxRibbonButtonBar* bar, std::function<CMa
     };
     for (const Command& command : kCommands) {
         const bool preview = command.id == kCmdPrintPreview || command.id == kCmdPrintPreviewCycle;
-        bar->AddButton(command.id, command.label, RibbonIcon(preview ? wxART_FIND : wxART_PRINT));
+        const wxBitmap icon = RibbonIcon(preview ? wxART_FIND : wxART_PRINT);
+        // "Print Preview" carries a check mark while the preview is shown.
+        if (command.id == kCmdPrintPreview)
+            bar->AddToggleButton(command.id, command.label, icon);
+        else
+            bar->AddButton(command.id, command.label, icon);
         const int id = command.id;
         BindCommand(*frame, id, [view, id] {
             if (CMainView* target = view ? view() : nullptr) target->RunCommand(id);
         });
     }
+    bar->Bind(
+        wxEVT_UPDATE_UI,
+        [view](wxUpdateUIEvent& e) {
+            CMainView* target = view ? view() : nullptr;
+            e.Check(target && target->IsPreviewShown());
+        },
+        kCmdPrintPreview);
 }

@@ -1,6 +1,7 @@
 #include "reports/ui/ReportCommands.h"
 
 #include "app/Application.h"
+#include "app/ClearanceTool.h"
 #include "app/LimitReportOptions.h"
 #include "app/ui/LimitReportDlg.h"
 #include "app/ui/RibbonCommands.h"
@@ -36,6 +37,12 @@ CReportCommands::CReportCommands(wxFrame& frame, CApplication& app) : frame_(fra
             e.Enable(ReportsEnabled() && IsDocumentCommandEnabled(app_.Document(), ID_LIMITREPORT));
         },
         ID_LIMITREPORT);
+    frame_.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(SelectOutputEnabled()); }, ID_SELECT_OUTPUT);
+}
+
+bool CReportCommands::SelectOutputEnabled() const
+{
+    return !app_.IsStopping() && HasFirstConfiguration(app_.Document().Model());
 }
 
 CReportCommands::~CReportCommands()
@@ -94,6 +101,7 @@ void CReportCommands::Run(const ReportFlags& flags)
 
 void CReportCommands::ShowSelectOutput()
 {
+    if (!SelectOutputEnabled()) return;
     if (!selectOutput_) {
         selectOutput_ = new CTools_SelectOutput_Dlg(&frame_, app_.Updates(), [this](bool& haveDocument) {
             haveDocument = true;

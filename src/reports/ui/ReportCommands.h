@@ -5,7 +5,8 @@
 // one CReportCommands after its ribbon and keeps it for its lifetime.
 //
 // The report commands are enabled while the model has a body and neither the
-// analysis nor the model checker runs.
+// analysis nor the model checker runs; "Select Output" while configuration 1
+// can be generated.
 
 #include "app/DocumentCommands.h"
 #include "app/LimitReportOptions.h"
@@ -35,6 +36,7 @@ public:
     ~CReportCommands();
 
     bool ReportsEnabled() const;
+    bool SelectOutputEnabled() const;
     // "Analysis Report": the section choice, then the run behind the progress dialog.
     void RunAnalysisReport();
     // "Limit Report": the limit report dialog, then the run with its choice.
