@@ -80,9 +80,14 @@ TEST(LimitAnalysis, MembersCarryTheirCurveLoadsAndKeepTheirHistory)
     const double fb = (*b->Forces)[1]->Axial;
     EXPECT_NEAR(fa, 60.0, 0.01 * 60.0 + 1e-6);
     EXPECT_NEAR(fb, -50.0, 0.01 * 50.0 + 1e-6);
-    // Equilibrium of the loaded joint and of the whole.
+    // Equilibrium of the loaded joint and of the whole. The bars' own weight
+    // (no DLF in a limit run) goes straight to the supports, so it is in the
+    // applied-load total but not in the bars.
+    double weight = 0.0;
+    for (const CDeadLoad& e : config->GetDeadLoads().GetEntries()) weight += e.Weight;
+    EXPECT_GT(weight, 0.1);
     EXPECT_NEAR(fa - fb, 100.0 * m.Engine().IncrementedLoadFactor, 1e-6);
-    EXPECT_NEAR(config->Equilibrium.Rows()[0].Z, 100.0 * m.Engine().IncrementedLoadFactor, 1e-9);
+    EXPECT_NEAR(config->Equilibrium.Rows()[0].Z, 100.0 * m.Engine().IncrementedLoadFactor - weight, 1e-9);
     // One history point per good run, in order of the load factor.
     ASSERT_TRUE(a->LimitHistory);
     ASSERT_FALSE(a->LimitHistory->empty());

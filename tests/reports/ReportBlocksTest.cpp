@@ -1,6 +1,7 @@
-// Report sections of a model whose CONFIGURATION block comes before its body:
-// configuration numbers and component configuration numbers differ there, and
-// each section must say which block and which tower it prints.
+// Report sections of a model whose configurations were generated out of record
+// order: configuration numbers (slots in the order of generation) and component
+// configuration numbers (record numbers) differ there, and each section must
+// say which tower and which block it prints.
 
 #include "ReportTestSupport.h"
 #include "generation/DeadLoadData.h"
@@ -18,23 +19,22 @@
 
 namespace {
 
-// Configuration 1 is the block "Old"; component configuration 1 (configuration
-// 2) is body 2, B1: joint 1 and its mirror 2 at the foot, joint 3 and its mirror
-// 4 on top, member A and the mirror A the body generates, loaded at joint 3.
-// Body 1, B0, is a 5 ft bar loaded at joint 8 that no configuration uses.
+// Body 1, B0: a 5 ft bar loaded at joint 8. Body 2, B1: joint 1 and its mirror 2
+// at the foot, joint 3 and its mirror 4 on top, member A and the mirror A the
+// body generates, loaded at joint 3. Component configuration 1 (the limit
+// configuration) is B1, 2 is B0.
 std::string BlocksModel()
 {
     return LimitModelHeader("Analysis = Truss; Limit = T; Config = 1; LC = LC1;") +
-           Lines({"Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;", "Configuration = Old", "Body = B0;",
+           Lines({"Load Case = LC1; Angle = 0; Vel = 0; DLF = 0;", "Body = B0;",
                   "Joint = 7; ICD = 4; X = 0; Y = 0; Z = 0;", "Joint = 8; ICD = 4; X = 0; Y = 0; Z = 5;",
                   "Member = M; IQ = 15; JtA = 7; JtB = 8;", "Member Group = M; Section = L4x4x1/4; Mat = 1;",
                   "Support = 7; Type = Pin;", "Joint Load = LC1; Joint = 8; FX = 4; FZ = -9; Inc = 0,0,1;",
-                  "Body = B1;",
-                  "Joint = 1; ICD = 2; X = 5; Y = 0; Z = 0;", "Joint = 3; ICD = 2; X = 5; Y = 0; Z = 10;",
+                  "Body = B1;", "Joint = 1; ICD = 2; X = 5; Y = 0; Z = 0;", "Joint = 3; ICD = 2; X = 5; Y = 0; Z = 10;",
                   "Member = A; IQ = 12; JtA = 1; JtB = 3;", "Member Group = A; Section = L4x4x1/4; Mat = 1;",
                   "Support = 1; Type = Pin;", "Support = 2; Type = Pin;",
                   "Joint Load = LC1; Joint = 3; FX = 3; FZ = 100; Inc = 0,0,1;",
-                  "Component Configuration = C1; Body = B1;"});
+                  "Component Configuration = C1; Body = B1;", "Component Configuration = C2; Body = B0;"});
 }
 
 struct BlocksReport {
@@ -47,6 +47,8 @@ struct BlocksReport {
     {
         EXPECT_TRUE(LoadReferenceData());
         EXPECT_TRUE(file.LoadBytes(BlocksModel(), "blocks.quarb")) << file.GetLastError();
+        // The view showed C2 first: its configuration takes slot 1.
+        EXPECT_NE(model.GetComponentConfigurationConfig(2), nullptr);
         CReport report;
         report.Path = ScratchPath("blocks.rpt");
         report.Model = &model;
@@ -71,13 +73,13 @@ std::string Row(const std::string& loadCase, int joint, std::initializer_list<do
 } // namespace
 
 // The limit load sections print the tower the limit analysis ran on: component
-// configuration 1, not the block that happens to be configuration 1.
+// configuration 1, not the configuration that happens to be generated first.
 TEST(ReportBlocks, EveryLimitSectionReadsTheLimitComponentConfiguration)
 {
     ReportFlags flags;
     flags.LimitConstantLoads = flags.LimitIncrementedLoads = 1;
     BlocksReport r(flags);
-    ASSERT_NE(r.model.GetConfig(1), r.model.GetComponentConfigurationConfig(1));
+    ASSERT_EQ(r.model.GetConfig(1), r.model.GetComponentConfigurationConfig(2));
     EXPECT_TRUE(r.Has("Configuration 1    LIMIT Incremented Loads Report (kips)\r\n"
                       "\r\n"
                       "                             Joint/VString\r\n"
@@ -86,29 +88,33 @@ TEST(ReportBlocks, EveryLimitSectionReadsTheLimitComponentConfiguration)
         << r.text;
     CConfig* tower = r.model.GetComponentConfigurationConfig(1);
     ASSERT_NE(tower, nullptr);
-    const double dead = tower->GetDeadLoads().GetJointLoad(3);
-    ASSERT_GT(dead, 0.0);
-    EXPECT_TRUE(r.Has(Row("LC1", 3, {-dead, 3.0, 0.0, 0.0, 0.0, 0.0, 3.0, 0.0, -dead}))) << r.text;
-    // Nothing of another tower (body 1's loaded joint 8).
+    // Joint 3 is held by no support: the members' weight goes to the pinned feet.
+    EXPECT_EQ(tower->GetDeadLoads().GetJointLoad(3), 0.0);
+    EXPECT_TRUE(r.Has(Row("LC1", 3, {0.0, 3.0, 0.0, 0.0, 0.0, 0.0, 3.0, 0.0, 0.0}))) << r.text;
+    // Nothing of the other tower (B0's loaded joint 8).
     EXPECT_FALSE(r.Has(FormatColumnText(13, "%s", "LC1") + FormatColumnInt(7, "%d", 8))) << r.text;
 }
 
 // "Config =" of a configuration's member is the number of the block its line
-// stands in: body 2 for the body's member and for the member the body generated.
+// stands in: body 2 for B1's member and the member B1 generated, body 1 for B0's.
 TEST(ReportBlocks, ConfigOfAMemberIsItsBlockNumber)
 {
     ReportFlags flags;
     flags.Members = flags.MemberDetails = 1;
     BlocksReport r(flags);
-    const std::string member = "Configuration 1    Members\r\n";
-    const std::size_t at = r.text.find(member);
-    ASSERT_NE(at, std::string::npos) << r.text;
-    const std::string block = r.text.substr(at);
-    int lines = 0;
-    for (std::size_t p = block.find("                     Config = "); p != std::string::npos;
-         p = block.find("                     Config = ", p + 1)) {
-        EXPECT_EQ(block.substr(p, block.find("\r\n", p) - p), "                     Config =                  2");
-        ++lines;
-    }
-    EXPECT_EQ(lines, 2) << block;
+    const std::size_t first = r.text.find("Configuration 1    Members\r\n");
+    const std::size_t second = r.text.find("Configuration 2    Members\r\n");
+    ASSERT_NE(first, std::string::npos) << r.text;
+    ASSERT_NE(second, std::string::npos) << r.text;
+    const auto configLines = [](const std::string& block) {
+        std::vector<std::string> lines;
+        const std::string caption = "                     Config = ";
+        for (std::size_t p = block.find(caption); p != std::string::npos; p = block.find(caption, p + 1))
+            lines.push_back(block.substr(p, block.find("\r\n", p) - p));
+        return lines;
+    };
+    EXPECT_EQ(configLines(r.text.substr(first, second - first)),
+              std::vector<std::string>(2, "                     Config =                  2"));
+    EXPECT_EQ(configLines(r.text.substr(second, r.text.find("\r\n\r\n", second) - second)),
+              std::vector<std::string>(1, "                     Config =                  1"));
 }

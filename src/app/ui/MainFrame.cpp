@@ -172,7 +172,7 @@ void CMainFrame::BuildRibbon()
     help->AddButton(wxID_EXIT, "Exit", RibbonIcon(wxART_QUIT));
 
     auto* home = new wxRibbonPage(ribbon_, wxID_ANY, "Home");
-    AddPlotOptionsPanel(home);
+    AddPlotOptionsPanel(home, [this] { return view_; });
     viewButtons_ = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
     for (const PaneSpec& pane : kPanes) viewButtons_->AddToggleButton(pane.toggle, pane.toggleLabel, RibbonIcon(wxART_LIST_VIEW));
     viewButtons_->AddButton(ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", RibbonIcon(wxART_UNDO));

@@ -24,11 +24,26 @@ const Button kButtons[] = {
 
 } // namespace
 
-void AddPlotOptionsPanel(wxRibbonPage* page)
+void AddPlotOptionsPanel(wxRibbonPage* page, std::function<CMainView*()> view)
 {
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Plot Options"));
     const wxBitmap icon = RibbonIcon(wxART_REPORT_VIEW);
-    for (const Button& button : kButtons) bar->AddButton(button.id, button.label, icon);
+    for (const Button& button : kButtons) {
+        bar->AddButton(button.id, button.label, icon);
+        if (!view) continue;
+        // Greyed while the view shows no model, as its own plot option commands;
+        // with one, the frame's rule (no command during a stop) decides.
+        const int id = button.id;
+        bar->Bind(
+            wxEVT_UPDATE_UI,
+            [view, id](wxUpdateUIEvent& e) {
+                CMainView* v = view();
+                const bool enabled = v && v->State().IsCommandEnabled(id);
+                e.Enable(enabled);
+                if (enabled) e.Skip();
+            },
+            id);
+    }
 }
 
 void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view)
@@ -39,13 +54,5 @@ void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view)
             CMainView* v = view();
             if (v && v->State().IsCommandEnabled(id)) v->RunCommand(id);
         });
-        // Greyed while the view shows no model, as its own plot option commands.
-        frame->Bind(
-            wxEVT_UPDATE_UI,
-            [view, id](wxUpdateUIEvent& e) {
-                CMainView* v = view();
-                e.Enable(v && v->State().IsCommandEnabled(id));
-            },
-            id);
     }
 }

@@ -8,8 +8,8 @@ class CMainView;
 class wxRibbonPage;
 class wxWindow;
 
-void AddPlotOptionsPanel(wxRibbonPage* page);
+// With `view`, the buttons are enabled only while the view it returns shows a model.
+void AddPlotOptionsPanel(wxRibbonPage* page, std::function<CMainView*()> view = {});
 // Binds the panel's buttons (and menu events of the same ids) on the frame to
-// the view that view() returns at the time of the click (none: nothing); they
-// are enabled while that view shows a model.
+// the view that view() returns at the time of the click (none, or no model: nothing).
 void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view);

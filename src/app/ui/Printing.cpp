@@ -261,6 +261,7 @@ void AddPrintCommands(wxWindow* frame, wxRibbonButtonBar* bar, std::function<CMa
         [view](wxUpdateUIEvent& e) {
             CMainView* target = view ? view() : nullptr;
             e.Check(target && target->IsPreviewShown());
+            e.Skip(); // the frame's rule enables it
         },
         kCmdPrintPreview);
 }
