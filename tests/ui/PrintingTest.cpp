@@ -3,9 +3,9 @@
 // "File Open Errors" window's text and print lines, and the File page's print
 // commands on the main view.
 #include "app/ui/MainFrame.h"
-#include "app/ui/Printing.h"
-#include "app/ui/WxServices.h"
-#include "app/ui/controls/SmallControls.h"
+#include "ui/Printing.h"
+#include "ui/WxServices.h"
+#include "ui/controls/SmallControls.h"
 #include "support/FakeServices.h"
 #include "ui/PrintListHook.h"
 #include "view/MainViewState.h"
@@ -258,34 +258,8 @@ TEST_F(PrintCommandsTest, FilePageHasThePrintCommandsAndTheCyclingPreviewShowsEv
     preview->GetControlBar()->GetPrintPreview()->GetPrintout()->GetPageSizePixels(&w, &h);
     EXPECT_EQ(w < h, !(portraitW < portraitH));
     SharedPrintData() = wxPrintData();
-
-    // "Print Preview" shows its check mark while the preview is up, and a second
-    // one closes the preview rather than opening another.
-    wxRibbonButtonBar* printBar = nullptr;
-    for (wxWindow* panel : file->GetChildren())
-        for (wxWindow* child : panel->GetChildren())
-            if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(child))
-                for (size_t i = 0; i < bar->GetButtonCount(); ++i)
-                    if (bar->GetItemId(bar->GetItem(i)) == kCmdPrintPreview) printBar = bar;
-    ASSERT_NE(printBar, nullptr);
-    const auto checked = [&] {
-        wxUpdateUIEvent update(kCmdPrintPreview);
-        update.SetEventObject(printBar);
-        printBar->ProcessWindowEvent(update);
-        return update.GetSetChecked() && update.GetChecked();
-    };
-    EXPECT_TRUE(frame_->View()->IsPreviewShown());
-    EXPECT_TRUE(checked());
-    wxCommandEvent again(wxEVT_MENU, kCmdPrintPreview);
-    frame_->GetEventHandler()->ProcessEvent(again);
+    preview->Close(true);
     wxTheApp->ProcessIdle();
-    int shown = 0;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<wxPreviewFrame*>(window); found && found->IsShown() && !found->IsBeingDeleted())
-            ++shown;
-    EXPECT_EQ(shown, 0);
-    EXPECT_FALSE(frame_->View()->IsPreviewShown());
-    EXPECT_FALSE(checked());
 }
 
 TEST_F(PrintCommandsTest, ToolsExportPageHasTheEightExports)

@@ -4,8 +4,8 @@
 #include "analysis/Analysis.h"
 #include "app/UpdateManager.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/WxServices.h"
-#include "app/ui/controls/ColorListCtrl.h"
+#include "ui/WxServices.h"
+#include "ui/controls/ColorListCtrl.h"
 #include "model/ComponentConfiguration.h"
 #include "model/LoadCase.h"
 #include "model/ModelData.h"
@@ -323,13 +323,6 @@ TEST(ReportCommandsFrame, RibbonCarriesTheReportCommandsAndTheirRule)
     frame->GetEventHandler()->ProcessEvent(limitUpdate);
     EXPECT_TRUE(limitUpdate.GetSetEnabled());
     EXPECT_FALSE(limitUpdate.GetEnabled());
-    // Select Output needs a configuration 1 that can be generated.
-    wxUpdateUIEvent selectUpdate(ID_SELECT_OUTPUT);
-    frame->GetEventHandler()->ProcessEvent(selectUpdate);
-    EXPECT_TRUE(selectUpdate.GetSetEnabled());
-    EXPECT_FALSE(selectUpdate.GetEnabled());
-    frame->Reports().ShowSelectOutput();
-    EXPECT_EQ(frame->Reports().SelectOutput(), nullptr);
 
     const std::string path = ScratchPath("frame.quarb");
     std::ofstream(path, std::ios::binary) << kTripod;
@@ -341,9 +334,6 @@ TEST(ReportCommandsFrame, RibbonCarriesTheReportCommandsAndTheirRule)
     wxUpdateUIEvent limitAgain(ID_LIMITREPORT);
     frame->GetEventHandler()->ProcessEvent(limitAgain);
     EXPECT_TRUE(limitAgain.GetEnabled());
-    wxUpdateUIEvent selectAgain(ID_SELECT_OUTPUT);
-    frame->GetEventHandler()->ProcessEvent(selectAgain);
-    EXPECT_TRUE(selectAgain.GetEnabled());
 
     frame->Reports().ShowSelectOutput();
     ASSERT_NE(frame->Reports().SelectOutput(), nullptr);

@@ -8,8 +8,7 @@ class CMainView;
 class wxRibbonPage;
 class wxWindow;
 
-// With `view`, the buttons are enabled only while the view it returns shows a model.
-void AddPlotOptionsPanel(wxRibbonPage* page, std::function<CMainView*()> view = {});
+void AddPlotOptionsPanel(wxRibbonPage* page);
 // Binds the panel's buttons (and menu events of the same ids) on the frame to
-// the view that view() returns at the time of the click (none, or no model: nothing).
+// the view that view() returns at the time of the click (none: nothing).
 void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view);

@@ -1,9 +1,6 @@
 #include "view/ui/MainView.h"
 
-#include "app/ui/Printing.h"
-#include "app/ui/controls/CoreText.h"
-#include "app/ui/controls/SmallControls.h"
-#include "view/ui/ExportCommands.h"
+#include "ui/Printing.h"
 
 #include "model/ModelData.h"
 #include "view/ui/DetailsWnd.h"
@@ -106,7 +103,9 @@ CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), sta
     statusPanel_->SetSizer(sizer);
 
     Plot().invalidate = [this](bool, bool) { InvalidatePlot(); };
-    state_.DetailsSink = [](const StringList& lines) { SendDetailsLines(&lines); };
+    state_.DetailsSink = [this](const StringList& lines) {
+        if (details_) details_->ShowLines(&lines);
+    };
     Plot().fitAlways = 1;
     state_.ScreenPixelsPerInch = GetDPI().x > 0 ? GetDPI().x : 96;
     Plot().background = state_.colours[kColorBackground];
@@ -186,11 +185,9 @@ void CMainView::HandleEvent(int code, long lParam)
 
 void CMainView::RunCommand(int id)
 {
-    if (RunExportCommand(*this, id)) return;
-    using PrintStep = CMainViewState::PrintStep;
-    state_.PreviewShown = IsPreviewShown() ? 1 : 0;
-    switch (state_.PrintCommandStep(id)) {
-    case PrintStep::OpenPreview: {
+    switch (id) {
+    case kCmdPrintPreview:
+    case kCmdPrintPreviewCycle: {
         state_.PrintCycle = id == kCmdPrintPreviewCycle ? 1 : 0;
         wxPrintDialogData data(SharedPrintData());
         auto* preview = new wxPrintPreview(MakePrintout(), MakePrintout(), &data);
@@ -201,19 +198,10 @@ void CMainView::RunCommand(int id)
         auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), "Print Preview");
         frame->Initialize();
         frame->Show();
-        preview_ = frame;
         return;
     }
-    case PrintStep::ClosePreview: preview_->Close(); return;
-    case PrintStep::RaisePreview: preview_->Raise(); return;
-    case PrintStep::PreviewPrint:
-    case PrintStep::PreviewQuickPrint:
-        // As the preview's own Print button: its printout, its cycle flag.
-        if (wxPrintPreviewBase* preview = preview_->GetControlBar()->GetPrintPreview())
-            preview->Print(state_.PrintCommandStep(id) == PrintStep::PreviewPrint);
-        return;
-    case PrintStep::Print:
-    case PrintStep::QuickPrint: {
+    case kCmdPrint:
+    case kCmdQuickPrint: {
         wxPrintDialogData data(SharedPrintData());
         wxPrinter printer(&data);
         std::unique_ptr<wxPrintout> printout(MakePrintout());
@@ -221,30 +209,11 @@ void CMainView::RunCommand(int id)
             SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
         return;
     }
-    case PrintStep::None: break;
-    }
-    switch (id) {
-    case kCmdSelectConfig:
-    case kCmdSelectLoadCase: {
-        // The rows and the choice are the state's; the list dialog only asks.
-        const bool configuration = id == kCmdSelectConfig;
-        int current = -1;
-        const StringList rows = configuration ? state_.ConfigurationRows(&current) : state_.LoadCaseRows(&current);
-        if (rows.empty()) return;
-        CListDlg dialog(this, configuration ? "Select Configuration" : "Select Load Case");
-        for (const std::string& row : rows) dialog.items.push_back(FromCoreText(row));
-        dialog.selectedIndex = current;
-        if (dialog.ShowModal() != wxID_OK) return;
-        if (configuration ? state_.SelectConfigurationRow(dialog.selectedIndex)
-                          : state_.SelectLoadCaseRow(dialog.selectedIndex))
-            Repaint();
-        return;
-    }
     default:
         if (RunPlotOptionCommand(id)) return;
         if (state_.DoCommand(id)) {
             if (id == kCmdResetPlot || id == kCmdResetAll) Plot().background = state_.colours[kColorBackground];
-            if (id == kCmdResetAll) SendDetailsReset();
+            if (id == kCmdResetAll && details_) details_->Reset();
             Repaint();
         }
         return;
@@ -252,8 +221,6 @@ void CMainView::RunCommand(int id)
 }
 
 wxPrintout* CMainView::MakePrintout() { return new CMainViewPrintout(*this); }
-
-bool CMainView::IsPreviewShown() const { return preview_ && !preview_->IsBeingDeleted() && preview_->IsShown(); }
 
 // ---------------------------------------------------------------- mouse
 
