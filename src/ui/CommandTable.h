@@ -37,6 +37,7 @@ enum MainFrameCommand {
     ID_RUN_MODEL_CHECKER = 32953,
     ID_MESSAGE_OPTIONS = 40028,
     ID_MESSAGE_ERASE = 40029,
+    ID_MESSAGE_ERASE_ALL = 57633, // "Erase All": the shown lines only
     ID_RECENT_FIRST = 33000, // 16 entries from here
 };
 

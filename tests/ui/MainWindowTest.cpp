@@ -22,6 +22,7 @@
 #include <wx/app.h>
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
@@ -405,6 +406,19 @@ TEST_F(MainWindowTest, DebugPaneShowsTheSwitchedOnCategoriesAfterItsOptions)
     // number is fixed here.
     EXPECT_TRUE(frame_->DebugList()->GetString(0).EndsWith(": Process - SendMessagesToUpdateSystem"))
         << frame_->DebugList()->GetString(0);
+
+    // "Erase All" empties the list only; the stored lines and their numbering stay.
+    wxToolBar* tools = nullptr;
+    for (wxWindow* sibling : frame_->DebugList()->GetParent()->GetChildren())
+        if (auto* bar = dynamic_cast<wxToolBar*>(sibling)) tools = bar;
+    ASSERT_NE(tools, nullptr);
+    const int running = frame_->MessageLog().RunningNumber();
+    wxCommandEvent eraseAll(wxEVT_TOOL, ID_MESSAGE_ERASE_ALL);
+    eraseAll.SetEventObject(tools);
+    tools->ProcessWindowEvent(eraseAll);
+    EXPECT_EQ(frame_->DebugList()->GetCount(), 0u);
+    EXPECT_FALSE(frame_->MessageLog().Stored().empty());
+    EXPECT_EQ(frame_->MessageLog().RunningNumber(), running);
     MessageLogOff();
 }
 

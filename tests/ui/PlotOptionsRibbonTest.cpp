@@ -1,5 +1,5 @@
-// The Home page's "Plot Options" panel: its eight buttons, each opening the
-// plot option sheet of the open model at its page.
+// The Home page's "Plot Options" panel: its eight buttons, greyed without a
+// model, each opening the plot option sheet of the open model at its page.
 #include "app/ui/MainFrame.h"
 #include "ui/WxServices.h"
 #include "support/FakeServices.h"
@@ -27,15 +27,27 @@ TEST(PlotOptionsRibbon, HomePanelButtonsOpenTheSheetAtTheirPages)
     const ServiceSet previous = InstallServices(set);
     auto* frame = new CMainFrame(*services);
     frame->Show();
-    const std::string sample = (std::filesystem::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string();
-    ASSERT_TRUE(frame->OpenModel(sample));
-
     wxRibbonPage* home = frame->Ribbon()->GetPage(1);
     auto* panel = dynamic_cast<wxRibbonPanel*>(home->GetChildren().GetFirst()->GetData());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetLabel(), "Plot Options");
     auto* bar = dynamic_cast<wxRibbonButtonBar*>(panel->GetChildren().GetFirst()->GetData());
     ASSERT_NE(bar, nullptr);
+    const auto enabled = [bar](int id) {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(bar);
+        bar->ProcessWindowEvent(update);
+        return !update.GetSetEnabled() || update.GetEnabled();
+    };
+    // Greyed without a model.
+    frame->NewModel();
+    EXPECT_FALSE(enabled(kCmdPlotOptionsJoints));
+    EXPECT_FALSE(enabled(kCmdPlotOptionsText));
+
+    const std::string sample = (std::filesystem::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string();
+    ASSERT_TRUE(frame->OpenModel(sample));
+    EXPECT_TRUE(enabled(kCmdPlotOptionsJoints));
+    EXPECT_TRUE(enabled(kCmdPlotOptionsText));
     ASSERT_EQ(bar->GetButtonCount(), 8u);
     EXPECT_EQ(bar->GetItemId(bar->GetItem(6)), kCmdPlotOptionsForceStress);
 

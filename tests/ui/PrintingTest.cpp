@@ -3,6 +3,7 @@
 // "File Open Errors" window's text and print lines, and the File page's print
 // commands on the main view.
 #include "app/ui/MainFrame.h"
+#include "ui/CommandTable.h"
 #include "ui/Printing.h"
 #include "ui/WxServices.h"
 #include "ui/controls/SmallControls.h"
@@ -258,8 +259,29 @@ TEST_F(PrintCommandsTest, FilePageHasThePrintCommandsAndTheCyclingPreviewShowsEv
     preview->GetControlBar()->GetPrintPreview()->GetPrintout()->GetPageSizePixels(&w, &h);
     EXPECT_EQ(w < h, !(portraitW < portraitH));
     SharedPrintData() = wxPrintData();
-    preview->Close(true);
+
+    // "Print Preview" shows its check mark while the preview is up, and a second
+    // one closes the preview rather than opening another.
+    wxRibbonButtonBar* printBar = FindCommandBar(file, kCmdPrintPreview);
+    ASSERT_NE(printBar, nullptr);
+    const auto checked = [&] {
+        wxUpdateUIEvent update(kCmdPrintPreview);
+        update.SetEventObject(printBar);
+        printBar->ProcessWindowEvent(update);
+        return update.GetSetChecked() && update.GetChecked();
+    };
+    EXPECT_TRUE(frame_->View()->IsPreviewShown());
+    EXPECT_TRUE(checked());
+    wxCommandEvent again(wxEVT_MENU, kCmdPrintPreview);
+    frame_->GetEventHandler()->ProcessEvent(again);
     wxTheApp->ProcessIdle();
+    int shown = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<wxPreviewFrame*>(window); found && found->IsShown() && !found->IsBeingDeleted())
+            ++shown;
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(frame_->View()->IsPreviewShown());
+    EXPECT_FALSE(checked());
 }
 
 TEST_F(PrintCommandsTest, ToolsExportPageHasTheEightExports)

@@ -323,6 +323,13 @@ TEST(ReportCommandsFrame, RibbonCarriesTheReportCommandsAndTheirRule)
     frame->GetEventHandler()->ProcessEvent(limitUpdate);
     EXPECT_TRUE(limitUpdate.GetSetEnabled());
     EXPECT_FALSE(limitUpdate.GetEnabled());
+    // Select Output needs a configuration 1 that can be generated.
+    wxUpdateUIEvent selectUpdate(ID_SELECT_OUTPUT);
+    frame->GetEventHandler()->ProcessEvent(selectUpdate);
+    EXPECT_TRUE(selectUpdate.GetSetEnabled());
+    EXPECT_FALSE(selectUpdate.GetEnabled());
+    frame->Reports().ShowSelectOutput();
+    EXPECT_EQ(frame->Reports().SelectOutput(), nullptr);
 
     const std::string path = ScratchPath("frame.quarb");
     std::ofstream(path, std::ios::binary) << kTripod;
@@ -334,6 +341,9 @@ TEST(ReportCommandsFrame, RibbonCarriesTheReportCommandsAndTheirRule)
     wxUpdateUIEvent limitAgain(ID_LIMITREPORT);
     frame->GetEventHandler()->ProcessEvent(limitAgain);
     EXPECT_TRUE(limitAgain.GetEnabled());
+    wxUpdateUIEvent selectAgain(ID_SELECT_OUTPUT);
+    frame->GetEventHandler()->ProcessEvent(selectAgain);
+    EXPECT_TRUE(selectAgain.GetEnabled());
 
     frame->Reports().ShowSelectOutput();
     ASSERT_NE(frame->Reports().SelectOutput(), nullptr);

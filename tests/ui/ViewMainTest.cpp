@@ -9,6 +9,7 @@
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
+#include "ui/controls/SmallControls.h"
 #include "view/ui/MainView.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/modalhook.h>
 
 #include <algorithm>
 #include <ctime>
@@ -154,4 +156,59 @@ TEST_F(MainViewWindowTest, CyclingPrintoutHasOnePagePerLoadCaseAndRestoresTheLoa
     std::unique_ptr<wxPrintout> plain(view_->MakePrintout());
     plain->GetPageInfo(&minPage, &maxPage, &from, &to);
     EXPECT_EQ(maxPage, 1);
+}
+
+namespace {
+
+// Answers every list dialog with OK and a chosen row, recording what it offered.
+class ListAnswer : public wxModalDialogHook {
+public:
+    ListAnswer() { Register(); }
+    ~ListAnswer() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        auto* list = dynamic_cast<CListDlg*>(dialog);
+        if (!list) return wxID_CANCEL;
+        captions.push_back(list->GetTitle());
+        items.push_back(list->items);
+        preselected.push_back(list->selectedIndex);
+        list->selectedIndex = answer;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+    int answer = 0;
+    std::vector<wxString> captions;
+    std::vector<std::vector<wxString>> items;
+    std::vector<int> preselected;
+};
+
+} // namespace
+
+TEST_F(MainViewWindowTest, SelectConfigurationAndSelectLoadCaseAskTheirLists)
+{
+    CMainViewState& state = view_->State();
+    ListAnswer hook;
+    // Bodies first, then configurations; the current one (C1) preselected.
+    hook.answer = model_.BodyCount() + 1;
+    view_->RunCommand(kCmdSelectConfig);
+    ASSERT_EQ(hook.captions.size(), 1u);
+    EXPECT_EQ(hook.captions[0], "Select Configuration");
+    EXPECT_EQ(hook.items[0][0], "B1 - Std");
+    EXPECT_EQ(hook.preselected[0], model_.BodyCount());
+    EXPECT_EQ(state.CurrentConfig, 2);
+    EXPECT_EQ(view_->PaneText(kPaneConfig), "C2: Std-15");
+    // A body row makes the body current.
+    hook.answer = 1;
+    view_->RunCommand(kCmdSelectConfig);
+    EXPECT_EQ(hook.preselected[1], model_.BodyCount() + 1);
+    EXPECT_EQ(state.CurrentConfig, -2);
+
+    hook.answer = 2;
+    view_->RunCommand(kCmdSelectLoadCase);
+    ASSERT_EQ(hook.captions.size(), 3u);
+    EXPECT_EQ(hook.captions[2], "Select Load Case");
+    EXPECT_EQ(hook.items[2].size(), static_cast<std::size_t>(model_.LoadCaseCount()));
+    EXPECT_EQ(hook.preselected[2], 0);
+    EXPECT_EQ(state.CurrentLoadCase, 3);
+    EXPECT_TRUE(view_->PaneText(kPaneLoadCase).StartsWith("3: "));
 }

@@ -261,6 +261,8 @@ void CMainFrame::BuildPanes()
                         "Message Options");
     debugTools->AddTool(ID_MESSAGE_ERASE, "Erase", wxArtProvider::GetBitmap(wxART_DELETE, wxART_TOOLBAR),
                         "Erase stored lines");
+    debugTools->AddTool(ID_MESSAGE_ERASE_ALL, "Erase All", wxArtProvider::GetBitmap(wxART_CUT, wxART_TOOLBAR),
+                        "Erase All");
     debugTools->Realize();
     messages_ = new wxListBox(debug, 1226, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                               wxLB_EXTENDED | wxLB_HSCROLL | wxLB_NEEDED_SB);
@@ -273,6 +275,13 @@ void CMainFrame::BuildPanes()
         messageLog_.EraseStored();
         ShowMessageLines();
     }, ID_MESSAGE_ERASE);
+    debugTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) {
+        messageLog_.EraseShown();
+        ShowMessageLines();
+    }, ID_MESSAGE_ERASE_ALL);
+    // Both erase commands only while the list holds lines.
+    for (int id : {ID_MESSAGE_ERASE, ID_MESSAGE_ERASE_ALL})
+        debugTools->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(messages_->GetCount() > 0); }, id);
     debugTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { ShowMessageOptions(); }, ID_MESSAGE_OPTIONS);
     messages_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ShowMessageOptions(); });
     messageLog_.LoadOptions();

@@ -10,5 +10,7 @@ class wxWindow;
 
 void AddPlotOptionsPanel(wxRibbonPage* page);
 // Binds the panel's buttons (and menu events of the same ids) on the frame to
-// the view that view() returns at the time of the click (none: nothing).
+// the view that view() returns at the time of the click (none, or no model:
+// nothing); the buttons are greyed while that view shows no model. Called once
+// the panel is on the frame's ribbon.
 void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view);

@@ -5,6 +5,7 @@
 #include "ui/WxServices.h"
 #include "app/StartupNotice.h"
 #include "model/ReferenceData.h"
+#include "model/Services.h"
 
 #include <wx/image.h>
 
@@ -22,11 +23,13 @@ bool CQUARB9App::OnInit()
     Yield();
     SplashStatus(splash, "Initializing settings...");
     services_ = std::make_unique<CWxServices>();
-    // The reference catalogues load before any model; each failure has shown its
-    // own message (after the splash has gone), and the program does not run without them.
+    // The reference catalogues load before any model, and the program does not
+    // run without them; a failure's message is shown once the splash has gone.
     SplashStatus(splash, "Loading section property database...");
-    if (!LoadReferenceData()) {
+    std::vector<std::string> messages;
+    if (!RunKeepingMessages([] { return LoadReferenceData(); }, messages)) {
         SplashClose(splash);
+        for (const std::string& text : messages) ShowMessage("%s", text.c_str());
         return false;
     }
     auto* frame = new CMainFrame(*services_);

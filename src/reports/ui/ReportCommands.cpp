@@ -38,7 +38,10 @@ CReportCommands::CReportCommands(wxFrame& frame, CApplication& app, CToolWindows
             e.Enable(ReportsEnabled() && IsDocumentCommandEnabled(app_.Document(), ID_LIMITREPORT));
         },
         ID_LIMITREPORT);
+    frame_.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(SelectOutputEnabled()); }, ID_SELECT_OUTPUT);
 }
+
+bool CReportCommands::SelectOutputEnabled() const { return CommandEnabled(app_, ID_SELECT_OUTPUT); }
 
 bool CReportCommands::ReportsEnabled() const
 {
@@ -90,6 +93,7 @@ void CReportCommands::Run(const ReportFlags& flags)
 
 void CReportCommands::ShowSelectOutput()
 {
+    if (!SelectOutputEnabled()) return;
     CTools_SelectOutput_Dlg& tool = windows_.Open<CTools_SelectOutput_Dlg>([this] {
         return new CTools_SelectOutput_Dlg(&frame_, app_.Updates(), [this](bool& haveDocument) {
             haveDocument = true;

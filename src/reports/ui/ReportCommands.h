@@ -6,7 +6,8 @@
 // Select Output tool is kept in the frame's tool-window registry.
 //
 // The report commands are enabled while the model has a body and neither the
-// analysis nor the model checker runs.
+// analysis nor the model checker runs; "Select Output" while configuration 1
+// can be generated (the command table's rule).
 
 #include "app/DocumentCommands.h"
 #include "app/LimitReportOptions.h"
@@ -36,6 +37,7 @@ public:
     CReportCommands(wxFrame& frame, CApplication& app, CToolWindows& windows);
 
     bool ReportsEnabled() const;
+    bool SelectOutputEnabled() const;
     // "Analysis Report": the section choice, then the run behind the progress dialog.
     void RunAnalysisReport();
     // "Limit Report": the limit report dialog, then the run with its choice.

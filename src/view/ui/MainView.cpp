@@ -1,6 +1,8 @@
 #include "view/ui/MainView.h"
 
+#include "ui/CoreText.h"
 #include "ui/Printing.h"
+#include "ui/controls/SmallControls.h"
 
 #include "model/ModelData.h"
 #include "view/ui/DetailsWnd.h"
@@ -185,9 +187,11 @@ void CMainView::HandleEvent(int code, long lParam)
 
 void CMainView::RunCommand(int id)
 {
-    switch (id) {
-    case kCmdPrintPreview:
-    case kCmdPrintPreviewCycle: {
+    using PrintStep = CMainViewState::PrintStep;
+    state_.PreviewShown = IsPreviewShown() ? 1 : 0;
+    const PrintStep step = state_.PrintCommandStep(id);
+    switch (step) {
+    case PrintStep::OpenPreview: {
         state_.PrintCycle = id == kCmdPrintPreviewCycle ? 1 : 0;
         wxPrintDialogData data(SharedPrintData());
         auto* preview = new wxPrintPreview(MakePrintout(), MakePrintout(), &data);
@@ -198,15 +202,43 @@ void CMainView::RunCommand(int id)
         auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), "Print Preview");
         frame->Initialize();
         frame->Show();
+        preview_ = frame;
         return;
     }
-    case kCmdPrint:
-    case kCmdQuickPrint: {
+    case PrintStep::ClosePreview: preview_->Close(); return;
+    case PrintStep::RaisePreview: preview_->Raise(); return;
+    case PrintStep::PreviewPrint:
+    case PrintStep::PreviewQuickPrint:
+        // As the preview's own Print button: its printout, its cycle flag.
+        if (wxPrintPreviewBase* preview = preview_->GetControlBar()->GetPrintPreview())
+            preview->Print(step == PrintStep::PreviewPrint);
+        return;
+    case PrintStep::Print:
+    case PrintStep::QuickPrint: {
         wxPrintDialogData data(SharedPrintData());
         wxPrinter printer(&data);
         std::unique_ptr<wxPrintout> printout(MakePrintout());
-        if (printer.Print(this, printout.get(), id == kCmdPrint))
+        if (printer.Print(this, printout.get(), step == PrintStep::Print))
             SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+        return;
+    }
+    case PrintStep::None: break;
+    }
+    switch (id) {
+    case kCmdSelectConfig:
+    case kCmdSelectLoadCase: {
+        // The rows and the choice are the state's; the list dialog only asks.
+        const bool configuration = id == kCmdSelectConfig;
+        int current = -1;
+        const StringList rows = configuration ? state_.ConfigurationRows(&current) : state_.LoadCaseRows(&current);
+        if (rows.empty()) return;
+        CListDlg dialog(this, configuration ? "Select Configuration" : "Select Load Case");
+        for (const std::string& row : rows) dialog.items.push_back(FromCoreText(row));
+        dialog.selectedIndex = current;
+        if (dialog.ShowModal() != wxID_OK) return;
+        if (configuration ? state_.SelectConfigurationRow(dialog.selectedIndex)
+                          : state_.SelectLoadCaseRow(dialog.selectedIndex))
+            Repaint();
         return;
     }
     default:
@@ -221,6 +253,8 @@ void CMainView::RunCommand(int id)
 }
 
 wxPrintout* CMainView::MakePrintout() { return new CMainViewPrintout(*this); }
+
+bool CMainView::IsPreviewShown() const { return preview_ && !preview_->IsBeingDeleted() && preview_->IsShown(); }
 
 // ---------------------------------------------------------------- mouse
 

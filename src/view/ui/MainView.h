@@ -43,6 +43,8 @@ public:
     wxString PaneText(int pane) const;
     // The printout of the current settings (cycle flag as set).
     wxPrintout* MakePrintout();
+    // True while the print preview this view opened is on the screen.
+    bool IsPreviewShown() const;
     // The plot option sheet at a page from 1 to 7, else at the page last
     // confirmed with OK; the view takes the values only after OK.
     void OpenPlotOptions(int page);
@@ -89,6 +91,8 @@ private:
     wxWindow* statusPanel_ = nullptr;
     wxStaticText* panes_[3] = {nullptr, nullptr, nullptr};
     wxWeakRef<wxWindow> pickTarget_;
+    // The print preview this view opened, until it is closed.
+    wxWeakRef<wxPreviewFrame> preview_;
     wxEvtHandler* pickHandler_ = nullptr;
     bool substructureCursor_ = false;
 };

@@ -15,4 +15,13 @@ void AddPrintCommands(wxWindow* frame, wxRibbonButtonBar* bar, std::function<CMa
             if (CMainView* target = view ? view() : nullptr) target->RunCommand(id);
         });
     }
+    // "Print Preview" carries a check mark while the view's preview is shown.
+    bar->Bind(
+        wxEVT_UPDATE_UI,
+        [view](wxUpdateUIEvent& e) {
+            CMainView* target = view ? view() : nullptr;
+            e.Check(target && target->IsPreviewShown());
+            e.Skip(); // the frame's rule enables it
+        },
+        kCmdPrintPreview);
 }
