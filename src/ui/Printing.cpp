@@ -7,6 +7,7 @@
 #include "ui/controls/SmallControls.h"
 #include "model/Services.h"
 #include "ui/DrawEmf.h"
+#include "ui/PrintPage.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -16,14 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-// A fixed-pitch font of the given size in points for a page of ppiY printer
-// pixels per inch, sized in those pixels.
-wxFont PrinterFont(int points, int ppiY)
-{
-    const int pixels = std::max(1, points * ppiY / 72);
-    return wxFont(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace()));
-}
 
 wxRect ToWx(const ScreenRect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
@@ -90,23 +83,15 @@ ScreenRect DrawPrintFooter(wxDC& dc, const PrinterMetrics& printer, const wxStri
         ShowMessage("This isn't supposed to happen. You might want to close and reopen the app.");
         return margins;
     }
-    const wxFont font = PrinterFont(12, printer.dpiY);
-    dc.SetFont(font);
-    const int charWidth = dc.GetTextExtent("A").x;
-    const PrintFooterLayout layout = LayoutPrintFooter(printer, charWidth);
+    CPageFooter footer(dc, printer.dpiY, CourierNewFace());
+    const PrintFooterLayout layout = LayoutPrintFooter(printer, footer.CharWidth());
     // The program's logo in the footer's square; without it the square stays empty.
     ProgramPicture logo;
     if (GetProgramPicture(kProgramLogoPicture, logo)) CDrawEmf::PaintPicture(dc, logo, ToWx(layout.logo));
-    const wxFont previous = dc.GetFont();
-    const int mode = dc.GetBackgroundMode();
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetTextForeground(*wxBLACK);
     const wxRect text = ToWx(layout.text);
-    dc.DrawLabel(kQuarbVersionText, text, wxALIGN_LEFT | wxALIGN_TOP);
-    dc.DrawLabel(FromCoreText(FormatFooterDateTime(*now)), text, wxALIGN_RIGHT | wxALIGN_TOP);
-    dc.DrawLabel(pageText, text, wxALIGN_RIGHT | wxALIGN_BOTTOM);
-    dc.SetBackgroundMode(mode);
-    dc.SetFont(previous);
+    footer.DrawText(kQuarbVersionText, text, wxALIGN_LEFT | wxALIGN_TOP);
+    footer.DrawText(FromCoreText(FormatFooterDateTime(*now)), text, wxALIGN_RIGHT | wxALIGN_TOP);
+    footer.DrawText(pageText, text, wxALIGN_RIGHT | wxALIGN_BOTTOM);
     return layout.body;
 }
 
@@ -119,16 +104,10 @@ CTextPrintout::CTextPrintout(const wxString& title, StringList lines, PrintClock
 
 void CTextPrintout::PrepareDC(wxDC& dc) const
 {
-    int pageW = 0, pageH = 0;
-    GetPageSizePixels(&pageW, &pageH);
-    wxCoord w = 0, h = 0;
-    dc.GetSize(&w, &h);
-    const double scale = pageW > 0 && w > 0 ? double(w) / pageW : 1.0;
-    dc.SetUserScale(scale, scale);
-    dc.SetDeviceOrigin(0, 0);
+    ScaleToPrinterPixels(*this, dc);
     int ppiX = 0, ppiY = 0;
     GetPPIPrinter(&ppiX, &ppiY);
-    dc.SetFont(PrinterFont(10, ppiY > 0 ? ppiY : 72));
+    dc.SetFont(PrinterFont(10, ppiY > 0 ? ppiY : 72, CourierNewFace()));
 }
 
 void CTextPrintout::OnPreparePrinting()

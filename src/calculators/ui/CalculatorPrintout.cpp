@@ -4,6 +4,7 @@
 #include "ui/CoreText.h"
 #include "view/ProgramPictures.h"
 #include "ui/DrawEmf.h"
+#include "ui/PrintPage.h"
 
 #include <wx/dc.h>
 
@@ -41,14 +42,7 @@ bool CCalculatorPrintout::OnPrintPage(int page)
     wxDC* dc = GetDC();
     if (!dc || page != 1) return false;
     drawnText_.clear();
-    // Printer pixels as the drawing units: a preview's smaller page is scaled.
-    int pageW = 0, pageH = 0;
-    GetPageSizePixels(&pageW, &pageH);
-    wxCoord w = 0, h = 0;
-    dc->GetSize(&w, &h);
-    const double scale = pageW > 0 && w > 0 ? double(w) / pageW : 1.0;
-    dc->SetUserScale(scale, scale);
-    dc->SetDeviceOrigin(0, 0);
+    ScaleToPrinterPixels(*this, *dc);
 
     const PrinterMetrics printer = PrintoutMetrics(*this);
     const wxFont font = CalculatorPrintFont(printer.dpiY);

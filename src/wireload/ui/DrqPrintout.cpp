@@ -1,22 +1,12 @@
 #include "wireload/ui/DrqPrintout.h"
 
 #include "ui/CoreText.h"
+#include "ui/PrintPage.h"
 
 #include <wx/dc.h>
 #include <wx/font.h>
 
 #include <algorithm>
-
-namespace {
-
-// A fixed-pitch font of `points` for a page of ppiY printer pixels per inch.
-wxFont ReportFont(int points, int ppiY)
-{
-    const int pixels = std::max(1, points * ppiY / 72);
-    return wxFont(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
-}
-
-} // namespace
 
 std::optional<std::tm> DrqLocalTime()
 {
@@ -63,16 +53,10 @@ PrinterMetrics CDrqPrintout::Metrics() const
 
 void CDrqPrintout::PrepareDC(wxDC& dc) const
 {
-    int pageW = 0, pageH = 0;
-    GetPageSizePixels(&pageW, &pageH);
-    wxCoord w = 0, h = 0;
-    dc.GetSize(&w, &h);
-    const double scale = pageW > 0 && w > 0 ? double(w) / pageW : 1.0;
-    dc.SetUserScale(scale, scale);
-    dc.SetDeviceOrigin(0, 0);
+    ScaleToPrinterPixels(*this, dc);
     int ppiX = 0, ppiY = 0;
     GetPPIPrinter(&ppiX, &ppiY);
-    dc.SetFont(ReportFont(10, ppiY > 0 ? ppiY : 72));
+    dc.SetFont(PrinterFont(10, ppiY > 0 ? ppiY : 72, "Courier New"));
 }
 
 void CDrqPrintout::OnPreparePrinting()
@@ -100,21 +84,16 @@ bool CDrqPrintout::HasPage(int page) { return Paginated && page >= 1 && page <= 
 void CDrqPrintout::DrawFooter(wxDC& dc, int page) const
 {
     const PrintRectangle r = GetPrintMargins(ReadPrintMargins(), Metrics());
-    const wxFont previous = dc.GetFont();
     int ppiX = 0, ppiY = 0;
     GetPPIPrinter(&ppiX, &ppiY);
-    dc.SetFont(ReportFont(12, ppiY > 0 ? ppiY : 72));
-    const int w = dc.GetTextExtent("A").x;
+    CPageFooter footer(dc, ppiY, "Courier New");
     const std::optional<std::tm> now = Clock ? Clock() : std::nullopt;
-    const wxString time = now ? FromCoreText(FormatFooterTime(*now)) : wxString("Error");
-    const wxString pageText = wxString::Format("Page %d of %d", page, Printer.PageCount);
     // A box of height 0 on the bottom edge: the time hangs below it, the page
     // text stands on it.
-    const wxSize timeSize = dc.GetTextExtent(time);
-    dc.DrawText(time, r.Right - timeSize.x, r.Bottom);
-    const wxSize pageSize = dc.GetTextExtent(pageText);
-    dc.DrawText(pageText, std::max(r.Left + w, r.Right - pageSize.x), r.Bottom - pageSize.y);
-    dc.SetFont(previous);
+    const int w = footer.CharWidth();
+    const wxRect box(r.Left + w, r.Bottom, r.Right - r.Left - w, 0);
+    footer.DrawText(now ? FromCoreText(FormatFooterTime(*now)) : wxString("Error"), box, wxALIGN_RIGHT | wxALIGN_TOP);
+    footer.DrawText(wxString::Format("Page %d of %d", page, Printer.PageCount), box, wxALIGN_RIGHT | wxALIGN_BOTTOM);
 }
 
 bool CDrqPrintout::OnPrintPage(int page)
