@@ -54,6 +54,14 @@ public:
         line.style = style;
         picture_.drawing.items.emplace_back(std::in_place_type<DeviceLine>, line);
     }
+    // A dotted guide in the dimensions' blue (extension lines, reference lines).
+    void Guide(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, kDimension, kPenDot); }
+    // Lines through the points in turn.
+    void Polyline(const std::vector<DevicePoint>& points, std::uint32_t colour = kDeviceBlack)
+    {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            Line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, colour);
+    }
     // A line with an arrow head at its end.
     void Arrow(int x1, int y1, int x2, int y2, std::uint32_t colour = kDeviceBlack)
     {
@@ -102,6 +110,18 @@ public:
     {
         const int steps = 8;
         for (int i = 0; i <= steps; ++i) ring.push_back(Polar(cx, cy, r, from + (to - from) * i / steps));
+    }
+
+    // A rectangle with round corners: the corners' centres at (left, top) and
+    // (right, bottom), their radius r; clockwise from the top left.
+    static std::vector<DevicePoint> RoundedRing(int left, int top, int right, int bottom, int r)
+    {
+        std::vector<DevicePoint> ring;
+        Arc(ring, left, top, r, 180, 270);
+        Arc(ring, right, top, r, 270, 360);
+        Arc(ring, right, bottom, r, 0, 90);
+        Arc(ring, left, bottom, r, 90, 180);
+        return ring;
     }
 
     ProgramPicture Done() { return std::move(picture_); }
@@ -176,8 +196,8 @@ ProgramPicture StructuralTee()
     s.SteelRect(94, 42, 106, 170);
     s.Dimension(22, 30, 22, 170, "D", -10, 0);
     s.Dimension(40, 186, 160, 186, "Bf", 0, 8);
-    s.Line(40, 42, 40, 192, kDimension, kPenDot);
-    s.Line(160, 42, 160, 192, kDimension, kPenDot);
+    s.Guide(40, 42, 40, 192);
+    s.Guide(160, 42, 160, 192);
     s.Dimension(175, 30, 175, 42, "Tf", 14, 12);
     s.Leader(140, 110, 106, 110, "Tw");
     return s.Done();
@@ -186,19 +206,9 @@ ProgramPicture StructuralTee()
 ProgramPicture StructuralTube()
 {
     Sketch s;
-    std::vector<DevicePoint> outer;
-    Sketch::Arc(outer, 58, 48, 18, 180, 270);
-    Sketch::Arc(outer, 142, 48, 18, 270, 360);
-    Sketch::Arc(outer, 142, 152, 18, 0, 90);
-    Sketch::Arc(outer, 58, 152, 18, 90, 180);
-    s.Steel(outer);
+    s.Steel(Sketch::RoundedRing(58, 48, 142, 152, 18));
     // The inside, 12 units in from the outside.
-    std::vector<DevicePoint> hole;
-    Sketch::Arc(hole, 58, 48, 6, 180, 270);
-    Sketch::Arc(hole, 142, 48, 6, 270, 360);
-    Sketch::Arc(hole, 142, 152, 6, 0, 90);
-    Sketch::Arc(hole, 58, 152, 6, 90, 180);
-    s.Steel(hole, kDeviceWhite);
+    s.Steel(Sketch::RoundedRing(58, 48, 142, 152, 6), kDeviceWhite);
     s.Dimension(22, 30, 22, 170, "A", -10, 0);
     s.Dimension(40, 186, 160, 186, "B", 0, 8);
     s.Leader(100, 100, 148, 100, "Th");
@@ -211,8 +221,8 @@ ProgramPicture Pipe()
     s.SteelCircle(100, 95, 70);
     s.SteelCircle(100, 95, 56, kDeviceWhite);
     s.Dimension(30, 186, 170, 186, "D1", 0, 8);
-    s.Line(30, 95, 30, 192, kDimension, kPenDot);
-    s.Line(170, 95, 170, 192, kDimension, kPenDot);
+    s.Guide(30, 95, 30, 192);
+    s.Guide(170, 95, 170, 192);
     s.Dimension(44, 95, 156, 95, "D2", 0, -10);
     return s.Done();
 }
@@ -259,16 +269,15 @@ ProgramPicture Cruciform(bool four)
     Sketch s;
     const int gap = 8, leg = 72, t = 11, f = 7;
     const int xL = 100 - gap, xR = 100 + gap, yT = 100 - gap, yB = 100 + gap;
-    s.Steel(AngleRing(xR, yT, leg, -leg, t, f));
-    s.Steel(AngleRing(xL, yB, -leg, leg, t, f));
-    if (four) {
-        s.Steel(AngleRing(xL, yT, -leg, -leg, t, f));
-        s.Steel(AngleRing(xR, yB, leg, leg, t, f));
-    }
+    // The two-angle cruciform has the first two; the four-angle one all four.
+    const struct {
+        int hx, hy, lx, ly;
+    } angles[] = {{xR, yT, leg, -leg}, {xL, yB, -leg, leg}, {xL, yT, -leg, -leg}, {xR, yB, leg, leg}};
+    for (int k = 0; k < (four ? 4 : 2); ++k) s.Steel(AngleRing(angles[k].hx, angles[k].hy, angles[k].lx, angles[k].ly, t, f));
     s.Dimension(190, yT - leg, 190, yT, "Leg1", -2, -44);
     s.Dimension(xL, 194, xR, 194, "Spacing", 38, 0);
-    s.Line(xL, yB, xL, 196, kDimension, kPenDot);
-    s.Line(xR, yT, xR, 196, kDimension, kPenDot);
+    s.Guide(xL, yB, xL, 196);
+    s.Guide(xR, yT, xR, 196);
     if (four) {
         s.Leader(40, 40, xL - t / 2, 40, "Th");
         s.Leader(45, 68, xL - t - 3, yT - t - 3, "Fillet");
@@ -287,15 +296,15 @@ ProgramPicture VString()
     s.Line(j1.x, j1.y, apex.x, apex.y);
     s.Line(j2.x, j2.y, apex.x, apex.y);
     // The angle between the vertical below joint 2 and its leg.
-    s.Line(j2.x, j2.y, j2.x, apex.y, kDimension, kPenDot);
+    s.Guide(j2.x, j2.y, j2.x, apex.y);
     std::vector<DevicePoint> arc;
     const double legAngle = std::atan2(apex.y - j2.y, apex.x - j2.x) * 180.0 / kPi;
     Sketch::Arc(arc, j2.x, j2.y, 30, 90, legAngle);
-    for (std::size_t i = 1; i < arc.size(); ++i) s.Line(arc[i - 1].x, arc[i - 1].y, arc[i].x, arc[i].y, kDimension);
+    s.Polyline(arc, kDimension);
     const DevicePoint mid = arc[arc.size() / 2];
     s.Leader(160, 160, mid.x, mid.y, "Angle");
     s.Dimension(182, 45, 182, 130, "h", 10, 0);
-    s.Line(apex.x, apex.y, 188, apex.y, kDimension, kPenDot);
+    s.Guide(apex.x, apex.y, 188, apex.y);
     // The loads at the apex.
     s.Arrow(apex.x, apex.y, apex.x, 186, Rgb(0, 120, 0));
     s.Text(apex.x + 18, 180, "-Pz");
@@ -326,9 +335,9 @@ ProgramPicture Rupture()
     s.Line(holes[1].x + r, holes[1].y, holes[2].x - r, holes[2].y, path, kPenDash);
     s.Line(holes[2].x, holes[2].y + r, holes[2].x, 160, path, kPenDash);
     s.Dimension(30, 28, holes[0].x, 28, "X", 0, -10);
-    s.Line(holes[0].x, 28, holes[0].x, holes[0].y, kDimension, kPenDot);
+    s.Guide(holes[0].x, 28, holes[0].x, holes[0].y);
     s.Dimension(18, 160, 18, holes[0].y, "Y", -10, 0);
-    s.Line(18, holes[0].y, holes[0].x, holes[0].y, kDimension, kPenDot);
+    s.Guide(18, holes[0].y, holes[0].x, holes[0].y);
     s.Leader(90, 185, holes[2].x - 4, holes[2].y + r, "Diameter");
     s.Text(40, 176, "Edge");
     s.Text(10, 60, "End");

@@ -1,14 +1,12 @@
 #include "calculators/ui/RuptureDlg.h"
 
+#include "calculators/ui/CalculatorControls.h"
 #include "ui/CoreText.h"
 #include "view/CalculatorPictures.h"
-#include "ui/DevicePainter.h"
 #include "ui/DrawEmf.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -16,52 +14,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
-
-// A label, an edit and its unit on one line of a grid.
-wxTextCtrl* AddField(wxWindow* parent, wxFlexGridSizer* grid, int id, const char* label, const char* unit,
-                     const wxString& text)
-{
-    grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
-    auto* edit = new wxTextCtrl(parent, id, text, wxDefaultPosition, parent->FromDIP(wxSize(90, -1)));
-    grid->Add(edit, 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(new wxStaticText(parent, wxID_ANY, unit), 0, wxALIGN_CENTER_VERTICAL);
-    return edit;
-}
-
-} // namespace
-
 // ---- sketch
 
 CDrawStaticRupture::CDrawStaticRupture(wxWindow* parent, wxWindowID id, const wxSize& size, const CRuptureTool& tool)
-    : wxWindow(parent, id, wxDefaultPosition, size, wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE), tool_(tool)
+    : CSketchWindow(parent, id, size), tool_(tool)
 {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-        wxPaintDC dc(this);
-        const wxBitmap buffer = Compose();
-        if (buffer.IsOk()) dc.DrawBitmap(buffer, 0, 0);
-    });
 }
 
-wxBitmap CDrawStaticRupture::Compose()
-{
-    const wxSize client = GetClientSize();
-    if (client.x <= 0 || client.y <= 0) return wxBitmap();
-    wxBitmap buffer(client.x, client.y, 24);
-    wxMemoryDC dc(buffer);
-    UseCrispDrawing(dc);
-    dc.SetFont(GetFont());
-    PaintDrawing(dc, tool_.DrawSketch({0, 0, client.x, client.y}));
-    dc.SelectObject(wxNullBitmap);
-    return buffer;
-}
-
-wxImage CDrawStaticRupture::Render()
-{
-    const wxBitmap buffer = Compose();
-    return buffer.IsOk() ? buffer.ConvertToImage() : wxImage();
-}
+DeviceDrawing CDrawStaticRupture::Draw(wxDC&, const DeviceRect& client) { return tool_.DrawSketch(client); }
 
 // ---- hole dialog
 
@@ -70,9 +30,9 @@ CRuptureAddEditHole::CRuptureAddEditHole(wxWindow* parent, bool edit, const std:
     : wxDialog(parent, wxID_ANY, edit ? "Edit hole" : "Add hole")
 {
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 6)));
-    fields_[0] = AddField(this, grid, 1428, "X", "inches", edit ? FromCoreText(x) : wxString());
-    fields_[1] = AddField(this, grid, 1431, "Y", "inches", edit ? FromCoreText(y) : wxString());
-    fields_[2] = AddField(this, grid, 1011, "Diameter", "inches", edit ? FromCoreText(diameter) : wxString());
+    fields_[0] = AddUnitField(this, grid, 1428, "X", "inches", edit ? FromCoreText(x) : wxString());
+    fields_[1] = AddUnitField(this, grid, 1431, "Y", "inches", edit ? FromCoreText(y) : wxString());
+    fields_[2] = AddUnitField(this, grid, 1011, "Diameter", "inches", edit ? FromCoreText(diameter) : wxString());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(grid, 0, wxALL, FromDIP(10));
     sizer->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
@@ -91,9 +51,9 @@ CRuptureDlg::CRuptureDlg(wxWindow* parent)
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX, kWindowName)
 {
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 6)));
-    thickness_ = AddField(this, grid, 1003, "Angle / plate thickness", "inches", FromCoreText(tool_.ThicknessText()));
-    fy_ = AddField(this, grid, 1321, "Fy", "ksi", FromCoreText(tool_.FyText()));
-    fu_ = AddField(this, grid, 1320, "Fu", "ksi", FromCoreText(tool_.FuText()));
+    thickness_ = AddUnitField(this, grid, 1003, "Angle / plate thickness", "inches", FromCoreText(tool_.ThicknessText()));
+    fy_ = AddUnitField(this, grid, 1321, "Fy", "ksi", FromCoreText(tool_.FyText()));
+    fu_ = AddUnitField(this, grid, 1320, "Fu", "ksi", FromCoreText(tool_.FuText()));
     damage_ = new wxCheckBox(this, 1226, "Include 1/16\" for hole damage");
     damage_->SetValue(tool_.HoleDamage());
 
@@ -119,12 +79,9 @@ CRuptureDlg::CRuptureDlg(wxWindow* parent)
     left->Add(damage_, 0, wxBOTTOM, FromDIP(8));
     left->Add(holesBox, 1, wxEXPAND);
 
-    picture_ = new CDrawEmf(this, 1005, wxDefaultPosition, FromDIP(wxSize(220, 220)));
-    picture_->SetEmf(kRupturePicture);
-    sketch_ = new CDrawStaticRupture(this, 1011, FromDIP(wxSize(260, 220)), tool_);
-    auto* pictures = new wxBoxSizer(wxHORIZONTAL);
-    pictures->Add(picture_, 0, wxRIGHT, FromDIP(8));
-    pictures->Add(sketch_, 1, wxEXPAND);
+    wxSizer* pictures = PictureAndSketch(this, 1005, kRupturePicture, wxSize(220, 220), wxHORIZONTAL, 8, picture_, [this] {
+        return sketch_ = new CDrawStaticRupture(this, 1011, FromDIP(wxSize(260, 220)), tool_);
+    });
 
     auto* resultsBox = new wxStaticBoxSizer(wxVERTICAL, this, "Results");
     result_ = new wxStaticText(resultsBox->GetStaticBox(), 1015, "", wxDefaultPosition, FromDIP(wxSize(300, -1)));

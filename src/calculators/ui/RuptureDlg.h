@@ -10,6 +10,8 @@
 
 #include "calculators/RuptureTool.h"
 
+#include "calculators/ui/CalculatorControls.h"
+
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/window.h>
@@ -24,15 +26,14 @@ class wxTextCtrl;
 
 // The sketch control: white, and 10 units inside it the tool's sketch fitted
 // with one scale, Y upward.
-class CDrawStaticRupture : public wxWindow {
+class CDrawStaticRupture : public CSketchWindow {
 public:
     CDrawStaticRupture(wxWindow* parent, wxWindowID id, const wxSize& size, const CRuptureTool& tool);
 
-    wxImage Render();
-    bool AcceptsFocus() const override { return false; }
+protected:
+    DeviceDrawing Draw(wxDC& dc, const DeviceRect& client) override;
 
 private:
-    wxBitmap Compose();
     const CRuptureTool& tool_;
 };
 

@@ -25,16 +25,7 @@ constexpr int kLabelIds[kSectionInputRows] = {1640, 1641, 1642, 1643, 1644, 1645
 
 // ---- the drawing control
 
-CDrawStatic2::CDrawStatic2(wxWindow* parent, wxWindowID id, const wxSize& size)
-    : wxWindow(parent, id, wxDefaultPosition, size, wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE)
-{
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-        wxPaintDC dc(this);
-        const wxBitmap buffer = Compose();
-        if (buffer.IsOk()) dc.DrawBitmap(buffer, 0, 0);
-    });
-}
+CDrawStatic2::CDrawStatic2(wxWindow* parent, wxWindowID id, const wxSize& size) : CSketchWindow(parent, id, size) {}
 
 DeviceDrawing CDrawStatic2::BuildDrawing()
 {
@@ -61,26 +52,7 @@ DeviceDrawing CDrawStatic2::BuildDrawing(wxDC& dc)
     return drawing;
 }
 
-wxBitmap CDrawStatic2::Compose()
-{
-    const wxSize client = GetClientSize();
-    if (client.x <= 0 || client.y <= 0) return wxBitmap();
-    wxBitmap buffer(client.x, client.y, 24);
-    wxMemoryDC dc(buffer);
-    UseCrispDrawing(dc);
-    dc.SetFont(GetFont());
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    PaintDrawing(dc, BuildDrawing(dc));
-    dc.SelectObject(wxNullBitmap);
-    return buffer;
-}
-
-wxImage CDrawStatic2::Render()
-{
-    const wxBitmap buffer = Compose();
-    return buffer.IsOk() ? buffer.ConvertToImage() : wxImage();
-}
+DeviceDrawing CDrawStatic2::Draw(wxDC& dc, const DeviceRect&) { return BuildDrawing(dc); }
 
 // ---- the dialog
 
@@ -130,10 +102,7 @@ CCalcSectionPropertyDlg::CCalcSectionPropertyDlg(wxWindow* parent)
 
     drawing_ = new CDrawStatic2(this, 1531, FromDIP(wxSize(500, 500)));
     drawing_->Section = &form_.Calculation();
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, ID_PREVIEW, "Preview"), 0, wxRIGHT, FromDIP(6));
-    buttons->Add(new wxButton(this, ID_PRINT, "Print"), 0);
+    wxSizer* buttons = PreviewPrintButtons(this, ID_PREVIEW, ID_PRINT);
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(drawing_, 1, wxEXPAND);
     right->Add(buttons, 0, wxEXPAND | wxTOP, FromDIP(8));

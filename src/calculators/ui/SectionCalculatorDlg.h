@@ -13,6 +13,7 @@
 // (EndSectionEntry: never OK while error lines stand).
 
 #include "calculators/SectionCalculatorForm.h"
+#include "calculators/ui/CalculatorControls.h"
 #include "calculators/ui/CalculatorPrintout.h"
 
 #include <wx/dialog.h>
@@ -34,21 +35,18 @@ class wxTextCtrl;
 // The section drawing control: white, a sunken edge, and 10 units inside it
 // the section of Section (nothing while it is null), composed in a back
 // buffer. Texts in the control's font, measured for "Z" and "A".
-class CDrawStatic2 : public wxWindow {
+class CDrawStatic2 : public CSketchWindow {
 public:
     CDrawStatic2(wxWindow* parent, wxWindowID id, const wxSize& size);
 
     CCalcSectionProperties* Section = nullptr;
 
-    // The display list for the current client size (texts measured on dc),
-    // and the picture that a paint copies to the screen.
+    // The display list for the current client size (texts measured on dc).
     DeviceDrawing BuildDrawing();
     DeviceDrawing BuildDrawing(wxDC& dc);
-    wxImage Render();
-    bool AcceptsFocus() const override { return false; }
 
-private:
-    wxBitmap Compose();
+protected:
+    DeviceDrawing Draw(wxDC& dc, const DeviceRect& client) override;
 };
 
 class CCalcSectionPropertyDlg : public wxDialog {

@@ -7,8 +7,6 @@
 #include "ui/DrawEmf.h"
 
 #include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/dcclient.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -27,33 +25,11 @@ constexpr const char* kUnits[kVStringFieldCount] = {"feet", "feet", "feet", "fee
 
 CDrawStaticVString::CDrawStaticVString(wxWindow* parent, wxWindowID id, const wxSize& size,
                                        const CVStringCalculator& calculator)
-    : wxWindow(parent, id, wxDefaultPosition, size, wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE), calculator_(calculator)
+    : CSketchWindow(parent, id, size), calculator_(calculator)
 {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-        wxPaintDC dc(this);
-        const wxBitmap buffer = Compose();
-        if (buffer.IsOk()) dc.DrawBitmap(buffer, 0, 0);
-    });
 }
 
-wxBitmap CDrawStaticVString::Compose()
-{
-    const wxSize client = GetClientSize();
-    if (client.x <= 0 || client.y <= 0) return wxBitmap();
-    wxBitmap buffer(client.x, client.y, 24);
-    wxMemoryDC dc(buffer);
-    UseCrispDrawing(dc);
-    PaintDrawing(dc, calculator_.PaintSketch({0, 0, client.x, client.y}));
-    dc.SelectObject(wxNullBitmap);
-    return buffer;
-}
-
-wxImage CDrawStaticVString::Render()
-{
-    const wxBitmap buffer = Compose();
-    return buffer.IsOk() ? buffer.ConvertToImage() : wxImage();
-}
+DeviceDrawing CDrawStaticVString::Draw(wxDC&, const DeviceRect& client) { return calculator_.PaintSketch(client); }
 
 // ---- the calculator
 
@@ -80,13 +56,8 @@ CVStringDlg::CVStringDlg(wxWindow* parent)
         auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 4)));
         for (int field = group.first; field <= group.last; ++field) {
             const std::size_t k = static_cast<std::size_t>(field);
-            grid->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, CVStringCalculator::FieldLabel(field),
-                                       wxDefaultPosition, FromDIP(wxSize(50, -1))),
-                      0, wxALIGN_CENTER_VERTICAL);
-            edits_[k] = new wxTextCtrl(box->GetStaticBox(), kEditIds[field], FromCoreText(calculator_.Text(field)),
-                                       wxDefaultPosition, FromDIP(wxSize(90, -1)));
-            grid->Add(edits_[k], 0, wxALIGN_CENTER_VERTICAL);
-            grid->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, kUnits[field]), 0, wxALIGN_CENTER_VERTICAL);
+            edits_[k] = AddUnitField(box->GetStaticBox(), grid, kEditIds[field], CVStringCalculator::FieldLabel(field),
+                                     kUnits[field], FromCoreText(calculator_.Text(field)), 50);
             edits_[k]->Bind(wxEVT_TEXT, [this, field](wxCommandEvent&) {
                 calculator_.SetText(field, ToCoreText(edits_[static_cast<std::size_t>(field)]->GetValue()));
                 Mirror();
@@ -96,12 +67,9 @@ CVStringDlg::CVStringDlg(wxWindow* parent)
         inputs->Add(box, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
     }
 
-    picture_ = new CDrawEmf(this, 1625, wxDefaultPosition, FromDIP(wxSize(240, 240)));
-    picture_->SetEmf(kVStringPicture);
-    sketch_ = new CDrawStaticVString(this, 1290, FromDIP(wxSize(240, 200)), calculator_);
-    auto* pictures = new wxBoxSizer(wxVERTICAL);
-    pictures->Add(picture_, 0, wxBOTTOM, FromDIP(6));
-    pictures->Add(sketch_, 1, wxEXPAND);
+    wxSizer* pictures = PictureAndSketch(this, 1625, kVStringPicture, wxSize(240, 240), wxVERTICAL, 6, picture_, [this] {
+        return sketch_ = new CDrawStaticVString(this, 1290, FromDIP(wxSize(240, 200)), calculator_);
+    });
 
     auto* upper = new wxBoxSizer(wxHORIZONTAL);
     upper->Add(inputs, 0, wxRIGHT, FromDIP(10));
@@ -110,10 +78,7 @@ CVStringDlg::CVStringDlg(wxWindow* parent)
     results_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(520, 240)), 0, nullptr,
                              wxLB_SINGLE | wxLB_HSCROLL);
     results_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, ID_PREVIEW, "Preview"), 0, wxRIGHT, FromDIP(6));
-    buttons->Add(new wxButton(this, ID_PRINT, "Print"), 0);
+    wxSizer* buttons = PreviewPrintButtons(this, ID_PREVIEW, ID_PRINT);
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(intro, 0, wxALL, FromDIP(8));

@@ -9,6 +9,8 @@
 #include "calculators/VStringCalculator.h"
 #include "calculators/ui/CalculatorPrintout.h"
 
+#include "calculators/ui/CalculatorControls.h"
+
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/window.h>
@@ -20,15 +22,14 @@ class wxListBox;
 class wxTextCtrl;
 
 // The sketch control: white, a sunken edge and the V 10 units inside it.
-class CDrawStaticVString : public wxWindow {
+class CDrawStaticVString : public CSketchWindow {
 public:
     CDrawStaticVString(wxWindow* parent, wxWindowID id, const wxSize& size, const CVStringCalculator& calculator);
 
-    wxImage Render();
-    bool AcceptsFocus() const override { return false; }
+protected:
+    DeviceDrawing Draw(wxDC& dc, const DeviceRect& client) override;
 
 private:
-    wxBitmap Compose();
     const CVStringCalculator& calculator_;
 };
 
