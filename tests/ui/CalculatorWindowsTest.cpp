@@ -14,6 +14,7 @@
 #include "ui/DrawEmf.h"
 
 #include "FrameTests.h"
+#include "PrintBench.h"
 #include "WindowTests.h"
 
 #include <gtest/gtest.h>
@@ -81,16 +82,6 @@ int RedPixels(const wxImage& image)
     return n;
 }
 
-// Drawn (not white) pixels in a rectangle.
-int Ink(const wxImage& image, const DeviceRect& area)
-{
-    int n = 0;
-    for (int y = std::max(0, area.top); y < std::min(image.GetHeight(), area.bottom); ++y)
-        for (int x = std::max(0, area.left); x < std::min(image.GetWidth(), area.right); ++x)
-            n += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 720;
-    return n;
-}
-
 std::vector<std::string> ListLines(wxListBox* list)
 {
     std::vector<std::string> lines;
@@ -154,29 +145,11 @@ constexpr int kDpi = 300;
 constexpr int kPageW = 2550;
 constexpr int kPageH = 3300;
 
-std::tm FixedTime()
-{
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 14;
-    t.tm_hour = 13;
-    t.tm_min = 5;
-    return t;
-}
-const PrintClock kClock = [] { return std::optional<std::tm>(FixedTime()); };
+const PrintClock kClock = FixedPrintClock();
 
 wxImage PrintPage(CCalculatorPrintout& printout)
 {
-    wxBitmap bitmap(kPageW, kPageH, 24);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    printout.SetPPIPrinter(kDpi, kDpi);
-    printout.SetPPIScreen(kDpi, kDpi);
-    printout.SetPageSizePixels(kPageW, kPageH);
-    printout.SetPaperRectPixels(wxRect(0, 0, kPageW, kPageH));
-    printout.SetDC(&dc);
+    PageBench bench(printout, kDpi, {kPageW, kPageH});
     printout.OnPreparePrinting();
     int minPage = 0, maxPage = 0, from = 0, to = 0;
     printout.GetPageInfo(&minPage, &maxPage, &from, &to);
@@ -184,9 +157,9 @@ wxImage PrintPage(CCalculatorPrintout& printout)
     EXPECT_EQ(maxPage, 1);
     EXPECT_TRUE(printout.HasPage(1));
     EXPECT_FALSE(printout.HasPage(2));
-    EXPECT_TRUE(printout.OnPrintPage(1));
-    dc.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
+    const wxImage page = bench.Print(1);
+    EXPECT_TRUE(bench.printed);
+    return page;
 }
 
 // What every calculator page holds: the footer with its page text, both squares
@@ -198,15 +171,15 @@ void ExpectOnePage(const wxImage& page, const CalculatorPrintLayout& layout)
     EXPECT_EQ(layout.body, (DeviceRect{300, 150, 2400, 3000}));
     EXPECT_EQ(layout.pictureSquare, (DeviceRect{300, 150, 1350, 1200}));
     EXPECT_EQ(layout.drawingSquare, (DeviceRect{1350, 150, 2400, 1200}));
-    EXPECT_GT(Ink(page, layout.pictureSquare), 2000);
-    EXPECT_GT(Ink(page, layout.drawingSquare), 2000);
-    EXPECT_GT(Ink(page, {300, 1200, 2400, 1600}), 2000);                  // the first text lines
-    EXPECT_GT(Ink(page, {1800, 3075, 2400, 3150}), 300);                  // "Page 1 of 1", bottom right
-    EXPECT_GT(Ink(page, {300, 3000, 450, 3150}), 100);                    // the logo
-    EXPECT_EQ(Ink(page, {0, 0, 290, kPageH}), 0);                         // the left margin
+    EXPECT_GT(InkBetween(page, layout.pictureSquare), 2000);
+    EXPECT_GT(InkBetween(page, layout.drawingSquare), 2000);
+    EXPECT_GT(InkBetween(page, {300, 1200, 2400, 1600}), 2000);                  // the first text lines
+    EXPECT_GT(InkBetween(page, {1800, 3075, 2400, 3150}), 300);                  // "Page 1 of 1", bottom right
+    EXPECT_GT(InkBetween(page, {300, 3000, 450, 3150}), 100);                    // the logo
+    EXPECT_EQ(InkBetween(page, {0, 0, 290, kPageH}), 0);                         // the left margin
     // The right margin (the V-string's joint circles may reach a circle's radius
     // beyond the drawing square, a thirty-fifth of its side).
-    EXPECT_EQ(Ink(page, {2400 + 1050 / 35 + 2, 0, kPageW, kPageH}), 0);
+    EXPECT_EQ(InkBetween(page, {2400 + 1050 / 35 + 2, 0, kPageW, kPageH}), 0);
 }
 
 wxImage Smaller(const wxImage& page) { return page.Scale(kPageW / 3, kPageH / 3, wxIMAGE_QUALITY_BOX_AVERAGE); }
@@ -282,7 +255,7 @@ TEST_F(CalculatorWindowsTest, SectionCalculatorShowsTheErrorInTheDrawingWhenThIs
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Error - Th must be greater than zero"), drawn.end());
     const wxImage image = dialog->Drawing()->Render();
     EXPECT_EQ(RedPixels(image), 0);
-    EXPECT_GT(Ink(image, {10, 10, image.GetWidth() - 10, 80}), 50);  // title and error line
+    EXPECT_GT(InkBetween(image, {10, 10, image.GetWidth() - 10, 80}), 50);  // title and error line
     SavePng(image, "section_th_cleared");
     SaveWindow(dialog, "section_th_cleared_window");
 
@@ -388,7 +361,7 @@ TEST_F(CalculatorWindowsTest, RuptureToolOpensWithItsDefaultHolesAndFollowsTheUs
     EXPECT_EQ(tool->Picture()->EmfId(), 342);
     EXPECT_TRUE(tool->Picture()->HasPicture());
     const wxImage sketch = tool->Sketch()->Render();
-    EXPECT_GT(Ink(sketch, {0, 0, sketch.GetWidth(), sketch.GetHeight()}), 200);
+    EXPECT_GT(InkBetween(sketch, {0, 0, sketch.GetWidth(), sketch.GetHeight()}), 200);
     SavePng(sketch, "rupture_sketch");
     SaveWindow(tool, "rupture_opened");
 
@@ -620,7 +593,7 @@ TEST_F(CalculatorWindowsTest, EveryCalculatorPictureIsDrawnWithItsNames)
     EXPECT_FALSE(GetProgramPicture(340, none));
     dc.SelectObject(wxNullBitmap);
     const wxImage image = sheet.ConvertToImage();
-    for (int i = 0; i < k; ++i) EXPECT_GT(Ink(image, {200 * i, 0, 200 * i + 200, 200}), 800) << i;
+    for (int i = 0; i < k; ++i) EXPECT_GT(InkBetween(image, {200 * i, 0, 200 * i + 200, 200}), 800) << i;
     SavePng(image, "pictures");
 }
 

@@ -14,6 +14,7 @@
 #include "view/ui/MainView.h"
 
 #include "FrameTests.h"
+#include "PrintBench.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -66,56 +67,9 @@ constexpr int kPpi = 100;
 constexpr int kPageW = 850;
 constexpr int kPageH = 1100;
 
-std::tm FixedTime()
-{
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 14;
-    t.tm_hour = 13;
-    t.tm_min = 5;
-    return t;
-}
-
-// Drawn (not white) pixels of a rectangle of the picture.
-int Ink(const wxImage& image, const wxRect& area)
-{
-    int n = 0;
-    const wxRect r = area.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
-    for (int y = r.y; y <= r.GetBottom(); ++y)
-        for (int x = r.x; x <= r.GetRight(); ++x)
-            n += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 720;
-    return n;
-}
-
-// Prepares the printout for a page of kPageW x kPageH printer pixels drawn into
-// a bitmap of the given width (the page's own width for a printer, less for a preview).
-struct PageBench {
-    explicit PageBench(wxPrintout& printout, int width = kPageW)
-        : bitmap(width, kPageH * width / kPageW, 24), dc(bitmap), printout(printout)
-    {
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        printout.SetPPIPrinter(kPpi, kPpi);
-        printout.SetPPIScreen(kPpi, kPpi);
-        printout.SetPageSizePixels(kPageW, kPageH);
-        printout.SetPaperRectPixels(wxRect(0, 0, kPageW, kPageH));
-        printout.SetDC(&dc);
-    }
-    wxImage Print(int page)
-    {
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        printout.OnPrintPage(page);
-        dc.SetUserScale(1, 1);
-        dc.SelectObject(wxNullBitmap);
-        const wxImage image = bitmap.ConvertToImage();
-        dc.SelectObject(bitmap);
-        return image;
-    }
-    wxBitmap bitmap;
-    wxMemoryDC dc;
-    wxPrintout& printout;
+// The shared bench (PrintBench.h) on this page.
+struct LetterBench : PageBench {
+    explicit LetterBench(wxPrintout& printout, int width = kPageW) : PageBench(printout, kPpi, {kPageW, kPageH}, width) {}
 };
 
 class PrintingTest : public ::testing::Test {
@@ -128,8 +82,8 @@ TEST_F(PrintingTest, TextPrintoutBreaksLinesIntoPagesWithTheFooterBelowTheBody)
     StringList lines;
     for (int i = 0; i < 150; ++i) lines.push_back("line " + std::to_string(i));
     lines[3] = std::string(300, 'W'); // continues on the next lines after "»"
-    CTextPrintout printout("QUARB9", lines, [] { return std::optional<std::tm>(FixedTime()); });
-    PageBench bench(printout);
+    CTextPrintout printout("QUARB9", lines, FixedPrintClock());
+    LetterBench bench(printout);
     printout.OnPreparePrinting();
     int minPage = 0, maxPage = 0, from = 0, to = 0;
     printout.GetPageInfo(&minPage, &maxPage, &from, &to);
@@ -162,8 +116,8 @@ TEST_F(PrintingTest, TextPrintoutBreaksLinesIntoPagesWithTheFooterBelowTheBody)
 TEST_F(PrintingTest, PreviewDrawsTheSamePageSmaller)
 {
     const StringList lines = {"first", "second"};
-    CTextPrintout printout("QUARB9", lines, [] { return std::optional<std::tm>(FixedTime()); });
-    PageBench bench(printout, kPageW / 2);
+    CTextPrintout printout("QUARB9", lines, FixedPrintClock());
+    LetterBench bench(printout, kPageW / 2);
     printout.OnPreparePrinting();
     EXPECT_EQ(printout.Text().PageCount(), 1);
     const wxImage image = bench.Print(1);
@@ -175,7 +129,7 @@ TEST_F(PrintingTest, PreviewDrawsTheSamePageSmaller)
 TEST_F(PrintingTest, WithoutTheLocalTimeTheFooterSaysSoAndDrawsNothing)
 {
     CTextPrintout printout("QUARB9", {"text"}, [] { return std::optional<std::tm>(); });
-    PageBench bench(printout);
+    LetterBench bench(printout);
     printout.OnPreparePrinting();
     const wxImage image = bench.Print(1);
     EXPECT_EQ(services_.messages.Texts(),
@@ -198,7 +152,7 @@ TEST_F(PrintingTest, ErrorWindowShowsTheLinesAndPrintsWhatTheBoxHolds)
     // A box the user emptied prints one page with the footer only.
     dialog.Edit()->Clear();
     std::unique_ptr<CTextPrintout> printout(dialog.MakePrintout());
-    PageBench bench(*printout);
+    LetterBench bench(*printout);
     printout->OnPreparePrinting();
     EXPECT_EQ(printout->Text().PageCount(), 1);
     EXPECT_TRUE(printout->Text().Page(1).empty());
