@@ -142,9 +142,8 @@ void LogMessage(const char* format, ...)
 
 void RaiseUpdateEvent(UpdateEvent event, std::intptr_t param) { Events().RaiseUpdateEvent(event, param); }
 
-std::string GetModelPathWithExtension(const std::string& extension)
+std::string GetModelPathWithExtension(const IActiveDocument* doc, const std::string& extension)
 {
-    IActiveDocument* doc = GetActiveDoc();
     if (!doc) return std::string();
     std::string ext = extension;
     if (ext.empty() || ext[0] != '.') ext.insert(ext.begin(), '.');

@@ -143,5 +143,6 @@ void RaiseUpdateEvent(UpdateEvent event, std::intptr_t param = 0);
 
 // Full path of a file beside the model: the document's path with the given
 // extension (with or without its leading "."), "untitled.<ext>" in the current
-// folder for a new model, "" without a document.
-std::string GetModelPathWithExtension(const std::string& extension);
+// folder for a new model, "" without a document. The caller names the document
+// (the application's, which the frame hands to its windows).
+std::string GetModelPathWithExtension(const IActiveDocument* document, const std::string& extension);

@@ -17,19 +17,20 @@ struct ActiveDocGuard {
 
 TEST(Services, ModelPathWithExtension)
 {
-    SetActiveDoc(nullptr);
-    EXPECT_EQ(GetModelPathWithExtension("rpt"), "");
+    EXPECT_EQ(GetModelPathWithExtension(nullptr, "rpt"), "");
 
     FakeDocument doc("/towers/t1/Tower A.quarb");
-    ActiveDocGuard guard(&doc);
-    EXPECT_EQ(GetModelPathWithExtension("rpt"), "/towers/t1/Tower A.rpt");
-    EXPECT_EQ(GetModelPathWithExtension(".rpt"), "/towers/t1/Tower A.rpt");
+    // Another document being the active one changes nothing: the caller names its own.
+    FakeDocument other("/elsewhere/other.quarb");
+    ActiveDocGuard guard(&other);
+    EXPECT_EQ(GetModelPathWithExtension(&doc, "rpt"), "/towers/t1/Tower A.rpt");
+    EXPECT_EQ(GetModelPathWithExtension(&doc, ".rpt"), "/towers/t1/Tower A.rpt");
 
     doc.path = "/towers/t1.d/noext";
-    EXPECT_EQ(GetModelPathWithExtension("rpt"), "/towers/t1.d/noext.rpt");
+    EXPECT_EQ(GetModelPathWithExtension(&doc, "rpt"), "/towers/t1.d/noext.rpt");
 
     doc.path.clear();
-    EXPECT_EQ(GetModelPathWithExtension("rpt"), (std::filesystem::current_path() / "untitled.rpt").string());
+    EXPECT_EQ(GetModelPathWithExtension(&doc, "rpt"), (std::filesystem::current_path() / "untitled.rpt").string());
 }
 
 TEST(Services, TraceWithoutListenerIsDropped)

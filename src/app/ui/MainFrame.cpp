@@ -245,6 +245,7 @@ void CMainFrame::BuildPanes()
     limitTools_ = std::make_unique<CLimitTools>(this, *app_, toolWindows_,
                                                 [this]() -> IEditPaneSelection* { return selection_.get(); });
     view_ = new CMainView(this);
+    view_->SetDocument(&app_->Document());
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
     details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(kViewMessageDetailsMode, mode); };

@@ -79,7 +79,7 @@ void CReportCommands::Run(const ReportFlags& flags)
 {
     try {
         CReport report;
-        report.Path = GetModelPathWithExtension("rpt");
+        report.Path = GetModelPathWithExtension(&app_.Document(), "rpt");
         report.Model = &app_.Document().Model();
         app_.Document().File().GetAllLines(report.InputLines);
         report.Flags = flags;

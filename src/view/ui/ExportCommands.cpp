@@ -16,10 +16,10 @@
 
 namespace {
 
-std::string Ask(wxWindow* parent, const SaveFilePrompt& prompt, const std::string& extension, const std::string& filter)
+std::string Ask(CMainView& view, const SaveFilePrompt& prompt, const std::string& extension, const std::string& filter)
 {
-    const std::string proposed = GetModelPathWithExtension(extension);
-    return prompt ? prompt(proposed, filter, extension) : PromptSaveFileName(parent, proposed, filter, extension);
+    const std::string proposed = GetModelPathWithExtension(view.Document(), extension);
+    return prompt ? prompt(proposed, filter, extension) : PromptSaveFileName(&view, proposed, filter, extension);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ bool RunExportCommand(CMainView& view, int id, const SaveFilePrompt& prompt)
     const bool loaded = state.IsModelLoaded();
     switch (id) {
     case kCmdExportBitmap: {
-        const std::string path = Ask(&view, prompt, "bmp", "Bitmap Files (*.bmp)|*.bmp");
+        const std::string path = Ask(view, prompt, "bmp", "Bitmap Files (*.bmp)|*.bmp");
         if (path.empty()) return true;
         // The toolbar band at the top is no part of the picture.
         const int toolbar = view.ToolBar() ? view.ToolBar()->GetSize().y : 0;
@@ -41,13 +41,14 @@ bool RunExportCommand(CMainView& view, int id, const SaveFilePrompt& prompt)
     case kCmdExportEmf: {
         if (!loaded) return true;
         CSelectEMF dialog(&view, view);
+        dialog.document = view.Document();
         dialog.ShowModal();
         return true;
     }
     case kCmdExportIgs2D:
     case kCmdExportIgs3D: {
         if (!loaded) return true;
-        const std::string path = Ask(&view, prompt, "igs", "IGS Files (*.igs)|*.igs");
+        const std::string path = Ask(view, prompt, "igs", "IGS Files (*.igs)|*.igs");
         if (path.empty()) return true;
         // The 2D file takes the lines as the view projects them now.
         view.Plot().Project();
@@ -61,7 +62,7 @@ bool RunExportCommand(CMainView& view, int id, const SaveFilePrompt& prompt)
     }
     case kCmdExportDxf2D:
     case kCmdExportDxf3D: {
-        const std::string path = Ask(&view, prompt, "dxf", "DXF file format (*.dxf)|*.dxf");
+        const std::string path = Ask(view, prompt, "dxf", "DXF file format (*.dxf)|*.dxf");
         if (path.empty()) return true;
         // Without a model the file holds no entity.
         view.Plot().Project();
@@ -72,11 +73,12 @@ bool RunExportCommand(CMainView& view, int id, const SaveFilePrompt& prompt)
         if (!loaded) return true;
         CExportSAP2000Dlg dialog(&view, state.Model());
         if (prompt) dialog.prompt = prompt;
+        dialog.document = view.Document();
         dialog.ShowModal();
         return true;
     }
     case kCmdExportJointsMembers:
-        if (loaded) RunJointMemberExport(&view, state.GetCurrentConfig());
+        if (loaded) RunJointMemberExport(&view, state.GetCurrentConfig(), view.Document());
         return true;
     default:
         return true;

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+class IActiveDocument;
+
 class wxMenu;
 class wxToolBar;
 class wxStaticText;
@@ -54,6 +56,10 @@ public:
     // The clock of the printed title block.
     TitleClock clock = LocalTitleClock();
     std::string modelPath;
+    // The document whose path names the export files (null: none); the frame
+    // hands it the application's.
+    void SetDocument(const IActiveDocument* document) { document_ = document; }
+    const IActiveDocument* Document() const { return document_; }
 
     // ---- joint picking for dialogs (view/ui/JointPicking.cpp)
     // The dialog that receives picked joints (EVT_PICK_JOINT); null switches
@@ -74,6 +80,7 @@ protected:
 
 private:
     CDetailsWnd* details_ = nullptr;
+    const IActiveDocument* document_ = nullptr;
     // Plot options, presets and their mouse gestures; the colours of the
     // profile at the start (PlotOptionsUi.cpp).
     void BindPlotOptionEvents();

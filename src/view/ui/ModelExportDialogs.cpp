@@ -80,7 +80,7 @@ bool CExportSAP2000Dlg::OnOk()
 {
     try {
         const std::string path =
-            prompt(GetModelPathWithExtension("s2k"), "SAP 2000 Files (*.s2k)|*.s2k", "s2k");
+            prompt(GetModelPathWithExtension(document, "s2k"), "SAP 2000 Files (*.s2k)|*.s2k", "s2k");
         const int n = list_->GetSelection() + 1;
         const std::string done = ExportSap2000(model_, n < 1 ? 0 : n, path);
         ShowMessage("%s", done.c_str());
@@ -143,8 +143,8 @@ bool CExportJMD_Dialog::OnExport(bool wokel)
         field->SelectAll();
         return false;
     }
-    const std::string path = wokel ? prompt(GetModelPathWithExtension("dat"), "Wokel3D files (*.dat)|*.dat", "dat")
-                                   : prompt(GetModelPathWithExtension("jmd"), "Joint Member Data (*.jmd)|*.jmd", "jmd");
+    const std::string path = wokel ? prompt(GetModelPathWithExtension(document, "dat"), "Wokel3D files (*.dat)|*.dat", "dat")
+                                   : prompt(GetModelPathWithExtension(document, "jmd"), "Joint Member Data (*.jmd)|*.jmd", "jmd");
     if (path.empty()) return false;
     transform = values;
     (wokel ? wokelPath : jmdPath) = path;
@@ -153,9 +153,10 @@ bool CExportJMD_Dialog::OnExport(bool wokel)
     return true;
 }
 
-void RunJointMemberExport(wxWindow* parent, const CConfig* config)
+void RunJointMemberExport(wxWindow* parent, const CConfig* config, const IActiveDocument* document)
 {
     CExportJMD_Dialog dialog(parent);
+    dialog.document = document;
     if (dialog.ShowModal() != wxID_OK) return;
     if (!dialog.jmdPath.empty()) WriteJointMemberFile(config, dialog.jmdPath, dialog.transform);
     if (!dialog.wokelPath.empty()) WriteWokel3DFile(config, dialog.wokelPath, dialog.transform);

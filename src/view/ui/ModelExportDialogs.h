@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+class IActiveDocument;
+
 class CConfig;
 class CModelData;
 class wxChoice;
@@ -33,6 +35,8 @@ public:
     bool OnOk();
     wxChoice* List() const { return list_; }
     SaveFilePrompt prompt;
+    // The document whose path the file name proposes (null: none).
+    const IActiveDocument* document = nullptr;
 
 private:
     CModelData* model_;
@@ -52,6 +56,8 @@ public:
     std::string jmdPath;
     std::string wokelPath;
     SaveFilePrompt prompt;
+    // The document whose path the file names propose (null: none).
+    const IActiveDocument* document = nullptr;
 
 private:
     std::array<wxTextCtrl*, 7> fields_{};
@@ -59,4 +65,4 @@ private:
 
 // The view's command: runs the dialog and writes the chosen file of the
 // configuration (which may be null: the writer reports it).
-void RunJointMemberExport(wxWindow* parent, const CConfig* config);
+void RunJointMemberExport(wxWindow* parent, const CConfig* config, const IActiveDocument* document);

@@ -130,7 +130,7 @@ void CSelectEMF::OnOk(wxCommandEvent&)
 {
     drawBackground = background_->GetValue();
     blackWhite = blackAndWhite_->GetValue();
-    const std::string proposed = GetModelPathWithExtension("emf");
+    const std::string proposed = GetModelPathWithExtension(document, "emf");
     const std::size_t slash = proposed.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string() : proposed.substr(0, slash);
     const std::string name = slash == std::string::npos ? proposed : proposed.substr(slash + 1);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+class IActiveDocument;
+
 class C3dView;
 class wxCheckBox;
 class wxPanel;
@@ -41,6 +43,8 @@ public:
 
     bool drawBackground = false;
     bool blackWhite = true;
+    // The document whose path the file name proposes (null: none).
+    const IActiveDocument* document = nullptr;
 
 private:
     void MakePreview();
