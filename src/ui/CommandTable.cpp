@@ -54,6 +54,9 @@ const CommandSpec kCommands[] = {
     {ID_STOP_ANALYSIS, "Stop Analysis", wxART_CROSS_MARK},
     {ID_RUN_MODEL_CHECKER, "Run Model Checker", wxART_TICK_MARK},
     {ID_REPORT, "Analysis Report", wxART_REPORT_VIEW, K::Button, R::Owner},
+    {ID_SECTION_PROPERTY, "Section Property", wxART_REPORT_VIEW},
+    {ID_VSTRING_LOAD, "V-String Load", wxART_GO_DOWN},
+    {ID_CONNECTION_RUTURE, "Connection Rupture", wxART_CUT},
     {ID_SELECT_OUTPUT, "Select Output", wxART_LIST_VIEW, K::Button, R::FirstConfiguration},
     {ID_EDIT_EDITANDWAIT, "Edit and Wait", wxART_EDIT, K::Button, R::Document},
     {ID_REMAP_MEMBER_LABELS, "Remap Member Labels", wxART_FIND_AND_REPLACE, K::Button, R::Document},
@@ -78,7 +81,35 @@ const CommandSpec kCommands[] = {
     {ID_LIMITREPORT, "Limit Report", wxART_REPORT_VIEW, K::Button, R::Owner},
 };
 
+const std::vector<RibbonPageSpec> kRibbonLayout = {
+    {"File",
+     {{"File", {wxID_NEW, wxID_OPEN, wxID_SAVE, wxID_SAVEAS, ID_RECENT_DOCUMENTS}},
+      {"Print", {kCmdPrint, kCmdQuickPrint, kCmdPrintPreview, kCmdPrintPreviewCycle, wxID_PRINT_SETUP}},
+      {"Help", {ID_USERSGUIDE, wxID_ABOUT, wxID_EXIT}}}},
+    {"Home",
+     {{"Plot Options",
+       {kCmdPlotOptionsJoints, kCmdPlotOptionsMembers, kCmdPlotOptionsLoads, kCmdPlotOptionsWindPanels,
+        kCmdPlotOptionsReactions, kCmdPlotOptionsDeflections, kCmdPlotOptionsForceStress, kCmdPlotOptionsText}},
+      {"View",
+       {ID_VIEW_EDIT, ID_VIEW_DETAILS, ID_VIEW_ANALYSIS, ID_VIEW_DEBUGMESSAGES, ID_VIEW_DATAVIEWER,
+        ID_BUTTON_RESTOREWINDOWPOSITIONS3}}}},
+    {"Tools/Export",
+     {{"Analysis Tools",
+       {ID_RUN_ANALYSIS, ID_STOP_ANALYSIS, ID_RUN_MODEL_CHECKER, ID_REPORT, ID_SECTION_PROPERTY, ID_VSTRING_LOAD,
+        ID_CONNECTION_RUTURE, ID_SELECT_OUTPUT}},
+      {"Model Tools", {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS, ID_REORDER_MODEL}},
+      {"Design Tools", {ID_CONDUCTORCLEARANCE}},
+      {"Export",
+       {kCmdExportBitmap, kCmdExportEmf, kCmdExportIgs2D, kCmdExportIgs3D, kCmdExportDxf2D, kCmdExportDxf3D,
+        kCmdExportSap2000, kCmdExportJointsMembers}}}},
+    {"Analysis",
+     {{"Analysis", {ID_ANALYSIS_RUN, ID_ANALYSIS_STOP, ID_ANALYSIS_MODEL_CHECKER, ID_ANALYSIS_RUN_ON_UPDATE}},
+      {"Limit Analysis", {ID_LOADHISTORY, ID_SETLIMITCURVE, ID_SETCVACURVE, ID_LIMITREPORT}}}},
+};
+
 } // namespace
+
+const std::vector<RibbonPageSpec>& RibbonLayout() { return kRibbonLayout; }
 
 wxBitmap RibbonIcon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); }
 
@@ -94,6 +125,11 @@ const CommandSpec* FindCommand(int id)
 
 void AddCommandButtons(wxRibbonButtonBar* bar, std::initializer_list<int> ids)
 {
+    AddCommandButtons(bar, std::vector<int>(ids));
+}
+
+void AddCommandButtons(wxRibbonButtonBar* bar, const std::vector<int>& ids)
+{
     for (int id : ids) {
         const CommandSpec* command = FindCommand(id);
         if (!command) continue;
@@ -103,6 +139,15 @@ void AddCommandButtons(wxRibbonButtonBar* bar, std::initializer_list<int> ids)
         case CommandKind::Dropdown: bar->AddDropdownButton(id, command->label, icon); break;
         case CommandKind::Button: bar->AddButton(id, command->label, icon); break;
         }
+    }
+}
+
+void BuildRibbonPages(wxRibbonBar* ribbon)
+{
+    for (const RibbonPageSpec& pageSpec : kRibbonLayout) {
+        auto* page = new wxRibbonPage(ribbon, wxID_ANY, pageSpec.label);
+        for (const RibbonPanelSpec& panel : pageSpec.panels)
+            AddCommandButtons(new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, panel.label)), panel.commands);
     }
 }
 

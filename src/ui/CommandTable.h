@@ -16,9 +16,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class CApplication;
 class wxWindow;
+class wxRibbonBar;
 class wxRibbonButtonBar;
 class wxUpdateUIEvent;
 
@@ -56,6 +58,11 @@ enum ReportCommandId {
 
 inline constexpr int ID_CONDUCTORCLEARANCE = 32901;
 
+// The calculators' commands (app/ui/CalculatorCommands.h).
+inline constexpr int ID_SECTION_PROPERTY = 32782;
+inline constexpr int ID_VSTRING_LOAD = 32786;
+inline constexpr int ID_CONNECTION_RUTURE = 32831;
+
 // The plot's export commands on the main view.
 enum ExportCommandId : int {
     kCmdExportBitmap = 32832,
@@ -91,6 +98,18 @@ struct CommandSpec {
     int accelKey = 0; // 0: no accelerator
 };
 
+// The ribbon's layout: its pages in order, each with its panels in order, each
+// with its commands in order (every one a row of the table).
+struct RibbonPanelSpec {
+    const char* label;
+    std::vector<int> commands;
+};
+struct RibbonPageSpec {
+    const char* label;
+    std::vector<RibbonPanelSpec> panels;
+};
+const std::vector<RibbonPageSpec>& RibbonLayout();
+
 // The 32-pixel picture of a ribbon button.
 wxBitmap RibbonIcon(const wxArtID& id);
 
@@ -102,6 +121,11 @@ const CommandSpec* CommandsEnd();
 
 // Adds the commands' buttons to a bar, each with the table's label, picture and kind.
 void AddCommandButtons(wxRibbonButtonBar* bar, std::initializer_list<int> ids);
+void AddCommandButtons(wxRibbonButtonBar* bar, const std::vector<int>& ids);
+// Makes every page, panel and button of the layout on the ribbon (the caller
+// realises it once the owners have bound their commands); the owners find their
+// bars by a command's id (FindCommandBar).
+void BuildRibbonPages(wxRibbonBar* ribbon);
 // The button bar within `root` (the ribbon, a page) that holds the command's
 // button; null when none does.
 wxRibbonButtonBar* FindCommandBar(wxWindow* root, int id);

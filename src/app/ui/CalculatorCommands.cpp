@@ -39,9 +39,10 @@ void AddCalculatorCommands(IFrameHost& frame, wxRibbonButtonBar* bar)
     std::size_t at = bar->GetButtonCount();
     for (std::size_t i = 0; i < bar->GetButtonCount(); ++i)
         if (bar->GetItemId(bar->GetItem(i)) == ID_SELECT_OUTPUT) at = i;
-    bar->InsertButton(at, ID_SECTION_PROPERTY, "Section Property", RibbonIcon(wxART_REPORT_VIEW));
-    bar->InsertButton(at + 1, ID_VSTRING_LOAD, "V-String Load", RibbonIcon(wxART_GO_DOWN));
-    bar->InsertButton(at + 2, ID_CONNECTION_RUTURE, "Connection Rupture", RibbonIcon(wxART_CUT));
+    for (const int id : {ID_SECTION_PROPERTY, ID_VSTRING_LOAD, ID_CONNECTION_RUTURE}) {
+        const CommandSpec* row = FindCommand(id);
+        bar->InsertButton(at++, id, row->label, RibbonIcon(row->art));
+    }
     BindCommand(frame.Frame(), ID_SECTION_PROPERTY, [&frame] { ShowSectionCalculator(frame); });
     BindCommand(frame.Frame(), ID_VSTRING_LOAD, [&frame] { ShowVStringCalculator(frame); });
     BindCommand(frame.Frame(), ID_CONNECTION_RUTURE, [&frame] { ShowRuptureTool(frame); });

@@ -7,15 +7,15 @@
 // own close, and destroyed with the frame. The calculators need no model, so the commands are always enabled
 // (except while a stop waits for a worker, as every command of the frame).
 
+#include "ui/CommandTable.h"
+
 class IFrameHost;
 class CCalcSectionPropertyDlg;
 class CRuptureDlg;
 class CVStringDlg;
 class wxRibbonButtonBar;
 
-inline constexpr int ID_SECTION_PROPERTY = 32782;
-inline constexpr int ID_VSTRING_LOAD = 32786;
-inline constexpr int ID_CONNECTION_RUTURE = 32831;
+// Their ids and rows are the command table's (ui/CommandTable.h).
 
 // Adds the three buttons to the bar and binds their commands on the frame.
 // Call before the ribbon is realised.
