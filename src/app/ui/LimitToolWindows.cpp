@@ -25,7 +25,8 @@ int IntOf(const wxTextCtrl* edit) { return edit ? ParseLeadingInt(ToCoreText(edi
 
 CLimitToolWindow::CLimitToolWindow(wxWindow* parent, CApplication& app, SelectionSource selection,
                                    const wxString& title, const std::string& profileSection, int slot)
-    : CResizableDialog(parent, title, profileSection), app_(app), selection_(std::move(selection))
+    : CResizableDialog(parent, title, profileSection), app_(app), selection_(std::move(selection)),
+      presenter_(app.Updates(), slot, [this] { return IsShown(); })
 {
     graph_ = new CQuarbGraph(this, 1454, wxDefaultPosition, wxSize(440, 300));
     // Close and the window's own close box hide it; the command shows it again.
@@ -38,10 +39,10 @@ CLimitToolWindow::CLimitToolWindow(wxWindow* parent, CApplication& app, Selectio
         Hide();
     });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); }, wxID_CANCEL);
-    app_.Updates().SetSlot(slot, this);
+    presenter_.onChanged = [this](UpdateMessageCode code) { Render(code); };
 }
 
-CLimitToolWindow::~CLimitToolWindow() { app_.Updates().ClearWindow(this); }
+CLimitToolWindow::~CLimitToolWindow() { presenter_.Detach(); }
 
 CModelData* CLimitToolWindow::Model() { return &app_.Document().Model(); }
 
@@ -49,12 +50,11 @@ void CLimitToolWindow::ShowTool()
 {
     Show();
     Raise();
-    OnUpdateMessage(EVENT_MESSAGE_UPDATE, 0);
+    Render(EVENT_MESSAGE_UPDATE);
 }
 
-void CLimitToolWindow::OnUpdateMessage(UpdateMessageCode code, std::intptr_t)
+void CLimitToolWindow::Render(UpdateMessageCode code)
 {
-    // A window that is not shown ignores updates: the next showing rebuilds it.
     if (!IsShown()) return;
     if (code == EVENT_MESSAGE_HIDE) {
         Hide();
@@ -101,8 +101,8 @@ CShowLoadHistory::CShowLoadHistory(wxWindow* parent, CApplication& app, Selectio
     component_->Hide();
     LayOutWithRow(row);
 
-    showPoints_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnUpdateMessage(EVENT_MESSAGE_UPDATE, 0); });
-    component_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnUpdateMessage(EVENT_MESSAGE_UPDATE, 0); });
+    showPoints_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Render(EVENT_MESSAGE_UPDATE); });
+    component_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Render(EVENT_MESSAGE_UPDATE); });
     graph_->onPointHover = [this](std::optional<std::pair<double, double>> point) {
         if (!point) {
             OnGraphPointHover(nullptr);
@@ -179,7 +179,7 @@ CSetLimitCurve::CSetLimitCurve(wxWindow* parent, CApplication& app, SelectionSou
     });
     curveSpin_->Bind(wxEVT_SPIN, [this](wxSpinEvent& e) { curve_->SetValue(wxString::Format("%d", e.GetPosition())); });
     shiftSpin_->Bind(wxEVT_SPIN, [this](wxSpinEvent& e) { shift_->SetValue(wxString::Format("%d", e.GetPosition())); });
-    type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnUpdateMessage(EVENT_MESSAGE_UPDATE, 0); });
+    type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Render(EVENT_MESSAGE_UPDATE); });
     set->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSet(); });
     autoSet->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAutoSet(); });
 }
@@ -242,7 +242,7 @@ CSetCVACurve::CSetCVACurve(wxWindow* parent, CApplication& app, SelectionSource 
 
     curve_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { DrawHistogram(); });
     curveSpin_->Bind(wxEVT_SPIN, [this](wxSpinEvent& e) { curve_->SetValue(wxString::Format("%d", e.GetPosition())); });
-    type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnUpdateMessage(EVENT_MESSAGE_UPDATE, 0); });
+    type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Render(EVENT_MESSAGE_UPDATE); });
     set->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSet(); });
 }
 

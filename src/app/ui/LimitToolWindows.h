@@ -8,13 +8,14 @@
 // draw is the core's (app/LimitPlots.h); their requests rewrite the model
 // through the edit pane's selection (app/LimitCurveEdits.h).
 //
-// The windows take their slots in the application's update manager while they
-// exist; a file load hides them. Their commands are the document's
+// Each window's presenter (CLimitToolPresenter, app/SlotPresenters.h) takes its
+// slot in the application's update manager while the window exists and tells
+// it to rebuild, or on a file load to hide. Their commands are the document's
 // (app/DocumentCommands.h: ID_LOADHISTORY, ID_SETLIMITCURVE, ID_SETCVACURVE).
 
 #include "app/LimitCurveEdits.h"
 #include "app/LimitPlots.h"
-#include "app/UpdateManager.h"
+#include "app/SlotPresenters.h"
 #include "ui/ResizableDialog.h"
 
 #include <functional>
@@ -35,7 +36,7 @@ class wxTextCtrl;
 using SelectionSource = std::function<IEditPaneSelection*()>;
 
 // Shared by the three: the slot, the hiding on a file load and the Close button.
-class CLimitToolWindow : public CResizableDialog, public IUpdateWindow {
+class CLimitToolWindow : public CResizableDialog {
 public:
     CLimitToolWindow(wxWindow* parent, CApplication& app, SelectionSource selection, const wxString& title,
                      const std::string& profileSection, int slot);
@@ -45,10 +46,10 @@ public:
     void ShowTool();
     CQuarbGraph* Graph() const { return graph_; }
 
-    void OnUpdateMessage(UpdateMessageCode code, std::intptr_t param) override;
-
 protected:
     virtual void Rebuild(UpdateMessageCode code) = 0;
+    // What the presenter tells: hide on a file load, else rebuild.
+    void Render(UpdateMessageCode code);
     CModelData* Model();
     IEditPaneSelection* Selection() { return selection_ ? selection_() : nullptr; }
     void ShowPlot(const LimitPlot& plot);
@@ -60,6 +61,7 @@ protected:
 
 private:
     SelectionSource selection_;
+    CLimitToolPresenter presenter_;
 };
 
 class CShowLoadHistory : public CLimitToolWindow {

@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 
 CTools_SelectOutput_Dlg::CTools_SelectOutput_Dlg(wxWindow* parent, CUpdateManager& updates, ModelSource model)
-    : CResizableDialog(parent, "Select Output", kSelectOutputSection), updates_(updates), model_(std::move(model))
+    : CResizableDialog(parent, "Select Output", kSelectOutputSection), presenter_(updates, std::move(model))
 {
     auto* hint = new wxStaticText(this, 1893,
                                   "Use this tool to limit summary results to specific configurations and load cases. "
@@ -56,9 +56,8 @@ CTools_SelectOutput_Dlg::CTools_SelectOutput_Dlg(wxWindow* parent, CUpdateManage
     FinishLayout();
 
     autoUpdate_->SetValue(Profile().GetInt(kSelectOutputSection, kSelectOutputAutoUpdate, 0) != 0);
-    FillLists();
-    choice_.SelectAll();
-    ShowChoice();
+    presenter_.onChanged = [this](UpdateMessageCode) { ShowChoice(); };
+    presenter_.Start();
 
     update->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
     allConfigurations->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAllConfigurations(); });
@@ -69,25 +68,18 @@ CTools_SelectOutput_Dlg::CTools_SelectOutput_Dlg(wxWindow* parent, CUpdateManage
         });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCloseTool(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCloseTool(); });
-    updates_.SetSlot(SLOT_SELECT_OUTPUT, this);
 }
 
-CTools_SelectOutput_Dlg::~CTools_SelectOutput_Dlg() { updates_.ClearWindow(this); }
-
-void CTools_SelectOutput_Dlg::FillLists()
-{
-    bool haveDocument = false;
-    CModelData* model = model_ ? model_(haveDocument) : nullptr;
-    choice_.Fill(model, haveDocument);
-}
+CTools_SelectOutput_Dlg::~CTools_SelectOutput_Dlg() { presenter_.Detach(); }
 
 void CTools_SelectOutput_Dlg::ShowChoice()
 {
+    const CSelectOutputChoice& choice = presenter_.Choice();
     for (auto [list, items, selected] :
          {std::tuple<wxListBox*, const std::vector<std::string>*, const std::vector<char>*>{
-              configurations_, &choice_.Configurations, &choice_.ConfigurationSelected},
+              configurations_, &choice.Configurations, &choice.ConfigurationSelected},
           std::tuple<wxListBox*, const std::vector<std::string>*, const std::vector<char>*>{
-              loadCases_, &choice_.LoadCases, &choice_.LoadCaseSelected}}) {
+              loadCases_, &choice.LoadCases, &choice.LoadCaseSelected}}) {
         list->Freeze();
         list->Clear();
         for (const std::string& item : *items) list->Append(FromCoreText(item));
@@ -99,23 +91,17 @@ void CTools_SelectOutput_Dlg::ShowChoice()
 
 void CTools_SelectOutput_Dlg::ReadChoice()
 {
-    for (std::size_t i = 0; i < choice_.ConfigurationSelected.size(); ++i)
-        choice_.ConfigurationSelected[i] = configurations_->IsSelected(static_cast<int>(i)) ? 1 : 0;
-    for (std::size_t i = 0; i < choice_.LoadCaseSelected.size(); ++i)
-        choice_.LoadCaseSelected[i] = loadCases_->IsSelected(static_cast<int>(i)) ? 1 : 0;
+    CSelectOutputChoice& choice = presenter_.Choice();
+    for (std::size_t i = 0; i < choice.ConfigurationSelected.size(); ++i)
+        choice.ConfigurationSelected[i] = configurations_->IsSelected(static_cast<int>(i)) ? 1 : 0;
+    for (std::size_t i = 0; i < choice.LoadCaseSelected.size(); ++i)
+        choice.LoadCaseSelected[i] = loadCases_->IsSelected(static_cast<int>(i)) ? 1 : 0;
 }
 
 void CTools_SelectOutput_Dlg::OnUpdate()
 {
     ReadChoice();
-    bool haveDocument = false;
-    CModelData* model = model_ ? model_(haveDocument) : nullptr;
-    const std::string message = choice_.Apply(model, haveDocument);
-    if (!message.empty()) {
-        ShowMessage("%s", message.c_str());
-        return;
-    }
-    updates_.ProcessEvent(EVENT_ANALYSISCOMPLETE, 0);
+    presenter_.Apply();
 }
 
 void CTools_SelectOutput_Dlg::OnAllConfigurations()
@@ -132,32 +118,7 @@ void CTools_SelectOutput_Dlg::OnAllLoadCases()
 
 void CTools_SelectOutput_Dlg::OnCloseTool()
 {
-    bool haveDocument = false;
-    CModelData* model = model_ ? model_(haveDocument) : nullptr;
-    choice_.Close(model);
-    ShowChoice();
-    updates_.ProcessEvent(EVENT_ANALYSISCOMPLETE, 0);
+    presenter_.Close();
     Profile().WriteInt(kSelectOutputSection, kSelectOutputAutoUpdate, autoUpdate_->GetValue() ? 1 : 0);
     Hide();
-}
-
-void CTools_SelectOutput_Dlg::OnUpdateMessage(UpdateMessageCode code, std::intptr_t)
-{
-    switch (code) {
-    case EVENT_MESSAGE_CLEAR_ALL:
-        choice_.Clear();
-        ShowChoice();
-        break;
-    case EVENT_MESSAGE_UPDATE:
-    case EVENT_MESSAGE_LOADFILE:
-    case EVENT_MESSAGE_EDIT:
-    case EVENT_MESSAGE_UNDO:
-        // The lists show the model's flags: all selected after a rebuild.
-        FillLists();
-        ShowChoice();
-        break;
-    default:
-        ShowMessage("Warning - an event message sent to the Select Output dialog was not handled.");
-        break;
-    }
 }

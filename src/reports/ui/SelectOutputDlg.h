@@ -4,11 +4,12 @@
 // summaries and the report's result sections to chosen component
 // configurations and load cases (CSelectOutputChoice holds the rules). Update
 // writes the choice into the model's flags and raises the analysis-complete
-// event; Close selects everything again and hides the tool. It sits in the
-// update manager's Select Output slot and refills its lists from the model's
-// flags on a load, an edit, an undo or a reload.
+// event; Close selects everything again and hides the tool. Its presenter
+// (CSelectOutputPresenter, app/SlotPresenters.h) sits in the update manager's
+// Select Output slot, holds the choice and refills it from the model's flags
+// on a load, an edit, an undo or a reload; the window shows the choice.
 
-#include "app/UpdateManager.h"
+#include "app/SlotPresenters.h"
 #include "ui/ResizableDialog.h"
 #include "reports/SelectOutput.h"
 
@@ -21,11 +22,11 @@
 
 class CModelData;
 
-class CTools_SelectOutput_Dlg : public CResizableDialog, public IUpdateWindow {
+class CTools_SelectOutput_Dlg : public CResizableDialog {
 public:
     // `model` gives the active document's model: null model with `haveDocument`
     // false when no document is open.
-    using ModelSource = std::function<CModelData*(bool& haveDocument)>;
+    using ModelSource = CSelectOutputPresenter::ModelSource;
     CTools_SelectOutput_Dlg(wxWindow* parent, CUpdateManager& updates, ModelSource model);
     ~CTools_SelectOutput_Dlg() override;
 
@@ -34,7 +35,6 @@ public:
     void OnAllLoadCases();
     // Close, the close box and Esc.
     void OnCloseTool();
-    void OnUpdateMessage(UpdateMessageCode code, std::intptr_t param) override;
 
     wxListBox* ConfigurationList() const { return configurations_; }
     wxListBox* LoadCaseList() const { return loadCases_; }
@@ -42,13 +42,10 @@ public:
     wxCheckBox* AutoUpdate() const { return autoUpdate_; }
 
 private:
-    void FillLists();
     void ShowChoice();
     void ReadChoice();
 
-    CUpdateManager& updates_;
-    ModelSource model_;
-    CSelectOutputChoice choice_;
+    CSelectOutputPresenter presenter_;
     wxNotebook* tabs_ = nullptr;
     wxListBox* configurations_ = nullptr;
     wxListBox* loadCases_ = nullptr;

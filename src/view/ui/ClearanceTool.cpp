@@ -1,7 +1,7 @@
 #include "view/ui/ClearanceTool.h"
 
 #include "app/Application.h"
-#include "app/UpdateManager.h"
+#include "app/SlotPresenters.h"
 #include "ui/CoreText.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
@@ -130,27 +130,17 @@ CClearanceTool::CClearanceTool(wxWindow* parent, CApplication& app, CMainView* v
     }
     model_.Initialise();
     Mirror();
-    slot_ = std::make_unique<CUpdateSlotRegistration>(
-        app_.Updates(), SLOT_CLEARANCE, [this](UpdateMessageCode code, std::intptr_t) { OnUpdateMessage(code); });
+    presenter_ = std::make_unique<CClearanceToolPresenter>(app_.Updates(), model_,
+                                                           [this] { return &app_.Document().Model(); });
+    presenter_->onChanged = [this](UpdateMessageCode) { Mirror(); };
 }
 
 CClearanceTool::~CClearanceTool()
 {
-    slot_.reset();
+    presenter_.reset();
     if (view_ && view_->State().ClearanceSourceIs(&model_)) {
         view_->State().SetClearanceSource(nullptr);
         view_->State().ClearanceValueSink = nullptr;
-    }
-}
-
-void CClearanceTool::OnUpdateMessage(int code)
-{
-    if (code == EVENT_MESSAGE_UPDATE) {
-        model_.OnModelUpdate(&app_.Document().Model());
-        Mirror();
-    } else if (code == EVENT_MESSAGE_LOADFILE) {
-        model_.OnLoadFile();
-        Mirror();
     }
 }
 

@@ -4,7 +4,9 @@
 // ten parameter fields of the selected entry, mirroring CClearanceToolModel
 // (app/ClearanceTool.h). It lends its entries to the main view while it is
 // shown; closing it only hides it, and showing or hiding it makes the view
-// draw or drop the envelope. CAddClearance ("Add Clearance") chooses an
+// draw or drop the envelope. Its presenter (CClearanceToolPresenter,
+// app/SlotPresenters.h) sits in the clearance slot and updates the model; the
+// window mirrors it when told. CAddClearance ("Add Clearance") chooses an
 // insulator of the model and its joints; it runs through the joint-picking
 // helper, so its joints can be clicked in the plot.
 
@@ -19,7 +21,7 @@
 
 class CApplication;
 class CMainView;
-class CUpdateSlotRegistration;
+class CClearanceToolPresenter;
 class wxButton;
 class wxListBox;
 class wxTextCtrl;
@@ -45,12 +47,11 @@ public:
 
 private:
     void Mirror();
-    void OnUpdateMessage(int code);
 
     CApplication& app_;
     wxWeakRef<CMainView> view_;
     CClearanceToolModel model_;
-    std::unique_ptr<CUpdateSlotRegistration> slot_;
+    std::unique_ptr<CClearanceToolPresenter> presenter_;
     wxListBox* list_ = nullptr;
     wxButton* add_ = nullptr;
     wxButton* delete_ = nullptr;

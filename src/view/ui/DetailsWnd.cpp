@@ -10,7 +10,7 @@
 #include <wx/toolbar.h>
 
 CDetailsWnd::CDetailsWnd(wxWindow* parent, CUpdateManager* updates, wxWindowID id)
-    : wxPanel(parent, id, wxDefaultPosition, wxSize(300, 200)), updates_(updates)
+    : wxPanel(parent, id, wxDefaultPosition, wxSize(300, 200)), presenter_(updates)
 {
     toolbar_ = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxTB_HORIZONTAL | wxTB_FLAT | wxTB_TEXT | wxTB_NOICONS);
@@ -29,11 +29,11 @@ CDetailsWnd::CDetailsWnd(wxWindow* parent, CUpdateManager* updates, wxWindowID i
     toolbar_->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) { ChooseMode(e.GetId()); });
     toolbar_->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
         const bool open = documentOpen && documentOpen();
-        e.Enable(state_.IsEnabled(open));
-        e.Check(state_.IsChecked(e.GetId(), open));
+        e.Enable(State().IsEnabled(open));
+        e.Check(State().IsChecked(e.GetId(), open));
     });
     ClearLines();
-    if (updates_) updates_->SetSlot(SLOT_DETAILS, this);
+    presenter_.onChanged = [this](UpdateMessageCode) { ClearLines(); };
 }
 
 CDetailsWnd::~CDetailsWnd()
@@ -43,8 +43,7 @@ CDetailsWnd::~CDetailsWnd()
 
 void CDetailsWnd::DetachUpdates()
 {
-    if (updates_) updates_->ClearWindow(this);
-    updates_ = nullptr;
+    presenter_.Detach();
 }
 
 void CDetailsWnd::RecomputeExtent() { UpdateHorizontalExtent(list_); }
@@ -67,14 +66,14 @@ void CDetailsWnd::ShowLines(const StringList* lines)
 
 void CDetailsWnd::ChooseMode(int id)
 {
-    state_.ChooseMode(id);
+    State().ChooseMode(id);
     ClearLines();
     toolbar_->UpdateWindowUI();
 }
 
 void CDetailsWnd::Reset()
 {
-    state_.Reset();
+    State().Reset();
     ClearLines();
 }
 
@@ -82,7 +81,7 @@ void CDetailsWnd::PaneShown(bool shown)
 {
     if (shown == paneShown_) return;
     paneShown_ = shown;
-    state_.Shown(shown);
+    State().Shown(shown);
     ClearLines();
 }
 
@@ -91,9 +90,4 @@ bool CDetailsWnd::Show(bool show)
     const bool changed = wxPanel::Show(show);
     PaneShown(show);
     return changed;
-}
-
-void CDetailsWnd::OnUpdateMessage(UpdateMessageCode code, std::intptr_t)
-{
-    if (state_.HandleUpdate(code)) ClearLines();
 }

@@ -2,12 +2,12 @@
 // The Details pane: a toolbar with one check button per detail mode and a
 // list of text lines. The pane only keeps the mode (CDetailsPaneState) and
 // shows the lines the main view's picks send it; it tells the view every
-// change of mode. It fills the update manager's Details slot while it lives:
-// a new model (1000) turns the mode to None, an update (1001) empties the
-// lines. Hiding the pane turns detail reporting off; showing it brings the
-// mode back.
+// change of mode. Its presenter (CDetailsPanePresenter, app/SlotPresenters.h)
+// fills the update manager's Details slot while the pane lives: a new model
+// (1000) turns the mode to None, an update (1001) empties the lines. Hiding the
+// pane turns detail reporting off; showing it brings the mode back.
 
-#include "app/UpdateManager.h"
+#include "app/SlotPresenters.h"
 #include "model/Common.h"
 #include "view/DetailsPane.h"
 
@@ -18,16 +18,16 @@
 class wxListBox;
 class wxToolBar;
 
-class CDetailsWnd : public wxPanel, public IUpdateWindow {
+class CDetailsWnd : public wxPanel {
 public:
     // updates may be null (no registration).
     CDetailsWnd(wxWindow* parent, CUpdateManager* updates, wxWindowID id = wxID_ANY);
     ~CDetailsWnd() override;
 
-    CDetailsPaneState& State() { return state_; }
+    CDetailsPaneState& State() { return presenter_.State(); }
     wxListBox* List() const { return list_; }
     wxToolBar* ToolBar() const { return toolbar_; }
-    int Mode() const { return state_.Mode(); }
+    int Mode() const { return presenter_.State().Mode(); }
 
     // The lines to show (replacing the shown ones); null changes nothing.
     void ShowLines(const StringList* lines);
@@ -41,8 +41,6 @@ public:
     // Leaves the update manager now (its owner goes before the pane does).
     void DetachUpdates();
 
-    void OnUpdateMessage(UpdateMessageCode code, std::intptr_t param) override;
-
     // Whether a document is open (the buttons are disabled without one, and
     // without this answer).
     std::function<bool()> documentOpen;
@@ -51,8 +49,7 @@ private:
     void ClearLines();
     void RecomputeExtent();
 
-    CDetailsPaneState state_;
-    CUpdateManager* updates_ = nullptr;
+    CDetailsPanePresenter presenter_;
     wxToolBar* toolbar_ = nullptr;
     wxListBox* list_ = nullptr;
     bool paneShown_ = true;
