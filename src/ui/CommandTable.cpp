@@ -10,6 +10,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/toolbar.h>
 
 #include <iterator>
 #include <vector>
@@ -79,6 +80,31 @@ const CommandSpec kCommands[] = {
     {ID_SETLIMITCURVE, "Set Limit Curve", wxART_EDIT, K::Button, R::Document},
     {ID_SETCVACURVE, "Set CVA Curve", wxART_LIST_VIEW, K::Button, R::Document},
     {ID_LIMITREPORT, "Limit Report", wxART_REPORT_VIEW, K::Button, R::Owner},
+    // The main view's toolbar (text only; the view's state enables and checks them)
+    {kCmdSubstructure, "Substructure", wxART_MISSING_IMAGE, K::Toggle, R::Owner},
+    {kCmdAxis, "Axis", wxART_MISSING_IMAGE, K::Toggle, R::Owner},
+    {kCmdRotateXY, "Rotate to XY", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdRotateYZ, "Rotate to YZ", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdRotateXZ, "Rotate to XZ", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdFitPlot, "Fit Plot", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdFitAlways, "Fit Plot on Redraw", wxART_MISSING_IMAGE, K::Toggle, R::Owner},
+    {kCmdResetPlot, "Reset Plot", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdResetAll, "Reset All", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdPlotOptions, "Plot Options", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdPreviousConfig, "Previous Configuration", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdNextConfig, "Next Configuration", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdTrackConfig, "Track Configuration", wxART_MISSING_IMAGE, K::Toggle, R::Owner},
+    {kCmdSelectConfig, "Select Configuration", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdPreviousLoadCase, "Previous Load Case", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdNextLoadCase, "Next Load Case", wxART_MISSING_IMAGE, K::Button, R::Owner},
+    {kCmdTrackLoadCase, "Track Load Case", wxART_MISSING_IMAGE, K::Toggle, R::Owner},
+    {kCmdSelectLoadCase, "Select Load Case", wxART_MISSING_IMAGE, K::Button, R::Owner},
+};
+
+const std::vector<int> kViewToolbar = {
+    kCmdSubstructure, 0, kCmdAxis, 0, kCmdRotateXY, kCmdRotateYZ, kCmdRotateXZ, 0, kCmdFitPlot, kCmdFitAlways, 0,
+    kCmdResetPlot, kCmdResetAll, kCmdPlotOptions, 0, kCmdPreviousConfig, kCmdNextConfig, kCmdTrackConfig,
+    kCmdSelectConfig, 0, kCmdPreviousLoadCase, kCmdNextLoadCase, kCmdTrackLoadCase, kCmdSelectLoadCase,
 };
 
 const std::vector<RibbonPageSpec> kRibbonLayout = {
@@ -110,6 +136,7 @@ const std::vector<RibbonPageSpec> kRibbonLayout = {
 } // namespace
 
 const std::vector<RibbonPageSpec>& RibbonLayout() { return kRibbonLayout; }
+const std::vector<int>& ViewToolbarLayout() { return kViewToolbar; }
 
 wxBitmap RibbonIcon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); }
 
@@ -148,6 +175,19 @@ void BuildRibbonPages(wxRibbonBar* ribbon)
         auto* page = new wxRibbonPage(ribbon, wxID_ANY, pageSpec.label);
         for (const RibbonPanelSpec& panel : pageSpec.panels)
             AddCommandButtons(new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, panel.label)), panel.commands);
+    }
+}
+
+void AddCommandTools(wxToolBar* toolbar, const std::vector<int>& ids)
+{
+    for (int id : ids) {
+        const CommandSpec* command = id != 0 ? FindCommand(id) : nullptr;
+        if (!command) {
+            toolbar->AddSeparator();
+            continue;
+        }
+        toolbar->AddTool(id, command->label, wxNullBitmap, command->label,
+                         command->kind == CommandKind::Toggle ? wxITEM_CHECK : wxITEM_NORMAL);
     }
 }
 

@@ -21,6 +21,7 @@
 class CApplication;
 class wxWindow;
 class wxRibbonBar;
+class wxToolBar;
 class wxRibbonButtonBar;
 class wxUpdateUIEvent;
 
@@ -109,13 +110,15 @@ struct RibbonPageSpec {
     std::vector<RibbonPanelSpec> panels;
 };
 const std::vector<RibbonPageSpec>& RibbonLayout();
+// The main view's toolbar, left to right; 0 stands for a separator.
+const std::vector<int>& ViewToolbarLayout();
 
 // The 32-pixel picture of a ribbon button.
 wxBitmap RibbonIcon(const wxArtID& id);
 
 // The row of a command; null for an id the table does not declare.
 const CommandSpec* FindCommand(int id);
-// Every row, in the ribbon's order.
+// Every row: the ribbon's in its order, then the main view's toolbar's.
 const CommandSpec* CommandsBegin();
 const CommandSpec* CommandsEnd();
 
@@ -126,6 +129,8 @@ void AddCommandButtons(wxRibbonButtonBar* bar, const std::vector<int>& ids);
 // realises it once the owners have bound their commands); the owners find their
 // bars by a command's id (FindCommandBar).
 void BuildRibbonPages(wxRibbonBar* ribbon);
+// Adds the commands as text tools (0: a separator); a toggle is a check tool.
+void AddCommandTools(wxToolBar* toolbar, const std::vector<int>& ids);
 // The button bar within `root` (the ribbon, a page) that holds the command's
 // button; null when none does.
 wxRibbonButtonBar* FindCommandBar(wxWindow* root, int id);

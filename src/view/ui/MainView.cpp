@@ -1,5 +1,6 @@
 #include "view/ui/MainView.h"
 
+#include "ui/CommandTable.h"
 #include "ui/CoreText.h"
 #include "ui/Printing.h"
 #include "ui/controls/SmallControls.h"
@@ -17,29 +18,6 @@
 namespace {
 
 wxString FromCore(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
-
-struct ToolInfo {
-    int id;
-    const char* label;
-    wxItemKind kind;
-};
-
-// Left to right, groups separated by id 0.
-const ToolInfo kTools[] = {
-    {kCmdSubstructure, "Substructure", wxITEM_CHECK}, {0, nullptr, wxITEM_NORMAL},
-    {kCmdAxis, "Axis", wxITEM_CHECK}, {0, nullptr, wxITEM_NORMAL},
-    {kCmdRotateXY, "Rotate to XY", wxITEM_NORMAL}, {kCmdRotateYZ, "Rotate to YZ", wxITEM_NORMAL},
-    {kCmdRotateXZ, "Rotate to XZ", wxITEM_NORMAL}, {0, nullptr, wxITEM_NORMAL},
-    {kCmdFitPlot, "Fit Plot", wxITEM_NORMAL}, {kCmdFitAlways, "Fit Plot on Redraw", wxITEM_CHECK},
-    {0, nullptr, wxITEM_NORMAL},
-    {kCmdResetPlot, "Reset Plot", wxITEM_NORMAL}, {kCmdResetAll, "Reset All", wxITEM_NORMAL},
-    {kCmdPlotOptions, "Plot Options", wxITEM_NORMAL}, {0, nullptr, wxITEM_NORMAL},
-    {kCmdPreviousConfig, "Previous Configuration", wxITEM_NORMAL}, {kCmdNextConfig, "Next Configuration", wxITEM_NORMAL},
-    {kCmdTrackConfig, "Track Configuration", wxITEM_CHECK}, {kCmdSelectConfig, "Select Configuration", wxITEM_NORMAL},
-    {0, nullptr, wxITEM_NORMAL},
-    {kCmdPreviousLoadCase, "Previous Load Case", wxITEM_NORMAL}, {kCmdNextLoadCase, "Next Load Case", wxITEM_NORMAL},
-    {kCmdTrackLoadCase, "Track Load Case", wxITEM_CHECK}, {kCmdSelectLoadCase, "Select Load Case", wxITEM_NORMAL},
-};
 
 // One page per load case when cycling; the view's load case comes back at the end.
 class CMainViewPrintout : public wxPrintout {
@@ -89,12 +67,8 @@ private:
 CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), state_(Plot())
 {
     toolbar_ = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS);
-    for (const ToolInfo& tool : kTools) {
-        if (tool.id == 0)
-            toolbar_->AddSeparator();
-        else
-            toolbar_->AddTool(tool.id, tool.label, wxNullBitmap, tool.label, tool.kind);
-    }
+    // Its tools are the command table's (ui/CommandTable.h).
+    AddCommandTools(toolbar_, ViewToolbarLayout());
     toolbar_->Realize();
     statusPanel_ = new wxPanel(this);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
