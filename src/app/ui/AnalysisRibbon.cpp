@@ -17,15 +17,13 @@
 #include <wx/ribbon/panel.h>
 #include <wx/treectrl.h>
 
-wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, CApplication& app, std::function<CAnalysisWnd*()> pane,
-                              std::function<CLimitTools*()> tools)
+void BindAnalysisPage(wxWindow* root, CApplication& app, std::function<CAnalysisWnd*()> pane,
+                      std::function<CLimitTools*()> tools)
 {
-    auto* page = new wxRibbonPage(ribbon, wxID_ANY, "Analysis");
-    auto* runs = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Analysis"));
-    AddCommandButtons(runs, {ID_ANALYSIS_RUN, ID_ANALYSIS_STOP, ID_ANALYSIS_MODEL_CHECKER, ID_ANALYSIS_RUN_ON_UPDATE});
-    auto* limit = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Limit Analysis"));
+    wxRibbonButtonBar* runs = FindCommandBar(root, ID_ANALYSIS_RUN);
     // Limit Report's click and rule are the report commands' (they pass through to the frame).
-    AddCommandButtons(limit, {ID_LOADHISTORY, ID_SETLIMITCURVE, ID_SETCVACURVE, ID_LIMITREPORT});
+    wxRibbonButtonBar* limit = FindCommandBar(root, ID_LOADHISTORY);
+    if (!runs || !limit) return;
 
     runs->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [pane](wxRibbonButtonBarEvent& e) {
         CAnalysisWnd* p = pane();
@@ -65,7 +63,6 @@ wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, CApplication& app, std::funct
         }
         e.Enable(!app.IsStopping() && IsDocumentCommandEnabled(app.Document(), e.GetId()));
     });
-    return page;
 }
 
 // ---------------------------------------------------------------- the selection

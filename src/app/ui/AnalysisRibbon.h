@@ -17,10 +17,10 @@ class wxRibbonBar;
 class wxRibbonPage;
 class wxTreeCtrl;
 
-// Adds the page to the ribbon (before it is realised); its buttons ask the
-// getters for the pane and the tools when they are used.
-wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, CApplication& app, std::function<CAnalysisWnd*()> pane,
-                              std::function<CLimitTools*()> tools);
+// Binds the Analysis page's buttons (the command table's layout) within `root`
+// (the ribbon); they ask the getters for the pane and the tools when used.
+void BindAnalysisPage(wxWindow* root, CApplication& app, std::function<CAnalysisWnd*()> pane,
+                      std::function<CLimitTools*()> tools);
 
 // The selected tree node and the selected rows of its line list as the edit
 // pane's selection: a body's list answers minus the body number, its member

@@ -33,16 +33,8 @@ Tool* ShowTool(IFrameHost& frame)
 
 } // namespace
 
-void AddCalculatorCommands(IFrameHost& frame, wxRibbonButtonBar* bar)
+void BindCalculatorCommands(IFrameHost& frame)
 {
-    // Before "Select Output" when the bar has it, else at the end.
-    std::size_t at = bar->GetButtonCount();
-    for (std::size_t i = 0; i < bar->GetButtonCount(); ++i)
-        if (bar->GetItemId(bar->GetItem(i)) == ID_SELECT_OUTPUT) at = i;
-    for (const int id : {ID_SECTION_PROPERTY, ID_VSTRING_LOAD, ID_CONNECTION_RUTURE}) {
-        const CommandSpec* row = FindCommand(id);
-        bar->InsertButton(at++, id, row->label, RibbonIcon(row->art));
-    }
     BindCommand(frame.Frame(), ID_SECTION_PROPERTY, [&frame] { ShowSectionCalculator(frame); });
     BindCommand(frame.Frame(), ID_VSTRING_LOAD, [&frame] { ShowVStringCalculator(frame); });
     BindCommand(frame.Frame(), ID_CONNECTION_RUTURE, [&frame] { ShowRuptureTool(frame); });

@@ -17,9 +17,8 @@ class wxRibbonButtonBar;
 
 // Their ids and rows are the command table's (ui/CommandTable.h).
 
-// Adds the three buttons to the bar and binds their commands on the frame.
-// Call before the ribbon is realised.
-void AddCalculatorCommands(IFrameHost& frame, wxRibbonButtonBar* bar);
+// Binds the three commands on the frame (their buttons are the command table's).
+void BindCalculatorCommands(IFrameHost& frame);
 
 // Each shows its tool, made on first use, and returns it.
 CCalcSectionPropertyDlg* ShowSectionCalculator(IFrameHost& frame);

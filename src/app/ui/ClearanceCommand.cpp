@@ -17,29 +17,16 @@
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 
-namespace {
-
-// The bar that holds the command's button (the frame's "Design Tools" panel),
-// made with the panel when the frame has none.
-wxRibbonButtonBar* DesignToolsBar(wxRibbonPage* page)
+void BindConductorClearanceCommand(IFrameHost& frame)
 {
-    if (wxRibbonButtonBar* bar = FindCommandBar(page, ID_CONDUCTORCLEARANCE)) return bar;
-    auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Design Tools"));
-    AddCommandButtons(bar, {ID_CONDUCTORCLEARANCE});
-    return bar;
-}
-
-} // namespace
-
-void AddConductorClearanceCommand(IFrameHost& frame, wxRibbonPage* tools)
-{
-    wxRibbonButtonBar* bar = DesignToolsBar(tools);
+    BindCommand(frame.Frame(), ID_CONDUCTORCLEARANCE, [&frame] { ShowConductorClearance(frame); });
+    wxRibbonButtonBar* bar = FindCommandBar(&frame.Frame(), ID_CONDUCTORCLEARANCE);
+    if (!bar) return;
     // Disabled without a model whose first configuration exists, and while a
     // stop waits for a worker (the table's rule).
     bar->Bind(
         wxEVT_UPDATE_UI, [&frame](wxUpdateUIEvent& e) { e.Enable(CommandEnabled(frame.App(), ID_CONDUCTORCLEARANCE)); },
         ID_CONDUCTORCLEARANCE);
-    BindCommand(frame.Frame(), ID_CONDUCTORCLEARANCE, [&frame] { ShowConductorClearance(frame); });
 }
 
 CClearanceTool* ShowConductorClearance(IFrameHost& frame)

@@ -8,9 +8,9 @@ class CClearanceTool;
 class IFrameHost;
 class wxRibbonPage;
 
-// Adds the button to the page's "Design Tools" panel (made when the page has
-// none yet) and binds the command on the frame. Call before the ribbon is realised.
-void AddConductorClearanceCommand(IFrameHost& frame, wxRibbonPage* tools);
+// Binds the command on the frame and its rule on its button's bar (the ribbon's
+// "Design Tools" panel, from the command table's layout).
+void BindConductorClearanceCommand(IFrameHost& frame);
 // Creates the tool on first use and shows it; nothing without a model whose
 // first configuration exists. Returns the tool (null when not shown).
 CClearanceTool* ShowConductorClearance(IFrameHost& frame);

@@ -150,32 +150,17 @@ void CMainFrame::BuildRibbon()
                               wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
                                   wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS);
 
-    auto* file = new wxRibbonPage(ribbon_, wxID_ANY, "File");
-    auto* documents = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "File"));
-    // Labels, pictures and kinds of the buttons are the command table's (ui/CommandTable.h).
-    AddCommandButtons(documents, {wxID_NEW, wxID_OPEN, wxID_SAVE, wxID_SAVEAS, ID_RECENT_DOCUMENTS});
-    auto* print = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Print"));
-    AddPrintCommands(this, print, [this] { return view_; });
-    AddCommandButtons(print, {wxID_PRINT_SETUP});
-    auto* help = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Help"));
-    AddCommandButtons(help, {ID_USERSGUIDE, wxID_ABOUT, wxID_EXIT});
-
-    auto* home = new wxRibbonPage(ribbon_, wxID_ANY, "Home");
-    AddPlotOptionsPanel(home);
-    viewButtons_ = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
-    for (const PaneSpec& pane : kPanes) AddCommandButtons(viewButtons_, {pane.toggle});
-    AddCommandButtons(viewButtons_, {ID_BUTTON_RESTOREWINDOWPOSITIONS3});
-
-    auto* tools = new wxRibbonPage(ribbon_, wxID_ANY, "Tools/Export");
-    auto* analysis = new wxRibbonButtonBar(new wxRibbonPanel(tools, wxID_ANY, "Analysis Tools"));
-    AddCommandButtons(analysis, {ID_RUN_ANALYSIS, ID_STOP_ANALYSIS, ID_RUN_MODEL_CHECKER});
-    AddReportButtons(analysis);
-    AddCalculatorCommands(*this, analysis);
-    AddModelToolsPanel(tools, *this);
-    AddReorderModelButton(tools, *this);
-    AddConductorClearanceCommand(*this, tools);
-    AddExportPanel(tools, this, [this] { return view_; });
-    AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
+    // Pages, panels and buttons are the command table's (ui/CommandTable.h); each
+    // owner binds its commands and rules on the bars that hold them.
+    BuildRibbonPages(ribbon_);
+    viewButtons_ = FindCommandBar(ribbon_, ID_VIEW_EDIT);
+    BindPrintCommands(this, [this] { return view_; });
+    BindCalculatorCommands(*this);
+    BindModelToolCommands(*this);
+    BindReorderModelCommand(*this);
+    BindConductorClearanceCommand(*this);
+    BindExportCommands(this, [this] { return view_; });
+    BindAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.

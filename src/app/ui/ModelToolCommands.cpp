@@ -30,11 +30,11 @@ constexpr const char* kGridWidthSection = "Grid_Width";
 
 // ---------------------------------------------------------------- the panel
 
-void AddModelToolsPanel(wxRibbonPage* page, IFrameHost& frame)
+void BindModelToolCommands(IFrameHost& frame)
 {
-    auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
+    wxRibbonButtonBar* bar = FindCommandBar(&frame.Frame(), ID_EDIT_EDITANDWAIT);
+    if (!bar) return;
     bar->SetName(kModelToolsBarName);
-    AddCommandButtons(bar, {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS});
     BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_EDIT_EDITANDWAIT,
                         [&frame] { RunEditAndWait(&frame.Frame(), frame.Document()); });
     BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_REMAP_MEMBER_LABELS, [&frame] {

@@ -16,9 +16,9 @@ class CModelDocument;
 class wxGrid;
 class wxRibbonPage;
 
-// Adds the panel to the page and binds its commands (with their enabled
-// rules) on the frame; called while the frame builds its ribbon.
-void AddModelToolsPanel(wxRibbonPage* page, IFrameHost& frame);
+// Binds the panel's commands (with their enabled rules) on the frame, whose
+// ribbon holds their buttons; called while the frame builds its ribbon.
+void BindModelToolCommands(IFrameHost& frame);
 // The window name of the panel's button bar.
 inline constexpr const char* kModelToolsBarName = "modeltools";
 

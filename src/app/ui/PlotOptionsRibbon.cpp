@@ -20,12 +20,6 @@ const int kButtons[] = {
 
 } // namespace
 
-void AddPlotOptionsPanel(wxRibbonPage* page)
-{
-    auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Plot Options"));
-    for (const int id : kButtons) AddCommandButtons(bar, {id});
-}
-
 void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view)
 {
     // The panel's buttons ask their bar before the frame.

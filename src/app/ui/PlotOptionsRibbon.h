@@ -5,10 +5,8 @@
 #include <functional>
 
 class CMainView;
-class wxRibbonPage;
 class wxWindow;
 
-void AddPlotOptionsPanel(wxRibbonPage* page);
 // Binds the panel's buttons (and menu events of the same ids) on the frame to
 // the view that view() returns at the time of the click (none, or no model:
 // nothing); the buttons are greyed while that view shows no model. Called once

@@ -94,11 +94,10 @@ void RunReorderModel(wxWindow* parent, CApplication& app)
     });
 }
 
-void AddReorderModelButton(wxRibbonPage* page, IFrameHost& frame)
+void BindReorderModelCommand(IFrameHost& frame)
 {
-    auto* bar = dynamic_cast<wxRibbonButtonBar*>(wxWindow::FindWindowByName(kModelToolsBarName, page));
-    if (!bar) bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
-    AddCommandButtons(bar, {ID_REORDER_MODEL});
+    wxRibbonButtonBar* bar = FindCommandBar(&frame.Frame(), ID_REORDER_MODEL);
+    if (!bar) return;
     BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_REORDER_MODEL,
                         [&frame] { RunReorderModel(&frame.Frame(), frame.App()); });
 }

@@ -35,8 +35,8 @@ private:
     wxButton* cancel_ = nullptr;
 };
 
-// The Reorder Model button, on the page's "Model Tools" bar (a panel of its own
-// when the page has none); enabled by the document's rule while no stop waits.
-void AddReorderModelButton(wxRibbonPage* page, IFrameHost& frame);
+// The Reorder Model command on the frame (its button on the ribbon's "Model
+// Tools" bar); enabled by the document's rule while no stop waits.
+void BindReorderModelCommand(IFrameHost& frame);
 // The command: stops the workers, then runs the dialog modally over the document.
 void RunReorderModel(wxWindow* parent, CApplication& app);

@@ -18,11 +18,6 @@
 #include <wx/frame.h>
 #include <wx/ribbon/buttonbar.h>
 
-void AddReportButtons(wxRibbonButtonBar* bar)
-{
-    AddCommandButtons(bar, {ID_REPORT, ID_SELECT_OUTPUT});
-}
-
 CReportCommands::CReportCommands(wxFrame& frame, CApplication& app, CToolWindows& windows)
     : frame_(frame), app_(app), windows_(windows)
 {

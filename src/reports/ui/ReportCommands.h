@@ -28,9 +28,6 @@ class wxUpdateUIEvent;
 // ID_REPORT and ID_LIMITREPORT are the document's commands (app/DocumentCommands.h),
 // ID_SELECT_OUTPUT the command table's (ui/CommandTable.h).
 
-// Adds "Analysis Report" and "Select Output" to a ribbon button bar.
-void AddReportButtons(wxRibbonButtonBar* bar);
-
 class CReportCommands {
 public:
     // Select Output lives in the frame's tool-window registry.

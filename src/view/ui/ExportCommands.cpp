@@ -85,16 +85,16 @@ bool RunExportCommand(CMainView& view, int id, const SaveFilePrompt& prompt)
     }
 }
 
-void AddExportPanel(wxRibbonPage* page, wxWindow* frame, std::function<CMainView*()> view)
+void BindExportCommands(wxWindow* frame, std::function<CMainView*()> view)
 {
-    auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Export"));
+    wxRibbonButtonBar* bar = FindCommandBar(frame, kCmdExportBitmap);
     for (int id = kCmdExportBitmap; id <= kCmdExportJointsMembers; ++id) {
-        AddCommandButtons(bar, {id});
         BindCommand(*frame, id, [view, id] {
             if (CMainView* target = view ? view() : nullptr) RunExportCommand(*target, id);
         });
         // Enabled as the view says: with a model loaded.
-        bar->Bind(wxEVT_UPDATE_UI, [view, id](wxUpdateUIEvent& e) {
+        if (bar)
+            bar->Bind(wxEVT_UPDATE_UI, [view, id](wxUpdateUIEvent& e) {
             CMainView* target = view ? view() : nullptr;
             e.Enable(target && target->State().IsCommandEnabled(id));
         }, id);

@@ -22,6 +22,7 @@ inline bool IsExportCommand(int id) { return id >= kCmdExportBitmap && id <= kCm
 // need a model (every one but BMP and DXF) do nothing without one.
 bool RunExportCommand(CMainView& view, int id, const SaveFilePrompt& prompt = {});
 
-// Adds the "Export" panel (BMP, EMF, IGS 2D, IGS 3D, DXF 2D, DXF 3D, SAP 2000,
-// Joints & Members) to the page; its buttons run on the view view() returns.
-void AddExportPanel(wxRibbonPage* page, wxWindow* frame, std::function<CMainView*()> view);
+// Binds the "Export" panel's commands (BMP, EMF, IGS 2D, IGS 3D, DXF 2D, DXF 3D,
+// SAP 2000, Joints & Members; their buttons are the command table's) on the
+// frame: they run on the view view() returns, enabled as the view says.
+void BindExportCommands(wxWindow* frame, std::function<CMainView*()> view);

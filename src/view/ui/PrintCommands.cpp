@@ -7,15 +7,16 @@
 
 #include <wx/ribbon/buttonbar.h>
 
-void AddPrintCommands(wxWindow* frame, wxRibbonButtonBar* bar, std::function<CMainView*()> view)
+void BindPrintCommands(wxWindow* frame, std::function<CMainView*()> view)
 {
-    AddCommandButtons(bar, {kCmdPrint, kCmdQuickPrint, kCmdPrintPreview, kCmdPrintPreviewCycle});
     for (const int id : {kCmdPrint, kCmdQuickPrint, kCmdPrintPreview, kCmdPrintPreviewCycle}) {
         BindCommand(*frame, id, [view, id] {
             if (CMainView* target = view ? view() : nullptr) target->RunCommand(id);
         });
     }
     // "Print Preview" carries a check mark while the view's preview is shown.
+    wxRibbonButtonBar* bar = FindCommandBar(frame, kCmdPrintPreview);
+    if (!bar) return;
     bar->Bind(
         wxEVT_UPDATE_UI,
         [view](wxUpdateUIEvent& e) {

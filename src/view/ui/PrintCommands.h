@@ -8,7 +8,7 @@
 #include <functional>
 
 class CMainView;
-class wxRibbonButtonBar;
 class wxWindow;
 
-void AddPrintCommands(wxWindow* frame, wxRibbonButtonBar* bar, std::function<CMainView*()> view);
+// Binds the commands on the frame, whose ribbon holds their buttons (the command table's layout).
+void BindPrintCommands(wxWindow* frame, std::function<CMainView*()> view);
