@@ -15,6 +15,7 @@ class CLimitTools;
 class wxListCtrl;
 class wxRibbonBar;
 class wxRibbonPage;
+class wxWindow;
 class wxTreeCtrl;
 
 // Binds the Analysis page's buttons (the command table's layout) within `root`
