@@ -56,6 +56,26 @@ void CModelDocument::Replace(std::unique_ptr<CModelData> model, std::unique_ptr<
     model_ = std::move(model);
 }
 
+bool CModelDocument::CopyModel(std::unique_ptr<CModelData>& model, std::unique_ptr<CModelFile>& file) const
+{
+    StringList lines;
+    file_->GetAllLines(lines);
+    lines.insert(lines.begin(), kModelFileHeader);
+    auto copy = std::make_unique<CModelData>();
+    auto store = std::make_unique<CModelFile>(copy.get());
+    if (!store->ParseFileLines(lines)) return false;
+    model = std::move(copy);
+    file = std::move(store);
+    return true;
+}
+
+void CModelDocument::SwapModel(std::unique_ptr<CModelData>& model, std::unique_ptr<CModelFile>& file)
+{
+    if (!model || !file) return;
+    std::swap(file_, file);
+    std::swap(model_, model);
+}
+
 // ---------------------------------------------------------------- new, open, save
 
 bool CModelDocument::Open(const std::string& path, ModelFileCheckResult& check)

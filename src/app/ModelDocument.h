@@ -122,6 +122,17 @@ public:
     CModelData& Model() { return *model_; }
     CModelFile& File() { return *file_; }
 
+    // ---- private copies for workers
+    // The model read again from the store's lines into a fresh store and model
+    // that no window sees (a worker's own). False when the lines could not be
+    // read again.
+    bool CopyModel(std::unique_ptr<CModelData>& model, std::unique_ptr<CModelFile>& file) const;
+    // A model read from the same lines (a worker's analysed copy) takes the open
+    // model's place, and model and file then hold the one it replaced; path,
+    // modified flag and undo snapshots stay. Raises nothing: the owner announces
+    // it. Only while no worker reads the model; nulls change nothing.
+    void SwapModel(std::unique_ptr<CModelData>& model, std::unique_ptr<CModelFile>& file);
+
     ModelTreeNode BuildTree() const;
     StringList LinesOf(const ModelTreeNode& node) const;
 

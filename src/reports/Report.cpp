@@ -169,10 +169,15 @@ bool CReport::CloseFile()
     return ok;
 }
 
+void CReport::ReadSettings()
+{
+    Viewer = Trim(Profile().GetString(kReportViewerSection, kReportViewerValue, kReportViewerDefault));
+}
+
 void CReport::ShowFile()
 {
     if (Shell().OpenWithDefaultProgram(Path)) return;
-    const std::string viewer = Trim(Profile().GetString(kReportViewerSection, kReportViewerValue, kReportViewerDefault));
+    const std::string viewer = Trim(Viewer);
     if (!viewer.empty() && Shell().StartProgram({viewer, Path})) return;
     ShowMessage("The report could not be displayed. Please verify that the \"rpt\" file extension has been "
                 "associated with a text file viewer.");

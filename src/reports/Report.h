@@ -119,6 +119,11 @@ public:
     ReportFlags Flags;
     // False: the complete file is not opened (tests, batch runs).
     bool OpenWhenDone = true;
+    // The text viewer that opens the file when the shell has no program for
+    // it: the "Report Generation" "TextViewer" setting, read by ReadSettings
+    // on the calling thread before the run, so a worker never reads settings.
+    std::string Viewer = kReportViewerDefault;
+    void ReadSettings();
 
 protected:
     // Writes the section at position 1 to 25 of the order (position 14, the

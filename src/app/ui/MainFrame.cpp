@@ -139,8 +139,8 @@ CMainFrame::~CMainFrame()
     if (analysis_) analysis_->ClosePane();
     StopWorkers();
     DestroyConductorClearance(*this);
-    // The view outlives the document by a moment: it lets go of the model first.
-    if (view_) view_->State().SetModel(nullptr);
+    // The view outlives the application by a moment: it leaves its slot first.
+    if (view_) view_->DetachApplication();
     if (details_) details_->DetachUpdates();
     services_.onTrace = nullptr;
     services_.onEvent = nullptr;
@@ -255,6 +255,7 @@ void CMainFrame::BuildPanes()
     selection_ = std::make_unique<CTreeLinesSelection>(*app_, tree_, lines_, [this] { return SelectedNode(); });
     limitTools_ = std::make_unique<CLimitTools>(this, *app_, [this]() -> IEditPaneSelection* { return selection_.get(); });
     view_ = new CMainView(this);
+    view_->AttachApplication(*app_);
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
     details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(1155, mode); };
@@ -455,7 +456,6 @@ bool CMainFrame::OpenModel(const wxString& path)
     RebuildTree();
     UpdateTitle();
     view_->modelPath = ToCoreText(path);
-    ShowModelInView();
     if (check.showErrorList) ShowFileOpenErrors(this, check.errorListLines);
     return check.passed;
 }
@@ -465,7 +465,6 @@ void CMainFrame::NewModel()
     if (!app_->New()) return;
     UpdateTitle();
     RebuildTree();
-    ShowModelInView();
 }
 
 // The document's name before the program's name.
@@ -494,6 +493,41 @@ void CMainFrame::RebuildTree()
     tree_->Expand(tree_->GetRootItem());
 }
 
+void CMainFrame::RefreshEditPane()
+{
+    const ModelTreeNode* selected = SelectedNode();
+    const bool hadNode = selected != nullptr;
+    const int body = hadNode ? selected->Body : 0;
+    const int section = hadNode ? selected->Section : 0;
+    const std::string title = hadNode ? selected->Title : std::string();
+    std::vector<long> rows;
+    for (long row = lines_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
+         row = lines_->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        rows.push_back(row);
+    RebuildTree();
+    if (!hadNode) return;
+    // The same node again (a body may have gone), its lines listed afresh with
+    // the same rows selected.
+    std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& item) -> wxTreeItemId {
+        if (auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(item)); data && data->index < nodes_.size()) {
+            const ModelTreeNode& node = nodes_[data->index];
+            if (node.Body == body && node.Section == section && (section != 0 || node.Title == title)) return item;
+        }
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree_->GetFirstChild(item, cookie); child.IsOk();
+             child = tree_->GetNextChild(item, cookie))
+            if (const wxTreeItemId found = find(child); found.IsOk()) return found;
+        return wxTreeItemId();
+    };
+    const wxTreeItemId root = tree_->GetRootItem();
+    const wxTreeItemId item = root.IsOk() ? find(root) : wxTreeItemId();
+    if (!item.IsOk()) return;
+    tree_->SelectItem(item);
+    if (const ModelTreeNode* node = SelectedNode()) ShowLines(*node);
+    for (long row : rows)
+        if (row < lines_->GetItemCount()) lines_->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+}
+
 void CMainFrame::ShowLines(const ModelTreeNode& node)
 {
     lines_->DeleteAllItems();
@@ -501,6 +535,8 @@ void CMainFrame::ShowLines(const ModelTreeNode& node)
     for (const std::string& line : app_->LinesOf(node)) lines_->InsertItem(row++, FromCoreText(line));
     SetStatusText(wxString::Format("%ld lines", row));
 }
+
+IEditPaneSelection* CMainFrame::EditSelection() const { return selection_.get(); }
 
 void CMainFrame::RunAnalysis() { analysis_->RunAnalysis(); }
 
@@ -523,17 +559,12 @@ void CMainFrame::StopWorkers()
     app_->StopWorkers();
 }
 
-void CMainFrame::ShowModelInView() { view_->SetModel(&app_->Document().Model()); }
-
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
-    if (event == EVENT_ANALYSISCOMPLETE) view_->HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
-    if (event == EVENT_CLEARANCECHANGE) view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
-    if (event == EVENT_RELOADFILE) RebuildTree();
-    if (event == EVENT_EDITFILE || event == EVENT_UNDO || event == EVENT_RELOADFILE) {
-        view_->State().SetModel(&app_->Document().Model());
-        view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
-    }
+    // The view hears the events itself, in its slot. The Edit pane lists the
+    // model's lines again after every change of them, so a row never stands
+    // for a line it does not show.
+    if (event == EVENT_RELOADFILE || event == EVENT_EDITFILE || event == EVENT_UNDO) RefreshEditPane();
     // The application object has already stopped its workers for EVENT_STOPANALYSIS.
     if (event == EVENT_ANALYSISCOMPLETE && app_->HasAnalysisResults()) SetStatusText("Analysis complete");
 }

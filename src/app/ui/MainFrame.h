@@ -21,6 +21,7 @@
 #include <memory>
 
 class CAnalysisWnd;
+class IEditPaneSelection;
 class CLimitTools;
 class CTreeLinesSelection;
 class CWxServices;
@@ -78,6 +79,8 @@ public:
     wxListCtrl* AnalysisOutput() const;
     CAnalysisWnd* AnalysisPane() const { return analysis_; }
     CLimitTools* LimitTools() const { return limitTools_.get(); }
+    // What the limit tools take as the edit pane's selection.
+    IEditPaneSelection* EditSelection() const;
     // The model tree's selected node; null when none.
     const ModelTreeNode* SelectedNode() const;
     wxListBox* DebugList() const { return messages_; }
@@ -107,6 +110,8 @@ private:
     void ShowMessageLines();
     void ShowMessageOptions();
     void RebuildTree();
+    // After an edit, undo or reload: the tree and the selected node's lines again.
+    void RefreshEditPane();
     void ShowLines(const ModelTreeNode& node);
     void OnUpdateEvent(UpdateEvent event, std::intptr_t param);
     void StopWorkers();
@@ -124,7 +129,6 @@ private:
     // The plot of the open model, in the centre.
     CMainView* view_ = nullptr;
     CDetailsWnd* details_ = nullptr;
-    void ShowModelInView();
     CAnalysisWnd* analysis_ = nullptr;
     wxListBox* messages_ = nullptr;
     CMessageLog messageLog_;

@@ -33,11 +33,19 @@ void AddModelToolsPanel(wxRibbonPage* page, CMainFrame& frame)
     bar->SetName(kModelToolsBarName);
     bar->AddButton(ID_EDIT_EDITANDWAIT, "Edit and Wait", RibbonIcon(wxART_EDIT));
     bar->AddButton(ID_REMAP_MEMBER_LABELS, "Remap Member Labels", RibbonIcon(wxART_FIND_AND_REPLACE));
-    BindDocumentCommand(frame, bar, ID_EDIT_EDITANDWAIT, [&frame] { RunEditAndWait(&frame, frame.Document()); });
+    // Both rewrite the model's lines, and collecting the labels generates the
+    // bodies, which no worker may read meanwhile.
+    BindDocumentCommand(frame, bar, ID_EDIT_EDITANDWAIT, [&frame] {
+        frame.App().RunModelTool([&frame](CModelDocument& document) {
+            RunEditAndWait(&frame, document);
+            return true;
+        });
+    });
     BindDocumentCommand(frame, bar, ID_REMAP_MEMBER_LABELS, [&frame] {
-        // Collecting the labels generates the bodies, which no worker may read meanwhile.
-        frame.App().StopWorkers();
-        RunRemapMemberLabels(&frame, frame.Document());
+        frame.App().RunModelTool([&frame](CModelDocument& document) {
+            RunRemapMemberLabels(&frame, document);
+            return true;
+        });
     });
 }
 

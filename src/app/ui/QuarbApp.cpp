@@ -3,6 +3,7 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/WxServices.h"
+#include "app/ModelToolGuard.h"
 #include "app/StartupNotice.h"
 #include "model/ReferenceData.h"
 
@@ -41,6 +42,14 @@ bool CQUARB9App::OnInit()
     ShowNoWarrantyNoticeIfNeeded();
     return true;
 }
+
+bool CQUARB9App::OnExceptionInMainLoop()
+{
+    ShowCurrentException();
+    return true;
+}
+
+void CQUARB9App::OnUnhandledException() { ShowCurrentException(); }
 
 int CQUARB9App::OnExit()
 {

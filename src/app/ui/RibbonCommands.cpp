@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/DocumentCommands.h"
+#include "app/ModelToolGuard.h"
 #include "app/ui/MainFrame.h"
 
 #include <wx/ribbon/buttonbar.h>
@@ -10,8 +11,9 @@ wxBitmap RibbonIcon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxA
 
 void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action)
 {
-    handler.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [action](wxRibbonButtonBarEvent&) { action(); }, id);
-    handler.Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, id);
+    // No exception leaves a command: it is shown and the program goes on.
+    handler.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [action](wxRibbonButtonBarEvent&) { RunGuardedCommand(action); }, id);
+    handler.Bind(wxEVT_MENU, [action](wxCommandEvent&) { RunGuardedCommand(action); }, id);
 }
 
 void BindDocumentCommand(CMainFrame& frame, wxRibbonButtonBar* bar, int id, std::function<void()> action)

@@ -22,6 +22,8 @@ class wxToolBar;
 class wxStaticText;
 class CModelData;
 class CJoint;
+class CApplication;
+class CMainViewPresenter;
 
 class CMainView : public C3dView {
 public:
@@ -29,7 +31,13 @@ public:
     ~CMainView() override;
 
     CMainViewState& State() { return state_; }
-    // The model shown (null for none); the plot is rebuilt.
+    // The view of the application's open model: its presenter fills the update
+    // manager's view slot and gives the state every new model before any window
+    // hears of it. Detach (before the application goes) empties the slot.
+    void AttachApplication(CApplication& app);
+    void DetachApplication();
+    // A model of the caller's own (null for none), for a view without an
+    // application; the plot is rebuilt.
     void SetModel(CModelData* model);
     // An update-manager message code (1000, 1001, 1006 ...); repaints when asked.
     void HandleEvent(int code, long lParam);
@@ -80,6 +88,7 @@ private:
     void Repaint();
 
     CMainViewState state_;
+    std::unique_ptr<CMainViewPresenter> presenter_;
     wxToolBar* toolbar_ = nullptr;
     wxWindow* statusPanel_ = nullptr;
     wxStaticText* panes_[3] = {nullptr, nullptr, nullptr};
