@@ -17,7 +17,8 @@ double CJoint::GetDistanceTo(const CJoint* other) const
     const double dx = other->X - X;
     const double dy = other->Y - Y;
     const double dz = other->Z - Z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    // hypot: squares of far-off coordinates would overflow to infinity.
+    return std::hypot(dx, dy, dz);
 }
 
 double CJoint::GetDistanceFromLine(const CJoint* lineEnd, const CJoint* point) const
@@ -27,14 +28,14 @@ double CJoint::GetDistanceFromLine(const CJoint* lineEnd, const CJoint* point) c
         return kMissingValue;
     const double lx = lineEnd->X - X, ly = lineEnd->Y - Y, lz = lineEnd->Z - Z;
     const double px = point->X - X, py = point->Y - Y, pz = point->Z - Z;
-    const double a = std::sqrt(lx * lx + ly * ly + lz * lz);
-    const double b = std::sqrt(px * px + py * py + pz * pz);
+    const double a = std::hypot(lx, ly, lz);
     // Coinciding line joints give no direction; the point's distance from the
     // one joint is then the only meaningful answer.
-    if (a == 0.0) return b;
-    const double o = px * lx + py * ly + pz * lz;
-    const double along = o / a;
-    return std::sqrt(std::fabs(b * b - along * along));
+    if (a == 0.0) return std::hypot(px, py, pz);
+    // The cross product with the line's unit direction: no squares that could
+    // overflow, and no difference of two large squares that loses the distance.
+    const double ux = lx / a, uy = ly / a, uz = lz / a;
+    return std::hypot(py * uz - pz * uy, pz * ux - px * uz, px * uy - py * ux);
 }
 
 double GetAngleAtJoint(const CJoint* joint, const CJoint* other, const CJoint* third)
@@ -42,8 +43,8 @@ double GetAngleAtJoint(const CJoint* joint, const CJoint* other, const CJoint* t
     if (joint == nullptr || other == nullptr || third == nullptr) return 0.0;
     const double ax = other->X - joint->X, ay = other->Y - joint->Y, az = other->Z - joint->Z;
     const double bx = third->X - joint->X, by = third->Y - joint->Y, bz = third->Z - joint->Z;
-    const double la = std::sqrt(ax * ax + ay * ay + az * az);
-    const double lb = std::sqrt(bx * bx + by * by + bz * bz);
+    const double la = std::hypot(ax, ay, az);
+    const double lb = std::hypot(bx, by, bz);
     if (la == 0.0 || lb == 0.0) return 0.0;
     const double c = (ax * bx + ay * by + az * bz) / la / lb;
     if (c <= -1.0) return 3.14159265359;

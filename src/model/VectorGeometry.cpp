@@ -12,7 +12,7 @@ constexpr double kParallelCosine = 0.9998477;
 
 } // namespace
 
-double VectorLength(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
+double VectorLength(double x, double y, double z) { return std::hypot(x, y, z); }
 
 double GetDistance(double x1, double y1, double z1, double x2, double y2, double z2)
 {

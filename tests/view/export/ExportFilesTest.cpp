@@ -722,6 +722,58 @@ TEST(ExportFailures, IgesRefusesBeforeWritingAnything)
     EXPECT_THROW(BuildIgesText({{0, 0, 0, 0, 0, -100000.0}}, true, "260307"), CQuarbError);
 }
 
+// A joint whose coordinate is no finite number (a far-off joint's overflow):
+// every format refuses with a message instead of writing "inf" or "nan".
+TEST(ExportFailures, NoFormatWritesACoordinateThatIsNoNumber)
+{
+    for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        ScopedFakeServices services;
+        FixedClock clock({2026, 3, 7});
+        SampleTower tower;
+        ASSERT_NE(tower.config, nullptr);
+        CJoint* joint = tower.config->GetJoint(tower.config->Members.Get(1)->JtA);
+        ASSERT_NE(joint, nullptr);
+        joint->Y = bad;
+        C3DPlot plot;
+        BuildMemberPlot(plot, *tower.config, kViewDefault);
+        ExportView view;
+        view.plot = &plot;
+        Scratch scratch;
+        struct Format {
+            const char* name;
+            std::function<void(const std::string&)> write;
+        };
+        const Format formats[] = {
+            {"a.igs", [&](const std::string& p) { CCreateIGSFile(p, &view, tower.config).Write2D(); }},
+            {"b.igs", [&](const std::string& p) { CCreateIGSFile(p, &view, tower.config).Write3D(); }},
+            {"a.dxf", [&](const std::string& p) { EXPECT_FALSE(WriteDxfFile(p, &plot, false)); }},
+            {"b.dxf", [&](const std::string& p) { EXPECT_FALSE(WriteDxfFile(p, &plot, true)); }},
+            {"a.s2k",
+             [&](const std::string& p) {
+                 try {
+                     ExportSap2000(&tower.model, 1, p);
+                     ADD_FAILURE() << "reported as created";
+                 } catch (const CQuarbError& e) {
+                     ShowMessage("%s", e.what());
+                 }
+             }},
+            {"a.jmd", [&](const std::string& p) { EXPECT_FALSE(WriteJointMemberFile(tower.config, p, {})); }},
+            {"a.dat", [&](const std::string& p) { EXPECT_FALSE(WriteWokel3DFile(tower.config, p, {})); }},
+        };
+        for (const Format& f : formats) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(bad));
+            services.messages.shown.clear();
+            const fs::path target = scratch.dir / f.name;
+            f.write(target.string());
+            EXPECT_FALSE(fs::exists(target));
+            const auto texts = services.messages.Texts();
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_NE(texts[0].find("no finite number"), std::string::npos) << texts[0];
+        }
+        EXPECT_TRUE(services.shell.opened.empty());
+    }
+}
+
 TEST(ExportFailures, ExportedFileOpensWithShellThenEditorThenMessage)
 {
     ScopedFakeServices services;
