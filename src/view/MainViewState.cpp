@@ -8,6 +8,7 @@
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
+#include "model/UpdateEvents.h"
 
 #include <cmath>
 
@@ -285,7 +286,7 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         return false;
     };
     switch (code) {
-    case 1000:
+    case EVENT_MESSAGE_CLEAR_ALL:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_CLEAR_ALL");
         ResetAll();
         ResetPlot();
@@ -298,7 +299,7 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         TrackConfig = 0;
         ClearanceRefresh = 1;
         return false;
-    case 1001:
+    case EVENT_MESSAGE_UPDATE:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_UPDATE");
         ClearanceRefresh = 1;
         // The model was rebuilt from its lines: the picked joints and members are gone.
@@ -308,11 +309,11 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         UpdateMatchData();
         UpdatePlotData();
         return true;
-    case 1006:
+    case EVENT_MESSAGE_ANALYSISCOMPLETE:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_ANALYSISCOMPLETE");
         UpdatePlotData();
         return true;
-    case 1007: {
+    case EVENT_MESSAGE_CONFIGCHANGE: {
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_CONFIGCHANGE");
         if (!TrackConfig) return false;
         LastConfig = static_cast<int>(lParam);
@@ -323,15 +324,15 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         }
         return false;
     }
-    case 1008:
+    case EVENT_MESSAGE_LCCHANGE:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_LCCHANGE ");
         if (TrackLoadCase && trackLoadCase()) {
             UpdatePlotData();
             return true;
         }
         return false;
-    case 1009:
-    case 1010: {
+    case EVENT_MESSAGE_EDITSELECTIONCHANGE:
+    case EVENT_MESSAGE_VIEWERSELECTIONCHANGE: {
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_EDITSELECTIONCHANGE");
         UpdateMatchData();
         bool rebuild = options.MatchToEdit || options.Member_Orient_Match || options.Member_Label_Match_DataViewer ||
@@ -341,7 +342,7 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         if (rebuild) UpdatePlotData();
         return rebuild;
     }
-    case 1155:
+    case kViewMessageDetailsMode:
         DetailsMode = static_cast<std::uint16_t>(lParam);
         Picks.fill(nullptr);
         return true;
@@ -420,6 +421,7 @@ int CMainViewState::CommandCheck(int id)
     case kCmdFitAlways: return plot_.fitAlways ? 1 : 0;
     case kCmdSubstructure: return SubstructurePicking ? 1 : 0;
     case kCmdTrackConfig: return IsModelLoaded() && TrackConfig ? 1 : 0;
+    case kCmdPrintPreview: return PreviewShown ? 1 : 0;
     case kCmdTrackLoadCase:
         if (!IsModelLoaded()) {
             TrackLoadCase = 0;
@@ -427,6 +429,18 @@ int CMainViewState::CommandCheck(int id)
         }
         return TrackLoadCase ? 1 : 0;
     default: return 0;
+    }
+}
+
+CMainViewState::PrintStep CMainViewState::PrintCommandStep(int id) const
+{
+    const bool shown = PreviewShown != 0;
+    switch (id) {
+    case kCmdPrint: return shown ? PrintStep::PreviewPrint : PrintStep::Print;
+    case kCmdQuickPrint: return shown ? PrintStep::PreviewQuickPrint : PrintStep::QuickPrint;
+    case kCmdPrintPreview: return shown ? PrintStep::ClosePreview : PrintStep::OpenPreview;
+    case kCmdPrintPreviewCycle: return shown ? PrintStep::RaisePreview : PrintStep::OpenPreview;
+    default: return PrintStep::None;
     }
 }
 

@@ -28,6 +28,10 @@ class CMember;
 class CJoint;
 struct JointDisplacementStruct;
 
+// Beside the update codes (UpdateMessageCode) the view hears one message that is
+// never broadcast: the Details pane hands it its new detail mode (the parameter).
+inline constexpr int kViewMessageDetailsMode = 1155;
+
 // The windows the view asks for their current configuration and load case and
 // for their selections. Each answer is false when the window is not open; the
 // default answers for a program without them.
@@ -163,7 +167,8 @@ public:
     bool ToggleTrackConfig();
     bool ToggleTrackLoadCase();
 
-    // ---- events of the update manager; true when the window must repaint.
+    // ---- events of the update manager (UpdateMessageCode, model/UpdateEvents.h);
+    // true when the window must repaint.
     bool HandleEvent(int code, long lParam);
 
     // ---- commands
@@ -171,6 +176,12 @@ public:
     bool DoCommand(int id);
     bool IsCommandEnabled(int id) const;
     int CommandCheck(int id);
+    // What a print command does: while the preview is shown, Print and Quick
+    // Print print from the preview (with its own cycle flag) and Print Preview
+    // closes it; the cycling preview brings the shown one forward.
+    enum class PrintStep { None, Print, QuickPrint, OpenPreview, PreviewPrint, PreviewQuickPrint, ClosePreview,
+                           RaisePreview };
+    PrintStep PrintCommandStep(int id) const;
     std::string StatusText(int id) const;
 
     // ---- the Details picks (DetailsPicks.cpp); user-interface thread.
@@ -267,6 +278,8 @@ public:
     std::array<const void*, 6> Picks{};
     std::string PickText;
     int PrintCycle = 0;
+    // Set by the window while its print preview is shown.
+    int PreviewShown = 0;
     int SavedLoadCase = 0;
     int SubstructurePicking = 0;
     int LastPlotOptionPage = 0;

@@ -8,6 +8,8 @@
 #include "view/export/CadFiles.h"
 #include "view/export/ExportGeometry.h"
 #include "view/export/ModelFiles.h"
+#include "view/MainViewState.h"
+#include "view/export/ViewExport.h"
 
 #include <cstdio>
 
@@ -94,10 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fuzz::LoadCheckedModel(path, model, file)) return 0;
     CConfig* config = Sap2000Configuration(&model, 1);
     if (!config) return 0;
+    // The main view's own plot, projected as the export commands project it.
     C3DPlot plot;
-    BuildMemberPlot(plot, *config, kViewDefault);
-    ExportView view;
-    view.plot = &plot;
+    CMainViewState state{plot};
+    state.SetModel(&model);
+    state.ResetAll();
+    state.UpdatePlotData();
+    plot.Project();
+    const ExportView view = MakeExportView(state, plot);
 
     const std::string igs2 = fuzz::PathOf("a.igs"), igs3 = fuzz::PathOf("b.igs");
     const std::string dxf2 = fuzz::PathOf("a.dxf"), dxf3 = fuzz::PathOf("b.dxf");

@@ -3,14 +3,17 @@
 #include "app/DocumentCommands.h"
 #include "app/ModelDocument.h"
 #include "app/ModelToolGuard.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/RibbonCommands.h"
-#include "app/ui/controls/CoreText.h"
+#include "app/Application.h"
+#include "app/ui/FrameHost.h"
+#include "ui/CommandTable.h"
+#include "ui/RibbonCommands.h"
+#include "ui/CoreText.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -27,23 +30,22 @@ constexpr const char* kGridWidthSection = "Grid_Width";
 
 // ---------------------------------------------------------------- the panel
 
-void AddModelToolsPanel(wxRibbonPage* page, CMainFrame& frame)
+void AddModelToolsPanel(wxRibbonPage* page, IFrameHost& frame)
 {
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
     bar->SetName(kModelToolsBarName);
-    bar->AddButton(ID_EDIT_EDITANDWAIT, "Edit and Wait", RibbonIcon(wxART_EDIT));
-    bar->AddButton(ID_REMAP_MEMBER_LABELS, "Remap Member Labels", RibbonIcon(wxART_FIND_AND_REPLACE));
+    AddCommandButtons(bar, {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS});
     // Both rewrite the model's lines, and collecting the labels generates the
     // bodies, which no worker may read meanwhile.
-    BindDocumentCommand(frame, bar, ID_EDIT_EDITANDWAIT, [&frame] {
+    BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_EDIT_EDITANDWAIT, [&frame] {
         frame.App().RunModelTool([&frame](CModelDocument& document) {
-            RunEditAndWait(&frame, document);
+            RunEditAndWait(&frame.Frame(), document);
             return true;
         });
     });
-    BindDocumentCommand(frame, bar, ID_REMAP_MEMBER_LABELS, [&frame] {
+    BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_REMAP_MEMBER_LABELS, [&frame] {
         frame.App().RunModelTool([&frame](CModelDocument& document) {
-            RunRemapMemberLabels(&frame, document);
+            RunRemapMemberLabels(&frame.Frame(), document);
             return true;
         });
     });
@@ -166,7 +168,7 @@ void RunRemapMemberLabels(wxWindow* parent, CModelDocument& document)
 
 // ---------------------------------------------------------------- analysis for the design tools
 
-bool RunAnalysisAndWait(CMainFrame& frame)
+bool RunAnalysisAndWait(IFrameHost& frame)
 {
     return frame.App().RunAnalysisAndWait(
         [&frame] {

@@ -2,7 +2,7 @@
 
 #include "app/MainViewPresenter.h"
 #include "app/ModelToolGuard.h"
-#include "app/ui/Printing.h"
+#include "ui/Printing.h"
 #include "view/ui/ExportCommands.h"
 
 #include "model/ModelData.h"
@@ -106,7 +106,9 @@ CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), sta
     statusPanel_->SetSizer(sizer);
 
     Plot().invalidate = [this](bool, bool) { InvalidatePlot(); };
-    state_.DetailsSink = [](const StringList& lines) { SendDetailsLines(&lines); };
+    state_.DetailsSink = [this](const StringList& lines) {
+        if (details_) details_->ShowLines(&lines);
+    };
     Plot().fitAlways = 1;
     state_.ScreenPixelsPerInch = GetDPI().x > 0 ? GetDPI().x : 96;
     Plot().background = state_.colours[kColorBackground];
@@ -204,7 +206,6 @@ void CMainView::HandleEvent(int code, long lParam)
 
 void CMainView::RunCommand(int id)
 {
-    if (RunExportCommand(*this, id)) return;
     switch (id) {
     case kCmdPrintPreview:
     case kCmdPrintPreviewCycle: {
@@ -233,7 +234,7 @@ void CMainView::RunCommand(int id)
         if (RunPlotOptionCommand(id)) return;
         if (state_.DoCommand(id)) {
             if (id == kCmdResetPlot || id == kCmdResetAll) Plot().background = state_.colours[kColorBackground];
-            if (id == kCmdResetAll) SendDetailsReset();
+            if (id == kCmdResetAll && details_) details_->Reset();
             Repaint();
         }
         return;

@@ -24,6 +24,7 @@ class CModelData;
 class CJoint;
 class CApplication;
 class CMainViewPresenter;
+class CDetailsWnd;
 
 class CMainView : public C3dView {
 public:
@@ -39,6 +40,9 @@ public:
     // A model of the caller's own (null for none), for a view without an
     // application; the plot is rebuilt.
     void SetModel(CModelData* model);
+    // The Details pane the picks' lines and "Reset All" go to (null: none); the
+    // frame links the two panes it owns.
+    void SetDetailsPane(CDetailsWnd* details) { details_ = details; }
     // An update-manager message code (1000, 1001, 1006 ...); repaints when asked.
     void HandleEvent(int code, long lParam);
     // Runs a view command by id, as the toolbar or ribbon does.
@@ -75,6 +79,7 @@ protected:
     void HandleLeave() override;
 
 private:
+    CDetailsWnd* details_ = nullptr;
     // Plot options, presets and their mouse gestures; the colours of the
     // profile at the start (PlotOptionsUi.cpp).
     void BindPlotOptionEvents();

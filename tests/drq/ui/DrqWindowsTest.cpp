@@ -3,8 +3,8 @@
 // progress, Cancel and failures, printing and a picture of every tab. The
 // dialogs are answered through wxModalDialogHook, the file dialogs and the
 // shell through fakes; the profile is the windows' own, in a folder of this run.
-#include "app/ui/WxServices.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/WxServices.h"
+#include "ui/CoreText.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "ui/WindowTests.h"
@@ -357,9 +357,10 @@ TEST_F(DrqWindowTest, CalculateOnACopyWritesWhatTheCommandLineWrites)
     ASSERT_TRUE(frame_->OpenDocument(path));
     AnswerCalculateLoads();
     frame_->CalculateLoads();
-    EXPECT_EQ(frame_->LastRunLines(), (StringList{"Calculating", "1 of 2", "2 of 2", "Calculations complete",
-                                                  "Condensing loads and creating model", "Running model"}));
     const std::string model = folder_.File("tower.quarb");
+    EXPECT_EQ(frame_->LastRunLines(), (StringList{"Calculating", "1 of 2", "2 of 2", "Calculations complete",
+                                                  "Condensing loads and creating model",
+                                                  "Model file updated: " + model, "Running model"}));
     EXPECT_EQ(shell_.opened, StringList{model});
 
     ScopedTempFolder other;

@@ -195,6 +195,8 @@ struct SampleView {
         state.SetModel(&tower.model);
         state.ResetAll();
         state.UpdatePlotData();
+        // Projected as the export commands project it before writing.
+        plot.Project();
     }
     SampleTower tower;
     C3DPlot plot;
@@ -235,13 +237,13 @@ TEST(ExportGolden, SampleTowerFilesAreByteForByteStable)
 {
     ScopedFakeServices services;
     FixedClock clock({2026, 3, 7});
-    SampleTower tower;
-    ASSERT_TRUE(tower.loaded);
+    // The files come from the main view's own plot, as the export commands write them.
+    SampleView sample;
+    ASSERT_TRUE(sample.tower.loaded);
+    SampleTower& tower = sample.tower;
     ASSERT_NE(tower.config, nullptr);
-    C3DPlot plot;
-    BuildMemberPlot(plot, *tower.config, kViewDefault);
-    ExportView view;
-    view.plot = &plot;
+    C3DPlot& plot = sample.plot;
+    const ExportView view = MakeExportView(sample.state, plot);
     Scratch scratch;
 
     const fs::path igs2 = scratch.dir / "tower2d.igs";
@@ -284,12 +286,11 @@ TEST(ExportReaders, IgesStructureAndCoordinates)
 {
     ScopedFakeServices services;
     FixedClock clock({2026, 3, 7});
-    SampleTower tower;
+    SampleView sample;
+    SampleTower& tower = sample.tower;
     ASSERT_NE(tower.config, nullptr);
-    C3DPlot plot;
-    BuildMemberPlot(plot, *tower.config, kViewDefault);
-    ExportView view;
-    view.plot = &plot;
+    C3DPlot& plot = sample.plot;
+    const ExportView view = MakeExportView(sample.state, plot);
     Scratch scratch;
     const fs::path igs3 = scratch.dir / "t3.igs";
     CCreateIGSFile(igs3.string(), &view, tower.config).Write3D();
@@ -318,10 +319,9 @@ TEST(ExportReaders, EzdxfReadsEveryLine)
 {
     if (!HasPython("ezdxf")) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/setup.sh)";
     ScopedFakeServices services;
-    SampleTower tower;
-    ASSERT_NE(tower.config, nullptr);
-    C3DPlot plot;
-    BuildMemberPlot(plot, *tower.config, kViewDefault);
+    SampleView sample;
+    ASSERT_NE(sample.tower.config, nullptr);
+    C3DPlot& plot = sample.plot;
     Scratch scratch;
     for (bool threeD : {false, true}) {
         SCOPED_TRACE(threeD ? "3D" : "2D");
@@ -637,12 +637,11 @@ TEST(ExportFailures, EveryFormatLeavesAnExistingFileAsItWas)
 {
     ScopedFakeServices services;
     FixedClock clock({2026, 3, 7});
-    SampleTower tower;
+    SampleView sample;
+    SampleTower& tower = sample.tower;
     ASSERT_NE(tower.config, nullptr);
-    C3DPlot plot;
-    BuildMemberPlot(plot, *tower.config, kViewDefault);
-    ExportView view;
-    view.plot = &plot;
+    C3DPlot& plot = sample.plot;
+    const ExportView view = MakeExportView(sample.state, plot);
     Scratch scratch;
     struct Format {
         const char* name;
@@ -729,15 +728,17 @@ TEST(ExportFailures, NoFormatWritesACoordinateThatIsNoNumber)
     for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
         ScopedFakeServices services;
         FixedClock clock({2026, 3, 7});
-        SampleTower tower;
+        SampleView sample;
+        SampleTower& tower = sample.tower;
         ASSERT_NE(tower.config, nullptr);
         CJoint* joint = tower.config->GetJoint(tower.config->Members.Get(1)->JtA);
         ASSERT_NE(joint, nullptr);
         joint->Y = bad;
-        C3DPlot plot;
-        BuildMemberPlot(plot, *tower.config, kViewDefault);
-        ExportView view;
-        view.plot = &plot;
+        // The view's own plot drawn again with the joint's new place.
+        sample.state.UpdatePlotData();
+        C3DPlot& plot = sample.plot;
+        plot.Project();
+        const ExportView view = MakeExportView(sample.state, plot);
         Scratch scratch;
         struct Format {
             const char* name;

@@ -1,4 +1,4 @@
-#include "view/ui/DevicePainter.h"
+#include "ui/DevicePainter.h"
 
 #include <wx/graphics.h>
 

@@ -1,13 +1,10 @@
-#include "app/ui/RibbonCommands.h"
+#include "ui/RibbonCommands.h"
 
 #include "app/Application.h"
-#include "app/DocumentCommands.h"
 #include "app/ModelToolGuard.h"
-#include "app/ui/MainFrame.h"
+#include "ui/CommandTable.h"
 
 #include <wx/ribbon/buttonbar.h>
-
-wxBitmap RibbonIcon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); }
 
 void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action)
 {
@@ -16,11 +13,11 @@ void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action)
     handler.Bind(wxEVT_MENU, [action](wxCommandEvent&) { RunGuardedCommand(action); }, id);
 }
 
-void BindDocumentCommand(CMainFrame& frame, wxRibbonButtonBar* bar, int id, std::function<void()> action)
+void BindDocumentCommand(wxEvtHandler& frame, CApplication& app, wxRibbonButtonBar* bar, int id,
+                         std::function<void()> action)
 {
-    const auto enabled = [&frame, id] {
-        return !frame.App().IsStopping() && IsDocumentCommandEnabled(frame.Document(), id);
-    };
+    // The command table's rule: the document's, and no stop pending.
+    const auto enabled = [&app, id] { return CommandEnabled(app, id); };
     BindCommand(frame, id, [enabled, action] {
         if (enabled()) action();
     });

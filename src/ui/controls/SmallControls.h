@@ -5,7 +5,7 @@
 // events in a long loop.
 
 #include "app/ColorList.h"
-#include "app/ui/AboutDlg.h"
+#include "ui/ResizableDialog.h"
 
 #include <wx/listbox.h>
 #include <wx/odcombo.h>

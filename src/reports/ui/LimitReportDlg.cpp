@@ -1,4 +1,4 @@
-#include "app/ui/LimitReportDlg.h"
+#include "reports/ui/LimitReportDlg.h"
 
 #include "model/Services.h"
 

@@ -1,102 +1,10 @@
-#include "app/MainWindowRules.h"
+#include "app/LineGraph.h"
 
 #include "model/NumberText.h"
-#include "model/Services.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <filesystem>
-
-// ---- recent documents
-
-namespace {
-const char* const kRecentSection = "Recent File List";
-std::string RecentKey(int n) { return Format("File%d", n); }
-} // namespace
-
-void CRecentFiles::Load()
-{
-    entries_.clear();
-    for (int n = 1; n <= MaxEntries; ++n) {
-        const std::string path = Profile().GetString(kRecentSection, RecentKey(n), "");
-        if (path.empty() || std::find(entries_.begin(), entries_.end(), path) != entries_.end()) continue;
-        entries_.push_back(path);
-    }
-}
-
-void CRecentFiles::Save() const
-{
-    for (int n = 1; n <= MaxEntries; ++n)
-        Profile().WriteString(kRecentSection, RecentKey(n),
-                              n <= static_cast<int>(entries_.size()) ? entries_[n - 1] : std::string());
-}
-
-void CRecentFiles::Add(const std::string& path)
-{
-    if (path.empty()) return;
-    Remove(path);
-    entries_.insert(entries_.begin(), path);
-    if (entries_.size() > static_cast<std::size_t>(MaxEntries)) entries_.resize(MaxEntries);
-}
-
-void CRecentFiles::Remove(const std::string& path)
-{
-    entries_.erase(std::remove(entries_.begin(), entries_.end(), path), entries_.end());
-}
-
-// ---- About box and users guide
-
-const char* const kQuarbVersionText = "QUARB Version 9.1";
-const char* const kUsersGuideFileName = "QUARB9 Users Guide.pdf";
-const char* const kUsersGuideFailedText = "Failed to display QUARB9 Users Guide.pdf using default program.";
-
-std::string UsersGuidePath(const std::string& programPath)
-{
-    return (std::filesystem::path(programPath).parent_path() / kUsersGuideFileName).string();
-}
-
-bool OpenUsersGuide(const std::string& programPath)
-{
-    const std::string path = UsersGuidePath(programPath);
-    // A missing file is not handed to the desktop, whose own error window would follow.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || !Shell().OpenWithDefaultProgram(path)) {
-        ShowMessage("%s", kUsersGuideFailedText);
-        return false;
-    }
-    return true;
-}
-
-// ---- splash screen
-
-std::vector<WindowRect> SplashRegionRuns(int width, int height, const unsigned char* rgb)
-{
-    std::vector<WindowRect> runs;
-    if (!rgb || width <= 0 || height <= 0) return runs;
-    auto isMagenta = [&](int x, int y) {
-        const unsigned char* p = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
-        return p[0] == 255 && p[1] == 0 && p[2] == 255;
-    };
-    for (int y = height - 1; y >= 0; --y) {
-        int x = 0;
-        while (x < width) {
-            while (x < width && isMagenta(x, y)) ++x;
-            if (x == width) break;
-            const int start = x;
-            while (x < width && !isMagenta(x, y)) ++x;
-            runs.push_back({start, y, x - start, 1});
-        }
-    }
-    return runs;
-}
-
-WindowRect SplashPlacement(int pictureWidth, int pictureHeight, int screenWidth, int screenHeight)
-{
-    return {(screenWidth - pictureWidth) / 2, (screenHeight - pictureHeight) / 2, pictureWidth, pictureHeight};
-}
-
-// ---- graph control
 
 void CLineGraphData::Clear()
 {

@@ -1,6 +1,6 @@
-#include "view/ui/DrawEmf.h"
+#include "ui/DrawEmf.h"
 
-#include "view/ui/DevicePainter.h"
+#include "ui/DevicePainter.h"
 
 #include <wx/dcclient.h>
 

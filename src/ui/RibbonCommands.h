@@ -3,16 +3,16 @@
 // command whether it comes from a ribbon button (a button event) or from an
 // accelerator or menu (a menu event).
 
+#include "ui/CommandTable.h"
+
 #include <wx/artprov.h>
 
 #include <functional>
 
-class CMainFrame;
+class CApplication;
 class wxEvtHandler;
 class wxRibbonButtonBar;
 
-// The 32-pixel picture of a ribbon button.
-wxBitmap RibbonIcon(const wxArtID& id);
 
 // Runs action on the ribbon button's click and on the menu event of id, under
 // the commands' guard (RunGuardedCommand): an exception is shown, never let out.
@@ -22,4 +22,5 @@ void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action);
 // only while no stop waits for a worker and the document's rule allows it. The
 // rule is bound on the bar itself, whose buttons ask it before the frame (the
 // frame's own handler only knows about stops).
-void BindDocumentCommand(CMainFrame& frame, wxRibbonButtonBar* bar, int id, std::function<void()> action);
+void BindDocumentCommand(wxEvtHandler& frame, CApplication& app, wxRibbonButtonBar* bar, int id,
+                         std::function<void()> action);

@@ -1,4 +1,4 @@
-#include "app/ui/controls/SmallControls.h"
+#include "ui/controls/SmallControls.h"
 
 #include <wx/app.h>
 #include <wx/button.h>

@@ -1,9 +1,10 @@
 #pragma once
 // Text printing on wxWidgets: the common page footer drawn on a printer page,
 // a printout of text lines over the core's CPrintText, the "File Open Errors"
-// window (CPrintListDlg: the text in a locked edit box, OK and Print), and the
-// File page's print commands. The layout arithmetic is the core's
-// (app/PrintLayout.h); these only measure fonts and draw.
+// window (CPrintListDlg: the text in a locked edit box, OK and Print). The
+// layout arithmetic is the core's (app/PrintLayout.h); these only measure fonts
+// and draw. The File page's print commands are the main view's
+// (view/ui/PrintCommands.h).
 //
 // A printout draws in printer pixels: on a printer the device context has them;
 // in a preview the page's picture is smaller, and the printout scales its
@@ -21,8 +22,6 @@
 #include <string>
 
 class CLockedEdit;
-class CMainView;
-class wxRibbonButtonBar;
 
 // The printer and page the user chose last (Print Setup, or a print dialog);
 // every print, quick print and preview of the program starts from it.
@@ -91,8 +90,3 @@ private:
 
 // The checker's error list after a file was opened, in the "File Open Errors" window.
 void ShowFileOpenErrors(wxWindow* parent, const StringList& lines);
-
-// The File page's print commands on the "Print" panel: Print, Quick Print,
-// Print Preview and Print Preview - Cycle Load Cases, run on the main view
-// (which view() returns when clicked; nothing when there is none).
-void AddPrintCommands(wxWindow* frame, wxRibbonButtonBar* bar, std::function<CMainView*()> view);

@@ -1,7 +1,7 @@
-#include "app/ui/controls/ColorListCtrl.h"
+#include "ui/controls/ColorListCtrl.h"
 
-#include "app/ui/AboutDlg.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/ResizableDialog.h"
+#include "ui/CoreText.h"
 
 #include <wx/dcclient.h>
 #include <wx/settings.h>

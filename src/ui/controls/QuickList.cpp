@@ -1,4 +1,4 @@
-#include "app/ui/controls/QuickList.h"
+#include "ui/controls/QuickList.h"
 
 #include <wx/dcclient.h>
 #include <wx/control.h>

@@ -2,9 +2,9 @@
 // A small x-y graph: numbered series drawn as polylines, single points as small
 // circles, both axes scaled to the data's extents and labelled at their ends;
 // the data point nearest to the mouse is marked red and reported. The data, the
-// transform, the labels and the nearest point are the core's (app/MainWindowRules.h).
+// transform, the labels and the nearest point are the core's (app/LineGraph.h).
 
-#include "app/MainWindowRules.h"
+#include "app/LineGraph.h"
 
 #include <wx/window.h>
 

@@ -1,4 +1,4 @@
-#include "app/LimitWindows.h"
+#include "app/LimitPlots.h"
 
 #include "analysis/LimitResults.h"
 #include "generation/Capacity.h"

@@ -1,6 +1,6 @@
-#include "app/ui/QuarbGraph.h"
+#include "ui/controls/QuarbGraph.h"
 
-#include "app/ui/AboutDlg.h"
+#include "ui/ResizableDialog.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>

@@ -1,20 +1,16 @@
-#include "app/ui/Printing.h"
+#include "ui/Printing.h"
 
-#include "app/MainWindowRules.h"
-#include "app/ui/RibbonCommands.h"
+#include "app/UsersGuide.h"
 #include "modelfile/CheckModelFile.h"
-#include "app/ui/AboutDlg.h"
-#include "app/ui/controls/CoreText.h"
-#include "app/ui/controls/SmallControls.h"
+#include "ui/ResizableDialog.h"
+#include "ui/CoreText.h"
+#include "ui/controls/SmallControls.h"
 #include "model/Services.h"
-#include "view/MainViewState.h"
-#include "view/ui/DrawEmf.h"
-#include "view/ui/MainView.h"
+#include "ui/DrawEmf.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/printdlg.h>
-#include <wx/ribbon/buttonbar.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -227,28 +223,4 @@ void ShowFileOpenErrors(wxWindow* parent, const StringList& lines)
     CPrintListDlg dialog(parent, kFileOpenErrorsTitle);
     for (const std::string& line : lines) dialog.AddLine(line);
     dialog.ShowModal();
-}
-
-// ---- the File page's print commands
-
-void AddPrintCommands(wxWindow* frame, wxRibbonButtonBar* bar, std::function<CMainView*()> view)
-{
-    struct Command {
-        int id;
-        const char* label;
-    };
-    static const Command kCommands[] = {
-        {kCmdPrint, "Print"},
-        {kCmdQuickPrint, "Quick Print"},
-        {kCmdPrintPreview, "Print Preview"},
-        {kCmdPrintPreviewCycle, "Print Preview - Cycle Load Cases"},
-    };
-    for (const Command& command : kCommands) {
-        const bool preview = command.id == kCmdPrintPreview || command.id == kCmdPrintPreviewCycle;
-        bar->AddButton(command.id, command.label, RibbonIcon(preview ? wxART_FIND : wxART_PRINT));
-        const int id = command.id;
-        BindCommand(*frame, id, [view, id] {
-            if (CMainView* target = view ? view() : nullptr) target->RunCommand(id);
-        });
-    }
 }

@@ -1,6 +1,6 @@
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 #include "model/Worker.h"
 
 #include <wx/app.h>
