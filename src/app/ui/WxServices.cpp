@@ -166,15 +166,15 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         }
     }
 
-    bool OpenWithDefaultProgram(const std::string& path) override { return wxLaunchDefaultApplication(FromCoreText(path)); }
-    // Starts the program with its arguments as they are (no shell); 0 when it did not start.
+    bool OpenWithDefaultProgram(const std::string& path) override { return wxLaunchDefaultApplication(FromCorePath(path)); }
+    // Starts the program with its arguments as they are (no shell, and no
+    // conversion: a path's bytes reach the program as the file system has
+    // them); 0 when it did not start.
     static long Execute(const std::vector<std::string>& argv, wxProcess* process = nullptr)
     {
         if (argv.empty()) return 0;
-        std::vector<wxString> args;
-        for (const auto& a : argv) args.push_back(FromCoreText(a));
-        std::vector<const wxChar*> pointers;
-        for (const auto& a : args) pointers.push_back(a.wc_str());
+        std::vector<const char*> pointers;
+        for (const auto& a : argv) pointers.push_back(a.c_str());
         pointers.push_back(nullptr);
         return wxExecute(pointers.data(), wxEXEC_ASYNC, process);
     }
