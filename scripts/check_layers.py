@@ -35,6 +35,9 @@ RANKS = {
     "analysis": 4,
     # The plot engine and its drawing records; the calculators draw with them.
     "view": 5,
+    # The design tools (the leg extension designer's core in design/legdesigner/)
+    # draw on the plot engine's canvas and read the analysis' redundant rules.
+    "design": 5,
     # Any other core folder (calculators, reports, design, wireload, ...) ranks here.
     "app": 6,
 }

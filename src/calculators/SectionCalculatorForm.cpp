@@ -155,6 +155,18 @@ SectionRecordValues ReadSectionRecordValues(CCalcSectionProperties& c)
     return v;
 }
 
+SectionEntryResult EndSectionEntry(CSectionCalculatorForm& form, SectionEntryEnd how)
+{
+    if (how == SectionEntryEnd::Escape) return SectionEntryResult::Cancel;
+    if (how == SectionEntryEnd::Enter || how == SectionEntryEnd::Ok) {
+        form.ReadInputs();
+        form.UpdateResults();
+    }
+    CCalcSectionProperties& c = form.Calculation();
+    if (c.NeedsCalculation) c.CalculateProperties();
+    return c.ErrorLines.empty() ? SectionEntryResult::Ok : SectionEntryResult::Cancel;
+}
+
 std::vector<std::pair<std::string, int>> SectionPrintInputs(int shapeType)
 {
     switch (shapeType) {

@@ -75,6 +75,18 @@ struct SectionRecordValues {
 };
 SectionRecordValues ReadSectionRecordValues(CCalcSectionProperties& calculation);
 
+// How the user ends the calculator when the section record page runs it
+// modally: Enter and the OK command read the row texts once more first; the
+// close box (or Alt+F4, or the system menu's Close) ends without that read;
+// Escape cancels.
+enum class SectionEntryEnd { Enter, Ok, CloseBox, Escape };
+enum class SectionEntryResult { Ok, Cancel };
+// The modal entry's end code. While the calculation has error lines the entry
+// ends with Cancel whatever the user chose, so that dimensions the checks
+// refused (whose properties hold the largest double) never reach the section
+// record; a valid section ends with OK. Brings the calculation up to date.
+SectionEntryResult EndSectionEntry(CSectionCalculatorForm& form, SectionEntryEnd how);
+
 // The section calculator's printed input lines for a shape: (name, row 1..6).
 std::vector<std::pair<std::string, int>> SectionPrintInputs(int shapeType);
 // "Input:", one "  name = text inches" line per input as typed, an empty line,

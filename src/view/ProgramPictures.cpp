@@ -1,5 +1,7 @@
 #include "view/ProgramPictures.h"
 
+#include "view/CalculatorPictures.h"
+
 namespace {
 
 // A lattice tower in a 100 x 100 square: two legs, four panels of bracing and a cross arm.
@@ -34,6 +36,8 @@ ProgramPicture Logo()
 
 bool GetProgramPicture(int id, ProgramPicture& picture)
 {
+    // The calculators' pictures (view/CalculatorPictures.cpp).
+    if (GetCalculatorPicture(id, picture)) return true;
     if (id != kProgramLogoPicture) return false;
     picture = Logo();
     return true;

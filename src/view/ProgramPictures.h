@@ -1,7 +1,8 @@
 #pragma once
 // The program's stored pictures, as drawing records in their own bounds (what
 // an enhanced metafile holds): picture windows and printouts scale them into
-// their place. Numbered like the other embedded resources.
+// their place. Numbered like the other embedded resources; the calculators'
+// pictures are in view/CalculatorPictures.h.
 
 #include "view/DeviceDrawing.h"
 

@@ -119,6 +119,54 @@ TEST(SectionCalculatorForm, SectionRecordReadsDimensionsAndProperties)
     EXPECT_DOUBLE_EQ(w.Area, 2 * 0.5 * 6 + 9 * 0.3);
 }
 
+// The modal entry of the section record page: every way of ending it, on a
+// valid angle and on one whose Th the user cleared. A refused section never
+// ends with OK, so its largest-double properties never reach the record.
+TEST(SectionCalculatorForm, ModalEntryEndsWithCancelWhileErrorLinesStand)
+{
+    struct Case {
+        SectionEntryEnd how;
+        const char* th;
+        SectionEntryResult expected;
+    };
+    const Case cases[] = {
+        {SectionEntryEnd::Enter, "1", SectionEntryResult::Ok},
+        {SectionEntryEnd::Ok, "1", SectionEntryResult::Ok},
+        {SectionEntryEnd::CloseBox, "1", SectionEntryResult::Ok},
+        {SectionEntryEnd::Escape, "1", SectionEntryResult::Cancel},
+        {SectionEntryEnd::Enter, "", SectionEntryResult::Cancel},
+        {SectionEntryEnd::Ok, "", SectionEntryResult::Cancel},
+        {SectionEntryEnd::CloseBox, "", SectionEntryResult::Cancel},
+        {SectionEntryEnd::Escape, "", SectionEntryResult::Cancel},
+        {SectionEntryEnd::CloseBox, "abc", SectionEntryResult::Cancel},
+        {SectionEntryEnd::Enter, "0.5in", SectionEntryResult::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Th \"") + c.th + "\", end " + std::to_string(static_cast<int>(c.how)));
+        CSectionCalculatorForm form;
+        form.SetRowText(2, c.th);
+        const bool refused = !form.Calculation().ErrorLines.empty();
+        EXPECT_EQ(EndSectionEntry(form, c.how), c.expected);
+        if (refused) {
+            // What OK would have handed to the record page.
+            EXPECT_EQ(ReadSectionRecordValues(form.Calculation()).Area, kLargest);
+        } else if (c.expected == SectionEntryResult::Ok) {
+            EXPECT_LT(ReadSectionRecordValues(form.Calculation()).Area, 100.0);
+        }
+    }
+
+    // Cleared, then typed again: the entry ends with OK once the checks pass.
+    CSectionCalculatorForm form;
+    form.SetRowText(2, "");
+    EXPECT_EQ(EndSectionEntry(form, SectionEntryEnd::CloseBox), SectionEntryResult::Cancel);
+    form.SetRowText(2, "0.75");
+    EXPECT_EQ(EndSectionEntry(form, SectionEntryEnd::CloseBox), SectionEntryResult::Ok);
+    // Another shape whose own checks fail: a pipe with D2 above D1.
+    form.SelectShape(SectionPipe);
+    form.SetRowText(1, "7");
+    EXPECT_EQ(EndSectionEntry(form, SectionEntryEnd::Enter), SectionEntryResult::Cancel);
+}
+
 TEST(SectionCalculatorPrint, PageLayout)
 {
     // A letter page at 600 dpi, margins 1 in left and 0.5 in elsewhere.

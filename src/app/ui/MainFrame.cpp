@@ -3,6 +3,7 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/AnalysisRibbon.h"
+#include "app/ui/CalculatorCommands.h"
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/LimitToolWindows.h"
 #include "app/ui/RibbonCommands.h"
@@ -194,6 +195,7 @@ void CMainFrame::BuildRibbon()
     analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", RibbonIcon(wxART_CROSS_MARK));
     analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", RibbonIcon(wxART_TICK_MARK));
     AddReportButtons(analysis);
+    AddCalculatorCommands(*this, analysis);
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
     AddConductorClearanceCommand(*this, tools);

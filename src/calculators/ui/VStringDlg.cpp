@@ -1,0 +1,187 @@
+#include "calculators/ui/VStringDlg.h"
+
+#include "app/ui/AboutDlg.h"
+#include "app/ui/controls/CoreText.h"
+#include "view/CalculatorPictures.h"
+#include "view/ui/DevicePainter.h"
+#include "view/ui/DrawEmf.h"
+
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dcclient.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+constexpr int kEditIds[kVStringFieldCount] = {1460, 1461, 1462, 1463, 1163, 1455, 1538, 1539, 1540};
+constexpr const char* kUnits[kVStringFieldCount] = {"feet", "feet", "feet", "feet", "Degrees",
+                                                    "feet", "kips", "kips", "kips"};
+
+} // namespace
+
+// ---- sketch
+
+CDrawStaticVString::CDrawStaticVString(wxWindow* parent, wxWindowID id, const wxSize& size,
+                                       const CVStringCalculator& calculator)
+    : wxWindow(parent, id, wxDefaultPosition, size, wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE), calculator_(calculator)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        const wxBitmap buffer = Compose();
+        if (buffer.IsOk()) dc.DrawBitmap(buffer, 0, 0);
+    });
+}
+
+wxBitmap CDrawStaticVString::Compose()
+{
+    const wxSize client = GetClientSize();
+    if (client.x <= 0 || client.y <= 0) return wxBitmap();
+    wxBitmap buffer(client.x, client.y, 24);
+    wxMemoryDC dc(buffer);
+    UseCrispDrawing(dc);
+    PaintDrawing(dc, calculator_.PaintSketch({0, 0, client.x, client.y}));
+    dc.SelectObject(wxNullBitmap);
+    return buffer;
+}
+
+wxImage CDrawStaticVString::Render()
+{
+    const wxBitmap buffer = Compose();
+    return buffer.IsOk() ? buffer.ConvertToImage() : wxImage();
+}
+
+// ---- the calculator
+
+CVStringDlg::CVStringDlg(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "VString Load Calculator", wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, kWindowName)
+{
+    auto* intro = new wxStaticText(this, wxID_ANY,
+                                   "This tool converts v-string loads to the attaching joints. Loads are "
+                                   "automatically calculated as the information is entered.");
+    intro->Wrap(FromDIP(520));
+
+    // Four groups of fields; the third group's caption repeats the second's.
+    const struct {
+        const char* caption;
+        int first, last;
+    } groups[] = {{"Jnt 1 coordinates", VStringJnt1Y, VStringJnt1Z},
+                  {"Jnt 2 coordinates", VStringJnt2Y, VStringJnt2Z},
+                  {"Jnt 2 coordinates", VStringAngle, VStringH},
+                  {"Loads", VStringPx, VStringPz}};
+    auto* inputs = new wxBoxSizer(wxVERTICAL);
+    for (const auto& group : groups) {
+        auto* box = new wxStaticBoxSizer(wxVERTICAL, this, group.caption);
+        auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 4)));
+        for (int field = group.first; field <= group.last; ++field) {
+            const std::size_t k = static_cast<std::size_t>(field);
+            grid->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, CVStringCalculator::FieldLabel(field),
+                                       wxDefaultPosition, FromDIP(wxSize(50, -1))),
+                      0, wxALIGN_CENTER_VERTICAL);
+            edits_[k] = new wxTextCtrl(box->GetStaticBox(), kEditIds[field], FromCoreText(calculator_.Text(field)),
+                                       wxDefaultPosition, FromDIP(wxSize(90, -1)));
+            grid->Add(edits_[k], 0, wxALIGN_CENTER_VERTICAL);
+            grid->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, kUnits[field]), 0, wxALIGN_CENTER_VERTICAL);
+            edits_[k]->Bind(wxEVT_TEXT, [this, field](wxCommandEvent&) {
+                calculator_.SetText(field, ToCoreText(edits_[static_cast<std::size_t>(field)]->GetValue()));
+                Mirror();
+            });
+        }
+        box->Add(grid, 0, wxALL, FromDIP(4));
+        inputs->Add(box, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
+    }
+
+    picture_ = new CDrawEmf(this, 1625, wxDefaultPosition, FromDIP(wxSize(240, 240)));
+    picture_->SetEmf(kVStringPicture);
+    sketch_ = new CDrawStaticVString(this, 1290, FromDIP(wxSize(240, 200)), calculator_);
+    auto* pictures = new wxBoxSizer(wxVERTICAL);
+    pictures->Add(picture_, 0, wxBOTTOM, FromDIP(6));
+    pictures->Add(sketch_, 1, wxEXPAND);
+
+    auto* upper = new wxBoxSizer(wxHORIZONTAL);
+    upper->Add(inputs, 0, wxRIGHT, FromDIP(10));
+    upper->Add(pictures, 1, wxEXPAND);
+
+    results_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(520, 240)), 0, nullptr,
+                             wxLB_SINGLE | wxLB_HSCROLL);
+    results_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(this, ID_PREVIEW, "Preview"), 0, wxRIGHT, FromDIP(6));
+    buttons->Add(new wxButton(this, ID_PRINT, "Print"), 0);
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(intro, 0, wxALL, FromDIP(8));
+    top->Add(upper, 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(8));
+    top->Add(new wxStaticText(this, wxID_ANY, "Results"), 0, wxLEFT | wxTOP, FromDIP(8));
+    top->Add(results_, 1, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(8));
+    top->Add(buttons, 0, wxEXPAND | wxALL, FromDIP(8));
+    SetSizerAndFit(top);
+    Centre();
+
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, ID_PRINT);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Preview(); }, ID_PREVIEW);
+    // Closing, Escape and Enter only hide the tool.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        const int key = e.GetKeyCode();
+        if (key == WXK_ESCAPE ||
+            ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !wxDynamicCast(FindFocus(), wxButton))) {
+            Hide();
+            return;
+        }
+        e.Skip();
+    });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        if (!e.CanVeto()) {
+            e.Skip();
+            return;
+        }
+        e.Veto();
+        Hide();
+    });
+    Mirror();
+}
+
+void CVStringDlg::Mirror()
+{
+    results_->Freeze();
+    results_->Clear();
+    for (const std::string& line : calculator_.ResultLines()) results_->Append(FromCoreText(line));
+    results_->Thaw();
+    sketch_->Refresh();
+}
+
+CCalculatorPrintout* CVStringDlg::MakePrintout(PrintClock clock)
+{
+    return new CVStringPrintout(calculator_, std::move(clock));
+}
+
+void CVStringDlg::Print() { PrintCalculatorPage(this, MakePrintout()); }
+
+void CVStringDlg::Preview()
+{
+    PreviewCalculatorPage(this, MakePrintout(), MakePrintout(), "VString Load Calculator");
+}
+
+// ---- the printout
+
+CVStringPrintout::CVStringPrintout(const CVStringCalculator& calculator, PrintClock clock)
+    : CCalculatorPrintout("QUARB9", std::move(clock)), calculator_(calculator)
+{
+}
+
+void CVStringPrintout::DrawBody(wxDC& dc, const CalculatorPrintLayout& layout)
+{
+    DrawPicture(dc, kVStringPicture, layout.pictureSquare);
+    const wxFont font = dc.GetFont();
+    PaintDrawing(dc, CVStringCalculator::DrawSketch(calculator_.SketchValues(), layout.drawingSquare));
+    dc.SetFont(font);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(*wxBLACK);
+    DrawLines(dc, calculator_.PrintText(layout));
+}
