@@ -82,9 +82,9 @@ void CReport::CreateReport(IReportSink* progress)
     summaryRows_.reset();
     // The failure lines; a sink that fails here has nowhere left to report to.
     const auto fail = [this](const std::vector<std::string>& lines) {
-        // A report that did not finish leaves the file it would have replaced.
-        file_.Discard();
-        std::string().swap(pending_);
+        // A stopped or failed report keeps the sections written so far; they
+        // replace the old file only when they reached the disk whole.
+        CloseFile();
         try {
             for (const std::string& line : lines) PostProgress(line);
         } catch (...) {

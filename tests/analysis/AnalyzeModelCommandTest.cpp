@@ -1,9 +1,11 @@
 // The command line of analyze_model, run as a user runs it.
+#include "support/SmallModels.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -84,16 +86,21 @@ TEST(AnalyzeModelCommand, SectionsBelongToTheirOwnReport)
 #ifndef QUARB_ANALYZE_MODEL
     GTEST_SKIP() << "built without the benchmark programs (analyze_model)";
 #endif
-    const std::filesystem::path analysis = TempPath("analysis.rpt"), limit = TempPath("limit.rpt");
-    // "Joints" is a section of the analysis report only.
-    const Outcome o = RunAnalyzeModel("\"" + kTower + "\" --limit --report " + Quoted(analysis) + " --limit-report " +
-                                      Quoted(limit) + " --sections \"Joints\"");
-    EXPECT_EQ(o.exitCode, 0) << o.err;
-    const std::string analysisText = ReadBytes(analysis), limitText = ReadBytes(limit);
-    EXPECT_FALSE(analysisText.empty());
-    EXPECT_FALSE(limitText.empty());
-    // The analysis report holds the chosen section only; the limit report all of its own.
-    EXPECT_LT(analysisText.size(), limitText.size());
-    std::filesystem::remove(analysis);
-    std::filesystem::remove(limit);
+    const std::filesystem::path model = TempPath("bars.quarb");
+    std::ofstream(model, std::ios::binary) << ParallelBars("1,0.1,0.01,10,500,0.01");
+    const std::filesystem::path both1 = TempPath("both.rpt"), both2 = TempPath("both-limit.rpt");
+    const std::filesystem::path alone1 = TempPath("alone.rpt"), alone2 = TempPath("alone-limit.rpt");
+    // "Joints" is a label of the analysis report; the limit report takes all of its own.
+    const Outcome both = RunAnalyzeModel(Quoted(model) + " --limit --report " + Quoted(both1) + " --limit-report " +
+                                         Quoted(both2) + " --sections \"Joints\"");
+    EXPECT_EQ(both.exitCode, 0) << both.err;
+    const Outcome alone = RunAnalyzeModel(Quoted(model) + " --limit --report " + Quoted(alone1) + " --sections Joints");
+    EXPECT_EQ(alone.exitCode, 0) << alone.err;
+    const Outcome limitAlone = RunAnalyzeModel(Quoted(model) + " --limit --limit-report " + Quoted(alone2));
+    EXPECT_EQ(limitAlone.exitCode, 0) << limitAlone.err;
+    EXPECT_FALSE(ReadBytes(both1).empty());
+    EXPECT_EQ(ReadBytes(both1), ReadBytes(alone1));
+    EXPECT_FALSE(ReadBytes(both2).empty());
+    EXPECT_EQ(ReadBytes(both2), ReadBytes(alone2));
+    for (const auto& p : {model, both1, both2, alone1, alone2}) std::filesystem::remove(p);
 }
