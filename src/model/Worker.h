@@ -43,6 +43,13 @@ public:
     // 100 ms slice of the wait. True when a thread was stopped; false when there
     // was none or another Stop is already waiting for it.
     bool Stop(const std::function<void()>& whileWaiting = {});
+    // Asks the run to stop and returns at once: for an owner that must not wait
+    // (a window whose worker may be asking it a question); the run's end shows
+    // itself through the run's own report, and a later Stop joins the thread.
+    void RequestStop()
+    {
+        if (thread_.joinable()) thread_.request_stop();
+    }
     // Waits up to timeout for the run to end; true when it has ended.
     bool WaitFor(std::chrono::milliseconds timeout);
     bool IsRunning() const { return running_.load(); }

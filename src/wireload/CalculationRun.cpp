@@ -6,6 +6,9 @@
 #include "wireload/ModelFileUpdate.h"
 #include "wireload/WireCalculations.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 const char* const kUnexpectedError =
     "An unexpected error occured while running the load calculator. No specific information is available.";
@@ -19,19 +22,42 @@ CCalculationRun::CCalculationRun(const CDRQView& view, const CDRQConfiguration& 
 
 CCalculationRun::~CCalculationRun() { StopAndWait(); }
 
+std::string NewCalculationListingPath()
+{
+    std::error_code ec;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    std::string pattern = (temp / "drq-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return (std::filesystem::path(pattern) / "DRQ.LoadData").string();
+}
+
 void CCalculationRun::Start(const CalculationRunRequest& request)
 {
     StopAndWait();
     Success = false;
-    Worker.Start([this, request](std::stop_token stop) { Success = Run(request, stop); });
+    // The worker never reads the live tables: the windows may change them
+    // (or load another file) while it runs.
+    SnapshotView.reset();
+    SnapshotDocument = std::make_unique<CDRQDoc>(View.GetDocument());
+    SnapshotView = std::make_unique<CDRQView>(*SnapshotDocument);
+    Worker.Start([this, request](std::stop_token stop) {
+        Success = RunOn(*SnapshotView, request, stop);
+        Sink.RunEnded(Success.load());
+    });
 }
 
 void CCalculationRun::StopAndWait(const std::function<void()>& whileWaiting) { Worker.Stop(whileWaiting); }
 
 bool CCalculationRun::Run(const CalculationRunRequest& request, std::stop_token stop)
 {
+    return RunOn(View, request, stop);
+}
+
+bool CCalculationRun::RunOn(const CDRQView& view, const CalculationRunRequest& request, std::stop_token stop)
+{
     try {
-        return RunStructures(request, stop);
+        return RunStructures(view, request, stop);
     } catch (const CQuarbError& e) {
         Sink.AddProgressLine(Format("Error %s", e.what()));
         Sink.AddProgressLine("Calculations failed - error detected.");
@@ -43,9 +69,10 @@ bool CCalculationRun::Run(const CalculationRunRequest& request, std::stop_token 
     return false;
 }
 
-bool CCalculationRun::RunStructures(const CalculationRunRequest& request, std::stop_token stop)
+bool CCalculationRun::RunStructures(const CDRQView& view, const CalculationRunRequest& request,
+                                    std::stop_token stop)
 {
-    CWireCalculations calculations(View, Configuration);
+    CWireCalculations calculations(view, Configuration);
     calculations.ShowErrors = [this](const StringList& errors) { Sink.ShowCalculationErrors(errors); };
 
     Sink.AddProgressLine("Calculating");
@@ -63,9 +90,9 @@ bool CCalculationRun::RunStructures(const CalculationRunRequest& request, std::s
         calculations.TypeSuffix = 0;
         calculations.Listing.clear();
         StructureRowList rows;
-        View.GetStructureRows(rows, row); // a refused cell ends the run here
+        view.GetStructureRows(rows, row); // a refused cell ends the run here
         definition = StructureDefinitionStruct();
-        if (View.GetStructureDefinition(definition, request.TowerType) &&
+        if (view.GetStructureDefinition(definition, request.TowerType) &&
             GetFileExtension(definition.ModelPath) == ".quarb")
             calculations.TypeSuffix = 1;
         calculations.Calculate(row);
@@ -88,7 +115,7 @@ bool CCalculationRun::RunStructures(const CalculationRunRequest& request, std::s
     }
 
     definition = StructureDefinitionStruct();
-    View.GetStructureDefinition(definition, request.TowerType);
+    view.GetStructureDefinition(definition, request.TowerType);
     if (request.DisplayCalculations) {
         Sink.AddProgressLine("Calculations complete");
         return WriteListing(request.ListingPath, listing, request.OpenResult);
@@ -96,11 +123,12 @@ bool CCalculationRun::RunStructures(const CalculationRunRequest& request, std::s
     if (!definition.ModelPath.empty()) {
         Sink.AddProgressLine("Calculations complete");
         Sink.AddProgressLine("Condensing loads and creating model");
-        const std::string path = View.ResolveModelPath(definition.ModelPath);
+        const std::string path = view.ResolveModelPath(definition.ModelPath);
         if (!UpdateModelFile(path, loadCaseLines, wireLoadLines, definition)) return false;
         if (request.OpenResult) {
             Sink.AddProgressLine("Running model");
-            if (!Shell().OpenWithDefaultProgram(path))
+            const bool started = !request.ModelProgram.empty() && Shell().StartProgram({request.ModelProgram, path});
+            if (!started && !Shell().OpenWithDefaultProgram(path))
                 ShowMessage("Error - ShellExecute failed. Check for valid structure file name and verify that the "
                             "proper file associations to to QUARB have been made.");
         }

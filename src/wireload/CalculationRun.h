@@ -9,8 +9,9 @@
 // on the program's worker (CWorker), which looks at the stop request between
 // structures.
 // The worker never touches a window: progress lines and the error list go to a
-// sink, messages and questions through the services. The view and the
-// configuration must not change while a run is going.
+// sink, messages and questions through the services. Run() reads the view it
+// was given, which must not change meanwhile; Start() reads a copy of the
+// tables. The configuration never changes.
 
 #include "model/Common.h"
 #include "model/Worker.h"
@@ -18,6 +19,7 @@
 #include "wireload/DRQView.h"
 
 #include <atomic>
+#include <memory>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -30,6 +32,9 @@ public:
     virtual void AddProgressLine(const std::string& line) = 0;
     // The configuration and naming errors that one structure collected.
     virtual void ShowCalculationErrors(const StringList& errors) = 0;
+    // A run started by Start has ended (after its last progress line); whether
+    // it wrote its result.
+    virtual void RunEnded(bool wrote) { (void)wrote; }
 };
 
 struct CalculationRunRequest {
@@ -41,7 +46,16 @@ struct CalculationRunRequest {
     std::string ListingPath;
     // Open the written model file with its program, or the listing in the viewer.
     bool OpenResult = false;
+    // The program that opens a written model file (QUARB9 beside DRQ), given the
+    // file as its one argument; empty, or a failed start: the desktop's default
+    // program for the file.
+    std::string ModelProgram;
 };
+
+// "DRQ.LoadData" in a new folder of its own under the system's temporary
+// folder, so that no other file is ever replaced; empty when the folder cannot
+// be made.
+std::string NewCalculationListingPath();
 
 // The profile entry of the program that shows listings (empty: the desktop's
 // default program for the file).
@@ -58,8 +72,12 @@ public:
     // The whole run on this thread; true when the model file or the listing was written.
     bool Run(const CalculationRunRequest& request, std::stop_token stop = {});
 
-    // The run on a worker thread. Not re-entrant: a running worker is stopped first.
+    // The run on a worker thread, over a copy of the tables taken now (the
+    // windows stay free to change theirs). Not re-entrant: a running worker is
+    // stopped first. The sink hears RunEnded when it is over.
     void Start(const CalculationRunRequest& request);
+    // Asks the worker to stop after the structure in progress; never waits.
+    void RequestStop() { Worker.RequestStop(); }
     // Asks the worker to stop after the structure in progress and waits for it
     // in slices, calling whileWaiting after each.
     void StopAndWait(const std::function<void()>& whileWaiting = {});
@@ -68,12 +86,16 @@ public:
     bool Succeeded() const { return Success.load(); }
 
 private:
-    bool RunStructures(const CalculationRunRequest& request, std::stop_token stop);
+    bool RunOn(const CDRQView& view, const CalculationRunRequest& request, std::stop_token stop);
+    bool RunStructures(const CDRQView& view, const CalculationRunRequest& request, std::stop_token stop);
     bool WriteListing(const std::string& path, const StringList& lines, bool open);
 
     const CDRQView& View;
     const CDRQConfiguration& Configuration;
     ICalculationRunSink& Sink;
     std::atomic<bool> Success{false};
+    // The copy of the tables that the worker reads.
+    std::unique_ptr<CDRQDoc> SnapshotDocument;
+    std::unique_ptr<CDRQView> SnapshotView;
     CWorker Worker;
 };

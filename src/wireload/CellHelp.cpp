@@ -85,3 +85,9 @@ const WireDataStruct* FindWireData(const CDRQConfiguration& configuration, const
         if (w.Wire == wire) return &w;
     return nullptr;
 }
+
+int WriteCellHelpChoice(CDRQView& view, DrqGrid grid, const GridSelection& selection, const std::string& choice)
+{
+    if (choice.empty()) return 0;
+    return view.SetSelectedCellsText(grid, selection, choice);
+}

@@ -27,3 +27,7 @@ CellHelpEntry GetCellHelp(DrqGrid grid, int column);
 StringList FilterWires(const CDRQConfiguration& configuration, const std::string& kind, bool commonOnly);
 // The catalogue's first record of that Wire name; null when none.
 const WireDataStruct* FindWireData(const CDRQConfiguration& configuration, const std::string& wire);
+
+// Writes a value chosen in a cell help dialog into the selected cells; an
+// empty choice (the dialog was cancelled) writes nothing. Returns the cells written.
+int WriteCellHelpChoice(CDRQView& view, DrqGrid grid, const GridSelection& selection, const std::string& choice);

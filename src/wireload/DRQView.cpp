@@ -19,6 +19,39 @@ enum {
 
 } // namespace
 
+bool GridSelection::IsEmpty() const
+{
+    for (const GridCellRange& b : Blocks)
+        if (b.TopRow <= b.BottomRow && b.LeftColumn <= b.RightColumn) return false;
+    return true;
+}
+
+GridCellRange GridSelection::Bounds() const
+{
+    GridCellRange bounds{1, 1, 0, 0};
+    bool any = false;
+    for (const GridCellRange& b : Blocks) {
+        if (b.TopRow > b.BottomRow || b.LeftColumn > b.RightColumn) continue;
+        if (!any) {
+            bounds = b;
+            any = true;
+            continue;
+        }
+        bounds.TopRow = std::min(bounds.TopRow, b.TopRow);
+        bounds.LeftColumn = std::min(bounds.LeftColumn, b.LeftColumn);
+        bounds.BottomRow = std::max(bounds.BottomRow, b.BottomRow);
+        bounds.RightColumn = std::max(bounds.RightColumn, b.RightColumn);
+    }
+    return bounds;
+}
+
+bool GridSelection::Contains(int row, int column) const
+{
+    for (const GridCellRange& b : Blocks)
+        if (row >= b.TopRow && row <= b.BottomRow && column >= b.LeftColumn && column <= b.RightColumn) return true;
+    return false;
+}
+
 CTextGrid& CDRQView::GetGrid(DrqGrid grid) const
 {
     switch (grid) {
@@ -235,6 +268,93 @@ bool CDRQView::InsertRow(DrqGrid grid, int row)
     if (!GetGrid(grid).InsertRow(row)) return false;
     Document.SetModifiedFlag();
     return true;
+}
+
+int CDRQView::SetSelectedCellsText(DrqGrid grid, const GridSelection& selection, const std::string& text)
+{
+    CTextGrid& table = GetGrid(grid);
+    const GridCellRange range = selection.Bounds();
+    int written = 0;
+    // Only cells of the table: a selection reaching past it writes nothing there.
+    const int lastRow = std::min(range.BottomRow, table.GetRowCount() - 1);
+    const int lastColumn = std::min(range.RightColumn, table.GetColumnCount() - 1);
+    for (int r = std::max(1, range.TopRow); r <= lastRow; ++r)
+        for (int c = std::max(0, range.LeftColumn); c <= lastColumn; ++c)
+            if (selection.Contains(r, c) && table.SetCellText(r, c, text)) ++written;
+    if (written > 0) Document.SetModifiedFlag();
+    return written;
+}
+
+int CDRQView::SetPickedWire(const GridSelection& selection, const std::string& diameter, const std::string& unitWeight)
+{
+    CTextGrid& table = Document.WireDefinitionGrid;
+    const GridCellRange range = selection.Bounds();
+    const int lastRow = std::min(range.BottomRow, table.GetRowCount() - 1);
+    auto picked = [&](int r) { return selection.Contains(r, 1) || selection.Contains(r, 2); };
+    int written = 0;
+    for (int r = std::max(1, range.TopRow); r <= lastRow; ++r)
+        if (picked(r) && table.SetCellText(r, 1, diameter)) ++written;
+    for (int r = std::max(1, range.TopRow); r <= lastRow; ++r)
+        if (picked(r) && table.SetCellText(r, 2, unitWeight)) ++written;
+    if (written > 0) Document.SetModifiedFlag();
+    return written;
+}
+
+std::string CDRQView::CopyCells(DrqGrid grid, const GridSelection& selection) const
+{
+    const CTextGrid& table = GetGrid(grid);
+    const GridCellRange range = selection.Bounds();
+    std::string text;
+    for (int r = std::max(1, range.TopRow); r <= range.BottomRow && r < table.GetRowCount(); ++r) {
+        for (int c = std::max(0, range.LeftColumn); c <= range.RightColumn && c < table.GetColumnCount(); ++c) {
+            if (c > std::max(0, range.LeftColumn)) text += '\t';
+            if (selection.Contains(r, c)) text += table.GetCellText(r, c);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+int CDRQView::ClearCells(DrqGrid grid, const GridSelection& selection)
+{
+    CTextGrid& table = GetGrid(grid);
+    const GridCellRange range = selection.Bounds();
+    int cleared = 0;
+    for (int r = std::max(1, range.TopRow); r <= range.BottomRow && r < table.GetRowCount(); ++r)
+        for (int c = std::max(0, range.LeftColumn); c <= range.RightColumn && c < table.GetColumnCount(); ++c)
+            if (selection.Contains(r, c) && !table.GetCellText(r, c).empty() && table.SetCellText(r, c, "")) ++cleared;
+    if (cleared > 0) Document.SetModifiedFlag();
+    return cleared;
+}
+
+int CDRQView::PasteCells(DrqGrid grid, int row, int column, const std::string& text)
+{
+    CTextGrid& table = GetGrid(grid);
+    int changed = 0;
+    int r = std::max(1, row);
+    std::size_t start = 0;
+    while (start < text.size() && r < table.GetRowCount()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        int c = std::max(0, column);
+        std::size_t cellStart = 0;
+        for (;;) {
+            const std::size_t tab = line.find('\t', cellStart);
+            const std::string cell = line.substr(cellStart, tab == std::string::npos ? std::string::npos : tab - cellStart);
+            if (c < table.GetColumnCount() && table.GetCellText(r, c) != cell && table.SetCellText(r, c, cell)) ++changed;
+            ++c;
+            if (tab == std::string::npos) break;
+            cellStart = tab + 1;
+        }
+        ++r;
+        // A CR LF pair ends one line.
+        start = end;
+        if (start < text.size() && text[start] == '\r') ++start;
+        if (start < text.size() && text[start] == '\n') ++start;
+    }
+    if (changed > 0) Document.SetModifiedFlag();
+    return changed;
 }
 
 StringList CDRQView::GetTowerTypes() const

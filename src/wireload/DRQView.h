@@ -25,6 +25,31 @@ using StructureRowList = std::vector<std::unique_ptr<StructureListStruct>>;
 
 enum class DrqGrid { StructureList, WireDefinition, StructureDefinition };
 
+// A rectangle of table cells, rows and columns inclusive (table rows: the
+// heading row is 0).
+struct GridCellRange {
+    int TopRow = 0;
+    int LeftColumn = 0;
+    int BottomRow = -1;
+    int RightColumn = -1;
+};
+
+// The selected cells of one table: one or more rectangles, which a window may
+// build with the control key. With no block nothing is selected.
+struct GridSelection {
+    std::vector<GridCellRange> Blocks;
+
+    static GridSelection Cell(int row, int column) { return {{{row, column, row, column}}}; }
+    static GridSelection Range(int topRow, int leftColumn, int bottomRow, int rightColumn)
+    {
+        return {{{topRow, leftColumn, bottomRow, rightColumn}}};
+    }
+    bool IsEmpty() const;
+    // The smallest rectangle holding every block; empty (top > bottom) when none.
+    GridCellRange Bounds() const;
+    bool Contains(int row, int column) const;
+};
+
 class CDRQView {
 public:
     explicit CDRQView(CDRQDoc& document) : Document(document) {}
@@ -55,6 +80,24 @@ public:
     // Row commands on a data row; the document is marked modified.
     bool DeleteRow(DrqGrid grid, int row);
     bool InsertRow(DrqGrid grid, int row);
+
+    // Cell help's write: every cell of the selection's rectangle that is itself
+    // selected (data rows only) gets `text`; the document is marked modified
+    // when a cell was written. Returns the number of cells written.
+    int SetSelectedCellsText(DrqGrid grid, const GridSelection& selection, const std::string& text);
+    // The wire picker's write into the Wire Definitions: for each row of the
+    // selection's rectangle whose Diameter or Unit Weight cell is selected, the
+    // diameter goes into Diameter, then, in a second pass over the same rows,
+    // the unit weight into Unit Weight. Returns the number of cells written.
+    int SetPickedWire(const GridSelection& selection, const std::string& diameter, const std::string& unitWeight);
+
+    // Cut, Copy and Paste: the selection's rectangle as lines of tab-separated
+    // cells (each line ends with "\n"); cutting empties the selected cells;
+    // pasting puts lines and cells from (row, column) on, dropping what falls
+    // outside the table. Both mark the document modified when a cell changed.
+    std::string CopyCells(DrqGrid grid, const GridSelection& selection) const;
+    int ClearCells(DrqGrid grid, const GridSelection& selection);
+    int PasteCells(DrqGrid grid, int row, int column, const std::string& text);
 
     // The non-empty Labels of the Structure Definitions, in table order.
     StringList GetTowerTypes() const;

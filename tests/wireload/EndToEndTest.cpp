@@ -149,7 +149,8 @@ TEST(DrqEndToEnd, RefusalsLeaveTheModelUntouched)
         EXPECT_EQ(RunDrq(c.folder, {"--calculate", c.drq, "--type", "X"}).exitCode, 1);
         EXPECT_EQ(RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1", "--serial", "S999"}).exitCode, 1);
         EXPECT_EQ(RunDrq(c.folder, {"--calculate", c.drq}).exitCode, 2);
-        EXPECT_EQ(RunDrq(c.folder, {}).exitCode, 2);
+        // Options without --calculate (no options at all open the window).
+        EXPECT_EQ(RunDrq(c.folder, {"--type", "DC-S1"}).exitCode, 2);
         EXPECT_EQ(RunDrq(c.folder, {"--help"}).exitCode, 0);
         EXPECT_EQ(ReadBytes(c.model), original);
     }

@@ -19,7 +19,8 @@
 
 namespace {
 
-MessageResult ShowOnUiThread(const std::string& text, MessageButtons buttons, MessageIcon icon)
+MessageResult ShowOnUiThread(const wxString& caption, const std::string& text, MessageButtons buttons,
+                             MessageIcon icon)
 {
     long style = 0;
     switch (buttons) {
@@ -35,7 +36,7 @@ MessageResult ShowOnUiThread(const std::string& text, MessageButtons buttons, Me
     case MessageIcon::Question: style |= wxICON_QUESTION; break;
     case MessageIcon::None: break;
     }
-    switch (wxMessageBox(FromCoreText(text), "QUARB9", style)) {
+    switch (wxMessageBox(FromCoreText(text), caption, style)) {
     case wxYES: return MessageResult::Yes;
     case wxNO: return MessageResult::No;
     case wxCANCEL: return MessageResult::Cancel;
@@ -71,10 +72,11 @@ private:
 } // namespace
 
 struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEventService, IShellService {
-    explicit Impl(CWxServices& owner) : owner(owner), file(CWxServices::ProfileFile())
+    Impl(CWxServices& owner, const wxString& programName, const wxString& caption)
+        : owner(owner), caption(caption), file(CWxServices::ProfileFile(programName))
     {
         wxFileName::Mkdir(wxFileName(file).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        config = std::make_unique<wxFileConfig>("QUARB9", "Tarnvale", file, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        config = std::make_unique<wxFileConfig>(caption, "Tarnvale", file, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
     }
 
     // "/section/name" with every "/" inside the section or name escaped, so that
@@ -99,10 +101,10 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
 
     MessageResult Show(const std::string& text, MessageButtons buttons, MessageIcon icon) override
     {
-        if (wxIsMainThread() || !wxTheApp) return ShowOnUiThread(text, buttons, icon);
+        if (wxIsMainThread() || !wxTheApp) return ShowOnUiThread(caption, text, buttons, icon);
         // From a worker an OK box is only posted: there is no answer to wait for.
         if (buttons == MessageButtons::Ok) {
-            wxTheApp->CallAfter([text, icon] { ShowOnUiThread(text, MessageButtons::Ok, icon); });
+            wxTheApp->CallAfter([caption = caption, text, icon] { ShowOnUiThread(caption, text, MessageButtons::Ok, icon); });
             return MessageResult::Ok;
         }
         // A question waits for the user's answer, but never for a user-interface
@@ -111,8 +113,9 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         auto answer = std::make_shared<std::promise<MessageResult>>();
         auto abandoned = std::make_shared<std::atomic<bool>>(false);
         std::future<MessageResult> result = answer->get_future();
-        wxTheApp->CallAfter([answer, abandoned, text, buttons, icon] {
-            answer->set_value(abandoned->load() ? CautiousAnswer(buttons) : ShowOnUiThread(text, buttons, icon));
+        wxTheApp->CallAfter([answer, abandoned, caption = caption, text, buttons, icon] {
+            answer->set_value(abandoned->load() ? CautiousAnswer(buttons)
+                                                : ShowOnUiThread(caption, text, buttons, icon));
         });
         const MessageResult given = AwaitAnswer(result, buttons);
         if (WorkerStopRequested()) abandoned->store(true);
@@ -197,26 +200,28 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
     ~Impl() override { *alive = false; }
 
     CWxServices& owner;
+    const wxString caption;
     // False once these services are gone; read and written on the user-interface thread.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     wxString file;
     std::unique_ptr<wxConfigBase> config;
 };
 
-CWxServices::CWxServices() : impl_(std::make_unique<Impl>(*this))
+CWxServices::CWxServices(const wxString& programName, const wxString& caption)
+    : impl_(std::make_unique<Impl>(*this, programName, caption))
 {
     previous_ = InstallServices({impl_.get(), impl_.get(), impl_.get(), impl_.get(), impl_.get()});
 }
 
 CWxServices::~CWxServices() { InstallServices(previous_); }
 
-wxString CWxServices::ProfileFile()
+wxString CWxServices::ProfileFile(const wxString& programName)
 {
     // The user's config folder of the XDG convention, never the home folder itself.
     wxString folder;
     if (!wxGetEnv("XDG_CONFIG_HOME", &folder) || folder.empty() || !wxIsAbsolutePath(folder))
         folder = wxGetHomeDir() + "/.config";
-    return folder + "/quarb9/quarb9.ini";
+    return folder + "/" + programName + "/" + programName + ".ini";
 }
 
 wxString CWxServices::ProfilePath() const { return impl_->file; }

@@ -1,5 +1,6 @@
 #pragma once
-// The core's services on top of wxWidgets: message boxes (marshalled to the
+// The core's services on top of wxWidgets, for QUARB9 and DRQ alike (it needs
+// only the base library): message boxes (marshalled to the
 // user-interface thread when a worker asks), trace lines, the settings profile
 // (a config file under the user's config folder), update events and the desktop's
 // default programs.
@@ -16,13 +17,14 @@ class wxConfigBase;
 
 class CWxServices {
 public:
-    CWxServices();
+    // The program's name names its profile file; the caption titles its message boxes.
+    explicit CWxServices(const wxString& programName = "quarb9", const wxString& caption = "QUARB9");
     ~CWxServices();
     CWxServices(const CWxServices&) = delete;
     CWxServices& operator=(const CWxServices&) = delete;
 
-    // The profile file: "quarb9/quarb9.ini" under $XDG_CONFIG_HOME, else ~/.config.
-    static wxString ProfileFile();
+    // The profile file: "<program>/<program>.ini" under $XDG_CONFIG_HOME, else ~/.config.
+    static wxString ProfileFile(const wxString& programName = "quarb9");
     wxString ProfilePath() const;
 
     // Receivers on the user-interface thread; set by the main frame.

@@ -1,0 +1,597 @@
+// DRQ's windows under Xvfb: the frame over a copy of the sample, editing,
+// saving, row commands, column widths, cell help, the calculation run with its
+// progress, Cancel and failures, printing and a picture of every tab. The
+// dialogs are answered through wxModalDialogHook, the file dialogs and the
+// shell through fakes; the profile is the windows' own, in a folder of this run.
+#include "app/ui/WxServices.h"
+#include "app/ui/controls/CoreText.h"
+#include "support/FakeServices.h"
+#include "support/TestFiles.h"
+#include "ui/WindowTests.h"
+#include "wireload/DrqTestSupport.h"
+#include "model/NumberText.h"
+#include "wireload/CellHelp.h"
+#include "wireload/DrqSettings.h"
+#include "model/Services.h"
+#include "wireload/ui/DrqCalculateDlgs.h"
+#include "wireload/ui/DrqCellHelpDlgs.h"
+#include "wireload/ui/DrqFrame.h"
+#include "wireload/ui/DrqPrintout.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcps.h>
+#include <wx/filehistory.h>
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/modalhook.h>
+#include <wx/notebook.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <clocale>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Example(const std::string& name) { return std::string(QUARB_EXAMPLES_DIR) + "/drq/" + name; }
+
+// The file dialogs, answered from queues.
+class FakeFiles : public IDrqFileChooser {
+public:
+    std::string ChooseDocumentToOpen(wxWindow*) override { return Next(opens); }
+    std::string ChooseDocumentToSave(wxWindow*, const std::string&) override { return Next(saves); }
+    std::string ChooseListing(wxWindow*, const std::string& defaultPath) override
+    {
+        listingDefaults.push_back(defaultPath);
+        return Next(listings);
+    }
+    std::string ChooseModelFile(wxWindow*) override { return Next(models); }
+    std::deque<std::string> opens, saves, listings, models;
+    StringList listingDefaults;
+
+private:
+    static std::string Next(std::deque<std::string>& queue)
+    {
+        if (queue.empty()) return {};
+        std::string next = queue.front();
+        queue.pop_front();
+        return next;
+    }
+};
+
+// Each modal dialog goes to `onEnter`, which answers it (or wxID_NONE to show it).
+class DialogHook : public wxModalDialogHook {
+public:
+    DialogHook() { Register(); }
+    ~DialogHook() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        entered.push_back(dialog->GetTitle());
+        return onEnter ? onEnter(dialog) : wxID_CANCEL;
+    }
+    void Exit(wxDialog* dialog) override
+    {
+        if (onExit) onExit(dialog);
+    }
+    std::function<int(wxDialog*)> onEnter;
+    std::function<void(wxDialog*)> onExit;
+    std::vector<wxString> entered;
+};
+
+// Runs `step` on the dialog's modal loop until it returns true.
+void Repeat(wxDialog* dialog, std::function<bool()> step)
+{
+    dialog->CallAfter([dialog, step] {
+        if (step()) return;
+        wxMilliSleep(5);
+        Repeat(dialog, step);
+    });
+}
+
+// The windows' services with fake messages and shell.
+class DrqWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        services_ = std::make_unique<CWxServices>("drq", "Tarnvale");
+        ServiceSet set = CurrentServices();
+        set.messages = &messages_;
+        set.shell = &shell_;
+        previous_ = InstallServices(set);
+        OpenFrame();
+    }
+    void TearDown() override
+    {
+        CloseFrame();
+        InstallServices(previous_);
+        services_.reset();
+        CCalculationProgressDlg::WorkerLineHook() = nullptr;
+    }
+    void OpenFrame()
+    {
+        frame_ = new CDrqFrame(files_);
+        frame_->Show();
+        Settle();
+    }
+    void CloseFrame()
+    {
+        if (!frame_) return;
+        frame_->Close(true);
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        frame_ = nullptr;
+    }
+    // The sample and its model, copied into a folder of the test.
+    std::string CopySample()
+    {
+        WriteBytes(folder_.File("sample.drq"), ReadBytes(Example("sample.drq")));
+        WriteBytes(folder_.File("tower.quarb"), ReadBytes(Example("tower.quarb")));
+        return folder_.File("sample.drq");
+    }
+    wxGrid* Grid(DrqGrid grid) { return frame_->Grid(grid); }
+    // Chooses the first tower type and every structure, and shows the run until it ends.
+    void AnswerCalculateLoads(std::function<void(CCalculationProgressDlg*)> whileShown = {})
+    {
+        hook_.onEnter = [this, whileShown](wxDialog* dialog) {
+            if (auto* choose = dynamic_cast<CCalculateLoadsDlg*>(dialog)) {
+                choose->CallAfter([choose] {
+                    choose->ChooseTowerType(0);
+                    choose->TowerGrid()->SelectAll();
+                    choose->Accept();
+                });
+                return static_cast<int>(wxID_NONE);
+            }
+            if (auto* progress = dynamic_cast<CCalculationProgressDlg*>(dialog)) {
+                if (whileShown) {
+                    whileShown(progress);
+                } else {
+                    Repeat(progress, [progress] {
+                        if (progress->State().IsRunning() || progress->State().GetLines().empty()) return false;
+                        progress->RequestClose();
+                        return true;
+                    });
+                }
+                return static_cast<int>(wxID_NONE);
+            }
+            if (auto* errors = dynamic_cast<CCalculationErrorDlg*>(dialog)) {
+                for (unsigned k = 0; k < errors->List()->GetCount(); ++k)
+                    errorLines_.push_back(ToCoreText(errors->List()->GetString(k)));
+                return static_cast<int>(wxID_OK);
+            }
+            return static_cast<int>(wxID_CANCEL);
+        };
+    }
+
+    ScopedTempFolder folder_;
+    FakeMessages messages_;
+    FakeShell shell_;
+    FakeFiles files_;
+    DialogHook hook_;
+    StringList errorLines_;
+    std::unique_ptr<CWxServices> services_;
+    ServiceSet previous_;
+    CDrqFrame* frame_ = nullptr;
+};
+
+// Runs the drq program with an argument vector, its output thrown away; its exit code.
+int RunDrq(std::vector<std::string> args)
+{
+    args.insert(args.begin(), QUARB_DRQ_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    int code = -1;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) code = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return code;
+}
+
+} // namespace
+
+TEST_F(DrqWindowTest, TheSampleOpensWithItsRowsAndNoErrors)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    EXPECT_EQ(frame_->GetTitle(), "sample.drq - Tarnvale");
+    EXPECT_EQ(Grid(DrqGrid::StructureList)->GetCellValue(0, 1), "S101");
+    EXPECT_EQ(Grid(DrqGrid::StructureList)->GetCellValue(2, 1), "S102");
+    EXPECT_EQ(Grid(DrqGrid::StructureList)->GetColLabelValue(3), "Crossing\n(Y/N)");
+    EXPECT_EQ(Grid(DrqGrid::StructureDefinition)->GetCellValue(0, 0), "DC-S1");
+    frame_->SelectTab(kDataCheckerTab);
+    ASSERT_EQ(frame_->CheckerList()->GetCount(), 1u);
+    EXPECT_EQ(frame_->CheckerList()->GetString(0), "No errors detected");
+    EXPECT_FALSE(frame_->Document().IsModified());
+
+    // The enabled rules and the pane follow the grid's selection.
+    frame_->SelectTab(0);
+    wxGrid* grid = Grid(DrqGrid::StructureList);
+    grid->SetGridCursor(4, 2);
+    frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(frame_->GetToolBar()->GetToolEnabled(kIdDeleteRow));
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(1), "(5,2)");
+    grid->SelectBlock(4, 2, 5, 2);
+    frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(frame_->GetToolBar()->GetToolEnabled(kIdDeleteRow));
+    EXPECT_TRUE(frame_->GetToolBar()->GetToolEnabled(kIdCellHelp));
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(1), "");
+}
+
+TEST_F(DrqWindowTest, AnEditSetsModifiedAndSaveWritesTheCoresBytes)
+{
+    const std::string path = CopySample();
+    ASSERT_TRUE(frame_->OpenDocument(path));
+    Grid(DrqGrid::StructureList)->SetCellValue(0, 12, wxString::FromUTF8("edited \xC3\xA9"));
+    EXPECT_TRUE(frame_->Document().IsModified());
+    ASSERT_TRUE(frame_->Save());
+    EXPECT_FALSE(frame_->Document().IsModified());
+
+    CDRQDoc expected;
+    ASSERT_TRUE(expected.OnOpenDocument(Example("sample.drq")));
+    expected.StructureListGrid.SetCellText(1, 12, "edited \xE9"); // Windows-1252
+    EXPECT_EQ(ReadBytes(path), expected.StoreText());
+}
+
+TEST_F(DrqWindowTest, InsertedRowsAreSavedAndReadBack)
+{
+    const std::string path = CopySample();
+    ASSERT_TRUE(frame_->OpenDocument(path));
+    wxGrid* grid = Grid(DrqGrid::StructureList);
+    grid->SetGridCursor(0, 0);
+    frame_->InsertRow();
+    EXPECT_EQ(grid->GetNumberRows(), 2500); // 2,501 rows with the heading
+    EXPECT_EQ(grid->GetCellValue(1, 1), "S101");
+    EXPECT_TRUE(frame_->Document().IsModified());
+    grid->SetCellValue(2499, 12, "last row");
+    ASSERT_TRUE(frame_->Save());
+
+    CDRQDoc reread;
+    ASSERT_TRUE(reread.OnOpenDocument(path));
+    EXPECT_EQ(reread.StructureListGrid.GetRowCount(), 2501);
+    EXPECT_EQ(reread.StructureListGrid.GetCellText(2500, 12), "last row");
+    EXPECT_EQ(reread.StructureListGrid.GetCellText(2, 1), "S101");
+}
+
+TEST_F(DrqWindowTest, AnOversizedFileLeavesTheWindowAsItWas)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    Grid(DrqGrid::StructureList)->SetCellValue(0, 12, "kept");
+    const std::string big = folder_.File("big.drq");
+    WriteBytes(big, "Tarnvale File\n" + std::string(10240000, 'x'));
+    EXPECT_FALSE(frame_->OpenDocument(big));
+    EXPECT_EQ(messages_.Texts().back(), "Error loading file - unexpected file size.");
+    EXPECT_EQ(frame_->GetTitle(), "sample.drq - Tarnvale");
+    EXPECT_EQ(Grid(DrqGrid::StructureList)->GetCellValue(0, 12), "kept");
+    EXPECT_EQ(Grid(DrqGrid::StructureList)->GetCellValue(0, 1), "S101");
+    EXPECT_TRUE(frame_->Document().IsModified());
+    frame_->Document().SetModifiedFlag(false); // no save question at the end
+}
+
+TEST_F(DrqWindowTest, DraggedColumnWidthsSurviveARestart)
+{
+    Grid(DrqGrid::WireDefinition)->SetColSize(3, 177);
+    Grid(DrqGrid::StructureDefinition)->SetColSize(21, 311);
+    CloseFrame();
+    OpenFrame();
+    EXPECT_EQ(Grid(DrqGrid::WireDefinition)->GetColSize(3), 177);
+    EXPECT_EQ(Grid(DrqGrid::StructureDefinition)->GetColSize(21), 311);
+}
+
+TEST_F(DrqWindowTest, CellHelpWritesTheChosenValueIntoEverySelectedCell)
+{
+    wxGrid* grid = Grid(DrqGrid::StructureList);
+    grid->SelectBlock(1, 3, 3, 3);
+    hook_.onEnter = [](wxDialog* dialog) {
+        auto* list = dynamic_cast<CCellHelpListDlg*>(dialog);
+        if (!list) return static_cast<int>(wxID_CANCEL);
+        list->CallAfter([list] {
+            list->List()->SetSelection(list->List()->FindString("Y"));
+            list->Accept();
+        });
+        return static_cast<int>(wxID_NONE);
+    };
+    frame_->CellHelp();
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(grid->GetCellValue(r, 3), "Y") << r;
+    EXPECT_EQ(grid->GetCellValue(0, 3), "");
+    EXPECT_TRUE(frame_->Document().IsModified());
+
+    // Cancel writes nothing.
+    frame_->Document().SetModifiedFlag(false);
+    grid->SelectBlock(5, 3, 6, 3);
+    hook_.onEnter = [](wxDialog*) { return static_cast<int>(wxID_CANCEL); };
+    frame_->CellHelp();
+    EXPECT_EQ(grid->GetCellValue(5, 3), "");
+    EXPECT_FALSE(frame_->Document().IsModified());
+
+    // The wire picker fills Diameter and Unit Weight of the selected rows.
+    frame_->SelectTab(1);
+    wxGrid* wires = Grid(DrqGrid::WireDefinition);
+    wires->SelectBlock(1, 1, 3, 1);
+    std::string picked;
+    hook_.onEnter = [&picked](wxDialog* dialog) {
+        auto* picker = dynamic_cast<CWirePickerDlg*>(dialog);
+        if (!picker) return static_cast<int>(wxID_CANCEL);
+        picker->CallAfter([picker, &picked] {
+            picker->List()->SetSelection(0);
+            picked = ToCoreText(picker->List()->GetString(0));
+            picker->Accept();
+        });
+        return static_cast<int>(wxID_NONE);
+    };
+    frame_->CellHelp();
+    const WireDataStruct* data = FindWireData(GetDRQConfiguration(), picked);
+    ASSERT_NE(data, nullptr);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(wires->GetCellValue(r, 1), FromCoreText(Trim(data->Diameter))) << r;
+        EXPECT_EQ(wires->GetCellValue(r, 2), FromCoreText(Trim(data->UnitWeight))) << r;
+    }
+    EXPECT_EQ(wires->GetCellValue(4, 1), "");
+    frame_->Document().SetModifiedFlag(false);
+}
+
+TEST_F(DrqWindowTest, CalculateOnACopyWritesWhatTheCommandLineWrites)
+{
+    const std::string path = CopySample();
+    ASSERT_TRUE(frame_->OpenDocument(path));
+    AnswerCalculateLoads();
+    frame_->CalculateLoads();
+    EXPECT_EQ(frame_->LastRunLines(), (StringList{"Calculating", "1 of 2", "2 of 2", "Calculations complete",
+                                                  "Condensing loads and creating model", "Running model"}));
+    const std::string model = folder_.File("tower.quarb");
+    EXPECT_EQ(shell_.opened, StringList{model});
+
+    ScopedTempFolder other;
+    WriteBytes(other.File("sample.drq"), ReadBytes(Example("sample.drq")));
+    WriteBytes(other.File("tower.quarb"), ReadBytes(Example("tower.quarb")));
+    ASSERT_EQ(RunDrq({"--calculate", other.File("sample.drq"), "--type", "DC-S1"}), 0);
+    EXPECT_EQ(ReadBytes(model), ReadBytes(other.File("tower.quarb")));
+    EXPECT_NE(ReadBytes(model), ReadBytes(Example("tower.quarb")));
+}
+
+TEST_F(DrqWindowTest, CancelStopsTheRunAfterTheStructureInProgress)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reached = false, released = false;
+    CCalculationProgressDlg::WorkerLineHook() = [&](const std::string& line) {
+        if (line != "2 of 2") return;
+        std::unique_lock lock(mutex);
+        reached = true;
+        changed.wait(lock, [&] { return released; });
+    };
+    bool cancelled = false;
+    AnswerCalculateLoads([&](CCalculationProgressDlg* progress) {
+        Repeat(progress, [&, progress] {
+            {
+                std::lock_guard lock(mutex);
+                if (!reached) return false;
+            }
+            if (!cancelled) {
+                progress->RequestClose(); // Cancel: asks, never waits
+                cancelled = true;
+                EXPECT_TRUE(progress->IsModal());
+                std::lock_guard lock(mutex);
+                released = true;
+                changed.notify_all();
+            }
+            return true; // the dialog now closes by itself when the run ends
+        });
+    });
+    frame_->CalculateLoads();
+    EXPECT_TRUE(cancelled);
+    ASSERT_FALSE(frame_->LastRunLines().empty());
+    EXPECT_EQ(frame_->LastRunLines().back(), "Calculations stopped");
+    EXPECT_EQ(ReadBytes(folder_.File("tower.quarb")), ReadBytes(Example("tower.quarb")));
+    EXPECT_TRUE(shell_.opened.empty());
+}
+
+TEST_F(DrqWindowTest, AReadOnlyModelAnsweredNoIsNotWritten)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    const std::string model = folder_.File("tower.quarb");
+    ASSERT_EQ(::chmod(model.c_str(), 0444), 0);
+    messages_.answers.push_back(MessageResult::No);
+    AnswerCalculateLoads();
+    frame_->CalculateLoads();
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(frame_->LastRunLines().back(), "Condensing loads and creating model");
+    EXPECT_EQ(ReadBytes(model), ReadBytes(Example("tower.quarb")));
+    EXPECT_TRUE(shell_.opened.empty());
+}
+
+TEST_F(DrqWindowTest, AnErrorInTheSecondOfThreeStructuresWritesNothing)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    // A third structure after the two of the sample, and the second one's wire unknown.
+    wxGrid* grid = Grid(DrqGrid::StructureList);
+    int last = 0;
+    for (int r = 0; r < grid->GetNumberRows(); ++r)
+        if (!grid->GetCellValue(r, 6).empty()) last = r;
+    for (int c = 0; c < 13; ++c) grid->SetCellValue(last + 1, c, grid->GetCellValue(0, c));
+    grid->SetCellValue(last + 1, 1, "S103");
+    grid->SetCellValue(2, 6, "Nowhere");
+    AnswerCalculateLoads();
+    frame_->CalculateLoads();
+    const StringList lines = frame_->LastRunLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "2 of 3");
+    EXPECT_EQ(lines.back(), "Calculations failed - error detected.");
+    EXPECT_EQ(ReadBytes(folder_.File("tower.quarb")), ReadBytes(Example("tower.quarb")));
+    EXPECT_TRUE(shell_.opened.empty());
+    frame_->Document().SetModifiedFlag(false);
+}
+
+TEST_F(DrqWindowTest, ALoadListingGoesWhereTheUserChose)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    Grid(DrqGrid::StructureDefinition)->SetCellValue(0, 21, "");
+    const std::string listing = folder_.File("chosen.LoadData");
+    files_.listings.push_back(listing);
+    AnswerCalculateLoads();
+    frame_->CalculateLoads();
+    EXPECT_EQ(files_.listingDefaults, StringList{folder_.File("DRQ.LoadData")});
+    EXPECT_NE(ReadBytes(listing).find("Load Case = S101_"), std::string::npos);
+    EXPECT_EQ(shell_.opened, StringList{listing});
+    frame_->Document().SetModifiedFlag(false);
+}
+
+TEST_F(DrqWindowTest, TheRecentFileListKeepsNineFilesAcrossARestart)
+{
+    const std::string bytes = ReadBytes(Example("sample.drq"));
+    for (int k = 1; k <= 10; ++k) {
+        const std::string path = folder_.File("f" + std::to_string(k) + ".drq");
+        WriteBytes(path, bytes);
+        ASSERT_TRUE(frame_->OpenDocument(path));
+    }
+    EXPECT_EQ(frame_->History().GetCount(), 9u);
+    EXPECT_EQ(ToCoreText(frame_->History().GetHistoryFile(0)), folder_.File("f10.drq"));
+    CloseFrame();
+    OpenFrame();
+    ASSERT_EQ(frame_->History().GetCount(), 9u);
+    EXPECT_EQ(ToCoreText(frame_->History().GetHistoryFile(0)), folder_.File("f10.drq"));
+    EXPECT_EQ(ToCoreText(frame_->History().GetHistoryFile(8)), folder_.File("f2.drq"));
+}
+
+TEST_F(DrqWindowTest, TheNetworkNoticeNamesAnUnreachableFolderOnly)
+{
+    Profile().WriteString(kDrqSettingsSection, kNetworkFolderEntry, folder_.Path);
+    EXPECT_EQ(NetworkFolderNotice(), "");
+    const std::string gone = folder_.File("gone");
+    Profile().WriteString(kDrqSettingsSection, kNetworkFolderEntry, gone);
+    EXPECT_NE(NetworkFolderNotice().find("The network folder " + gone + " cannot be reached."), std::string::npos);
+    Profile().WriteString(kDrqSettingsSection, kNetworkFolderEntry, "");
+    EXPECT_EQ(NetworkFolderNotice(), "");
+}
+
+namespace {
+
+// The report printed into a PostScript file, at a fixed time; its bytes
+// without the creation date line, and the page count.
+std::string PrintToPostScript(const StringList& lines, const std::string& path, int& pages)
+{
+    wxPrintData data;
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(path);
+    data.SetPaperId(wxPAPER_LETTER);
+    wxPostScriptDC dc(data);
+    CDrqPrintout printout(lines, [] {
+        std::tm t{};
+        t.tm_year = 126;
+        t.tm_mon = 11;
+        t.tm_mday = 14;
+        t.tm_hour = 13;
+        t.tm_min = 5;
+        return std::optional<std::tm>(t);
+    });
+    const wxSize ppi = dc.GetPPI();
+    printout.SetPPIPrinter(ppi.x, ppi.y);
+    printout.SetPPIScreen(96, 96);
+    const wxSize size = dc.GetSize();
+    printout.SetPageSizePixels(size.x, size.y);
+    printout.SetPaperRectPixels(wxRect(0, 0, size.x, size.y));
+    printout.SetDC(&dc);
+    dc.StartDoc("Tarnvale");
+    printout.OnPreparePrinting();
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    printout.OnBeginPrinting();
+    for (int page = from; page <= to; ++page) {
+        dc.StartPage();
+        printout.OnPrintPage(page);
+        dc.EndPage();
+    }
+    printout.OnEndPrinting();
+    dc.EndDoc();
+    pages = maxPage;
+    std::string text = ReadBytes(path);
+    const std::size_t date = text.find("%%CreationDate");
+    if (date != std::string::npos) text.erase(date, text.find('\n', date) - date);
+    return text;
+}
+
+} // namespace
+
+TEST_F(DrqWindowTest, EmptyGridsPrintOnePageTheSameInAGermanLocale)
+{
+    const StringList lines = frame_->View().BuildPrintLines();
+    int pages = 0;
+    const std::string english = PrintToPostScript(lines, folder_.File("c.ps"), pages);
+    EXPECT_EQ(pages, 1);
+    EXPECT_NE(english.find("Page 1 of 1"), std::string::npos);
+    EXPECT_NE(english.find("12/14/2026 1:05 PM"), std::string::npos);
+    EXPECT_NE(english.find("Tower type"), std::string::npos);
+
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    int germanPages = 0;
+    const std::string german = PrintToPostScript(lines, folder_.File("d.ps"), germanPages);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(germanPages, 1);
+    EXPECT_EQ(german, english);
+}
+
+TEST_F(DrqWindowTest, APictureOfEveryTab)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    for (int tab = 0; tab < kDrqTabCount; ++tab) {
+        frame_->SelectTab(tab);
+        frame_->Raise();
+        frame_->Refresh();
+        frame_->Update();
+        Settle();
+        const wxSize size = frame_->GetClientSize();
+        wxBitmap picture(size.x, size.y, 24);
+        {
+            wxMemoryDC memory(picture);
+            wxClientDC source(frame_);
+            memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
+        }
+        const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / ("drq_tab" + std::to_string(tab) + ".png");
+        EXPECT_TRUE(picture.ConvertToImage().SaveFile(png.string(), wxBITMAP_TYPE_PNG));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    // The windows' profile goes to a folder of this run, never to the user's.
+    const auto config = fs::temp_directory_path() / ("drq_ui_config_" + std::to_string(::getpid()));
+    fs::create_directories(config);
+    ::setenv("XDG_CONFIG_HOME", (config / "config").c_str(), 1);
+    ::setenv("HOME", config.c_str(), 1);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    FailOnWxAssertions();
+    wxInitAllImageHandlers();
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    std::error_code ignored;
+    fs::remove_all(config, ignored);
+    return result;
+}
