@@ -131,5 +131,9 @@ TEST_F(ViewSaveNamesTest, EveryExportAddsItsExtensionFirstAndAsksBeforeReplacing
     EXPECT_TRUE(again.OnOk());
     EXPECT_TRUE(fs::exists(dir_ / "SAP2.S2K"));
     EXPECT_FALSE(fs::exists(dir_ / "SAP2.S2K.s2k"));
-    EXPECT_TRUE(services_.messages.shown.empty()) << services_.messages.shown[0].text;
+    // Only the two "has been created" messages: no question about a new name.
+    ASSERT_EQ(services_.messages.shown.size(), 2u);
+    EXPECT_EQ(services_.messages.shown[0].text, "SAP input file " + (dir_ / "sap.s2k").string() + " has been created.");
+    EXPECT_EQ(services_.messages.shown[1].text,
+              "SAP input file " + (dir_ / "SAP2.S2K").string() + " has been created.");
 }

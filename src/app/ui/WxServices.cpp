@@ -36,7 +36,10 @@ MessageResult ShowOnUiThread(const wxString& caption, const std::string& text, M
     case MessageIcon::Question: style |= wxICON_QUESTION; break;
     case MessageIcon::None: break;
     }
-    switch (wxMessageBox(FromCoreText(text), caption, style)) {
+    // A message that names a path carries the path's UTF-8 bytes; text that is
+    // not UTF-8 is the model's Windows-1252.
+    const wxString shown = wxString::FromUTF8(text.data(), text.size());
+    switch (wxMessageBox(shown.empty() ? FromCoreText(text) : shown, caption, style)) {
     case wxYES: return MessageResult::Yes;
     case wxNO: return MessageResult::No;
     case wxCANCEL: return MessageResult::Cancel;
