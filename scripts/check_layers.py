@@ -3,11 +3,22 @@
 
 Layers, lowest first:
     model -> modelfile -> generation -> checker -> analysis -> the other core folders
-    -> app -> ui folders (src/<folder>/ui/) -> main
+    -> app -> ui (src/ui/, the shared window pieces) -> the folders' windows
+    (src/<folder>/ui/, in their folders' order: view/ui, reports/ui, ... then app/ui)
+    -> main
 A file may include its own folder and any folder below it; an include of a folder
 above is a back edge and fails, unless it is one of ALLOWED_BACK_EDGES (the
 aggregates, whose reasons docs/architecture.md gives). The analysis asks the model
-checker for its errors, so the checker sits just below the analysis.
+checker for its errors, so the checker sits just below the analysis. Window folders
+of one rank are siblings and never include each other (view/ui and reports/ui
+share what they need through src/ui/). Within the window folders no two files
+include each other, directly or around a circle (a file and its header count as
+one), so the frame and its tools form no circle.
+
+The aggregates' members whose bodies live above src/model (CConfig's and CModelData's
+definitions in other folders) are listed in docs/architecture.md under "Aggregate
+members defined above the model"; a definition missing from that list, or a listed
+one that no longer exists, is a finding, so a new one is a decision written down.
 
 Core files (every src/ file outside ui/ folders and main/) never name wxWidgets.
 With --compile-commands FILE (CMake's compile_commands.json), no compile command of
@@ -42,8 +53,10 @@ RANKS = {
     "app": 6,
 }
 OTHER_CORE_RANK = 5
-UI_RANK = 7
-MAIN_RANK = 8
+# The shared window pieces (src/ui/) sit below every folder's windows, which follow
+# their folders' order: src/<folder>/ui/ ranks UI_RANK + 1 + the folder's rank.
+UI_RANK = 10
+MAIN_RANK = 20
 
 # (including file, included file) pairs that go up a layer on purpose.
 ALLOWED_BACK_EDGES = {
@@ -67,8 +80,10 @@ def rank_of(path):
     parts = path.split("/")
     if len(parts) < 2:
         return None
-    if "ui" in parts[1:-1]:
+    if parts[0] == "ui":
         return UI_RANK
+    if "ui" in parts[1:-1]:
+        return UI_RANK + 1 + RANKS.get(parts[0], OTHER_CORE_RANK)
     if parts[0] == "main":
         return MAIN_RANK
     return RANKS.get(parts[0], OTHER_CORE_RANK)
@@ -76,7 +91,71 @@ def rank_of(path):
 
 def is_core(path):
     parts = path.split("/")
-    return len(parts) >= 2 and "ui" not in parts[1:-1] and parts[0] != "main"
+    return len(parts) >= 2 and parts[0] not in ("ui", "main") and "ui" not in parts[1:-1]
+
+
+def window_folder(path):
+    """The window folder of a path ("ui", "view/ui"), or None for core and main files."""
+    parts = path.split("/")
+    if len(parts) < 2:
+        return None
+    if parts[0] == "ui":
+        return "ui"
+    if "ui" in parts[1:-1]:
+        return parts[0] + "/ui"
+    return None
+
+
+def unit_of(path):
+    """A file and its header are one unit: the path without its suffix."""
+    return os.path.splitext(path)[0]
+
+
+def include_circles(edges):
+    """The circles of a graph {unit: set(units)}: its strongly connected parts of two or more."""
+    index, low, on_stack, stack, circles = {}, {}, set(), [], []
+    counter = [0]
+
+    def visit(start):
+        work = [(start, iter(sorted(edges.get(start, ()))))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, children = work[-1]
+            advanced = False
+            for child in children:
+                if child not in index:
+                    index[child] = low[child] = counter[0]
+                    counter[0] += 1
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(edges.get(child, ())))))
+                    advanced = True
+                    break
+                if child in on_stack:
+                    low[node] = min(low[node], index[child])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                part = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    part.append(member)
+                    if member == node:
+                        break
+                if len(part) > 1:
+                    circles.append(sorted(part))
+
+    for node in sorted(edges):
+        if node not in index:
+            visit(node)
+    return sorted(circles)
 
 
 def source_files(src):
@@ -96,6 +175,7 @@ def strip_comments(text):
 def check_includes(src):
     findings = []
     used_exceptions = set()
+    window_edges = {}
     for rel, full in source_files(src):
         with open(full, encoding="utf-8", errors="replace") as f:
             text = f.read()
@@ -114,13 +194,78 @@ def check_includes(src):
                     used_exceptions.add((rel, target))
                 else:
                     findings.append(f"{rel}: includes {target}, a layer above its own")
+            own, other = window_folder(rel), window_folder(target)
+            if own and other and own != other and target_rank == rank:
+                findings.append(f"{rel}: includes {target}, a sibling window folder of the same layer")
+            if own and other and unit_of(rel) != unit_of(target):
+                window_edges.setdefault(unit_of(rel), set()).add(unit_of(target))
         if is_core(rel):
             body = strip_comments(INCLUDE.sub("", text))
             match = WX_NAME.search(body)
             if match:
                 findings.append(f"{rel}: a core file names wxWidgets ({match.group(0)})")
+    for circle in include_circles(window_edges):
+        findings.append("window files include each other around a circle: " + " -> ".join(circle))
     for rel, target in sorted(ALLOWED_BACK_EDGES - used_exceptions):
         findings.append(f"allowed back edge {rel} -> {target} no longer exists: remove it from the list")
+    return findings
+
+
+AGGREGATES = ("CConfig", "CModelData")
+AGGREGATE_HEADING = "### Aggregate members defined above the model"
+DEFINITION = re.compile(r"^(?![ \t])[^;{}()\n]*?\b(" + "|".join(AGGREGATES) + r")::(~?\w+)\s*\(", re.M)
+
+
+def aggregate_definitions(src):
+    """{(file, "Class::Member")} for the aggregates' members defined outside src/model."""
+    found = set()
+    for rel, full in source_files(src):
+        if not rel.endswith((".cpp", ".cc")) or rel.startswith("model/"):
+            continue
+        with open(full, encoding="utf-8", errors="replace") as f:
+            body = strip_comments(f.read())
+        for cls, member in DEFINITION.findall(body):
+            found.add((rel, f"{cls}::{member}"))
+    return found
+
+
+def documented_aggregate_members(doc):
+    """The list under AGGREGATE_HEADING, in a fenced block: "folder/File.cpp: Class::A, Class::B",
+    continued on following lines until the next file."""
+    listed = set()
+    with open(doc, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    try:
+        start = lines.index(AGGREGATE_HEADING)
+    except ValueError:
+        return None
+    fenced = False
+    file = ""
+    for line in lines[start + 1:]:
+        if line.startswith("```"):
+            if fenced:
+                break
+            fenced = True
+            continue
+        if not fenced:
+            continue
+        words = line.replace(",", " ").split()
+        if words and words[0].endswith((".cpp:", ".cc:")):
+            file = words.pop(0)[:-1]
+        for member in words:
+            listed.add((file, member))
+    return listed
+
+
+def check_aggregate_members(src, doc):
+    listed = documented_aggregate_members(doc)
+    if listed is None:
+        return [f"{doc}: the heading '{AGGREGATE_HEADING}' and its list are missing"]
+    found = aggregate_definitions(src)
+    findings = [f"{rel}: defines {member} above src/model; add it to the list in docs/architecture.md"
+                for rel, member in sorted(found - listed)]
+    findings += [f"docs/architecture.md lists {member} in {rel}, which no longer defines it: remove it"
+                 for rel, member in sorted(listed - found)]
     return findings
 
 
@@ -161,6 +306,12 @@ def self_test():
             "analysis/Analysis.h": '#include "checker/ModelChecker.h"\n',
             "analysis/ResultData.h": "",
             "app/ui/MainFrame.h": '#include <wx/frame.h>\n#include "app/Application.h"\n',
+            "app/ui/MainFrame.cpp": '#include "app/ui/MainFrame.h"\n#include "app/ui/Tool.h"\n#include "view/ui/View.h"\n',
+            "app/ui/Tool.h": '#include "ui/Controls.h"\n',
+            "view/ui/View.h": '#include "ui/Controls.h"\n#include "view/Plot.h"\n',
+            "reports/ui/Report.h": '#include "ui/Controls.h"\n',
+            "view/Plot.h": "",
+            "ui/Controls.h": '#include "app/Application.h"\n',
             "app/Application.h": '#include "analysis/Analysis.h"\n// wxFrame in a comment is fine\n',
         }.items():
             os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
@@ -175,6 +326,9 @@ def self_test():
             "analysis/Planted.cpp": ('#include "app/ui/MainFrame.h"\n', "a layer above"),
             "generation/Planted.cpp": ("#include <wx/string.h>\n", "includes wxWidgets"),
             "app/Planted.cpp": ("void f(wxString s);\n", "names wxWidgets"),
+            "ui/Planted.cpp": ('#include "view/ui/View.h"\n', "a layer above"),
+            "view/ui/Planted.cpp": ('#include "reports/ui/Report.h"\n', "a sibling window folder"),
+            "app/ui/Tool.cpp": ('#include "app/ui/MainFrame.h"\n', "around a circle"),
         }
         os.makedirs(os.path.join(src, "modelfile"), exist_ok=True)
         open(os.path.join(src, "modelfile/LineKinds.h"), "w").close()
@@ -184,9 +338,29 @@ def self_test():
                 f.write(text)
             findings = check_includes(src)
             os.remove(os.path.join(src, rel))
-            if not any(rel in line and expected in line for line in findings):
+            if not any((rel in line or os.path.splitext(rel)[0] + " " in line + " ") and expected in line for line in findings):
                 print(f"self-test: {rel} ({text.strip()}) is not found: {findings}")
                 failed = 1
+        doc = os.path.join(tmp, "architecture.md")
+        with open(doc, "w") as f:
+            f.write(AGGREGATE_HEADING + "\n```\ngeneration/Steps.cpp: CConfig::Generate, CModelData::Recover\n```\n")
+        with open(os.path.join(src, "generation/Steps.cpp"), "w") as f:
+            f.write("void CConfig::Generate()\n{\n    CConfig::Helper();\n}\n// CModelData::Old()\n"
+                    "int\nCModelData::Recover(int body) const\n{\n}\n")
+        if check_aggregate_members(src, doc):
+            print("self-test: the listed aggregate members fail:", check_aggregate_members(src, doc))
+            failed = 1
+        with open(os.path.join(src, "analysis/Extra.cpp"), "w") as f:
+            f.write("double CConfig::NewResult(int member) const { return 0; }\n")
+        findings = check_aggregate_members(src, doc)
+        if not any("analysis/Extra.cpp" in line and "CConfig::NewResult" in line for line in findings):
+            print(f"self-test: an unlisted aggregate member is not found: {findings}")
+            failed = 1
+        os.remove(os.path.join(src, "analysis/Extra.cpp"))
+        os.remove(os.path.join(src, "generation/Steps.cpp"))
+        if not any("CModelData::Recover" in line and "no longer" in line for line in check_aggregate_members(src, doc)):
+            print("self-test: a stale listed aggregate member is not found")
+            failed = 1
         commands = [
             {"directory": tmp, "file": "src/model/Joint.cpp",
              "command": "c++ -I/x/src -isystem /usr/include/wx-3.2 -c src/model/Joint.cpp"},
@@ -214,6 +388,7 @@ def main():
         return self_test()
     root = os.path.abspath(args.root)
     findings = check_includes(os.path.join(root, "src"))
+    findings += check_aggregate_members(os.path.join(root, "src"), os.path.join(root, "docs", "architecture.md"))
     if args.compile_commands:
         findings += check_compile_commands(args.compile_commands, root)
     for line in findings:

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libwxgtk3.2-dev
           xvfb xauth libopenblas-dev calculix-ccx python3 python3-pil python3-ezdxf emf2svg locales
           fonts-liberation
+          clang libclang-rt-14-dev # the fuzz targets: clang with libFuzzer and the sanitizers' runtimes
           xdg-utils mousepad) # the desktop opens the report file (and other text) in a text viewer
 missing=()
 for p in "${packages[@]}"; do

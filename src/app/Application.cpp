@@ -114,4 +114,10 @@ void CApplication::StopWorkers()
     analysis_.Stop();
 }
 
+bool CApplication::ApplyEdit(EditFileStruct& edit)
+{
+    StopWorkers();
+    return document_->EditFile(edit);
+}
+
 void CApplication::DeliverUpdate(UpdateEvent event, std::intptr_t param) { updates_.ProcessEvent(event, param); }

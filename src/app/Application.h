@@ -80,6 +80,9 @@ public:
     bool IsCheckerRunning() const { return checker_.IsRunning(); }
 
     void StopWorkers();
+    // The one way to edit the model from a window: the workers are stopped, the
+    // document applies the edit and raises EVENT_EDITFILE. False when refused.
+    bool ApplyEdit(EditFileStruct& edit);
     // The last run started gives the checker's steps to an output of its own
     // (so the pane ignores EVENT_CHECKERPROGRESS).
     bool StepsRouted() const { return stepsRouted_; }

@@ -1,8 +1,10 @@
 #include "app/FieldBinding.h"
 
+#include "model/NumberCheck.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "model/Services.h"
+#include "modelfile/RecordFieldEditors.h"
 
 #include <algorithm>
 
@@ -22,55 +24,27 @@ std::string WithoutTrailingZeros(std::string text)
     return text;
 }
 
-std::string JoinElements(const StringList& elements)
-{
-    std::string joined;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (i > 0) joined += ',';
-        joined += elements[i];
-    }
-    return joined;
-}
-
-// The line's items rebuilt ("item;" with one blank between), every item with the
-// key holding `value` as its element n (missing elements before it empty). The
-// trailing comment is dropped: dialogs write their comment field last.
-bool SetElementInItems(const std::string& line, const std::string& key, int n, const std::string& value,
-                       std::string& out)
+// A new list item after the line's items (" " before it, as a new list always
+// had), the line's comment after it.
+void AppendNewItem(std::string& line, const std::string& item)
 {
     StringList items;
     SplitRecord(line, items);
-    bool matched = false;
-    std::string itemKey;
-    std::string itemValue;
-    for (std::string& item : items) {
-        SplitKeyValue(item, itemKey, itemValue);
-        if (!SameNoCase(itemKey, key)) continue;
-        StringList elements;
-        SplitList(itemValue, elements);
-        if (elements.size() < static_cast<std::size_t>(n)) elements.resize(static_cast<std::size_t>(n));
-        elements[static_cast<std::size_t>(n) - 1] = value;
-        item = key + " = " + JoinElements(elements);
-        matched = true;
-    }
-    out.clear();
-    for (const std::string& item : items) {
+    const std::string comment = GetLineComment(line);
+    std::string out;
+    for (const std::string& existing : items) {
         if (!out.empty()) out += ' ';
-        out += item + ";";
+        out += existing + ";";
     }
-    return matched;
+    out += " " + item;
+    if (!comment.empty()) out += " /" + comment;
+    line = std::move(out);
 }
 
 // The refusal ValidateNumber gives, "" when the trimmed text passes.
 std::string NumberRefusal(const std::string& t, bool allowNegative, bool allowZero)
 {
-    if (t.empty()) return "Please enter a value";
-    if (t.size() >= 16) return "Please enter a maximum of 15 characters.";
-    if (!IsNumber(t)) return "Please enter a valid number.";
-    const double value = ParseLeadingDouble(t);
-    if (value < 0 && !allowNegative) return "Please enter a non-negative number.";
-    if (value == 0 && !allowZero) return "Please enter a non-zero number.";
-    return std::string();
+    return NumberProblemMessage(CheckNumberText(t, {false, allowNegative, allowZero}));
 }
 
 // The refusal of one joint label of a pair, "" when it passes.
@@ -95,7 +69,7 @@ std::string CFieldBinding::ValueFromLine(const std::string& line) const
 bool CFieldBinding::Refuse(const std::string& message, bool showMessage)
 {
     LastRefusal = message;
-    if (showMessage) {
+    if (showMessage && !Quiet) {
         if (OnRefused) OnRefused(message);
         ShowMessage("%s", message.c_str());
     }
@@ -182,14 +156,11 @@ void WriteValueToLine(const CFieldBinding& binding, std::string& line, const std
         line += binding.Key + " = " + value + ";";
         return;
     }
-    std::string rebuilt;
-    if (!SetElementInItems(line, binding.Key, n, value, rebuilt)) {
-        // A new list: the positions before the value read as "0" (not set).
-        rebuilt += " " + binding.Key + " = 0";
-        for (int position = 2; position < n; ++position) rebuilt += ",0";
-        rebuilt += "," + value + ";";
-    }
-    line = rebuilt;
+    if (SetRecordItemElement(line, binding.Key, n, value)) return;
+    // A new list: the positions before the value read as "0" (not set).
+    std::string item = binding.Key + " = 0";
+    for (int position = 2; position < n; ++position) item += ",0";
+    AppendNewItem(line, item + "," + value + ";");
 }
 
 // ---------------------------------------------------------------- edit field
@@ -222,10 +193,8 @@ void CEditFieldModel::AppendToLine(std::string& line)
     StringList items;
     SplitRecord(line, items);
     if (items.empty()) line += Key + " = ;";
-    std::string rebuilt;
-    if (!SetElementInItems(line, Key, ElementIndex, text, rebuilt))
-        rebuilt += " " + Key + " = " + std::string(static_cast<std::size_t>(ElementIndex - 1), ',') + text + ";";
-    line = rebuilt;
+    if (!SetRecordItemElement(line, Key, ElementIndex, text))
+        AppendNewItem(line, Key + " = " + std::string(static_cast<std::size_t>(ElementIndex - 1), ',') + text + ";");
 }
 
 void CEditFieldModel::LoadFromProfile(const std::string& section, const std::string& entry,

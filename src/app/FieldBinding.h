@@ -38,6 +38,8 @@ public:
     std::function<void(const std::string& message)> OnRefused;
     // The message of the last refusal ("" after a pass or before any test).
     std::string LastRefusal;
+    // Set: a refusal is only recorded in LastRefusal, never shown (rule checks).
+    bool Quiet = false;
 
 protected:
     bool Refuse(const std::string& message, bool showMessage = true);

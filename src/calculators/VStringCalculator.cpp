@@ -1,5 +1,6 @@
 #include "calculators/VStringCalculator.h"
 
+#include "model/NumberCheck.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 
@@ -73,8 +74,7 @@ void CVStringCalculator::OnInputChange()
 
 bool CVStringCalculator::IsValidNumber(int field) const
 {
-    const std::string trimmed = Trim(texts_[field]);
-    return !trimmed.empty() && trimmed.size() <= 15 && IsNumber(trimmed);
+    return CheckNumberText(texts_[field], {false, true, true}) == NumberProblem::None;
 }
 
 double CVStringCalculator::GetValue(int field) const { return ParseLeadingDouble(texts_[field]); }

@@ -1,5 +1,6 @@
 #include "footing/FootingForm.h"
 
+#include "model/NumberCheck.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "model/Services.h"
@@ -69,14 +70,7 @@ void CFootingPage::Save() const
 
 bool ValidateNumberText(const std::string& raw, bool allowEmpty, bool allowNegative, bool allowZero)
 {
-    const std::string text = Trim(raw);
-    if (text.empty()) return allowEmpty;
-    if (text.size() >= 16) return false;
-    if (!IsNumber(text)) return false;
-    const double value = ParseLeadingDouble(text);
-    if (value < 0.0) return allowNegative;
-    if (value == 0.0) return allowZero;
-    return true;
+    return CheckNumberText(raw, {allowEmpty, allowNegative, allowZero}) == NumberProblem::None;
 }
 
 bool IsFieldNumber(const std::string& text, bool allowZero)

@@ -164,12 +164,24 @@ void CConfig::FindJointsOnMembers()
     // The placed joints in a uniform grid of cubic cells, so that each member
     // looks only at the cells near its line; the joints found there are then
     // tested exactly as below and taken in joint order.
+    // Far-off joints stay out of the cells, as in the nearest-joint search: the
+    // cells would be as large as the tower's distance from them, and a line to
+    // such a joint has no finite cell range. Each member tests them one by one.
+    constexpr double kFar = 1.0e12;
+    auto isFar = [](const CJoint* j) {
+        return !(std::fabs(j->X) < kFar && std::fabs(j->Y) < kFar && std::fabs(j->Z) < kFar);
+    };
     std::vector<int> placed;
+    std::vector<int> far;
     placed.reserve(static_cast<std::size_t>(Joints.Count()));
     double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
     for (int i = 1; i <= Joints.Count(); ++i) {
         const CJoint* joint = Joints.Get(i);
         if (!HasPosition(joint)) continue;
+        if (isFar(joint)) {
+            far.push_back(i);
+            continue;
+        }
         const double p[3] = {joint->X, joint->Y, joint->Z};
         for (int k = 0; k < 3; ++k) {
             if (placed.empty() || p[k] < lo[k]) lo[k] = p[k];
@@ -177,7 +189,7 @@ void CConfig::FindJointsOnMembers()
         }
         placed.push_back(i);
     }
-    if (placed.empty()) return;
+    if (placed.empty() && far.empty()) return;
 
     // A joint on a member's line lies within this distance (feet) of it; the
     // search reaches a little further so that rounding never hides a joint.
@@ -227,7 +239,6 @@ void CConfig::FindJointsOnMembers()
         const double boxLo[3] = {minX, minY, minZ}, boxHi[3] = {maxX, maxY, maxZ};
         const double pa[3] = {a->X, a->Y, a->Z};
         const double d[3] = {b->X - a->X, b->Y - a->Y, b->Z - a->Z};
-        candidates.clear();
         auto collect = [&](std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::int64_t z0,
                            std::int64_t z1) {
             for (std::int64_t x = x0; x <= x1; ++x)
@@ -239,31 +250,37 @@ void CConfig::FindJointsOnMembers()
                             candidates.push_back(byCell[t].second);
                     }
         };
-        // Along the line's main axis, slab by slab of cells: in each slab the joints
-        // near the line lie within reach of the part of the line that crosses it.
-        int main = 0;
-        for (int k = 1; k < 3; ++k)
-            if (std::fabs(d[k]) > std::fabs(d[main])) main = k;
-        if (!(std::fabs(d[main]) > 0.0)) {
-            collect(cellOf(minX, 0), cellOf(maxX, 0), cellOf(minY, 1), cellOf(maxY, 1), cellOf(minZ, 2),
-                    cellOf(maxZ, 2));
+        candidates.assign(far.begin(), far.end());
+        if (isFar(a) || isFar(b)) {
+            // No cell range for such a line: every joint is tested.
+            candidates.insert(candidates.end(), placed.begin(), placed.end());
         } else {
-            const std::int64_t s0 = cellOf(boxLo[main], main), s1 = cellOf(boxHi[main], main);
-            for (std::int64_t slab = s0; slab <= s1; ++slab) {
-                const double c0 = std::max(boxLo[main], lo[main] + static_cast<double>(slab) * cell) - reach;
-                const double c1 = std::min(boxHi[main], lo[main] + static_cast<double>(slab + 1) * cell) + reach;
-                const double t0 = (c0 - pa[main]) / d[main], t1 = (c1 - pa[main]) / d[main];
-                std::int64_t range[3][2];
-                range[main][0] = range[main][1] = slab;
-                for (int k = 0; k < 3; ++k) {
-                    if (k == main) continue;
-                    const double e0 = pa[k] + t0 * d[k], e1 = pa[k] + t1 * d[k];
-                    const double from = std::max(boxLo[k], std::min(e0, e1) - reach);
-                    const double to = std::min(boxHi[k], std::max(e0, e1) + reach);
-                    range[k][0] = cellOf(from, k);
-                    range[k][1] = cellOf(to, k);
+            // Along the line's main axis, slab by slab of cells: in each slab the
+            // joints near the line lie within reach of the part of the line that crosses it.
+            int main = 0;
+            for (int k = 1; k < 3; ++k)
+                if (std::fabs(d[k]) > std::fabs(d[main])) main = k;
+            if (!(std::fabs(d[main]) > 0.0)) {
+                collect(cellOf(minX, 0), cellOf(maxX, 0), cellOf(minY, 1), cellOf(maxY, 1), cellOf(minZ, 2),
+                        cellOf(maxZ, 2));
+            } else {
+                const std::int64_t s0 = cellOf(boxLo[main], main), s1 = cellOf(boxHi[main], main);
+                for (std::int64_t slab = s0; slab <= s1; ++slab) {
+                    const double c0 = std::max(boxLo[main], lo[main] + static_cast<double>(slab) * cell) - reach;
+                    const double c1 = std::min(boxHi[main], lo[main] + static_cast<double>(slab + 1) * cell) + reach;
+                    const double t0 = (c0 - pa[main]) / d[main], t1 = (c1 - pa[main]) / d[main];
+                    std::int64_t range[3][2];
+                    range[main][0] = range[main][1] = slab;
+                    for (int k = 0; k < 3; ++k) {
+                        if (k == main) continue;
+                        const double e0 = pa[k] + t0 * d[k], e1 = pa[k] + t1 * d[k];
+                        const double from = std::max(boxLo[k], std::min(e0, e1) - reach);
+                        const double to = std::min(boxHi[k], std::max(e0, e1) + reach);
+                        range[k][0] = cellOf(from, k);
+                        range[k][1] = cellOf(to, k);
+                    }
+                    collect(range[0][0], range[0][1], range[1][0], range[1][1], range[2][0], range[2][1]);
                 }
-                collect(range[0][0], range[0][1], range[1][0], range[1][1], range[2][0], range[2][1]);
             }
         }
         std::sort(candidates.begin(), candidates.end());
@@ -274,7 +291,9 @@ void CConfig::FindJointsOnMembers()
                   joint->Z < maxZ))
                 continue;
             const double offset = a->GetDistanceFromLine(b, joint);
-            if (IsMissing(offset) || offset * 12.0 > kOnMemberTolerance) continue;
+            // Written so that a distance that is no number (a line too long to
+            // measure) puts no joint on the member.
+            if (IsMissing(offset) || !(offset * 12.0 <= kOnMemberTolerance)) continue;
             member->JointsOnMember.Ensure().Joints.push_back(joint);
             joint->OnMember = member.get();
         }

@@ -1,8 +1,10 @@
 #include "model/RecordTokenizer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/NumberText.h"
+#include "model/WrittenValues.h"
 
 namespace {
 
@@ -154,6 +156,31 @@ bool IsNumber(const std::string& text)
     // A value too large for a double is no number the model can use.
     if (used != length || !std::isfinite(v)) return false;
     return v != 0.0 || trimmed[0] == '0' || trimmed[0] == '.';
+}
+
+bool IsWrittenNumber(const std::string& text)
+{
+    return Trim(text).size() <= kMaxWrittenNumberLength && IsNumber(text);
+}
+
+bool IsRecordLabel(const std::string& text, std::size_t maxLength)
+{
+    const std::string trimmed = Trim(text);
+    if (trimmed.empty() || trimmed.size() > maxLength) return false;
+    return std::none_of(trimmed.begin(), trimmed.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return c == ';' || c == '/' || u < 0x20 || u == 0x7F;
+    });
+}
+
+double ParseLeadingDecimal(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && IsSpace(text[start])) ++start;
+    const std::string rest(text.substr(start));
+    const std::size_t length = DecimalNumberLength(rest);
+    if (length == 0) return 0.0;
+    return ParseDouble(std::string_view(rest).substr(0, length), nullptr);
 }
 
 std::uint16_t StringToUShort(const std::string& text)

@@ -12,7 +12,13 @@ constexpr double kParallelCosine = 0.9998477;
 
 } // namespace
 
-double VectorLength(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
+double VectorLength(double x, double y, double z)
+{
+    // The plain root keeps every stored result bit for bit; hypot takes over
+    // where the squares overflow.
+    const double plain = std::sqrt(x * x + y * y + z * z);
+    return std::isinf(plain) ? std::hypot(x, y, z) : plain;
+}
 
 double GetDistance(double x1, double y1, double z1, double x2, double y2, double z2)
 {

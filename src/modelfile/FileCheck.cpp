@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,10 @@ const char* const kUnexpectedLineError = "An unexpected error occured";
 const char* const kUnknownLineType = "Unknown line type detected";
 const char* const kInvalidDescriptor = "Invalid field descriptor - ";
 const char* const kNulCharacter = "Invalid character (NUL) - the rest of the file is not read";
+
+// A joint's X, Y, Z and D (feet) and R (a ratio) beyond this magnitude are
+// refused: no tower reaches a million feet.
+constexpr double kMaxCoordinate = 1.0e6;
 
 // Messages of failures that are not ours (the system's wording) are cut like this.
 constexpr std::size_t kMaxFailureText = 255;
@@ -83,6 +88,15 @@ public:
     {
         if (CFileCheck::IsValidField(value, 1)) return true;
         Error(message);
+        return false;
+    }
+    // A number, then a magnitude that a tower can have: a joint far beyond any
+    // tower overflows distances and cell indexes downstream and gives "inf" in files.
+    bool Coordinate(const std::string& value, const char* field, const char* message)
+    {
+        if (!Number(value, message)) return false;
+        if (std::fabs(ParseLeadingDouble(Trim(value))) <= kMaxCoordinate) return true;
+        Error(Format("Invalid %s data - beyond %.0f, which no tower reaches", field, kMaxCoordinate));
         return false;
     }
     bool NumberNotNegative(const std::string& value, const char* message)
@@ -454,11 +468,11 @@ void CFileCheck::CheckJointLine(const std::string& line, int number)
             t.IntegerInRange(v, 1, 8, "Invalid integer in Icd field", "Invalid ICD data - out of range");
         else if (key == "PS")
             t.IntegerInRange(v, 0, 2, "Invalid integer in PS field", "Invalid PS data - out of range");
-        else if (key == "X") t.Number(v, "Invalid value in X field");
-        else if (key == "Y") t.Number(v, "Invalid value in Y field");
-        else if (key == "Z") t.Number(v, "Invalid value in Z field");
-        else if (key == "R") t.Number(v, "Invalid value in R field");
-        else if (key == "D") t.Number(v, "Invalid value in D field");
+        else if (key == "X") t.Coordinate(v, "X", "Invalid value in X field");
+        else if (key == "Y") t.Coordinate(v, "Y", "Invalid value in Y field");
+        else if (key == "Z") t.Coordinate(v, "Z", "Invalid value in Z field");
+        else if (key == "R") t.Coordinate(v, "R", "Invalid value in R field");
+        else if (key == "D") t.Coordinate(v, "D", "Invalid value in D field");
         else if (key == "SJ") t.JointPair(v, "SJ");
         else return false;
         return true;

@@ -3,6 +3,7 @@
 #include "modelfile/RecordNumbers.h"
 
 #include "modelfile/ElementRecordReading.h"
+#include "modelfile/RecordFieldEditors.h"
 #include "modelfile/RecordWriting.h"
 
 #include <array>
@@ -231,41 +232,15 @@ void SetLineListItem(std::string& line, const std::string& value, const std::str
         line += " /" + text;
         return;
     }
-    if (!line.empty()) line += " ";
     if (element <= 1) {
+        if (!line.empty()) line += " ";
         line += key + " = " + text + ";";
         return;
     }
-
     StringList items;
     SplitRecord(line, items);
-    if (items.empty()) {
-        line += key + " = ;";
-        SplitRecord(line, items);
-    }
-    const std::string wanted = ToUpper(key);
-    std::string rebuilt;
-    for (const std::string& item : items) {
-        std::string itemKey;
-        std::string itemValue;
-        SplitKeyValue(item, itemKey, itemValue);
-        if (!rebuilt.empty()) rebuilt += " ";
-        if (ToUpper(itemKey) != wanted) {
-            rebuilt += item + ";";
-            continue;
-        }
-        StringList elements;
-        SplitList(itemValue, elements);
-        if (elements.size() < static_cast<std::size_t>(element)) elements.resize(static_cast<std::size_t>(element));
-        elements[static_cast<std::size_t>(element - 1)] = text;
-        std::string list;
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (i > 0) list += ",";
-            list += elements[i];
-        }
-        rebuilt += key + " = " + list + ";";
-    }
-    line = rebuilt;
+    if (items.empty()) line += (line.empty() ? "" : " ") + key + " = ;";
+    SetRecordItemElement(line, key, element, text);
 }
 
 std::string FormatMemberGroupLine(const std::string& label, const std::string& cont, int mType,

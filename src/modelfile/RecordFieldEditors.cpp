@@ -55,6 +55,16 @@ std::string RebuildLine(const std::string& line, const std::string& key, bool re
     return WithComment(result, line);
 }
 
+std::string JoinList(const StringList& elements)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (i > 0) joined += ',';
+        joined += elements[i];
+    }
+    return joined;
+}
+
 std::string CutAtEquals(const std::string& text, bool before)
 {
     const std::string::size_type equals = text.find('=');
@@ -88,7 +98,8 @@ std::string RemoveRecordField(const std::string& line, const std::string& key)
     return RebuildLine(line, key, true, std::string(), std::string());
 }
 
-std::string SetRecordListItem(const std::string& line, const std::string& key, int index, const std::string& value)
+bool SetRecordItemElement(std::string& line, const std::string& key, int n, const std::string& value,
+                          ItemKeySpelling spelling)
 {
     StringList items;
     SplitRecord(line, items);
@@ -100,26 +111,34 @@ std::string SetRecordListItem(const std::string& line, const std::string& key, i
         if (!SameKey(itemKey, key)) continue;
         StringList elements;
         SplitList(itemValue, elements);
-        if (index >= 1 && static_cast<std::size_t>(index) <= elements.size()) {
-            elements[static_cast<std::size_t>(index) - 1] = value;
+        if (n >= 1) {
+            if (elements.size() < static_cast<std::size_t>(n)) elements.resize(static_cast<std::size_t>(n));
+            elements[static_cast<std::size_t>(n) - 1] = value;
         } else {
-            while (index >= 1 && elements.size() < static_cast<std::size_t>(index) - 1) elements.emplace_back();
             elements.push_back(value);
         }
-        std::string joined;
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (i > 0) joined += ',';
-            joined += elements[i];
-        }
-        item = itemKey + " = " + joined;
+        item = (spelling == ItemKeySpelling::Line ? itemKey : key) + " = " + JoinList(elements);
         found = true;
         break;
     }
-    if (!found) {
-        const int commas = std::clamp(index - 1, 0, 23);
-        items.push_back(key + " = " + std::string(static_cast<std::size_t>(commas), ',') + value);
-    }
+    if (!found) return false;
     std::string result;
+    for (const std::string& item : items) AppendItem(result, item);
+    line = WithComment(result, line);
+    return true;
+}
+
+std::string RecordComment(const std::string& line) { return GetKeyValue("/", line, 0, std::string()); }
+
+std::string SetRecordListItem(const std::string& line, const std::string& key, int index, const std::string& value)
+{
+    std::string result = line;
+    if (SetRecordItemElement(result, key, index, value, ItemKeySpelling::Line)) return result;
+    StringList items;
+    SplitRecord(line, items);
+    const int commas = std::clamp(index - 1, 0, 23);
+    items.push_back(key + " = " + std::string(static_cast<std::size_t>(commas), ',') + value);
+    result.clear();
     for (const std::string& item : items) AppendItem(result, item);
     return WithComment(result, line);
 }

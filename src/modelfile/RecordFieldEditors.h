@@ -20,6 +20,22 @@ std::string RemoveRecordField(const std::string& line, const std::string& key);
 // value), an index of 0 or less appends the value as a new last element.
 std::string SetRecordListItem(const std::string& line, const std::string& key, int index, const std::string& value);
 
+// How a rewritten item's key is spelled: as the caller gives it, or as the line had it.
+enum class ItemKeySpelling { Caller, Line };
+
+// The one way to set an element of a record item: element `n` (from 1; 0 or less
+// appends a new last element) of the comma-separated value of the first item whose
+// key is `key` (any letter case; the one the readers read) is set to `value`;
+// missing elements before it are empty. The line is rebuilt item by item ("item;", one blank between), the other
+// items as they stood, and its trailing comment (" /text") comes back after them.
+// False, and the line unchanged, when no item has the key.
+bool SetRecordItemElement(std::string& line, const std::string& key, int n, const std::string& value,
+                          ItemKeySpelling spelling = ItemKeySpelling::Caller);
+
+// A record's comment, by one rule: the trailing comment (after the last "/" that
+// ends the items), else the value of the item whose key reads as "/"; "" when neither.
+std::string RecordComment(const std::string& line);
+
 // The trimmed text before / after the first "="; "" when there is no "=".
 std::string GetTextBeforeEquals(const std::string& text);
 std::string GetTextAfterEquals(const std::string& text);

@@ -8,6 +8,7 @@
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
+#include "model/UpdateEvents.h"
 
 #include <cmath>
 
@@ -270,7 +271,7 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         return false;
     };
     switch (code) {
-    case 1000:
+    case EVENT_MESSAGE_CLEAR_ALL:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_CLEAR_ALL");
         ResetAll();
         ResetPlot();
@@ -283,7 +284,7 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         TrackConfig = 0;
         ClearanceRefresh = 1;
         return false;
-    case 1001:
+    case EVENT_MESSAGE_UPDATE:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_UPDATE");
         ClearanceRefresh = 1;
         // The model was rebuilt from its lines: the picked joints and members are gone.
@@ -293,11 +294,11 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         UpdateMatchData();
         UpdatePlotData();
         return true;
-    case 1006:
+    case EVENT_MESSAGE_ANALYSISCOMPLETE:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_ANALYSISCOMPLETE");
         UpdatePlotData();
         return true;
-    case 1007: {
+    case EVENT_MESSAGE_CONFIGCHANGE: {
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_CONFIGCHANGE");
         if (!TrackConfig) return false;
         LastConfig = static_cast<int>(lParam);
@@ -308,15 +309,15 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         }
         return false;
     }
-    case 1008:
+    case EVENT_MESSAGE_LCCHANGE:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_LCCHANGE ");
         if (TrackLoadCase && trackLoadCase()) {
             UpdatePlotData();
             return true;
         }
         return false;
-    case 1009:
-    case 1010: {
+    case EVENT_MESSAGE_EDITSELECTIONCHANGE:
+    case EVENT_MESSAGE_VIEWERSELECTIONCHANGE: {
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_EDITSELECTIONCHANGE");
         UpdateMatchData();
         bool rebuild = options.MatchToEdit || options.Member_Orient_Match || options.Member_Label_Match_DataViewer ||
@@ -326,7 +327,7 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         if (rebuild) UpdatePlotData();
         return rebuild;
     }
-    case 1155:
+    case kViewMessageDetailsMode:
         DetailsMode = static_cast<std::uint16_t>(lParam);
         Picks.fill(nullptr);
         return true;

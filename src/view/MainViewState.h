@@ -28,6 +28,10 @@ class CMember;
 class CJoint;
 struct JointDisplacementStruct;
 
+// Beside the update codes (UpdateMessageCode) the view hears one message that is
+// never broadcast: the Details pane hands it its new detail mode (the parameter).
+inline constexpr int kViewMessageDetailsMode = 1155;
+
 // The windows the view asks for their current configuration and load case and
 // for their selections. Each answer is false when the window is not open; the
 // default answers for a program without them.
@@ -159,7 +163,8 @@ public:
     bool ToggleTrackConfig();
     bool ToggleTrackLoadCase();
 
-    // ---- events of the update manager; true when the window must repaint.
+    // ---- events of the update manager (UpdateMessageCode, model/UpdateEvents.h);
+    // true when the window must repaint.
     bool HandleEvent(int code, long lParam);
 
     // ---- commands

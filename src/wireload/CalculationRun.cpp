@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace {
 const char* const kUnexpectedError =
@@ -32,19 +33,36 @@ std::string NewCalculationListingPath()
     return (std::filesystem::path(pattern) / "DRQ.LoadData").string();
 }
 
-void CCalculationRun::Start(const CalculationRunRequest& request)
+bool CCalculationRun::Start(const CalculationRunRequest& request)
 {
     StopAndWait();
+    // A stop that another caller still waits for leaves the earlier run going:
+    // its copy of the tables must stay, and no second run may start.
+    if (Worker.IsStopping() || Worker.IsRunning()) {
+        ShowMessage("Error - the calculation could not be started (a stop is still in progress). Nothing was "
+                    "written.");
+        return false;
+    }
     Success = false;
     // The worker never reads the live tables: the windows may change them
     // (or load another file) while it runs.
     SnapshotView.reset();
     SnapshotDocument = std::make_unique<CDRQDoc>(View.GetDocument());
     SnapshotView = std::make_unique<CDRQView>(*SnapshotDocument);
-    Worker.Start([this, request](std::stop_token stop) {
-        Success = RunOn(*SnapshotView, request, stop);
-        Sink.RunEnded(Success.load());
-    });
+    std::string why = "a stop is still in progress";
+    try {
+        if (Worker.Start([this, request](std::stop_token stop) {
+                Success = RunOn(*SnapshotView, request, stop);
+                Sink.RunEnded(Success.load());
+            }))
+            return true;
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    // No run: the user must not wait for one that never comes.
+    ShowMessage("Error - the calculation could not be started (%.200s). Nothing was written.", why.c_str());
+    Sink.RunEnded(false);
+    return false;
 }
 
 void CCalculationRun::StopAndWait(const std::function<void()>& whileWaiting) { Worker.Stop(whileWaiting); }
@@ -82,6 +100,9 @@ bool CCalculationRun::RunStructures(const CDRQView& view, const CalculationRunRe
     const int count = static_cast<int>(request.SelectedRows.size());
     int k = 0;
     StructureDefinitionStruct definition;
+    // Load-case names of the structures calculated so far, with the Structure
+    // List row of each: the model refuses to analyse a load case it holds twice.
+    std::map<std::string, int> loadCaseRows;
     for (const int row : request.SelectedRows) {
         if (stop.stop_requested()) break;
         ++k;
@@ -97,6 +118,16 @@ bool CCalculationRun::RunStructures(const CDRQView& view, const CalculationRunRe
             calculations.TypeSuffix = 1;
         calculations.Calculate(row);
         if (calculations.ErrorFlag) {
+            Sink.AddProgressLine("Calculations failed - error detected.");
+            return false;
+        }
+        for (const std::string& line : calculations.LoadCaseLines) {
+            const std::string name = GetRecordValue("Load Case", line);
+            const auto [first, added] = loadCaseRows.emplace(name, row);
+            if (added) continue;
+            ShowMessage("Error - the load case %s would be written twice: the structures in Structure List rows %d "
+                        "and %d have one serial number. Nothing was written.",
+                        name.c_str(), first->second, row);
             Sink.AddProgressLine("Calculations failed - error detected.");
             return false;
         }
@@ -125,6 +156,7 @@ bool CCalculationRun::RunStructures(const CDRQView& view, const CalculationRunRe
         Sink.AddProgressLine("Condensing loads and creating model");
         const std::string path = view.ResolveModelPath(definition.ModelPath);
         if (!UpdateModelFile(path, loadCaseLines, wireLoadLines, definition)) return false;
+        Sink.AddProgressLine(Format("Model file updated: %s", path.c_str()));
         if (request.OpenResult) {
             Sink.AddProgressLine("Running model");
             const bool started = !request.ModelProgram.empty() && Shell().StartProgram({request.ModelProgram, path});

@@ -74,8 +74,11 @@ public:
 
     // The run on a worker thread, over a copy of the tables taken now (the
     // windows stay free to change theirs). Not re-entrant: a running worker is
-    // stopped first. The sink hears RunEnded when it is over.
-    void Start(const CalculationRunRequest& request);
+    // stopped first. The sink hears RunEnded when it is over. False, after a
+    // message, when no worker could be started: a stop that another caller
+    // still waits for (the earlier run, and its copy, go on), or no thread
+    // (then also RunEnded(false)).
+    bool Start(const CalculationRunRequest& request);
     // Asks the worker to stop after the structure in progress; never waits.
     void RequestStop() { Worker.RequestStop(); }
     // Asks the worker to stop after the structure in progress and waits for it

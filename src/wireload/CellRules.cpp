@@ -3,6 +3,7 @@
 #include "model/Common.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "model/WrittenValues.h"
 
 #include <cmath>
 
@@ -21,6 +22,11 @@ std::string CellMessageMaximumLength(const std::string& gridName, int row, int c
     return Format("%s Cell(%d,%d) - please enter a maximum of %d characters", gridName.c_str(), row, column, maximum);
 }
 
+std::string CellMessageCountRange(const std::string& gridName, int row, int column, int maximum)
+{
+    return Format("%s Cell(%d,%d) - please enter a number from 1 to %d", gridName.c_str(), row, column, maximum);
+}
+
 double GetCellNumber(const CTextGrid& grid, int row, int column, bool emptyAllowed, const std::string& gridName)
 {
     const std::string text = Trim(grid.GetCellText(row, column));
@@ -37,5 +43,16 @@ double GetCellNumber(const CTextGrid& grid, int row, int column, bool emptyAllow
 
 double GetCellDecimal(const CTextGrid& grid, int row, int column)
 {
-    return ParseLeadingDouble(grid.GetCellText(row, column));
+    // "nan", "inf" and hexadecimal text are no numbers in a cell: 0, as for any
+    // text without a leading number (a NaN would drop a load without a word).
+    return ParseLeadingDecimal(grid.GetCellText(row, column));
+}
+
+int GetCellCount(const CTextGrid& grid, int row, int column, int maximum, const std::string& gridName)
+{
+    const double value = GetCellNumber(grid, row, column, false, gridName);
+    // The fraction is dropped; what is left must be a count the calculation can use.
+    if (!(value >= 1.0 && value < maximum + 1.0))
+        throw CQuarbError(CellMessageCountRange(gridName, row, column, maximum));
+    return static_cast<int>(value);
 }

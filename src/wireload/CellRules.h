@@ -11,11 +11,17 @@
 std::string CellMessageValidNumber(const std::string& gridName, int row, int column);
 std::string CellMessageGreaterThanZero(const std::string& gridName, int row, int column);
 std::string CellMessageMaximumLength(const std::string& gridName, int row, int column, int maximum);
+std::string CellMessageCountRange(const std::string& gridName, int row, int column, int maximum);
 
 // The cell's text, trimmed: empty gives 0 when allowed and the "valid number"
 // message otherwise; text that is no number the "valid number" message; zero or
 // a negative value the "greter than zero" message. Otherwise its value.
 double GetCellNumber(const CTextGrid& grid, int row, int column, bool emptyAllowed, const std::string& gridName);
 
-// Leading-number conversion of a cell that is not validated (0 for no number).
+// A count (subconductors): GetCellNumber's rules, the fraction dropped, and the
+// whole part from 1 to maximum, else the "number from 1 to" message.
+int GetCellCount(const CTextGrid& grid, int row, int column, int maximum, const std::string& gridName);
+
+// Leading-number conversion of a cell that is not validated: 0 for text that
+// does not start with a decimal number ("nan", "inf" and hexadecimal included).
 double GetCellDecimal(const CTextGrid& grid, int row, int column);

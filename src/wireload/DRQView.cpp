@@ -1,6 +1,8 @@
 #include "wireload/DRQView.h"
 
 #include "model/NumberText.h"
+#include "model/RecordTokenizer.h"
+#include "model/WrittenValues.h"
 #include "model/Services.h"
 #include "wireload/CellRules.h"
 
@@ -129,7 +131,7 @@ bool CDRQView::GetWireDefinition(WireDefinitionStruct& record, const std::string
         if (record.Wire.empty()) return true;
         record.Diameter = GetCellDecimal(grid, r, 1);
         record.UnitWeight = GetCellNumber(grid, r, 2, false, kWireDefinitionName);
-        record.Subconductors = static_cast<int>(GetCellNumber(grid, r, 3, false, kWireDefinitionName));
+        record.Subconductors = GetCellCount(grid, r, 3, kMaxSubconductors, kWireDefinitionName);
         for (int i = 0; i < kTensionCaseCount; ++i) {
             const int column = 4 + i;
             const bool emptyAllowed = column >= 5 && column <= 10;
@@ -202,6 +204,25 @@ StringList CDRQView::RunDataChecker() const
                                               "matching %s.",
                                               number.c_str(), kMissingNames[c - kColSerialNumber]));
             }
+        }
+
+        // Serial numbers become load-case names in the model file: the record
+        // syntax's reserved characters would break its lines, and a serial number
+        // of two structures would give each load case twice.
+        std::map<std::string, int> firstRowOfSerial;
+        for (int r = 1; r < rowCount; ++r) {
+            const std::string serial = Trim(list.GetCellText(r, kColSerialNumber));
+            if (serial.empty()) continue;
+            if (!IsRecordLabel(serial, serial.size()))
+                findings.push_back(Format("%s Cell(%d,%d) - the Serial Number '%s' may not hold ';', '/' or a "
+                                          "control character",
+                                          kStructureListName, r, kColSerialNumber, serial.c_str()));
+            if (Trim(list.GetCellText(r, kColStructureNumber)).empty()) continue;
+            const auto [first, added] = firstRowOfSerial.emplace(serial, r);
+            if (!added)
+                findings.push_back(Format("%s Cell(%d,%d) - the Serial Number '%s' is already used by the structure "
+                                          "in row %d",
+                                          kStructureListName, r, kColSerialNumber, serial.c_str(), first->second));
         }
 
         // Locations that name no attachment, on rows with a direction.

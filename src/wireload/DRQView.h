@@ -11,6 +11,7 @@
 #include "wireload/DRQDoc.h"
 #include "wireload/WireLoadRecords.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ inline constexpr const char* kWireDefinitionName = "Wire Definition";
 inline constexpr const char* kStructureDefinitionName = "Structure Definition";
 // A Structure Number longer than this is refused when its row is read.
 inline constexpr int kStructureNumberMaxLength = 20;
+// A load case name ("serial_loadcase") longer than this is refused: the model
+// file's labels hold 15 characters.
+inline constexpr std::size_t kLoadCaseNameMaxLength = 15;
+// More subconductors than this in one wire is a typing error, not a bundle.
+inline constexpr int kMaxSubconductors = 100;
 
 using StructureRowList = std::vector<std::unique_ptr<StructureListStruct>>;
 

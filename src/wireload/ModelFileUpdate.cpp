@@ -3,6 +3,7 @@
 #include "model/ModelHeader.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "model/WrittenValues.h"
 #include "model/Services.h"
 #include "model/TextFiles.h"
 #include "wireload/WireCalculations.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
+#include <unordered_set>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -90,6 +93,66 @@ void MergeConductorWireLoads(StringList& lines)
     std::erase_if(lines, [](const std::string& line) { return line.empty(); });
 }
 
+namespace {
+
+enum class ItemKind { Label, Number, Word };
+struct ItemRule {
+    const char* Key;
+    ItemKind Kind;
+    std::size_t MaxLength; // labels only
+};
+
+// The first item of the line that the model's reader would refuse, as a reason.
+std::string FindRefusedItem(const std::string& line, std::initializer_list<ItemRule> rules)
+{
+    StringList items;
+    SplitRecord(line, items);
+    for (const std::string& item : items) {
+        std::string key;
+        std::string value;
+        SplitKeyValue(item, key, value);
+        key = ToUpper(key);
+        const auto rule = std::find_if(rules.begin(), rules.end(), [&](const ItemRule& r) { return key == r.Key; });
+        if (rule == rules.end()) return Format("'%s' is no field of the record", item.c_str());
+        if (rule->Kind == ItemKind::Label && !IsRecordLabel(value, rule->MaxLength))
+            return Format("the %s label '%s' is empty, longer than %zu characters or holds ';', '/' or a control "
+                          "character",
+                          key.c_str(), value.c_str(), rule->MaxLength);
+        if (rule->Kind == ItemKind::Number && !IsWrittenNumber(value))
+            return Format("the %s value is no finite number of at most %zu characters", key.c_str(),
+                          kMaxWrittenNumberLength);
+    }
+    return std::string();
+}
+
+} // namespace
+
+std::string FindRefusedLoadLine(const StringList& loadCaseLines, const StringList& wireLoadLines)
+{
+    auto refused = [](const std::string& line, const std::string& reason) {
+        return Format("The line \"%.200s\" cannot go into the model: %s.", line.c_str(), reason.c_str());
+    };
+    std::unordered_set<std::string> names;
+    for (const std::string& line : loadCaseLines) {
+        std::string reason = StartsWithNoCase(line, "Load Case = ") ? std::string() : "it is no Load Case record";
+        if (reason.empty())
+            reason = FindRefusedItem(line, {{"LOAD CASE", ItemKind::Label, 15}, {"ANGLE", ItemKind::Number, 0},
+                                            {"VEL", ItemKind::Number, 0}, {"TYPE", ItemKind::Word, 0}});
+        if (reason.empty() && !names.insert(GetRecordValue("Load Case", line)).second)
+            reason = "the load case is named twice";
+        if (!reason.empty()) return refused(line, reason);
+    }
+    for (const std::string& line : wireLoadLines) {
+        std::string reason = StartsWithNoCase(line, "Wire Load = ") ? std::string() : "it is no Wire Load record";
+        if (reason.empty())
+            reason = FindRefusedItem(line, {{"WIRE LOAD", ItemKind::Label, 15}, {"ATTACH", ItemKind::Label, 12},
+                                            {"FX", ItemKind::Number, 0}, {"FY", ItemKind::Number, 0},
+                                            {"FZ", ItemKind::Number, 0}});
+        if (!reason.empty()) return refused(line, reason);
+    }
+    return std::string();
+}
+
 bool UpdateModelFile(const std::string& path, const StringList& loadCaseLines, StringList& wireLoadLines,
                      const StructureDefinitionStruct& definition)
 {
@@ -125,6 +188,12 @@ bool UpdateModelFile(const std::string& path, const StringList& loadCaseLines, S
         ShowMessage("The model file %s has no Wind Panel, Configuration or Body line after its first Configuration or "
                     "Body line to place the wire loads before. Nothing was written.",
                     path.c_str());
+        return false;
+    }
+
+    // Nothing of a run goes in when the model would refuse any of its lines.
+    if (const std::string reason = FindRefusedLoadLine(loadCaseLines, wireLoadLines); !reason.empty()) {
+        ShowMessage("Error - %s The model file %s was not changed.", reason.c_str(), path.c_str());
         return false;
     }
 

@@ -6,7 +6,8 @@
 // of its lines (letter case ignored).
 //
 // A file that is missing, unreadable, not a model file, or without an anchor for
-// lines that must be placed is refused and left as it was. The new text goes
+// lines that must be placed is refused and left as it was; so is every file when
+// a line would be refused by the model's input check (FindRefusedLoadLine). The new text goes
 // through a temporary file and a rename, with CR LF line ends. Runs on the
 // calculation run's worker; questions and messages go through the services.
 
@@ -30,6 +31,13 @@ void MergeConductorWireLoads(StringList& lines);
 // The value of `key` in a record line (keys compared in upper case, the comment
 // after the last "/" ignored); empty when absent.
 std::string GetRecordValue(const std::string& key, const std::string& line);
+
+// Why the model's input check would refuse one of the lines that DRQ puts into
+// a model (empty when it takes them all): each line holds only its record's
+// items, labels fit their field (15 characters, 12 for Attach) without a
+// character that the record syntax reserves, numbers follow the written-number
+// rule (finite, at most 15 characters), and no load case is named twice.
+std::string FindRefusedLoadLine(const StringList& loadCaseLines, const StringList& wireLoadLines);
 
 // Replaces the load records of the model file at `path` (a full path). True
 // when the file was written; false after a refusal (reported), after the answer

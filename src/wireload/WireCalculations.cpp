@@ -1,6 +1,8 @@
 #include "wireload/WireCalculations.h"
 
 #include "model/NumberText.h"
+#include "model/RecordTokenizer.h"
+#include "model/WrittenValues.h"
 #include "model/Services.h"
 
 #include <algorithm>
@@ -271,6 +273,10 @@ void CWireCalculations::CreateLoadCaseLines()
         if (name.size() > kLoadCaseNameMaxLength)
             Errors.push_back(Format("Error detected while creating load case strings - the load case '%s' exceeds 15 "
                                     "characters",
+                                    name.c_str()));
+        else if (!serial.empty() && !d->LoadCase.empty() && !IsRecordLabel(name, kLoadCaseNameMaxLength))
+            Errors.push_back(Format("Error detected while creating load case strings - the load case '%s' holds ';', "
+                                    "'/' or a control character, which model files reserve",
                                     name.c_str()));
         std::string line = Format("Load Case = %s; Angle = %g; Vel = %g;", name.c_str(), analysis->WindDirection,
                                   analysis->Velocity);
@@ -549,6 +555,15 @@ void CWireCalculations::ComputeWireLoads()
             const double x = aol ? AOLX(item) : BOLX(item);
             const double y = aol ? AOLY(item) : BOLY(item);
             const double z = aol ? AOLZ(item) : BOLZ(item);
+            // A load that is no finite number would be dropped below, or written
+            // as text the model refuses.
+            const double forces[3] = {x, y, z};
+            for (int k = 0; k < 3; ++k)
+                if (!std::isfinite(forces[k]))
+                    throw CQuarbError(Format("Error - the %s %c load (%g lbs) is not a finite number - Serial number "
+                                             "%s, load case %s, attachment %s",
+                                             aol ? "AOL" : "BOL", "XYZ"[k], forces[k], item.SerialNumber.c_str(),
+                                             item.LoadCase.c_str(), item.Attachment.c_str()));
             if (std::fabs(x) > 0.1 || std::fabs(y) > 0.1 || std::fabs(z) > 0.1)
                 WireLoads.push_back({item.SerialNumber, item.LoadCase, item.Attachment, x, y, z});
         }
@@ -564,10 +579,17 @@ void CWireCalculations::CreateWireLoadLines()
         const std::string name = load.SerialNumber + "_" + load.LoadCase;
         std::string parts;
         const double forces[3] = {load.X, load.Y, load.Z};
-        const char* const formats[3] = {" FX = %0.3f;", " FY = %0.3f;", " FZ = %0.3f;"};
+        const char* const keys[3] = {"FX", "FY", "FZ"};
         for (int i = 0; i < 3; ++i) {
             const double kips = std::trunc(forces[i]) / 1000.0;
-            if (std::fabs(kips) > 0.05) parts += Format(formats[i], kips);
+            if (!(std::fabs(kips) > 0.05)) continue;
+            const std::string value = Format("%0.3f", kips);
+            if (!IsWrittenNumber(value))
+                throw CQuarbError(Format("Error - the load %s = %g kips does not fit the model file's numbers (at "
+                                         "most %zu characters) - Serial number %s, load case %s, attachment %s",
+                                         keys[i], kips, kMaxWrittenNumberLength, load.SerialNumber.c_str(),
+                                         load.LoadCase.c_str(), load.Attachment.c_str()));
+            parts += Format(" %s = %s;", keys[i], value.c_str());
         }
         if (!parts.empty())
             WireLoadLines.push_back(Format("Wire Load = %s; Attach = %s;", name.c_str(), load.Attachment.c_str()) + parts);

@@ -24,8 +24,6 @@
 #include <vector>
 
 inline constexpr double kDrqPi = 3.14159;
-// A load case name ("serial_loadcase") longer than this is refused.
-inline constexpr std::size_t kLoadCaseNameMaxLength = 15;
 
 enum StructureClassCode : int {
     kLatticeSteelSingle = 0, kLatticeSteelDouble, kWoodPoleSingle, kWoodPoleDouble, kSteelPoleSingle, kSteelPoleDouble

@@ -5,7 +5,7 @@
 #include "app/CurveDialogData.h"
 #include "app/LimitCurveEdits.h"
 #include "app/LimitReportOptions.h"
-#include "app/LimitWindows.h"
+#include "app/LimitPlots.h"
 #include "analysis/LimitResults.h"
 #include "model/Config.h"
 #include "model/Member.h"

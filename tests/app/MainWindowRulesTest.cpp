@@ -1,7 +1,10 @@
 // The main window's decisions without a display: recent files, the users guide,
 // tool windows back on their monitor, the splash picture's shape and the
 // graph's transform, labels and nearest point.
-#include "app/MainWindowRules.h"
+#include "app/LineGraph.h"
+#include "app/RecentFiles.h"
+#include "app/SplashShape.h"
+#include "app/UsersGuide.h"
 
 #include "model/WindowPlacement.h"
 #include "support/FakeServices.h"

@@ -452,6 +452,15 @@ TEST(ReorderOptimizeKeyJoints, AJointOffItsLineEndsTheRun)
                        "Member Group = L; Section = L3x3x1/4; Mat = 1;"}));
     EXPECT_EQ(FailureOf([&] { run.reorder.OptimizeKeyJoints(); }),
               "Reorder Model failed - slope joint error > 0.125 inches found.");
+
+    // A chain too long to measure (its length overflows): the distance of joint
+    // 101 from its line is no number, which must end the run, not make joint 101
+    // a slope joint and move it.
+    PassRun far(Model({"Joint = 1; ICD = 4; X = -1e308; Y = 0; Z = 10;", "Joint = 101; ICD = 4; X = 0; Y = 0; Z = 10;",
+                       "Joint = 301; ICD = 4; X = 1e308; Y = 0; Z = 10;", "Member = L; JtA = 1; JtB = 101;",
+                       "Member = L; JtA = 101; JtB = 301;"}));
+    EXPECT_EQ(FailureOf([&] { far.reorder.OptimizeKeyJoints(); }),
+              "Reorder Model failed - slope joint error > 0.125 inches found.");
 }
 
 TEST(ReorderOptimizeKeyJoints, ABodyWithoutJointsEndsTheRun)

@@ -321,6 +321,30 @@ TEST(FindJointsOnMembers, GridSearchEqualsTestingEveryJoint)
     EXPECT_GT(found, 58 + 40); // the spanning member's 58 and a good share of the placed ones
 }
 
+// Joints far beyond any tower (the model's input check refuses them in files,
+// symmetry or a typing error elsewhere may still make them) stay out of the
+// grid: the search neither computes a cell index from an infinite extent (a
+// NaN cast to an integer, which UBSan reports) nor puts a joint on a member
+// whose line is too long to measure.
+TEST(FindJointsOnMembers, FarOffJointsStayOutOfTheGrid)
+{
+    for (const double far : {1.0e13, 1.0e154, 1.0e308}) {
+        SCOPED_TRACE(far);
+        DerivedBody b({JointLine(1, 0, 0, 0), JointLine(2, 10, 0, 0), JointLine(3, 5, 0, 0), MemberLine("M", 1, 2),
+                       MemberLine("F", 4, 5), MemberLine("G", 1, 4)});
+        b.body->AddJoint(4, 0.0, far, 0.0);
+        b.body->AddJoint(5, 0.0, -far, 0.0);
+        b.body->AddJoint(6, 5.0, far, 0.0);
+        b.RunGeometry();
+        ASSERT_TRUE(b.Member(1).JointsOnMember);
+        EXPECT_EQ(b.Member(1).JointsOnMember->Joints, std::vector<CJoint*>{&b.Joint(3)});
+        EXPECT_EQ(b.Joint(3).OnMember, &b.Member(1));
+        // Joint 1 lies on F's line (X = Z = 0), which spans 2e308 when far is 1e308.
+        EXPECT_EQ(b.Joint(1).OnMember, far < 1.0e308 ? &b.Member(2) : nullptr);
+        for (const int label : {2, 4, 5, 6}) EXPECT_EQ(b.Joint(label).OnMember, nullptr) << label;
+    }
+}
+
 // ------------------------------------------------------------ group properties
 
 TEST(ResolveGroupProperties, SectionsMaterialsAndRedundants)

@@ -48,7 +48,12 @@ TEST(FileCheckJoint, Lines)
         {"Joint = 5; PS = -1", {"Invalid PS data - out of range"}},
         {"Joint = 5; PS = p", {"Invalid integer in PS field"}},
         {"Joint = 5; X = 1234567890.12345", {"Invalid value in X field"}},
-        {"Joint = 5; X = 12345678.012345", {}},
+        {"Joint = 5; X = 999999.01234567", {}},
+        // Beyond a million feet (or a ratio of a million): no tower reaches it.
+        {"Joint = 5; X = 12345678.012345", {"Invalid X data - beyond 1000000, which no tower reaches"}},
+        {"Joint = 5; X = -1000000; Y = 1e6; Z = -1e+06", {}},
+        {"Joint = 5; Y = 1e308; Z = -1000000.1", {"Invalid Y data - beyond 1000000, which no tower reaches", "Invalid Z data - beyond 1000000, which no tower reaches"}},
+        {"Joint = 5; R = 2e6; D = -1e300", {"Invalid R data - beyond 1000000, which no tower reaches", "Invalid D data - beyond 1000000, which no tower reaches"}},
         {"Joint = 5; X = -0", {"Invalid value in X field"}},
         {"Joint = 5; Y = abc; Z = 1 ft; R = ; D = 2", {"Invalid value in Y field", "Invalid value in Z field", "Invalid value in R field"}},
         {"Joint = 5; D = q", {"Invalid value in D field"}},

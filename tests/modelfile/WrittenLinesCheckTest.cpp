@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -96,8 +97,22 @@ TEST(WrittenLinesCheck, ExtremeValuesThroughEveryWriter)
 
         ExpectPasses(FormatMemberLineExact("M1", 15, 1, 0, 0, 0, 2, 0, 0, 0, v, v, v, ""), kSectionMember);
         ExpectPasses(FormatMemberLine("M1", 15, 1, 0, 0, 0, 2, 0, 0, 0, v, v, v, ""), kSectionMember);
-        ExpectPasses(FormatJointLine(1, 1, 1, v, v, v, kMissingValue, kMissingValue, kNoSlopeJoint, kNoSlopeJoint, ""),
-                     kSectionJoint);
+        // A joint beyond a million feet is refused for its place, never for how
+        // its number is written.
+        const std::string joint =
+            FormatJointLine(1, 1, 1, v, v, v, kMissingValue, kMissingValue, kNoSlopeJoint, kNoSlopeJoint, "");
+        if (std::fabs(v) <= 1.0e6) {
+            ExpectPasses(joint, kSectionJoint);
+        } else {
+            const StringList errors = CheckModelFileLine(joint, kSectionJoint);
+            int beyond = 0;
+            for (const std::string& e : errors)
+                if (e.rfind("Line #", 0) == 0) {
+                    EXPECT_NE(e.find("data - beyond 1000000, which no tower reaches"), std::string::npos) << e;
+                    ++beyond;
+                }
+            EXPECT_EQ(beyond, 3) << joint;
+        }
         ExpectPasses(FormatWireAttachmentLine("A1", "SV", 1, 2, 0, 0, positive, positive, ""), kSectionWireAttachment);
         ExpectPasses(FormatSupportLine(1, 8, v, v, v, v, v, v, ""), kSectionSupport);
         ExpectPasses(FormatLadderLine(1, 2, positive, v, ""), kSectionLadder);

@@ -4,16 +4,16 @@
 // tension-only question, the limit run's load history, the curve dialogs'
 // requests (with undo) and the limit report dialog. Each test saves a picture
 // of its window.
-#include "app/LimitWindows.h"
+#include "app/LimitPlots.h"
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/AnalysisRibbon.h"
-#include "app/ui/LimitReportDlg.h"
+#include "reports/ui/LimitReportDlg.h"
 #include "app/ui/LimitToolWindows.h"
 #include "app/ui/MainFrame.h"
 #include "support/SmallModels.h"
-#include "app/ui/QuarbGraph.h"
-#include "app/ui/WxServices.h"
-#include "app/ui/controls/ColorListCtrl.h"
+#include "ui/controls/QuarbGraph.h"
+#include "ui/WxServices.h"
+#include "ui/controls/ColorListCtrl.h"
 #include "model/Body.h"
 #include "model/Config.h"
 #include "model/Member.h"

@@ -11,7 +11,7 @@
 #include "support/FakeServices.h"
 #include "view/CalculatorPictures.h"
 #include "reports/ui/ReportCommands.h"
-#include "view/ui/DrawEmf.h"
+#include "ui/DrawEmf.h"
 
 #include "FrameTests.h"
 #include "WindowTests.h"

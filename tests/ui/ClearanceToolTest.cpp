@@ -4,7 +4,7 @@
 // closed, and the joint-picking helper lets go of its dialog however it ends.
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 #include "model/Config.h"
 #include "model/Joint.h"
 #include "model/ModelData.h"

@@ -1,9 +1,9 @@
 // The common controls: the coloured message list, the owner-data list, the
 // "Select from list" dialog, the colour picker, the bold static, the locked
 // edit box, the list box extent and the event pump.
-#include "app/ui/controls/ColorListCtrl.h"
-#include "app/ui/controls/QuickList.h"
-#include "app/ui/controls/SmallControls.h"
+#include "ui/controls/ColorListCtrl.h"
+#include "ui/controls/QuickList.h"
+#include "ui/controls/SmallControls.h"
 #include "support/FakeServices.h"
 
 #include "WindowTests.h"

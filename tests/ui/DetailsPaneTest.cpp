@@ -2,7 +2,7 @@
 // when the pane is hidden and shown, hover lines from the view's picks, and
 // the substructure rectangle drawn with the mouse and undone by Reset Plot.
 #include "app/ui/MainFrame.h"
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 #include "model/Config.h"
 #include "model/Joint.h"
 #include "model/ReferenceData.h"

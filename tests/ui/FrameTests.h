@@ -1,7 +1,7 @@
 #pragma once
 // A main frame of its own for each window test, on the windows' own services.
 #include "app/ui/MainFrame.h"
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -1,7 +1,7 @@
 // The main window's wiring: opening a model fills the tree, selecting a node
 // lists its lines, and an analysis runs on the worker and reports back.
 #include "app/ui/MainFrame.h"
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
 #include "support/FakeServices.h"

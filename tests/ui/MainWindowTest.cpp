@@ -2,13 +2,14 @@
 // with their toggles, Restore window positions, recent documents, older model
 // files, the checker's error list, the About box's placement, the users guide,
 // the profile folder and a decimal-comma locale.
-#include "app/MainWindowRules.h"
+#include "app/RecentFiles.h"
+#include "app/UsersGuide.h"
 #include "app/FileOpen.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/MessageOptionsDlg.h"
-#include "app/ui/QuarbGraph.h"
-#include "app/ui/WxServices.h"
+#include "ui/controls/QuarbGraph.h"
+#include "ui/WxServices.h"
 #include "model/NumberText.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"

@@ -4,7 +4,7 @@
 #include "app/DocumentCommands.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/ModelToolCommands.h"
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 #include "model/ModelData.h"
 #include "model/TextEditor.h"
 #include "modelfile/ModelFile.h"

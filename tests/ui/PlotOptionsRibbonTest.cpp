@@ -1,7 +1,7 @@
 // The Home page's "Plot Options" panel: its eight buttons, each opening the
 // plot option sheet of the open model at its page.
 #include "app/ui/MainFrame.h"
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 #include "support/FakeServices.h"
 #include "view/PlotOptionSheetModel.h"
 #include "view/ui/MainView.h"

@@ -3,9 +3,9 @@
 // "File Open Errors" window's text and print lines, and the File page's print
 // commands on the main view.
 #include "app/ui/MainFrame.h"
-#include "app/ui/Printing.h"
-#include "app/ui/WxServices.h"
-#include "app/ui/controls/SmallControls.h"
+#include "ui/Printing.h"
+#include "ui/WxServices.h"
+#include "ui/controls/SmallControls.h"
 #include "support/FakeServices.h"
 #include "ui/PrintListHook.h"
 #include "view/MainViewState.h"

@@ -4,10 +4,10 @@
 #include "app/ModelDocument.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/ModelToolCommands.h"
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 #include "app/reorder/ReorderModelCommand.h"
 #include "app/ui/ReorderModelDlg.h"
-#include "app/ui/controls/QuickList.h"
+#include "ui/controls/QuickList.h"
 #include "model/ReferenceData.h"
 #include "support/FakeServices.h"
 

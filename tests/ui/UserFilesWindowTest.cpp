@@ -5,7 +5,7 @@
 #include "app/ModelDocument.h"
 #include "app/Recovery.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"
 #include "support/TestFiles.h"

@@ -9,7 +9,7 @@
 #include "support/TestFiles.h"
 #include "view/export/CadFiles.h"
 #include "view/export/ViewExport.h"
-#include "view/ui/DrawEmf.h"
+#include "ui/DrawEmf.h"
 #include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
 #include "view/ui/PictureExportUi.h"

@@ -2,7 +2,7 @@
 // sample tower's view: the page the sheet opens on, OK and Cancel, the pages'
 // controls, a refused percentage, the colour page, presets added and loaded
 // from the sheet, and the view's preset commands.
-#include "app/ui/controls/SmallControls.h"
+#include "ui/controls/SmallControls.h"
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -73,7 +74,8 @@ TEST(CalculationRun, UpdatesTheModelFileOfARelativePath)
     CCalculationRun run(s.view, GetDRQConfiguration(), sink);
     ASSERT_TRUE(run.Run(s.request));
     EXPECT_EQ(sink.Progress(), (StringList{"Calculating", "1 of 3", "2 of 3", "3 of 3", "Calculations complete",
-                                           "Condensing loads and creating model", "Running model"}));
+                                           "Condensing loads and creating model",
+                                           "Model file updated: " + s.model, "Running model"}));
     const std::string text = ReadBytes(s.model);
     EXPECT_NE(text.find("Load Case = S1_A1; Angle = -90; Vel = 120; Type = QVR;\r\n"), std::string::npos);
     EXPECT_NE(text.find("Load Case = S3_DMD2;"), std::string::npos);
@@ -185,4 +187,103 @@ TEST(CalculationRun, ListingsGoWhereTheUserChose)
         EXPECT_TRUE(services.shell.opened.empty());
         EXPECT_TRUE(services.shell.started.empty());
     }
+}
+
+// Cells that make a load the model cannot hold: the run fails, names where the
+// load comes from, and leaves the model as it was (its old loads included).
+TEST(CalculationRun, LoadsTheModelWouldRefuseWriteNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CDRQDoc&)> edit;
+        const char* named; // part of the message that names the structure, load case or attachment
+    };
+    const auto tensions = [](const char* value) {
+        return [value](CDRQDoc& doc) {
+            for (int c = 4; c <= 12; ++c) doc.WireDefinitionGrid.SetCellText(1, c, value);
+        };
+    };
+    const Case cases[] = {
+        {"serial with ';'", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(2, 1, "S;2"); }, "'S;2_A1' holds ';'"},
+        {"serial with '/'", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(2, 1, "S/2"); }, "'S/2_A1' holds ';'"},
+        {"two structures, one serial", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(3, 1, "S1"); },
+         "load case S1_A1 would be written twice: the structures in Structure List rows 1 and 3"},
+        {"tension too wide", tensions("1e14"), "does not fit the model file's numbers (at most 15 characters) - Serial "
+                                               "number S1, load case A1, attachment C1"},
+        {"tension of 300 digits", tensions("1e300"), "does not fit the model file's numbers"},
+        {"TSpan 1e308", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(1, 10, "1e308"); },
+         "- Serial number S1, load case "},
+        {"VSpan 1e400", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(1, 11, "1e400"); },
+         "Z load (-inf lbs) is not a finite number - Serial number S1, load case A1, attachment C1"},
+        {"subconductors 2^31", [](CDRQDoc& doc) { doc.WireDefinitionGrid.SetCellText(1, 3, "2147483648"); },
+         "Wire Definition Cell(1,3) - please enter a number from 1 to 100"},
+        {"half a subconductor", [](CDRQDoc& doc) { doc.WireDefinitionGrid.SetCellText(1, 3, "0.5"); },
+         "Wire Definition Cell(1,3) - please enter a number from 1 to 100"},
+    };
+    for (const Case& c : cases) {
+        ScopedFakeServices services;
+        ThreeStructures s;
+        c.edit(s.doc);
+        RecordingSink sink;
+        CCalculationRun run(s.view, GetDRQConfiguration(), sink);
+        EXPECT_FALSE(run.Run(s.request)) << c.what;
+        std::string said;
+        for (const std::string& t : services.messages.Texts()) said += t + "\n";
+        for (const std::string& t : sink.Errors) said += t + "\n";
+        for (const std::string& t : sink.Progress()) said += t + "\n";
+        EXPECT_NE(said.find(c.named), std::string::npos) << c.what << "\n" << said;
+        EXPECT_EQ(sink.Progress().back(), "Calculations failed - error detected.") << c.what;
+        EXPECT_EQ(ReadBytes(s.model), kModel) << c.what;
+    }
+}
+
+// "nan", "inf" and hexadecimal text in a hardware weight are no numbers: the
+// weight is 0, as for any other text, and no vertical load is lost.
+TEST(CalculationRun, HardwareWeightThatIsNoNumberCountsAsZero)
+{
+    auto modelWith = [](const char* weight) {
+        ScopedFakeServices services;
+        ThreeStructures s;
+        s.doc.StructureDefinitionGrid.SetCellText(1, 4, weight); // C1
+        RecordingSink sink;
+        CCalculationRun run(s.view, GetDRQConfiguration(), sink);
+        EXPECT_TRUE(run.Run(s.request)) << weight;
+        return ReadBytes(s.model);
+    };
+    const std::string zero = modelWith("0");
+    ASSERT_NE(zero.find("Wire Load = S1_A1; Attach = C1; FX"), std::string::npos);
+    ASSERT_NE(zero.find(" FZ = "), std::string::npos);
+    for (const char* weight : {"nan", "NAN", "inf", "-inf", "0x10", "abc"}) EXPECT_EQ(modelWith(weight), zero) << weight;
+}
+
+TEST(CalculationRun, StartThatGetsNoWorkerSaysSo)
+{
+    ScopedFakeServices services;
+    ThreeStructures s;
+    RecordingSink sink;
+    std::atomic<bool> reached{false};
+    std::atomic<bool> release{false};
+    sink.OnLine = [&](const std::string& line) {
+        if (line != "1 of 3") return;
+        reached = true;
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    CCalculationRun run(s.view, GetDRQConfiguration(), sink);
+    ASSERT_TRUE(run.Start(s.request));
+    while (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // While the first run is being stopped, a second start gets no worker.
+    bool startedWhileStopping = true;
+    bool asked = false;
+    run.StopAndWait([&] {
+        if (!asked) {
+            asked = true;
+            startedWhileStopping = run.Start(s.request);
+        }
+        release = true;
+    });
+    EXPECT_FALSE(startedWhileStopping);
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Error - the calculation could not be started (a "
+                                                                  "stop is still in progress). Nothing was written."});
+    EXPECT_EQ(ReadBytes(s.model), kModel);
 }

@@ -84,6 +84,10 @@ TEST(DataChecker, CellMessageStopsTheRun)
         {5, "abc", "Wire Definition Cell(1,5) - please enter a valid number"},
         {4, "", "Wire Definition Cell(1,4) - please enter a valid number"},
         {3, "2.7", nullptr},
+        // A count that no int holds, and one whose whole part is no subconductor.
+        {3, "2147483648", "Wire Definition Cell(1,3) - please enter a number from 1 to 100"},
+        {3, "0.5", "Wire Definition Cell(1,3) - please enter a number from 1 to 100"},
+        {3, "100", nullptr},
     };
     for (const Case& c : cases) {
         CDRQDoc doc;
@@ -117,4 +121,30 @@ TEST(DataChecker, RunsToTheLastRowOfAGrownTable)
     SetRow(doc.StructureListGrid, 2600, {"", "LATE"});
     EXPECT_EQ(CDRQView(doc).RunDataChecker(),
               StringList{"Serial Number'LATE' was used in the Structure List without a matching Structure Number."});
+}
+
+// Serial numbers become load-case names in the model: the checker reports those
+// the model would refuse, with the cell.
+TEST(DataChecker, SerialNumbersTheModelCannotTake)
+{
+    struct Case {
+        const char* second; // the second structure's serial number
+        const char* third;  // the third's
+        StringList findings;
+    };
+    const Case cases[] = {
+        {"S2", "S3", {"No errors detected"}},
+        {"S;2", "S3", {"Structure List Cell(2,1) - the Serial Number 'S;2' may not hold ';', '/' or a control character"}},
+        {"S/2", "S3", {"Structure List Cell(2,1) - the Serial Number 'S/2' may not hold ';', '/' or a control character"}},
+        {"S2", "S1", {"Structure List Cell(3,1) - the Serial Number 'S1' is already used by the structure in row 1"}},
+        {"S2", " S1 ", {"Structure List Cell(3,1) - the Serial Number 'S1' is already used by the structure in row 1"}},
+    };
+    for (const Case& c : cases) {
+        CDRQDoc doc;
+        SetStandardWire(doc, 1, "W");
+        const char* serials[] = {"S1", c.second, c.third};
+        for (int r = 1; r <= 3; ++r)
+            SetRow(doc.StructureListGrid, r, {"1", serials[r - 1], "T", "N", "0.5", "100", "W", "C1", "BOL"});
+        EXPECT_EQ(CDRQView(doc).RunDataChecker(), c.findings) << c.second << " " << c.third;
+    }
 }

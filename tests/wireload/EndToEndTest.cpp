@@ -4,6 +4,7 @@
 #include "DrqTestSupport.h"
 #include "analysis/Analysis.h"
 #include "model/ModelData.h"
+#include "model/NumberText.h"
 #include "model/ReferenceData.h"
 #include "modelfile/CheckModelFile.h"
 #include "modelfile/ModelFile.h"
@@ -72,7 +73,8 @@ TEST(DrqEndToEnd, CalculatedTowerOpensWithoutErrorsAndAnalyses)
     Copied c;
     const Result r = RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1"});
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(r.out, "Calculating\n1 of 2\n2 of 2\nCalculations complete\nCondensing loads and creating model\n");
+    EXPECT_EQ(r.out, "Calculating\n1 of 2\n2 of 2\nCalculations complete\nCondensing loads and creating model\n"
+                     "Model file updated: " + c.model + "\n");
     EXPECT_EQ(r.err, "");
 
     const std::string text = ReadBytes(c.model);
@@ -141,6 +143,42 @@ TEST(DrqEndToEnd, RefusalsLeaveTheModelUntouched)
         r = RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1", "--yes"});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(ReadBytes(c.model), original);
+    }
+    {
+        // Loads that are no finite number, or too wide for the model's numbers,
+        // fail the run: exit 1, the model keeps its old loads and opens as before.
+        struct Edit {
+            const char* block; // the grid's block in the file
+            int row;
+            std::vector<int> columns;
+            const char* value;
+            const char* named;
+        };
+        const Edit edits[] = {
+            {"Structure List", 1, {10}, "1e308", "Serial number S101, load case "},
+            {"Structure List", 1, {11}, "1e400", "is not a finite number - Serial number S101, load case "},
+            {"Wire Definition", 1, {4, 5, 6, 7, 8, 9, 10, 11, 12}, "1e300", "does not fit the model file's numbers"},
+        };
+        for (const Edit& e : edits) {
+            Copied c;
+            std::string drq = ReadBytes(c.drq);
+            const std::size_t block = drq.find(std::string("Begin ") + e.block);
+            ASSERT_NE(block, std::string::npos);
+            for (const int column : e.columns) {
+                const std::string cell = Format("\n%5d%5d ", e.row, column);
+                const std::size_t at = drq.find(cell, block);
+                ASSERT_NE(at, std::string::npos) << cell;
+                const std::size_t end = drq.find_first_of("\r\n", at + cell.size());
+                drq.replace(at + cell.size(), end - at - cell.size(), e.value);
+            }
+            WriteBytes(c.drq, drq);
+            const std::string original = ReadBytes(c.model);
+            const Result r = RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1"});
+            EXPECT_EQ(r.exitCode, 1) << e.value;
+            EXPECT_NE(r.err.find(e.named), std::string::npos) << e.value << ": " << r.err;
+            EXPECT_EQ(r.out.find("Model file updated"), std::string::npos) << r.out;
+            EXPECT_EQ(ReadBytes(c.model), original) << e.value;
+        }
     }
     {
         // Unknown tower type or serial number, and bad usage.

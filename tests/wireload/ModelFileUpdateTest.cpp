@@ -180,3 +180,54 @@ TEST(ModelFileUpdate, ReadOnlyFileAsksFirst)
         ::chmod(path.c_str(), 0644);
     }
 }
+
+// Lines the model's input check would refuse never reach the file: the whole
+// update is refused, the old loads stay, and the message shows the line.
+TEST(ModelFileUpdate, LinesTheModelWouldRefuseLeaveTheFileAsItWas)
+{
+    struct Case {
+        const char* what;
+        StringList loadCases;
+        StringList wires;
+        const char* definition;
+        const char* reason; // empty: written
+    };
+    const Case cases[] = {
+        {"plain", {"Load Case = S_A1; Angle = 0; Vel = 90; Type = QVR;"}, {"Wire Load = S_A1; Attach = C1; FX = 1.000;"},
+         "Full Dead End", ""},
+        {"';' in a serial", {"Load Case = S;1_A1; Angle = 0;"}, {}, "Full Dead End", "'1_A1' is no field of the record"},
+        {"'/' in a serial", {"Load Case = S_A1;"}, {"Wire Load = S/1_A1; Attach = C1; FX = 1.000;"}, "Full Dead End",
+         "the WIRE LOAD label 'S/1_A1'"},
+        {"a name of 16 characters", {"Load Case = S1234567890123_A1;"}, {}, "Full Dead End",
+         "the LOAD CASE label 'S1234567890123_A1'"},
+        {"a load case twice", {"Load Case = S_A1;", "Load Case = S_A1;"}, {}, "Full Dead End",
+         "the load case is named twice"},
+        {"a force of 16 characters", {"Load Case = S_A1;"}, {"Wire Load = S_A1; Attach = C1; FX = 100000000000.000;"},
+         "Full Dead End", "the FX value is no finite number of at most 15 characters"},
+        {"a force that is no number", {"Load Case = S_A1;"}, {"Wire Load = S_A1; Attach = C1; FY = -inf;"},
+         "Full Dead End", "the FY value"},
+        // Each conductor line fits; their merged sum does not.
+        {"a merged sum too wide",
+         {"Load Case = S_A1;"},
+         {"Wire Load = S_A1; Attach = C1; FZ = -99999999999.999;", "Wire Load = S_A1; Attach = C1; FZ = -99999999999.999;"},
+         "Light Suspension", "the FZ value"},
+    };
+    for (const Case& c : cases) {
+        ScopedFakeServices services;
+        ScopedTempFolder folder;
+        const std::string path = folder.File("m.quarb");
+        WriteBytes(path, Crlf(kModel));
+        StringList wires = c.wires;
+        const bool written = UpdateModelFile(path, c.loadCases, wires, Definition(c.definition));
+        if (*c.reason == '\0') {
+            EXPECT_TRUE(written) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_EQ(ReadBytes(path), Crlf(kModel)) << c.what;
+        ASSERT_EQ(services.messages.shown.size(), 1u) << c.what;
+        const std::string& text = services.messages.shown[0].text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << ": " << text;
+        EXPECT_NE(text.find("was not changed"), std::string::npos) << text;
+    }
+}

@@ -1,8 +1,11 @@
 #include "DrqTestSupport.h"
 #include "support/FakeServices.h"
+#include "wireload/CellRules.h"
 #include "wireload/DRQView.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 TEST(DRQViewReaders, StructureEndsAtAnotherSerialOrAnEmptyWire)
 {
@@ -134,4 +137,26 @@ TEST(DRQViewReaders, RowCommandsAndMissingDefinitions)
     EXPECT_TRUE(view.DeleteRow(DrqGrid::StructureList, 2));
     EXPECT_EQ(doc.StructureListGrid.GetRowCount(), 2500);
     EXPECT_EQ(doc.StructureListGrid.GetCellText(2, 1), "S2");
+}
+
+// A cell that is not validated gives its leading decimal number; "nan", "inf"
+// and hexadecimal text start with none, so they give 0 like any other text.
+TEST(DRQViewReaders, UnvalidatedCellsReadOnlyDecimalNumbers)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"12.5", 12.5}, {" 2.5e1 ft", 25.0}, {"-3x", -3.0}, {"abc", 0.0}, {"", 0.0}, {"nan", 0.0}, {"-NaN", 0.0},
+        {"inf", 0.0},   {"Infinity", 0.0},   {"0x10", 0.0}, {"0x1p3", 0.0}, {".5", 0.5}, {"1e", 1.0},
+    };
+    CTextGrid grid(2, 2);
+    for (const Case& c : cases) {
+        grid.SetCellText(1, 1, c.text);
+        EXPECT_EQ(GetCellDecimal(grid, 1, 1), c.value) << c.text;
+    }
+    // Beyond a double: infinite, for the calculation to refuse.
+    grid.SetCellText(1, 1, "1e400");
+    EXPECT_TRUE(std::isinf(GetCellDecimal(grid, 1, 1)));
 }

@@ -335,7 +335,9 @@ void CReorderModel::OptimizeBodyKeyJoints(int a, double level)
             if (!j || j->SourceLine.empty() || j->BodyNumber != a) continue;
             if (GeneratesLabel(j, A) || GeneratesLabel(j, B)) continue;
             const double off = ja->GetDistanceFromLine(jb, j);
-            if (IsMissing(off) || off * 12.0 >= 0.125) FailReorder("slope joint error > 0.125 inches found.");
+            // Written so that a distance that is no number (a line too long to
+            // measure) fails too, instead of making a slope joint of the joint.
+            if (IsMissing(off) || !(off * 12.0 < 0.125)) FailReorder("slope joint error > 0.125 inches found.");
 
             const std::string comment = GetLineComment(j->SourceLine);
             const std::string slope = Format(" SJ = %d,%d;", A, B);

@@ -1,34 +1,13 @@
 #pragma once
-// The program's own small windows: the resizable dialog base (minimum size and a
-// placement kept in the profile), the About box and the splash screen; and the
-// face name of the program's fixed-width font.
+// The program's own small windows: the About box and the splash screen.
 
-#include <wx/dialog.h>
+#include "ui/ResizableDialog.h"
+
 #include <wx/frame.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include <string>
-
-// "Courier New" when the system has it, else "Liberation Mono", else empty (the
-// teletype family then chooses).
-wxString CourierNewFace();
-
-// A dialog the user can resize: laid out by sizers, never smaller than its first
-// size, its placement ("%d,%d,%d,%d,%u,%u": left, top, right, bottom, show
-// command, flags) read from and written to (section, "WindowSize").
-class CResizableDialog : public wxDialog {
-public:
-    CResizableDialog(wxWindow* parent, const wxString& title, const std::string& profileSection);
-    ~CResizableDialog() override;
-
-protected:
-    // Called by the derived dialog once its controls and sizer are in place.
-    void FinishLayout();
-
-private:
-    std::string section_;
-};
 
 class CAboutDlg : public CResizableDialog {
 public:

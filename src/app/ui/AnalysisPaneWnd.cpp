@@ -1,8 +1,8 @@
 #include "app/ui/AnalysisPaneWnd.h"
 
 #include "app/Application.h"
-#include "app/ui/AboutDlg.h"
-#include "app/ui/controls/ColorListCtrl.h"
+#include "ui/ResizableDialog.h"
+#include "ui/controls/ColorListCtrl.h"
 
 #include <wx/artprov.h>
 #include <wx/choice.h>

@@ -6,6 +6,7 @@
 // binds controls to it. The frame must close the pane (ClosePane) before the
 // application object goes.
 
+#include "ui/CommandTable.h"
 #include "app/AnalysisPane.h"
 
 #include <wx/panel.h>
@@ -18,12 +19,8 @@ class CColorListCtrl;
 class wxChoice;
 class wxToolBar;
 
-// The pane's commands (its toolbar, and the ribbon's Analysis page).
-enum AnalysisPaneCommand {
-    ID_ANALYSIS_RUN = 40021,
-    ID_ANALYSIS_STOP = 40023,
-    ID_ANALYSIS_MODEL_CHECKER = 40024,
-    ID_ANALYSIS_RUN_ON_UPDATE = 40034,
+// The pane's controls; its commands are in the command table (ui/CommandTable.h).
+enum AnalysisPaneControl {
     ID_ANALYSIS_OUTPUT_LIST = 310,
     ID_ANALYSIS_OUTPUT_LEVEL = 311,
 };

@@ -4,8 +4,9 @@
 #include "app/DocumentCommands.h"
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/LimitToolWindows.h"
-#include "app/ui/RibbonCommands.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/CommandTable.h"
+#include "ui/RibbonCommands.h"
+#include "ui/CoreText.h"
 #include "modelfile/LineKinds.h"
 
 #include <wx/artprov.h>
@@ -21,16 +22,10 @@ wxRibbonPage* AddAnalysisPage(wxRibbonBar* ribbon, CApplication& app, std::funct
 {
     auto* page = new wxRibbonPage(ribbon, wxID_ANY, "Analysis");
     auto* runs = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Analysis"));
-    runs->AddButton(ID_ANALYSIS_RUN, "Run Analysis", RibbonIcon(wxART_GO_FORWARD));
-    runs->AddButton(ID_ANALYSIS_STOP, "Stop Analysis", RibbonIcon(wxART_CROSS_MARK));
-    runs->AddButton(ID_ANALYSIS_MODEL_CHECKER, "Run Model Checker", RibbonIcon(wxART_TICK_MARK));
-    runs->AddToggleButton(ID_ANALYSIS_RUN_ON_UPDATE, "Run on update", RibbonIcon(wxART_REDO));
+    AddCommandButtons(runs, {ID_ANALYSIS_RUN, ID_ANALYSIS_STOP, ID_ANALYSIS_MODEL_CHECKER, ID_ANALYSIS_RUN_ON_UPDATE});
     auto* limit = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Limit Analysis"));
-    limit->AddButton(ID_LOADHISTORY, "Load History", RibbonIcon(wxART_REPORT_VIEW));
-    limit->AddButton(ID_SETLIMITCURVE, "Set Limit Curve", RibbonIcon(wxART_EDIT));
-    limit->AddButton(ID_SETCVACURVE, "Set CVA Curve", RibbonIcon(wxART_LIST_VIEW));
-    // Its click and its rule are the report commands' (they pass through to the frame).
-    limit->AddButton(ID_LIMITREPORT, "Limit Report", RibbonIcon(wxART_REPORT_VIEW));
+    // Limit Report's click and rule are the report commands' (they pass through to the frame).
+    AddCommandButtons(limit, {ID_LOADHISTORY, ID_SETLIMITCURVE, ID_SETCVACURVE, ID_LIMITREPORT});
 
     runs->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [pane](wxRibbonButtonBarEvent& e) {
         CAnalysisWnd* p = pane();

@@ -1,8 +1,11 @@
 #include "app/ui/ClearanceCommand.h"
 
 #include "app/ClearanceTool.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/RibbonCommands.h"
+#include "app/Application.h"
+#include "app/ui/FrameHost.h"
+#include "ui/CommandTable.h"
+#include "ui/RibbonCommands.h"
+#include "ui/ToolWindows.h"
 #include "model/ModelData.h"
 #include "model/WindowPlacement.h"
 #include "view/ui/ClearanceTool.h"
@@ -16,45 +19,34 @@
 
 namespace {
 
-// The "Design Tools" panel's button bar, made when the page has none.
+// The bar that holds the command's button (the frame's "Design Tools" panel),
+// made with the panel when the frame has none.
 wxRibbonButtonBar* DesignToolsBar(wxRibbonPage* page)
 {
-    for (wxWindow* child : page->GetChildren()) {
-        auto* panel = wxDynamicCast(child, wxRibbonPanel);
-        if (!panel || panel->GetLabel() != "Design Tools") continue;
-        for (wxWindow* inner : panel->GetChildren())
-            if (auto* bar = wxDynamicCast(inner, wxRibbonButtonBar)) return bar;
-    }
-    return new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Design Tools"));
+    if (wxRibbonButtonBar* bar = FindCommandBar(page, ID_CONDUCTORCLEARANCE)) return bar;
+    auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Design Tools"));
+    AddCommandButtons(bar, {ID_CONDUCTORCLEARANCE});
+    return bar;
 }
 
 } // namespace
 
-void AddConductorClearanceCommand(CMainFrame& frame, wxRibbonPage* tools)
+void AddConductorClearanceCommand(IFrameHost& frame, wxRibbonPage* tools)
 {
     wxRibbonButtonBar* bar = DesignToolsBar(tools);
-    bar->AddButton(ID_CONDUCTORCLEARANCE, "Conductor Clearance", RibbonIcon(wxART_FIND));
     // Disabled without a model whose first configuration exists, and while a
-    // stop waits for a worker.
+    // stop waits for a worker (the table's rule).
     bar->Bind(
-        wxEVT_UPDATE_UI,
-        [&frame](wxUpdateUIEvent& e) { e.Enable(HasFirstConfiguration(frame.Document().Model()) && !frame.App().IsStopping()); },
+        wxEVT_UPDATE_UI, [&frame](wxUpdateUIEvent& e) { e.Enable(CommandEnabled(frame.App(), ID_CONDUCTORCLEARANCE)); },
         ID_CONDUCTORCLEARANCE);
-    BindCommand(frame, ID_CONDUCTORCLEARANCE, [&frame] { ShowConductorClearance(frame); });
+    BindCommand(frame.Frame(), ID_CONDUCTORCLEARANCE, [&frame] { ShowConductorClearance(frame); });
 }
 
-CClearanceTool* FindConductorClearance(const CMainFrame& frame)
-{
-    for (wxWindow* child : frame.GetChildren())
-        if (auto* tool = dynamic_cast<CClearanceTool*>(child)) return tool;
-    return nullptr;
-}
-
-CClearanceTool* ShowConductorClearance(CMainFrame& frame)
+CClearanceTool* ShowConductorClearance(IFrameHost& frame)
 {
     if (!HasFirstConfiguration(frame.Document().Model())) return nullptr;
-    CClearanceTool* tool = FindConductorClearance(frame);
-    if (!tool) tool = new CClearanceTool(&frame, frame.App(), frame.View());
+    CClearanceTool* tool = &frame.ToolWindows().Open<CClearanceTool>(
+        [&frame] { return new CClearanceTool(&frame.Frame(), frame.App(), frame.View()); });
     // Back onto the primary screen, size unchanged.
     const wxRect screen = wxDisplay(0u).GetClientArea();
     const wxRect r = tool->GetRect();
@@ -64,9 +56,4 @@ CClearanceTool* ShowConductorClearance(CMainFrame& frame)
     tool->Show();
     tool->Raise();
     return tool;
-}
-
-void DestroyConductorClearance(CMainFrame& frame)
-{
-    if (CClearanceTool* tool = FindConductorClearance(frame)) delete tool;
 }

@@ -1,8 +1,9 @@
 #include "app/ui/LimitToolWindows.h"
 
 #include "app/Application.h"
-#include "app/ui/QuarbGraph.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/ToolWindows.h"
+#include "ui/controls/QuarbGraph.h"
+#include "ui/CoreText.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 
@@ -275,42 +276,19 @@ void CSetCVACurve::OnSet()
 
 // ---------------------------------------------------------------- holder
 
-CLimitTools::CLimitTools(wxWindow* parent, CApplication& app, SelectionSource selection)
-    : parent_(parent), app_(app), selection_(std::move(selection))
+CLimitTools::CLimitTools(wxWindow* parent, CApplication& app, CToolWindows& windows, SelectionSource selection)
+    : parent_(parent), app_(app), windows_(windows), selection_(std::move(selection))
 {
 }
 
-CLimitTools::~CLimitTools() { Close(); }
-
-CShowLoadHistory* CLimitTools::ShowLoadHistory()
+template <class T>
+T* CLimitTools::Show()
 {
-    if (!loadHistory_) loadHistory_ = new CShowLoadHistory(parent_, app_, selection_);
-    loadHistory_->ShowTool();
-    return loadHistory_;
+    T& window = windows_.Open<T>([this] { return new T(parent_, app_, selection_); });
+    window.ShowTool();
+    return &window;
 }
 
-CSetLimitCurve* CLimitTools::ShowSetLimitCurve()
-{
-    if (!limitCurve_) limitCurve_ = new CSetLimitCurve(parent_, app_, selection_);
-    limitCurve_->ShowTool();
-    return limitCurve_;
-}
-
-CSetCVACurve* CLimitTools::ShowSetCVACurve()
-{
-    if (!cvaCurve_) cvaCurve_ = new CSetCVACurve(parent_, app_, selection_);
-    cvaCurve_->ShowTool();
-    return cvaCurve_;
-}
-
-void CLimitTools::Close()
-{
-    // Destroyed now, while the application they registered with is there.
-    for (CLimitToolWindow* window : {static_cast<CLimitToolWindow*>(loadHistory_),
-                                     static_cast<CLimitToolWindow*>(limitCurve_),
-                                     static_cast<CLimitToolWindow*>(cvaCurve_)})
-        delete window;
-    loadHistory_ = nullptr;
-    limitCurve_ = nullptr;
-    cvaCurve_ = nullptr;
-}
+CShowLoadHistory* CLimitTools::ShowLoadHistory() { return Show<CShowLoadHistory>(); }
+CSetLimitCurve* CLimitTools::ShowSetLimitCurve() { return Show<CSetLimitCurve>(); }
+CSetCVACurve* CLimitTools::ShowSetCVACurve() { return Show<CSetCVACurve>(); }

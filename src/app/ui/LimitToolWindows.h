@@ -2,9 +2,10 @@
 // The limit tool windows: Limit Load History (CShowLoadHistory), Set Limit
 // Curve (CSetLimitCurve) and Set CVA Curve (CSetCVACurve), each a modeless,
 // resizable window that follows the edit pane's selection and rebuilds its
-// graph on every update while it is shown; and CLimitTools, which creates each
-// once on its first command and shows it again on every later one. What they
-// draw is the core's (app/LimitWindows.h); their requests rewrite the model
+// graph on every update while it is shown; and CLimitTools, their commands,
+// which make each once in the frame's tool-window registry (ui/ToolWindows.h)
+// and show it again on every later command. What they
+// draw is the core's (app/LimitPlots.h); their requests rewrite the model
 // through the edit pane's selection (app/LimitCurveEdits.h).
 //
 // The windows take their slots in the application's update manager while they
@@ -12,14 +13,15 @@
 // (app/DocumentCommands.h: ID_LOADHISTORY, ID_SETLIMITCURVE, ID_SETCVACURVE).
 
 #include "app/LimitCurveEdits.h"
-#include "app/LimitWindows.h"
+#include "app/LimitPlots.h"
 #include "app/UpdateManager.h"
-#include "app/ui/AboutDlg.h"
+#include "ui/ResizableDialog.h"
 
 #include <functional>
 #include <string>
 
 class CApplication;
+class CToolWindows;
 class CQuarbGraph;
 class wxButton;
 class wxCheckBox;
@@ -124,22 +126,22 @@ private:
     wxStaticText* setTitle_ = nullptr;
 };
 
-// Creates each window once, on its first command, and holds it.
+// The three commands: each window is made on its first command in the frame's
+// tool-window registry and shown again on every later one; the registry
+// destroys them with the frame.
 class CLimitTools {
 public:
-    CLimitTools(wxWindow* parent, CApplication& app, SelectionSource selection);
-    ~CLimitTools();
+    CLimitTools(wxWindow* parent, CApplication& app, CToolWindows& windows, SelectionSource selection);
     CShowLoadHistory* ShowLoadHistory();
     CSetLimitCurve* ShowSetLimitCurve();
     CSetCVACurve* ShowSetCVACurve();
-    // Destroys the windows (before the application object goes).
-    void Close();
 
 private:
+    template <class T>
+    T* Show();
+
     wxWindow* parent_;
     CApplication& app_;
+    CToolWindows& windows_;
     SelectionSource selection_;
-    CShowLoadHistory* loadHistory_ = nullptr;
-    CSetLimitCurve* limitCurve_ = nullptr;
-    CSetCVACurve* cvaCurve_ = nullptr;
 };

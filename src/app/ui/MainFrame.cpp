@@ -6,15 +6,15 @@
 #include "app/ui/CalculatorCommands.h"
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/LimitToolWindows.h"
-#include "app/ui/RibbonCommands.h"
-#include "app/ui/controls/ColorListCtrl.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/RibbonCommands.h"
+#include "ui/controls/ColorListCtrl.h"
+#include "ui/CoreText.h"
 #include "app/ui/MessageOptionsDlg.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
-#include "app/ui/Printing.h"
+#include "ui/Printing.h"
 #include "app/ui/ReorderModelDlg.h"
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
 #include "app/SendMail.h"
@@ -23,6 +23,7 @@
 #include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
 #include "view/ui/ModelExportDialogs.h"
+#include "view/ui/PrintCommands.h"
 #include "reports/ui/ReportCommands.h"
 
 #include <wx/app.h>
@@ -125,20 +126,13 @@ CMainFrame::CMainFrame(CWxServices& services)
         if (e.GetNumberOfFiles() > 0 && saveModified_()) OpenChosenFile(e.GetFiles()[0]);
     });
 
-    wxAcceleratorEntry keys[] = {
-        {wxACCEL_CTRL, 'N', wxID_NEW},
-        {wxACCEL_CTRL, 'O', wxID_OPEN},
-        {wxACCEL_CTRL, 'S', wxID_SAVE},
-        {wxACCEL_NORMAL, WXK_F5, ID_RUN_ANALYSIS},
-        {wxACCEL_NORMAL, WXK_F1, ID_USERSGUIDE},
-    };
-    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
+    SetAcceleratorTable(CommandAccelerators());
     CreateStatusBar();
     recoveryTimer_.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { KeepRecoveryCopy(); }, recoveryTimer_.GetId());
     recoveryTimer_.Start(kRecoveryIntervalSeconds * 1000);
     UpdateTitle();
-    reportCommands_ = std::make_unique<CReportCommands>(*this, *app_);
+    reportCommands_ = std::make_unique<CReportCommands>(*this, *app_, toolWindows_);
 }
 
 CMainFrame::~CMainFrame()
@@ -147,12 +141,12 @@ CMainFrame::~CMainFrame()
     recoveryTimer_.Stop();
     recovery_.Remove();
     // The pane and the tool windows leave the application before it goes.
-    if (limitTools_) limitTools_->Close();
+    toolWindows_.DestroyAll();
     if (analysis_) analysis_->ClosePane();
     StopWorkers();
-    DestroyConductorClearance(*this);
     // The view outlives the document by a moment: it lets go of the model first.
     if (view_) view_->State().SetModel(nullptr);
+    if (view_) view_->SetDetailsPane(nullptr);
     if (details_) details_->DetachUpdates();
     services_.onTrace = nullptr;
     services_.onEvent = nullptr;
@@ -169,31 +163,24 @@ void CMainFrame::BuildRibbon()
 
     auto* file = new wxRibbonPage(ribbon_, wxID_ANY, "File");
     auto* documents = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "File"));
-    documents->AddButton(wxID_NEW, "New", RibbonIcon(wxART_NEW));
-    documents->AddButton(wxID_OPEN, "Open...", RibbonIcon(wxART_FILE_OPEN));
-    documents->AddButton(wxID_SAVE, "Save", RibbonIcon(wxART_FILE_SAVE));
-    documents->AddButton(wxID_SAVEAS, "Save As...", RibbonIcon(wxART_FILE_SAVE_AS));
+    // Labels, pictures and kinds of the buttons are the command table's (ui/CommandTable.h).
+    AddCommandButtons(documents, {wxID_NEW, wxID_OPEN, wxID_SAVE, wxID_SAVEAS, ID_RECENT_DOCUMENTS});
     documents->AddButton(ID_FILE_SEND_MAIL, "Send", RibbonIcon(wxART_GO_FORWARD));
-    documents->AddDropdownButton(ID_RECENT_DOCUMENTS, "Recent Documents", RibbonIcon(wxART_FOLDER_OPEN));
     auto* print = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Print"));
     AddPrintCommands(this, print, [this] { return view_; });
-    print->AddButton(wxID_PRINT_SETUP, "Print Setup", RibbonIcon(wxART_PRINT));
+    AddCommandButtons(print, {wxID_PRINT_SETUP});
     auto* help = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Help"));
-    help->AddButton(ID_USERSGUIDE, "Users Guide", RibbonIcon(wxART_HELP_BOOK));
-    help->AddButton(wxID_ABOUT, "About QUARB", RibbonIcon(wxART_INFORMATION));
-    help->AddButton(wxID_EXIT, "Exit", RibbonIcon(wxART_QUIT));
+    AddCommandButtons(help, {ID_USERSGUIDE, wxID_ABOUT, wxID_EXIT});
 
     auto* home = new wxRibbonPage(ribbon_, wxID_ANY, "Home");
     AddPlotOptionsPanel(home);
     viewButtons_ = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
-    for (const PaneSpec& pane : kPanes) viewButtons_->AddToggleButton(pane.toggle, pane.toggleLabel, RibbonIcon(wxART_LIST_VIEW));
-    viewButtons_->AddButton(ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", RibbonIcon(wxART_UNDO));
+    for (const PaneSpec& pane : kPanes) AddCommandButtons(viewButtons_, {pane.toggle});
+    AddCommandButtons(viewButtons_, {ID_BUTTON_RESTOREWINDOWPOSITIONS3});
 
     auto* tools = new wxRibbonPage(ribbon_, wxID_ANY, "Tools/Export");
     auto* analysis = new wxRibbonButtonBar(new wxRibbonPanel(tools, wxID_ANY, "Analysis Tools"));
-    analysis->AddButton(ID_RUN_ANALYSIS, "Run Analysis", RibbonIcon(wxART_GO_FORWARD));
-    analysis->AddButton(ID_STOP_ANALYSIS, "Stop Analysis", RibbonIcon(wxART_CROSS_MARK));
-    analysis->AddButton(ID_RUN_MODEL_CHECKER, "Run Model Checker", RibbonIcon(wxART_TICK_MARK));
+    AddCommandButtons(analysis, {ID_RUN_ANALYSIS, ID_STOP_ANALYSIS, ID_RUN_MODEL_CHECKER});
     AddReportButtons(analysis);
     AddCalculatorCommands(*this, analysis);
     AddModelToolsPanel(tools, *this);
@@ -268,11 +255,15 @@ void CMainFrame::BuildPanes()
     edit->SetSizer(editSizer);
     // Until the edit pane answers, the tree and its lines are the selection the limit tools follow.
     selection_ = std::make_unique<CTreeLinesSelection>(*app_, tree_, lines_, [this] { return SelectedNode(); });
-    limitTools_ = std::make_unique<CLimitTools>(this, *app_, [this]() -> IEditPaneSelection* { return selection_.get(); });
+    limitTools_ = std::make_unique<CLimitTools>(this, *app_, toolWindows_,
+                                                [this]() -> IEditPaneSelection* { return selection_.get(); });
     view_ = new CMainView(this);
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
-    details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(1155, mode); };
+    details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(kViewMessageDetailsMode, mode); };
+    // The frame always holds a document (a new one until a file is opened).
+    details_->documentOpen = [] { return true; };
+    view_->SetDetailsPane(details_);
 
     analysis_ = new CAnalysisWnd(this, *app_);
     auto* analysis = analysis_;

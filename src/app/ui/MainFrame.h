@@ -7,9 +7,13 @@
 // It talks only to the application object and to the core's rules.
 
 #include "app/Application.h"
-#include "app/MainWindowRules.h"
+#include "app/RecentFiles.h"
+#include "app/UsersGuide.h"
 #include "app/MessageLog.h"
 #include "app/Recovery.h"
+#include "app/ui/FrameHost.h"
+#include "ui/CommandTable.h"
+#include "ui/ToolWindows.h"
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
@@ -32,26 +36,7 @@ class CReportCommands;
 class wxRibbonBar;
 class wxRibbonButtonBar;
 
-// Command ids of the frame (the pane toggles keep their own ids).
-enum MainFrameCommand {
-    ID_VIEW_EDIT = 32777,
-    ID_VIEW_DEBUGMESSAGES = 32800,
-    ID_VIEW_DETAILS = 59411,
-    ID_VIEW_ANALYSIS = 32811,
-    ID_VIEW_DATAVIEWER = 32805,
-    ID_BUTTON_RESTOREWINDOWPOSITIONS3 = 32914,
-    ID_USERSGUIDE = 32784,
-    ID_RECENT_DOCUMENTS = 32950,
-    ID_FILE_SEND_MAIL = 57612,
-    ID_RUN_ANALYSIS = 32951,
-    ID_STOP_ANALYSIS = 32952,
-    ID_RUN_MODEL_CHECKER = 32953,
-    ID_MESSAGE_OPTIONS = 40028,
-    ID_MESSAGE_ERASE = 40029,
-    ID_RECENT_FIRST = 33000, // 16 entries from here
-};
-
-class CMainFrame : public wxFrame {
+class CMainFrame : public wxFrame, public IFrameHost {
 public:
     explicit CMainFrame(CWxServices& services);
     ~CMainFrame() override;
@@ -65,7 +50,7 @@ public:
     // about, converted to the file the user names and opened; others are opened.
     bool OpenChosenFile(const wxString& path);
     void NewModel();
-    void RunAnalysis();
+    void RunAnalysis() override;
     void RunModelChecker();
 
     // The five panes by name: "edit", "details", "analysis", "debug", "dataviewer".
@@ -79,7 +64,7 @@ public:
     // Test access.
     wxTreeCtrl* Tree() const { return tree_; }
     wxListCtrl* Lines() const { return lines_; }
-    CMainView* View() const { return view_; }
+    CMainView* View() const override { return view_; }
     CDetailsWnd* Details() const { return details_; }
     wxListCtrl* AnalysisOutput() const;
     CAnalysisWnd* AnalysisPane() const { return analysis_; }
@@ -95,8 +80,11 @@ public:
     const CRecentFiles& RecentFiles() const { return recent_; }
     // Labels of the Recent Documents menu, newest first.
     std::vector<wxString> RecentDocumentLabels() const;
-    CModelDocument& Document() { return app_->Document(); }
-    CApplication& App() { return *app_; }
+    CModelDocument& Document() override { return app_->Document(); }
+    CApplication& App() override { return *app_; }
+    wxFrame& Frame() override { return *this; }
+    // The modeless tool windows (made on first use, destroyed with the frame).
+    CToolWindows& ToolWindows() override { return toolWindows_; }
     CReportCommands& Reports() { return *reportCommands_; }
     bool AnalysisRunning() const { return app_->IsAnalysisRunning(); }
     bool CheckerRunning() const { return app_->IsCheckerRunning(); }
@@ -150,6 +138,8 @@ private:
     std::unique_ptr<CApplication> app_;
     // Declared after app_, so it leaves the update manager before the manager goes.
     std::unique_ptr<CUpdateRegistration> updates_;
+    // After app_: the tool windows hold slots of its update manager.
+    CToolWindows toolWindows_;
     // The report commands and the Select Output tool, gone before the application.
     std::unique_ptr<CReportCommands> reportCommands_;
     std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data

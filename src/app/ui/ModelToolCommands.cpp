@@ -3,14 +3,17 @@
 #include "app/DocumentCommands.h"
 #include "app/ModelDocument.h"
 #include "app/ModelToolGuard.h"
-#include "app/ui/MainFrame.h"
-#include "app/ui/RibbonCommands.h"
-#include "app/ui/controls/CoreText.h"
+#include "app/Application.h"
+#include "app/ui/FrameHost.h"
+#include "ui/CommandTable.h"
+#include "ui/RibbonCommands.h"
+#include "ui/CoreText.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -27,17 +30,17 @@ constexpr const char* kGridWidthSection = "Grid_Width";
 
 // ---------------------------------------------------------------- the panel
 
-void AddModelToolsPanel(wxRibbonPage* page, CMainFrame& frame)
+void AddModelToolsPanel(wxRibbonPage* page, IFrameHost& frame)
 {
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
     bar->SetName(kModelToolsBarName);
-    bar->AddButton(ID_EDIT_EDITANDWAIT, "Edit and Wait", RibbonIcon(wxART_EDIT));
-    bar->AddButton(ID_REMAP_MEMBER_LABELS, "Remap Member Labels", RibbonIcon(wxART_FIND_AND_REPLACE));
-    BindDocumentCommand(frame, bar, ID_EDIT_EDITANDWAIT, [&frame] { RunEditAndWait(&frame, frame.Document()); });
-    BindDocumentCommand(frame, bar, ID_REMAP_MEMBER_LABELS, [&frame] {
+    AddCommandButtons(bar, {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS});
+    BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_EDIT_EDITANDWAIT,
+                        [&frame] { RunEditAndWait(&frame.Frame(), frame.Document()); });
+    BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_REMAP_MEMBER_LABELS, [&frame] {
         // Collecting the labels generates the bodies, which no worker may read meanwhile.
         frame.App().StopWorkers();
-        RunRemapMemberLabels(&frame, frame.Document());
+        RunRemapMemberLabels(&frame.Frame(), frame.Document());
     });
 }
 
@@ -158,7 +161,7 @@ void RunRemapMemberLabels(wxWindow* parent, CModelDocument& document)
 
 // ---------------------------------------------------------------- analysis for the design tools
 
-bool RunAnalysisAndWait(CMainFrame& frame)
+bool RunAnalysisAndWait(IFrameHost& frame)
 {
     return frame.App().RunAnalysisAndWait(
         [&frame] {

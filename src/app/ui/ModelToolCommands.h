@@ -6,19 +6,19 @@
 
 #include "app/EditAndWait.h"
 #include "app/RemapMemberLabels.h"
-#include "app/ui/AboutDlg.h"
+#include "ui/ResizableDialog.h"
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
-class CMainFrame;
+class IFrameHost;
 class CModelDocument;
 class wxGrid;
 class wxRibbonPage;
 
 // Adds the panel to the page and binds its commands (with their enabled
 // rules) on the frame; called while the frame builds its ribbon.
-void AddModelToolsPanel(wxRibbonPage* page, CMainFrame& frame);
+void AddModelToolsPanel(wxRibbonPage* page, IFrameHost& frame);
 // The window name of the panel's button bar.
 inline constexpr const char* kModelToolsBarName = "modeltools";
 
@@ -29,7 +29,7 @@ void RunRemapMemberLabels(wxWindow* parent, CModelDocument& document);
 // Runs an analysis of the open model in the analysis pane and returns when it
 // has ended, handling every event meanwhile (the design tools read the results
 // afterwards). False when no run started.
-bool RunAnalysisAndWait(CMainFrame& frame);
+bool RunAnalysisAndWait(IFrameHost& frame);
 
 // "Edit and Wait": waits for the editor's process, or for the user's "Done"
 // when the copy was opened with the desktop's program. Ends with wxID_OK when

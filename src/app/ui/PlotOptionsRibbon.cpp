@@ -1,6 +1,7 @@
 #include "app/ui/PlotOptionsRibbon.h"
 
-#include "app/ui/RibbonCommands.h"
+#include "ui/CommandTable.h"
+#include "ui/RibbonCommands.h"
 #include "view/PlotOptionSheetModel.h"
 #include "view/ui/MainView.h"
 
@@ -11,15 +12,10 @@
 
 namespace {
 
-struct Button {
-    int id;
-    const char* label;
-};
-const Button kButtons[] = {
-    {kCmdPlotOptionsJoints, "Joints"},           {kCmdPlotOptionsMembers, "Members"},
-    {kCmdPlotOptionsLoads, "Loads"},             {kCmdPlotOptionsWindPanels, "Wind Panels"},
-    {kCmdPlotOptionsReactions, "Reactions"},     {kCmdPlotOptionsDeflections, "Deflections"},
-    {kCmdPlotOptionsForceStress, "Force / Stress"}, {kCmdPlotOptionsText, "Text"},
+// Their labels and picture are the command table's (ui/CommandTable.h).
+const int kButtons[] = {
+    kCmdPlotOptionsJoints,     kCmdPlotOptionsMembers,     kCmdPlotOptionsLoads,       kCmdPlotOptionsWindPanels,
+    kCmdPlotOptionsReactions,  kCmdPlotOptionsDeflections, kCmdPlotOptionsForceStress, kCmdPlotOptionsText,
 };
 
 } // namespace
@@ -27,14 +23,12 @@ const Button kButtons[] = {
 void AddPlotOptionsPanel(wxRibbonPage* page)
 {
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Plot Options"));
-    const wxBitmap icon = RibbonIcon(wxART_REPORT_VIEW);
-    for (const Button& button : kButtons) bar->AddButton(button.id, button.label, icon);
+    for (const int id : kButtons) AddCommandButtons(bar, {id});
 }
 
 void BindPlotOptionsCommands(wxWindow* frame, std::function<CMainView*()> view)
 {
-    for (const Button& button : kButtons) {
-        const int id = button.id;
+    for (const int id : kButtons) {
         BindCommand(*frame, id, [view, id] {
             if (CMainView* v = view()) v->RunCommand(id);
         });

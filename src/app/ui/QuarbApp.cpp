@@ -2,7 +2,7 @@
 
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/WxServices.h"
+#include "ui/WxServices.h"
 #include "app/StartupNotice.h"
 #include "model/ReferenceData.h"
 

@@ -2,11 +2,13 @@
 
 #include "app/Application.h"
 #include "app/DocumentCommands.h"
-#include "app/ui/MainFrame.h"
+#include "app/Application.h"
+#include "app/ui/FrameHost.h"
 #include "app/ui/ModelToolCommands.h"
-#include "app/ui/RibbonCommands.h"
-#include "app/ui/controls/CoreText.h"
-#include "app/ui/controls/QuickList.h"
+#include "ui/CommandTable.h"
+#include "ui/RibbonCommands.h"
+#include "ui/CoreText.h"
+#include "ui/controls/QuickList.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -92,10 +94,11 @@ void RunReorderModel(wxWindow* parent, CApplication& app)
     });
 }
 
-void AddReorderModelButton(wxRibbonPage* page, CMainFrame& frame)
+void AddReorderModelButton(wxRibbonPage* page, IFrameHost& frame)
 {
     auto* bar = dynamic_cast<wxRibbonButtonBar*>(wxWindow::FindWindowByName(kModelToolsBarName, page));
     if (!bar) bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
-    bar->AddButton(ID_REORDER_MODEL, "Reorder Model", RibbonIcon(wxART_REDO));
-    BindDocumentCommand(frame, bar, ID_REORDER_MODEL, [&frame] { RunReorderModel(&frame, frame.App()); });
+    AddCommandButtons(bar, {ID_REORDER_MODEL});
+    BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_REORDER_MODEL,
+                        [&frame] { RunReorderModel(&frame.Frame(), frame.App()); });
 }

@@ -8,7 +8,7 @@
 #include <wx/dialog.h>
 
 class CApplication;
-class CMainFrame;
+class IFrameHost;
 class CQuickList;
 class wxButton;
 class wxRibbonPage;
@@ -37,6 +37,6 @@ private:
 
 // The Reorder Model button, on the page's "Model Tools" bar (a panel of its own
 // when the page has none); enabled by the document's rule while no stop waits.
-void AddReorderModelButton(wxRibbonPage* page, CMainFrame& frame);
+void AddReorderModelButton(wxRibbonPage* page, IFrameHost& frame);
 // The command: stops the workers, then runs the dialog modally over the document.
 void RunReorderModel(wxWindow* parent, CApplication& app);

@@ -1,9 +1,9 @@
 #include "calculators/ui/CalculatorPrintout.h"
 
-#include "app/ui/AboutDlg.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/ResizableDialog.h"
+#include "ui/CoreText.h"
 #include "view/ProgramPictures.h"
-#include "view/ui/DrawEmf.h"
+#include "ui/DrawEmf.h"
 
 #include <wx/dc.h>
 

@@ -9,7 +9,7 @@
 // Every text line of the body goes through DrawLine, the printout's text seam:
 // DrawnText() keeps what the last page drew, where it drew it.
 
-#include "app/ui/Printing.h"
+#include "ui/Printing.h"
 #include "calculators/CalculatorPrint.h"
 
 #include <wx/print.h>

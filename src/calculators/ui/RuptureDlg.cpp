@@ -1,9 +1,9 @@
 #include "calculators/ui/RuptureDlg.h"
 
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 #include "view/CalculatorPictures.h"
-#include "view/ui/DevicePainter.h"
-#include "view/ui/DrawEmf.h"
+#include "ui/DevicePainter.h"
+#include "ui/DrawEmf.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

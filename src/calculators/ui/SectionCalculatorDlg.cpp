@@ -1,10 +1,10 @@
 #include "calculators/ui/SectionCalculatorDlg.h"
 
-#include "app/ui/AboutDlg.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/ResizableDialog.h"
+#include "ui/CoreText.h"
 #include "calculators/DrawSection.h"
-#include "view/ui/DevicePainter.h"
-#include "view/ui/DrawEmf.h"
+#include "ui/DevicePainter.h"
+#include "ui/DrawEmf.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -349,7 +349,10 @@ bool COptimizeLeg::Prepare(Inputs& in)
             w.LegBracePoints = static_cast<std::uint16_t>(i);
             w.DiagonalBracePoints = static_cast<std::uint16_t>(i);
             w.Reset();
-            w.BuildMembers();
+            // The table reads only the placed patterns: generating W's redundant
+            // records here would change nothing that is read later (every trial
+            // resets W), so only the geometry is built.
+            w.BuildGeometry();
             in.RL[i] = table(w.LegPatternInstance());
             in.RD[i] = table(w.DiagonalPatternInstance());
         }
@@ -662,8 +665,14 @@ CLegOptimizationRun::Outcome CLegOptimizationRun::Run(std::stop_token stop, cons
             });
         // The bar steps once per leg searched; the status names the first leg
         // still under way.
-        std::unique_lock lock(mutex);
+        // The first leg is named at once, however soon it ends.
         int shown = -1;
+        if (searchable > 0) {
+            shown = 0;
+            progress.Position = 3;
+            report("Optimizing leg " + copies_.front()->Name());
+        }
+        std::unique_lock lock(mutex);
         while (done < searchable && !stop.stop_requested()) {
             int first = 0;
             while (first < searchable && finished[static_cast<std::size_t>(first)]) ++first;

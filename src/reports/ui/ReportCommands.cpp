@@ -2,8 +2,10 @@
 
 #include "app/Application.h"
 #include "app/LimitReportOptions.h"
-#include "app/ui/LimitReportDlg.h"
-#include "app/ui/RibbonCommands.h"
+#include "reports/ui/LimitReportDlg.h"
+#include "ui/CommandTable.h"
+#include "ui/RibbonCommands.h"
+#include "ui/ToolWindows.h"
 #include "model/ModelData.h"
 #include "model/Services.h"
 #include "modelfile/ModelFile.h"
@@ -18,11 +20,11 @@
 
 void AddReportButtons(wxRibbonButtonBar* bar)
 {
-    bar->AddButton(ID_REPORT, "Analysis Report", RibbonIcon(wxART_REPORT_VIEW));
-    bar->AddButton(ID_SELECT_OUTPUT, "Select Output", RibbonIcon(wxART_LIST_VIEW));
+    AddCommandButtons(bar, {ID_REPORT, ID_SELECT_OUTPUT});
 }
 
-CReportCommands::CReportCommands(wxFrame& frame, CApplication& app) : frame_(frame), app_(app)
+CReportCommands::CReportCommands(wxFrame& frame, CApplication& app, CToolWindows& windows)
+    : frame_(frame), app_(app), windows_(windows)
 {
     BindCommand(frame_, ID_REPORT, [this] { RunAnalysisReport(); });
     BindCommand(frame_, ID_LIMITREPORT, [this] { ChooseLimitReport(); });
@@ -36,12 +38,6 @@ CReportCommands::CReportCommands(wxFrame& frame, CApplication& app) : frame_(fra
             e.Enable(ReportsEnabled() && IsDocumentCommandEnabled(app_.Document(), ID_LIMITREPORT));
         },
         ID_LIMITREPORT);
-}
-
-CReportCommands::~CReportCommands()
-{
-    // The tool leaves the update manager before the application that owns it goes.
-    delete selectOutput_;
 }
 
 bool CReportCommands::ReportsEnabled() const
@@ -94,14 +90,19 @@ void CReportCommands::Run(const ReportFlags& flags)
 
 void CReportCommands::ShowSelectOutput()
 {
-    if (!selectOutput_) {
-        selectOutput_ = new CTools_SelectOutput_Dlg(&frame_, app_.Updates(), [this](bool& haveDocument) {
+    CTools_SelectOutput_Dlg& tool = windows_.Open<CTools_SelectOutput_Dlg>([this] {
+        return new CTools_SelectOutput_Dlg(&frame_, app_.Updates(), [this](bool& haveDocument) {
             haveDocument = true;
             return &app_.Document().Model();
         });
-    }
+    });
     // Back onto a screen when its placement lies outside every one.
-    if (wxDisplay::GetFromWindow(selectOutput_) == wxNOT_FOUND) selectOutput_->CentreOnParent();
-    selectOutput_->Show();
-    selectOutput_->Raise();
+    if (wxDisplay::GetFromWindow(&tool) == wxNOT_FOUND) tool.CentreOnParent();
+    tool.Show();
+    tool.Raise();
+}
+
+CTools_SelectOutput_Dlg* CReportCommands::SelectOutput() const
+{
+    return windows_.Find<CTools_SelectOutput_Dlg>();
 }

@@ -2,7 +2,8 @@
 // The report commands of the main window: "Analysis Report" and "Select
 // Output" on the ribbon's analysis tools, with their handlers, and the run of
 // a limit report from the choice of the limit report dialog. The frame makes
-// one CReportCommands after its ribbon and keeps it for its lifetime.
+// one CReportCommands after its ribbon and keeps it for its lifetime; the
+// Select Output tool is kept in the frame's tool-window registry.
 //
 // The report commands are enabled while the model has a body and neither the
 // analysis nor the model checker runs.
@@ -10,6 +11,7 @@
 #include "app/DocumentCommands.h"
 #include "app/LimitReportOptions.h"
 #include "reports/Report.h"
+#include "ui/CommandTable.h"
 
 #include <functional>
 #include <memory>
@@ -17,22 +19,21 @@
 
 class CApplication;
 class CTools_SelectOutput_Dlg;
+class CToolWindows;
 class wxFrame;
 class wxRibbonButtonBar;
 class wxUpdateUIEvent;
 
-// ID_REPORT and ID_LIMITREPORT are the document's commands (app/DocumentCommands.h).
-enum ReportCommandId {
-    ID_SELECT_OUTPUT = 40075,
-};
+// ID_REPORT and ID_LIMITREPORT are the document's commands (app/DocumentCommands.h),
+// ID_SELECT_OUTPUT the command table's (ui/CommandTable.h).
 
 // Adds "Analysis Report" and "Select Output" to a ribbon button bar.
 void AddReportButtons(wxRibbonButtonBar* bar);
 
 class CReportCommands {
 public:
-    CReportCommands(wxFrame& frame, CApplication& app);
-    ~CReportCommands();
+    // Select Output lives in the frame's tool-window registry.
+    CReportCommands(wxFrame& frame, CApplication& app, CToolWindows& windows);
 
     bool ReportsEnabled() const;
     // "Analysis Report": the section choice, then the run behind the progress dialog.
@@ -42,12 +43,13 @@ public:
     // The limit report with the limit dialog's choice (its Create).
     void RunLimitReport(const ReportFlags& flags);
     void ShowSelectOutput();
-    CTools_SelectOutput_Dlg* SelectOutput() const { return selectOutput_; }
+    // The Select Output tool once it was made, else null.
+    CTools_SelectOutput_Dlg* SelectOutput() const;
 
 private:
     void Run(const ReportFlags& flags);
 
     wxFrame& frame_;
     CApplication& app_;
-    CTools_SelectOutput_Dlg* selectOutput_ = nullptr;
+    CToolWindows& windows_;
 };

@@ -1,8 +1,8 @@
 #include "reports/ui/ReportWindows.h"
 
-#include "app/ui/Printing.h"
-#include "app/ui/controls/ColorListCtrl.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/Printing.h"
+#include "ui/controls/ColorListCtrl.h"
+#include "ui/CoreText.h"
 #include "model/Services.h"
 
 #include <wx/sizer.h>

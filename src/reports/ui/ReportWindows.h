@@ -12,7 +12,7 @@
 // box do nothing. The runner is stopped and joined before the dialog's windows
 // go, so no line can arrive at a window that is gone.
 
-#include "app/ui/AboutDlg.h"
+#include "ui/ResizableDialog.h"
 #include "reports/Report.h"
 #include "reports/ReportChoice.h"
 #include "reports/ReportRunner.h"

@@ -1,6 +1,6 @@
 #include "reports/ui/SelectOutputDlg.h"
 
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 #include "model/ModelData.h"
 #include "model/Services.h"
 

@@ -9,7 +9,7 @@
 // flags on a load, an edit, an undo or a reload.
 
 #include "app/UpdateManager.h"
-#include "app/ui/AboutDlg.h"
+#include "ui/ResizableDialog.h"
 #include "reports/SelectOutput.h"
 
 #include <wx/button.h>

@@ -8,6 +8,8 @@
 #include "model/Services.h"
 #include "model/TextFiles.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
@@ -16,6 +18,9 @@ constexpr const char* kCrLf = "\r\n";
 // does not fit rather than cutting it.
 std::string Column(const char* format, double value, std::size_t width)
 {
+    if (!std::isfinite(value))
+        throw CQuarbError("IGS file creation failed - a coordinate is no finite number (" + FormatDouble("%g", value) +
+                          "); no file was written.");
     std::string text = FormatDouble(format, value == 0.0 ? 0.0 : value);
     if (text.size() > width) {
         throw CQuarbError("IGS file creation failed - the coordinate " + FormatDouble("%.3f", value) +
@@ -144,7 +149,12 @@ void CCreateIGSFile::Write3D()
 
 void WriteDxfLine(StringList* lines, double x1, double y1, double z1, double x2, double y2, double z2)
 {
-    auto number = [](double v) { return FormatDouble("%f", v); };
+    auto number = [](double v) {
+        // "inf" or "nan" in a DXF file is refused by the programs that read it.
+        if (!std::isfinite(v))
+            throw CQuarbError("a coordinate is no finite number (" + FormatDouble("%g", v) + "); no file was written.");
+        return FormatDouble("%f", v);
+    };
     lines->insert(lines->end(), {"LINE", "8", "0", "10", number(x1), "20", number(y1), "30", number(z1), "11",
                                  number(x2), "21", number(y2), "31", number(z2), "0"});
 }

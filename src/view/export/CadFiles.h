@@ -42,7 +42,8 @@ private:
 };
 
 // Appends the sixteen lines of one LINE entity, ending with the "0" that
-// introduces what follows.
+// introduces what follows. Throws CQuarbError for a coordinate that is no
+// finite number.
 void WriteDxfLine(StringList* lines, double x1, double y1, double z1, double x2, double y2, double z2);
 // The DXF file's lines: 2D from the distinct projected lines (inches, y
 // upward, z 0), 3D from every plot line's model ends. A null plot gives a

@@ -112,32 +112,6 @@ std::vector<DoubleLine3D> CollectPlotLines3D(const C2DPlot& plot)
     return lines;
 }
 
-void BuildMemberPlot(C3DPlot& plot, const CConfig& config, PlotAngles angles)
-{
-    plot.Clear();
-    plot.A = angles.A;
-    plot.B = angles.B;
-    std::unordered_map<const CJoint*, Vertex*> vertices;
-    auto vertexOf = [&](const CJoint* joint) {
-        auto found = vertices.find(joint);
-        if (found != vertices.end()) return found->second;
-        Vertex* v = plot.AddVertex(static_cast<float>(joint->X * 12.0), static_cast<float>(joint->Y * 12.0),
-                                   static_cast<float>(joint->Z * 12.0), joint);
-        vertices.emplace(joint, v);
-        return v;
-    };
-    for (int i = 1; i <= config.MemberCount(); ++i) {
-        const CMember* member = config.Members.Get(i);
-        if (!member) continue;
-        const CJoint* a = config.GetJoint(member->JtA);
-        const CJoint* b = config.GetJoint(member->JtB);
-        if (!a || !b) continue;
-        plot.AddObject(std::make_unique<C3DLine>(vertexOf(a), vertexOf(b), member));
-    }
-    plot.projectionDirty = 1;
-    plot.Project();
-}
-
 ExportClock SetExportClock(ExportClock clock)
 {
     std::lock_guard<std::mutex> lock(ClockMutex());

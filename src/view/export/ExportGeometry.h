@@ -53,11 +53,6 @@ std::vector<ProjectedLine> CollectDistinctLines(const C2DPlot& plot);
 // Every C3DLine with both vertices, in list order: their model ends (inches).
 std::vector<DoubleLine3D> CollectPlotLines3D(const C2DPlot& plot);
 
-// Builds the members of a configuration into plot: one vertex per joint used
-// (model inches, feet times 12) and one line per member between existing
-// joints, then projects at the angles. The plot is cleared first.
-void BuildMemberPlot(C3DPlot& plot, const CConfig& config, PlotAngles angles);
-
 // The local date of an export.
 struct ExportDate {
     int year = 1970;  // four digits

@@ -65,6 +65,8 @@ StringList BuildSap2000Lines(CModelData* model, int n)
     for (int i = 1; i <= config->JointCount(); ++i) {
         const CJoint* joint = config->Joints.Get(i);
         if (!joint || joint->PS != 1) continue;
+        if (!std::isfinite(joint->X) || !std::isfinite(joint->Y) || !std::isfinite(joint->Z))
+            throw CQuarbError(Format("Error - joint %d has a coordinate that is no finite number.", joint->Joint));
         lines.push_back(Format("  %d X=%f Y=%f Z=%f", joint->Joint, joint->X, joint->Y, joint->Z));
     }
     lines.insert(lines.end(), {"", "MATERIAL", "  NAME=STEEL36  IDES=S  M=1.518705E-02  W=.489024",
@@ -151,7 +153,15 @@ JmdData CollectJmdData(const CConfig* config, const JmdTransform& transform)
     for (const CJoint* joint : joints) lowest = std::min(lowest, joint->Z);
     if (data.members.empty() || lowest == 999999.0)
         throw CQuarbError("Failed to export joint member data - lowest elevation not found");
-    for (const CJoint* joint : joints) data.joints.push_back(TransformJoint(*joint, lowest, transform));
+    for (const CJoint* joint : joints) {
+        data.joints.push_back(TransformJoint(*joint, lowest, transform));
+        const JmdJoint& j = data.joints.back();
+        // Neither file may carry "inf" or "nan".
+        if (!std::isfinite(j.x) || !std::isfinite(j.y) || !std::isfinite(j.z))
+            throw CQuarbError(Format("Failed to export joint member data - joint %d has a coordinate that is no finite "
+                                     "number",
+                                     j.label));
+    }
     return data;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/UpdateManager.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/Services.h"

@@ -8,6 +8,7 @@
 // insulator of the model and its joints; it runs through the joint-picking
 // helper, so its joints can be clicked in the plot.
 
+#include "ui/CommandTable.h"
 #include "app/ClearanceTool.h"
 
 #include <wx/dialog.h>
@@ -22,8 +23,6 @@ class CUpdateSlotRegistration;
 class wxButton;
 class wxListBox;
 class wxTextCtrl;
-
-inline constexpr int ID_CONDUCTORCLEARANCE = 32901;
 
 class CClearanceTool : public wxDialog {
 public:

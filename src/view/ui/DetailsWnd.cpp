@@ -1,31 +1,13 @@
 #include "view/ui/DetailsWnd.h"
 
-#include "app/ui/controls/CoreText.h"
-#include "app/ui/controls/SmallControls.h"
+#include "ui/CoreText.h"
+#include "ui/controls/SmallControls.h"
 #include "model/Services.h"
 
 #include <wx/font.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
-
-namespace {
-
-CDetailsWnd* g_details = nullptr;
-
-} // namespace
-
-CDetailsWnd* CurrentDetailsWnd() { return g_details; }
-
-void SendDetailsLines(const StringList* lines)
-{
-    if (g_details) g_details->ShowLines(lines);
-}
-
-void SendDetailsReset()
-{
-    if (g_details) g_details->Reset();
-}
 
 CDetailsWnd::CDetailsWnd(wxWindow* parent, CUpdateManager* updates, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(300, 200)), updates_(updates)
@@ -46,19 +28,17 @@ CDetailsWnd::CDetailsWnd(wxWindow* parent, CUpdateManager* updates, wxWindowID i
 
     toolbar_->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) { ChooseMode(e.GetId()); });
     toolbar_->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-        const bool open = documentOpen ? documentOpen() : GetActiveDoc() != nullptr;
+        const bool open = documentOpen && documentOpen();
         e.Enable(state_.IsEnabled(open));
         e.Check(state_.IsChecked(e.GetId(), open));
     });
     ClearLines();
     if (updates_) updates_->SetSlot(SLOT_DETAILS, this);
-    g_details = this;
 }
 
 CDetailsWnd::~CDetailsWnd()
 {
     DetachUpdates();
-    if (g_details == this) g_details = nullptr;
 }
 
 void CDetailsWnd::DetachUpdates()

@@ -43,7 +43,8 @@ public:
 
     void OnUpdateMessage(UpdateMessageCode code, std::intptr_t param) override;
 
-    // Whether a document is open (the buttons are disabled without one).
+    // Whether a document is open (the buttons are disabled without one, and
+    // without this answer).
     std::function<bool()> documentOpen;
 
 private:
@@ -56,12 +57,3 @@ private:
     wxListBox* list_ = nullptr;
     bool paneShown_ = true;
 };
-
-// Sends lines to the Details pane of the main window and returns when they are
-// shown; nothing happens when there is no pane. A null list changes nothing;
-// an empty list empties the pane.
-void SendDetailsLines(const StringList* lines);
-// "Reset All": the pane's mode becomes None and its lines are emptied.
-void SendDetailsReset();
-// The pane SendDetailsLines reaches (the one created last and still alive).
-CDetailsWnd* CurrentDetailsWnd();

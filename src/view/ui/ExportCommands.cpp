@@ -1,6 +1,7 @@
 #include "view/ui/ExportCommands.h"
 
-#include "app/ui/RibbonCommands.h"
+#include "ui/CommandTable.h"
+#include "ui/RibbonCommands.h"
 #include "model/Services.h"
 #include "view/export/CadFiles.h"
 #include "view/export/ViewExport.h"
@@ -84,23 +85,11 @@ bool RunExportCommand(CMainView& view, int id, const SaveFilePrompt& prompt)
 
 void AddExportPanel(wxRibbonPage* page, wxWindow* frame, std::function<CMainView*()> view)
 {
-    struct Button {
-        int id;
-        const char* label;
-        wxArtID art;
-    };
-    static const Button kButtons[] = {
-        {kCmdExportBitmap, "BMP", wxART_NORMAL_FILE},      {kCmdExportEmf, "EMF", wxART_NORMAL_FILE},
-        {kCmdExportIgs2D, "IGS 2D", wxART_FILE_SAVE_AS},   {kCmdExportIgs3D, "IGS 3D", wxART_FILE_SAVE_AS},
-        {kCmdExportDxf2D, "DXF 2D", wxART_FILE_SAVE_AS},   {kCmdExportDxf3D, "DXF 3D", wxART_FILE_SAVE_AS},
-        {kCmdExportSap2000, "SAP 2000", wxART_REPORT_VIEW}, {kCmdExportJointsMembers, "Joints && Members", wxART_LIST_VIEW},
-    };
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Export"));
-    for (const Button& button : kButtons) {
-        bar->AddButton(button.id, button.label, RibbonIcon(button.art));
-        const int id = button.id;
+    for (int id = kCmdExportBitmap; id <= kCmdExportJointsMembers; ++id) {
+        AddCommandButtons(bar, {id});
         BindCommand(*frame, id, [view, id] {
-            if (CMainView* target = view ? view() : nullptr) target->RunCommand(id);
+            if (CMainView* target = view ? view() : nullptr) RunExportCommand(*target, id);
         });
         // Enabled as the view says: with a model loaded.
         bar->Bind(wxEVT_UPDATE_UI, [view, id](wxUpdateUIEvent& e) {

@@ -1,10 +1,12 @@
 #pragma once
-// The plot's export commands on the main view (ids 32832 to 32839): BMP, EMF,
-// IGS 2D, IGS 3D, DXF 2D, DXF 3D, SAP 2000 and Joints & Members, and the
+// The plot's export commands on the main view (ids 32832 to 32839, declared in
+// ui/CommandTable.h): BMP, EMF, IGS 2D, IGS 3D, DXF 2D, DXF 3D, SAP 2000 and
+// Joints & Members, and the
 // Export panel of the ribbon's Tools/Export page that runs them on the view.
 // Every export reads the view's own plot and configuration; the writers are
 // the core's (view/export).
 
+#include "ui/CommandTable.h"
 #include "view/ui/ModelExportDialogs.h"
 
 #include <functional>
@@ -12,17 +14,6 @@
 class CMainView;
 class wxRibbonPage;
 class wxWindow;
-
-enum ExportCommandId : int {
-    kCmdExportBitmap = 32832,
-    kCmdExportEmf = 32833,
-    kCmdExportIgs2D = 32834,
-    kCmdExportIgs3D = 32835,
-    kCmdExportDxf2D = 32836,
-    kCmdExportDxf3D = 32837,
-    kCmdExportSap2000 = 32838,
-    kCmdExportJointsMembers = 32839,
-};
 
 inline bool IsExportCommand(int id) { return id >= kCmdExportBitmap && id <= kCmdExportJointsMembers; }
 

@@ -1,6 +1,6 @@
 #include "view/ui/FixedFontDlg.h"
 
-#include "view/ui/DevicePainter.h"
+#include "ui/DevicePainter.h"
 
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>

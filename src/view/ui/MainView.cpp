@@ -1,7 +1,6 @@
 #include "view/ui/MainView.h"
 
-#include "app/ui/Printing.h"
-#include "view/ui/ExportCommands.h"
+#include "ui/Printing.h"
 
 #include "model/ModelData.h"
 #include "view/ui/DetailsWnd.h"
@@ -104,7 +103,9 @@ CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), sta
     statusPanel_->SetSizer(sizer);
 
     Plot().invalidate = [this](bool, bool) { InvalidatePlot(); };
-    state_.DetailsSink = [](const StringList& lines) { SendDetailsLines(&lines); };
+    state_.DetailsSink = [this](const StringList& lines) {
+        if (details_) details_->ShowLines(&lines);
+    };
     Plot().fitAlways = 1;
     state_.ScreenPixelsPerInch = GetDPI().x > 0 ? GetDPI().x : 96;
     Plot().background = state_.colours[kColorBackground];
@@ -184,7 +185,6 @@ void CMainView::HandleEvent(int code, long lParam)
 
 void CMainView::RunCommand(int id)
 {
-    if (RunExportCommand(*this, id)) return;
     switch (id) {
     case kCmdPrintPreview:
     case kCmdPrintPreviewCycle: {
@@ -213,7 +213,7 @@ void CMainView::RunCommand(int id)
         if (RunPlotOptionCommand(id)) return;
         if (state_.DoCommand(id)) {
             if (id == kCmdResetPlot || id == kCmdResetAll) Plot().background = state_.colours[kColorBackground];
-            if (id == kCmdResetAll) SendDetailsReset();
+            if (id == kCmdResetAll && details_) details_->Reset();
             Repaint();
         }
         return;

@@ -22,6 +22,7 @@ class wxToolBar;
 class wxStaticText;
 class CModelData;
 class CJoint;
+class CDetailsWnd;
 
 class CMainView : public C3dView {
 public:
@@ -31,6 +32,9 @@ public:
     CMainViewState& State() { return state_; }
     // The model shown (null for none); the plot is rebuilt.
     void SetModel(CModelData* model);
+    // The Details pane the picks' lines and "Reset All" go to (null: none); the
+    // frame links the two panes it owns.
+    void SetDetailsPane(CDetailsWnd* details) { details_ = details; }
     // An update-manager message code (1000, 1001, 1006 ...); repaints when asked.
     void HandleEvent(int code, long lParam);
     // Runs a view command by id, as the toolbar or ribbon does.
@@ -67,6 +71,7 @@ protected:
     void HandleLeave() override;
 
 private:
+    CDetailsWnd* details_ = nullptr;
     // Plot options, presets and their mouse gestures; the colours of the
     // profile at the start (PlotOptionsUi.cpp).
     void BindPlotOptionEvents();

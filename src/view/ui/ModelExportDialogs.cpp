@@ -1,6 +1,6 @@
 #include "view/ui/ModelExportDialogs.h"
 
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 #include "model/SafeFile.h"
 #include "model/Services.h"
 

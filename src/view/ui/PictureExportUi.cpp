@@ -3,7 +3,7 @@
 #include "model/Services.h"
 #include "view/PictureFiles.h"
 #include "view/export/PictureExport.h"
-#include "view/ui/DevicePainter.h"
+#include "ui/DevicePainter.h"
 #include "view/ui/ModelExportDialogs.h"
 #include "view/ui/View3d.h"
 

@@ -2,7 +2,7 @@
 // The window side of the plot's picture exports: the bitmap of the view's
 // plot area and the "Export Enhanced Metafile" dialog with its preview.
 
-#include "app/ui/AboutDlg.h"
+#include "ui/ResizableDialog.h"
 #include "view/DeviceDrawing.h"
 
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "view/ui/PlotOptionSheet.h"
 
-#include "app/ui/controls/CoreText.h"
-#include "app/ui/controls/SmallControls.h"
+#include "ui/CoreText.h"
+#include "ui/controls/SmallControls.h"
 
 #include "model/NumberText.h"
 #include "model/Services.h"
 #include "view/PlotPresets.h"
-#include "view/ui/DevicePainter.h"
+#include "ui/DevicePainter.h"
 #include "view/ui/FixedFontDlg.h"
 
 #include <wx/bookctrl.h>

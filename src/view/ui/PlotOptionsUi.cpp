@@ -1,7 +1,7 @@
 // The main view's plot options: the option sheet, the preset menus and the
 // preset commands, and the mouse gestures that open them.
 
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 #include "view/PlotOptionSheetModel.h"
 #include "view/PlotPresets.h"
 #include "view/ui/MainView.h"

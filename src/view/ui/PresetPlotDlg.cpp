@@ -1,6 +1,6 @@
 #include "view/ui/PresetPlotDlg.h"
 
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

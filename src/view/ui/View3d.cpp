@@ -1,6 +1,6 @@
 #include "view/ui/View3d.h"
 
-#include "view/ui/DevicePainter.h"
+#include "ui/DevicePainter.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>

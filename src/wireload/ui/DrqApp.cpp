@@ -1,7 +1,7 @@
 #include "wireload/ui/DrqApp.h"
 
-#include "app/ui/WxServices.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/WxServices.h"
+#include "ui/CoreText.h"
 #include "model/Services.h"
 #include "wireload/ui/DrqFrame.h"
 

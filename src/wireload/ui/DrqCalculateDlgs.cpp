@@ -1,6 +1,6 @@
 #include "wireload/ui/DrqCalculateDlgs.h"
 
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 #include "model/Services.h"
 #include "wireload/DRQConfiguration.h"
 

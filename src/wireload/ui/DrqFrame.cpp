@@ -1,6 +1,6 @@
 #include "wireload/ui/DrqFrame.h"
 
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
 #include "wireload/CellHelp.h"

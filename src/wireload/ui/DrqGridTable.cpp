@@ -1,6 +1,6 @@
 #include "wireload/ui/DrqGridTable.h"
 
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 
 CDrqGridTable::CDrqGridTable(CTextGrid& table, std::function<void()> onEdit)
     : Table(table), OnEdit(std::move(onEdit)), Rows(table.GetRowCount() - 1)

@@ -1,6 +1,6 @@
 #include "wireload/ui/DrqPrintout.h"
 
-#include "app/ui/controls/CoreText.h"
+#include "ui/CoreText.h"
 
 #include <wx/dc.h>
 #include <wx/font.h>

@@ -428,3 +428,59 @@ TEST(LegOptimization, ResultsApplyByName)
     EXPECT_EQ(target->Data.LegSection, DatabaseSection("L6x6x1/2"));
     EXPECT_EQ(other->Calc.LegBracePoints, 1) << "another name is left alone";
 }
+
+TEST(LegOptimization, EqualTotalsGoToTheFirstInOrder)
+{
+    Sample s;
+    // A model section identical to a database one but for its id weighs the same,
+    // so every combination with it ties with the database section's.
+    const CSectionV9* original = DatabaseSection("L2-1/2x2-1/2x3/16");
+    auto twin = std::make_unique<CSectionV9>(*original);
+    twin->SectionId = 65001;
+    twin->Description = "Twin";
+    const CSectionV9* copy = twin.get();
+    s.model->SectionList.push_back(std::move(twin));
+    ASSERT_EQ(s.view.FindSectionById(65001), copy);
+    const LegOptimizationData limits = Limits("All single angles with leg width = 5 inches", "All");
+    std::vector<const CSectionV9*> legs;
+    BuildCandidateSectionList(s.view, limits.LegSection, legs, false);
+    for (const auto& order : {std::vector<const CSectionV9*>{original, copy}, std::vector<const CSectionV9*>{copy, original}}) {
+        auto leg = MakeLeg(s.view, LegSpec{});
+        COptimizeLeg search(legs, order, limits, *leg);
+        search.Optimize(4);
+        ASSERT_TRUE(search.Found());
+        EXPECT_EQ(search.Choice().DiagonalSection, order.front()) << "the one reached first wins a tie";
+        auto plainLeg = MakeLeg(s.view, LegSpec{});
+        COptimizeLeg plain(legs, order, limits, *plainLeg);
+        plain.OptimizePlain();
+        EXPECT_EQ(plain.Choice(), search.Choice());
+    }
+}
+
+TEST(LegOptimization, LegsThatCannotBeSearchedNameTheValue)
+{
+    Sample s;
+    struct Case {
+        std::function<void(LegSpec&)> change;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {[](LegSpec& l) { l.legMaterial = 99; }, "The leg material (99) is not defined."},
+        {[](LegSpec& l) { l.diagonalMaterial = 0; }, "The diagonal material (0) is not defined."},
+        {[](LegSpec& l) { l.width = -1; }, "The leg width (-1 ft) is not above 0."},
+        {[](LegSpec& l) { l.slope = 0; }, "The leg slope (0) is not above 0."},
+        {[](LegSpec& l) { l.top = 0; l.height = 0; l.bottom = 0; }, "The leg height (0 ft) is not above 0."},
+        {[](LegSpec&) {}, ""},
+    };
+    for (const Case& c : cases) {
+        LegSpec spec;
+        c.change(spec);
+        auto leg = MakeLeg(s.view, spec);
+        const std::string blocker = LegOptimizationBlocker(*leg);
+        if (*c.cause == '\0') {
+            EXPECT_EQ(blocker, "");
+        } else {
+            EXPECT_EQ(blocker, std::string("Error detected - no adequate sections were found for leg T1\n\n") + c.cause);
+        }
+    }
+}

@@ -209,3 +209,22 @@ TEST(LegDesignerRecords, SampleLegsAreValidAndRewriteUnchanged)
     std::filesystem::remove(path, ec);
     std::filesystem::remove(doc.EditCopyPath(), ec);
 }
+
+TEST(LegDesignerRecords, ALegThatCannotBeComputedKeepsItsRedundantsForTheRewrite)
+{
+    Sample s;
+    LegSpec spec;
+    spec.width = 0;  // invalid: no redundant records
+    spec.legRedundants = {"R2", "R3"};
+    spec.diagonalRedundants = {"R4"};
+    auto leg = MakeLeg(s.view, spec);
+    const LegDataStruct& data = leg->UpdateRewriteData();
+    EXPECT_TRUE(leg->Calc.IsInvalid());
+    EXPECT_EQ(data.LegRedundants, (StringList{"R2", "R3"}));
+    EXPECT_EQ(data.DiagonalRedundants, StringList{"R4"});
+    EXPECT_EQ(data.LegSection, DatabaseSection("L8x8x1/2")) << "resolved before the checks";
+
+    spec.width = 1;  // valid: one line per record, "Def" past the given labels
+    auto valid = MakeLeg(s.view, spec);
+    EXPECT_EQ(valid->UpdateRewriteData().DiagonalRedundants, (StringList{"R4", "Def", "Def"}));
+}

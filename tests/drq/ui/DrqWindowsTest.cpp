@@ -3,8 +3,8 @@
 // progress, Cancel and failures, printing and a picture of every tab. The
 // dialogs are answered through wxModalDialogHook, the file dialogs and the
 // shell through fakes; the profile is the windows' own, in a folder of this run.
-#include "app/ui/WxServices.h"
-#include "app/ui/controls/CoreText.h"
+#include "ui/WxServices.h"
+#include "ui/CoreText.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "ui/WindowTests.h"

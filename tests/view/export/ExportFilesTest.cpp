@@ -195,6 +195,8 @@ struct SampleView {
         state.SetModel(&tower.model);
         state.ResetAll();
         state.UpdatePlotData();
+        // Projected as the export commands project it before writing.
+        plot.Project();
     }
     SampleTower tower;
     C3DPlot plot;
@@ -235,13 +237,13 @@ TEST(ExportGolden, SampleTowerFilesAreByteForByteStable)
 {
     ScopedFakeServices services;
     FixedClock clock({2026, 3, 7});
-    SampleTower tower;
-    ASSERT_TRUE(tower.loaded);
+    // The files come from the main view's own plot, as the export commands write them.
+    SampleView sample;
+    ASSERT_TRUE(sample.tower.loaded);
+    SampleTower& tower = sample.tower;
     ASSERT_NE(tower.config, nullptr);
-    C3DPlot plot;
-    BuildMemberPlot(plot, *tower.config, kViewDefault);
-    ExportView view;
-    view.plot = &plot;
+    C3DPlot& plot = sample.plot;
+    const ExportView view = MakeExportView(sample.state, plot);
     Scratch scratch;
 
     const fs::path igs2 = scratch.dir / "tower2d.igs";
@@ -284,12 +286,11 @@ TEST(ExportReaders, IgesStructureAndCoordinates)
 {
     ScopedFakeServices services;
     FixedClock clock({2026, 3, 7});
-    SampleTower tower;
+    SampleView sample;
+    SampleTower& tower = sample.tower;
     ASSERT_NE(tower.config, nullptr);
-    C3DPlot plot;
-    BuildMemberPlot(plot, *tower.config, kViewDefault);
-    ExportView view;
-    view.plot = &plot;
+    C3DPlot& plot = sample.plot;
+    const ExportView view = MakeExportView(sample.state, plot);
     Scratch scratch;
     const fs::path igs3 = scratch.dir / "t3.igs";
     CCreateIGSFile(igs3.string(), &view, tower.config).Write3D();
@@ -318,10 +319,9 @@ TEST(ExportReaders, EzdxfReadsEveryLine)
 {
     if (!HasPython("ezdxf")) GTEST_SKIP() << "python3-ezdxf is not installed (scripts/setup.sh)";
     ScopedFakeServices services;
-    SampleTower tower;
-    ASSERT_NE(tower.config, nullptr);
-    C3DPlot plot;
-    BuildMemberPlot(plot, *tower.config, kViewDefault);
+    SampleView sample;
+    ASSERT_NE(sample.tower.config, nullptr);
+    C3DPlot& plot = sample.plot;
     Scratch scratch;
     for (bool threeD : {false, true}) {
         SCOPED_TRACE(threeD ? "3D" : "2D");
@@ -637,12 +637,11 @@ TEST(ExportFailures, EveryFormatLeavesAnExistingFileAsItWas)
 {
     ScopedFakeServices services;
     FixedClock clock({2026, 3, 7});
-    SampleTower tower;
+    SampleView sample;
+    SampleTower& tower = sample.tower;
     ASSERT_NE(tower.config, nullptr);
-    C3DPlot plot;
-    BuildMemberPlot(plot, *tower.config, kViewDefault);
-    ExportView view;
-    view.plot = &plot;
+    C3DPlot& plot = sample.plot;
+    const ExportView view = MakeExportView(sample.state, plot);
     Scratch scratch;
     struct Format {
         const char* name;
@@ -722,6 +721,60 @@ TEST(ExportFailures, IgesRefusesBeforeWritingAnything)
     EXPECT_NO_THROW(BuildIgesText({{9999.999, -999.999, -9999.999, 0, 0, 99999.999}}, true, "260307"));
     EXPECT_THROW(BuildIgesText({{0, -1000.0, 0, 0, 0, 0}}, true, "260307"), CQuarbError);
     EXPECT_THROW(BuildIgesText({{0, 0, 0, 0, 0, -100000.0}}, true, "260307"), CQuarbError);
+}
+
+// A joint whose coordinate is no finite number (a far-off joint's overflow):
+// every format refuses with a message instead of writing "inf" or "nan".
+TEST(ExportFailures, NoFormatWritesACoordinateThatIsNoNumber)
+{
+    for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        ScopedFakeServices services;
+        FixedClock clock({2026, 3, 7});
+        SampleView sample;
+        SampleTower& tower = sample.tower;
+        ASSERT_NE(tower.config, nullptr);
+        CJoint* joint = tower.config->GetJoint(tower.config->Members.Get(1)->JtA);
+        ASSERT_NE(joint, nullptr);
+        joint->Y = bad;
+        // The view's own plot drawn again with the joint's new place.
+        sample.state.UpdatePlotData();
+        C3DPlot& plot = sample.plot;
+        plot.Project();
+        const ExportView view = MakeExportView(sample.state, plot);
+        Scratch scratch;
+        struct Format {
+            const char* name;
+            std::function<void(const std::string&)> write;
+        };
+        const Format formats[] = {
+            {"a.igs", [&](const std::string& p) { CCreateIGSFile(p, &view, tower.config).Write2D(); }},
+            {"b.igs", [&](const std::string& p) { CCreateIGSFile(p, &view, tower.config).Write3D(); }},
+            {"a.dxf", [&](const std::string& p) { EXPECT_FALSE(WriteDxfFile(p, &plot, false)); }},
+            {"b.dxf", [&](const std::string& p) { EXPECT_FALSE(WriteDxfFile(p, &plot, true)); }},
+            {"a.s2k",
+             [&](const std::string& p) {
+                 try {
+                     ExportSap2000(&tower.model, 1, p);
+                     ADD_FAILURE() << "reported as created";
+                 } catch (const CQuarbError& e) {
+                     ShowMessage("%s", e.what());
+                 }
+             }},
+            {"a.jmd", [&](const std::string& p) { EXPECT_FALSE(WriteJointMemberFile(tower.config, p, {})); }},
+            {"a.dat", [&](const std::string& p) { EXPECT_FALSE(WriteWokel3DFile(tower.config, p, {})); }},
+        };
+        for (const Format& f : formats) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(bad));
+            services.messages.shown.clear();
+            const fs::path target = scratch.dir / f.name;
+            f.write(target.string());
+            EXPECT_FALSE(fs::exists(target));
+            const auto texts = services.messages.Texts();
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_NE(texts[0].find("no finite number"), std::string::npos) << texts[0];
+        }
+        EXPECT_TRUE(services.shell.opened.empty());
+    }
 }
 
 TEST(ExportFailures, ExportedFileOpensWithShellThenEditorThenMessage)

@@ -1,0 +1,65 @@
+#pragma once
+// The generic host of the record dialogs: it lays out a record form's field
+// table (app/RecordForm.h) on its pages, a label and a control per field kind
+// (edit box; drop-down list for fixed choices, editable combo box for the
+// model's lists; check box; a choice of the tabs), a "Pick" button beside each
+// field that takes a joint from the plot, and the hint area that shows the hint
+// of the field with the focus. It only mirrors the form: OK copies the controls
+// into the form, the form validates (the first refused field gets the focus) and
+// the edit goes through CApplication::ApplyEdit. A record kind whose page is
+// irregular adds a custom panel to its page (AddCustomPanel), nothing more.
+//
+// Joints picked in the plot (EVT_PICK_JOINT, view/ui/JointPicking.h) go into the
+// focused field that picks joints, else the first one, and the focus moves to the
+// next such field, so consecutive picks fill consecutive fields.
+
+#include "app/RecordForm.h"
+#include "ui/ResizableDialog.h"
+
+#include <vector>
+
+class CApplication;
+class CMainView;
+class wxBookCtrlBase;
+class wxPanel;
+class wxStaticText;
+
+class CRecordFormDlg : public CResizableDialog {
+public:
+    CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::string& profileSection);
+
+    // The control of field i (wxTextCtrl, wxComboBox, wxCheckBox or wxChoice).
+    wxWindow* Control(std::size_t i) const { return controls_[i]; }
+    wxStaticText* Hint() const { return hint_; }
+    // The panel of a page (from 0), for a custom panel of an irregular record.
+    wxPanel* Page(int page) const;
+    void AddCustomPanel(int page, wxWindow* panel);
+
+    // The form's texts into the controls, and back.
+    void ShowForm();
+    void ReadControls();
+    // What OK does: true (and the dialog ends with OK) when the form validates.
+    bool Accept();
+    // A joint picked in the plot.
+    void PickJoint(int label);
+    // The field that has (or was last given) the focus; -1 before any.
+    int CurrentField() const { return current_; }
+    // Gives field i the focus and shows its hint.
+    void FocusField(std::size_t i);
+
+private:
+    void ShowHint(std::size_t i);
+
+    CRecordForm& form_;
+    wxBookCtrlBase* book_ = nullptr;
+    std::vector<wxPanel*> pages_;
+    std::vector<wxWindow*> controls_;
+    wxStaticText* hint_ = nullptr;
+    int current_ = -1;
+};
+
+// Runs the host for the form (read from place's row when it edits, or from
+// `line` when given) with joint picking on the view, and on OK applies the one
+// edit through the application. Returns true when the edit was applied.
+bool RunRecordForm(wxWindow* parent, CApplication& app, CMainView* view, CRecordForm& form, const RecordPlace& place,
+                   const std::string& profileSection);

@@ -1,0 +1,112 @@
+#pragma once
+// The one command table of the main window: every ribbon command is declared
+// here once, with its id, its label, its picture, its accelerator and the rule
+// that enables it; the ribbon's buttons (AddCommandButtons), the frame's
+// accelerators (CommandAccelerators) and the enabled rules of the commands the
+// table names (CommandEnabled) are built from it. The ids that core code reads
+// (the document's commands, the view's commands) stay in their core headers;
+// the window layers' own ids are declared below and nowhere else.
+//
+// A new command: an id here (when core code does not own it), a row in
+// CommandTable.cpp, its id in its panel's AddCommandButtons call, and its
+// action bound with BindCommand.
+
+#include <wx/accel.h>
+#include <wx/artprov.h>
+
+#include <initializer_list>
+#include <string>
+
+class CApplication;
+class wxWindow;
+class wxRibbonButtonBar;
+class wxUpdateUIEvent;
+
+// Command ids of the main frame (the pane toggles keep their own ids).
+enum MainFrameCommand {
+    ID_VIEW_EDIT = 32777,
+    ID_VIEW_DEBUGMESSAGES = 32800,
+    ID_VIEW_DETAILS = 59411,
+    ID_VIEW_ANALYSIS = 32811,
+    ID_VIEW_DATAVIEWER = 32805,
+    ID_BUTTON_RESTOREWINDOWPOSITIONS3 = 32914,
+    ID_USERSGUIDE = 32784,
+    ID_RECENT_DOCUMENTS = 32950,
+    ID_FILE_SEND_MAIL = 57612,
+    ID_RUN_ANALYSIS = 32951,
+    ID_STOP_ANALYSIS = 32952,
+    ID_RUN_MODEL_CHECKER = 32953,
+    ID_MESSAGE_OPTIONS = 40028,
+    ID_MESSAGE_ERASE = 40029,
+    ID_RECENT_FIRST = 33000, // 16 entries from here
+};
+
+// The analysis pane's commands (its toolbar, and the ribbon's Analysis page).
+enum AnalysisPaneCommand {
+    ID_ANALYSIS_RUN = 40021,
+    ID_ANALYSIS_STOP = 40023,
+    ID_ANALYSIS_MODEL_CHECKER = 40024,
+    ID_ANALYSIS_RUN_ON_UPDATE = 40034,
+};
+
+// The report commands' own id (ID_REPORT and ID_LIMITREPORT are the document's).
+enum ReportCommandId {
+    ID_SELECT_OUTPUT = 40075,
+};
+
+inline constexpr int ID_CONDUCTORCLEARANCE = 32901;
+
+// The plot's export commands on the main view.
+enum ExportCommandId : int {
+    kCmdExportBitmap = 32832,
+    kCmdExportEmf = 32833,
+    kCmdExportIgs2D = 32834,
+    kCmdExportIgs3D = 32835,
+    kCmdExportDxf2D = 32836,
+    kCmdExportDxf3D = 32837,
+    kCmdExportSap2000 = 32838,
+    kCmdExportJointsMembers = 32839,
+};
+
+// How a command's button looks on the ribbon.
+enum class CommandKind { Button, Toggle, Dropdown };
+
+// What enables a command beyond the frame's own rule (nothing while a stop waits
+// for a worker). The other rules belong to the command's owner (the view, the
+// analysis pane, the report commands), which binds them on its bar.
+enum class CommandRule {
+    Frame,              // only the frame's rule
+    Document,           // the document's rule (app/DocumentCommands.h) and no stop pending
+    FirstConfiguration, // a model whose first configuration exists, and no stop pending
+    Owner,              // the owner's rule, bound on its bar
+};
+
+struct CommandSpec {
+    int id;
+    const char* label;
+    wxArtID art;
+    CommandKind kind = CommandKind::Button;
+    CommandRule rule = CommandRule::Frame;
+    int accelFlags = wxACCEL_NORMAL;
+    int accelKey = 0; // 0: no accelerator
+};
+
+// The 32-pixel picture of a ribbon button.
+wxBitmap RibbonIcon(const wxArtID& id);
+
+// The row of a command; null for an id the table does not declare.
+const CommandSpec* FindCommand(int id);
+// Every row, in the ribbon's order.
+const CommandSpec* CommandsBegin();
+const CommandSpec* CommandsEnd();
+
+// Adds the commands' buttons to a bar, each with the table's label, picture and kind.
+void AddCommandButtons(wxRibbonButtonBar* bar, std::initializer_list<int> ids);
+// The button bar within `root` (the ribbon, a page) that holds the command's
+// button; null when none does.
+wxRibbonButtonBar* FindCommandBar(wxWindow* root, int id);
+// The accelerators of every command that has one.
+wxAcceleratorTable CommandAccelerators();
+// The table's rule of a command (Document and FirstConfiguration; the others
+// are true here).
+bool CommandEnabled(CApplication& app, int id);

@@ -1,0 +1,226 @@
+#include "ui/Printing.h"
+
+#include "app/UsersGuide.h"
+#include "modelfile/CheckModelFile.h"
+#include "ui/ResizableDialog.h"
+#include "ui/CoreText.h"
+#include "ui/controls/SmallControls.h"
+#include "model/Services.h"
+#include "ui/DrawEmf.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/printdlg.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+namespace {
+
+// A fixed-pitch font of the given size in points for a page of ppiY printer
+// pixels per inch, sized in those pixels.
+wxFont PrinterFont(int points, int ppiY)
+{
+    const int pixels = std::max(1, points * ppiY / 72);
+    return wxFont(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace()));
+}
+
+wxRect ToWx(const ScreenRect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+} // namespace
+
+wxPrintData& SharedPrintData()
+{
+    static wxPrintData data;
+    return data;
+}
+
+void ShowPrintSetup(wxWindow* parent)
+{
+    wxPageSetupDialogData data(SharedPrintData());
+    wxPageSetupDialog dialog(parent, &data);
+    if (dialog.ShowModal() == wxID_OK) SharedPrintData() = dialog.GetPageSetupDialogData().GetPrintData();
+}
+
+void PrintTextPages(wxWindow* parent, wxPrintout& printout)
+{
+    wxPrintDialogData data(SharedPrintData());
+    data.EnablePageNumbers(false);
+    data.EnableSelection(false);
+    data.EnablePrintToFile(false);
+    wxPrinter printer(&data);
+    if (printer.Print(parent, &printout, true)) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+}
+
+std::optional<std::tm> LocalPrintTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local)) return std::nullopt;
+    return local;
+}
+
+PrinterMetrics PrintoutMetrics(const wxPrintout& printout)
+{
+    PrinterMetrics m;
+    printout.GetPPIPrinter(&m.dpiX, &m.dpiY);
+    int pageW = 0, pageH = 0;
+    printout.GetPageSizePixels(&pageW, &pageH);
+    // The paper's rectangle relative to the printable area (offsets not above 0).
+    const wxRect paper = printout.GetPaperRectPixels();
+    if (paper.width > 0 && paper.height > 0) {
+        m.width = paper.width;
+        m.height = paper.height;
+        m.offX = std::max(0, -paper.x);
+        m.offY = std::max(0, -paper.y);
+    } else {
+        m.width = pageW;
+        m.height = pageH;
+    }
+    if (m.dpiX <= 0) m.dpiX = 72;
+    if (m.dpiY <= 0) m.dpiY = 72;
+    return m;
+}
+
+ScreenRect DrawPrintFooter(wxDC& dc, const PrinterMetrics& printer, const wxString& pageText, const PrintClock& clock)
+{
+    const std::optional<std::tm> now = clock ? clock() : std::nullopt;
+    const ScreenRect margins = GetPrintMargins(printer);
+    if (!now) {
+        ShowMessage("This isn't supposed to happen. You might want to close and reopen the app.");
+        return margins;
+    }
+    const wxFont font = PrinterFont(12, printer.dpiY);
+    dc.SetFont(font);
+    const int charWidth = dc.GetTextExtent("A").x;
+    const PrintFooterLayout layout = LayoutPrintFooter(printer, charWidth);
+    // The program's logo in the footer's square; without it the square stays empty.
+    ProgramPicture logo;
+    if (GetProgramPicture(kProgramLogoPicture, logo)) CDrawEmf::PaintPicture(dc, logo, ToWx(layout.logo));
+    const wxFont previous = dc.GetFont();
+    const int mode = dc.GetBackgroundMode();
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(*wxBLACK);
+    const wxRect text = ToWx(layout.text);
+    dc.DrawLabel(kQuarbVersionText, text, wxALIGN_LEFT | wxALIGN_TOP);
+    dc.DrawLabel(FromCoreText(FormatFooterDateTime(*now)), text, wxALIGN_RIGHT | wxALIGN_TOP);
+    dc.DrawLabel(pageText, text, wxALIGN_RIGHT | wxALIGN_BOTTOM);
+    dc.SetBackgroundMode(mode);
+    dc.SetFont(previous);
+    return layout.body;
+}
+
+// ---- text printout
+
+CTextPrintout::CTextPrintout(const wxString& title, StringList lines, PrintClock clock)
+    : wxPrintout(title), lines_(std::move(lines)), clock_(std::move(clock))
+{
+}
+
+void CTextPrintout::PrepareDC(wxDC& dc) const
+{
+    int pageW = 0, pageH = 0;
+    GetPageSizePixels(&pageW, &pageH);
+    wxCoord w = 0, h = 0;
+    dc.GetSize(&w, &h);
+    const double scale = pageW > 0 && w > 0 ? double(w) / pageW : 1.0;
+    dc.SetUserScale(scale, scale);
+    dc.SetDeviceOrigin(0, 0);
+    int ppiX = 0, ppiY = 0;
+    GetPPIPrinter(&ppiX, &ppiY);
+    dc.SetFont(PrinterFont(10, ppiY > 0 ? ppiY : 72));
+}
+
+void CTextPrintout::OnPreparePrinting()
+{
+    paginated_ = false;
+    wxDC* dc = GetDC();
+    if (!dc) return;
+    PrepareDC(*dc);
+    const wxSize a = dc->GetTextExtent("A");
+    paginated_ = text_.Paginate(lines_, PrintoutMetrics(*this), a.x, a.y);
+}
+
+void CTextPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+{
+    const int pages = paginated_ ? text_.PageCount() : 0;
+    *minPage = 1;
+    *maxPage = pages;
+    *pageFrom = 1;
+    *pageTo = pages;
+}
+
+bool CTextPrintout::HasPage(int page) { return paginated_ && page >= 1 && page <= text_.PageCount(); }
+
+bool CTextPrintout::OnPrintPage(int page)
+{
+    wxDC* dc = GetDC();
+    if (!dc || !HasPage(page)) return false;
+    PrepareDC(*dc);
+    const wxFont font = dc->GetFont();
+    DrawPrintFooter(*dc, PrintoutMetrics(*this), FromCoreText(FormatPageText(page, text_.PageCount())), clock_);
+    dc->SetFont(font);
+    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc->SetTextForeground(*wxBLACK);
+    const StringList& lines = text_.Page(page);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        dc->DrawText(FromCoreText(lines[k]), text_.Body().left, text_.LineTop(static_cast<int>(k)));
+    return true;
+}
+
+// ---- "File Open Errors"
+
+CPrintListDlg::CPrintListDlg(wxWindow* parent, const wxString& caption)
+    : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxSize(640, 420), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    edit_ = new CLockedEdit(this, 1437, wxString(), wxDefaultPosition, wxSize(600, 320),
+                            wxTE_MULTILINE | wxTE_DONTWRAP | wxHSCROLL);
+    edit_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(edit_, 1, wxEXPAND | wxALL, 7);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(this, 1533, "Print"), 0, wxRIGHT, 7);
+    buttons->Add(new wxButton(this, wxID_OK, "OK"), 0);
+    sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
+    SetSizer(sizer);
+    SetMinSize(wxSize(320, 200));
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
+        // The edit box separates its lines with "\n".
+        wxString value = FromCoreText(text_);
+        value.Replace("\r\n", "\n");
+        edit_->ChangeValue(value);
+        e.Skip();
+    });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, 1533);
+}
+
+void CPrintListDlg::AddLine(const std::string& line)
+{
+    if (!text_.empty()) text_ += "\r\n";
+    text_ += line;
+}
+
+StringList CPrintListDlg::PrintLines() const
+{
+    // The edit box ends its lines with "\n"; the print lines are split at "\r\n".
+    wxString value = edit_->GetValue();
+    value.Replace("\r\n", "\n");
+    value.Replace("\n", "\r\n");
+    return SplitPrintText(ToCoreText(value));
+}
+
+CTextPrintout* CPrintListDlg::MakePrintout() const { return new CTextPrintout("QUARB9", PrintLines()); }
+
+void CPrintListDlg::Print()
+{
+    std::unique_ptr<CTextPrintout> printout(MakePrintout());
+    PrintTextPages(this, *printout);
+}
+
+void ShowFileOpenErrors(wxWindow* parent, const StringList& lines)
+{
+    CPrintListDlg dialog(parent, kFileOpenErrorsTitle);
+    for (const std::string& line : lines) dialog.AddLine(line);
+    dialog.ShowModal();
+}

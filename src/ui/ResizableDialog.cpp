@@ -1,0 +1,56 @@
+#include "ui/ResizableDialog.h"
+
+#include "model/Services.h"
+#include "model/WindowPlacement.h"
+
+#include <wx/display.h>
+#include <wx/fontenum.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <vector>
+
+wxString CourierNewFace()
+{
+    if (wxFontEnumerator::IsValidFacename("Courier New")) return "Courier New";
+    if (wxFontEnumerator::IsValidFacename("Liberation Mono")) return "Liberation Mono";
+    return wxString();
+}
+
+CResizableDialog::CResizableDialog(wxWindow* parent, const wxString& title, const std::string& profileSection)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      section_(profileSection)
+{
+}
+
+void CResizableDialog::FinishLayout()
+{
+    GetSizer()->SetSizeHints(this);
+    SetMinSize(GetSize());
+    WindowPlacementValue placement;
+    // A missing or malformed value leaves the dialog at its own size, centred.
+    if (ParseWindowPlacement(Profile().GetString(section_, "WindowSize", ""), placement) &&
+        placement.normal.Width() > 0 && placement.normal.Height() > 0) {
+        // Back onto the monitor nearest to it (the monitors may have changed).
+        std::vector<ScreenRect> monitors;
+        for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+            const wxRect area = wxDisplay(i).GetClientArea();
+            monitors.push_back({area.x, area.y, area.GetRight() + 1, area.GetBottom() + 1});
+        }
+        ScreenRect r = placement.normal;
+        const int monitor = FindNearestMonitor(monitors, r);
+        if (monitor >= 0) ClampRectToMonitor(monitors[monitor], r);
+        SetSize(r.left, r.top, std::max(r.Width(), GetMinSize().x), std::max(r.Height(), GetMinSize().y));
+    } else {
+        CentreOnParent();
+    }
+}
+
+CResizableDialog::~CResizableDialog()
+{
+    const wxRect r = GetRect();
+    WindowPlacementValue placement;
+    placement.normal = {r.x, r.y, r.x + r.width, r.y + r.height};
+    placement.showCommand = 1; // shown normally
+    Profile().WriteString(section_, "WindowSize", FormatWindowPlacement(placement));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The base of the program's resizable dialogs (minimum size and a placement kept
+// in the profile), and the face name of the program's fixed-width font.
+
+#include <wx/dialog.h>
+
+#include <string>
+
+// "Courier New" when the system has it, else "Liberation Mono", else empty (the
+// teletype family then chooses).
+wxString CourierNewFace();
+
+// A dialog the user can resize: laid out by sizers, never smaller than its first
+// size, its placement ("%d,%d,%d,%d,%u,%u": left, top, right, bottom, show
+// command, flags) read from and written to (section, "WindowSize").
+class CResizableDialog : public wxDialog {
+public:
+    CResizableDialog(wxWindow* parent, const wxString& title, const std::string& profileSection);
+    ~CResizableDialog() override;
+
+protected:
+    // Called by the derived dialog once its controls and sizer are in place.
+    void FinishLayout();
+
+private:
+    std::string section_;
+};

@@ -1,0 +1,239 @@
+// The record form over every field table: each table's example lines go through
+// the form and come back byte for byte, each field's rule gives its message, a
+// refusal names the first failing field, a line keeps the items no field reads
+// and its comment, and the one edit puts the line in its row. Also the one helper
+// that sets an element of a record item and the one number check.
+#include "app/RecordForm.h"
+#include "app/RecordTables.h"
+#include "model/NumberCheck.h"
+#include "modelfile/RecordFieldEditors.h"
+
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Example lines of each record kind, as the record's dialog writes them.
+const std::map<std::string, std::vector<std::string>>& Examples()
+{
+    static const std::map<std::string, std::vector<std::string>> examples = {
+        {"Joint",
+         {"Joint = 12; ICD = 4; X = 10.5; Y = 10.5; Z = 60; /leg joint", "Joint = 7; X = -2; Y = 0; Z = 12.25;",
+          "Joint = 30; R = 0.5; SJ = 10,20;", "Joint = 31; D = 4.5; SJ = 10,20; /on the leg"}},
+        {"Plate", {"Plate = 1,2,3,4;", "Plate = 1,2,3,,5; /gusset", "Plate = 11,12,13,14,15,16,17,18;"}},
+        {"Support",
+         {"Support = 7; Type = Pin;", "Support = 5; Type = Spring; Tx = 100; Rz = 2.5; /soft soil",
+          "Support = 9; Type = Fixed;"}},
+    };
+    return examples;
+}
+
+class RecordFormTables : public ::testing::TestWithParam<RecordTable> {};
+
+TEST_P(RecordFormTables, ExampleLinesComeBackByteForByteAndPass)
+{
+    ScopedFakeServices services;
+    const RecordTable& table = GetParam();
+    const auto examples = Examples().find(table.name);
+    ASSERT_NE(examples, Examples().end()) << "every table brings example lines: " << table.name;
+    for (const std::string& line : examples->second) {
+        CRecordForm form(table.spec());
+        form.Read(line);
+        EXPECT_FALSE(form.Validate()) << line;
+        EXPECT_EQ(form.BuildLine(), line);
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// Texts each rule refuses, with the message the rule gives, derived from the
+// field's spec so that every field of every table is covered.
+std::vector<std::pair<std::string, std::string>> RefusedTexts(const FieldSpec& field)
+{
+    std::vector<std::pair<std::string, std::string>> cases;
+    const FieldRule& rule = field.rule;
+    switch (field.kind) {
+    case FieldKind::Number:
+        if (!rule.allowEmpty) cases.push_back({"", "Please enter a value"});
+        cases.push_back({"12a", "Please enter a valid number."});
+        cases.push_back({"1234567890123456", "Please enter a maximum of 15 characters."});
+        if (!rule.allowNegative) cases.push_back({"-1", "Please enter a non-negative number."});
+        if (!rule.allowZero) cases.push_back({"0", "Please enter a non-zero number."});
+        break;
+    case FieldKind::Joint:
+        if (!rule.allowEmpty) cases.push_back({"", "Please enter a valid joint"});
+        cases.push_back({"65001", "Please enter an integer between 1 and 65000"});
+        cases.push_back({"x", "Please enter an integer between 1 and 65000"});
+        break;
+    case FieldKind::Comment:
+        if (rule.maxChars > 0)
+            cases.push_back({std::string(static_cast<std::size_t>(rule.maxChars) + 1, 'c'),
+                             "Please enter a maximum of " + std::to_string(rule.maxChars) + " characters."});
+        break;
+    case FieldKind::Label:
+        if (!rule.allowEmpty) cases.push_back({"", "Please enter a valid label"});
+        break;
+    default:
+        break;
+    }
+    return cases;
+}
+
+TEST_P(RecordFormTables, EveryRuleGivesItsMessageOnItsField)
+{
+    const RecordTable& table = GetParam();
+    const RecordFormSpec spec = table.spec();
+    const std::string valid = Examples().at(table.name).front();
+    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
+        for (const auto& [text, message] : RefusedTexts(spec.fields[i])) {
+            EXPECT_EQ(FieldRefusal(spec.fields[i], text), message) << table.name << " field " << i << " '" << text << "'";
+            // Through the form: the refusal names this field, shows its message once and focuses it.
+            ScopedFakeServices services;
+            CRecordForm form(spec);
+            form.Read(valid);
+            int focused = -1;
+            form.Binding(i).OnRefused = [&focused, i](const std::string&) { focused = static_cast<int>(i); };
+            form.SetText(i, text);
+            const FormRefusal refusal = form.Validate();
+            EXPECT_EQ(refusal.field, static_cast<int>(i)) << table.name << " '" << text << "'";
+            EXPECT_EQ(refusal.message, message);
+            EXPECT_EQ(focused, static_cast<int>(i));
+            EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{message});
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTables, RecordFormTables, ::testing::ValuesIn(RecordTables()),
+                         [](const ::testing::TestParamInfo<RecordTable>& info) { return info.param.name; });
+
+TEST(RecordForm, RecordRulesAndConversionsOfTheJointAndSupportTables)
+{
+    ScopedFakeServices services;
+    struct Case {
+        RecordFormSpec (*spec)();
+        std::string line;
+        std::string field;  // refused field's key ("" when accepted)
+        std::string message;
+        std::string written; // the line written when accepted
+    };
+    const std::string position =
+        "Please enter values for X, Y, and Z, or specify Jnt 1 and Jnt 2 along with one of X, Y, Z, K, or D.";
+    const Case cases[] = {
+        {&JointFormSpec, "Joint = 1; X = 1; Y = 2;", "X", position, ""},
+        {&JointFormSpec, "Joint = 1; SJ = 4,5; D = 2;", "", "", "Joint = 1; D = 2; SJ = 4,5;"},
+        {&JointFormSpec, "Joint = 1; SJ = 4; Z = 3;", "X", position, ""},
+        // Feet and inches become feet on X; the ratio takes no feet and inches.
+        {&JointFormSpec, "Joint = 2; X = 10:6; Y = 0; Z = 1;", "", "", "Joint = 2; X = 10.5; Y = 0; Z = 1;"},
+        {&JointFormSpec, "Joint = 2; X = 1; Y = 0; Z = 1; R = 10:6;", "R", "Please enter a valid number.", ""},
+        // ICD outside 1 to 7 reads as the nearest tab; the default is not written.
+        {&JointFormSpec, "Joint = 3; ICD = 9; X = 1; Y = 1; Z = 1;", "", "", "Joint = 3; ICD = 7; X = 1; Y = 1; Z = 1;"},
+        {&JointFormSpec, "Joint = 3; ICD = 0; X = 1; Y = 1; Z = 1;", "", "", "Joint = 3; X = 1; Y = 1; Z = 1;"},
+        {&SupportFormSpec, "Support = 4; Type = Spring;", "Tx", "Please enter at least one value for Tx, Ty, Tz, Rx, Ry, or Rz.", ""},
+        {&SupportFormSpec, "Support = 7;", "", "", "Support = 7; Type = Pin;"},
+        {&SupportFormSpec, "Support = 7; Type = fixed;", "", "", "Support = 7; Type = Fixed;"},
+        {&PlateFormSpec, "Plate = 1,2;", "Plate", "Please enter a valid joint", ""},
+    };
+    for (const Case& c : cases) {
+        services.messages.shown.clear();
+        CRecordForm form(c.spec());
+        form.Read(c.line);
+        const FormRefusal refusal = form.Validate();
+        if (c.field.empty()) {
+            EXPECT_FALSE(refusal) << c.line << ": " << refusal.message;
+            EXPECT_EQ(form.BuildLine(), c.written);
+        } else {
+            ASSERT_TRUE(refusal) << c.line;
+            EXPECT_EQ(form.Spec().fields[static_cast<std::size_t>(refusal.field)].key, c.field) << c.line;
+            EXPECT_EQ(refusal.message, c.message);
+            EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{c.message});
+        }
+    }
+}
+
+TEST(RecordForm, UnreadItemsAndTheCommentAreKeptAndTheEditPutsTheLineInItsRow)
+{
+    ScopedFakeServices services;
+    CRecordForm form(SupportFormSpec());
+    // A key no field reads stays, as it stood; the comment goes last.
+    form.Read("Support = 5; Type = Pin; Future = a,b; Tx = 1; /keep me");
+    form.SetText(static_cast<std::size_t>(form.FindField("Tx")), "2");
+    EXPECT_EQ(form.BuildLine(), "Support = 5; Type = Pin; Tx = 2; Future = a,b; /keep me");
+
+    RecordPlace place;
+    place.lines = {"Support = 1; Type = Pin;", "Support = 5; Type = Pin; Future = a,b; Tx = 1; /keep me",
+                   "Support = 9; Type = Fixed;"};
+    place.row = 1;
+    place.body = 2;
+    EditFileStruct edit = form.MakeEdit(place);
+    EXPECT_EQ(edit.LineType, EditOperation::Supports);
+    EXPECT_EQ(edit.Body, 2);
+    EXPECT_EQ(edit.Lines, (StringList{"Support = 1; Type = Pin;", "Support = 5; Type = Pin; Tx = 2; Future = a,b; /keep me",
+                                      "Support = 9; Type = Fixed;"}));
+    EXPECT_EQ(edit.SelectedRows, std::vector<int>{1});
+
+    // A new record goes before its row; into an empty part it is the only line.
+    place.insert = true;
+    place.row = 3;
+    edit = form.MakeEdit(place);
+    ASSERT_EQ(edit.Lines.size(), 4u);
+    EXPECT_EQ(edit.Lines[3], "Support = 5; Type = Pin; Tx = 2; Future = a,b; /keep me");
+    place.lines.clear();
+    place.row = 0;
+    EXPECT_EQ(form.MakeEdit(place).Lines, StringList{"Support = 5; Type = Pin; Tx = 2; Future = a,b; /keep me"});
+}
+
+TEST(RecordItemElement, OneHelperSetsAnElementAndKeepsTheComment)
+{
+    struct Case {
+        std::string line;
+        std::string key;
+        int n;
+        ItemKeySpelling spelling;
+        bool found;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"SJ = 1,2; /note", "SJ", 2, ItemKeySpelling::Caller, true, "SJ = 1,5; /note"},
+        {"Joint = 1;  sj = 1", "SJ", 4, ItemKeySpelling::Caller, true, "Joint = 1; SJ = 1,,,5;"},
+        {"Joint = 1;  sj = 1", "SJ", 3, ItemKeySpelling::Line, true, "Joint = 1; sj = 1,,5;"},
+        {"Limit = 4", "LIMIT", 0, ItemKeySpelling::Line, true, "Limit = 4,5;"},
+        {"Joint = 1; /c", "SJ", 1, ItemKeySpelling::Caller, false, "Joint = 1; /c"},
+    };
+    for (const Case& c : cases) {
+        std::string line = c.line;
+        EXPECT_EQ(SetRecordItemElement(line, c.key, c.n, "5", c.spelling), c.found) << c.line;
+        EXPECT_EQ(line, c.expected) << c.line;
+    }
+    // The comment: the trailing one, else the item that reads as "/".
+    EXPECT_EQ(RecordComment("A = 1; /tail"), "tail");
+    EXPECT_EQ(RecordComment("A = 1;/note; B = 2;"), "note");
+    EXPECT_EQ(RecordComment("A = 1;"), "");
+}
+
+TEST(NumberCheck, OneCheckForEveryNumberField)
+{
+    struct Case {
+        const char* text;
+        NumberRule rule;
+        NumberProblem problem;
+    };
+    const Case cases[] = {
+        {"", {}, NumberProblem::Empty},
+        {"  ", {true}, NumberProblem::None},
+        {"1234567890123456", {}, NumberProblem::TooLong},
+        {"123456789012345", {}, NumberProblem::None},
+        {"1e", {}, NumberProblem::NotNumber},
+        {"-2", {}, NumberProblem::Negative},
+        {"-2", {false, true}, NumberProblem::None},
+        {"0", {false, true}, NumberProblem::Zero},
+        {" 0 ", {false, false, true}, NumberProblem::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckNumberText(c.text, c.rule), c.problem) << "'" << c.text << "'";
+    EXPECT_STREQ(NumberProblemMessage(NumberProblem::Zero), "Please enter a non-zero number.");
+}
+
+} // namespace
