@@ -125,6 +125,7 @@ void CAnalysis::RunGuarded(const std::function<void()>& run, const std::function
         PostAnalysisMessage(failedLine, OutputLevel::Minimum, LineColour::Red);
         Running = 0;
         ResultsValid = 0;
+        if (Model) Model->AnalysisComplete = 0;
         LogMessage("Memory - analysis complete");
     };
     try {
@@ -159,6 +160,9 @@ void CAnalysis::RunLinear()
     const auto start = std::chrono::steady_clock::now();
 
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");
+    // Only a run that ends with results marks them complete; until then the
+    // summaries that ask the flag list no rows.
+    Model->AnalysisComplete = 0;
     PostAnalysisMessage("Gathering model data.", OutputLevel::Minimum, LineColour::Black);
     if (Model->ResultsValid) {
         PostAnalysisMessage("Deleting existing output.", OutputLevel::Normal, LineColour::Black);

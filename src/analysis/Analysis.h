@@ -109,6 +109,11 @@ public:
     // Axial deformation of member i (1-based), inches, elongation positive.
     double GetMemberDeformation(const CLimitRunContext& run, int member) const;
     void CalculateLimitMemberForces(CLimitRunContext& run);
+    // Throws, naming the load factors and the joint or member, when the run's
+    // solution or a member force is infinite or not a number; such a run's
+    // forces are dropped so that nothing keeps them. `what` ends the message.
+    void CheckFiniteLimitRun(CLimitRunContext& run);
+    [[noreturn]] void FailNotFiniteLimit(CLimitRunContext& run, const std::string& what);
     void CreateLimitK(CLimitRunContext& run);
     void CreateLimitX(CLimitRunContext& run);
     void CreateLimitP(CLimitRunContext& run, const std::string& loadCase, double constantFactor,

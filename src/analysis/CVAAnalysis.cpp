@@ -201,7 +201,7 @@ void CAnalysis::RunCVA()
     CLimitModel& lm = *limitModel_;
     for (std::size_t i = 0; i < lm.Groups.size(); ++i) {
         const LimitGroupData& g = lm.Groups[i];
-        if (!g.Group || !g.Primary) continue;
+        if (!g.Group || !g.Primary || !g.HasMembers) continue;
         if (!g.Group->CVACompressionCurve && !g.Group->CVATensionCurve && !g.Group->CVAFyCurve) continue;
         lm.Varied.push_back(MemberCapacityInfo{static_cast<int>(i), g.Compression, g.Tension});
     }

@@ -197,7 +197,7 @@ void CAnalysis::PrepareLimitModel()
     lm.Columns = LoadCaseCount + 1;
     lm.MemberLoads = Config->HasIT || Config->HasTemp;
 
-    // Groups: the scaled curves are built here, once, on this thread.
+    // Groups; their curves follow the members, which say which groups the run analyses.
     lm.Groups.resize(static_cast<std::size_t>(Config->MemberGroupCount()));
     for (int i = 1; i <= Config->MemberGroupCount(); ++i) {
         CMemberGroup* group = Config->MemberGroups.Get(i);
@@ -210,15 +210,7 @@ void CAnalysis::PrepareLimitModel()
         g.HasCapacity = capacity != nullptr;
         g.CapacityCompression = capacity ? capacity->CompressionCapacity : 0.0;
         g.CapacityTension = capacity ? capacity->TensionCapacity : 0.0;
-        if (g.HasCurve && g.Primary) g.Scaled = group->GetScaledLimitCurve(g.CapacityCompression, g.CapacityTension);
         g.Points = group->LimitCurvePoints.get();
-        g.Compression =
-            group->LimitCompressionCapacity != 0.0 ? group->LimitCompressionCapacity : g.CapacityCompression;
-        g.Tension = group->LimitTensionCapacity != 0.0 ? group->LimitTensionCapacity : g.CapacityTension;
-        const CMember* first = (group->Members && !group->Members->empty()) ? group->Members->front() : nullptr;
-        g.CurveLength = first ? first->Length : 0.0;
-        g.CurveArea = group->Section ? group->Section->Area : 0.0;
-        g.CurveModulus = group->Material ? group->Material->E : 0.0;
     }
     std::unordered_map<const CMemberGroup*, int> groupIndex;
     for (std::size_t k = 0; k < lm.Groups.size(); ++k)
@@ -233,7 +225,10 @@ void CAnalysis::PrepareLimitModel()
         const CMemberGroup* group = member->MemberGroup;
         if (!group) throw CQuarbError("Analysis failed - invalid pointer to member group.");
         const auto found = groupIndex.find(group);
-        if (found != groupIndex.end()) m.Group = found->second;
+        if (found != groupIndex.end()) {
+            m.Group = found->second;
+            lm.Groups[static_cast<std::size_t>(found->second)].HasMembers = true;
+        }
         m.Primary = group->IsPrimary();
         m.HasCurve = group->LimitCurve != 0;
         m.Dummy = group->MType == 7;
@@ -271,6 +266,22 @@ void CAnalysis::PrepareLimitModel()
             if (member->Temp != 0.0 && group->Material && section)
                 m.F0 -= member->Temp * group->Material->ThermCoef * section->Area * group->Material->E;
         }
+    }
+
+    // The scaled curves, built here, once, on this thread, for the groups the run
+    // analyses; building one fills the group's zero limit capacities.
+    for (LimitGroupData& g : lm.Groups) {
+        CMemberGroup* group = g.Group;
+        if (!group) continue;
+        if (g.HasCurve && g.Primary && g.HasMembers)
+            g.Scaled = group->GetScaledLimitCurve(g.CapacityCompression, g.CapacityTension);
+        g.Compression =
+            group->LimitCompressionCapacity != 0.0 ? group->LimitCompressionCapacity : g.CapacityCompression;
+        g.Tension = group->LimitTensionCapacity != 0.0 ? group->LimitTensionCapacity : g.CapacityTension;
+        const CMember* first = (group->Members && !group->Members->empty()) ? group->Members->front() : nullptr;
+        g.CurveLength = first ? first->Length : 0.0;
+        g.CurveArea = group->Section ? group->Section->Area : 0.0;
+        g.CurveModulus = group->Material ? group->Material->E : 0.0;
     }
 
     // The stiffness no stiffness factor scales.
@@ -397,8 +408,9 @@ void CAnalysis::AddLimitLoad(CLimitRunContext& run, int label, double fx, double
 // The loads of the limit load case: each force component of a joint or V-string
 // load times the incremented factor when its increment flag is set, else times
 // the constant factor; the configuration's load data (directional dead loads,
-// dead loads with the load case's DLF, wind) times the constant factor. At
-// factors (1, 1) this is the linear load vector of the load case.
+// dead loads without the load case's DLF, wind) times the constant factor. At
+// factors (1, 1) this is the linear load vector of the load case when its DLF
+// is 1 or not given.
 void CAnalysis::CreateLimitP(CLimitRunContext& run, const std::string& label, double cf, double inc)
 {
     CheckInterrupt();
@@ -414,11 +426,11 @@ void CAnalysis::CreateLimitP(CLimitRunContext& run, const std::string& label, do
         if (e.LoadCase != c) continue;
         AddLimitLoad(run, e.Joint, e.FX * cf, e.FY * cf, e.FZ * cf, 0, 0, 0, false);
     }
-    const CLoadCase* loadCase = Model->GetLoadCase(static_cast<std::uint16_t>(c));
+    // The dead loads at the constant factor alone: the load case's DLF is not
+    // applied in a limit run, whose factors are the loads' only multipliers.
     for (const CDeadLoad& e : Config->GetDeadLoads().GetEntries()) {
-        if (e.Weight == 0.0 || !Config->GetJoint(e.Joint) || !loadCase) continue;
-        const double w = loadCase->DLF != kMissingValue ? e.Weight * loadCase->DLF : e.Weight;
-        AddLimitLoad(run, e.Joint, 0.0, 0.0, -(w * cf), 0, 0, 0, false);
+        if (e.Weight == 0.0 || !Config->GetJoint(e.Joint)) continue;
+        AddLimitLoad(run, e.Joint, 0.0, 0.0, -(e.Weight * cf), 0, 0, 0, false);
     }
     if (const std::vector<CWindLoadCalc>* loads = Config->GetWindLoads().GetLoadCaseLoads(c)) {
         for (const CWindLoadCalc& e : *loads) {
@@ -548,6 +560,33 @@ void CAnalysis::CalculateLimitMemberForces(CLimitRunContext& run)
     }
 }
 
+void CAnalysis::FailNotFiniteLimit(CLimitRunContext& run, const std::string& what)
+{
+    std::fill(run.HasForce.begin(), run.HasForce.end(), 0);
+    throw CQuarbError(Format("Analysis failed - load factors %f, %f give ", run.ConstantLoadFactor,
+                             run.IncrementedLoadFactor) +
+                      what + ".");
+}
+
+void CAnalysis::CheckFiniteLimitRun(CLimitRunContext& run)
+{
+    const CLimitModel& lm = *limitModel_;
+    for (int eq = 1; eq <= lm.Equations; ++eq)
+        if (!std::isfinite(run.X(eq, lm.Column))) {
+            const std::size_t position = static_cast<std::size_t>((eq - 1) / DofPerJoint + 1);
+            const int joint = position < PositionTable.size() ? PositionTable[position] : 0;
+            FailNotFiniteLimit(run, Format("displacements (joint %d) that are not finite", joint));
+        }
+    for (std::size_t i = 0; i < lm.Members.size(); ++i) {
+        if (!run.HasForce[i]) continue;
+        const MemberForce& f = run.Forces[i];
+        for (double v : {f.Axial, f.Torsion, f.Vax, f.Vay, f.Max, f.May, f.AxialAtA, f.TorsionAtB, f.Vbx, f.Vby, f.Mbx,
+                         f.Mby})
+            if (!std::isfinite(v))
+                FailNotFiniteLimit(run, "member forces (member " + lm.Members[i].Member->Member + ") that are not finite");
+    }
+}
+
 bool CAnalysis::CheckMemberConvergence(CLimitRunContext& run)
 {
     const CLimitModel& lm = *limitModel_;
@@ -563,6 +602,10 @@ bool CAnalysis::CheckMemberConvergence(CLimitRunContext& run)
             throw CQuarbError(Format("Error - Member %s (%d,%d) - member force not found.", m.Member->Member.c_str(),
                                      m.Member->JtA, m.Member->JtB));
         const double error = std::fabs(cap) < 0.001 ? 0.0 : std::fabs((run.Forces[i].Axial - F) / cap);
+        // A curve load that is not finite would make an error that no comparison
+        // rejects: such a run is no run at all.
+        if (!std::isfinite(error))
+            FailNotFiniteLimit(run, "a convergence error (member " + m.Member->Member + ") that is not finite");
         run.ConvergenceError[i] = error;
         if (error > run.MemberConvergence)
             if (!run.Quiet)
@@ -674,6 +717,7 @@ void CAnalysis::RunLimitLoop(CLimitRunContext& run)
         SolveLimit(run);
         CheckInterrupt();
         CalculateLimitMemberForces(run);
+        CheckFiniteLimitRun(run);
         if (finalRun) break;
 
         if (CheckMemberConvergence(run)) {
@@ -786,6 +830,10 @@ void CAnalysis::RunLimit()
     Model->AnalysisComplete = 0;
 
     DeleteExistingOutput();
+    // Histories and deflections grow run by run, and a run that ended without
+    // results (failed or stopped) kept its own: each run starts them afresh.
+    for (const auto& config : Model->Configurations)
+        if (config) config->ClearLimitHistories();
     CurrentLoadCaseColumn = FindLimitLoadCase();
     if (CurrentLoadCaseColumn == 0) throw CQuarbError("Analysis failed - Load case not found.");
     DofPerJoint = Model->Analysis == AnalysisType::Truss ? 3 : 6;

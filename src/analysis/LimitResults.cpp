@@ -2,6 +2,7 @@
 
 #include "generation/Capacity.h"
 #include "model/Body.h"
+#include "model/ComponentConfiguration.h"
 #include "model/Config.h"
 #include "model/Joint.h"
 #include "model/LimitCurves.h"
@@ -89,12 +90,23 @@ std::vector<GraphCurve> LoadHistoryJointCurves(CModelData& model, int body, cons
         default: return std::sqrt(j.dx * j.dx + j.dy * j.dy + j.dz * j.dz);
         }
     };
-    // The joint rows are the body's; the configuration holds the same labels.
-    CBody* selected = model.GetBody(body);
+    // The limit configuration's own joint of the row's line, never a joint that
+    // merely has the row's label (another body's). A configuration built from a
+    // body holds copies of that body's joints, under their labels but without
+    // their lines: there the row must be a joint of that body.
+    CComponentConfiguration* record = model.GetComponentConfiguration(model.Config);
+    CBody* built = record ? model.FindBody(record->BODY) : nullptr;
     for (const std::string& line : jointLines) {
-        const CJoint* source = selected->FindJointByLine(line);
-        if (!source || source->BodyNumber != body) continue;
-        for (const CJoint* joint = source; joint; joint = selected->GetNextGeneratedJoint(joint->Joint, source)) {
+        const CJoint* source = nullptr;     // the configuration's joint of the line
+        const CJoint* definition = nullptr; // the joint whose code generated those after it
+        if (const CJoint* own = config->FindJointByLine(line)) {
+            if (own->BodyNumber == body) source = definition = own;
+        } else if (built && built->BodyNumber == body) {
+            definition = built->FindJointByLine(line);
+            source = definition ? config->GetJoint(definition->Joint) : nullptr;
+        }
+        if (!source) continue;
+        for (const CJoint* joint = source; joint; joint = config->GetNextGeneratedJoint(joint->Joint, definition)) {
             GraphCurve curve;
             curve.Number = static_cast<int>(curves.size()) + 1;
             for (std::size_t p = 0; p < d.ConstantLoadFactors.size(); ++p) {

@@ -56,6 +56,9 @@ struct LimitGroupData {
     CMemberGroup* Group = nullptr;
     bool Primary = false;
     bool HasCurve = false;
+    // The configuration has members of the group: only such a group's curve is
+    // prepared and varied (a group of no member has no length to scale it by).
+    bool HasMembers = false;
     // The group's scaled curve at its limit capacities of the start (null when
     // the group has no curve points).
     const std::vector<LimitCurvePoint>* Scaled = nullptr;

@@ -23,3 +23,27 @@ bool ShowNoWarrantyNoticeIfNeeded()
     AskMessage(kNoWarrantyNotice, MessageButtons::Ok, MessageIcon::Warning);
     return true;
 }
+
+namespace {
+
+class CKeptMessages : public IMessageService {
+public:
+    explicit CKeptMessages(std::vector<std::string>& kept) : kept_(kept) {}
+    MessageResult Show(const std::string& text, MessageButtons buttons, MessageIcon) override
+    {
+        kept_.push_back(text);
+        return CautiousAnswer(buttons);
+    }
+
+private:
+    std::vector<std::string>& kept_;
+};
+
+} // namespace
+
+bool RunKeepingMessages(const std::function<bool()>& work, std::vector<std::string>& messages)
+{
+    CKeptMessages kept(messages);
+    ScopedThreadMessages scope(&kept);
+    return work();
+}

@@ -5,7 +5,9 @@
 // empty by default, and an empty folder means no check and no notice. The
 // notice never stops start-up.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 inline constexpr const char* kNoticeSettingsSection = "Settings";
 inline constexpr const char* kNetworkFolderName = "Network Folder";
@@ -15,3 +17,9 @@ extern const char* const kNoWarrantyNotice;
 bool ShouldShowNoWarrantyNotice();
 // Shows the notice when ShouldShowNoWarrantyNotice; true when it was shown.
 bool ShowNoWarrantyNoticeIfNeeded();
+
+// Start-up work that runs while the splash screen is up: what it would show is
+// kept and returned instead, so that the caller shows it once the splash has
+// gone (a message box behind the splash could not be seen). Returns the work's
+// result. A question gets the cautious answer.
+bool RunKeepingMessages(const std::function<bool()>& work, std::vector<std::string>& messages);

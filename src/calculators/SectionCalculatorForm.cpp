@@ -85,6 +85,13 @@ void CSectionCalculatorForm::SelectShape(int shapeType)
     UpdateResults();
 }
 
+const std::string& CSectionCalculatorForm::RowText(int row) const
+{
+    static const std::string kNone;
+    if (row < 0 || row >= kSectionInputRows) return kNone;
+    return rowTexts_[static_cast<std::size_t>(row)];
+}
+
 void CSectionCalculatorForm::SetRowText(int row, const std::string& text)
 {
     if (row < 0 || row >= kSectionInputRows) return;

@@ -42,7 +42,8 @@ public:
     void SelectShape(int shapeType);
     // A row's text as typed; reads and recalculates as every keystroke does.
     void SetRowText(int row, const std::string& text);
-    const std::string& RowText(int row) const { return rowTexts_[row]; }
+    // "" for a row outside 0 to 5, as SetRowText ignores one.
+    const std::string& RowText(int row) const;
     int ShapeType() const { return calculation_.ShapeType; }
 
     // Visible rows, top to bottom without gaps.

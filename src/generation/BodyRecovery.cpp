@@ -76,8 +76,10 @@ void CopyMembers(CConfig& to, const CConfig& from, double z)
 {
     for (const auto& member : from.Members) {
         if (!BothAtOrAbove(from, member->JtA, member->JtB, z, false)) continue;
-        to.AddMember(std::string(), member->Member, 15, member->PS, member->JtA, member->RelA, member->JtB,
-                     member->RelB, member->Beta, member->Temp, member->IT);
+        CMember* copy = to.AddMember(std::string(), member->Member, 15, member->PS, member->JtA, member->RelA,
+                                     member->JtB, member->RelB, member->Beta, member->Temp, member->IT);
+        // Its line stands in the recover body's block, whose number it keeps.
+        copy->BodyNumber = member->BodyNumber;
         const CMemberGroup* group = from.FindMemberGroup(member->Member);
         if (group && !to.FindMemberGroup(member->Member)) to.AddMemberGroupCopy(group);
     }

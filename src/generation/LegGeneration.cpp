@@ -112,15 +112,17 @@ void AddPatternMembers(const CLeg& leg, CConfig& config, const char* patternName
 
 } // namespace
 
-void CComponentConfiguration::CopyBody(CConfig* body)
+void CComponentConfiguration::CopyBody(CBody* body)
 {
     CConfig* config = GeneratedConfig;
     if (!config || !body) return;
     for (const auto& joint : body->Joints) config->AddJoint(joint->Joint, joint->X, joint->Y, joint->Z);
     for (const auto& plate : body->Plates) config->AddPlateCopy(plate.get());
-    for (const auto& member : body->Members)
-        config->AddMember(std::string(), member->Member, 15, member->PS, member->JtA, member->RelA, member->JtB,
-                          member->RelB, member->Beta, member->Temp, member->IT);
+    for (const auto& member : body->Members) {
+        CMember* copy = config->AddMember(std::string(), member->Member, 15, member->PS, member->JtA, member->RelA,
+                                          member->JtB, member->RelB, member->Beta, member->Temp, member->IT);
+        copy->BodyNumber = member->BodyNumber != 0 ? member->BodyNumber : body->BodyNumber;
+    }
     for (const auto& group : body->MemberGroups) config->AddMemberGroupCopy(group.get());
     for (const auto& load : body->JointLoads) config->AddJointLoadCopy(load.get());
     for (const auto& load : body->VStringLoads) config->AddVStringLoadCopy(load.get());

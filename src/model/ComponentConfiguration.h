@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class CBody;
 class CConfig;
 class CModelData;
 
@@ -24,7 +25,9 @@ public:
     // Copies the generated body into this record's configuration (joints with
     // defined coordinates, plates, members, groups, loads, supports, ladders,
     // platforms, wind panels; no wire attachments, wire loads or wind areas).
-    void CopyBody(CConfig* body);
+    // A member copy keeps the number of the block its line stands in: the body's
+    // for the members the body generated.
+    void CopyBody(CBody* body);
     // Leg position 1 to 4; null for any other.
     const ComponentLeg* GetLeg(int quadrant) const
     {

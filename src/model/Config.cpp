@@ -344,17 +344,22 @@ void CConfig::ClearAnalysisResults()
     Reactions.Clear();
     Displacements.Clear();
     Equilibrium.Clear();
-    LimitDeflections.Clear();
     // A new analysis starts with empty load histories and CVA counts, so that a
     // second limit run does not extend the first one's curves.
+    ClearLimitHistories();
     for (const auto& member : Members) {
         member->ClearResults();
-        member->LimitHistory.reset();
         member->CVACount = 0;
     }
     CVAList.clear();
     if (Model) Model->AnalysisOutput.clear();
     LogMessage("Memory - end deleting analysis memory for config %d", ConfigNumber);
+}
+
+void CConfig::ClearLimitHistories()
+{
+    LimitDeflections.Clear();
+    for (const auto& member : Members) member->LimitHistory.reset();
 }
 
 void CConfig::SumWeightBySection(std::vector<std::unique_ptr<SectionWeightRow>>& rows) const

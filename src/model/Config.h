@@ -176,6 +176,9 @@ public:
     void CalculateVStringLoads();
     void AssignLimitCurves();
     void ClearAnalysisResults();
+    // Empties what limit runs record across their good runs (the members' load
+    // histories and the limit deflections), which no other clearing reaches.
+    void ClearLimitHistories();
     void SumWeightBySection(std::vector<std::unique_ptr<SectionWeightRow>>& rows) const;
 
     // ---- the rules of CalculateBracedLengths (src/generation/BracedLengths.cpp)

@@ -12,11 +12,13 @@ CRandom::CRandom(const StringList& lines) : source_(&lines) {}
 
 bool CRandom::ReadRandomData()
 {
-    if (loaded_ == 1) return true;
+    if (loaded_.load(std::memory_order_acquire) == 1) return true;
+    std::lock_guard lock(readMutex_);
+    if (loaded_.load(std::memory_order_relaxed) == 1) return true;
     Clear();
-    loaded_ = 1;
+    bool read = false;
     try {
-        return ReadLines();
+        read = ReadLines();
     } catch (const CQuarbError& e) {
         errorText_ = std::string("Unexpected error - ") + e.what();
     } catch (const std::exception&) {
@@ -24,7 +26,8 @@ bool CRandom::ReadRandomData()
     } catch (...) {
         errorText_ = "Unexpected error - catch block (...) during CRandom::ReadRandomData()";
     }
-    return false;
+    loaded_.store(1, std::memory_order_release);
+    return read;
 }
 
 bool CRandom::ReadLines()

@@ -4,15 +4,19 @@
 // and the draws, titles and histograms served from them. Sets are numbered by
 // their position in the text, from 1; set 0 means "no CVA curve".
 //
-// Owned by CModelData, one per model. Reading happens once; afterwards the CVA
-// worker only moves draw positions and the dialog only refreshes histograms,
-// neither under a lock. The source lines are borrowed and must outlive it.
+// Owned by CModelData, one per model. Reading happens once, by whichever of the
+// CVA worker and the curve dialog asks first; the other waits until the sets are
+// complete. Afterwards the CVA worker only reads values with draw positions of
+// its own and the dialog only refreshes histograms, neither under a lock. The
+// source lines are borrowed and must outlive it.
 
 #include "model/Common.h"
 #include "model/ModelArray.h"
 #include "model/RandomData.h"
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 class CRandom {
@@ -25,7 +29,8 @@ public:
     CRandom& operator=(const CRandom&) = delete;
 
     // True when the sets are available. The lines are read only once: a later
-    // call returns true without reading again, also after a failed read.
+    // call returns true without reading again, also after a failed read. Safe
+    // from any thread; no call returns before the one read has ended.
     bool ReadRandomData();
     // The next value of the set, cycling in text order; the largest double for
     // set 0, a missing set or a set without values. A set number above the set
@@ -39,7 +44,7 @@ public:
     double GetHistogramBin(std::uint16_t set, int bin);
     void Clear();
 
-    bool IsLoaded() const { return loaded_ != 0; }
+    bool IsLoaded() const { return loaded_.load(std::memory_order_acquire) != 0; }
     std::uint16_t GetSetCount() const { return setCount_; }
     // Index 1 to GetSetCount(); null out of range.
     CRandomData* GetSet(int index) const { return sets_.Get(index); }
@@ -49,7 +54,9 @@ private:
     bool ReadLines();
 
     const StringList* source_ = nullptr;
-    int loaded_ = 0;
+    // Set, with release, only once the read has ended.
+    std::atomic<int> loaded_{0};
+    std::mutex readMutex_;
     std::uint16_t setCount_ = 0;
     std::string errorText_;
     CModelArray<CRandomData> sets_;

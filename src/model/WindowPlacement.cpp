@@ -122,3 +122,13 @@ std::string FormatWindowPlacement(const WindowPlacementValue& value)
     return Format("%d,%d,%d,%d,%u,%u", value.normal.left, value.normal.top, value.normal.right, value.normal.bottom,
                   value.showCommand, value.flags);
 }
+
+WindowPlacementValue PlacementOnClose(const ScreenRect& current, const ScreenRect& lastNormal, bool maximized)
+{
+    WindowPlacementValue value;
+    // A dialog maximised before it ever had a normal size keeps the current one.
+    const bool known = lastNormal.Width() > 0 && lastNormal.Height() > 0;
+    value.normal = maximized && known ? lastNormal : current;
+    value.showCommand = maximized ? kShowMaximized : kShowNormal;
+    return value;
+}

@@ -49,6 +49,17 @@ struct WindowPlacementValue {
 bool ParseWindowPlacement(const std::string& text, WindowPlacementValue& out);
 std::string FormatWindowPlacement(const WindowPlacementValue& value);
 
+// The show commands a placement stores.
+inline constexpr unsigned kShowNormal = 1;
+inline constexpr unsigned kShowMaximized = 3;
+// The placement a resizable dialog leaves when it closes: a maximised dialog
+// keeps the rectangle it had before it was maximised (`lastNormal`) and says
+// that it was maximised, so that it opens maximised again and restores to that
+// size; any other keeps its current rectangle.
+WindowPlacementValue PlacementOnClose(const ScreenRect& current, const ScreenRect& lastNormal, bool maximized);
+// True when a dialog opened with this placement is maximised.
+inline bool OpensMaximized(const WindowPlacementValue& value) { return value.showCommand == kShowMaximized; }
+
 // What the save-file dialog is shown with.
 struct SaveDialogRequest {
     std::string defaultFileName;

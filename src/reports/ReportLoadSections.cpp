@@ -384,8 +384,9 @@ void CReport::LimitLoadsSection(bool incremented)
         WriteString("    Load Case  Joint                   X         Y         Z     Trans      Long         X"
                     "         Y         Z\n");
     }
-    EnsureConfigurations();
-    CConfig* config = Model->GetConfig(c);
+    // The configuration the limit analysis ran on, as every limit section reads
+    // it: the component configuration the limit options name.
+    CConfig* config = c > 0 ? ComponentConfig(c) : nullptr;
     if (config) {
         CheckCancel();
         CDeadLoadData* dead = incremented ? nullptr : &config->GetDeadLoads();

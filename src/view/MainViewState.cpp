@@ -406,6 +406,7 @@ int CMainViewState::CommandCheck(int id)
     case kCmdFitAlways: return plot_.fitAlways ? 1 : 0;
     case kCmdSubstructure: return SubstructurePicking ? 1 : 0;
     case kCmdTrackConfig: return IsModelLoaded() && TrackConfig ? 1 : 0;
+    case kCmdPrintPreview: return PreviewShown ? 1 : 0;
     case kCmdTrackLoadCase:
         if (!IsModelLoaded()) {
             TrackLoadCase = 0;
@@ -413,6 +414,18 @@ int CMainViewState::CommandCheck(int id)
         }
         return TrackLoadCase ? 1 : 0;
     default: return 0;
+    }
+}
+
+CMainViewState::PrintStep CMainViewState::PrintCommandStep(int id) const
+{
+    const bool shown = PreviewShown != 0;
+    switch (id) {
+    case kCmdPrint: return shown ? PrintStep::PreviewPrint : PrintStep::Print;
+    case kCmdQuickPrint: return shown ? PrintStep::PreviewQuickPrint : PrintStep::QuickPrint;
+    case kCmdPrintPreview: return shown ? PrintStep::ClosePreview : PrintStep::OpenPreview;
+    case kCmdPrintPreviewCycle: return shown ? PrintStep::RaisePreview : PrintStep::OpenPreview;
+    default: return PrintStep::None;
     }
 }
 

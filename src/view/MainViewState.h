@@ -172,6 +172,12 @@ public:
     bool DoCommand(int id);
     bool IsCommandEnabled(int id) const;
     int CommandCheck(int id);
+    // What a print command does: while the preview is shown, Print and Quick
+    // Print print from the preview (with its own cycle flag) and Print Preview
+    // closes it; the cycling preview brings the shown one forward.
+    enum class PrintStep { None, Print, QuickPrint, OpenPreview, PreviewPrint, PreviewQuickPrint, ClosePreview,
+                           RaisePreview };
+    PrintStep PrintCommandStep(int id) const;
     std::string StatusText(int id) const;
 
     // ---- the Details picks (DetailsPicks.cpp); user-interface thread.
@@ -268,6 +274,8 @@ public:
     std::array<const void*, 6> Picks{};
     std::string PickText;
     int PrintCycle = 0;
+    // Set by the window while its print preview is shown.
+    int PreviewShown = 0;
     int SavedLoadCase = 0;
     int SubstructurePicking = 0;
     int LastPlotOptionPage = 0;

@@ -714,12 +714,16 @@ void CMainViewState::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
 
     // The list: items without sort flag at the head (each one put before the
     // earlier ones), then the sorted items by decreasing absolute value, a
-    // later item before earlier ones of equal value.
+    // later item before earlier ones of equal value. Values are compared to
+    // nine decimals: members that carry the same force by symmetry differ only
+    // in the last bits of the solution, which vary with the machine's BLAS
+    // kernels, and must not change the drawing order from one machine to the next.
     drawList_.reserve(unsorted.size() + sorted.size());
     for (auto it = unsorted.rbegin(); it != unsorted.rend(); ++it) drawList_.push_back(std::move(*it));
     std::reverse(sorted.begin(), sorted.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const MemberDrawStruct& a, const MemberDrawStruct& b) {
-        return std::fabs(a.value) > std::fabs(b.value);
+    const auto sortKey = [](double v) { return std::round(std::fabs(v) * 1e9); };
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const MemberDrawStruct& a, const MemberDrawStruct& b) {
+        return sortKey(a.value) > sortKey(b.value);
     });
     for (auto& it : sorted) drawList_.push_back(std::move(it));
 }

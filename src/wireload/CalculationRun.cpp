@@ -122,7 +122,7 @@ bool CCalculationRun::RunStructures(const CDRQView& view, const CalculationRunRe
             return false;
         }
         for (const std::string& line : calculations.LoadCaseLines) {
-            const std::string name = GetRecordValue("Load Case", line);
+            const std::string name = GetModelLineValue("Load Case", line);
             const auto [first, added] = loadCaseRows.emplace(name, row);
             if (added) continue;
             ShowMessage("Error - the load case %s would be written twice: the structures in Structure List rows %d "

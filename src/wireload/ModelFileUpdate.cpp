@@ -49,7 +49,7 @@ bool InsertWireLoadLines(const StringList& newLines, StringList& lines)
     return false;
 }
 
-std::string GetRecordValue(const std::string& key, const std::string& line)
+std::string GetModelLineValue(const std::string& key, const std::string& line)
 {
     std::string text = line;
     const std::size_t slash = text.rfind('/');
@@ -76,15 +76,15 @@ void MergeConductorWireLoads(StringList& lines)
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         std::string& first = lines[i];
         std::string& second = lines[i + 1];
-        const std::string attach = GetRecordValue("Attach", first);
+        const std::string attach = GetModelLineValue("Attach", first);
         if (attach.empty() || attach[0] != 'C') continue;
-        if (GetRecordValue("Attach", second) != attach) continue;
-        const std::string name = GetRecordValue("Wire Load", first);
-        if (GetRecordValue("Wire Load", second) != name) continue;
+        if (GetModelLineValue("Attach", second) != attach) continue;
+        const std::string name = GetModelLineValue("Wire Load", first);
+        if (GetModelLineValue("Wire Load", second) != name) continue;
         std::string merged = Format("Wire Load = %s; Attach = %s;", name.c_str(), attach.c_str());
         for (const char* key : {"FX", "FY", "FZ"}) {
             const double sum =
-                ParseLeadingDouble(GetRecordValue(key, first)) + ParseLeadingDouble(GetRecordValue(key, second));
+                ParseLeadingDouble(GetModelLineValue(key, first)) + ParseLeadingDouble(GetModelLineValue(key, second));
             if (std::fabs(sum) > 0.0005) merged += Format(" %s = %0.3f;", key, sum);
         }
         first = merged;
@@ -138,7 +138,7 @@ std::string FindRefusedLoadLine(const StringList& loadCaseLines, const StringLis
         if (reason.empty())
             reason = FindRefusedItem(line, {{"LOAD CASE", ItemKind::Label, 15}, {"ANGLE", ItemKind::Number, 0},
                                             {"VEL", ItemKind::Number, 0}, {"TYPE", ItemKind::Word, 0}});
-        if (reason.empty() && !names.insert(GetRecordValue("Load Case", line)).second)
+        if (reason.empty() && !names.insert(GetModelLineValue("Load Case", line)).second)
             reason = "the load case is named twice";
         if (!reason.empty()) return refused(line, reason);
     }

@@ -30,7 +30,7 @@ bool InsertWireLoadLines(const StringList& newLines, StringList& lines);
 void MergeConductorWireLoads(StringList& lines);
 // The value of `key` in a record line (keys compared in upper case, the comment
 // after the last "/" ignored); empty when absent.
-std::string GetRecordValue(const std::string& key, const std::string& line);
+std::string GetModelLineValue(const std::string& key, const std::string& line);
 
 // Why the model's input check would refuse one of the lines that DRQ puts into
 // a model (empty when it takes them all): each line holds only its record's

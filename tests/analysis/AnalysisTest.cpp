@@ -1,6 +1,7 @@
 // The linear analysis on small models with answers known in closed form.
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisJob.h"
+#include "analysis/ResultSummaries.h"
 #include "model/Worker.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
@@ -288,4 +289,31 @@ TEST(Analysis, AFailedRunReportsItsOwnText)
               "Error - Solver failed - zero pivot at joint 4.");
     EXPECT_EQ(AnalysisFailureLine(std::make_exception_ptr(std::bad_alloc())), "Error - std::bad_alloc");
     EXPECT_EQ(AnalysisFailureLine(std::make_exception_ptr(42)), "Error - analysis failed - unhandled error");
+}
+
+// A run that ends without results (here a stop) clears the analysis-complete
+// flag, so the summaries that read results list no rows instead of zeros.
+TEST(Analysis, ARunThatEndsWithoutResultsLeavesNoSummaryRows)
+{
+    ScopedFakeServices services;
+    LoadedModel m(kTripod);
+    ASSERT_TRUE(m.Run());
+    EXPECT_EQ(m.model->AnalysisComplete, 1);
+    std::vector<FootingSummaryDataStruct> footings;
+    m.model->GetFootingSummaryData(footings);
+    ASSERT_FALSE(footings.empty());
+    EXPECT_GT(footings.front().MaxCompression, 0.0);
+
+    m.model->AnalysisEngine->Interrupt = 1;
+    m.model->AnalysisEngine->ClearInterruptOnStart = false;
+    EXPECT_FALSE(m.Run());
+    EXPECT_EQ(m.model->AnalysisComplete, 0);
+    footings.clear();
+    m.model->GetFootingSummaryData(footings);
+    EXPECT_TRUE(footings.empty());
+
+    // The next complete run marks its results complete again.
+    m.model->AnalysisEngine->ClearInterruptOnStart = true;
+    ASSERT_TRUE(m.Run());
+    EXPECT_EQ(m.model->AnalysisComplete, 1);
 }

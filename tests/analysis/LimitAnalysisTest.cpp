@@ -4,6 +4,7 @@
 
 #include "analysis/BandMatrix.h"
 #include "analysis/ResultData.h"
+#include "generation/DeadLoadData.h"
 #include "model/Joint.h"
 #include "model/Material.h"
 #include "model/NumberText.h"
@@ -79,9 +80,14 @@ TEST(LimitAnalysis, MembersCarryTheirCurveLoadsAndKeepTheirHistory)
     const double fb = (*b->Forces)[1]->Axial;
     EXPECT_NEAR(fa, 60.0, 0.01 * 60.0 + 1e-6);
     EXPECT_NEAR(fb, -50.0, 0.01 * 50.0 + 1e-6);
-    // Equilibrium of the loaded joint and of the whole.
+    // Equilibrium of the loaded joint and of the whole. The bars' own weight
+    // (no DLF in a limit run) goes straight to the supports, so it is in the
+    // applied-load total but not in the bars.
+    double weight = 0.0;
+    for (const CDeadLoad& e : config->GetDeadLoads().GetEntries()) weight += e.Weight;
+    EXPECT_GT(weight, 0.1);
     EXPECT_NEAR(fa - fb, 100.0 * m.Engine().IncrementedLoadFactor, 1e-6);
-    EXPECT_NEAR(config->Equilibrium.Rows()[0].Z, 100.0 * m.Engine().IncrementedLoadFactor, 1e-9);
+    EXPECT_NEAR(config->Equilibrium.Rows()[0].Z, 100.0 * m.Engine().IncrementedLoadFactor - weight, 1e-9);
     // One history point per good run, in order of the load factor.
     ASSERT_TRUE(a->LimitHistory);
     ASSERT_FALSE(a->LimitHistory->empty());
@@ -138,13 +144,17 @@ std::string EditedExample(const std::string& name, const std::string& analysis,
 
 // Runs the model linearly and as a limit analysis that stops at factors (1, 1),
 // then compares the limit load case's displacements, member forces, reactions
-// and applied-load totals.
+// and applied-load totals. `linearOnly` edits the linear model alone (a limit
+// run leaves the load case's DLF out; the linear model states it as 1).
 void ExpectLimitEqualsLinear(const std::string& name, const std::string& type, const std::string& loadCase,
                              const std::vector<std::pair<std::string, std::string>>& replacements,
-                             const std::string& after, const std::string& extra)
+                             const std::string& after, const std::string& extra,
+                             const std::vector<std::pair<std::string, std::string>>& linearOnly = {})
 {
     SCOPED_TRACE(name + " / " + loadCase);
-    LimitTestModel linear(EditedExample(name, "Analysis = " + type + ";", replacements, after, extra));
+    std::vector<std::pair<std::string, std::string>> linearEdits = replacements;
+    linearEdits.insert(linearEdits.end(), linearOnly.begin(), linearOnly.end());
+    LimitTestModel linear(EditedExample(name, "Analysis = " + type + ";", linearEdits, after, extra));
     ASSERT_TRUE(linear.Run()) << linear.Log();
     LimitTestModel limit(EditedExample(name,
                                        "Analysis = " + type + "; Limit = T; Config = 1; LC = " + loadCase +
@@ -210,11 +220,44 @@ void ExpectLimitEqualsLinear(const std::string& name, const std::string& type, c
     }
 }
 
+// The totals of the load case's applied loads in a linear run and in a limit
+// run at factors (1, 1) of the same model: the limit run's dead loads carry no
+// DLF, so Z differs by (DLF - 1) times the total dead weight, and X and Y agree.
+void ExpectDeadLoadsWithoutDLF(const std::string& loadCase, double dlf,
+                               const std::vector<std::pair<std::string, std::string>>& replacements,
+                               const std::string& extra)
+{
+    SCOPED_TRACE(loadCase);
+    const std::string name = "suspension-tower.quarb";
+    LimitTestModel linear(EditedExample(name, "Analysis = Truss;", replacements, "Joint Load = ALL", extra));
+    ASSERT_TRUE(linear.Run()) << linear.Log();
+    LimitTestModel limit(EditedExample(name,
+                                       "Analysis = Truss; Limit = T; Config = 1; LC = " + loadCase +
+                                           "; Options = 1,0.1,0.01,10,500,0.01,1;",
+                                       replacements, "Joint Load = ALL", extra));
+    ASSERT_TRUE(limit.Run()) << limit.Log();
+    int lc = 0;
+    for (int i = 1; i <= linear.model->LoadCaseCount(); ++i)
+        if (linear.model->GetLoadCaseLabel(static_cast<std::uint16_t>(i)) == loadCase) lc = i;
+    ASSERT_GT(lc, 0);
+    double weight = 0.0;
+    for (const CDeadLoad& e : limit.Config(1)->GetDeadLoads().GetEntries())
+        if (limit.Config(1)->GetJoint(e.Joint)) weight += e.Weight;
+    ASSERT_GT(weight, 1.0);
+    const Equilibrium& a = linear.Config(1)->Equilibrium.Rows()[static_cast<std::size_t>(lc - 1)];
+    const Equilibrium& b = limit.Config(1)->Equilibrium.Rows()[static_cast<std::size_t>(lc - 1)];
+    EXPECT_NEAR(b.X, a.X, 1e-9 * (1 + std::fabs(a.X)));
+    EXPECT_NEAR(b.Y, a.Y, 1e-9 * (1 + std::fabs(a.Y)));
+    EXPECT_NEAR(b.Z - a.Z, (dlf - 1.0) * weight, 1e-9 * weight);
+}
+
 } // namespace
 
-// With start = stop = 1 an elastic limit run is the linear analysis: a truss
-// tower with wind, DLF, V-string loads and directional dead loads, and a frame
-// with plates.
+// With start = stop = 1 an elastic limit run is the linear analysis of the load
+// case with its DLF at 1: a truss tower with wind, V-string loads and directional
+// dead loads, and a frame with plates. A load case whose DLF is 1 needs no edit;
+// for the others the linear model states DLF = 1, and the difference from the
+// unedited linear run is the dead weight times (DLF - 1).
 TEST(LimitAnalysis, AnElasticRunAtFactorOneIsTheLinearAnalysis)
 {
     ScopedFakeServices services;
@@ -223,12 +266,34 @@ TEST(LimitAnalysis, AnElasticRunAtFactorOneIsTheLinearAnalysis)
         {" TO = T;", ""},
         {"MType = -4;", "MType = 4;"},
         {"Member Group = H20; Section", "Member Group = H20; Limit = 30,,100000,100000; Section"}};
-    for (const std::string lc : {"Construction", "NESC B Heavy", "Seismic Trans", "ASCE74 45 Deg"})
-        ExpectLimitEqualsLinear("suspension-tower.quarb", "Truss", lc, tower, "Joint Load = ALL",
-                                "Joint Load = " + lc + "; Joint = 30; FX = 0.2; Inc = 1,0,0;");
+    const auto extra = [](const std::string& lc) { return "Joint Load = " + lc + "; Joint = 30; FX = 0.2; Inc = 1,0,0;"; };
+    struct Case {
+        std::string loadCase;
+        std::string line;  // its LOAD CASE line's ending with the DLF
+        double dlf;
+    } cases[] = {
+        {"NESC C Ext", "", 1.0},
+        {"Construction", "Vel = 30; DLF = 1.5;", 1.5},
+        {"NESC B Heavy", "Vel = 40; DLF = 1.5;", 1.5},
+        {"ASCE74 45 Deg", "Profile = WP-C; DLF = 1.1;", 1.1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, std::string>> asOne;
+        if (!c.line.empty()) {
+            std::string one = c.line;
+            one.replace(one.find("DLF = "), std::string::npos, "DLF = 1;");
+            asOne.push_back({c.line, one});
+        }
+        ExpectLimitEqualsLinear("suspension-tower.quarb", "Truss", c.loadCase, tower, "Joint Load = ALL",
+                                extra(c.loadCase), asOne);
+    }
+    // A DLF of 1.5, and the directional dead loads' plain DLF of 0.
+    ExpectDeadLoadsWithoutDLF("Construction", 1.5, tower, extra("Construction"));
+    ExpectDeadLoadsWithoutDLF("Seismic Trans", 0.0, tower, extra("Seismic Trans"));
     ExpectLimitEqualsLinear(
         "frame-model.quarb", "Frame", "Deadend Ice",
-        {{"Member Group = KNEE; Section", "Member Group = KNEE; Limit = 30,,100000,100000; Section"}}, "", "");
+        {{"Member Group = KNEE; Section", "Member Group = KNEE; Limit = 30,,100000,100000; Section"}}, "", "",
+        {{"Vel = 40; DLF = 1.5;", "Vel = 40; DLF = 1;"}});
 }
 
 namespace {
@@ -501,4 +566,132 @@ TEST(LimitAnalysis, StiffnessFactorsStayPositiveAndFinite)
         EXPECT_TRUE(std::isfinite((*member->Forces)[1]->Axial)) << i;
     }
     EXPECT_EQ(config->Members.Get(3)->StiffnessFactor, 1.0);
+}
+
+// Histories and deflections are appended run by run: every run starts them
+// afresh, whether the last one completed, failed or was stopped.
+TEST(LimitAnalysis, EveryRunStartsItsHistoriesAfresh)
+{
+    ScopedFakeServices services;
+    struct Case {
+        const char* options;
+        bool completes;
+    } cases[] = {{"1,0.1,0.01,10,500,0.01", true}, {"1,0.1,0.01,10,8,0.01", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        LimitTestModel m(ParallelBars(c.options));
+        EXPECT_EQ(m.Run(), c.completes) << m.Log();
+        CConfig* config = m.Config(1);
+        const CMember* a = config->Members.Get(1);
+        ASSERT_TRUE(a->LimitHistory);
+        const std::size_t points = a->LimitHistory->size();
+        const std::size_t pairs = config->LimitDeflections.IncrementedLoadFactors.size();
+        ASSERT_GT(points, 0u);
+        ASSERT_GT(pairs, 0u);
+        EXPECT_EQ(m.Run(), c.completes);
+        ASSERT_TRUE(a->LimitHistory);
+        EXPECT_EQ(a->LimitHistory->size(), points);
+        EXPECT_EQ(config->LimitDeflections.IncrementedLoadFactors.size(), pairs);
+    }
+    // A stop before the first run, after a failed run, shows nothing of either.
+    LimitTestModel m(ParallelBars("1,0.1,0.01,10,8,0.01"));
+    EXPECT_FALSE(m.Run());
+    ASSERT_TRUE(m.Config(1)->Members.Get(1)->LimitHistory);
+    m.Engine().ClearInterruptOnStart = false;
+    m.Engine().Interrupt = 1;
+    EXPECT_FALSE(m.Run());
+    EXPECT_FALSE(m.Config(1)->Members.Get(1)->LimitHistory);
+    EXPECT_TRUE(m.Config(1)->LimitDeflections.IsEmpty());
+}
+
+// A member group with a limit curve (and a CVA curve) but no member has no
+// length to scale its curve by; the runs analyse members, so it takes no part.
+TEST(LimitAnalysis, AGroupWithACurveAndNoMemberTakesNoPart)
+{
+    ScopedFakeServices services;
+    const std::string anchor = "Support = 1; Type = Pin;";
+    const std::string empty = "Member Group = E; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60,1;\r\n";
+    for (const char* kind : {"", " CVA = T; Runs = 3; CVA Seed = 11; Limit Seed = 7"}) {
+        SCOPED_TRACE(kind);
+        // The CVA options ride on the analysis line after the options list.
+        const std::string options = std::string("1,0.1,0.01,10,500,0.01") + (*kind ? ";" : "") + kind;
+        std::string withGroup = ParallelBars(options);
+        withGroup.insert(withGroup.find(anchor), empty);
+        std::string plain = ParallelBars(options);
+        if (*kind) {
+            // The plain model varies B with the same set, so both draw alike.
+            const std::string b = "Member Group = B; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60;";
+            for (std::string* text : {&withGroup, &plain})
+                text->replace(text->find(b), b.size(),
+                              "Member Group = B; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60,1;");
+        }
+        LimitTestModel with(withGroup);
+        LimitTestModel without(plain);
+        ASSERT_TRUE(with.Run()) << with.Log();
+        ASSERT_TRUE(without.Run()) << without.Log();
+        EXPECT_EQ(with.Engine().IncrementedLoadFactor, without.Engine().IncrementedLoadFactor);
+        const auto& a = with.Config(1)->CVAList;
+        const auto& b = without.Config(1)->CVAList;
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_TRUE(a[i]->Error.empty()) << a[i]->Error;
+            EXPECT_EQ(a[i]->IncrementedLoadFactor, b[i]->IncrementedLoadFactor) << i;
+        }
+        EXPECT_EQ(a.empty(), *kind == 0);
+    }
+}
+
+// A solution, force or convergence error that is not a number ends the run with
+// a message naming the load factors and the joint or member, and keeps none of
+// it: before, a not-a-number convergence error counted as converged.
+TEST(LimitAnalysis, ANonFiniteRunEndsTheAnalysis)
+{
+    ScopedFakeServices services;
+    // Two bars at 45 degrees with an overflowing push in X and Z: the solution
+    // is infinite, and S's deformation is inf - inf; W has no curve, so before
+    // only S was checked (and its error was not a number).
+    std::string overflow = TwoBarTruss("2,0.5,0.01,10,500,0.01");
+    const std::string load = "FZ = -10; Inc = 0,0,1;";
+    overflow.replace(overflow.find(load), load.size(), "FX = 1e308; FZ = 1e308; Inc = 1,0,1;");
+    const std::string w = "Member Group = W; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,200;";
+    overflow.replace(overflow.find(w), w.size(), "Member Group = W; Section = L4x4x1/4; Mat = 1;");
+    struct Case {
+        std::string text;
+        bool nanCurve;    // group A's curve gives no number at any deformation
+        std::string what; // the start of the named cause
+    } cases[] = {
+        {overflow, false, "  Error - Analysis failed - load factors 1.000000, 2.000000 give "},
+        {ParallelBars("1,0.1,0.01,10,500,0.01"), true,
+         "  Error - Analysis failed - load factors 1.000000, 1.000000 give a convergence error (member A) that is "
+         "not finite."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LimitTestModel m(c.text);
+        CConfig* config = m.Config(1);
+        ASSERT_NE(config, nullptr);
+        if (c.nanCurve) {
+            const double nan = std::nan("");
+            config->MemberGroups.Get(1)->ScaledLimitCurve.Ensure() = {
+                {0, nan, -0.2}, {0, nan, -0.1}, {0, nan, 0.0}, {0, nan, 0.1}, {0, nan, 0.2}};
+        }
+        EXPECT_FALSE(m.Run()) << m.Log();
+        bool named = false;
+        for (const auto& l : m.lines)
+            if (l.second.rfind(c.what, 0) == 0 && l.second.find(" not finite.") != std::string::npos &&
+                (l.second.find("(joint ") != std::string::npos || l.second.find("(member ") != std::string::npos))
+                named = true;
+        EXPECT_TRUE(named) << m.Log();
+        EXPECT_FALSE(m.Logged("Analysis complete."));
+        EXPECT_EQ(m.model->ResultsValid, 0);
+        EXPECT_EQ(m.model->AnalysisComplete, 0);
+        for (int i = 1; i <= config->MemberCount(); ++i) {
+            const CMember* member = config->Members.Get(i);
+            EXPECT_FALSE(member->LimitHistory) << i;
+            if (member->Forces) {
+                for (const auto& f : *member->Forces) EXPECT_FALSE(f && !std::isfinite(f->Axial)) << i;
+            }
+        }
+        EXPECT_TRUE(config->LimitDeflections.IsEmpty());
+    }
 }

@@ -169,3 +169,32 @@ TEST(LimitResults, CVAHistogramOutlinesEveryValue)
     EXPECT_TRUE(CVAHistogramOutline(random, 0).empty());
     EXPECT_TRUE(CVAHistogramOutline(random, random.GetSetCount() + 1).empty());
 }
+
+// Joint rows plot the limit configuration's own joints: a row of another body
+// whose label the configuration also holds plots nothing, not the
+// configuration's joint of that label.
+TEST(LimitResults, JointRowsOfAnotherBodyPlotNothing)
+{
+    ScopedFakeServices services;
+    std::string text = ParallelBars("1,0.1,0.01,10,500,0.01");
+    text += Lines({"Body = B2;", "Joint = 1; ICD = 4; X = 5; Y = 0; Z = 0;", "Joint = 2; ICD = 4; X = 5; Y = 0; Z = 10;",
+                   "Joint = 3; ICD = 4; X = 5; Y = 0; Z = 20;", "Member = A; IQ = 15; JtA = 1; JtB = 2;",
+                   "Member = B; IQ = 15; JtA = 2; JtB = 3;",
+                   "Member Group = A; Section = L4x4x1/4; Mat = 1; Limit = 30,,90,90;",
+                   "Member Group = B; Section = L4x4x1/4; Mat = 1; Limit = 30,,90,90;", "Support = 1; Type = Pin;",
+                   "Support = 3; Type = Pin;", "Support = 2; Type = SpecDef; TX = 0; TY = 0;",
+                   "Component Configuration = C2; Body = B2;"});
+    LimitTestModel m(text);
+    ASSERT_TRUE(m.Run()) << m.Log();
+    CModelData& model = *m.model;
+    const std::string own = model.GetBody(1)->GetJoint(2)->SourceLine;
+    const std::string other = model.GetBody(2)->GetJoint(2)->SourceLine;
+    ASSERT_NE(own, other);
+    const auto curves = LoadHistoryJointCurves(model, 1, {own}, LimitDisplacementComponent::Z);
+    ASSERT_EQ(curves.size(), 1u);
+    EXPECT_FALSE(curves[0].Points.empty());
+    EXPECT_TRUE(LoadHistoryJointCurves(model, 2, {other}, LimitDisplacementComponent::Z).empty());
+    // A row is read in the body it belongs to.
+    EXPECT_TRUE(LoadHistoryJointCurves(model, 2, {own}, LimitDisplacementComponent::Z).empty());
+    EXPECT_TRUE(LoadHistoryJointCurves(model, 1, {other}, LimitDisplacementComponent::Z).empty());
+}

@@ -773,3 +773,25 @@ TEST(ModelToolGuard, EachKindOfFailureIsShownAndNothingLeavesTheTool)
     EXPECT_TRUE(RunModelTool([] { return true; }));
     EXPECT_TRUE(services.messages.Texts().empty());
 }
+
+// A catalogue that fails while the splash screen is up: its message is kept for
+// the caller to show after the splash, and none reaches the screen meanwhile.
+TEST(StartupNotice, StartUpMessagesWaitForTheSplashToGo)
+{
+    ScopedFakeServices services;
+    std::vector<std::string> kept;
+    EXPECT_FALSE(RunKeepingMessages(
+        [] {
+            ShowMessage("Failed to load section database. Reinstall Quarb to correct.");
+            return false;
+        },
+        kept));
+    EXPECT_EQ(kept, std::vector<std::string>{"Failed to load section database. Reinstall Quarb to correct."});
+    EXPECT_TRUE(services.messages.Texts().empty());
+    // Afterwards messages go to the screen again.
+    ShowMessage("later");
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"later"});
+    kept.clear();
+    EXPECT_TRUE(RunKeepingMessages([] { return true; }, kept));
+    EXPECT_TRUE(kept.empty());
+}

@@ -86,6 +86,13 @@ TEST(SectionCalculatorForm, TextsReadAsLeadingNumbers)
     form.SetRowText(5, "0.5");
     EXPECT_EQ(form.Calculation().IceTh, 0.5);
     EXPECT_NE(form.Results().back(), "Ice area (TIA) = 0.00000 sq inch");
+
+    // Rows outside 0 to 5: writing is ignored and reading gives "".
+    for (int row : {-1, 6, 1000}) {
+        form.SetRowText(row, "9");
+        EXPECT_EQ(form.RowText(row), "") << row;
+    }
+    EXPECT_EQ(form.RowText(5), "0.5");
 }
 
 // What the section record page copies when the calculator closes with OK.

@@ -1,3 +1,4 @@
+#include "model/NumberText.h"
 #include "model/Random.h"
 #include "model/Resources.h"
 #include "model/TextFiles.h"
@@ -8,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -204,3 +206,46 @@ TEST_F(RandomTest, MissingResourceCannotBeRead)
 }
 
 } // namespace
+
+// The CVA worker and the curve dialog may both ask for the sets first: they are
+// read once, and no caller sees them before the read has ended.
+TEST(RandomReadOnce, ASecondCallerSeesEverySetOrWaits)
+{
+    constexpr int kSets = 4000;
+    StringList lines;
+    for (int s = 1; s <= kSets; ++s) {
+        lines.push_back(Format("Name = %d, Set %d", s, s));
+        for (int v = 0; v < 6; ++v) lines.push_back(Format("%d.5", v));
+    }
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // One caller waits until the sets count as read; the other reads.
+        {
+            CRandom random(lines);
+            int seen = -1;
+            std::thread dialog([&] {
+                while (!random.IsLoaded()) std::this_thread::yield();
+                random.ReadRandomData();
+                seen = random.GetSetCount();
+            });
+            EXPECT_TRUE(random.ReadRandomData());
+            dialog.join();
+            EXPECT_EQ(seen, kSets);
+        }
+        // Both ask at once.
+        {
+            CRandom random(lines);
+            int counts[2] = {-1, -1};
+            std::thread worker([&] {
+                random.ReadRandomData();
+                counts[0] = random.GetSetCount();
+            });
+            random.ReadRandomData();
+            counts[1] = random.GetSetCount();
+            worker.join();
+            EXPECT_EQ(counts[0], kSets);
+            EXPECT_EQ(counts[1], kSets);
+            EXPECT_EQ(random.GetSet(kSets)->GetValueCount(), 6);
+        }
+    }
+}

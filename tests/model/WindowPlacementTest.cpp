@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(WindowPlacement, ClampToMonitor)
 {
     const ScreenRect monitor{0, 0, 1920, 1080};
@@ -49,4 +51,30 @@ TEST(WindowPlacement, SaveDialog)
     EXPECT_EQ(CompleteSavePath("/a/b/out", ".rpt"), "/a/b/out.rpt");
     EXPECT_EQ(CompleteSavePath("/a/b.d/out.txt", "rpt"), "/a/b.d/out.txt");
     EXPECT_EQ(CompleteSavePath("/a/b.d/out", ""), "/a/b.d/out");
+}
+
+// A resizable dialog closed maximised opens maximised again and restores to the
+// size it had before; one closed normally keeps its rectangle.
+TEST(WindowPlacement, ADialogClosedMaximisedReopensMaximised)
+{
+    const ScreenRect screen{0, 0, 1600, 1200};
+    const ScreenRect normal{100, 50, 500, 350};
+    struct Case {
+        ScreenRect current, lastNormal;
+        bool maximized;
+        std::string stored;
+        bool opensMaximized;
+    } cases[] = {
+        {screen, normal, true, "100,50,500,350,3,0", true},
+        {normal, normal, false, "100,50,500,350,1,0", false},
+        // Maximised before it ever had a normal size: the current rectangle.
+        {screen, {}, true, "0,0,1600,1200,3,0", true},
+    };
+    for (const Case& c : cases) {
+        const WindowPlacementValue value = PlacementOnClose(c.current, c.lastNormal, c.maximized);
+        EXPECT_EQ(FormatWindowPlacement(value), c.stored);
+        WindowPlacementValue read;
+        ASSERT_TRUE(ParseWindowPlacement(c.stored, read));
+        EXPECT_EQ(OpensMaximized(read), c.opensMaximized) << c.stored;
+    }
 }

@@ -615,3 +615,29 @@ TEST(MainViewGolden, SampleTowerWind)
 }
 
 } // namespace
+
+// While the print preview is shown, Print and Quick Print print from it and
+// Print Preview closes it; otherwise each does its own work.
+TEST(MainView, PrintCommandsGoToAShownPreview)
+{
+    ViewModel t;
+    using Step = CMainViewState::PrintStep;
+    struct Case {
+        int id;
+        Step closed, shown;
+    } cases[] = {
+        {kCmdPrint, Step::Print, Step::PreviewPrint},
+        {kCmdQuickPrint, Step::QuickPrint, Step::PreviewQuickPrint},
+        {kCmdPrintPreview, Step::OpenPreview, Step::ClosePreview},
+        {kCmdPrintPreviewCycle, Step::OpenPreview, Step::RaisePreview},
+        {kCmdAxis, Step::None, Step::None},
+    };
+    for (const Case& c : cases) {
+        t.view.PreviewShown = 0;
+        EXPECT_EQ(t.view.PrintCommandStep(c.id), c.closed) << c.id;
+        EXPECT_EQ(t.view.CommandCheck(kCmdPrintPreview), 0);
+        t.view.PreviewShown = 1;
+        EXPECT_EQ(t.view.PrintCommandStep(c.id), c.shown) << c.id;
+        EXPECT_EQ(t.view.CommandCheck(kCmdPrintPreview), 1);
+    }
+}

@@ -92,8 +92,8 @@ TEST(ModelFileUpdate, MergesConductorPairs)
                          "Wire Load = 15A_A1; Attach = C4; FZ = -2.000;",
                          "Wire Load = 15A_A1; Attach = C4; FZ = -1.000;",
                      }));
-    EXPECT_EQ(GetRecordValue("attach", "Wire Load = X; Attach = C1 ; FX = 2 / comment; FY = 3"), "C1");
-    EXPECT_EQ(GetRecordValue("FY", "Wire Load = X; Attach = C1; FX = 2 / comment; FY = 3"), "");
+    EXPECT_EQ(GetModelLineValue("attach", "Wire Load = X; Attach = C1 ; FX = 2 / comment; FY = 3"), "C1");
+    EXPECT_EQ(GetModelLineValue("FY", "Wire Load = X; Attach = C1; FX = 2 / comment; FY = 3"), "");
 }
 
 TEST(ModelFileUpdate, WritesTheFileWithCrLf)

@@ -357,9 +357,10 @@ TEST_F(DrqWindowTest, CalculateOnACopyWritesWhatTheCommandLineWrites)
     ASSERT_TRUE(frame_->OpenDocument(path));
     AnswerCalculateLoads();
     frame_->CalculateLoads();
-    EXPECT_EQ(frame_->LastRunLines(), (StringList{"Calculating", "1 of 2", "2 of 2", "Calculations complete",
-                                                  "Condensing loads and creating model", "Running model"}));
     const std::string model = folder_.File("tower.quarb");
+    EXPECT_EQ(frame_->LastRunLines(), (StringList{"Calculating", "1 of 2", "2 of 2", "Calculations complete",
+                                                  "Condensing loads and creating model",
+                                                  "Model file updated: " + model, "Running model"}));
     EXPECT_EQ(shell_.opened, StringList{model});
 
     ScopedTempFolder other;
