@@ -69,6 +69,10 @@ public:
     bool Open(const std::string& path, ModelFileCheckResult& check);
     // A new model from the embedded template (the open model stays on failure).
     bool New();
+    // A model recovered after a crash: its text read as the file at modelPath
+    // would be, kept as a modified document under that path (empty: never
+    // saved), so the user decides where it is saved. False when it was refused.
+    bool OpenRecovered(const std::string& modelPath, const std::string& text);
     // Writes the model; on success the document takes the path and is unmodified.
     bool Save(const std::string& path);
     bool IsModified() const { return modified_; }

@@ -15,6 +15,7 @@
 // first use.
 
 #include "model/Common.h"
+#include "model/SafeFile.h"
 
 #include <atomic>
 #include <cstdint>
@@ -189,7 +190,7 @@ private:
 
     std::atomic<bool> cancel_{false};
     IReportSink* progress_ = nullptr;
-    std::FILE* file_ = nullptr;
+    CSafeFile file_;
     // Text written but not yet handed to the file, CR LF already in place.
     std::string pending_;
     static constexpr std::size_t kFlushSize = 1 << 20;

@@ -40,6 +40,7 @@ bool CQUARB9App::OnInit()
     SplashStatus(splash, "Accepting drag and drop files");
     SplashClose(splash);
     ShowNoWarrantyNoticeIfNeeded();
+    frame->OfferRecoveredModels();
     return true;
 }
 
