@@ -12,26 +12,26 @@
 
 namespace {
 
-CRecordForm::FieldModel MakeModel(const FieldSpec& spec, const CRecordForm::ChoiceProvider& choices)
+CRecordForm::FieldModel MakeModel(const FieldSpec& fieldSpec, const CRecordForm::ChoiceProvider& choices)
 {
-    auto bind = [&spec](CFieldBinding& binding) {
-        binding.Key = spec.key;
-        binding.ElementIndex = spec.element;
-        binding.DefaultValue = spec.defaultText;
-        binding.HintText = spec.hint;
+    auto bind = [&fieldSpec](CFieldBinding& binding) {
+        binding.Key = fieldSpec.key;
+        binding.ElementIndex = fieldSpec.element;
+        binding.DefaultValue = fieldSpec.defaultText;
+        binding.HintText = fieldSpec.hint;
     };
-    switch (spec.kind) {
+    switch (fieldSpec.kind) {
     case FieldKind::Choice: {
         CComboFieldModel combo;
         bind(combo);
-        const StringList items = spec.source == ChoiceSource::Fixed ? spec.items
-                                 : choices                          ? choices(spec.source)
+        const StringList items = fieldSpec.source == ChoiceSource::Fixed ? fieldSpec.items
+                                 : choices                          ? choices(fieldSpec.source)
                                                                     : StringList{};
         for (const std::string& item : items) combo.AddItem(item);
         // A list starts on its default item, else its first.
         combo.Select(0);
         for (std::size_t i = 0; i < combo.Items.size(); ++i)
-            if (ToUpper(combo.Items[i]) == ToUpper(spec.defaultText)) combo.Select(static_cast<int>(i));
+            if (ToUpper(combo.Items[i]) == ToUpper(fieldSpec.defaultText)) combo.Select(static_cast<int>(i));
         return combo;
     }
     case FieldKind::Check: {
@@ -42,15 +42,15 @@ CRecordForm::FieldModel MakeModel(const FieldSpec& spec, const CRecordForm::Choi
     case FieldKind::Tab: {
         CTabFieldModel tab;
         bind(tab);
-        for (const std::string& item : spec.items) tab.AddTab(item);
+        for (const std::string& item : fieldSpec.items) tab.AddTab(item);
         return tab;
     }
     default: {
         CEditFieldModel edit;
         bind(edit);
-        edit.FeetInches = (spec.flags & kFieldFeetInches) ? 1 : 0;
-        edit.Fraction = (spec.flags & kFieldFraction) ? 1 : 0;
-        edit.Text = spec.defaultText;
+        edit.FeetInches = (fieldSpec.flags & kFieldFeetInches) ? 1 : 0;
+        edit.Fraction = (fieldSpec.flags & kFieldFraction) ? 1 : 0;
+        edit.Text = fieldSpec.defaultText;
         return edit;
     }
     }
@@ -58,12 +58,12 @@ CRecordForm::FieldModel MakeModel(const FieldSpec& spec, const CRecordForm::Choi
 
 int RangeBound(double bound) { return static_cast<int>(std::clamp(bound, -2.0e9, 2.0e9)); }
 
-// The spec's rule on one field model; false at the first refusal.
-bool ValidateField(const FieldSpec& spec, CRecordForm::FieldModel& model)
+// The fieldSpec's rule on one field model; false at the first refusal.
+bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model)
 {
-    const FieldRule& rule = spec.rule;
+    const FieldRule& rule = fieldSpec.rule;
     if (auto* edit = std::get_if<CEditFieldModel>(&model)) {
-        switch (spec.kind) {
+        switch (fieldSpec.kind) {
         case FieldKind::Number:
             edit->ConvertFeetInches();
             edit->ConvertFraction();
@@ -97,8 +97,8 @@ bool SameKey(const std::string& a, const std::string& b) { return ToUpper(a) == 
 
 } // namespace
 
-CRecordForm::CRecordForm(RecordFormSpec spec, ChoiceProvider choices)
-    : spec_(std::move(spec)), choices_(std::move(choices))
+CRecordForm::CRecordForm(RecordFormSpec fieldSpec, ChoiceProvider choices)
+    : spec_(std::move(fieldSpec)), choices_(std::move(choices))
 {
     fields_.reserve(spec_.fields.size());
     for (const FieldSpec& field : spec_.fields) fields_.push_back(MakeModel(field, choices_));
@@ -245,12 +245,12 @@ EditFileStruct CRecordForm::MakeEdit(const RecordPlace& place)
     return edit;
 }
 
-std::string FieldRefusal(const FieldSpec& spec, const std::string& text)
+std::string FieldRefusal(const FieldSpec& fieldSpec, const std::string& text)
 {
-    CRecordForm::FieldModel model = MakeModel(spec, {});
+    CRecordForm::FieldModel model = MakeModel(fieldSpec, {});
     std::visit([](auto& m) { m.Quiet = true; }, model);
     if (auto* edit = std::get_if<CEditFieldModel>(&model)) edit->Text = text;
     if (auto* combo = std::get_if<CComboFieldModel>(&model)) combo->Text = text;
-    if (ValidateField(spec, model)) return std::string();
+    if (ValidateField(fieldSpec, model)) return std::string();
     return std::visit([](auto& m) { return m.LastRefusal; }, model);
 }

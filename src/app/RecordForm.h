@@ -34,7 +34,7 @@ enum class FieldKind {
     Comment,   // the record's comment (key "/"), written last
 };
 
-// Where a choice field's items come from: the spec's own items, or a list of
+// Where a choice field's items come from: the fieldSpec's own items, or a list of
 // the open model that the host asks its provider for.
 enum class ChoiceSource { Fixed, Sections, Materials, LoadCases, Bodies, Legs, Insulators, WindProfiles };
 
@@ -114,7 +114,7 @@ public:
     // The items of a choice field's model list (sections, materials...).
     using ChoiceProvider = std::function<StringList(ChoiceSource)>;
 
-    explicit CRecordForm(RecordFormSpec spec, ChoiceProvider choices = {});
+    explicit CRecordForm(RecordFormSpec fieldSpec, ChoiceProvider choices = {});
 
     const RecordFormSpec& Spec() const { return spec_; }
     std::size_t FieldCount() const { return fields_.size(); }
@@ -136,7 +136,7 @@ public:
     using Refusal = FormRefusal;
     // Validates in table order and stops at the first refusal; the field model
     // shows its message (ShowMessage) and calls its OnRefused, as every field does;
-    // then the spec's record rule.
+    // then the fieldSpec's record rule.
     Refusal Validate();
     // Refuses field i with a message of the record's rule: shown, and the field's
     // OnRefused called.
@@ -147,7 +147,7 @@ public:
     // The record line the fields make now.
     std::string BuildLine();
     // The one edit of the model file: place's lines with the built line in the
-    // record's row (or inserted before it), the spec's operation, the record's
+    // record's row (or inserted before it), the fieldSpec's operation, the record's
     // row selected before and after.
     EditFileStruct MakeEdit(const RecordPlace& place);
 
@@ -159,5 +159,5 @@ private:
 };
 
 // The messages of the rules, for tests and hints: the refusal the form gives for
-// a text in a field of this spec ("" when it passes). No message box is shown.
-std::string FieldRefusal(const FieldSpec& spec, const std::string& text);
+// a text in a field of this fieldSpec ("" when it passes). No message box is shown.
+std::string FieldRefusal(const FieldSpec& fieldSpec, const std::string& text);

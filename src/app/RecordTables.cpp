@@ -34,28 +34,28 @@ const char* const kFeetHint = ". Dimension may be entered in decimal form or in 
 
 RecordFormSpec JointFormSpec()
 {
-    RecordFormSpec spec;
-    spec.title = "Joint";
-    spec.operation = EditOperation::Joints;
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Joint";
+    fieldSpec.operation = EditOperation::Joints;
     // A pick never fills the joint's own label: only the slope joints.
-    spec.fields.push_back(Edit("Joint", "Joint", FieldKind::Joint, kRequired, "Joint=Enter the joint number (1 to 65000)"));
+    fieldSpec.fields.push_back(Edit("Joint", "Joint", FieldKind::Joint, kRequired, "Joint=Enter the joint number (1 to 65000)"));
     FieldSpec icd = Edit("ICD", "ICD", FieldKind::Tab, kOptional, "ICD=Select the joint generation to use");
     icd.defaultText = "1";
     for (int code = 1; code <= 7; ++code) icd.items.push_back("ICD = " + std::to_string(code));
-    spec.fields.push_back(icd);
+    fieldSpec.fields.push_back(icd);
     for (const char* axis : {"X", "Y", "Z"})
-        spec.fields.push_back(Edit(axis, axis, FieldKind::Number, kAnyNumber,
+        fieldSpec.fields.push_back(Edit(axis, axis, FieldKind::Number, kAnyNumber,
                                    (std::string(axis) + "=Enter the " + axis + " coordinate in feet" + kFeetHint).c_str(),
                                    kFieldFeetInches));
-    spec.fields.push_back(Edit("R", "Ratio", FieldKind::Number, kAnyNumber, "Ratio=Enter the distance ratio"));
-    spec.fields.push_back(Edit("D", "Distance", FieldKind::Number, kAnyNumber,
+    fieldSpec.fields.push_back(Edit("R", "Ratio", FieldKind::Number, kAnyNumber, "Ratio=Enter the distance ratio"));
+    fieldSpec.fields.push_back(Edit("D", "Distance", FieldKind::Number, kAnyNumber,
                                (std::string("Distance=Enter the distance in feet") + kFeetHint).c_str(), kFieldFeetInches));
-    spec.fields.push_back(Edit("SJ", "Jnt 1", FieldKind::Joint, kOptional, "Jnt1=Enter the first slope joint",
+    fieldSpec.fields.push_back(Edit("SJ", "Jnt 1", FieldKind::Joint, kOptional, "Jnt1=Enter the first slope joint",
                                kFieldPicksJoint, 1));
-    spec.fields.push_back(Edit("SJ", "Jnt 2", FieldKind::Joint, kOptional, "Jnt2=Enter the second slope joint",
+    fieldSpec.fields.push_back(Edit("SJ", "Jnt 2", FieldKind::Joint, kOptional, "Jnt2=Enter the second slope joint",
                                kFieldPicksJoint, 2));
-    spec.fields.push_back(Comment(40));
-    spec.recordRule = [](CRecordForm& form) -> FormRefusal {
+    fieldSpec.fields.push_back(Comment(40));
+    fieldSpec.recordRule = [](CRecordForm& form) -> FormRefusal {
         const bool xyz = !form.Value("X").empty() && !form.Value("Y").empty() && !form.Value("Z").empty();
         const bool slope = !form.Value("SJ", 1).empty() && !form.Value("SJ", 2).empty();
         bool any = false;
@@ -65,43 +65,43 @@ RecordFormSpec JointFormSpec()
                                 "Please enter values for X, Y, and Z, or specify Jnt 1 and Jnt 2 along with one of X, "
                                 "Y, Z, K, or D.");
     };
-    return spec;
+    return fieldSpec;
 }
 
 RecordFormSpec PlateFormSpec()
 {
-    RecordFormSpec spec;
-    spec.title = "Plate";
-    spec.operation = EditOperation::Plates;
-    spec.picksNeedFocus = true;
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Plate";
+    fieldSpec.operation = EditOperation::Plates;
+    fieldSpec.picksNeedFocus = true;
     for (int n = 1; n <= 8; ++n)
-        spec.fields.push_back(Edit("Plate", n == 1 ? "Specify three to eight joints" : "", FieldKind::Joint,
+        fieldSpec.fields.push_back(Edit("Plate", n == 1 ? "Specify three to eight joints" : "", FieldKind::Joint,
                                    n <= 3 ? kRequired : kOptional, "Joint=Enter the three to eight joints",
                                    kFieldPicksJoint, n));
-    spec.fields.push_back(Comment(0));
-    return spec;
+    fieldSpec.fields.push_back(Comment(0));
+    return fieldSpec;
 }
 
 RecordFormSpec SupportFormSpec()
 {
-    RecordFormSpec spec;
-    spec.title = "Support";
-    spec.operation = EditOperation::Supports;
-    spec.fields.push_back(Edit("Support", "Joint", FieldKind::Joint, kRequired, "Joint=Enter the support joint",
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Support";
+    fieldSpec.operation = EditOperation::Supports;
+    fieldSpec.fields.push_back(Edit("Support", "Joint", FieldKind::Joint, kRequired, "Joint=Enter the support joint",
                                kFieldPicksJoint));
     FieldSpec type = Edit("Type", "Type", FieldKind::Choice, kRequired, "Type=Select the type of support");
     type.items = {"Pin", "Fixed", "Spring", "SpecDef"};
     type.defaultText = "Pin";
-    spec.fields.push_back(type);
+    fieldSpec.fields.push_back(type);
     const char* const hintT = "=Enter the displacement (inches) or stiffness (kips/inch)";
     const char* const hintR = "=Enter the rotation (radians) or stiffness (kips inch / radian)";
     for (const char* key : {"Tx", "Ty", "Tz"})
-        spec.fields.push_back(Edit(key, key, FieldKind::Number, kAnyNumber, (std::string(key) + hintT).c_str()));
+        fieldSpec.fields.push_back(Edit(key, key, FieldKind::Number, kAnyNumber, (std::string(key) + hintT).c_str()));
     for (const char* key : {"Rx", "Ry", "Rz"})
-        spec.fields.push_back(Edit(key, key, FieldKind::Number, kAnyNumber,
+        fieldSpec.fields.push_back(Edit(key, key, FieldKind::Number, kAnyNumber,
                                    (std::string("M") + (key + 1) + hintR).c_str()));
-    spec.fields.push_back(Comment(0));
-    spec.recordRule = [](CRecordForm& form) -> FormRefusal {
+    fieldSpec.fields.push_back(Comment(0));
+    fieldSpec.recordRule = [](CRecordForm& form) -> FormRefusal {
         const std::string type = form.Value("Type");
         if (type != "Spring" && type != "SpecDef") return {};
         for (const char* key : {"Tx", "Ty", "Tz", "Rx", "Ry", "Rz"})
@@ -109,7 +109,7 @@ RecordFormSpec SupportFormSpec()
         return form.RefuseField(static_cast<std::size_t>(form.FindField("Tx")),
                                 "Please enter at least one value for Tx, Ty, Tz, Rx, Ry, or Rz.");
     };
-    return spec;
+    return fieldSpec;
 }
 
 const std::vector<RecordTable>& RecordTables()

@@ -17,6 +17,6 @@ RecordFormSpec SupportFormSpec();
 
 struct RecordTable {
     std::string name;  // "Joint"
-    RecordFormSpec (*spec)();
+    RecordFormSpec (*fieldSpec)();
 };
 const std::vector<RecordTable>& RecordTables();

@@ -42,7 +42,7 @@ TEST_P(RecordFormTables, ExampleLinesComeBackByteForByteAndPass)
     const auto examples = Examples().find(table.name);
     ASSERT_NE(examples, Examples().end()) << "every table brings example lines: " << table.name;
     for (const std::string& line : examples->second) {
-        CRecordForm form(table.spec());
+        CRecordForm form(table.fieldSpec());
         form.Read(line);
         EXPECT_FALSE(form.Validate()) << line;
         EXPECT_EQ(form.BuildLine(), line);
@@ -51,7 +51,7 @@ TEST_P(RecordFormTables, ExampleLinesComeBackByteForByteAndPass)
 }
 
 // Texts each rule refuses, with the message the rule gives, derived from the
-// field's spec so that every field of every table is covered.
+// field's fieldSpec so that every field of every table is covered.
 std::vector<std::pair<std::string, std::string>> RefusedTexts(const FieldSpec& field)
 {
     std::vector<std::pair<std::string, std::string>> cases;
@@ -86,14 +86,14 @@ std::vector<std::pair<std::string, std::string>> RefusedTexts(const FieldSpec& f
 TEST_P(RecordFormTables, EveryRuleGivesItsMessageOnItsField)
 {
     const RecordTable& table = GetParam();
-    const RecordFormSpec spec = table.spec();
+    const RecordFormSpec fieldSpec = table.fieldSpec();
     const std::string valid = Examples().at(table.name).front();
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        for (const auto& [text, message] : RefusedTexts(spec.fields[i])) {
-            EXPECT_EQ(FieldRefusal(spec.fields[i], text), message) << table.name << " field " << i << " '" << text << "'";
+    for (std::size_t i = 0; i < fieldSpec.fields.size(); ++i) {
+        for (const auto& [text, message] : RefusedTexts(fieldSpec.fields[i])) {
+            EXPECT_EQ(FieldRefusal(fieldSpec.fields[i], text), message) << table.name << " field " << i << " '" << text << "'";
             // Through the form: the refusal names this field, shows its message once and focuses it.
             ScopedFakeServices services;
-            CRecordForm form(spec);
+            CRecordForm form(fieldSpec);
             form.Read(valid);
             int focused = -1;
             form.Binding(i).OnRefused = [&focused, i](const std::string&) { focused = static_cast<int>(i); };
@@ -114,7 +114,7 @@ TEST(RecordForm, RecordRulesAndConversionsOfTheJointAndSupportTables)
 {
     ScopedFakeServices services;
     struct Case {
-        RecordFormSpec (*spec)();
+        RecordFormSpec (*fieldSpec)();
         std::string line;
         std::string field;  // refused field's key ("" when accepted)
         std::string message;
@@ -139,7 +139,7 @@ TEST(RecordForm, RecordRulesAndConversionsOfTheJointAndSupportTables)
     };
     for (const Case& c : cases) {
         services.messages.shown.clear();
-        CRecordForm form(c.spec());
+        CRecordForm form(c.fieldSpec());
         form.Read(c.line);
         const FormRefusal refusal = form.Validate();
         if (c.field.empty()) {

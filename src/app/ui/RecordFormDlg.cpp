@@ -18,25 +18,25 @@
 
 namespace {
 
-wxWindow* MakeControl(wxWindow* parent, const FieldSpec& spec, const CRecordForm::FieldModel& model)
+wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecordForm::FieldModel& model)
 {
-    switch (spec.kind) {
+    switch (fieldSpec.kind) {
     case FieldKind::Choice: {
-        const long style = spec.source == ChoiceSource::Fixed ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN;
+        const long style = fieldSpec.source == ChoiceSource::Fixed ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN;
         auto* combo = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1), 0, nullptr, style);
         for (const std::string& item : std::get<CComboFieldModel>(model).Items) combo->Append(FromCoreText(item));
         return combo;
     }
     case FieldKind::Check:
-        return new wxCheckBox(parent, wxID_ANY, FromCoreText(spec.label));
+        return new wxCheckBox(parent, wxID_ANY, FromCoreText(fieldSpec.label));
     case FieldKind::Tab: {
         auto* tabs = new wxChoice(parent, wxID_ANY);
-        for (const std::string& tab : spec.items) tabs->Append(FromCoreText(tab));
+        for (const std::string& tab : fieldSpec.items) tabs->Append(FromCoreText(tab));
         return tabs;
     }
     default:
         return new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
-                              wxSize(spec.kind == FieldKind::Comment ? 280 : 120, -1));
+                              wxSize(fieldSpec.kind == FieldKind::Comment ? 280 : 120, -1));
     }
 }
 
@@ -45,16 +45,16 @@ wxWindow* MakeControl(wxWindow* parent, const FieldSpec& spec, const CRecordForm
 CRecordFormDlg::CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::string& profileSection)
     : CResizableDialog(parent, FromCoreText(form.Spec().title), profileSection), form_(form)
 {
-    const RecordFormSpec& spec = form.Spec();
+    const RecordFormSpec& fieldSpec = form.Spec();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     std::vector<wxFlexGridSizer*> grids;
-    const std::size_t pageCount = std::max<std::size_t>(1, spec.pages.size());
-    if (spec.pages.empty()) {
+    const std::size_t pageCount = std::max<std::size_t>(1, fieldSpec.pages.size());
+    if (fieldSpec.pages.empty()) {
         pages_.push_back(new wxPanel(this));
         sizer->Add(pages_[0], 1, wxEXPAND | wxALL, 8);
     } else {
         book_ = new wxNotebook(this, wxID_ANY);
-        for (const std::string& page : spec.pages) {
+        for (const std::string& page : fieldSpec.pages) {
             pages_.push_back(new wxPanel(book_));
             book_->AddPage(pages_.back(), FromCoreText(page));
         }
@@ -68,8 +68,8 @@ CRecordFormDlg::CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::s
         pages_[p]->SetSizer(column);
         grids.push_back(grid);
     }
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        const FieldSpec& field = spec.fields[i];
+    for (std::size_t i = 0; i < fieldSpec.fields.size(); ++i) {
+        const FieldSpec& field = fieldSpec.fields[i];
         const std::size_t p = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, field.page)), pageCount - 1);
         wxPanel* page = pages_[p];
         wxWindow* control = MakeControl(page, field, form.Field(i));

@@ -34,13 +34,13 @@ TEST(LegDesignCalc, LengthsAreTheDistancesOfThePlacedPoints)
         double top, height, bottom, slope, width;
     };
     for (const Case& c : {Case{1, 6, 1, 4, 1}, Case{0, 10, 0, 6.5, 1.75}, Case{2.5, 13, 0.5, 3, 0.25}}) {
-        LegSpec spec;
-        spec.top = c.top;
-        spec.height = c.height;
-        spec.bottom = c.bottom;
-        spec.slope = c.slope;
-        spec.width = c.width;
-        auto leg = MakeLeg(s.view, spec);
+        LegSpec legSpec;
+        legSpec.top = c.top;
+        legSpec.height = c.height;
+        legSpec.bottom = c.bottom;
+        legSpec.slope = c.slope;
+        legSpec.width = c.width;
+        auto leg = MakeLeg(s.view, legSpec);
         CLegDesignCalc& calc = leg->Calc;
         ASSERT_FALSE((calc.BuildGeometry(), calc.IsInvalid()));
         const double h = c.top + c.height + c.bottom;
@@ -59,10 +59,10 @@ TEST(LegDesignCalc, LengthsAreTheDistancesOfThePlacedPoints)
 TEST(LegDesignCalc, WeightsAndTotalCountBothDiagonalsAndBothFaces)
 {
     Sample s;
-    LegSpec spec;  // Leg A, 1 brace point, no diagonal pattern
-    spec.diagonalPattern = 9;
-    spec.legRedundants = {"R2", "R2"};
-    auto leg = MakeLeg(s.view, spec);
+    LegSpec legSpec;  // Leg A, 1 brace point, no diagonal pattern
+    legSpec.diagonalPattern = 9;
+    legSpec.legRedundants = {"R2", "R2"};
+    auto leg = MakeLeg(s.view, legSpec);
     CLegDesignCalc& c = leg->Calc;
     EXPECT_NEAR(c.GetValue(CLegDesignCalc::kLegWeightLength), 6.8942911, 1e-6);
     c.BuildMembers();
@@ -83,7 +83,7 @@ TEST(LegDesignCalc, InvalidRecordsComputeNothing)
     Sample s;
     struct Case {
         const char* what;
-        LegSpec spec;
+        LegSpec legSpec;
     };
     LegSpec widthZero;
     widthZero.width = 0;
@@ -97,7 +97,7 @@ TEST(LegDesignCalc, InvalidRecordsComputeNothing)
     noMaterial.diagonalMaterial = 99;
     for (const Case& c : {Case{"width 0", widthZero}, Case{"slope 0", slopeZero}, Case{"21 brace points", bracePoints21},
                           Case{"no leg section", noSection}, Case{"unknown material", noMaterial}}) {
-        auto leg = MakeLeg(s.view, c.spec);
+        auto leg = MakeLeg(s.view, c.legSpec);
         CLegDesignCalc& calc = leg->Calc;
         for (int id : {21, 22, 23, 24, 25, 26, 27, 28}) EXPECT_EQ(calc.GetValue(id), 0.0) << c.what << " id " << id;
         EXPECT_TRUE(calc.IsInvalid()) << c.what;
@@ -114,9 +114,9 @@ TEST(LegDesignCalc, ModelMaterialsResolveAfterTheDatabase)
                               "Density = 490; Fy = 65; Fu = 80"});
     CLegDesignModel view(*model);
     ASSERT_NE(view.GetMaterial(250), nullptr);
-    LegSpec spec;
-    spec.legMaterial = 250;
-    auto leg = MakeLeg(view, spec);
+    LegSpec legSpec;
+    legSpec.legMaterial = 250;
+    auto leg = MakeLeg(view, legSpec);
     leg->Calc.BuildGeometry();
     EXPECT_FALSE(leg->Calc.IsInvalid());
     EXPECT_EQ(leg->Calc.LegMaterial(), view.GetMaterial(250));
@@ -159,11 +159,11 @@ TEST(LegDesignCalc, StaggerAndDoubleAngleBracedLengths)
         {"L3-1/2x3-1/2x1/4", false, 2, std::max(ld / 2 * 12 / 1.09, ld / 3 * 12 / 0.688)},
     };
     for (const Case& c : cases) {
-        LegSpec spec;
-        spec.diagonalSection = c.diagonal;
-        spec.stagger = c.stagger;
-        spec.diagonalBracePoints = c.diagonalBracePoints;
-        auto leg = MakeLeg(s.view, spec);
+        LegSpec legSpec;
+        legSpec.diagonalSection = c.diagonal;
+        legSpec.stagger = c.stagger;
+        legSpec.diagonalBracePoints = c.diagonalBracePoints;
+        auto leg = MakeLeg(s.view, legSpec);
         EXPECT_NEAR(leg->Calc.GetValue(CLegDesignCalc::kDiagonalKlr), c.klr, 1e-6) << c.diagonal << c.stagger;
     }
 }
@@ -180,10 +180,10 @@ TEST(LegDesignCalc, BracingFractionAtItsKnots)
 TEST(LegDesignCalc, RequiredStrengthOfOneRecordByHand)
 {
     Sample s;
-    LegSpec spec;
-    spec.diagonalPattern = 9;
-    spec.legRedundants = {"R2", "R2"};
-    auto leg = MakeLeg(s.view, spec);
+    LegSpec legSpec;
+    legSpec.diagonalPattern = 9;
+    legSpec.legRedundants = {"R2", "R2"};
+    auto leg = MakeLeg(s.view, legSpec);
     CLegDesignCalc& c = leg->Calc;
     ASSERT_LT(c.GetValue(CLegDesignCalc::kLegKlr), 60.0);
     EXPECT_NEAR(c.GetValue(CLegDesignCalc::kDiagonalKlr), 76.5258522, 1e-6);
@@ -201,9 +201,9 @@ TEST(LegDesignCalc, RequiredStrengthOfOneRecordByHand)
 TEST(LegDesignCalc, DiaphragmEndsAndZeroForcesTakeNoShare)
 {
     Sample s;
-    LegSpec spec;  // "Diagonal A With Diaphragm": D1 runs from D2R to D0
-    spec.diagonalPattern = 0;
-    auto leg = MakeLeg(s.view, spec);
+    LegSpec legSpec;  // "Diagonal A With Diaphragm": D1 runs from D2R to D0
+    legSpec.diagonalPattern = 0;
+    auto leg = MakeLeg(s.view, legSpec);
     const auto* d1 = leg->Calc.GetDiagonalRedundant(1);
     ASSERT_NE(d1, nullptr);
     ASSERT_EQ(d1->MemberLabel, "D1");
@@ -212,7 +212,7 @@ TEST(LegDesignCalc, DiaphragmEndsAndZeroForcesTakeNoShare)
     EXPECT_GT(d1->RequiredStrengthFrom, 0.0);
 
     // Leg force 0: the final leg pass is skipped; the first designs stay.
-    LegSpec zero = spec;
+    LegSpec zero = legSpec;
     zero.legForce = 0;
     auto other = MakeLeg(s.view, zero);
     const auto* l2 = other->Calc.GetLegRedundant(1);
@@ -248,9 +248,9 @@ TEST(LegDesignCalc, XPairAndRecordOrder)
         Sample s;
         s.model->Stress = stress;
         CLegDesignModel view(*s.model);
-        LegSpec spec;
-        spec.diagonalRedundants = {"R3"};
-        auto leg = MakeLeg(view, spec);
+        LegSpec legSpec;
+        legSpec.diagonalRedundants = {"R3"};
+        auto leg = MakeLeg(view, legSpec);
         const auto& list = (leg->Calc.BuildMembers(), leg->Calc.DiagonalRedundants());
         ASSERT_EQ(list.size(), 3u);
         EXPECT_EQ(list[0]->MemberLabel, "D0");
@@ -278,9 +278,9 @@ TEST(LegDesignCalc, XPairAndRecordOrder)
 TEST(LegDesignCalc, WorkerLoadOnlyOnFlatMembers)
 {
     Sample s;
-    LegSpec spec;
-    spec.legPattern = 1;  // "Leg B": L2 runs across (flat) at D2R, L1 runs down
-    auto leg = MakeLeg(s.view, spec);
+    LegSpec legSpec;
+    legSpec.legPattern = 1;  // "Leg B": L2 runs across (flat) at D2R, L1 runs down
+    auto leg = MakeLeg(s.view, legSpec);
     leg->Calc.BuildMembers();
     for (const auto& r : leg->Calc.LegRedundants()) {
         const double h = std::hypot(r->To.x - r->From.x, r->To.y - r->From.y);
@@ -295,9 +295,9 @@ TEST(LegDesignCalc, WorkerLoadOnlyOnFlatMembers)
 TEST(LegDesignCalc, SizingChoosesTheFirstAdequateRedundant)
 {
     Sample s;
-    LegSpec spec;
-    spec.diagonalPattern = 9;
-    auto leg = MakeLeg(s.view, spec);
+    LegSpec legSpec;
+    legSpec.diagonalPattern = 9;
+    auto leg = MakeLeg(s.view, legSpec);
     CLegDesignCalc& c = leg->Calc;
     c.BuildMembers();
     StringList labels;
@@ -308,7 +308,7 @@ TEST(LegDesignCalc, SizingChoosesTheFirstAdequateRedundant)
     EXPECT_NEAR(weight, 2 * (4.1533119 + 0.5) * 2.44 * 1.15, 1e-6);
 
     // Nothing adequate for the long member: the largest double, the labels so far.
-    LegSpec tall = spec;
+    LegSpec tall = legSpec;
     tall.height = 400;
     auto big = MakeLeg(s.view, tall);
     big->Calc.BuildMembers();

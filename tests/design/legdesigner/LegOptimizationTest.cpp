@@ -177,10 +177,10 @@ TEST(LegOptimization, LimitsAcceptEquality)
     LegOptimizationData limits = Limits("All single angles with leg width = 5 inches",
                                         "All single angles with leg width = 2 1/2 inches");
     Candidates candidates(s.view, limits);
-    LegSpec spec;
-    spec.height = 12;
-    spec.legForce = 60;
-    auto leg = MakeLeg(s.view, spec);
+    LegSpec legSpec;
+    legSpec.height = 12;
+    legSpec.legForce = 60;
+    auto leg = MakeLeg(s.view, legSpec);
     auto first = leg->MakeWorkingCopy();
     COptimizeLeg search(candidates.legs, candidates.diagonals, limits, *first);
     search.Optimize();
@@ -193,7 +193,7 @@ TEST(LegOptimization, LimitsAcceptEquality)
     const double kL = CalculateBracedKlr(ll, j, j, *best.LegSection, false);
     const double kD = CalculateBracedKlr(ld, std::max(j, k), std::min(j, k), *best.DiagonalSection, false);
     const double ratioL =
-        spec.legForce / CalculateBracedCapacity(*best.LegSection, *c.LegMaterial(), ll / (j + 1), ll / (j + 1),
+        legSpec.legForce / CalculateBracedCapacity(*best.LegSection, *c.LegMaterial(), ll / (j + 1), ll / (j + 1),
                                                 StressMethodCode::ASCE10);
 
     const auto rerun = [&](const LegOptimizationData& l) {
@@ -227,7 +227,7 @@ TEST(LegOptimization, LimitsAcceptEquality)
     EXPECT_EQ(atStress.LegBracePoints, best.LegBracePoints);
 
     // An area exactly F / Fy keeps the section usable.
-    auto exact = MakeLeg(s.view, spec);
+    auto exact = MakeLeg(s.view, legSpec);
     exact->Calc.BuildGeometry();
     const double area = candidates.legs.front()->Area;
     const double fy = exact->Calc.LegMaterial()->Fy;
@@ -247,9 +247,9 @@ TEST(LegOptimization, LimitsAcceptEquality)
 TEST(LegOptimization, KeepSelected)
 {
     Sample s;
-    LegSpec spec;
-    spec.legSection = "L5x5x1/2";
-    auto leg = MakeLeg(s.view, spec);
+    LegSpec legSpec;
+    legSpec.legSection = "L5x5x1/2";
+    auto leg = MakeLeg(s.view, legSpec);
     LegOptimizationData keep = Limits("Keep selected", "All single angles with leg width = 2 1/2 inches");
     Candidates candidates(s.view, keep);
     COptimizeLeg search(candidates.legs, candidates.diagonals, keep, *leg);
@@ -257,14 +257,14 @@ TEST(LegOptimization, KeepSelected)
     ASSERT_EQ(search.UsableLegSections().size(), 1u);
     EXPECT_EQ(search.UsableLegSections().front()->Description, "L5x5x1/2");
 
-    LegSpec none = spec;
+    LegSpec none = legSpec;
     none.legSection = nullptr;  // id 0: no restriction
     auto open = MakeLeg(s.view, none);
     COptimizeLeg all(candidates.legs, candidates.diagonals, keep, *open);
     ASSERT_TRUE(all.Screen());
     EXPECT_GT(all.UsableLegSections().size(), 10u);
 
-    LegSpec wrongType = spec;
+    LegSpec wrongType = legSpec;
     wrongType.legSection = "2L5x5x1/2";
     auto de = MakeLeg(s.view, wrongType);
     COptimizeLeg fails(candidates.legs, candidates.diagonals, keep, *de);
@@ -285,7 +285,7 @@ TEST(LegOptimization, TheRunStopsAtALegWithoutSectionsAndKeepsLegOrder)
     b.width = 0;  // cannot be searched: the message names the width
     LegSpec c = a;
     c.name = "C";
-    for (const LegSpec* spec : {&a, &b, &c}) owned.push_back(MakeLeg(s.view, *spec));
+    for (const LegSpec* legSpec : {&a, &b, &c}) owned.push_back(MakeLeg(s.view, *legSpec));
     std::vector<CLegDesignerLeg*> legs{owned[0].get(), owned[1].get(), owned[2].get()};
     const int cBefore = owned[2]->Calc.LegSectionId;
     for (int threads : {1, 8}) {
@@ -406,10 +406,10 @@ TEST(LegOptimization, CommandChecks)
 TEST(LegOptimization, ResultsApplyByName)
 {
     Sample s;
-    LegSpec spec;
-    spec.name = "N1";
-    auto target = MakeLeg(s.view, spec);
-    auto other = MakeLeg(s.view, spec);
+    LegSpec legSpec;
+    legSpec.name = "N1";
+    auto target = MakeLeg(s.view, legSpec);
+    auto other = MakeLeg(s.view, legSpec);
     other->Calc.SetText(CLegDesignCalc::kName, "N2");
     std::vector<std::unique_ptr<CLegDesignerLeg>> copies;
     copies.push_back(target->MakeWorkingCopy());
@@ -473,9 +473,9 @@ TEST(LegOptimization, LegsThatCannotBeSearchedNameTheValue)
         {[](LegSpec&) {}, ""},
     };
     for (const Case& c : cases) {
-        LegSpec spec;
-        c.change(spec);
-        auto leg = MakeLeg(s.view, spec);
+        LegSpec legSpec;
+        c.change(legSpec);
+        auto leg = MakeLeg(s.view, legSpec);
         const std::string blocker = LegOptimizationBlocker(*leg);
         if (*c.cause == '\0') {
             EXPECT_EQ(blocker, "");

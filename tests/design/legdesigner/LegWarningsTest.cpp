@@ -57,11 +57,11 @@ TEST(LegWarnings, LinesOfOneLeg)
         {"force exactly 0: no capacity line", [](LegSpec& l) { l.legForce = 0; }, {"T1 - invalid leg force specified"}},
     };
     for (const Case& c : cases) {
-        LegSpec spec;
-        spec.legRedundants = {"R2", "R2"};
-        spec.diagonalRedundants = {"R2", "R2", "R2"};
-        c.change(spec);
-        auto leg = MakeLeg(s.view, spec);
+        LegSpec legSpec;
+        legSpec.legRedundants = {"R2", "R2"};
+        legSpec.diagonalRedundants = {"R2", "R2", "R2"};
+        c.change(legSpec);
+        auto leg = MakeLeg(s.view, legSpec);
         EXPECT_EQ(Warnings(*leg), c.expected) << c.what;
     }
 }
@@ -69,15 +69,15 @@ TEST(LegWarnings, LinesOfOneLeg)
 TEST(LegWarnings, WeakSlenderAndRedundantLines)
 {
     Sample s;
-    LegSpec spec;
-    spec.height = 60;
-    spec.legSection = "L3x3x3/16";
-    spec.diagonalSection = "L2x2x3/16";
-    spec.legForce = 20000;
-    spec.diagonalForce = 40;
-    spec.legRedundants = {"Def", "Def"};
-    spec.diagonalRedundants = {"Def", "Def", "Def"};
-    auto leg = MakeLeg(s.view, spec);
+    LegSpec legSpec;
+    legSpec.height = 60;
+    legSpec.legSection = "L3x3x3/16";
+    legSpec.diagonalSection = "L2x2x3/16";
+    legSpec.legForce = 20000;
+    legSpec.diagonalForce = 40;
+    legSpec.legRedundants = {"Def", "Def"};
+    legSpec.diagonalRedundants = {"Def", "Def", "Def"};
+    auto leg = MakeLeg(s.view, legSpec);
     CLegDesignCalc& c = leg->Calc;
     const StringList lines = Warnings(*leg);
     const auto has = [&lines](const std::string& line) {
@@ -213,18 +213,18 @@ TEST(LegDesignerRecords, SampleLegsAreValidAndRewriteUnchanged)
 TEST(LegDesignerRecords, ALegThatCannotBeComputedKeepsItsRedundantsForTheRewrite)
 {
     Sample s;
-    LegSpec spec;
-    spec.width = 0;  // invalid: no redundant records
-    spec.legRedundants = {"R2", "R3"};
-    spec.diagonalRedundants = {"R4"};
-    auto leg = MakeLeg(s.view, spec);
+    LegSpec legSpec;
+    legSpec.width = 0;  // invalid: no redundant records
+    legSpec.legRedundants = {"R2", "R3"};
+    legSpec.diagonalRedundants = {"R4"};
+    auto leg = MakeLeg(s.view, legSpec);
     const LegDataStruct& data = leg->UpdateRewriteData();
     EXPECT_TRUE(leg->Calc.IsInvalid());
     EXPECT_EQ(data.LegRedundants, (StringList{"R2", "R3"}));
     EXPECT_EQ(data.DiagonalRedundants, StringList{"R4"});
     EXPECT_EQ(data.LegSection, DatabaseSection("L8x8x1/2")) << "resolved before the checks";
 
-    spec.width = 1;  // valid: one line per record, "Def" past the given labels
-    auto valid = MakeLeg(s.view, spec);
+    legSpec.width = 1;  // valid: one line per record, "Def" past the given labels
+    auto valid = MakeLeg(s.view, legSpec);
     EXPECT_EQ(valid->UpdateRewriteData().DiagonalRedundants, (StringList{"R4", "Def", "Def"}));
 }
