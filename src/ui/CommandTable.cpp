@@ -27,6 +27,7 @@ const CommandSpec kCommands[] = {
     {wxID_SAVE, "Save", wxART_FILE_SAVE, K::Button, R::Frame, wxACCEL_CTRL, 'S'},
     {wxID_SAVEAS, "Save As...", wxART_FILE_SAVE_AS},
     {ID_RECENT_DOCUMENTS, "Recent Documents", wxART_FOLDER_OPEN, K::Dropdown},
+    {ID_FILE_SEND_MAIL, "Send", wxART_GO_FORWARD},
     {kCmdPrint, "Print", wxART_PRINT, K::Button, R::Owner},
     {kCmdQuickPrint, "Quick Print", wxART_PRINT, K::Button, R::Owner},
     {kCmdPrintPreview, "Print Preview", wxART_FIND, K::Toggle, R::Owner},
@@ -109,7 +110,7 @@ const std::vector<int> kViewToolbar = {
 
 const std::vector<RibbonPageSpec> kRibbonLayout = {
     {"File",
-     {{"File", {wxID_NEW, wxID_OPEN, wxID_SAVE, wxID_SAVEAS, ID_RECENT_DOCUMENTS}},
+     {{"File", {wxID_NEW, wxID_OPEN, wxID_SAVE, wxID_SAVEAS, ID_RECENT_DOCUMENTS, ID_FILE_SEND_MAIL}},
       {"Print", {kCmdPrint, kCmdQuickPrint, kCmdPrintPreview, kCmdPrintPreviewCycle, wxID_PRINT_SETUP}},
       {"Help", {ID_USERSGUIDE, wxID_ABOUT, wxID_EXIT}}}},
     {"Home",

@@ -120,9 +120,8 @@ StringList CTreeLinesSelection::SelectedLines(int section)
     StringList selected;
     const ModelTreeNode* node = node_ ? node_() : nullptr;
     if (!node || node->Body < 1 || node->Section != section) return selected;
-    const StringList lines = app_.LinesOf(*node);
-    for (long row : SelectedRows())
-        if (row >= 0 && static_cast<std::size_t>(row) < lines.size()) selected.push_back(lines[static_cast<std::size_t>(row)]);
+    // The lines the rows show: the user chose what was on the screen.
+    for (long row : SelectedRows()) selected.push_back(ToCoreText(lines_->GetItemText(row)));
     return selected;
 }
 
@@ -137,7 +136,7 @@ void CTreeLinesSelection::SetLimitList(LimitListRequest request, int n)
     if (selected.empty() || !node) return;
     const ModelTreeNode shown = *node;
     const std::vector<long> rows = SelectedRows();
-    if (!ApplyLimitListRequest(app_.Document(), shown.Body, selected, request, n)) return;
+    if (!ApplyLimitListRequest(app_, shown.Body, selected, request, n)) return;
     // The node's new lines, with the same rows selected.
     lines_->DeleteAllItems();
     long row = 0;

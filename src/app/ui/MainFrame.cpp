@@ -17,13 +17,18 @@
 #include "ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
+#include "app/SendMail.h"
+#include "modelfile/ModelFile.h"
 #include "view/ui/DetailsWnd.h"
 #include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
+#include "view/ui/ModelExportDialogs.h"
 #include "view/ui/PrintCommands.h"
 #include "reports/ui/ReportCommands.h"
 
 #include <wx/app.h>
+
+#include <filesystem>
 #include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -95,10 +100,7 @@ CMainFrame::CMainFrame(CWxServices& services)
     app_->Updates().SetPostNotifier([this] { CallAfter([this] { app_->Updates().DeliverPosted(); }); });
     // A modified model is offered for saving before another replaces it or the program ends.
     saveModified_ = [this] {
-        return app_->Document().SaveModified([this] {
-            wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-            return dialog.ShowModal() == wxID_OK ? ToCoreText(dialog.GetPath()) : std::string();
-        });
+        return app_->Document().SaveModified([this] { return AskModelSavePath(); });
     };
 
     tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
@@ -112,6 +114,9 @@ CMainFrame::CMainFrame(CWxServices& services)
         }
         StopWorkers();
         SaveLayout();
+        // A clean exit, or one that left the changes unsaved on purpose.
+        recoveryTimer_.Stop();
+        recovery_.Remove();
         e.Skip();
     });
     // While a stop waits for a worker no command may start.
@@ -123,18 +128,24 @@ CMainFrame::CMainFrame(CWxServices& services)
 
     SetAcceleratorTable(CommandAccelerators());
     CreateStatusBar();
+    recoveryTimer_.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { KeepRecoveryCopy(); }, recoveryTimer_.GetId());
+    recoveryTimer_.Start(kRecoveryIntervalSeconds * 1000);
     UpdateTitle();
     reportCommands_ = std::make_unique<CReportCommands>(*this, *app_, toolWindows_);
 }
 
 CMainFrame::~CMainFrame()
 {
+    // The frame goes only on a clean exit; a crash never gets here.
+    recoveryTimer_.Stop();
+    recovery_.Remove();
     // The pane and the tool windows leave the application before it goes.
     toolWindows_.DestroyAll();
     if (analysis_) analysis_->ClosePane();
     StopWorkers();
-    // The view outlives the document by a moment: it lets go of the model first.
-    if (view_) view_->State().SetModel(nullptr);
+    // The view outlives the application by a moment: it leaves its slot first.
+    if (view_) view_->DetachApplication();
     if (view_) view_->SetDetailsPane(nullptr);
     if (details_) details_->DetachUpdates();
     services_.onTrace = nullptr;
@@ -177,10 +188,11 @@ void CMainFrame::BuildRibbon()
     on(wxID_SAVE, [this] {
         if (app_->PathName().empty())
             SaveAs();
-        else
-            app_->Save(app_->PathName());
+        else if (app_->Save(app_->PathName()))
+            UpdateTitle();
     });
     on(wxID_SAVEAS, [this] { SaveAs(); });
+    on(ID_FILE_SEND_MAIL, [this] { SendModelByMail(app_->PathName()); });
     on(wxID_PRINT_SETUP, [this] { ShowPrintSetup(this); });
     on(ID_USERSGUIDE, [this] { ShowUsersGuide(); });
     on(wxID_ABOUT, [this] { ShowAbout(); });
@@ -203,7 +215,7 @@ void CMainFrame::BuildRibbon()
     Bind(wxEVT_MENU,
          [this](wxCommandEvent& e) {
              const std::size_t index = static_cast<std::size_t>(e.GetId() - ID_RECENT_FIRST);
-             if (index < recent_.Entries().size() && saveModified_()) OpenChosenFile(FromCoreText(recent_.Entries()[index]));
+             if (index < recent_.Entries().size() && saveModified_()) OpenChosenFile(FromCorePath(recent_.Entries()[index]));
          },
          ID_RECENT_FIRST, ID_RECENT_FIRST + CRecentFiles::MaxEntries - 1);
 }
@@ -230,6 +242,7 @@ void CMainFrame::BuildPanes()
     limitTools_ = std::make_unique<CLimitTools>(this, *app_, toolWindows_,
                                                 [this]() -> IEditPaneSelection* { return selection_.get(); });
     view_ = new CMainView(this);
+    view_->AttachApplication(*app_);
     view_->SetDocument(&app_->Document());
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
@@ -380,13 +393,13 @@ void CMainFrame::ShowAbout()
     about.ShowModal();
 }
 
-void CMainFrame::ShowUsersGuide() { OpenUsersGuide(ToCoreText(wxStandardPaths::Get().GetExecutablePath())); }
+void CMainFrame::ShowUsersGuide() { OpenUsersGuide(ToCorePath(wxStandardPaths::Get().GetExecutablePath())); }
 
 std::vector<wxString> CMainFrame::RecentDocumentLabels() const
 {
     std::vector<wxString> labels;
     int n = 0;
-    for (const std::string& path : recent_.Entries()) labels.push_back(wxString::Format("&%d %s", ++n, FromCoreText(path)));
+    for (const std::string& path : recent_.Entries()) labels.push_back(wxString::Format("&%d %s", ++n, FromCorePath(path)));
     return labels;
 }
 
@@ -402,24 +415,30 @@ void CMainFrame::ShowRecentMenu(wxWindow* at)
         PopupMenu(&menu);
 }
 
-void CMainFrame::SaveAs()
+// Proposes the model's own name and folder; the name gets ".quarb" unless it
+// has a model extension, so Open takes the file back.
+std::string CMainFrame::AskModelSavePath()
 {
-    wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return;
-    if (app_->Save(ToCoreText(dialog.GetPath()))) {
-        recent_.Add(ToCoreText(dialog.GetPath()));
-        recent_.Save();
-        UpdateTitle();
-    }
+    return PromptSaveFileName(this, app_->PathName(), "Quarb Files (*.quarb)|*.quarb", "quarb");
+}
+
+bool CMainFrame::SaveAs()
+{
+    const std::string path = AskModelSavePath();
+    if (path.empty() || !app_->Save(path)) return false;
+    recent_.Add(path);
+    recent_.Save();
+    UpdateTitle();
+    return true;
 }
 
 bool CMainFrame::OpenChosenFile(const wxString& path)
 {
-    const std::string oldPath = ToCoreText(path);
+    const std::string oldPath = ToCorePath(path);
     if (!IsOldModelFile(oldPath)) return OpenModel(path);
     if (AskMessage(kConvertOldFileQuestion, MessageButtons::OkCancel, MessageIcon::Warning) != MessageResult::Ok)
         return false;
-    const wxString proposed = FromCoreText(ConvertedFileName(oldPath));
+    const wxString proposed = FromCorePath(ConvertedFileName(oldPath));
     wxString newPath;
     if (chooseConvertedPath) {
         newPath = chooseConvertedPath(proposed);
@@ -429,21 +448,19 @@ bool CMainFrame::OpenChosenFile(const wxString& path)
         if (dialog.ShowModal() == wxID_OK) newPath = dialog.GetPath();
     }
     // A cancelled prompt or a failed conversion (which has shown its reason) opens nothing.
-    if (newPath.empty() || !ConvertOldModelFile(oldPath, ToCoreText(newPath))) return false;
+    if (newPath.empty() || !ConvertOldModelFile(oldPath, ToCorePath(newPath))) return false;
     return OpenModel(newPath);
 }
 
 bool CMainFrame::OpenModel(const wxString& path)
 {
     ModelFileCheckResult check;
-    const bool read = app_->Open(ToCoreText(path), check);
+    const bool read = app_->Open(ToCorePath(path), check);
     if (!read) return false;
-    recent_.Add(ToCoreText(path));
+    recent_.Add(ToCorePath(path));
     recent_.Save();
     RebuildTree();
     UpdateTitle();
-    view_->modelPath = ToCoreText(path);
-    ShowModelInView();
     if (check.showErrorList) ShowFileOpenErrors(this, check.errorListLines);
     return check.passed;
 }
@@ -453,15 +470,43 @@ void CMainFrame::NewModel()
     if (!app_->New()) return;
     UpdateTitle();
     RebuildTree();
-    ShowModelInView();
 }
 
-// The document's name before the program's name.
+// The document's name before the program's name; the printed title block
+// follows the same path (none for a new model).
 void CMainFrame::UpdateTitle()
 {
     const std::string path = app_->PathName();
-    const wxString name = path.empty() ? wxString("Untitled") : wxFileName(FromCoreText(path)).GetFullName();
+    const wxString name = path.empty() ? wxString("Untitled") : wxFileName(FromCorePath(path)).GetFullName();
     SetTitle(name + " - QUARB9");
+    if (view_) view_->modelPath = path;
+    // Called after every open, new and save: a saved or replaced model needs no copy.
+    KeepRecoveryCopy();
+}
+
+void CMainFrame::KeepRecoveryCopy()
+{
+    if (app_->Document().IsModified())
+        recovery_.Write(app_->PathName(), app_->Document().File().GetFileText());
+    else
+        recovery_.Remove();
+}
+
+void CMainFrame::OfferRecoveredModels()
+{
+    for (const RecoveredModel& recovered : FindRecoveredModels()) {
+        const MessageResult answer = AskMessage(RecoveryQuestion(recovered), MessageButtons::YesNo, MessageIcon::Question);
+        if (answer == MessageResult::Yes) {
+            if (!app_->Document().OpenRecovered(recovered.ModelPath, recovered.Text)) continue;
+            std::error_code ignored;
+            std::filesystem::remove(recovered.CopyPath, ignored);
+            RebuildTree();
+            UpdateTitle();
+            return;
+        }
+        std::error_code ignored;
+        std::filesystem::remove(recovered.CopyPath, ignored);
+    }
 }
 
 void CMainFrame::RebuildTree()
@@ -482,6 +527,41 @@ void CMainFrame::RebuildTree()
     tree_->Expand(tree_->GetRootItem());
 }
 
+void CMainFrame::RefreshEditPane()
+{
+    const ModelTreeNode* selected = SelectedNode();
+    const bool hadNode = selected != nullptr;
+    const int body = hadNode ? selected->Body : 0;
+    const int section = hadNode ? selected->Section : 0;
+    const std::string title = hadNode ? selected->Title : std::string();
+    std::vector<long> rows;
+    for (long row = lines_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
+         row = lines_->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        rows.push_back(row);
+    RebuildTree();
+    if (!hadNode) return;
+    // The same node again (a body may have gone), its lines listed afresh with
+    // the same rows selected.
+    std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& item) -> wxTreeItemId {
+        if (auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(item)); data && data->index < nodes_.size()) {
+            const ModelTreeNode& node = nodes_[data->index];
+            if (node.Body == body && node.Section == section && (section != 0 || node.Title == title)) return item;
+        }
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree_->GetFirstChild(item, cookie); child.IsOk();
+             child = tree_->GetNextChild(item, cookie))
+            if (const wxTreeItemId found = find(child); found.IsOk()) return found;
+        return wxTreeItemId();
+    };
+    const wxTreeItemId root = tree_->GetRootItem();
+    const wxTreeItemId item = root.IsOk() ? find(root) : wxTreeItemId();
+    if (!item.IsOk()) return;
+    tree_->SelectItem(item);
+    if (const ModelTreeNode* node = SelectedNode()) ShowLines(*node);
+    for (long row : rows)
+        if (row < lines_->GetItemCount()) lines_->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+}
+
 void CMainFrame::ShowLines(const ModelTreeNode& node)
 {
     lines_->DeleteAllItems();
@@ -489,6 +569,8 @@ void CMainFrame::ShowLines(const ModelTreeNode& node)
     for (const std::string& line : app_->LinesOf(node)) lines_->InsertItem(row++, FromCoreText(line));
     SetStatusText(wxString::Format("%ld lines", row));
 }
+
+IEditPaneSelection* CMainFrame::EditSelection() const { return selection_.get(); }
 
 void CMainFrame::RunAnalysis() { analysis_->RunAnalysis(); }
 
@@ -511,17 +593,12 @@ void CMainFrame::StopWorkers()
     app_->StopWorkers();
 }
 
-void CMainFrame::ShowModelInView() { view_->SetModel(&app_->Document().Model()); }
-
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
-    if (event == EVENT_ANALYSISCOMPLETE) view_->HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
-    if (event == EVENT_CLEARANCECHANGE) view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
-    if (event == EVENT_RELOADFILE) RebuildTree();
-    if (event == EVENT_EDITFILE || event == EVENT_UNDO || event == EVENT_RELOADFILE) {
-        view_->State().SetModel(&app_->Document().Model());
-        view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
-    }
+    // The view hears the events itself, in its slot. The Edit pane lists the
+    // model's lines again after every change of them, so a row never stands
+    // for a line it does not show.
+    if (event == EVENT_RELOADFILE || event == EVENT_EDITFILE || event == EVENT_UNDO) RefreshEditPane();
     // The application object has already stopped its workers for EVENT_STOPANALYSIS.
     if (event == EVENT_ANALYSISCOMPLETE && app_->HasAnalysisResults()) SetStatusText("Analysis complete");
 }
