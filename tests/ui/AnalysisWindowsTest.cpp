@@ -105,9 +105,7 @@ protected:
     {
         FrameTest::SetUp();
         Settle();
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder_ = fs::temp_directory_path() / ("quarb_analysiswindows_" + std::to_string(::getpid()) + "_" + test);
-        fs::create_directories(folder_);
+        folder_ = TestFolder("quarb_analysiswindows_");
     }
     void TearDown() override
     {

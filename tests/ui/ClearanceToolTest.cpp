@@ -39,26 +39,15 @@ namespace {
 
 const std::filesystem::path kSample = std::filesystem::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb";
 
-class ClearanceWindowTest : public FrameTest {
+class ClearanceWindowTest : public FakeMessagesFrameTest {
 protected:
     void SetUp() override
     {
-        services_ = std::make_unique<CWxServices>();
-        ServiceSet set = CurrentServices();
-        set.messages = &messages_;
-        previous_ = InstallServices(set);
-        OpenFrame();
-        Settle(5);
+        FakeMessagesFrameTest::SetUp();
         ASSERT_TRUE(frame_->OpenModel(kSample.string()));
         view_ = frame_->View();
         Settle(5);
         view_->CaptureImage();  // a drawing pass: the plot is fitted and projected
-    }
-    void TearDown() override
-    {
-        CloseFrame();
-        InstallServices(previous_);
-        services_.reset();
     }
     // The screen point of a joint in the view.
     DevicePoint JointPoint(int label)
@@ -101,8 +90,6 @@ protected:
     // Runs the check inside the dialog's nested loop, then ends it as `end` says.
     static void Inside(std::function<void()> check) { wxTheApp->CallAfter(std::move(check)); }
 
-    FakeMessages messages_;
-    ServiceSet previous_;
     CMainView* view_ = nullptr;
 };
 

@@ -41,41 +41,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder of the running test and process.
-fs::path TestFolder()
-{
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const fs::path folder = fs::temp_directory_path() / ("quarb_mainwindow_" + std::to_string(::getpid()) + "_" + test);
-    fs::create_directories(folder);
-    return folder;
-}
-
 // The real windows with fake message and shell services over them (the profile
 // stays the real one, under the test run's own config folder).
-class MainWindowTest : public FrameTest {
+class MainWindowTest : public FakeMessagesFrameTest {
 protected:
     void SetUp() override
     {
-        services_ = std::make_unique<CWxServices>();
-        ServiceSet set = CurrentServices();
-        set.messages = &messages_;
-        set.shell = &shell_;
-        previous_ = InstallServices(set);
-        OpenFrame();
-        Settle();
-        folder_ = TestFolder();
+        FakeMessagesFrameTest::SetUp();
+        folder_ = TestFolder("quarb_mainwindow_");
     }
+    void InstallFakes(ServiceSet& set) override { set.shell = &shell_; }
     void TearDown() override
     {
-        CloseFrame();
-        InstallServices(previous_);
-        services_.reset();
+        FakeMessagesFrameTest::TearDown();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
-    FakeMessages messages_;
     FakeShell shell_;
-    ServiceSet previous_;
     fs::path folder_;
 };
 

@@ -75,7 +75,7 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        root_ = fs::temp_directory_path() / ("quarb_user_files_" + std::to_string(::getpid()));
+        root_ = TestFolder("quarb_user_files_");
         dir_ = root_ / "Türme 塔";
         fs::create_directories(dir_);
         model_ = dir_ / "tower.quarb";

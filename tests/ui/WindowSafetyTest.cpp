@@ -56,22 +56,11 @@ const char* const kGroups =
     "Component Configuration = C1; Body = B1;\r\n";
 
 // The real windows with fake message services over them.
-class WindowSafetyTest : public FrameTest {
+class WindowSafetyTest : public FakeMessagesFrameTest {
 protected:
-    void SetUp() override
-    {
-        services_ = std::make_unique<CWxServices>();
-        ServiceSet set = CurrentServices();
-        set.messages = &messages_;
-        previous_ = InstallServices(set);
-        OpenFrame();
-        Settle();
-    }
     void TearDown() override
     {
-        CloseFrame();
-        InstallServices(previous_);
-        services_.reset();
+        FakeMessagesFrameTest::TearDown();
         for (const fs::path& file : files_) fs::remove(file);
     }
     fs::path Write(const std::string& name, const std::string& text)
@@ -110,8 +99,6 @@ protected:
         frame_->Document().GetFileStrings(1, kSectionMemberGroup, lines);
         return lines;
     }
-    FakeMessages messages_;
-    ServiceSet previous_;
     std::vector<fs::path> files_;
 };
 
