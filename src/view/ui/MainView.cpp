@@ -6,7 +6,6 @@
 #include "ui/CoreText.h"
 #include "ui/Printing.h"
 #include "ui/controls/SmallControls.h"
-#include "view/ui/ExportCommands.h"
 
 #include "model/ModelData.h"
 #include "view/ui/DetailsWnd.h"
