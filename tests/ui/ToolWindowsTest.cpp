@@ -11,6 +11,8 @@
 #include "ui/ToolWindows.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <wx/frame.h>
 
 namespace {
@@ -82,6 +84,8 @@ TEST_F(ToolWindowsTest, ToolIsMadeOnceFoundByKindAndDroppedWhenDestroyedElsewher
 TEST_F(ToolWindowsTest, FrameDestroysItsToolsWhileItsApplicationIsThere)
 {
     int alive = 0;
+    // Select Output needs a model whose configuration 1 can be generated.
+    ASSERT_TRUE(frame_->OpenModel((std::filesystem::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string()));
     frame_->ToolWindows().Open<CountingTool>([&] { return new CountingTool(frame_, &frame_->App(), alive); });
     // The frame's own tools live in the same registry.
     frame_->Reports().ShowSelectOutput();
