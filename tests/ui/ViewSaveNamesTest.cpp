@@ -38,6 +38,8 @@ protected:
         SetActiveDoc(&document_);
         frame_ = new wxFrame(nullptr, wxID_ANY, "main view");
         view_ = new CMainView(frame_);
+        // The document whose path the export names propose, as the frame hands it.
+        view_->SetDocument(&document_);
         frame_->SetClientSize(600, 700);
         frame_->Show();
         wxTheApp->ProcessPendingEvents();
