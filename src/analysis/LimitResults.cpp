@@ -326,11 +326,13 @@ LimitMemberRating RateLimitMember(const CConfig& config, const CMember& member, 
 {
     LimitMemberRating r;
     const CCapacity* capacity = group.Capacity;
-    if (!capacity) return r;
-    r.HasCapacity = true;
-    r.CompressionCapacity =
-        group.LimitCompressionCapacity != 0.0 ? group.LimitCompressionCapacity : capacity->CompressionCapacity;
-    r.TensionCapacity = group.LimitTensionCapacity != 0.0 ? group.LimitTensionCapacity : capacity->TensionCapacity;
+    if (capacity) {
+        r.HasCapacity = true;
+        r.CompressionCapacity =
+            group.LimitCompressionCapacity != 0.0 ? group.LimitCompressionCapacity : capacity->CompressionCapacity;
+        r.TensionCapacity =
+            group.LimitTensionCapacity != 0.0 ? group.LimitTensionCapacity : capacity->TensionCapacity;
+    }
     const MemberForce* force = loadCase > 0 ? MemberForceAt(&member, loadCase) : nullptr;
     if (!force) return r;
     r.HasForce = true;
@@ -338,6 +340,7 @@ LimitMemberRating RateLimitMember(const CConfig& config, const CMember& member, 
     const JointDisplacementStruct a = config.Displacements.GetDisplacement(member.JtA, loadCase);
     const JointDisplacementStruct b = config.Displacements.GetDisplacement(member.JtB, loadCase);
     r.Delta = (b.dx - a.dx) * member.Cx + (b.dy - a.dy) * member.Cy + (b.dz - a.dz) * member.Cz;
+    if (!capacity) return r;
     const double P = r.Delta > 0.0 ? r.TensionCapacity : std::fabs(r.CompressionCapacity);
     const double A = group.Section ? group.Section->Area : 0.0;
     const double E = group.Material ? group.Material->E : 0.0;

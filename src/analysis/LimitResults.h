@@ -101,8 +101,10 @@ std::vector<LimitGraphPoint> CVAHistogramOutline(CRandom& random, int set);
 // and, when it can be rated, Norm = 0.05 x Delta / D with D = P L 12 / (A E)
 // the axial deformation at capacity (P the tension capacity for elongation,
 // else the compression capacity), the deflection ratio of mode 2 and the flag
-// text. A member without a capacity, or with no P, L, A or E, is not rated
-// (and nothing is inf or nan). Shared by the limit report and the data viewer.
+// text. Force and Delta are there whenever the member has a result for the
+// load case; a member without a capacity, or with no P, L, A or E, is not
+// rated (and nothing is inf or nan). Shared by the limit report and the data
+// viewer.
 struct LimitMemberRating {
     bool HasCapacity = false;
     double CompressionCapacity = 0.0; // kips

@@ -82,7 +82,10 @@ TEST_F(DataViewerTest, MembersSortCopyAndWidths)
     ASSERT_NE(Config(), nullptr);
     EXPECT_EQ(list->GetItemCount(), Config()->MemberCount());
     ASSERT_EQ(list->GetColumnCount(), 11);
-    EXPECT_EQ(list->GetColumn(8).GetText(), "Length");
+    wxListItem heading;
+    heading.SetMask(wxLIST_MASK_TEXT);
+    ASSERT_TRUE(list->GetColumn(8, heading));
+    EXPECT_EQ(heading.GetText(), "Length");
 
     // Length (column 8) sorts as numbers, largest first.
     std::unique_ptr<wxMenu> menu(viewer_->MakeHeaderMenu(8));
@@ -127,6 +130,7 @@ TEST_F(DataViewerTest, SelectedMemberForcesAreHighlightedInTheView)
     CMainViewState& view = frame_->View()->State();
     view.options.Member_Label_Match_DataViewer = 1;
     view.options.Member_Label_Highlight = 1;
+    view.options.DeflectedShape = 0; // the undeflected members carry the highlight
     ChooseType(RT_MEMBER_FORCES);
     CQuickList* list = viewer_->List();
     ASSERT_GT(list->GetItemCount(), 2);
@@ -139,7 +143,7 @@ TEST_F(DataViewerTest, SelectedMemberForcesAreHighlightedInTheView)
     const std::set<std::string> chosen(labels.begin(), labels.end());
     int highlighted = 0;
     for (const MemberDrawStruct& item : view.MemberDrawList()) {
-        if (!item.member) continue;
+        if (!item.member || item.deflected) continue;
         const bool wanted = chosen.count(item.member->Member) > 0;
         EXPECT_EQ(item.highlighted != 0, wanted) << item.member->Member;
         highlighted += wanted;

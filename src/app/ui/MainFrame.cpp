@@ -546,6 +546,8 @@ void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
     if (event == EVENT_ANALYSISCOMPLETE) view_->HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
     if (event == EVENT_CLEARANCECHANGE) view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
+    // The data viewer's rows changed: the view matches the members they name.
+    if (event == EVENT_VIEWERSELECTIONCHANGE) view_->HandleEvent(EVENT_MESSAGE_VIEWERSELECTIONCHANGE, 0);
     if (event == EVENT_RELOADFILE) RebuildTree();
     if (event == EVENT_EDITFILE || event == EVENT_UNDO || event == EVENT_RELOADFILE) {
         view_->State().SetModel(&app_->Document().Model());

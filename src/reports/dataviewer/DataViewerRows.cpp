@@ -486,7 +486,8 @@ void FillLimitRows(CModelData& model, CConfig& config, ReportTableStruct& table)
                 row[4] = F3(-rating.CompressionCapacity);
                 row[5] = F3(rating.TensionCapacity);
             }
-            if (rating.HasForce) {
+            // A group without a capacity shows its curve only.
+            if (rating.HasCapacity && rating.HasForce) {
                 row[6] = F3(rating.Force);
                 row[7] = F5(rating.Delta);
             }

@@ -25,7 +25,8 @@ enum DataViewerControl {
     ID_DATAVIEWER_SORT_DESCENDING = 142,
     ID_DATAVIEWER_COPY = 338,
     ID_DATAVIEWER_SAVE_WIDTHS_LIST = 339,
-    ID_DATAVIEWER_SAVE_WIDTHS = 32788,
+    // The header menu's entry (menu ids stay below 32768).
+    ID_DATAVIEWER_SAVE_WIDTHS = 340,
 };
 
 class CDataViewerWnd : public wxPanel {
