@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/imagpng.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -175,7 +176,7 @@ TEST_F(DesignReportWindowTest, PageOneOfThePrintoutIsDrawnOnAFixedPage)
     EXPECT_GT(Ink(image, wxRect(100, 50, 300, 3 * measured.lineHeight)), 30);  // title and headings
     EXPECT_GT(Ink(image, wxRect(600, 1025, 200, 25)), 30);                      // "Page 1 of 9"
     EXPECT_EQ(Ink(image, wxRect(0, 0, 98, kPageH)), 0);                         // the left margin
-    wxInitAllImageHandlers();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / "design_report_page1.png";
     EXPECT_TRUE(image.SaveFile(png.string(), wxBITMAP_TYPE_PNG));
 }

@@ -25,7 +25,7 @@ CDesignReportDlg::PrintHandler& PrintHandlerSlot()
 // ppiY printer pixels per inch, sized in those pixels.
 wxFont CourierInPixels(int tenths, int ppiY)
 {
-    const int pixels = std::max(1, tenths * ppiY / 720);
+    const int pixels = std::max(1, (tenths * ppiY + 360) / 720);
     return wxFont(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_MODERN).FaceName(CourierNewFace()).Weight(500));
 }
 
