@@ -236,11 +236,15 @@ bool CDataViewerState::SaveColumnWidths(const std::vector<int>& widths)
 
 // ---------------------------------------------------------------- show and hide
 
-void CDataViewerState::Shown() { SetReportViewerData(requestedType_); }
+// An empty "None" stays as it is: showing or hiding it changes nothing.
+void CDataViewerState::Shown()
+{
+    if (requestedType_ != 0 || table_.type != 0) SetReportViewerData(requestedType_);
+}
 
 void CDataViewerState::Hidden(bool direct)
 {
-    if (direct) SetReportViewerData(0);
+    if (direct && (requestedType_ != 0 || table_.type != 0)) SetReportViewerData(0);
 }
 
 // ---------------------------------------------------------------- updates

@@ -72,8 +72,7 @@ CDataViewerWnd::CDataViewerWnd(wxWindow* parent, CUpdateManager& updates, CDataV
         else state_->Hidden(true);
     });
 
-    // As after creation: the configuration item is tracked and the table built.
-    state_->ChooseConfig(0);
+    // The state starts on "Track configuration" with "None": nothing to build yet.
     Render();
 }
 
