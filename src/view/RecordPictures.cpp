@@ -25,7 +25,7 @@ ProgramPicture JointGeneration(int icd)
     s.Line(cx, cy + 80, cx, cy - 85, kDimension, kPenDot);
     s.Text(cx + 88, cy + 10, "X");
     s.Text(cx + 10, cy - 88, "Y");
-    s.Text(100, 12, ("ICD = " + std::to_string(icd)).c_str());
+    s.Text(40, 14, ("ICD = " + std::to_string(icd)).c_str());
     const double x = 1.0, y = 0.8;
     // Codes 5 and 7 put the joint on the Y axis and its X is the distance of the joints on the X axis.
     const bool onAxis = icd == 5 || icd == 7;

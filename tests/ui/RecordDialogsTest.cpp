@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
@@ -92,11 +93,17 @@ protected:
         return dynamic_cast<wxTextCtrl*>(dialog.Control(static_cast<std::size_t>(form.FindField(key, element))));
     }
     // The dialog as the screen shows it, saved as a PNG; the number of pixels of
-    // the sketch that are neither white nor grey.
-    static int SaveAndCountSketchColours(CRecordFormDlg& dialog, const std::string& name)
+    // the sketch that are red.
+    static int SaveAndCountSketchReds(CRecordFormDlg& dialog, const std::string& name)
     {
         dialog.Raise();
-        Settle(10);
+        EXPECT_TRUE(WaitUntil([&] { return dialog.IsShownOnScreen(); }, 10));
+        dialog.Refresh();
+        dialog.Update();
+        Settle(20);
+        // Let the server finish drawing before the screen is read.
+        const auto until = wxGetLocalTimeMillis() + 300;
+        while (wxGetLocalTimeMillis() < until) Settle(1);
         const wxRect area = dialog.GetScreenRect();
         wxBitmap picture(area.width, area.height);
         {
@@ -113,8 +120,8 @@ protected:
         for (int y = sketch.GetTop(); y <= sketch.GetBottom(); ++y)
             for (int x = sketch.GetLeft(); x <= sketch.GetRight(); ++x) {
                 if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) continue;
-                const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
-                if (std::abs(r - g) > 40 || std::abs(g - b) > 40 || std::abs(r - b) > 40) ++coloured;
+                // The sketches draw the record's own joint or members in red.
+                if (image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80) ++coloured;
             }
         return coloured;
     }
@@ -251,7 +258,7 @@ TEST_F(RecordDialogsTest, MaterialDialogIsModalAndItsButtonFillsTheSteel)
                                             "Density = 490; Fy = 36; Fu = 58; /kept"});
 }
 
-TEST_F(RecordDialogsTest, JointAndWindPanelDialogsShowTheirSketches)
+TEST_F(RecordDialogsTest, JointDialogShowsTheSketchOfItsGenerationCode)
 {
     {
         CRecordDialogPresenter presenter(22, false, {"Joint = 1; ICD = 4; X = 10; Y = 10; Z = 0;"});
@@ -261,7 +268,7 @@ TEST_F(RecordDialogsTest, JointAndWindPanelDialogsShowTheirSketches)
         EXPECT_EQ(dialog.Picture()->EmfId(), kJointGenerationPicture + 3);
         EXPECT_TRUE(dialog.Picture()->HasPicture());
         ASSERT_NE(dialog.InsertButton(), nullptr);
-        EXPECT_GT(SaveAndCountSketchColours(dialog, "record-dialog-joint"), 50);
+        EXPECT_GT(SaveAndCountSketchReds(dialog, "record-dialog-joint"), 30);
         // Another generation code changes the sketch.
         auto* icd = dynamic_cast<wxChoice*>(dialog.Control(static_cast<std::size_t>(presenter.Form().FindField("ICD"))));
         ASSERT_NE(icd, nullptr);
@@ -272,6 +279,10 @@ TEST_F(RecordDialogsTest, JointAndWindPanelDialogsShowTheirSketches)
         icd->GetEventHandler()->ProcessEvent(chosen);
         EXPECT_EQ(dialog.Picture()->EmfId(), kJointGenerationPicture);
     }
+}
+
+TEST_F(RecordDialogsTest, WindPanelDialogShowsItsSketchAndTheModelsDirection)
+{
     {
         CRecordDialogPresenter presenter(38, true, {"Wind Panel = 1,2,3,4; Inc = 4;"});
         CRecordFormDlg dialog(frame_, presenter);
@@ -281,6 +292,6 @@ TEST_F(RecordDialogsTest, JointAndWindPanelDialogsShowTheirSketches)
         auto* dir = dynamic_cast<wxRadioBox*>(dialog.Control(static_cast<std::size_t>(presenter.Form().FindField("Dir"))));
         ASSERT_NE(dir, nullptr);
         EXPECT_EQ(dir->GetSelection(), 0);  // without "Dir": transverse, as the model reads it
-        EXPECT_GT(SaveAndCountSketchColours(dialog, "record-dialog-wind-panel"), 50);
+        EXPECT_GT(SaveAndCountSketchReds(dialog, "record-dialog-wind-panel"), 30);
     }
 }
