@@ -5,6 +5,7 @@
 #include "app/ui/AnalysisRibbon.h"
 #include "app/ui/CalculatorCommands.h"
 #include "app/ui/ClearanceCommand.h"
+#include "app/ui/LegDesignerDlg.h"
 #include "app/ui/LimitToolWindows.h"
 #include "ui/RibbonCommands.h"
 #include "ui/controls/ColorListCtrl.h"
@@ -191,6 +192,7 @@ void CMainFrame::BuildRibbon()
     AddReorderModelButton(tools, *this);
     AddConductorClearanceCommand(*this, tools);
     AddDesignReportButton(FindCommandBar(tools, ID_CONDUCTORCLEARANCE));
+    AddLegExtensionCommand(*this, tools);
     AddExportPanel(tools, this, [this] { return view_; });
     AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
