@@ -59,6 +59,8 @@ enum ReportCommandId {
 };
 
 inline constexpr int ID_CONDUCTORCLEARANCE = 32901;
+// The leg extension designer (app/ui/LegDesignerDlg.h).
+inline constexpr int ID_LEG_EXTENSION = 32918;
 
 // The calculators' commands (app/ui/CalculatorCommands.h).
 inline constexpr int ID_SECTION_PROPERTY = 32782;

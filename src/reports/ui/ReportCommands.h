@@ -42,6 +42,8 @@ public:
     // The limit report with the limit dialog's choice (its Create).
     void RunLimitReport(const ReportFlags& flags);
     void ShowSelectOutput();
+    // "Design Report": the modal dialog over the document's model.
+    void RunDesignReport();
     // The Select Output tool once it was made, else null.
     CTools_SelectOutput_Dlg* SelectOutput() const;
 
