@@ -55,6 +55,11 @@ enum ReportCommandId {
 
 inline constexpr int ID_CONDUCTORCLEARANCE = 32901;
 
+// The footing tools' commands (their windows are app/ui/FootingCommands.h).
+inline constexpr int ID_PLATE_FOOTING = 32773;
+inline constexpr int ID_GRILLAGE_FOOTING = 32785;
+inline constexpr int ID_PAD_PIER_FOOTING = 32923;
+
 // The plot's export commands on the main view.
 enum ExportCommandId : int {
     kCmdExportBitmap = 32832,

@@ -5,6 +5,7 @@
 #include "app/ui/AnalysisRibbon.h"
 #include "app/ui/CalculatorCommands.h"
 #include "app/ui/ClearanceCommand.h"
+#include "app/ui/FootingCommands.h"
 #include "app/ui/LimitToolWindows.h"
 #include "ui/RibbonCommands.h"
 #include "ui/controls/ColorListCtrl.h"
@@ -174,6 +175,7 @@ void CMainFrame::BuildRibbon()
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
     AddConductorClearanceCommand(*this, tools);
+    AddFootingCommands(*this, tools);
     AddExportPanel(tools, this, [this] { return view_; });
     AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
