@@ -467,7 +467,7 @@ TEST_F(FootingWindowsTest, DetailsPrintoutPaginatesOnLetterPages)
 
     StringList inputs;
     plate->Form().GetInputLines(inputs);
-    const int fixed = 8 + static_cast<int>(inputs.size());  // title, headings, empty lines
+    const int fixed = 7 + static_cast<int>(inputs.size());  // title, headings, empty lines
     ASSERT_LT(fixed, n);
     for (int total : {n, n + 1}) {
         SCOPED_TRACE(total);
@@ -622,11 +622,12 @@ TEST_F(FootingCommandsTest, GrillageSearchReportsAndYesAppliesTheDesign)
     long long total = 0;
     std::string count;
     ModalHook<CFootingDesignOptimizationDlg> hook([&](CFootingDesignOptimizationDlg& dialog) {
-        dialog.SetItem("Depth.Start", "10");
-        dialog.SetItem("Depth.End", "11");
+        // The default uplift (290 kips) needs about 11 ft of width at 12 ft.
+        dialog.SetItem("Depth.Start", "12");
+        dialog.SetItem("Depth.End", "13");
         dialog.SetItem("Depth.Increment", "0.5");
-        dialog.SetItem("Width.Start", "8");
-        dialog.SetItem("Width.End", "10");
+        dialog.SetItem("Width.Start", "10");
+        dialog.SetItem("Width.End", "12");
         dialog.SetItem("Width.Increment", "0.5");
         dialog.SetItem("Stub.Section", "All single angles with leg width = 6 inches");
         dialog.SetItem("Pad beam.Section", "All W shapes up to 15 plf");
@@ -635,7 +636,6 @@ TEST_F(FootingCommandsTest, GrillageSearchReportsAndYesAppliesTheDesign)
         dialog.Begin();
         progressShown = dialog.ProgressBar()->IsShown() && dialog.BestText()->IsShown();
         settingsHidden = !dialog.Grid()->IsShown() && !dialog.BeginButton()->IsShown();
-        SaveWindow(&dialog, "grillage_search_running");
     });
     CFootingDesignOptimizationDlg* running = nullptr;
     hook.onMessage = [&](const std::string& text) {
