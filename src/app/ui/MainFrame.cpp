@@ -175,6 +175,7 @@ void CMainFrame::BuildRibbon()
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
     AddConductorClearanceCommand(*this, tools);
+    AddDesignReportButton(FindCommandBar(tools, ID_CONDUCTORCLEARANCE));
     AddFootingCommands(*this, tools);
     AddExportPanel(tools, this, [this] { return view_; });
     AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
