@@ -1,8 +1,8 @@
 #pragma once
-// The pen of the program's stored pictures: a sketch in a 200 x 200 square with
-// steel outlines filled grey and framed black, dimension lines in blue with
-// their names, leaders and texts. The calculators' and the footing tools'
-// pictures are drawn with it.
+// Drawing the program's stored pictures: a sketch in a 200 x 200 square with
+// steel outlines filled grey and framed black, lines, arrows, dimension lines
+// in blue with their names, and texts. The calculators', the record dialogs'
+// and the footing tools' pictures are drawn with it.
 
 #include "view/ProgramPictures.h"
 
@@ -14,9 +14,9 @@
 
 namespace picture_sketch {
 
-inline constexpr std::uint32_t kSteel = Rgb(205, 210, 220);
-inline constexpr std::uint32_t kDimension = Rgb(0, 0, 160);
-inline constexpr double kPi = 3.14159265358979;
+constexpr std::uint32_t kSteel = Rgb(205, 210, 220);
+constexpr std::uint32_t kDimension = Rgb(0, 0, 160);
+constexpr double kPi = 3.14159265358979;
 
 // A sketch in a 200 x 200 square: steel outlines filled grey and framed black,
 // dimension lines in blue with their names.
