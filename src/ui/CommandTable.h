@@ -54,6 +54,8 @@ enum ReportCommandId {
 };
 
 inline constexpr int ID_CONDUCTORCLEARANCE = 32901;
+// The leg extension designer (app/ui/LegDesignerDlg.h).
+inline constexpr int ID_LEG_EXTENSION = 32918;
 
 // The footing tools' commands (their windows are app/ui/FootingCommands.h).
 inline constexpr int ID_PLATE_FOOTING = 32773;

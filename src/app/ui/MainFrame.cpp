@@ -6,6 +6,7 @@
 #include "app/ui/CalculatorCommands.h"
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/FootingCommands.h"
+#include "app/ui/LegDesignerDlg.h"
 #include "app/ui/LimitToolWindows.h"
 #include "ui/RibbonCommands.h"
 #include "ui/controls/ColorListCtrl.h"
@@ -177,6 +178,7 @@ void CMainFrame::BuildRibbon()
     AddConductorClearanceCommand(*this, tools);
     AddDesignReportButton(FindCommandBar(tools, ID_CONDUCTORCLEARANCE));
     AddFootingCommands(*this, tools);
+    AddLegExtensionCommand(*this, tools);
     AddExportPanel(tools, this, [this] { return view_; });
     AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
