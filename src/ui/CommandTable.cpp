@@ -64,6 +64,10 @@ const CommandSpec kCommands[] = {
     {ID_REMAP_MEMBER_LABELS, "Remap Member Labels", wxART_FIND_AND_REPLACE, K::Button, R::Document},
     {ID_REORDER_MODEL, "Reorder Model", wxART_REDO, K::Button, R::Document},
     {ID_CONDUCTORCLEARANCE, "Conductor Clearance", wxART_FIND, K::Button, R::FirstConfiguration},
+    // The footing tools (app/ui/FootingCommands.h)
+    {ID_GRILLAGE_FOOTING, "Grillage Footing", wxART_EXECUTABLE_FILE},
+    {ID_PLATE_FOOTING, "Plate Footing", wxART_EXECUTABLE_FILE},
+    {ID_PAD_PIER_FOOTING, "Pad && Pier Footing", wxART_EXECUTABLE_FILE},
     // the design report, beside the conductor clearance on "Design Tools"
     {ID_DESIGNREPORT, "Design Report", wxART_REPORT_VIEW, K::Button, R::Owner},
     {ID_LEG_EXTENSION, "Leg Extension", wxART_EXECUTABLE_FILE, K::Button, R::FirstConfiguration},
@@ -128,7 +132,9 @@ const std::vector<RibbonPageSpec> kRibbonLayout = {
        {ID_RUN_ANALYSIS, ID_STOP_ANALYSIS, ID_RUN_MODEL_CHECKER, ID_REPORT, ID_SECTION_PROPERTY, ID_VSTRING_LOAD,
         ID_CONNECTION_RUTURE, ID_SELECT_OUTPUT}},
       {"Model Tools", {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS, ID_REORDER_MODEL}},
-      {"Design Tools", {ID_CONDUCTORCLEARANCE, ID_DESIGNREPORT, ID_LEG_EXTENSION}},
+      {"Design Tools",
+       {ID_CONDUCTORCLEARANCE, ID_DESIGNREPORT, ID_GRILLAGE_FOOTING, ID_PLATE_FOOTING, ID_PAD_PIER_FOOTING,
+        ID_LEG_EXTENSION}},
       {"Export",
        {kCmdExportBitmap, kCmdExportEmf, kCmdExportIgs2D, kCmdExportIgs3D, kCmdExportDxf2D, kCmdExportDxf3D,
         kCmdExportSap2000, kCmdExportJointsMembers}}}},

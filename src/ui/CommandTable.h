@@ -66,6 +66,10 @@ inline constexpr int ID_LEG_EXTENSION = 32918;
 inline constexpr int ID_SECTION_PROPERTY = 32782;
 inline constexpr int ID_VSTRING_LOAD = 32786;
 inline constexpr int ID_CONNECTION_RUTURE = 32831;
+// The footing tools' commands (their windows are app/ui/FootingCommands.h).
+inline constexpr int ID_PLATE_FOOTING = 32773;
+inline constexpr int ID_GRILLAGE_FOOTING = 32785;
+inline constexpr int ID_PAD_PIER_FOOTING = 32923;
 
 // The plot's export commands on the main view.
 enum ExportCommandId : int {

@@ -5,6 +5,7 @@
 #include "app/ui/AnalysisRibbon.h"
 #include "app/ui/CalculatorCommands.h"
 #include "app/ui/ClearanceCommand.h"
+#include "app/ui/FootingCommands.h"
 #include "app/ui/LegDesignerDlg.h"
 #include "app/ui/LimitToolWindows.h"
 #include "ui/RibbonCommands.h"
@@ -187,6 +188,7 @@ void CMainFrame::BuildRibbon()
     BindModelToolCommands(*this);
     BindReorderModelCommand(*this);
     BindConductorClearanceCommand(*this);
+    BindFootingCommands(*this);
     BindLegExtensionCommand(*this);
     BindExportCommands(this, [this] { return view_; });
     BindAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
