@@ -21,8 +21,8 @@ ProgramPicture JointGeneration(int icd)
 {
     Sketch s;
     const int cx = 100, cy = 105, unit = 60;
-    s.Guide(cx - 85, cy, cx + 85, cy);
-    s.Guide(cx, cy + 80, cx, cy - 85);
+    s.Line(cx - 85, cy, cx + 85, cy, kDimension, kPenDot);
+    s.Line(cx, cy + 80, cx, cy - 85, kDimension, kPenDot);
     s.Text(cx + 88, cy + 10, "X");
     s.Text(cx + 10, cy - 88, "Y");
     s.Text(40, 14, ("ICD = " + std::to_string(icd)).c_str());
@@ -133,8 +133,8 @@ ProgramPicture LoadCaseWind()
     Sketch s;
     const int cx = 100, cy = 110;
     s.SteelRect(cx - 25, cy - 25, cx + 25, cy + 25);
-    s.Guide(cx - 85, cy, cx + 85, cy);
-    s.Guide(cx, cy + 85, cx, cy - 85);
+    s.Line(cx - 85, cy, cx + 85, cy, kDimension, kPenDot);
+    s.Line(cx, cy + 85, cx, cy - 85, kDimension, kPenDot);
     s.Text(cx + 88, cy + 10, "X");
     s.Text(cx + 10, cy - 88, "Y");
     // The wind blows towards the tower from 45 degrees.
