@@ -21,12 +21,6 @@ CResizableDialog::CResizableDialog(wxWindow* parent, const wxString& title, cons
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       section_(profileSection)
 {
-    const auto keepNormal = [this](wxEvent& e) {
-        e.Skip();
-        if (!IsMaximized() && !IsIconized()) normalRect_ = GetRect();
-    };
-    Bind(wxEVT_SIZE, keepNormal);
-    Bind(wxEVT_MOVE, keepNormal);
 }
 
 void CResizableDialog::FinishLayout()
@@ -47,8 +41,6 @@ void CResizableDialog::FinishLayout()
         const int monitor = FindNearestMonitor(monitors, r);
         if (monitor >= 0) ClampRectToMonitor(monitors[monitor], r);
         SetSize(r.left, r.top, std::max(r.Width(), GetMinSize().x), std::max(r.Height(), GetMinSize().y));
-        normalRect_ = GetRect();
-        if (OpensMaximized(placement)) Maximize();
     } else {
         CentreOnParent();
     }
@@ -57,8 +49,8 @@ void CResizableDialog::FinishLayout()
 CResizableDialog::~CResizableDialog()
 {
     const wxRect r = GetRect();
-    const wxRect& n = normalRect_;
-    const WindowPlacementValue placement = PlacementOnClose(
-        {r.x, r.y, r.x + r.width, r.y + r.height}, {n.x, n.y, n.x + n.width, n.y + n.height}, IsMaximized());
+    WindowPlacementValue placement;
+    placement.normal = {r.x, r.y, r.x + r.width, r.y + r.height};
+    placement.showCommand = 1; // shown normally
     Profile().WriteString(section_, "WindowSize", FormatWindowPlacement(placement));
 }
