@@ -3,7 +3,6 @@
 #include "app/MainViewPresenter.h"
 #include "app/ModelToolGuard.h"
 #include "ui/Printing.h"
-#include "view/ui/ExportCommands.h"
 
 #include "model/ModelData.h"
 #include "view/ui/DetailsWnd.h"
