@@ -127,7 +127,7 @@ void CReport::Run()
     }
     if (!CloseFile()) throw CQuarbError("Report creation failed - could not write the report file.");
     PostProgress("Report file creation complete.");
-    if (OpenWhenDone) ShowFile();
+    if (OpenWhenDone) ShowReportFile(Path, Viewer);
 }
 
 bool CReport::MakeWritable(const std::string& path)
@@ -174,14 +174,21 @@ bool CReport::CloseFile()
 
 void CReport::ReadSettings()
 {
-    Viewer = Trim(Profile().GetString(kReportViewerSection, kReportViewerValue, kReportViewerDefault));
+    Viewer = ReportViewerSetting();
 }
 
-void CReport::ShowFile()
+std::string ReportViewerSetting()
 {
-    if (Shell().OpenWithDefaultProgram(Path)) return;
-    const std::string viewer = Trim(Viewer);
-    if (!viewer.empty() && Shell().StartProgram({viewer, Path})) return;
+    return Trim(Profile().GetString(kReportViewerSection, kReportViewerValue, kReportViewerDefault));
+}
+
+void ShowReportFile(const std::string& path) { ShowReportFile(path, ReportViewerSetting()); }
+
+void ShowReportFile(const std::string& path, const std::string& textViewer)
+{
+    if (Shell().OpenWithDefaultProgram(path)) return;
+    const std::string viewer = Trim(textViewer);
+    if (!viewer.empty() && Shell().StartProgram({viewer, path})) return;
     ShowMessage("The report could not be displayed. Please verify that the \"rpt\" file extension has been "
                 "associated with a text file viewer.");
 }

@@ -95,6 +95,14 @@ double BoltShearValue(double diameter);
 int BoltsRequired(double boltSize, double defaultBoltSize, int shapeType, double fu, double fy, double thickness,
                   double force);
 
+// Opens a written report file: the desktop's program for it, else the text
+// viewer of the profile ("Report Generation" / "TextViewer"), else the message
+// about the "rpt" association. A worker passes the viewer its owner read
+// before the run (ReportViewerSetting), so it never reads settings itself.
+void ShowReportFile(const std::string& path);
+void ShowReportFile(const std::string& path, const std::string& textViewer);
+std::string ReportViewerSetting();
+
 // The number of positions in the section order.
 inline constexpr int kReportPositionCount = 25;
 
@@ -174,7 +182,6 @@ private:
     bool OpenFile();
     // False when the last bytes could not be written.
     bool CloseFile();
-    void ShowFile();
     // Builds every component configuration in order, once per run, before the
     // first section that reads configurations.
     void EnsureConfigurations();

@@ -27,7 +27,9 @@
 #include <memory>
 
 class CAnalysisWnd;
+class CDataViewerWnd;
 class IEditPaneSelection;
+class IViewPeers;
 class CLimitTools;
 class CTreeLinesSelection;
 class CWxServices;
@@ -69,6 +71,7 @@ public:
     CDetailsWnd* Details() const { return details_; }
     wxListCtrl* AnalysisOutput() const;
     CAnalysisWnd* AnalysisPane() const { return analysis_; }
+    CDataViewerWnd* DataViewer() const { return dataViewer_; }
     CLimitTools* LimitTools() const { return limitTools_.get(); }
     // What the limit tools take as the edit pane's selection.
     IEditPaneSelection* EditSelection() const;
@@ -134,6 +137,9 @@ private:
     CMainView* view_ = nullptr;
     CDetailsWnd* details_ = nullptr;
     CAnalysisWnd* analysis_ = nullptr;
+    // The Data viewer pane and what the main view asks of it (its selected rows).
+    CDataViewerWnd* dataViewer_ = nullptr;
+    std::unique_ptr<IViewPeers> viewPeers_;
     wxListBox* messages_ = nullptr;
     CMessageLog messageLog_;
     CRecentFiles recent_;
