@@ -329,6 +329,7 @@ TEST_F(RecordDialogsTest, MemberDialogTakesTwoPicksIntoItsEndsAndPairsChangeTheS
         chosen.SetInt(pairs);
         iq->GetEventHandler()->ProcessEvent(chosen);
         EXPECT_EQ(dialog->Picture()->EmfId(), kMemberOptionPicture + 2);
+        EXPECT_GT(SaveAndCountSketchReds(*dialog, "record-dialog-member"), 30);
         Edit(*dialog, form, "JtB")->ChangeValue("");
         EXPECT_TRUE(dialog->Accept());
     });
