@@ -455,7 +455,8 @@ TEST(EditGridSort, TheSortGivesTheOrderOfALiteralInsertion)
 {
     std::mt19937 random(20261215);
     const std::string numbers[] = {"", "0", "-1", "2.5", "10", "1e3", "abc", "07", "3x", "-0.5", "2", "1E-2"};
-    const std::string pieces[] = {"", "1", "2", "10", "9", "A", "B", "a", "_", "-", ".", "X1", "0"};
+    const std::string pieces[] = {"", "1", "2", "10", "9", "A", "B", "a", "_", ".", "X1", "0", " ", "07", "5.5"};
+    const std::string circles[] = {"-1", "._", "_2", "-"}; // texts the label orders cannot place consistently
     for (int trial = 0; trial < 200; ++trial) {
         const int n = 1 + static_cast<int>(random() % 60);
         StringList numeric, labels;
@@ -463,6 +464,7 @@ TEST(EditGridSort, TheSortGivesTheOrderOfALiteralInsertion)
             numeric.push_back(numbers[random() % std::size(numbers)]);
             std::string label;
             for (int k = static_cast<int>(random() % 4); k > 0; --k) label += pieces[random() % std::size(pieces)];
+            if (trial % 4 == 3 && random() % 8 == 0) label = circles[random() % std::size(circles)] + label;
             labels.push_back(label);
         }
         for (int order : {1, -1}) {

@@ -29,6 +29,43 @@ std::string ListedKey(const std::string& key)
     return Trim(key);
 }
 
+// The label orders are consistent (transitive) over "regular" texts: no
+// negative leading number, and a "_" only after a positive number or after a
+// text that begins with a letter (or a later character). A text outside them
+// can make a circle ("" before "-1" before "1" before ""), where no sort agrees
+// with the insertion rule.
+bool IsRegularLabel(const std::string& text)
+{
+    if (ParseLeadingInt(text) < 0) return false;
+    const std::string::size_type bar = text.find('_');
+    if (bar == std::string::npos) return true;
+    if (bar == 0) return false;
+    const std::string head = text.substr(0, bar);
+    const unsigned char first = static_cast<unsigned char>(head[0]);
+    return ParseLeadingInt(head) > 0 || (first >= 'A' && first < 0x80 && ParseLeadingInt(head) == 0);
+}
+
+// The insertion rule taken literally: each row before the first row added so
+// far that sorts after it (descending: before it).
+std::vector<int> InsertOneByOne(const StringList& keys, int order, int (*compare)(const std::string&, const std::string&))
+{
+    std::vector<int> placed;
+    placed.reserve(keys.size());
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
+        const std::string& key = keys[static_cast<std::size_t>(i)];
+        auto at = placed.end();
+        for (auto p = placed.begin(); p != placed.end(); ++p) {
+            const int c = compare(keys[static_cast<std::size_t>(*p)], key);
+            if (order > 0 ? c > 0 : c < 0) {
+                at = p;
+                break;
+            }
+        }
+        placed.insert(at, i);
+    }
+    return placed;
+}
+
 } // namespace
 
 std::vector<int> EditGridSortOrder(const StringList& keys, int order, ColumnSort sort)
@@ -37,7 +74,8 @@ std::vector<int> EditGridSortOrder(const StringList& keys, int order, ColumnSort
     std::iota(rows.begin(), rows.end(), 0);
     if (order == 0) return rows;
     // A row goes before the first row already added that sorts after it, so rows
-    // that compare equal keep file order: a stable sort gives the same places.
+    // that compare equal keep file order: where the order is consistent, a stable
+    // sort gives the same places in n log n.
     if (sort == ColumnSort::Numeric) {
         std::vector<double> values(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) values[i] = NumericKey(keys[i]);
@@ -49,6 +87,8 @@ std::vector<int> EditGridSortOrder(const StringList& keys, int order, ColumnSort
         return rows;
     }
     const auto compare = sort == ColumnSort::Label ? &CompareLabels : &CompareLabelParts;
+    // Texts the label orders cannot place consistently go in one by one.
+    if (!std::all_of(keys.begin(), keys.end(), IsRegularLabel)) return InsertOneByOne(keys, order, compare);
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
         const int c = compare(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
         return order > 0 ? c < 0 : c > 0;

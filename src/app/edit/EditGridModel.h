@@ -144,5 +144,7 @@ private:
 // The order in which a sorting fill puts rows whose keys are `keys` (file order):
 // the place each row takes by the grid's insertion rule (a row goes before the
 // first row already added whose key sorts after it), as a permutation of 0..n-1.
-// Rows that compare equal keep file order.
+// Rows that compare equal keep file order. One stable sort; texts on which the
+// label orders are not transitive (a negative leading number, some "_" labels)
+// are placed one by one instead, as the rule says.
 std::vector<int> EditGridSortOrder(const StringList& keys, int order, ColumnSort sort);
