@@ -174,6 +174,7 @@ void CMainFrame::BuildRibbon()
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
     AddConductorClearanceCommand(*this, tools);
+    AddDesignReportButton(FindCommandBar(tools, ID_CONDUCTORCLEARANCE));
     AddExportPanel(tools, this, [this] { return view_; });
     AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
