@@ -1,6 +1,7 @@
 #include "view/ProgramPictures.h"
 
 #include "view/CalculatorPictures.h"
+#include "view/RecordPictures.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ bool GetProgramPicture(int id, ProgramPicture& picture)
 {
     // The calculators' pictures (view/CalculatorPictures.cpp).
     if (GetCalculatorPicture(id, picture)) return true;
+    // The record dialogs' sketches (view/RecordPictures.cpp).
+    if (GetRecordPicture(id, picture)) return true;
     if (id != kProgramLogoPicture) return false;
     picture = Logo();
     return true;

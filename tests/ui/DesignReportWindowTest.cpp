@@ -4,6 +4,7 @@
 // "Design Tools" with the report commands' rule.
 #include "analysis/Analysis.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/ModelToolCommands.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"
 #include "reports/DesignReport.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/modalhook.h>
 #include <wx/imagpng.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -207,4 +209,67 @@ TEST(DesignReportCommand, SitsOnDesignToolsAndFollowsTheReportRule)
     wxTheApp->ProcessIdle();
     services.reset();
     fs::remove(path);
+}
+
+// As a new user would: the sample tower opened in the main window and
+// analysed, then Design Report, Select All and View: "suspension-tower.rpt"
+// beside the model holds the nine summaries and the desktop is asked to open it.
+TEST(DesignReportCommand, SampleTowerAnalysedThenSelectAllAndViewOpensTheReport)
+{
+    auto services = std::make_unique<CWxServices>();
+    // The desktop and message boxes are the test's own.
+    FakeShell shell;
+    FakeMessages messages;
+    ServiceSet fakes = CurrentServices();
+    fakes.shell = &shell;
+    fakes.messages = &messages;
+    const ServiceSet previous = InstallServices(fakes);
+
+    const fs::path folder = TempPath("sample");
+    fs::create_directories(folder);
+    const fs::path model = folder / "suspension-tower.quarb";
+    fs::copy_file(fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb", model, fs::copy_options::overwrite_existing);
+    auto* frame = new CMainFrame(*services);
+    frame->Show();
+    ASSERT_TRUE(frame->OpenModel(model.string()));
+    ASSERT_TRUE(RunAnalysisAndWait(*frame));
+
+    // The dialog, once shown: Select All, View, then Cancel.
+    class Answer : public wxModalDialogHook {
+    public:
+        int shown = 0;
+        int Enter(wxDialog* dialog) override
+        {
+            auto* report = dynamic_cast<CDesignReportDlg*>(dialog);
+            if (!report) return wxID_NONE;
+            ++shown;
+            wxCommandEvent selectAll(wxEVT_BUTTON, kDesignSelectAllId);
+            report->GetEventHandler()->ProcessEvent(selectAll);
+            wxCommandEvent view(wxEVT_BUTTON, kDesignViewId);
+            report->GetEventHandler()->ProcessEvent(view);
+            return wxID_CANCEL;
+        }
+        void Exit(wxDialog*) override {}
+    } answer;
+    answer.Register();
+    wxCommandEvent command(wxEVT_MENU, ID_DESIGNREPORT);
+    frame->GetEventHandler()->ProcessEvent(command);
+    answer.Unregister();
+    EXPECT_EQ(answer.shown, 1);
+
+    const fs::path rpt = folder / "suspension-tower.rpt";
+    const std::string text = "\r\n" + ReadBytes(rpt);
+    for (const char* title : {"Member Group Summary", "Utilization Summary", "Member Detail Summary",
+                              "Combined Stress Summary", "Connection Summary", "Rupture Summary", "Redundants",
+                              "Footing Load Summary", "Body Weights"})
+        EXPECT_NE(text.find(std::string("\r\n") + title + "\r\n\r\n"), std::string::npos) << title;
+    EXPECT_EQ(shell.opened, std::vector<std::string>{rpt.string()});
+    EXPECT_TRUE(messages.Texts().empty());
+
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    InstallServices(previous);
+    services.reset();
+    fs::remove_all(folder);
 }
