@@ -6,7 +6,7 @@
 // step). Dialogs that exist register with the opener; a kind without one makes
 // the pane's command disabled. User-interface thread only.
 
-#include "app/edit/EditPaneInsert.h"
+#include "app/dialogs/RecordDialog.h"
 #include "model/Common.h"
 #include "modelfile/EditFileStruct.h"
 
@@ -37,6 +37,6 @@ public:
     // for a kind without one).
     virtual bool CanOpen(EditOperation lineType) const = 0;
     // Shows the dialog modally; true on OK with the new lines in `result`. While
-    // it is open, its Insert button stores records through `insert`.
-    virtual bool Open(const RecordDialogRequest& request, IEditPaneInsert& insert, RecordDialogResult& result) = 0;
+    // it is open, its Insert button stores records through `insert` (the pane).
+    virtual bool Open(const RecordDialogRequest& request, IRecordInsertTarget& insert, RecordDialogResult& result) = 0;
 };
