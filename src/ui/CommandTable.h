@@ -54,6 +54,8 @@ enum ReportCommandId {
 };
 
 inline constexpr int ID_CONDUCTORCLEARANCE = 32901;
+// The leg extension designer (app/ui/LegDesignerDlg.h).
+inline constexpr int ID_LEG_EXTENSION = 32918;
 
 // The plot's export commands on the main view.
 enum ExportCommandId : int {
