@@ -5,6 +5,7 @@
 #include "app/ui/AnalysisRibbon.h"
 #include "app/ui/CalculatorCommands.h"
 #include "app/ui/ClearanceCommand.h"
+#include "app/ui/FootingCommands.h"
 #include "app/ui/LegDesignerDlg.h"
 #include "app/ui/LimitToolWindows.h"
 #include "ui/RibbonCommands.h"
@@ -192,6 +193,7 @@ void CMainFrame::BuildRibbon()
     AddReorderModelButton(tools, *this);
     AddConductorClearanceCommand(*this, tools);
     AddDesignReportButton(FindCommandBar(tools, ID_CONDUCTORCLEARANCE));
+    AddFootingCommands(*this, tools);
     AddLegExtensionCommand(*this, tools);
     AddExportPanel(tools, this, [this] { return view_; });
     AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
