@@ -59,6 +59,8 @@ const CommandSpec kCommands[] = {
     {ID_REMAP_MEMBER_LABELS, "Remap Member Labels", wxART_FIND_AND_REPLACE, K::Button, R::Document},
     {ID_REORDER_MODEL, "Reorder Model", wxART_REDO, K::Button, R::Document},
     {ID_CONDUCTORCLEARANCE, "Conductor Clearance", wxART_FIND, K::Button, R::FirstConfiguration},
+    // The model options sheet
+    {ID_MODEL_OPTIONS, "Model Options", wxART_EXECUTABLE_FILE},
     {kCmdExportBitmap, "BMP", wxART_NORMAL_FILE, K::Button, R::Owner},
     {kCmdExportEmf, "EMF", wxART_NORMAL_FILE, K::Button, R::Owner},
     {kCmdExportIgs2D, "IGS 2D", wxART_FILE_SAVE_AS, K::Button, R::Owner},

@@ -55,6 +55,9 @@ enum ReportCommandId {
 
 inline constexpr int ID_CONDUCTORCLEARANCE = 32901;
 
+// The model options sheet (until the edit pane's Options node opens it).
+inline constexpr int ID_MODEL_OPTIONS = 32961;
+
 // The plot's export commands on the main view.
 enum ExportCommandId : int {
     kCmdExportBitmap = 32832,

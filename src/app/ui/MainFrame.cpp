@@ -10,6 +10,7 @@
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/CoreText.h"
 #include "app/ui/MessageOptionsDlg.h"
+#include "app/ui/ModelOptionsSheet.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
 #include "ui/Printing.h"
@@ -173,6 +174,8 @@ void CMainFrame::BuildRibbon()
     AddCalculatorCommands(*this, analysis);
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
+    // The model options sheet's own entry until the edit pane opens it.
+    AddModelOptionsCommand(*this, tools);
     AddConductorClearanceCommand(*this, tools);
     AddExportPanel(tools, this, [this] { return view_; });
     AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
