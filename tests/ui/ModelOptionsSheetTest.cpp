@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 

@@ -88,7 +88,7 @@ void ShowMenuBelow(wxWindow* owner, wxButton* button, wxMenu& menu)
 COptionHintPanel::COptionHintPanel(wxWindow* parent, wxSizer* sizer)
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, "");
-    title_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY);
+    title_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     text_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(-1, 34), wxST_NO_AUTORESIZE);
     box->Add(title_, 0, wxEXPAND | wxALL, 2);
     box->Add(text_, 0, wxEXPAND | wxALL, 2);
@@ -296,8 +296,12 @@ CBoltDlg::CBoltDlg(wxWindow* parent, CBoltEditorPresenter& presenter)
 void CBoltDlg::ShowValues()
 {
     for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->ChangeValue(FromCoreText(presenter_.fields[i].Text));
-    for (std::size_t i = 0; i < threads.size(); ++i) threads[i]->SetValue(presenter_.threads == static_cast<int>(i));
-    for (std::size_t i = 0; i < holes.size(); ++i) holes[i]->SetValue(presenter_.holes == static_cast<int>(i));
+    // A radio group shows its choice; with none (several bolts selected for
+    // Add) the group stays as it was made.
+    if (presenter_.threads >= 0 && presenter_.threads < static_cast<int>(threads.size()))
+        threads[static_cast<std::size_t>(presenter_.threads)]->SetValue(true);
+    if (presenter_.holes >= 0 && presenter_.holes < static_cast<int>(holes.size()))
+        holes[static_cast<std::size_t>(presenter_.holes)]->SetValue(true);
 }
 
 void CBoltDlg::ShowPresets()
