@@ -3,7 +3,7 @@
 // search of the run on 1, 2, 4 and 8 threads. Every run checks that each leg's
 // design equals the plain walk's. The machine's load average is reported with
 // each run (the counter "load1"), since other work on the machine slows the
-// threaded runs.
+// threaded runs, and so is the CPU time of all threads per run.
 #include "design/legdesigner/LegDesignModel.h"
 #include "design/legdesigner/LegDesignerLeg.h"
 #include "design/legdesigner/LegOptimization.h"
@@ -16,9 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <thread>
+#include <sys/resource.h>
 #include <memory>
 #include <vector>
 
@@ -32,6 +31,15 @@ double LoadAverage()
         std::fclose(f);
     }
     return load;
+}
+
+// CPU time of the whole process (every thread), milliseconds.
+double ProcessCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 // 60 sections spread evenly over a sorted list (so still sorted).
@@ -133,36 +141,52 @@ void BM_LegOptimisationPlain(benchmark::State& state)
 }
 
 // The cached search as the run performs it: legs side by side on the given
-// threads, each with its own scratch records (the run's own candidate lists
-// would be the full "All" lists; this keeps to the fixture's 60 + 60).
+// threads, each with its own scratch records, on threads kept from one run to
+// the next as the designer keeps them (the run's own candidate lists would be
+// the full "All" lists; this keeps to the fixture's 60 + 60). The working
+// copies are made in each run, as the run makes them.
 void BM_LegOptimisationCached(benchmark::State& state)
 {
     Fixture& f = Shared();
     const int threads = static_cast<int>(state.range(0));
     state.counters["load1"] = LoadAverage();
-    long long trials = 0;
+    CLegSearchThreads pool;
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         std::vector<std::unique_ptr<CLegDesignerLeg>> copies;
-        for (const auto& leg : f.legs) copies.push_back(leg->MakeWorkingCopy());
-        std::vector<COptimizeLeg> searches;
-        searches.reserve(copies.size());
-        for (auto& copy : copies) searches.emplace_back(f.legCandidates, f.diagonalCandidates, f.limits, *copy);
-        std::atomic<std::size_t> next{0};
-        const int trialThreads = std::max(1, threads / static_cast<int>(copies.size()));
-        {
-            std::vector<std::jthread> pool;
-            for (int t = 0; t < std::min<int>(threads, static_cast<int>(copies.size())); ++t)
-                pool.emplace_back([&] {
-                    for (std::size_t i = next++; i < searches.size(); i = next++) searches[i].Optimize(trialThreads);
-                });
+        std::vector<CLegDesignerLeg*> legs;
+        for (const auto& leg : f.legs) {
+            copies.push_back(leg->MakeWorkingCopy());
+            legs.push_back(copies.back().get());
         }
-        for (std::size_t i = 0; i < searches.size(); ++i) {
-            trials += searches[i].Trials();
-            if (!(searches[i].Choice() == f.reference[i])) state.SkipWithError("a threaded search differs");
+        std::vector<LegOptimizationChoice> chosen(legs.size());
+        std::vector<long long> sections(legs.size(), 0);
+        OptimizeLegsSideBySide(pool, f.legCandidates, f.diagonalCandidates, f.limits, legs, threads, {},
+                               [&](std::size_t i) {
+                                   // The search object is gone by now; its choice is in the copy.
+                                   const CLegDesignCalc& c = legs[i]->Calc;
+                                   chosen[i].LegBracePoints = c.LegBracePoints;
+                                   chosen[i].DiagonalBracePoints = c.DiagonalBracePoints;
+                                   chosen[i].LegRedundants = c.LegRedundantLabels;
+                                   chosen[i].DiagonalRedundants = c.DiagonalRedundantLabels;
+                                   sections[i] = c.LegSectionId * 100000LL + c.DiagonalSectionId;
+                               });
+        for (std::size_t i = 0; i < legs.size(); ++i) {
+            const LegOptimizationChoice& r = f.reference[i];
+            const bool same = r.LegSection && r.DiagonalSection &&
+                              sections[i] == r.LegSection->SectionId * 100000LL + r.DiagonalSection->SectionId &&
+                              chosen[i].LegBracePoints == r.LegBracePoints &&
+                              chosen[i].DiagonalBracePoints == r.DiagonalBracePoints &&
+                              chosen[i].LegRedundants == r.LegRedundants &&
+                              chosen[i].DiagonalRedundants == r.DiagonalRedundants;
+            if (!same) state.SkipWithError("a threaded search differs");
         }
     }
-    state.counters["trials"] = static_cast<double>(trials);
+    // CPU of every thread per run: equal on any thread count when the threads
+    // waste nothing, whatever share of the machine the run gets.
+    state.counters["cpu_ms_all_threads"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["threads"] = threads;
+    state.counters["threads_started"] = pool.StartedThreads();
 }
 
 } // namespace

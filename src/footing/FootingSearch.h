@@ -11,6 +11,7 @@
 // and a tie goes to the earliest, whatever the thread count.
 
 #include "model/Common.h"
+#include "model/SearchThreadPool.h"
 
 #include <atomic>
 #include <chrono>
@@ -45,33 +46,6 @@ public:
 
 private:
     std::atomic<double> value_{kMissingValue};
-};
-
-// Helper threads kept from one search to the next, so that a short search does
-// not pay for starting them. Owned by a search object; Run is called by one
-// thread at a time (the search's own), and the destructor ends the helpers.
-class CSearchThreadPool {
-public:
-    CSearchThreadPool() = default;
-    ~CSearchThreadPool();
-    CSearchThreadPool(const CSearchThreadPool&) = delete;
-    CSearchThreadPool& operator=(const CSearchThreadPool&) = delete;
-
-    // work(t) on helper threads for t = 1..threads-1 and work(0) on the caller;
-    // returns when every call has returned.
-    void Run(int threads, const std::function<void(int thread)>& work);
-
-private:
-    void Helper(int index);
-    std::vector<std::jthread> helpers_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    const std::function<void(int)>* job_ = nullptr;
-    unsigned long long round_ = 0;
-    int wanted_ = 0;    // helpers that take part in this round
-    int running_ = 0;   // helpers of this round still working
-    bool quit_ = false;
 };
 
 // Runs body(thread, item) for every item 0..count-1 on `threads` threads (the

@@ -7,6 +7,7 @@
 #include "model/Redundant.h"
 #include "model/SectionDataV9.h"
 #include "model/SectionV9.h"
+#include "model/SearchThreadPool.h"
 #include "model/Services.h"
 #include "model/Worker.h"
 
@@ -80,81 +81,19 @@ double Term(double numerator, double denominator)
     return denominator > 0.0 ? numerator / denominator : kMissingValue;
 }
 
-// Side-by-side evaluation of a batch of items on helper threads kept for one
-// leg's search. Run is called by one thread at a time.
-class CTrialPool {
-public:
-    explicit CTrialPool(int threads) : threads_(std::max(1, threads)) {}
-    ~CTrialPool()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            quit_ = true;
-        }
-        wake_.notify_all();
+// Runs body(thread, item) for items 0..count-1 on up to `threads` threads of
+// the pool (the caller is thread 0), handing the items out in order.
+void RunItems(CSearchThreadPool* pool, int threads, int count, const std::function<void(int thread, int item)>& body)
+{
+    if (!pool || threads <= 1 || count <= 1) {
+        for (int i = 0; i < count; ++i) body(0, i);
+        return;
     }
-
-    void Run(int count, const std::function<void(int thread, int item)>& body)
-    {
-        if (threads_ == 1 || count <= 1) {
-            for (int i = 0; i < count; ++i) body(0, i);
-            return;
-        }
-        while (static_cast<int>(helpers_.size()) < threads_ - 1) {
-            const int index = static_cast<int>(helpers_.size()) + 1;
-            helpers_.emplace_back([this, index] { Helper(index); });
-        }
-        {
-            std::lock_guard lock(mutex_);
-            body_ = &body;
-            count_ = count;
-            next_.store(0);
-            running_ = threads_ - 1;
-            ++round_;
-        }
-        wake_.notify_all();
-        Work(0);
-        std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return running_ == 0; });
-        body_ = nullptr;
-    }
-
-private:
-    void Work(int thread)
-    {
-        for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) (*body_)(thread, i);
-    }
-    void Helper(int index)
-    {
-        unsigned long long seen = 0;
-        for (;;) {
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return quit_ || round_ != seen; });
-                if (quit_) return;
-                seen = round_;
-            }
-            Work(index);
-            {
-                std::lock_guard lock(mutex_);
-                --running_;
-            }
-            finished_.notify_all();
-        }
-    }
-
-    int threads_;
-    std::vector<std::jthread> helpers_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    const std::function<void(int, int)>* body_ = nullptr;
-    int count_ = 0;
-    std::atomic<int> next_{0};
-    int running_ = 0;
-    unsigned long long round_ = 0;
-    bool quit_ = false;
-};
+    std::atomic<int> next{0};
+    pool->Run(std::min(threads, count), [&](int thread) {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) body(thread, i);
+    });
+}
 
 } // namespace
 
@@ -415,7 +354,7 @@ void COptimizeLeg::OptimizePlain()
     Apply();
 }
 
-void COptimizeLeg::Optimize(int trialThreads, std::stop_token stop)
+void COptimizeLeg::Optimize(int trialThreads, std::stop_token stop, CSearchThreadPool* trialPool)
 {
     Inputs in;
     if (!Prepare(in)) return;
@@ -466,7 +405,12 @@ void COptimizeLeg::Optimize(int trialThreads, std::stop_token stop)
     std::vector<std::unique_ptr<CLegDesignCalc>> scratch;
     scratch.push_back(std::move(in.W));
     for (int t = 1; t < threads; ++t) scratch.push_back(ScratchCopy(leg_.Calc));
-    CTrialPool pool(threads);
+    // Without a pool of the caller's, one for this leg (its threads start on the first batch).
+    std::unique_ptr<CSearchThreadPool> ownPool;
+    if (threads > 1 && !trialPool) {
+        ownPool = std::make_unique<CSearchThreadPool>();
+        trialPool = ownPool.get();
+    }
 
     struct Pending {
         int d = 0;
@@ -489,7 +433,7 @@ void COptimizeLeg::Optimize(int trialThreads, std::stop_token stop)
     // the search's rule against the best as it stands when each one's turn comes.
     const auto flush = [&](const CSectionV9* sL, int j) {
         if (batch.empty()) return;
-        pool.Run(static_cast<int>(batch.size()), [&](int thread, int item) {
+        RunItems(trialPool, threads, static_cast<int>(batch.size()), [&](int thread, int item) {
             Pending& p = batch[static_cast<std::size_t>(item)];
             p.ok = RunTrial(*scratch[static_cast<std::size_t>(thread)], *in.redundants, j, sL, usableDiagonal_[p.d],
                             p.k, p.legWeight, p.diagonalWeight, p.legLabels, p.diagonalLabels);
@@ -589,6 +533,55 @@ std::string LegOptimizationBlocker(CLegDesignerLeg& leg)
     return cause.empty() ? std::string() : head + "\n\n" + cause;
 }
 
+// ---------------------------------------------------------------- legs side by side
+
+CLegSearchThreads::CLegSearchThreads() : legs_(std::make_unique<CSearchThreadPool>()) {}
+CLegSearchThreads::~CLegSearchThreads() = default;
+
+void CLegSearchThreads::Reserve(int legThreads)
+{
+    while (static_cast<int>(trials_.size()) < legThreads) trials_.push_back(std::make_unique<CSearchThreadPool>());
+}
+
+int CLegSearchThreads::StartedThreads() const
+{
+    int count = legs_->HelperCount();
+    for (const auto& pool : trials_) count += pool->HelperCount();
+    return count;
+}
+
+void OptimizeLegsSideBySide(CLegSearchThreads& pool, const std::vector<const CSectionV9*>& legCandidates,
+                            const std::vector<const CSectionV9*>& diagonalCandidates,
+                            const LegOptimizationData& limits, const std::vector<CLegDesignerLeg*>& legs, int threads,
+                            std::stop_token stop, const std::function<void(std::size_t leg)>& done,
+                            const std::function<void()>& monitor)
+{
+    const int count = static_cast<int>(legs.size());
+    if (count == 0 && !monitor) return;
+    threads = std::max(1, threads);
+    const int legThreads = std::max(1, std::min(threads, count));
+    const int trialThreads = std::max(1, threads / legThreads);
+    // Thread t of the leg pool searches; with a monitor, thread 0 is the caller's
+    // and only monitors, so the searchers are 1..legThreads.
+    const int first = monitor ? 1 : 0;
+    pool.Reserve(legThreads + first);
+    std::atomic<int> next{0};
+    pool.Legs().Run(legThreads + first, [&](int thread) {
+        if (monitor && thread == 0) {
+            monitor();
+            return;
+        }
+        CSearchThreadPool* trials = trialThreads > 1 ? pool.Trials(thread) : nullptr;
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+            if (stop.stop_requested()) break;
+            CLegDesignerLeg& leg = *legs[static_cast<std::size_t>(i)];
+            COptimizeLeg search(legCandidates, diagonalCandidates, limits, leg);
+            search.Optimize(trialThreads, stop, trials);
+            if (done) done(static_cast<std::size_t>(i));
+        }
+    });
+}
+
 // ---------------------------------------------------------------- the run
 
 CLegOptimizationRun::CLegOptimizationRun(const CLegDesignModel& model, const std::vector<CLegDesignerLeg*>& legs,
@@ -605,7 +598,7 @@ CLegOptimizationRun::CLegOptimizationRun(const CLegDesignModel& model, const std
 CLegOptimizationRun::~CLegOptimizationRun() = default;
 
 CLegOptimizationRun::Outcome CLegOptimizationRun::Run(std::stop_token stop, const LegOptimizationProgressSink& sink,
-                                                      int threads)
+                                                      int threads, CLegSearchThreads* keep)
 {
     const int n = static_cast<int>(copies_.size());
     LegOptimizationProgress progress{1, n + 3, ""};
@@ -641,30 +634,15 @@ CLegOptimizationRun::Outcome CLegOptimizationRun::Run(std::stop_token stop, cons
         stopMessage = blocker;
     }
 
-    const int helpers = std::max(1, std::min(threads, searchable));
-    const int trialThreads = searchable > 0 ? std::max(1, threads / std::max(1, searchable)) : 1;
-    std::atomic<int> next{0};
     std::mutex mutex;
     std::condition_variable changed;
     int done = 0;
     std::vector<char> finished(static_cast<std::size_t>(n), 0);
-    {
-        std::vector<std::jthread> workers;
-        for (int t = 0; t < helpers; ++t)
-            workers.emplace_back([&] {
-                for (int i = next.fetch_add(1); i < searchable; i = next.fetch_add(1)) {
-                    if (stop.stop_requested()) break;
-                    CLegDesignerLeg& leg = *copies_[static_cast<std::size_t>(i)];
-                    COptimizeLeg search(legCandidates, diagonalCandidates, limits_, leg);
-                    search.Optimize(trialThreads, stop);
-                    std::lock_guard lock(mutex);
-                    finished[static_cast<std::size_t>(i)] = 1;
-                    ++done;
-                    changed.notify_all();
-                }
-            });
-        // The bar steps once per leg searched; the status names the first leg
-        // still under way.
+    std::vector<CLegDesignerLeg*> legs;
+    for (int i = 0; i < searchable; ++i) legs.push_back(copies_[static_cast<std::size_t>(i)].get());
+    // The bar steps once per leg searched; the status names the first leg still
+    // under way. This thread only reports; the pool's threads search.
+    const auto monitor = [&] {
         // The first leg is named at once, however soon it ends.
         int shown = -1;
         if (searchable > 0) {
@@ -686,7 +664,21 @@ CLegOptimizationRun::Outcome CLegOptimizationRun::Run(std::stop_token stop, cons
             }
             changed.wait_for(lock, std::chrono::milliseconds(100));
         }
+    };
+    std::unique_ptr<CLegSearchThreads> own;
+    if (!keep) {
+        own = std::make_unique<CLegSearchThreads>();
+        keep = own.get();
     }
+    OptimizeLegsSideBySide(
+        *keep, legCandidates, diagonalCandidates, limits_, legs, threads, stop,
+        [&](std::size_t i) {
+            std::lock_guard lock(mutex);
+            finished[i] = 1;
+            ++done;
+            changed.notify_all();
+        },
+        monitor);
     if (stop.stop_requested()) return outcome_ = Outcome::Cancelled;
     for (int i = 0; i < searchable; ++i) searched_[static_cast<std::size_t>(i)] = 1;
     progress.Position = 3 + searchable;
@@ -701,9 +693,11 @@ CLegOptimizationRun::Outcome CLegOptimizationRun::Run(std::stop_token stop, cons
     return outcome_ = anyFailed ? Outcome::NoAdequateDesign : Outcome::Completed;
 }
 
-bool CLegOptimizationRun::Start(CWorker& worker, LegOptimizationProgressSink sink, int threads)
+bool CLegOptimizationRun::Start(CWorker& worker, LegOptimizationProgressSink sink, int threads,
+                                CLegSearchThreads* keep)
 {
-    return worker.Start([this, sink = std::move(sink), threads](std::stop_token stop) { Run(stop, sink, threads); });
+    return worker.Start(
+        [this, sink = std::move(sink), threads, keep](std::stop_token stop) { Run(stop, sink, threads, keep); });
 }
 
 CLegOptimizationRun::Outcome CLegOptimizationRun::Finish(const std::vector<CLegDesignerLeg*>& targets)

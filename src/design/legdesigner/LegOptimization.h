@@ -34,6 +34,7 @@ class CLegDesignModel;
 class CMaterial;
 class CRedundant;
 class CSectionV9;
+class CSearchThreadPool;
 class CWorker;
 
 inline constexpr int kLegOptimizationBracePoints = 17;  // brace points 0 to 16
@@ -69,9 +70,10 @@ public:
                  const std::vector<const CSectionV9*>& diagonalCandidates, const LegOptimizationData& limits,
                  CLegDesignerLeg& leg);
 
-    // The cached search; trialThreads above 1 evaluates trials side by side.
+    // The cached search; trialThreads above 1 evaluates trials side by side on
+    // trialPool (null: a pool of this search's own).
     // Returns the leg's state afterwards (see Failed and the leg's flag).
-    void Optimize(int trialThreads = 1, std::stop_token stop = {});
+    void Optimize(int trialThreads = 1, std::stop_token stop = {}, CSearchThreadPool* trialPool = nullptr);
     // The plain walk over every combination.
     void OptimizePlain();
 
@@ -111,6 +113,40 @@ private:
 // or height): the message that ends the run at it; empty when it can be.
 std::string LegOptimizationBlocker(CLegDesignerLeg& leg);
 
+// The threads of the leg searches, kept from one run to the next (the designer
+// keeps one for its life): starting threads for each run cost more than the
+// searches of a few legs. One run at a time uses it.
+class CLegSearchThreads {
+public:
+    CLegSearchThreads();
+    ~CLegSearchThreads();
+    CLegSearchThreads(const CLegSearchThreads&) = delete;
+    CLegSearchThreads& operator=(const CLegSearchThreads&) = delete;
+
+    CSearchThreadPool& Legs() { return *legs_; }
+    // The trial pool of leg thread i; Reserve(n) first makes those of 0..n-1.
+    CSearchThreadPool* Trials(int i) { return trials_[static_cast<std::size_t>(i)].get(); }
+    void Reserve(int legThreads);
+    // Threads started so far, helpers of every pool.
+    int StartedThreads() const;
+
+private:
+    std::unique_ptr<CSearchThreadPool> legs_;
+    std::vector<std::unique_ptr<CSearchThreadPool>> trials_;
+};
+
+// Searches legs[0..count-1] side by side on `threads` threads of `pool`, each
+// leg with the cached search on its own scratch records; when there are fewer
+// legs than threads, each leg's trials are spread over the threads left over.
+// done(i) is called on the searching thread as leg i ends. With a monitor, the
+// calling thread runs monitor() instead of searching; it must return once every
+// leg is done or a stop was requested. A stop leaves the legs not begun unsearched.
+void OptimizeLegsSideBySide(CLegSearchThreads& pool, const std::vector<const CSectionV9*>& legCandidates,
+                            const std::vector<const CSectionV9*>& diagonalCandidates,
+                            const LegOptimizationData& limits, const std::vector<CLegDesignerLeg*>& legs, int threads,
+                            std::stop_token stop, const std::function<void(std::size_t leg)>& done,
+                            const std::function<void()>& monitor = {});
+
 struct LegOptimizationProgress {
     int Position = 0;  // the bar: 1 .. Range
     int Range = 0;     // number of legs + 3
@@ -133,10 +169,12 @@ public:
 
     // The whole search, on the calling thread (a worker's) with `threads`
     // threads: legs side by side, each with its own scratch records; leg order
-    // decides the outcome. A stop ends it as Cancelled.
-    Outcome Run(std::stop_token stop, const LegOptimizationProgressSink& sink, int threads);
+    // decides the outcome. A stop ends it as Cancelled. The threads come from
+    // `keep` when given (it must outlive the run), else from a pool of this run.
+    Outcome Run(std::stop_token stop, const LegOptimizationProgressSink& sink, int threads,
+                CLegSearchThreads* keep = nullptr);
     // Run on the worker; false when the worker could not start it.
-    bool Start(CWorker& worker, LegOptimizationProgressSink sink, int threads);
+    bool Start(CWorker& worker, LegOptimizationProgressSink sink, int threads, CLegSearchThreads* keep = nullptr);
 
     // On the user-interface thread once the run has ended: shows the run's
     // message and, unless it was cancelled, applies the results to `targets`

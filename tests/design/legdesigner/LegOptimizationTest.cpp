@@ -390,6 +390,52 @@ TEST(LegOptimization, RunsOnAWorkerWithProgressAndACancelThatAppliesNothing)
     EXPECT_EQ(legs[0]->Calc.LegBracePoints, bracesBefore);
 }
 
+// The designer keeps its search threads from one run to the next: runs of
+// several legs and of one leg (whose trials then go side by side) on the same
+// kept threads give the plain walk's designs, and the threads started stay
+// within what the largest run needs, however many runs follow.
+TEST(LegOptimization, KeptThreadsServeRunAfterRunWithThePlainWalksDesigns)
+{
+    Sample s;
+    std::mt19937 random(48);
+    std::vector<std::unique_ptr<CLegDesignerLeg>> owned;
+    for (int i = 0; i < 3; ++i) owned.push_back(MakeLeg(s.view, RandomLeg(random, i)));
+    const LegOptimizationData limits = Limits("All single angles with leg width = 5 inches",
+                                              "All single angles with leg width = 2 1/2 inches");
+    Candidates candidates(s.view, limits);
+    CLegSearchThreads keep;
+    struct Case {
+        std::size_t legs;
+        int threads;
+    };
+    // Three legs on 8: 3 searchers beside the monitor, 1 trial helper each;
+    // one leg on 8: 1 searcher with 7 trial helpers (on whichever trial pool).
+    const int mostEverNeeded = 3 + 7 + 1 + 1;
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : {Case{3, 8}, Case{1, 8}, Case{3, 2}}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", " << c.legs << " legs on " << c.threads);
+            std::vector<CLegDesignerLeg*> legs;
+            for (std::size_t i = 0; i < c.legs; ++i) legs.push_back(owned[i].get());
+            CLegOptimizationRun run(s.view, legs, limits);
+            EXPECT_EQ(run.Run({}, {}, c.threads, &keep), CLegOptimizationRun::Outcome::Completed);
+            for (std::size_t i = 0; i < legs.size(); ++i) {
+                auto copy = legs[i]->MakeWorkingCopy();
+                COptimizeLeg plain(candidates.legs, candidates.diagonals, limits, *copy);
+                plain.OptimizePlain();
+                const CLegDesignCalc& got = run.WorkingCopies()[i]->Calc;
+                EXPECT_EQ(got.LegSectionId, copy->Calc.LegSectionId);
+                EXPECT_EQ(got.DiagonalSectionId, copy->Calc.DiagonalSectionId);
+                EXPECT_EQ(got.LegBracePoints, copy->Calc.LegBracePoints);
+                EXPECT_EQ(got.DiagonalBracePoints, copy->Calc.DiagonalBracePoints);
+                EXPECT_EQ(got.LegRedundantLabels, copy->Calc.LegRedundantLabels);
+                EXPECT_EQ(got.DiagonalRedundantLabels, copy->Calc.DiagonalRedundantLabels);
+            }
+        }
+        EXPECT_GT(keep.StartedThreads(), 0);
+        EXPECT_LE(keep.StartedThreads(), mostEverNeeded);
+    }
+}
+
 TEST(LegOptimization, CommandChecks)
 {
     Sample s;

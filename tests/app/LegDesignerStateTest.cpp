@@ -1,0 +1,388 @@
+// The leg extension designer's state on the sample tower's three legs: forces
+// from the analysis, the selection across reloads, pending changes through
+// edits, optimisation and write-back, the close question, the pages' common
+// values and edits, the Design page's limits and the Plot page's curves.
+#include "analysis/ResultSummaries.h"
+#include "app/Application.h"
+#include "app/LegDesignerState.h"
+#include "app/ModelDocument.h"
+#include "design/legdesigner/LegDesignModel.h"
+#include "model/Leg.h"
+#include "model/MemberGroup.h"
+#include "model/NumberText.h"
+#include "model/Redundant.h"
+#include "modelfile/ModelFile.h"
+#include "model/ModelData.h"
+#include "model/SectionV9.h"
+#include "model/Services.h"
+#include "support/FakeServices.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The sample tower opened in an application of its own, optionally analysed.
+struct Designer {
+    explicit Designer(bool analyse)
+    {
+        path = TempPath("legdesigner.quarb");
+        fs::copy_file(fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb", path,
+                      fs::copy_options::overwrite_existing);
+        ModelFileCheckResult check;
+        EXPECT_TRUE(app.Open(path.string(), check));
+        if (analyse) Analyse();
+        state = std::make_unique<CLegDesignerState>(app.Document(), &app.Updates());
+        state->LoadLegs();
+    }
+    ~Designer()
+    {
+        state.reset();
+        std::error_code ec;
+        fs::remove(path, ec);
+        fs::remove(app.Document().EditCopyPath(), ec);
+    }
+    bool Analyse()
+    {
+        return app.RunAnalysisAndWait([](const ProgressLine&) {}, [this] { app.Updates().DeliverPosted(); });
+    }
+    std::string Text() { return app.Document().File().GetFileText(); }
+
+    ScopedFakeServices services;
+    fs::path path;
+    CApplication app;
+    std::unique_ptr<CLegDesignerState> state;
+};
+
+SummaryReportDataStruct Row(CMemberGroup& group, double compression)
+{
+    SummaryReportDataStruct row;
+    row.Group = &group;
+    row.MaxCompression = compression;
+    return row;
+}
+
+} // namespace
+
+TEST(LegDesignerState, SummaryForceTakesTheFirstRowOfTheLabel)
+{
+    CMemberGroup a, b, c;
+    a.MemberGroup = "L10_L";
+    b.MemberGroup = "L10_L";
+    c.MemberGroup = "L10_D";
+    const std::vector<SummaryReportDataStruct> rows = {Row(a, 12.5), Row(b, 40.0), Row(c, -3.25)};
+    EXPECT_EQ(LegSummaryForce(rows, "L10_L"), 12.5);
+    EXPECT_EQ(LegSummaryForce(rows, "L10_D"), 3.25);
+    EXPECT_EQ(LegSummaryForce(rows, "l10_L"), 0.0) << "case-sensitive";
+    EXPECT_EQ(LegSummaryForce(rows, "L15_L"), 0.0);
+}
+
+TEST(LegDesignerState, ForcesComeFromTheAnalysisAndAreZeroWithoutResults)
+{
+    Designer d(false);
+    ASSERT_EQ(d.state->LegCount(), 3u);
+    for (std::size_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(d.state->CellText(row, 2), "0.000");
+        EXPECT_EQ(d.state->CellText(row, 3), "0.000");
+    }
+    EXPECT_EQ(d.state->CellText(0, 0), "L10");
+    EXPECT_EQ(d.state->CellText(0, 1), "10");
+
+    // The analysis-complete message rebuilds the records with the summary's forces.
+    ASSERT_TRUE(d.Analyse());
+    CModelData& model = d.app.Document().Model();
+    ASSERT_TRUE(model.AnalysisComplete);
+    std::vector<SummaryReportDataStruct> rows;
+    model.GetSummaryReportData(rows);
+    for (std::size_t row = 0; row < 3; ++row) {
+        const std::string name = d.state->Leg(row).Name();
+        EXPECT_EQ(d.state->Leg(row).Calc.LegForce, LegSummaryForce(rows, name + "_L")) << name;
+        EXPECT_EQ(d.state->Leg(row).Calc.DiagonalForce, LegSummaryForce(rows, name + "_D")) << name;
+        EXPECT_EQ(d.state->CellText(row, 2), Format("%.3f", LegSummaryForce(rows, name + "_L")));
+        EXPECT_GT(d.state->Leg(row).Calc.LegForce, 0.0) << name << ": its generated main leg group carries load";
+        EXPECT_GT(d.state->Leg(row).Calc.DiagonalForce, 0.0) << name;
+    }
+}
+
+TEST(LegDesignerState, WithoutRedundantsTheDesignerDoesNotOpen)
+{
+    CModelData model;
+    model.Clear();
+    model.ResetDefaults();
+    EXPECT_EQ(CLegDesignerState::OpenRefusal(model), kNoRedundantsMessage);
+    model.ParseLine("Redundant = Def; Section = L2x2x3/16; MAT = 1;");
+    EXPECT_EQ(CLegDesignerState::OpenRefusal(model), "");
+}
+
+TEST(LegDesignerState, TheSelectionIsKeptByRowAcrossAReload)
+{
+    Designer d(false);
+    EXPECT_EQ(d.state->Selection(), (std::vector<std::size_t>{0})) << "nothing selected before: row 0";
+    d.state->SetSelection({2, 1, 7});
+    EXPECT_EQ(d.state->Selection(), (std::vector<std::size_t>{1, 2}));
+    d.state->LoadLegs();
+    EXPECT_EQ(d.state->Selection(), (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(d.state->SingleSelection(), nullptr);
+    d.state->SetSelection({2});
+    EXPECT_EQ(d.state->SingleSelection(), &d.state->Leg(2));
+}
+
+TEST(LegDesignerState, EditsMakeChangesPendingAndAWriteBackClearsThem)
+{
+    Designer d(true);
+    const double force = d.state->Leg(0).Calc.LegForce;
+    EXPECT_STREQ(d.state->RunButtonCaption(), "Run Analysis");
+    d.state->SetSelection({0});
+    d.state->SetBracePoints(LegSide::Leg, "3");
+    EXPECT_TRUE(d.state->Modified());
+    EXPECT_STREQ(d.state->RunButtonCaption(), "Update and Run");
+
+    const CLegDesignModel* before = d.state->DesignModel();
+    ASSERT_TRUE(d.state->UpdateModel());
+    EXPECT_FALSE(d.state->Modified());
+    EXPECT_STREQ(d.state->RunButtonCaption(), "Run Analysis");
+    EXPECT_EQ(d.app.Document().Model().FindLeg("L10")->BracePoints, 3);
+    // The records keep their inputs and forces and look everything up in the
+    // reloaded model.
+    CLegDesignerLeg& leg = d.state->Leg(0);
+    EXPECT_EQ(leg.Calc.LegForce, force);
+    EXPECT_EQ(leg.Calc.LegBracePoints, 3);
+    EXPECT_NE(d.state->DesignModel(), before);
+    EXPECT_EQ(leg.Calc.Model(), d.state->DesignModel());
+    leg.Calc.BuildGeometry();
+    EXPECT_FALSE(leg.Calc.IsInvalid());
+    for (const CRedundant* r : d.state->DesignModel()->Redundants()) {
+        const auto& own = d.app.Document().Model().FindRedundant(r->Redundant);
+        EXPECT_EQ(own, r);
+    }
+    EXPECT_EQ(d.app.Document().UndoCount(), 1u) << "one undo step";
+}
+
+TEST(LegDesignerState, AFailedWriteBackKeepsTheChangesPending)
+{
+    Designer d(false);
+    const std::string before = d.Text();
+    d.state->SetSelection({0});
+    d.state->SetPattern(LegSide::Leg, "Style B");
+    ASSERT_TRUE(d.state->Modified());
+    int writes = 0;
+    d.state->WriteLegs = [&writes](CModelDocument&, const std::vector<LegDataStruct>& legs) {
+        ++writes;
+        EXPECT_EQ(legs.size(), 3u);
+        EXPECT_EQ(legs[0].LegPattern, 1);
+        return false;
+    };
+    EXPECT_FALSE(d.state->UpdateModel());
+    EXPECT_TRUE(d.state->Modified());
+    EXPECT_STREQ(d.state->RunButtonCaption(), "Update and Run");
+    // Yes to the close question with a refused write keeps the window and the edits.
+    d.services.messages.answers.push_back(MessageResult::Yes);
+    EXPECT_FALSE(d.state->RequestClose());
+    EXPECT_TRUE(d.state->Modified());
+    // Run Analysis does not run on a refused write.
+    bool ran = false;
+    EXPECT_FALSE(d.state->RunAnalysis([&ran] { return ran = true; }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(d.Text(), before);
+    EXPECT_EQ(d.state->Leg(0).Data.LegPattern, 1) << "the edit stays";
+}
+
+TEST(LegDesignerState, CloseAndEscAskWithChangesPending)
+{
+    struct Case {
+        MessageResult answer;
+        bool closes;
+        bool written;
+    };
+    for (const Case& c : {Case{MessageResult::Yes, true, true}, Case{MessageResult::No, true, false},
+                          Case{MessageResult::Cancel, false, false}}) {
+        Designer d(false);
+        const std::string before = d.Text();
+        EXPECT_TRUE(d.state->RequestClose()) << "nothing pending: no question";
+        EXPECT_TRUE(d.services.messages.Texts().empty());
+        d.state->SetBracePoints(LegSide::Diagonal, "2");
+        d.services.messages.answers.push_back(c.answer);
+        EXPECT_EQ(d.state->RequestClose(), c.closes);
+        ASSERT_EQ(d.services.messages.Texts().size(), 1u);
+        EXPECT_EQ(d.services.messages.Texts()[0], "Update model?");
+        EXPECT_EQ(d.Text() != before, c.written);
+        EXPECT_EQ(d.state->Modified(), !c.written);
+    }
+}
+
+TEST(LegDesignerState, PagesShowCommonValuesAndApplyEditsToEverySelectedLeg)
+{
+    Designer d(false);
+    d.state->SetSelection({0, 1, 2});
+    const LegPageCommon before = d.state->Common(LegSide::Leg);
+    EXPECT_EQ(d.state->RedundantRows(LegSide::Leg), 0) << "the grid has rows for one leg only";
+    EXPECT_EQ(d.state->SummaryTexts(LegSide::Leg)[0].Text, "");
+
+    d.state->SetBracePoints(LegSide::Leg, "25");
+    for (std::size_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(d.state->Leg(row).Calc.LegBracePoints, 16);
+        EXPECT_EQ(d.state->Leg(row).Data.LegBracePoints, 16);
+    }
+    EXPECT_EQ(d.state->Common(LegSide::Leg).BracePoints, 16);
+    d.state->SetPattern(LegSide::Diagonal, "Style B without diaphagm");
+    EXPECT_EQ(d.state->Common(LegSide::Diagonal).Pattern, 3);
+    EXPECT_EQ(d.state->Leg(1).Calc.DiagonalPatternName, "Diagonal B Without Diaphragm");
+    d.state->SetMaterial(LegSide::Leg, 1);
+    EXPECT_EQ(d.state->Common(LegSide::Leg).Material, 1);
+    EXPECT_EQ(d.state->Common(LegSide::Leg).SectionId, before.SectionId) << "a material keeps the section";
+    d.state->SetSection(LegSide::Leg, "L6x6x1/2");
+    EXPECT_EQ(d.state->Common(LegSide::Leg).SectionDescription, "L6x6x1/2");
+    const LegPageCommon kept = d.state->Common(LegSide::Leg);
+    d.state->SetSection(LegSide::Leg, "No such section");
+    EXPECT_EQ(d.state->Common(LegSide::Leg).SectionId, kept.SectionId);
+
+    // Legs that differ: -1.
+    d.state->SetSelection({0});
+    d.state->SetBracePoints(LegSide::Leg, "2");
+    d.state->SetSelection({0, 1});
+    EXPECT_EQ(d.state->Common(LegSide::Leg).BracePoints, -1);
+    EXPECT_EQ(d.state->Common(LegSide::Leg).Material, 1);
+}
+
+TEST(LegDesignerState, SteppingARedundantPadsWithDefAndStepsInTheModelsOrder)
+{
+    Designer d(false);
+    d.state->SetSelection({1});
+    CLegDesignCalc& c = d.state->Leg(1).Calc;
+    c.LegRedundantLabels = {"R2"};
+    c.Reset();
+    d.state->StepRedundants(LegSide::Leg, {2}, -1);
+    EXPECT_EQ(c.LegRedundantLabels, (StringList{"R2", "Def", "R2"}));
+    d.state->StepRedundants(LegSide::Leg, {0}, +1);
+    EXPECT_EQ(c.LegRedundantLabels, (StringList{"Def", "Def", "R2"}));
+    EXPECT_TRUE(d.state->Modified());
+    // Several legs: nothing steps.
+    d.state->SetSelection({0, 1});
+    d.state->StepRedundants(LegSide::Leg, {0}, -1);
+    EXPECT_EQ(c.LegRedundantLabels, (StringList{"Def", "Def", "R2"}));
+}
+
+TEST(LegDesignerState, GridAndDetailsOfTheSingleLeg)
+{
+    Designer d(false);
+    d.state->SetSelection({0});
+    const int rows = d.state->RedundantRows(LegSide::Leg);
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(d.state->RedundantCell(LegSide::Leg, 0, 0).rfind("L10_", 0), 0u);
+    EXPECT_EQ(d.state->RedundantCell(LegSide::Leg, rows, 0), "error");
+    const auto details = d.state->DetailTexts(LegSide::Leg, 0);
+    ASSERT_EQ(details.size(), 9u);
+    EXPECT_EQ(details[0].Text.rfind("Label = L10_", 0), 0u);
+    EXPECT_EQ(d.state->DetailTexts(LegSide::Leg, rows), std::vector<LegPageText>(9));
+    const auto summary = d.state->SummaryTexts(LegSide::Leg);
+    EXPECT_EQ(summary[0].Text.rfind("Capacity = ", 0), 0u);
+    EXPECT_FALSE(summary[0].Bold) << "no force";
+    EXPECT_EQ(summary[2].Text.rfind("Total leg weight = ", 0), 0u);
+}
+
+TEST(LegDesignerState, DesignPageLimitsLoadReadAndCountAsPending)
+{
+    LegOptimizationData limits;
+    limits.MaxStress = 1.02;
+    limits.LegMinklr = 40;
+    limits.DiagonalMinklr = 45.5;
+    limits.wBraceLimit = 2;
+    const LegLimitTexts shown;
+    LegLimitTexts t = LoadLegLimitTexts(limits, shown);
+    EXPECT_EQ(t.MaxStress, "1.020");
+    EXPECT_EQ(t.LegMinklr, "40");
+    EXPECT_EQ(t.DiagonalMinklr, "45.5");
+    EXPECT_EQ(t.DiagonalMinTh, "0");
+    EXPECT_EQ(t.BraceLimit, "Diagonal brace points <= leg brace points");
+    EXPECT_EQ(t.LegSection, shown.LegSection) << "an empty text keeps what was shown";
+    // Never set: numbers 0 load, sections and the stress limit keep what was shown.
+    t = LoadLegLimitTexts(LegOptimizationData{"", "", 0.0, 0.0, 0.0, 0.0, 0}, shown);
+    EXPECT_EQ(t.MaxStress, "1.000");
+    EXPECT_EQ(t.LegMinklr, "0");
+    EXPECT_EQ(t.BraceLimit, "No limit");
+
+    Designer d(false);
+    d.state->SetSelection({0, 2});
+    ASSERT_FALSE(d.state->Modified());
+    EXPECT_FALSE(d.state->SetLimitText(kLimitLegMinklr, "abc"));
+    EXPECT_EQ(d.services.messages.Texts(), (StringList{"Please enter a valid number."}));
+    EXPECT_EQ(d.state->LimitTexts().LegMinklr, "30") << "the previous value stays";
+    EXPECT_FALSE(d.state->Modified());
+    EXPECT_TRUE(d.state->SetLimitText(kLimitBraceLimit, "No staggered bracing"));
+    EXPECT_TRUE(d.state->SetLimitText(kLimitLegSection, "All single angles with leg width = 8 inches"));
+    EXPECT_TRUE(d.state->Modified()) << "limits reach the model only with the legs";
+    for (std::size_t row : {0u, 2u}) {
+        const LegOptimizationData& o = d.state->Leg(row).Data.Optimization;
+        EXPECT_EQ(o.wBraceLimit, 1);
+        EXPECT_EQ(o.LegSection, "All single angles with leg width = 8 inches");
+        EXPECT_EQ(o.LegMinklr, 30.0) << "every value of the grid is copied";
+    }
+    EXPECT_TRUE(d.state->SetLimitText(kLimitBraceLimit, "typed"));
+    EXPECT_EQ(d.state->Limits().wBraceLimit, 0);
+}
+
+TEST(LegDesignerState, PlotFamiliesFollowTheNamePrefixesInOrder)
+{
+    Designer d(false);
+    const auto curves = [&d](std::vector<std::string> names) {
+        std::vector<CLegDesignerLeg*> legs;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            d.state->Leg(i).Calc.Name = names[i];
+            legs.push_back(&d.state->Leg(i));
+        }
+        std::vector<int> out;
+        const LegPlot plot = BuildLegPlot(legs);
+        for (const LegPlotPoint& p : plot.Points) out.push_back(p.Curve);
+        return out;
+    };
+    EXPECT_EQ(curves({"10_0", "10_5", "20_0"}), (std::vector<int>{0, 1, 1, 2}));
+    EXPECT_EQ(curves({"10_0", "20_0", "10_5"}), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(curves({"A", "10_0", "B"}), (std::vector<int>{0, 0, 1, 1}));
+
+    const LegPlot none = BuildLegPlot({});
+    EXPECT_EQ(none.Points.size(), 1u);
+    EXPECT_EQ(none.TotalText, "Total weight of all selected legs = 0 lbs");
+    EXPECT_EQ(LegPlotHoverText({}, 0.0, 0.0), "Leg = , Weight = 0 pounds");
+
+    std::vector<CLegDesignerLeg*> legs = {&d.state->Leg(0), &d.state->Leg(1)};
+    const LegPlot plot = BuildLegPlot(legs);
+    const LegPlotPoint& p = plot.Points[2];
+    EXPECT_GT(p.Weight, 0.0);
+    EXPECT_EQ(FindLegAtPoint(legs, p.Height, p.Weight), d.state->Leg(1).Name());
+    EXPECT_EQ(plot.TotalText,
+              Format("Total weight of all selected legs = %.0f lbs", plot.Points[1].Weight + plot.Points[2].Weight));
+}
+
+TEST(LegDesignerState, AnOptimisationMakesChangesPendingAndCancelChangesNothing)
+{
+    Designer d(false);
+    d.state->SetSelection({});
+    EXPECT_EQ(d.state->PrepareOptimization(true), nullptr);
+    EXPECT_EQ(d.services.messages.Texts(), (StringList{"Please select one or more legs to optimize."}));
+    d.services.messages.shown.clear();
+    // Without results every force is 0: the question comes first; No ends it.
+    d.services.messages.answers.push_back(MessageResult::No);
+    EXPECT_EQ(d.state->PrepareOptimization(false), nullptr);
+    EXPECT_EQ(d.services.messages.Texts(), (StringList{kZeroForceQuestion}));
+    EXPECT_FALSE(d.state->Modified());
+
+    d.state->SetSelection({0});
+    ASSERT_TRUE(d.state->SetLimitText(kLimitLegSection, "All single angles"));
+    ASSERT_TRUE(d.state->SetLimitText(kLimitDiagonalSection, "All single angles"));
+    CLegDesignerLeg& leg = d.state->Leg(0);
+    leg.Calc.LegForce = 60;
+    leg.Calc.DiagonalForce = 4;
+    leg.Calc.Reset();
+    auto run = d.state->PrepareOptimization(true);
+    ASSERT_NE(run, nullptr);
+    run->Run({}, {}, 4, &d.state->SearchThreads());
+    const auto outcome = d.state->FinishOptimization(*run, true);
+    EXPECT_NE(outcome, CLegOptimizationRun::Outcome::Cancelled);
+    EXPECT_TRUE(d.state->Modified());
+    EXPECT_STREQ(d.state->RunButtonCaption(), "Update and Run");
+}
