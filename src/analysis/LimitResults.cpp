@@ -1,4 +1,5 @@
 #include "analysis/LimitResults.h"
+#include "analysis/MemberResults.h"
 
 #include "generation/Capacity.h"
 #include "model/Body.h"
@@ -318,4 +319,44 @@ std::vector<LimitGraphPoint> CVAHistogramOutline(CRandom& random, int set)
         points.push_back({l + w, 0.0});
     }
     return points;
+}
+
+LimitMemberRating RateLimitMember(const CConfig& config, const CMember& member, const CMemberGroup& group,
+                                  int loadCase)
+{
+    LimitMemberRating r;
+    const CCapacity* capacity = group.Capacity;
+    if (capacity) {
+        r.HasCapacity = true;
+        r.CompressionCapacity =
+            group.LimitCompressionCapacity != 0.0 ? group.LimitCompressionCapacity : capacity->CompressionCapacity;
+        r.TensionCapacity =
+            group.LimitTensionCapacity != 0.0 ? group.LimitTensionCapacity : capacity->TensionCapacity;
+    }
+    const MemberForce* force = loadCase > 0 ? MemberForceAt(&member, loadCase) : nullptr;
+    if (!force) return r;
+    r.HasForce = true;
+    r.Force = force->Axial;
+    const JointDisplacementStruct a = config.Displacements.GetDisplacement(member.JtA, loadCase);
+    const JointDisplacementStruct b = config.Displacements.GetDisplacement(member.JtB, loadCase);
+    r.Delta = (b.dx - a.dx) * member.Cx + (b.dy - a.dy) * member.Cy + (b.dz - a.dz) * member.Cz;
+    if (!capacity) return r;
+    const double P = r.Delta > 0.0 ? r.TensionCapacity : std::fabs(r.CompressionCapacity);
+    const double A = group.Section ? group.Section->Area : 0.0;
+    const double E = group.Material ? group.Material->E : 0.0;
+    if (P == 0.0 || member.Length == 0.0 || A == 0.0 || E == 0.0) return r;
+    const double atCapacity = P * member.Length * 12.0 / (A * E);
+    if (!std::isfinite(atCapacity) || atCapacity == 0.0) return r;
+    const double norm = r.Delta * 0.05 / atCapacity;
+    if (!std::isfinite(norm)) return r;
+    r.Rated = true;
+    r.Norm = norm;
+    r.DeflectionRatio = config.GetMemberDeflectionRatio(&member, loadCase, 2);
+    if (!std::isfinite(r.DeflectionRatio)) r.DeflectionRatio = 0.0;
+    if (std::fabs(norm) > 0.05)
+        r.Flag = group.LimitCurve != 0 ? (norm > 0.0 ? "Large Axial Elongation" : "Large Axial Shortening")
+                                       : "Overstressed Elastic Member";
+    else if (std::fabs(norm) > 0.045)
+        r.Flag = "Near Capacity";
+    return r;
 }

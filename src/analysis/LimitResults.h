@@ -94,3 +94,31 @@ std::vector<LimitGraphPoint> LimitAnalysisPoints(CModelData& model, int body, co
 // The outline of the 15 histogram bars of a data set: four points per bar; empty
 // for a set number out of range.
 std::vector<LimitGraphPoint> CVAHistogramOutline(CRandom& random, int set);
+
+// How one member of the limit configuration fared in load case loadCase: its
+// capacities (the group's limit capacities, else its CCapacity's), its axial
+// force, its change of length along the member (inches, elongation positive)
+// and, when it can be rated, Norm = 0.05 x Delta / D with D = P L 12 / (A E)
+// the axial deformation at capacity (P the tension capacity for elongation,
+// else the compression capacity), the deflection ratio of mode 2 and the flag
+// text. Force and Delta are there whenever the member has a result for the
+// load case; a member without a capacity, or with no P, L, A or E, is not
+// rated (and nothing is inf or nan). Shared by the limit report and the data
+// viewer.
+struct LimitMemberRating {
+    bool HasCapacity = false;
+    double CompressionCapacity = 0.0; // kips
+    double TensionCapacity = 0.0;
+    bool HasForce = false;
+    double Force = 0.0;
+    double Delta = 0.0;
+    bool Rated = false;
+    double Norm = 0.0;
+    double DeflectionRatio = 0.0;
+    std::string Flag; // "Overstressed Elastic Member", "Large Axial Elongation",
+                      // "Large Axial Shortening", "Near Capacity" or ""
+};
+class CConfig;
+class CMember;
+LimitMemberRating RateLimitMember(const CConfig& config, const CMember& member, const CMemberGroup& group,
+                                  int loadCase);

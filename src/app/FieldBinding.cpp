@@ -63,6 +63,10 @@ std::string JointLabelRefusal(const std::string& part)
 
 std::string CFieldBinding::ValueFromLine(const std::string& line) const
 {
+    if (Key == "/") {
+        const std::string comment = RecordComment(line);
+        return comment.empty() ? DefaultValue : comment;
+    }
     return GetKeyValue(Key, line, ElementIndex, DefaultValue);
 }
 
@@ -356,6 +360,15 @@ void CComboFieldModel::AppendToLine(std::string& line) const
     if (Text.empty()) return;
     if (!line.empty()) line += ' ';
     line += Key + " = " + Text + ";";
+}
+
+bool CEditFieldModel::ValidateText(bool allowEmpty, int maxChars)
+{
+    const std::string t = Trim(Text);
+    if (t.find('/') != std::string::npos) return Refuse("The slash character is not allowed.");
+    if (static_cast<int>(t.size()) > maxChars) return Refuse(Format("Please enter a maximum of %d characters.", maxChars));
+    if (t.empty() && !allowEmpty) return Refuse(Format("Please enter at least %d characters.", 1));
+    return Pass();
 }
 
 bool CComboFieldModel::ValidateText(bool allowEmpty, int maxChars)

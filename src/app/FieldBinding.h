@@ -30,7 +30,8 @@ public:
     // "<field>=<hint>", handed to the dialog while the field has the focus.
     std::string HintText;
 
-    // GetKeyValue of Key, the line, ElementIndex and DefaultValue.
+    // GetKeyValue of Key, the line, ElementIndex and DefaultValue; for the key "/"
+    // the record's comment by the one rule of RecordComment (modelfile/RecordFieldEditors.h).
     std::string ValueFromLine(const std::string& line) const;
 
     // Called with the message when a validation refuses, before the message is
@@ -92,6 +93,8 @@ public:
     bool ValidateRange(double min, double max, bool showMessage);
     bool ValidateMaxLength(int maxChars);
     bool ValidateNotEmpty();
+    // As the combo box's: no "/", at most maxChars characters, not empty unless allowed.
+    bool ValidateText(bool allowEmpty, int maxChars);
 };
 
 // ---- the combo box field

@@ -3,6 +3,7 @@
 #include "analysis/ResultSummaries.h"
 #include "app/LegRewrite.h"
 #include "app/ModelDocument.h"
+#include "design/legdesigner/LegDiagram.h"
 #include "design/legdesigner/LegWarnings.h"
 #include "model/Leg.h"
 #include "model/Material.h"
@@ -30,6 +31,55 @@ CLegDesignCalc::RedundantCalcstruct* Record(CLegDesignerLeg& leg, LegSide side, 
 } // namespace
 
 // ---------------------------------------------------------------- free helpers
+
+void LoadLegDiagram(CDrawStaticLeg& diagram, CLegDesignerLeg* leg, const LegSide* side, const std::vector<int>& rows)
+{
+    diagram.Clear();
+    if (!leg) return;
+    CLegDesignCalc& c = leg->Calc;
+    diagram.Width = c.Width;
+    diagram.Height = c.Height;
+    diagram.TopHeight = c.TopHeight;
+    diagram.BottomHeight = c.BottomHeight;
+    diagram.Slope = c.Slope;
+    diagram.StubHeight = c.StubHeight;
+    diagram.LegPattern = leg->Data.LegPattern;
+    diagram.LegBracePoints = static_cast<std::int16_t>(c.LegBracePoints);
+    diagram.DiagonalPattern = leg->Data.DiagonalPattern;
+    diagram.DiagonalBracePoints = static_cast<std::int16_t>(c.DiagonalBracePoints);
+    diagram.HighlightedLegMembers.clear();
+    diagram.HighlightedDiagonalMembers.clear();
+    c.BuildMembers();
+    int index = 0;
+    for (const auto& record : c.LegRedundants()) {
+        if (record->Count < 2) continue;
+        for (int n = 0; n < record->Count / 2; ++n) {
+            ++index;
+            if (record->RedundantLabel != "Def") diagram.SetRedundantLabel(record->RedundantLabel, index, 1);
+        }
+    }
+    index = 0;
+    for (const auto& record : c.DiagonalRedundants())
+        for (int n = 0; n < record->Count; ++n) {
+            ++index;
+            if (record->RedundantLabel != "Def") diagram.SetRedundantLabel(record->RedundantLabel, index, 0);
+        }
+    if (side) {
+        const auto& records = *side == LegSide::Leg ? c.LegRedundants() : c.DiagonalRedundants();
+        StringList& list = *side == LegSide::Leg ? diagram.HighlightedLegMembers : diagram.HighlightedDiagonalMembers;
+        for (int row : rows) {
+            if (row < 0 || row >= static_cast<int>(records.size())) continue;
+            const std::string& label = records[static_cast<std::size_t>(row)]->MemberLabel;
+            if (label.empty()) {
+                diagram.HighlightedLegMembers.clear();
+                diagram.HighlightedDiagonalMembers.clear();
+                break;
+            }
+            list.push_back(label);
+        }
+    }
+    diagram.UpdateDrawing();
+}
 
 double LegSummaryForce(const std::vector<SummaryReportDataStruct>& rows, const std::string& key)
 {

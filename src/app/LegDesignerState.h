@@ -24,10 +24,14 @@
 #include <string>
 #include <vector>
 
+class CDrawStaticLeg;
 class CModelData;
 class CModelDocument;
 class CWorker;
 struct SummaryReportDataStruct;
+
+// Main Leg (Leg) or Diagonals (Diagonal) page.
+enum class LegSide { Leg, Diagonal };
 
 inline constexpr const char* kLegDesignerTitle = "Leg Extension Design";
 inline constexpr const char* kNoRedundantsMessage =
@@ -36,12 +40,18 @@ inline constexpr const char* kRunAnalysisCaption = "Run Analysis";
 inline constexpr const char* kUpdateAndRunCaption = "Update and Run";
 inline constexpr const char* kUpdateModelQuestion = "Update model?";
 
+// Loads the diagram with one leg: its sizes, patterns and brace points, and
+// the labels of its redundant records (a main-leg record with count n >= 2
+// labels n / 2 members, a diagonal record n; "Def" is counted, not shown).
+// With a page side, the given grid rows' members are highlighted (a record
+// without a member label empties both highlight lists). Null leg: cleared.
+void LoadLegDiagram(CDrawStaticLeg& diagram, CLegDesignerLeg* leg, const LegSide* side = nullptr,
+                    const std::vector<int>& rows = {});
+
 // The largest compression of the first summary row whose group label is `key`
 // ("<leg>_L" or "<leg>_D"); 0 when none.
 double LegSummaryForce(const std::vector<SummaryReportDataStruct>& rows, const std::string& key);
 
-// Main Leg (Leg) or Diagonals (Diagonal) page.
-enum class LegSide { Leg, Diagonal };
 
 // What the selected legs share; -1 where they differ or a leg has nothing resolved.
 struct LegPageCommon {
@@ -204,6 +214,7 @@ public:
     StringList Warnings() const;
 
     const CLegDesignModel* DesignModel() const { return view_.get(); }
+    CModelDocument& Document() { return document_; }
 
 private:
     void AfterEdit();

@@ -24,14 +24,20 @@ CRecordForm::FieldModel MakeModel(const FieldSpec& fieldSpec, const CRecordForm:
     case FieldKind::Choice: {
         CComboFieldModel combo;
         bind(combo);
+        if (fieldSpec.flags & kFieldEmptyItem) combo.AddItem(std::string());
         const StringList items = fieldSpec.source == ChoiceSource::Fixed ? fieldSpec.items
                                  : choices                          ? choices(fieldSpec.source)
                                                                     : StringList{};
         for (const std::string& item : items) combo.AddItem(item);
-        // A list starts on its default item, else its first.
-        combo.Select(0);
+        // A fixed list starts on its default item, else its first; a list of the
+        // model starts empty unless its default is in it (or it starts with the
+        // empty item).
+        if (fieldSpec.source == ChoiceSource::Fixed || (fieldSpec.flags & kFieldEmptyItem)) combo.Select(0);
         for (std::size_t i = 0; i < combo.Items.size(); ++i)
             if (ToUpper(combo.Items[i]) == ToUpper(fieldSpec.defaultText)) combo.Select(static_cast<int>(i));
+        for (std::size_t i = 0; i < fieldSpec.codes.size() && i < combo.Items.size(); ++i)
+            if (!fieldSpec.defaultText.empty() && ToUpper(fieldSpec.codes[i]) == ToUpper(fieldSpec.defaultText))
+                combo.Select(static_cast<int>(i));
         return combo;
     }
     case FieldKind::Check: {
@@ -58,10 +64,19 @@ CRecordForm::FieldModel MakeModel(const FieldSpec& fieldSpec, const CRecordForm:
 
 int RangeBound(double bound) { return static_cast<int>(std::clamp(bound, -2.0e9, 2.0e9)); }
 
-// The fieldSpec's rule on one field model; false at the first refusal.
-bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model)
+// The rule of a field whose condition does not hold: an optional entry of its kind.
+FieldRule Relaxed(const FieldRule& rule)
 {
-    const FieldRule& rule = fieldSpec.rule;
+    FieldRule relaxed;
+    relaxed.allowEmpty = relaxed.allowNegative = relaxed.allowZero = true;
+    relaxed.maxChars = rule.maxChars;
+    return relaxed;
+}
+
+// The fieldSpec's rule on one field model; false at the first refusal.
+bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model, bool conditionHolds = true)
+{
+    const FieldRule rule = conditionHolds ? fieldSpec.rule : Relaxed(fieldSpec.rule);
     if (auto* edit = std::get_if<CEditFieldModel>(&model)) {
         switch (fieldSpec.kind) {
         case FieldKind::Number:
@@ -72,8 +87,8 @@ bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model)
             return !rule.HasRange() || edit->ValidateRange(rule.min, rule.max, true);
         case FieldKind::Integer:
             if (rule.allowEmpty && edit->IsEmpty()) return true;
-            if (rule.HasRange()) return edit->ValidateIntegerRange(RangeBound(rule.min), RangeBound(rule.max));
-            return edit->ValidateNonNegativeInteger(rule.allowEmpty, rule.allowZero, true);
+            if (!edit->ValidateNonNegativeInteger(rule.allowEmpty, rule.allowZero, true)) return false;
+            return !rule.HasRange() || edit->ValidateIntegerRange(RangeBound(rule.min), RangeBound(rule.max));
         case FieldKind::Joint:
             return edit->ValidateJoint(rule.allowEmpty);
         case FieldKind::JointPair:
@@ -84,6 +99,8 @@ bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model)
             return edit->ValidateLabel(rule.maxChars > 0 ? rule.maxChars : 15);
         case FieldKind::Comment:
             return rule.maxChars <= 0 || edit->ValidateMaxLength(rule.maxChars);
+        case FieldKind::Text:
+            return edit->ValidateText(rule.allowEmpty, rule.maxChars > 0 ? rule.maxChars : 1000000);
         default:
             return true;
         }
@@ -94,6 +111,34 @@ bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model)
 }
 
 bool SameKey(const std::string& a, const std::string& b) { return ToUpper(a) == ToUpper(b); }
+
+// Whether the line has an item with this key (the comment aside).
+bool HasItem(const std::string& line, const std::string& key)
+{
+    StringList items;
+    SplitRecord(line, items);
+    std::string itemKey;
+    std::string value;
+    for (const std::string& item : items) {
+        SplitKeyValue(item, itemKey, value);
+        if (SameKey(itemKey, key)) return true;
+    }
+    return false;
+}
+
+// The item a coded choice selects for a value: the code equal to it without
+// regard to case, else the code that is its whole number, else the first item.
+int CodedSelection(const FieldSpec& fieldSpec, const std::string& value)
+{
+    for (std::size_t i = 0; i < fieldSpec.codes.size(); ++i)
+        if (SameKey(fieldSpec.codes[i], value)) return static_cast<int>(i);
+    if (IsNumber(value)) {
+        const std::string whole = std::to_string(ParseLeadingInt(value));
+        for (std::size_t i = 0; i < fieldSpec.codes.size(); ++i)
+            if (fieldSpec.codes[i] == whole) return static_cast<int>(i);
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -147,19 +192,88 @@ void CRecordForm::SetText(std::size_t i, const std::string& text)
 void CRecordForm::Read(const std::string& line)
 {
     line_ = line;
-    for (FieldModel& model : fields_) {
-        if (auto* edit = std::get_if<CEditFieldModel>(&model)) edit->SetTextFromLine(line);
-        else if (auto* combo = std::get_if<CComboFieldModel>(&model)) combo->SetTextFromLine(line);
-        else if (auto* check = std::get_if<CCheckFieldModel>(&model)) check->SetCheckFromLine(line);
-        else std::get<CTabFieldModel>(model).SetTabFromLine(line);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        FieldModel& model = fields_[i];
+        const FieldSpec& field = spec_.fields[i];
+        if (auto* edit = std::get_if<CEditFieldModel>(&model)) {
+            edit->SetTextFromLine(line);
+        } else if (auto* combo = std::get_if<CComboFieldModel>(&model)) {
+            if (field.codes.empty()) combo->SetTextFromLine(line);
+            else combo->Select(CodedSelection(field, combo->ValueFromLine(line)));
+            if ((field.flags & kFieldFirstItemWhenEmpty) && Trim(combo->Text).empty() && !combo->Items.empty())
+                combo->Select(0);
+        } else if (auto* check = std::get_if<CCheckFieldModel>(&model)) {
+            check->SetCheckFromLine(line);
+        } else {
+            std::get<CTabFieldModel>(model).SetTabFromLine(line);
+        }
     }
+}
+
+void CRecordForm::ReadLines(const StringList& lines, bool editMode)
+{
+    if (spec_.readLines) {
+        spec_.readLines(*this, lines);
+        return;
+    }
+    const std::string line = lines.empty() ? std::string() : lines.front();
+    if (editMode) {
+        Read(line);
+        return;
+    }
+    const bool allEditOnly = std::all_of(spec_.fields.begin(), spec_.fields.end(),
+                                         [](const FieldSpec& field) { return (field.flags & kFieldEditOnly) != 0; });
+    Read(allEditOnly ? std::string() : line);
+    // An added record starts from the other values of the line it was added from.
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (spec_.fields[i].flags & kFieldEditOnly) SetText(i, spec_.fields[i].defaultText);
+}
+
+StringList CRecordForm::BuildLines()
+{
+    if (spec_.buildLines) return spec_.buildLines(*this);
+    return {BuildLine()};
+}
+
+int CRecordForm::PickJoint(int label, int focused)
+{
+    std::vector<std::size_t> picking;
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i)
+        if (spec_.fields[i].flags & kFieldPicksJoint) picking.push_back(i);
+    if (picking.empty()) return -1;
+    std::size_t at = picking.size();
+    for (std::size_t k = 0; k < picking.size(); ++k)
+        if (static_cast<int>(picking[k]) == focused) at = k;
+    if (at == picking.size()) {
+        if (spec_.picksNeedFocus) return -1;
+        at = 0;
+    }
+    SetText(picking[at], std::to_string(label));
+    return static_cast<int>(picking[(at + 1) % picking.size()]);
+}
+
+int CRecordForm::ClearForInsert()
+{
+    int first = -1;
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
+        if (!(spec_.fields[i].flags & kFieldClearOnInsert)) continue;
+        SetText(i, std::string());
+        if (first < 0) first = static_cast<int>(i);
+    }
+    return first;
 }
 
 CRecordForm::Refusal CRecordForm::Validate()
 {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (ValidateField(spec_.fields[i], fields_[i])) continue;
-        return {static_cast<int>(i), Binding(i).LastRefusal};
+        const FieldCondition* condition = nullptr;
+        for (const auto& [index, c] : spec_.conditions)
+            if (index == static_cast<int>(i)) condition = &c;
+        const bool holds = !condition || !condition->when || condition->when(*this);
+        if (!ValidateField(spec_.fields[i], fields_[i], holds)) return {static_cast<int>(i), Binding(i).LastRefusal};
+        if (condition && condition->after) {
+            if (Refusal refusal = condition->after(*this)) return refusal;
+        }
     }
     if (spec_.recordRule) return spec_.recordRule(*this);
     return {};
@@ -187,7 +301,31 @@ std::string CRecordForm::BuildLine()
     std::string line;
     std::string comment;
     bool commentField = false;
-    for (FieldModel& model : fields_) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        FieldModel& model = fields_[i];
+        const FieldSpec& field = spec_.fields[i];
+        if (auto* combo = std::get_if<CComboFieldModel>(&model); combo && !field.codes.empty()) {
+            const std::size_t n = static_cast<std::size_t>(std::max(0, combo->Selection));
+            const std::string code = n < field.codes.size() ? field.codes[n] : std::string();
+            if (code.empty()) continue;
+            if ((field.flags & kFieldOmitAbsentDefault) && n == 0 && !HasItem(line_, field.key)) continue;
+            if (!line.empty()) line += ' ';
+            line += field.key + " = " + code + ";";
+            continue;
+        }
+        if (auto* check = std::get_if<CCheckFieldModel>(&model); check && check->Checked && check->ElementIndex >= 2) {
+            check->AppendToLine(line);
+            // Unchecked boxes of the same key before this one read "0", not empty.
+            for (std::size_t k = 0; k < fields_.size(); ++k) {
+                const auto* other = std::get_if<CCheckFieldModel>(&fields_[k]);
+                if (!other || !SameKey(other->Key, check->Key) || other->ElementIndex < 1 ||
+                    other->ElementIndex >= check->ElementIndex)
+                    continue;
+                if (GetKeyValue(check->Key, line, other->ElementIndex, "0").empty())
+                    SetRecordItemElement(line, check->Key, other->ElementIndex, "0");
+            }
+            continue;
+        }
         if (auto* edit = std::get_if<CEditFieldModel>(&model)) {
             if (edit->Key == "/") {
                 // The comment goes after every item, kept ones included.

@@ -19,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,11 +33,23 @@ enum class FieldKind {
     Check,     // "1" when set
     Tab,       // the selected tab's number from 1
     Comment,   // the record's comment (key "/"), written last
+    Text,      // free text: no "/", at most maxChars characters, not empty unless allowed
 };
 
 // Where a choice field's items come from: the fieldSpec's own items, or a list of
 // the open model that the host asks its provider for.
-enum class ChoiceSource { Fixed, Sections, Materials, LoadCases, Bodies, Legs, Insulators, WindProfiles };
+enum class ChoiceSource {
+    Fixed,
+    Sections,
+    Materials,
+    LoadCases,
+    Bodies,
+    Legs,
+    Insulators,
+    WindProfiles,
+    WireAttachments, // the wire attachment labels of body 1, each once
+    RecoverBodies,   // the bodies a body may recover from (the host knows which body is edited)
+};
 
 // What a field's text must be. Numbers: empty, zero and negative are refused
 // unless allowed; a range (min <= value <= max) when either bound is set.
@@ -55,6 +68,16 @@ enum FieldFlag : unsigned {
     kFieldFeetInches = 1u,  // "5:6 1/2" is converted to feet
     kFieldFraction = 2u,    // "3/8" is converted to a decimal
     kFieldPicksJoint = 4u,  // a "Pick" button beside it takes the joint from the plot
+    kFieldEditOnly = 8u,    // read from the line only when an existing record is edited
+    kFieldClearOnInsert = 16u, // emptied after Insert (the first one gets the focus)
+    kFieldEmptyItem = 32u,  // a choice whose list starts with an empty item
+    kFieldMultiLine = 64u,  // a text of several lines (comments, the title's comments)
+    kFieldRadio = 128u,     // a choice shown as radio buttons
+    // A coded choice whose item the line lacks writes nothing while it stays on
+    // its first item, so a record without the item comes back unchanged.
+    kFieldOmitAbsentDefault = 256u,
+    // A choice that the line leaves empty takes the list's first item.
+    kFieldFirstItemWhenEmpty = 512u,
 };
 
 struct FieldSpec {
@@ -69,6 +92,14 @@ struct FieldSpec {
     StringList items;         // a fixed choice's items, or a tab field's tabs
     int page = 0;             // the page (tab) of the dialog, from 0
     std::string hint;         // shown in the hint area while the field has the focus
+    // A coded choice: the text written for each item (parallel to items; "" writes
+    // no item). Reading selects the item whose code equals the value without
+    // regard to case, or whose code is the value's whole number; any other value
+    // selects the first item. Empty: the item's own text is written.
+    StringList codes;
+    // The hint of each item of a radio choice, shown while the choice has the
+    // focus (empty: `hint`).
+    StringList itemHints;
 };
 
 class CRecordForm;
@@ -79,6 +110,23 @@ struct FormRefusal {
     int field = -1;
     std::string message;
     explicit operator bool() const { return field >= 0; }
+};
+
+
+// What a field's rule may depend on: with `when` set and false, the field is
+// checked only as an optional entry of its kind (a wire attachment's Jnt2 for a
+// single-joint type), and `after`, when set, runs right after the field passed,
+// in table order (a body's two recovery joints, the wind panel's load joint 1).
+struct FieldCondition {
+    std::function<bool(const CRecordForm&)> when;
+    std::function<FormRefusal(CRecordForm&)> after;
+};
+
+// A button of the record's own (the joint's "Clear...", the material's "36 ksi
+// Steel"): it changes the form and returns the field to focus (-1 none).
+struct FormButton {
+    std::string label;
+    std::function<int(CRecordForm&)> action;
 };
 
 // One record kind: its dialog's title and pages, its fields in the order they
@@ -94,6 +142,16 @@ struct RecordFormSpec {
     // A picked joint goes into the focused joint field, else into the first one;
     // with this set a pick while no joint field has the focus is ignored.
     bool picksNeedFocus = false;
+    // Conditions of fields, by field index.
+    std::vector<std::pair<int, FieldCondition>> conditions;
+    // Records that are not one keyword line (the comments, the title): how the
+    // record's lines go into the fields and come back. Unset: the first line is
+    // read and one line is built.
+    std::function<void(CRecordForm&, const StringList& lines)> readLines;
+    std::function<StringList(CRecordForm&)> buildLines;
+    // The sketch shown beside the fields for the form's present state; 0: none.
+    std::function<int(const CRecordForm&)> picture;
+    std::vector<FormButton> buttons;
 };
 
 // Where the edited line goes: the lines of the part of the model file the edit
@@ -108,6 +166,12 @@ struct RecordPlace {
     int section = 0;
 };
 
+// What a record's rules know of where it is edited.
+struct RecordFormContext {
+    bool editMode = true;
+    int editedBody = 0;  // the body whose BODY line is edited (from 1); 0 none
+};
+
 class CRecordForm {
 public:
     using FieldModel = std::variant<CEditFieldModel, CComboFieldModel, CCheckFieldModel, CTabFieldModel>;
@@ -117,6 +181,10 @@ public:
     explicit CRecordForm(RecordFormSpec fieldSpec, ChoiceProvider choices = {});
 
     const RecordFormSpec& Spec() const { return spec_; }
+    const RecordFormContext& Context() const { return context_; }
+    void SetContext(const RecordFormContext& context) { context_ = context; }
+    // The items of a model list (empty without a provider).
+    StringList Choices(ChoiceSource source) const { return choices_ ? choices_(source) : StringList{}; }
     std::size_t FieldCount() const { return fields_.size(); }
     FieldModel& Field(std::size_t i) { return fields_[i]; }
     const FieldModel& Field(std::size_t i) const { return fields_[i]; }
@@ -132,6 +200,23 @@ public:
     // Reads one record line into the fields; the line is kept for the items no
     // field reads and its comment.
     void Read(const std::string& line);
+    // Reads the record's lines as its dialog does: an added record leaves its
+    // edit-only fields (kFieldEditOnly) at their defaults and, when every field
+    // is edit-only, keeps nothing of the line it started from.
+    void ReadLines(const StringList& lines, bool editMode);
+    // The record's lines as the fields make them now (one line for a keyword record).
+    StringList BuildLines();
+
+    // A joint picked in the plot while field `focused` has the focus (-1 none):
+    // the label goes into that field when it picks joints, else into the first
+    // one that does, unless picks need the focus. Returns the field that gets
+    // the focus next (the next joint field, round), -1 when the pick is ignored.
+    int PickJoint(int label, int focused);
+    // What follows an Insert: the fields marked kFieldClearOnInsert are emptied;
+    // returns the first of them (the focus), -1 when none.
+    int ClearForInsert();
+    // The picture for the present state (0 none).
+    int Picture() const { return spec_.picture ? spec_.picture(*this) : 0; }
 
     using Refusal = FormRefusal;
     // Validates in table order and stops at the first refusal; the field model
@@ -156,6 +241,7 @@ private:
     ChoiceProvider choices_;
     std::vector<FieldModel> fields_;
     std::string line_;
+    RecordFormContext context_;
 };
 
 // The messages of the rules, for tests and hints: the refusal the form gives for

@@ -10,10 +10,33 @@
 
 // JOINT line: Joint, ICD tab, X, Y, Z, R, D, SJ (1, 2), comment (40).
 RecordFormSpec JointFormSpec();
-// PLATE line: Plate (1 to 8: three required), comment.
+// PLATE line: Plate (1 to 8: three required), comment; an added plate starts empty.
 RecordFormSpec PlateFormSpec();
 // SUPPORT line: Support, Type (Pin, Fixed, Spring, SpecDef), Tx to Rz, comment.
 RecordFormSpec SupportFormSpec();
+
+// WIRE ATTACHMENT: label, Type (S1, S2, SV, D1, D2, D4), Jnt1 to Jnt4, Angle, H, comment.
+RecordFormSpec WireAttachmentFormSpec();
+// LOAD CASE: label, Angle, Vel, Type, Profile, DLF, DLFX to DLFZ, comment (40).
+RecordFormSpec LoadCaseFormSpec();
+// JOINT LOAD: load case, Joint, FX to FZ, Inc (X, Y, Z), MX to MZ, comment.
+RecordFormSpec JointLoadFormSpec();
+// VSTRING LOAD: load case, Jnt1, Jnt2, Angle, H, Px to Pz, Inc, comment.
+RecordFormSpec VStringLoadFormSpec();
+// WIRE LOAD: load case, Attach, FX to FZ, comment.
+RecordFormSpec WireLoadFormSpec();
+// COMPONENT CONFIGURATION: label, BODY, LEG1 to LEG4 (leg, four joints), comment (40).
+RecordFormSpec ConfigurationFormSpec();
+// BODY: label, Recover Body, Recover Joint (1 or 2), comment (40).
+RecordFormSpec BodyFormSpec();
+// WIND PANEL: four panel joints, LdJnt (8), Inc, WAF (3), Dir, comment.
+RecordFormSpec WindPanelFormSpec();
+// MAT: number, Description, Code, E, G, Density, Fy, Fu, comment (40).
+RecordFormSpec MaterialFormSpec();
+// The model's comment lines as one text; the title line and its comment lines.
+// Not keyword records: they read and build lines of their own.
+RecordFormSpec CommentsFormSpec();
+RecordFormSpec ModelTitleFormSpec();
 
 struct RecordTable {
     std::string name;  // "Joint"

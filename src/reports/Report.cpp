@@ -124,7 +124,7 @@ void CReport::Run()
     }
     if (!CloseFile()) throw CQuarbError("Report creation failed - could not write the report file.");
     PostProgress("Report file creation complete.");
-    if (OpenWhenDone) ShowFile();
+    if (OpenWhenDone) ShowReportFile(Path);
 }
 
 bool CReport::MakeWritable(const std::string& path)
@@ -169,11 +169,11 @@ bool CReport::CloseFile()
     return ok;
 }
 
-void CReport::ShowFile()
+void ShowReportFile(const std::string& path)
 {
-    if (Shell().OpenWithDefaultProgram(Path)) return;
+    if (Shell().OpenWithDefaultProgram(path)) return;
     const std::string viewer = Trim(Profile().GetString(kReportViewerSection, kReportViewerValue, kReportViewerDefault));
-    if (!viewer.empty() && Shell().StartProgram({viewer, Path})) return;
+    if (!viewer.empty() && Shell().StartProgram({viewer, path})) return;
     ShowMessage("The report could not be displayed. Please verify that the \"rpt\" file extension has been "
                 "associated with a text file viewer.");
 }

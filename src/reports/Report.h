@@ -94,6 +94,11 @@ double BoltShearValue(double diameter);
 int BoltsRequired(double boltSize, double defaultBoltSize, int shapeType, double fu, double fy, double thickness,
                   double force);
 
+// Opens a written report file: the desktop's program for it, else the text
+// viewer of the profile ("Report Generation" / "TextViewer"), else the message
+// about the "rpt" association.
+void ShowReportFile(const std::string& path);
+
 // The number of positions in the section order.
 inline constexpr int kReportPositionCount = 25;
 
@@ -168,7 +173,6 @@ private:
     bool OpenFile();
     // False when the last bytes could not be written.
     bool CloseFile();
-    void ShowFile();
     // Builds every component configuration in order, once per run, before the
     // first section that reads configurations.
     void EnsureConfigurations();

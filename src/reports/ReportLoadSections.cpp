@@ -10,6 +10,7 @@
 // printed value is the one a scan of the records would give.
 
 #include "reports/Report.h"
+#include "reports/JointLoadTables.h"
 
 #include "generation/DeadLoadData.h"
 #include "generation/WindLoadCalcData.h"
@@ -41,50 +42,6 @@ std::string SupportValue(double value) { return IsMissing(value) ? std::string(1
 
 const std::string kSeparator = "   " + std::string(147, '-') + "\n";
 
-// The joint loads and V-string loads of one configuration, grouped by load
-// case label in record order.
-struct LoadIndex {
-    std::unordered_map<std::string, std::vector<const CJointLoad*>> JointLoads;
-    std::unordered_map<std::string, std::vector<const CVStringLoad*>> VStringLoads;
-
-    explicit LoadIndex(const CConfig& config)
-    {
-        for (const auto& load : config.JointLoads)
-            if (load) JointLoads[load->JointLoad].push_back(load.get());
-        for (const auto& load : config.VStringLoads)
-            if (load) VStringLoads[load->VStringLoad].push_back(load.get());
-    }
-};
-
-// Per joint label, the values of one load case.
-struct JointTable {
-    explicit JointTable(std::size_t size) : X(size), Y(size), Z(size) {}
-    std::vector<double> X, Y, Z;
-    std::vector<std::uint16_t> Touched;
-
-    void Add(std::uint16_t joint, double x, double y, double z)
-    {
-        if (joint >= X.size()) return;
-        Touched.push_back(joint);
-        X[joint] += x;
-        Y[joint] += y;
-        Z[joint] += z;
-    }
-    void Clear()
-    {
-        for (std::uint16_t joint : Touched) X[joint] = Y[joint] = Z[joint] = 0.0;
-        Touched.clear();
-    }
-};
-
-std::size_t JointTableSize(const CConfig& config)
-{
-    std::uint16_t highest = config.HighestJointLabel;
-    for (const auto& joint : config.Joints)
-        if (joint) highest = std::max(highest, joint->Joint);
-    return static_cast<std::size_t>(highest) + 1;
-}
-
 // The joint and V-string part of every joint of a load case, for the components
 // chosen: all of them (choice -1), those not incremented (0) or those
 // incremented (1). The first joint load of each joint counts, then the V-string
@@ -114,15 +71,6 @@ void FillJointVString(JointTable& table, const LoadIndex& index, const std::stri
             table.Add(load->Jnt2, take(load->Inc, 0, f[3]), take(load->Inc, 1, f[4]), take(load->Inc, 2, f[5]));
         }
     }
-}
-
-// The wind loads of one load case summed per joint, in entry order.
-void FillWind(JointTable& table, const CWindLoadCalcData* wind, int loadCase)
-{
-    table.Clear();
-    if (!wind) return;
-    if (const auto* loads = wind->GetLoadCaseLoads(loadCase))
-        for (const CWindLoadCalc& load : *loads) table.Add(load.Joint, load.Transverse, load.Longitudinal, 0.0);
 }
 
 bool NonZero(double v) { return v != 0.0 || std::isnan(v); }

@@ -10,6 +10,8 @@
 
 #include "reports/Report.h"
 
+#include "analysis/LimitResults.h"
+
 #include "analysis/MemberResults.h"
 #include "analysis/RestraintForces.h"
 #include "model/ComponentConfiguration.h"
@@ -288,41 +290,16 @@ void CReport::CreateLimitMemberForceReport()
         if (!group || !group->IsPrimary() || group->MType == kDummyMemberType) continue;
         text = FormatColumnText(10, "%s", member->Member) + FormatColumnInt(7, "%d", member->JtA) +
                FormatColumnInt(7, "%d", member->JtB) + FormatColumnInt(7, "%d", group->LimitCurve);
-        const CCapacity* capacity = group->Capacity;
-        double C = 0.0, T = 0.0;
-        if (capacity) {
-            C = group->LimitCompressionCapacity != 0.0 ? group->LimitCompressionCapacity : capacity->CompressionCapacity;
-            T = group->LimitTensionCapacity != 0.0 ? group->LimitTensionCapacity : capacity->TensionCapacity;
-            text += Real(10, -C) + Real(10, T);
-        }
-        const MemberForce* force = k > 0 ? MemberForceAt(member.get(), k) : nullptr;
-        if (force) {
-            text += Real(10, force->Axial);
-            const JointDisplacementStruct a = config->Displacements.GetDisplacement(member->JtA, k);
-            const JointDisplacementStruct b = config->Displacements.GetDisplacement(member->JtB, k);
-            const double S =
-                (b.dx - a.dx) * member->Cx + (b.dy - a.dy) * member->Cy + (b.dz - a.dz) * member->Cz;
-            text += FormatColumnReal(10, "%.5f", S);
+        const LimitMemberRating rating = RateLimitMember(*config, *member, *group, k);
+        if (rating.HasCapacity) text += Real(10, -rating.CompressionCapacity) + Real(10, rating.TensionCapacity);
+        if (rating.HasForce) {
+            text += Real(10, rating.Force);
+            text += FormatColumnReal(10, "%.5f", rating.Delta);
             // Without a capacity, or with no load, length, area or modulus, the
             // normalized deformation has no meaning: the row ends after Delta.
-            const double P = S > 0.0 ? T : std::fabs(C);
-            const double A = group->Section ? group->Section->Area : 0.0;
-            const double E = group->Material ? group->Material->E : 0.0;
-            const double atCapacity = P * member->Length * 12.0 / (A * E);
-            if (capacity && P != 0.0 && member->Length != 0.0 && A != 0.0 && E != 0.0 && std::isfinite(atCapacity) &&
-                atCapacity != 0.0) {
-                const double N = S * 0.05 / atCapacity;
-                double ratio = config->GetMemberDeflectionRatio(member.get(), k, 2);
-                if (!std::isfinite(ratio)) ratio = 0.0;
-                text += FormatColumnReal(10, "%.5f", N) + FormatColumnReal(10, "%.5f", ratio);
-                if (std::fabs(N) > 0.05) {
-                    if (group->LimitCurve != 0)
-                        text += N > 0.0 ? "  Large Axial Elongation" : "  Large Axial Shortening";
-                    else
-                        text += "  Overstressed Elastic Member";
-                } else if (std::fabs(N) > 0.045) {
-                    text += "  Near Capacity";
-                }
+            if (rating.Rated) {
+                text += FormatColumnReal(10, "%.5f", rating.Norm) + FormatColumnReal(10, "%.5f", rating.DeflectionRatio);
+                if (!rating.Flag.empty()) text += "  " + rating.Flag;
             }
         }
         text += "\n";

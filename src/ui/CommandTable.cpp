@@ -61,6 +61,13 @@ const CommandSpec kCommands[] = {
     {ID_CONDUCTORCLEARANCE, "Conductor Clearance", wxART_FIND, K::Button, R::FirstConfiguration},
     // The model options sheet
     {ID_MODEL_OPTIONS, "Model Options", wxART_EXECUTABLE_FILE},
+    // The footing tools (app/ui/FootingCommands.h)
+    {ID_GRILLAGE_FOOTING, "Grillage Footing", wxART_EXECUTABLE_FILE},
+    {ID_PLATE_FOOTING, "Plate Footing", wxART_EXECUTABLE_FILE},
+    {ID_PAD_PIER_FOOTING, "Pad && Pier Footing", wxART_EXECUTABLE_FILE},
+    // the design report, beside the conductor clearance on "Design Tools"
+    {ID_DESIGNREPORT, "Design Report", wxART_REPORT_VIEW, K::Button, R::Owner},
+    {ID_LEG_EXTENSION, "Leg Extension", wxART_EXECUTABLE_FILE, K::Button, R::FirstConfiguration},
     {kCmdExportBitmap, "BMP", wxART_NORMAL_FILE, K::Button, R::Owner},
     {kCmdExportEmf, "EMF", wxART_NORMAL_FILE, K::Button, R::Owner},
     {kCmdExportIgs2D, "IGS 2D", wxART_FILE_SAVE_AS, K::Button, R::Owner},

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,8 @@ private:
     std::vector<Vertex*> undeflected_;
     std::vector<Vertex*> deflected_;
     std::vector<MemberDrawStruct> drawList_;
+    // The labels of MatchMembers, for lookups (UpdateMatchData keeps both).
+    std::set<std::string> matchMemberIndex_;
     const IClearanceSource* clearanceSource_ = nullptr;
     CClearanceEnvelope clearance_;
 };

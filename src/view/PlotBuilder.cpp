@@ -332,9 +332,12 @@ void CMainViewState::UpdateMatchData()
         joints.erase(std::unique(joints.begin(), joints.end()), joints.end());
         MatchJoints = joints;
     }
-    auto addUnique = [](StringList& to, const StringList& from) {
+    // A selection may name thousands of members (a whole data viewer table):
+    // duplicates are found through a sorted index, never by a scan per label.
+    matchMemberIndex_.clear();
+    auto addUnique = [this](StringList& to, const StringList& from) {
         for (const std::string& s : from)
-            if (std::find(to.begin(), to.end(), s) == to.end()) to.push_back(s);
+            if (matchMemberIndex_.insert(s).second) to.push_back(s);
     };
     if (options.Member_Label_Match) {
         StringList members;
@@ -357,7 +360,7 @@ void CMainViewState::UpdateMatchData()
 
 bool CMainViewState::InMatchMembers(const std::string& label) const
 {
-    return std::find(MatchMembers.begin(), MatchMembers.end(), label) != MatchMembers.end();
+    return matchMemberIndex_.count(label) > 0;
 }
 
 bool CMainViewState::InMatchJoints(int label) const

@@ -1,6 +1,8 @@
 #include "view/ProgramPictures.h"
 
 #include "view/CalculatorPictures.h"
+#include "view/RecordPictures.h"
+#include "view/FootingPictures.h"
 
 namespace {
 
@@ -38,6 +40,10 @@ bool GetProgramPicture(int id, ProgramPicture& picture)
 {
     // The calculators' pictures (view/CalculatorPictures.cpp).
     if (GetCalculatorPicture(id, picture)) return true;
+    // The record dialogs' sketches (view/RecordPictures.cpp).
+    if (GetRecordPicture(id, picture)) return true;
+    // The footing tools' pictures (view/FootingPictures.cpp).
+    if (GetFootingPicture(id, picture)) return true;
     if (id != kProgramLogoPicture) return false;
     picture = Logo();
     return true;

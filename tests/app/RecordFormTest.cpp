@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,32 @@ const std::map<std::string, std::vector<std::string>>& Examples()
         {"Support",
          {"Support = 7; Type = Pin;", "Support = 5; Type = Spring; Tx = 100; Rz = 2.5; /soft soil",
           "Support = 9; Type = Fixed;"}},
+        // The record dialogs of the simple records.
+        {"WireAttachment",
+         {"Wire Attachment = C1; Type = SV; Jnt1 = 101; Jnt2 = 102; Angle = 45; H = 6;",
+          "Wire Attachment = P1; Type = S1; Jnt1 = 5; /phase A",
+          "Wire Attachment = D; Type = D4; Jnt1 = 1; Jnt2 = 2; Jnt3 = 3; Jnt4 = 4;"}},
+        {"LoadCase",
+         {"Load Case = W90; Angle = 90; Vel = 100; Type = QVR;",
+          "Load Case = Ice; Angle = -360; Vel = 0; Type = NESC 250B; Profile = P1; DLF = 1.1; DLFZ = 1.5; /heavy ice"}},
+        {"JointLoad",
+         {"Joint Load = W90; Joint = 12; FX = 1.5; Inc = 1;",
+          "Joint Load = W90; Joint = 3; FY = -2; FZ = 4; Inc = 1,0,1; MX = 10; /hook",
+          "Joint Load = W0; Joint = 4; FZ = 1; Inc = 0,1;"}},
+        {"VStringLoad",
+         {"VString Load = W90; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6; Px = 1; Py = 2; Pz = -3; Inc = 0,0,1;",
+          "VString Load = W0; Jnt1 = 7; Jnt2 = 8; Angle = 1; H = 0.5; /v"}},
+        {"WireLoad", {"Wire Load = W90; Attach = C1; FX = 1; FY = 2; FZ = 3;", "Wire Load = W90; Attach = C2; /none"}},
+        {"Configuration",
+         {"COMPONENT CONFIGURATION = C1; BODY = B1; LEG1 = L1,101,102,103,104; LEG2 = L1; LEG3 = L1; LEG4 = L1; /example",
+          "COMPONENT CONFIGURATION = C2; BODY = B1; LEG1 = L1,,102; LEG2 = ,101;"}},
+        {"Body", {"Body = B2; Recover Body = B1;", "Body = B3; Recover Joint = ,12;", "Body = B4; Recover Joint = 12; /old"}},
+        {"WindPanel",
+         {"Wind Panel = 10,11,21,20; LdJnt = 10,11; Inc = 2; WAF = 1.2; Dir = L;", "Wind Panel = 1,2,3; Dir = T;",
+          "Wind Panel = 1,2,3,4; LdJnt = 10,,12; WAF = ,2.5,1.1; /side", "Wind Panel = 5,6,7,8; Inc = 5;"}},
+        {"Material",
+         {"Mat = 200; Description = 36 ksi steel; Code = EMS; E = 29000; G = 11200; Density = 490; Fy = 36; Fu = 58;",
+          "Mat = 300; Description = Alu; Code = EMA; E = 10000; G = 3800; Density = 170; Fy = 35; Fu = 38; /6061"}},
     };
     return examples;
 }
@@ -89,7 +116,14 @@ TEST_P(RecordFormTables, EveryRuleGivesItsMessageOnItsField)
     const RecordFormSpec fieldSpec = table.fieldSpec();
     const std::string valid = Examples().at(table.name).front();
     for (std::size_t i = 0; i < fieldSpec.fields.size(); ++i) {
+        // A field whose rule holds only on a condition (a wire attachment's Jnt3)
+        // refuses, without it, what an optional entry of its kind refuses.
+        FieldSpec relaxed = fieldSpec.fields[i];
+        relaxed.rule = FieldRule{true, true, true};
+        const bool conditional = std::any_of(fieldSpec.conditions.begin(), fieldSpec.conditions.end(),
+                                             [i](const auto& c) { return c.first == static_cast<int>(i) && c.second.when; });
         for (const auto& [text, message] : RefusedTexts(fieldSpec.fields[i])) {
+            if (conditional && FieldRefusal(relaxed, text).empty()) continue;
             EXPECT_EQ(FieldRefusal(fieldSpec.fields[i], text), message) << table.name << " field " << i << " '" << text << "'";
             // Through the form: the refusal names this field, shows its message once and focuses it.
             ScopedFakeServices services;

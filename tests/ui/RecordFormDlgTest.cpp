@@ -7,6 +7,7 @@
 #include "WindowTests.h"
 #include "app/RecordTables.h"
 #include "app/ui/RecordFormDlg.h"
+#include "ui/controls/SmallControls.h"
 #include "modelfile/LineKinds.h"
 #include "support/FakeServices.h"
 #include "support/SmallModels.h"
@@ -62,8 +63,11 @@ TEST_F(RecordFormDlgTest, ControlsMirrorTheFormAndOkRefusesTheFirstFailingField)
     EXPECT_FALSE(dialog.Accept());
     EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Please enter a valid number."});
     EXPECT_EQ(dialog.CurrentField(), form.FindField("Y"));
-    // The hint area shows the focused field's hint.
-    EXPECT_TRUE(dialog.Hint()->GetLabel().StartsWith("Y=Enter the Y coordinate"));
+    // The hint area shows the focused field's hint: its name in bold, its text beneath.
+    EXPECT_EQ(dialog.HintName()->GetLabel(), "Y");
+    EXPECT_TRUE(dialog.HintName()->IsBold());
+    EXPECT_TRUE(dialog.Hint()->GetLabel().StartsWith("Enter the Y coordinate"));
+    EXPECT_FALSE(dialog.Hint()->IsBold());
 }
 
 TEST_F(RecordFormDlgTest, PicksFillTheJointFieldsInTurn)

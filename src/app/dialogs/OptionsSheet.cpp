@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/ModelDocument.h"
+#include "app/dialogs/RecordDialog.h"
 #include "model/ModelData.h"
 #include "model/SectionV9.h"
 #include "model/Services.h"
@@ -113,14 +114,7 @@ bool ApplyOptionsSheet(CApplication& app, COptionsSheetPresenter& sheet, COption
 
 bool CEditorPosition::Place(const std::vector<ScreenRect>& monitors, ScreenRect& rect)
 {
-    const int x = Profile().GetInt("EditWindows", "LocationX", kNone);
-    const int y = Profile().GetInt("EditWindows", "LocationY", kNone);
-    if (x == kNone || y == kNone) return false;
-    ScreenRect placed{x, y, x + rect.Width(), y + rect.Height()};
-    const int monitor = FindNearestMonitor(monitors, placed);
-    if (monitor >= 0) ClampRectToMonitor(monitors[static_cast<std::size_t>(monitor)], placed);
-    rect = placed;
-    return true;
+    return SavedRecordDialogPlacement(monitors, rect.Width(), rect.Height(), rect);
 }
 
 void CEditorPosition::Moved(int x, int y)
@@ -132,7 +126,5 @@ void CEditorPosition::Moved(int x, int y)
 
 void CEditorPosition::Store() const
 {
-    if (!moved_) return;
-    Profile().WriteInt("EditWindows", "LocationX", x_);
-    Profile().WriteInt("EditWindows", "LocationY", y_);
+    if (moved_) SaveRecordDialogPosition(x_, y_);
 }

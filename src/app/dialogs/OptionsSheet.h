@@ -78,10 +78,10 @@ private:
 // when the section changed). False when the sheet refused or the edit failed.
 bool ApplyOptionsSheet(CApplication& app, COptionsSheetPresenter& sheet, COptionsSheetPresenter::Refusal& refusal);
 
-// The shared editor position ("EditWindows").
+// The shared editor position ("EditWindows"), through the record dialog
+// host's helpers (app/dialogs/RecordDialog.h).
 class CEditorPosition {
 public:
-    static constexpr int kNone = -10000;
     // The saved position moved onto the monitor nearest to it with the window's
     // size; false (rect unchanged) when none is saved.
     static bool Place(const std::vector<ScreenRect>& monitors, ScreenRect& rect);

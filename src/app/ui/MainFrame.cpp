@@ -5,6 +5,8 @@
 #include "app/ui/AnalysisRibbon.h"
 #include "app/ui/CalculatorCommands.h"
 #include "app/ui/ClearanceCommand.h"
+#include "app/ui/FootingCommands.h"
+#include "app/ui/LegDesignerDlg.h"
 #include "app/ui/LimitToolWindows.h"
 #include "ui/RibbonCommands.h"
 #include "ui/controls/ColorListCtrl.h"
@@ -23,6 +25,7 @@
 #include "view/ui/MainView.h"
 #include "view/ui/PrintCommands.h"
 #include "reports/ui/ReportCommands.h"
+#include "reports/ui/DataViewerWnd.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -71,6 +74,19 @@ const PaneSpec kPanes[5] = {
     {"dataviewer", "Data viewer", ID_VIEW_DATAVIEWER, "Data Viewer"},
 };
 
+
+// What the main view asks of the frame's panes: the data viewer's selected rows.
+class FrameViewPeers : public IViewPeers {
+public:
+    CDataViewerWnd* viewer = nullptr;
+    bool GetDataViewerRows(StringList& members) override
+    {
+        if (!viewer) return false;
+        const StringList labels = viewer->State().SelectedLabels();
+        members.insert(members.end(), labels.begin(), labels.end());
+        return true;
+    }
+};
 
 } // namespace
 
@@ -133,6 +149,8 @@ CMainFrame::~CMainFrame()
     // The pane and the tool windows leave the application before it goes.
     toolWindows_.DestroyAll();
     if (analysis_) analysis_->ClosePane();
+    if (viewPeers_) static_cast<FrameViewPeers*>(viewPeers_.get())->viewer = nullptr;
+    if (dataViewer_) dataViewer_->ClosePane();
     StopWorkers();
     // The view outlives the document by a moment: it lets go of the model first.
     if (view_) view_->State().SetModel(nullptr);
@@ -177,6 +195,9 @@ void CMainFrame::BuildRibbon()
     // The model options sheet's own entry until the edit pane opens it.
     AddModelOptionsCommand(*this, tools);
     AddConductorClearanceCommand(*this, tools);
+    AddDesignReportButton(FindCommandBar(tools, ID_CONDUCTORCLEARANCE));
+    AddFootingCommands(*this, tools);
+    AddLegExtensionCommand(*this, tools);
     AddExportPanel(tools, this, [this] { return view_; });
     AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
@@ -280,7 +301,15 @@ void CMainFrame::BuildPanes()
     messages_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ShowMessageOptions(); });
     messageLog_.LoadOptions();
 
-    auto* dataViewer = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(600, 180));
+    CDataViewerState::Sources viewerSources;
+    viewerSources.model = [this]() -> CModelData* { return &app_->Document().Model(); };
+    viewerSources.workerRunning = [this] { return app_->IsAnalysisRunning() || app_->IsCheckerRunning(); };
+    viewerSources.selection = [this]() -> IEditPaneSelection* { return selection_.get(); };
+    auto* dataViewer = dataViewer_ = new CDataViewerWnd(this, app_->Updates(), std::move(viewerSources));
+    auto peers = std::make_unique<FrameViewPeers>();
+    peers->viewer = dataViewer_;
+    view_->State().SetPeers(peers.get());
+    viewPeers_ = std::move(peers);
 
     wxWindow* windows[5] = {edit, details, analysis, debug, dataViewer};
     for (int i = 0; i < 5; ++i)
@@ -525,6 +554,8 @@ void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
     if (event == EVENT_ANALYSISCOMPLETE) view_->HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
     if (event == EVENT_CLEARANCECHANGE) view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
+    // The data viewer's rows changed: the view matches the members they name.
+    if (event == EVENT_VIEWERSELECTIONCHANGE) view_->HandleEvent(EVENT_MESSAGE_VIEWERSELECTIONCHANGE, 0);
     if (event == EVENT_RELOADFILE) RebuildTree();
     if (event == EVENT_EDITFILE || event == EVENT_UNDO || event == EVENT_RELOADFILE) {
         view_->State().SetModel(&app_->Document().Model());

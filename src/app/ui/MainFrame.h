@@ -25,6 +25,8 @@
 #include <memory>
 
 class CAnalysisWnd;
+class CDataViewerWnd;
+class IViewPeers;
 class CLimitTools;
 class CTreeLinesSelection;
 class CWxServices;
@@ -63,6 +65,7 @@ public:
     CDetailsWnd* Details() const { return details_; }
     wxListCtrl* AnalysisOutput() const;
     CAnalysisWnd* AnalysisPane() const { return analysis_; }
+    CDataViewerWnd* DataViewer() const { return dataViewer_; }
     CLimitTools* LimitTools() const { return limitTools_.get(); }
     // The model tree's selected node; null when none.
     const ModelTreeNode* SelectedNode() const;
@@ -115,6 +118,9 @@ private:
     CDetailsWnd* details_ = nullptr;
     void ShowModelInView();
     CAnalysisWnd* analysis_ = nullptr;
+    // The Data viewer pane and what the main view asks of it (its selected rows).
+    CDataViewerWnd* dataViewer_ = nullptr;
+    std::unique_ptr<IViewPeers> viewPeers_;
     wxListBox* messages_ = nullptr;
     CMessageLog messageLog_;
     CRecentFiles recent_;

@@ -1,19 +1,26 @@
 #include "app/ui/RecordFormDlg.h"
 
 #include "app/Application.h"
+#include "app/dialogs/RecordDialog.h"
 #include "ui/CoreText.h"
+#include "ui/DrawEmf.h"
+#include "ui/controls/SmallControls.h"
 #include "view/ui/JointPicking.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/radiobox.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -22,6 +29,12 @@ wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecor
 {
     switch (fieldSpec.kind) {
     case FieldKind::Choice: {
+        if (fieldSpec.flags & kFieldRadio) {
+            wxArrayString items;
+            for (const std::string& item : std::get<CComboFieldModel>(model).Items) items.Add(FromCoreText(item));
+            return new wxRadioBox(parent, wxID_ANY, FromCoreText(fieldSpec.label), wxDefaultPosition, wxDefaultSize,
+                                  items, 1, wxRA_SPECIFY_ROWS);
+        }
         const long style = fieldSpec.source == ChoiceSource::Fixed ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN;
         auto* combo = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1), 0, nullptr, style);
         for (const std::string& item : std::get<CComboFieldModel>(model).Items) combo->Append(FromCoreText(item));
@@ -35,6 +48,9 @@ wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecor
         return tabs;
     }
     default:
+        if (fieldSpec.flags & kFieldMultiLine)
+            return new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(360, 140),
+                                  wxTE_MULTILINE | wxHSCROLL);
         return new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
                               wxSize(fieldSpec.kind == FieldKind::Comment ? 280 : 120, -1));
     }
@@ -45,9 +61,23 @@ wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecor
 CRecordFormDlg::CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::string& profileSection)
     : CResizableDialog(parent, FromCoreText(form.Spec().title), profileSection), form_(form)
 {
-    const RecordFormSpec& fieldSpec = form.Spec();
+    Build(form.Spec().title);
+}
+
+CRecordFormDlg::CRecordFormDlg(wxWindow* parent, CRecordDialogPresenter& presenter)
+    : CResizableDialog(parent, FromCoreText(presenter.Caption()),
+                       "RecordDialog" + std::to_string(presenter.LineType())),
+      presenter_(&presenter), form_(presenter.Form())
+{
+    Build(presenter.Caption());
+}
+
+void CRecordFormDlg::Build(const std::string&)
+{
+    const RecordFormSpec& fieldSpec = form_.Spec();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     std::vector<wxFlexGridSizer*> grids;
+    std::vector<wxBoxSizer*> columns;
     const std::size_t pageCount = std::max<std::size_t>(1, fieldSpec.pages.size());
     if (fieldSpec.pages.empty()) {
         pages_.push_back(new wxPanel(this));
@@ -65,17 +95,26 @@ CRecordFormDlg::CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::s
         grid->AddGrowableCol(1);
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(grid, 0, wxEXPAND | wxALL, 4);
-        pages_[p]->SetSizer(column);
+        // The record's sketch stands beside the first page's fields.
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(column, 1, wxEXPAND);
+        if (p == 0 && fieldSpec.picture) {
+            picture_ = new CDrawEmf(pages_[p], wxID_ANY, wxDefaultPosition, wxSize(200, 200));
+            row->Add(picture_, 0, wxALL, 4);
+        }
+        pages_[p]->SetSizer(row);
         grids.push_back(grid);
+        columns.push_back(column);
     }
     for (std::size_t i = 0; i < fieldSpec.fields.size(); ++i) {
         const FieldSpec& field = fieldSpec.fields[i];
         const std::size_t p = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, field.page)), pageCount - 1);
         wxPanel* page = pages_[p];
-        wxWindow* control = MakeControl(page, field, form.Field(i));
+        wxWindow* control = MakeControl(page, field, form_.Field(i));
         controls_.push_back(control);
-        grids[p]->Add(new wxStaticText(page, wxID_ANY, field.kind == FieldKind::Check ? "" : FromCoreText(field.label)),
-                      0, wxALIGN_CENTER_VERTICAL);
+        const bool ownLabel = field.kind == FieldKind::Check || (field.flags & kFieldRadio);
+        grids[p]->Add(new wxStaticText(page, wxID_ANY, ownLabel ? "" : FromCoreText(field.label)), 0,
+                      wxALIGN_CENTER_VERTICAL);
         grids[p]->Add(control, 1, wxEXPAND);
         if (field.flags & kFieldPicksJoint) {
             auto* pick = new wxButton(page, wxID_ANY, "Pick", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -90,18 +129,64 @@ CRecordFormDlg::CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::s
             ShowHint(i);
             e.Skip();
         });
-        form.Binding(i).OnRefused = [this, i, control](const std::string&) {
+        // A choice changes the sketch at once (the joint's ICD, the support's type).
+        auto chosen = [this, i](wxCommandEvent& e) {
+            if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i]))
+                form_.SetText(i, form_.Spec().fields[i].items.at(static_cast<std::size_t>(std::max(0, radio->GetSelection()))));
+            else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i]))
+                form_.SetText(i, ToCoreText(combo->GetValue()));
+            else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i]))
+                form_.SetText(i, std::to_string(std::max(0, tabs->GetSelection()) + 1));
+            current_ = static_cast<int>(i);
+            ShowHint(i);
+            ShowPicture();
+            e.Skip();
+        };
+        control->Bind(wxEVT_COMBOBOX, chosen);
+        control->Bind(wxEVT_CHOICE, chosen);
+        control->Bind(wxEVT_RADIOBOX, chosen);
+        form_.Binding(i).OnRefused = [this, i, control](const std::string&) {
             FocusField(i);
             if (auto* text = dynamic_cast<wxTextCtrl*>(control)) text->SelectAll();
         };
     }
-    hint_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxSize(-1, 36), wxST_NO_AUTORESIZE);
-    sizer->Add(hint_, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    if (!fieldSpec.buttons.empty()) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        for (std::size_t b = 0; b < fieldSpec.buttons.size(); ++b) {
+            auto* button = new wxButton(pages_[0], wxID_ANY, FromCoreText(fieldSpec.buttons[b].label));
+            button->Bind(wxEVT_BUTTON, [this, b](wxCommandEvent&) {
+                ReadControls();
+                const int focus = form_.Spec().buttons[b].action(form_);
+                ShowForm();
+                if (focus >= 0) FocusField(static_cast<std::size_t>(focus));
+            });
+            formButtons_.push_back(button);
+            row->Add(button, 0, wxRIGHT, 8);
+        }
+        columns[0]->Add(row, 0, wxALL, 4);
+    }
+    // The hint area: the focused field's name in bold, its hint beneath.
+    auto* hintBox = new wxStaticBoxSizer(wxVERTICAL, this);
+    hintName_ = new CBoldStatic(hintBox->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(-1, -1));
+    hint_ = new CBoldStatic(hintBox->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(-1, 36),
+                            wxST_NO_AUTORESIZE);
+    hintBox->Add(hintName_, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    hintBox->Add(hint_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    sizer->Add(hintBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    if (presenter_ && presenter_->ShowsInsert()) {
+        auto* insert = new wxButton(this, wxID_ANY, "Insert");
+        insert->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Insert(); });
+        insert_ = insert;
+        buttonRow->Add(insert, 0, wxRIGHT, 8);
+    }
+    buttonRow->AddStretchSpacer();
     auto* buttons = new wxStdDialogButtonSizer();
     buttons->AddButton(new wxButton(this, wxID_OK, "OK"));
     buttons->AddButton(new wxButton(this, wxID_CANCEL, "Cancel"));
     buttons->Realize();
-    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+    buttonRow->Add(buttons, 0);
+    sizer->Add(buttonRow, 0, wxEXPAND | wxALL, 8);
     SetSizer(sizer);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndPickDialog(*this, wxID_CANCEL); }, wxID_CANCEL);
@@ -119,6 +204,11 @@ void CRecordFormDlg::AddCustomPanel(int page, wxWindow* panel)
 {
     Page(page)->GetSizer()->Add(panel, 1, wxEXPAND | wxALL, 4);
     Layout();
+}
+
+void CRecordFormDlg::ShowPicture()
+{
+    if (picture_) picture_->SetEmf(form_.Picture());
 }
 
 void CRecordFormDlg::ShowForm()
@@ -139,10 +229,13 @@ void CRecordFormDlg::ShowForm()
             else combo->ChangeValue(text);
         } else if (auto* check = dynamic_cast<wxCheckBox*>(controls_[i])) {
             check->SetValue(text == "1");
+        } else if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i])) {
+            radio->SetSelection(std::max(0, std::get<CComboFieldModel>(form_.Field(i)).Selection));
         } else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i])) {
             tabs->SetSelection(std::get<CTabFieldModel>(form_.Field(i)).Selection);
         }
     }
+    ShowPicture();
 }
 
 void CRecordFormDlg::ReadControls()
@@ -151,6 +244,8 @@ void CRecordFormDlg::ReadControls()
         if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[i])) form_.SetText(i, ToCoreText(edit->GetValue()));
         else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) form_.SetText(i, ToCoreText(combo->GetValue()));
         else if (auto* check = dynamic_cast<wxCheckBox*>(controls_[i])) form_.SetText(i, check->GetValue() ? "1" : "0");
+        else if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i]))
+            form_.SetText(i, form_.Spec().fields[i].items.at(static_cast<std::size_t>(std::max(0, radio->GetSelection()))));
         else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i]))
             form_.SetText(i, std::to_string(std::max(0, tabs->GetSelection()) + 1));
     }
@@ -159,8 +254,27 @@ void CRecordFormDlg::ReadControls()
 bool CRecordFormDlg::Accept()
 {
     ReadControls();
-    if (form_.Validate()) return false;
+    if (presenter_) {
+        // Picking stays on while the dialog stays open after a refusal.
+        switch (presenter_->Ok()) {
+        case CRecordDialogPresenter::Outcome::Stay: return false;
+        case CRecordDialogPresenter::Outcome::Cancel: EndPickDialog(*this, wxID_CANCEL); return false;
+        case CRecordDialogPresenter::Outcome::Ok: break;
+        }
+    } else if (form_.Validate()) {
+        return false;
+    }
     EndPickDialog(*this, wxID_OK);
+    return true;
+}
+
+bool CRecordFormDlg::Insert()
+{
+    if (!presenter_) return false;
+    ReadControls();
+    if (presenter_->Insert()) return false;
+    ShowForm();
+    if (presenter_->InsertFocus() >= 0) FocusField(static_cast<std::size_t>(presenter_->InsertFocus()));
     return true;
 }
 
@@ -173,24 +287,22 @@ void CRecordFormDlg::FocusField(std::size_t i)
 
 void CRecordFormDlg::PickJoint(int label)
 {
-    const auto& fields = form_.Spec().fields;
-    std::vector<std::size_t> picking;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].flags & kFieldPicksJoint) picking.push_back(i);
-    if (picking.empty()) return;
-    std::size_t at = picking.size();
-    for (std::size_t k = 0; k < picking.size(); ++k)
-        if (static_cast<int>(picking[k]) == current_) at = k;
-    if (at == picking.size()) {
-        if (form_.Spec().picksNeedFocus) return;
-        at = 0;
-    }
-    const std::size_t field = picking[at];
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[field])) edit->ChangeValue(wxString::Format("%d", label));
-    FocusField(picking[(at + 1) % picking.size()]);
+    // What the user typed elsewhere stays: the controls go into the form first.
+    ReadControls();
+    const int next = form_.PickJoint(label, current_);
+    if (next < 0) return;
+    ShowForm();
+    FocusField(static_cast<std::size_t>(next));
 }
 
-void CRecordFormDlg::ShowHint(std::size_t i) { hint_->SetLabel(FromCoreText(form_.Spec().fields[i].hint)); }
+void CRecordFormDlg::ShowHint(std::size_t i)
+{
+    const std::string hint = presenter_ ? presenter_->Hint(static_cast<int>(i)) : form_.Spec().fields[i].hint;
+    const HintParts parts = SplitHint(hint);
+    hintName_->SetText(FromCoreText(parts.name), true);
+    hint_->SetText(FromCoreText(parts.text), false);
+    hint_->Wrap(std::max(200, hint_->GetClientSize().GetWidth()));
+}
 
 bool RunRecordForm(wxWindow* parent, CApplication& app, CMainView* view, CRecordForm& form, const RecordPlace& place,
                    const std::string& profileSection)
@@ -201,4 +313,27 @@ bool RunRecordForm(wxWindow* parent, CApplication& app, CMainView* view, CRecord
     if (RunJointPickDialog(dialog, view) != wxID_OK) return false;
     EditFileStruct edit = form.MakeEdit(place);
     return app.ApplyEdit(edit);
+}
+
+bool RunRecordDialog(wxWindow* parent, CMainView* view, CRecordDialogPresenter& presenter)
+{
+    CRecordFormDlg dialog(parent, presenter);
+    std::vector<ScreenRect> monitors;
+    for (unsigned n = 0; n < wxDisplay::GetCount(); ++n) {
+        const wxRect area = wxDisplay(n).GetGeometry();
+        monitors.push_back({area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1});
+    }
+    const wxSize size = dialog.GetSize();
+    ScreenRect placed;
+    if (SavedRecordDialogPlacement(monitors, size.GetWidth(), size.GetHeight(), placed))
+        dialog.Move(placed.left, placed.top);
+    const wxPoint opened = dialog.GetPosition();
+    // A form that takes joints runs with picking on; the others are modal.
+    const auto& fields = presenter.Form().Spec().fields;
+    const bool picks = std::any_of(fields.begin(), fields.end(),
+                                   [](const FieldSpec& field) { return (field.flags & kFieldPicksJoint) != 0; });
+    const bool ok = (picks ? RunJointPickDialog(dialog, view) : dialog.ShowModal()) == wxID_OK;
+    const wxPoint closed = dialog.GetPosition();
+    if (closed != opened) SaveRecordDialogPosition(closed.x, closed.y);
+    return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/LimitReportOptions.h"
+#include "reports/ui/DesignReportDlg.h"
 #include "reports/ui/LimitReportDlg.h"
 #include "ui/CommandTable.h"
 #include "ui/RibbonCommands.h"
@@ -23,15 +24,23 @@ void AddReportButtons(wxRibbonButtonBar* bar)
     AddCommandButtons(bar, {ID_REPORT, ID_SELECT_OUTPUT});
 }
 
+void AddDesignReportButton(wxRibbonButtonBar* bar)
+{
+    if (bar) AddCommandButtons(bar, {ID_DESIGNREPORT});
+}
+
 CReportCommands::CReportCommands(wxFrame& frame, CApplication& app, CToolWindows& windows)
     : frame_(frame), app_(app), windows_(windows)
 {
     BindCommand(frame_, ID_REPORT, [this] { RunAnalysisReport(); });
     BindCommand(frame_, ID_LIMITREPORT, [this] { ChooseLimitReport(); });
     BindCommand(frame_, ID_SELECT_OUTPUT, [this] { ShowSelectOutput(); });
+    BindCommand(frame_, ID_DESIGNREPORT, [this] { RunDesignReport(); });
     // Bound after the frame's own rule, so heard first. The limit report also needs
     // the document's limit rule (asked only while no worker runs).
     frame_.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(ReportsEnabled()); }, ID_REPORT);
+    // The design report reads the results that a running analysis or checker replaces.
+    frame_.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(ReportsEnabled()); }, ID_DESIGNREPORT);
     frame_.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& e) {
@@ -86,6 +95,13 @@ void CReportCommands::Run(const ReportFlags& flags)
     } catch (...) {
         ShowMessage("An unexpected error occured while running the report. No specific information is available.");
     }
+}
+
+void CReportCommands::RunDesignReport()
+{
+    if (!ReportsEnabled()) return;
+    CDesignReportDlg dialog(&frame_, &app_.Document().Model(), GetModelPathWithExtension("rpt"));
+    dialog.ShowModal();
 }
 
 void CReportCommands::ShowSelectOutput()

@@ -29,6 +29,9 @@ class wxUpdateUIEvent;
 
 // Adds "Analysis Report" and "Select Output" to a ribbon button bar.
 void AddReportButtons(wxRibbonButtonBar* bar);
+// Adds "Design Report" (ID_DESIGNREPORT) to a ribbon button bar (the
+// Tools/Export page's "Design Tools").
+void AddDesignReportButton(wxRibbonButtonBar* bar);
 
 class CReportCommands {
 public:
@@ -43,6 +46,8 @@ public:
     // The limit report with the limit dialog's choice (its Create).
     void RunLimitReport(const ReportFlags& flags);
     void ShowSelectOutput();
+    // "Design Report": the modal dialog over the document's model.
+    void RunDesignReport();
     // The Select Output tool once it was made, else null.
     CTools_SelectOutput_Dlg* SelectOutput() const;
 

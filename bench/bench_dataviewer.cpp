@@ -1,0 +1,108 @@
+// The data viewer's tables on analysed synthetic towers of about 2,000 and
+// 5,000 joints (frame analysis, 40 load cases, one configuration): building
+// "Members" and "Member Forces" (one row per member and load case), and
+// sorting the larger table, which permutes row indexes only. Goals: the
+// 5,000-joint builds within 3 times the 2,000-joint ones, and a sort that
+// grows as n log n (the sort benchmarks report their complexity).
+#include "analysis/Analysis.h"
+#include "model/Config.h"
+#include "model/ModelData.h"
+#include "model/ReferenceData.h"
+#include "reports/dataviewer/DataViewerRows.h"
+#include "reports/dataviewer/ReportTable.h"
+#include "reports/dataviewer/ReportTypes.h"
+#include "support/SyntheticModel.h"
+#include "support/SyntheticTower.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// Panels per body giving about 2,000 and 5,000 joints (48 joints per level).
+int PanelsFor(int joints) { return joints / 48 - 1; }
+
+SyntheticTowerOptions Tower(int joints)
+{
+    SyntheticTowerOptions o;
+    o.panels = PanelsFor(joints);
+    o.bodies = 1;
+    o.legs = 0;
+    o.loadCases = 40;
+    o.frame = true;
+    return o;
+}
+
+// The analysed tower of that size, built once per program run; null (the
+// benchmark skipped) when it does not load or analyse.
+SyntheticModel* AnalysedTower(benchmark::State& state, int joints)
+{
+    static std::map<int, std::unique_ptr<SyntheticModel>> towers;
+    auto it = towers.find(joints);
+    if (it == towers.end()) {
+        LoadReferenceData();
+        auto made = std::make_unique<SyntheticModel>();
+        if (made->Load(state, Tower(joints))) {
+            CModelData& model = made->model;
+            model.GenerateAllComponentConfigurations();
+            model.AnalysisEngine->Model = &model;
+            model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
+            if (!model.AnalysisEngine->ResultsValid.load()) made.reset();
+        } else {
+            made.reset();
+        }
+        it = towers.emplace(joints, std::move(made)).first;
+    }
+    if (!it->second) state.SkipWithError("the synthetic tower did not analyse");
+    return it->second.get();
+}
+
+void BuildTable(benchmark::State& state, int type)
+{
+    SyntheticModel* tower = AnalysedTower(state, static_cast<int>(state.range(0)));
+    if (!tower) return;
+    CConfig* config = tower->model.GetComponentConfigurationConfig(1);
+    ReportTableStruct table;
+    for (auto _ : state) {
+        BuildReportRows(type, &tower->model, config, table);
+        benchmark::DoNotOptimize(table.cells.data());
+    }
+    state.counters["joints"] = config->JointCount();
+    state.counters["members"] = config->MemberCount();
+    state.counters["rows"] = table.rows;
+}
+
+void BM_Members(benchmark::State& state) { BuildTable(state, RT_MEMBERS); }
+void BM_MemberForces(benchmark::State& state) { BuildTable(state, RT_MEMBER_FORCES); }
+
+// Sorts the first n rows of the 5,000-joint tower's Member Forces on a numeric
+// column (Axial) and on a text column (Label), descending.
+void Sort(benchmark::State& state, int column, bool numeric)
+{
+    SyntheticModel* tower = AnalysedTower(state, 5000);
+    if (!tower) return;
+    ReportTableStruct full;
+    BuildReportRows(RT_MEMBER_FORCES, &tower->model, tower->model.GetComponentConfigurationConfig(1), full);
+    ReportTableStruct table = full;
+    table.Init(static_cast<int>(std::min<long>(state.range(0), full.rows)), full.columns);
+    table.sortColumn = column;
+    table.numericSort = numeric;
+    for (auto _ : state) {
+        table.sortDirection = table.sortDirection == -1 ? 1 : -1; // every pass reorders
+        table.Sort();
+        benchmark::DoNotOptimize(table.order.data());
+    }
+    state.SetComplexityN(table.rows);
+}
+
+void BM_SortNumeric(benchmark::State& state) { Sort(state, 4, true); }
+void BM_SortText(benchmark::State& state) { Sort(state, 1, false); }
+
+} // namespace
+
+BENCHMARK(BM_Members)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberForces)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortNumeric)->RangeMultiplier(4)->Range(4096, 1 << 20)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortText)->RangeMultiplier(4)->Range(4096, 1 << 20)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);

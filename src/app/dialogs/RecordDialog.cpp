@@ -1,0 +1,204 @@
+#include "app/dialogs/RecordDialog.h"
+
+#include "app/RecordTables.h"
+#include "model/Body.h"
+#include "model/ModelData.h"
+#include "model/ModelRecords.h"
+#include "model/RecordTokenizer.h"
+#include "model/Services.h"
+#include "modelfile/RecordFieldEditors.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The form of a `LineType` without a dialog on this host: no fields.
+RecordFormSpec NoChild() { return {}; }
+
+const std::vector<RecordDialogKind>& Kinds()
+{
+    static const std::vector<RecordDialogKind> kinds = {
+        {1, "Edit Model Title", "Add Model Title", false, &ModelTitleFormSpec},
+        {2, "Dialog", "Dialog", false, nullptr},
+        {3, "Edit Body", "Add Body", false, &BodyFormSpec},
+        {4, "Edit Body", "Add Body", false, &BodyFormSpec},
+        {13, "Edit Insulator", "Add Insulator", false, nullptr},
+        {14, "Edit Insulator", "Add Insulator", false, nullptr},
+        {16, "Edit Configuration", "Add Configuration", true, &ConfigurationFormSpec},
+        {17, "Edit Comments", "Add Comments", false, &CommentsFormSpec},
+        {18, "Edit Load Case", "Add Load Case", true, &LoadCaseFormSpec},
+        {19, "Dialog", "Dialog", false, nullptr},
+        {20, "Edit Section", "Add Section", false, nullptr},
+        {21, "Edit Material", "Add Material", false, &MaterialFormSpec},
+        {22, "Edit Joint", "Add Joint", true, &JointFormSpec},
+        {23, "Edit Wire Attachment", "Add Wire Attachment", true, &WireAttachmentFormSpec},
+        {24, "Edit Member", "Add Member", true, nullptr},
+        {25, "Edit Plate", "Add Plate", true, &PlateFormSpec},
+        {26, "Edit Member Group", "Add Member Group", true, nullptr},
+        {27, "Edit Member Group - Compression", "Add Member Group - Compression", false, nullptr},
+        {28, "Edit Member Group - Tension", "Add Member Group - Tension", false, nullptr},
+        {29, "Edit Member Group - Connections", "Add Member Group - Connections", false, nullptr},
+        {30, "Edit Member Group - Limit", "Add Member Group - Limit", false, nullptr},
+        {31, "Edit Member Group - Other", "Add Member Group - Other", false, nullptr},
+        {32, "Edit Support", "Add Support", true, &SupportFormSpec},
+        {33, "Edit Ladder", "Add Ladder", true, nullptr},
+        {34, "Edit Platform", "Add Platform", true, nullptr},
+        {35, "Edit Joint Load", "Add Joint Load", true, &JointLoadFormSpec},
+        {36, "Edit VString Load", "Add VString Load", true, &VStringLoadFormSpec},
+        {37, "Edit Wire Load", "Add Wire Load", true, &WireLoadFormSpec},
+        {38, "Edit Wind Panel", "Add Wind Panel", true, &WindPanelFormSpec},
+        {39, "Edit Configuration", "Add Configuration", true, &ConfigurationFormSpec},
+        {67, "Modify", "Modify", false, nullptr},
+        {68, "Modify", "Modify", false, nullptr},
+        {69, "Modify", "Modify", false, nullptr},
+    };
+    return kinds;
+}
+
+void AddOnce(StringList& list, const std::string& text)
+{
+    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+}
+
+} // namespace
+
+const RecordDialogKind* FindRecordDialogKind(int lineType)
+{
+    for (const RecordDialogKind& kind : Kinds())
+        if (kind.lineType == lineType) return &kind;
+    return nullptr;
+}
+
+RecordModelLists ModelListsOf(CModelData& model, int treeSelection)
+{
+    RecordModelLists lists;
+    lists.treeSelection = treeSelection;
+    lists.loadCases = model.LoadCaseLabels;
+    for (int n = 1; n <= model.WindProfileCount(); ++n)
+        lists.windProfiles.push_back(model.GetWindProfileName(static_cast<std::uint16_t>(n)));
+    for (int n = 1; n <= model.BodyCount(); ++n)
+        if (model.IsBodyIndexValid(static_cast<std::uint16_t>(n)))
+            lists.bodies.push_back(model.GetBodyName(static_cast<std::uint16_t>(n)));
+    for (int n = 1; n <= model.LegCount(); ++n)
+        if (model.IsLegIndexValid(static_cast<std::uint16_t>(n)))
+            lists.legs.push_back(model.GetLegName(static_cast<std::uint16_t>(n)));
+    for (int n = 1; n <= model.InsulatorCount(); ++n)
+        lists.insulators.push_back(model.GetInsulatorName(static_cast<std::uint16_t>(n)));
+    if (model.BodyCount() >= 1) {
+        if (CBody* body = model.GetBody(1)) {
+            auto& attachments = body->GetWireAttachments();
+            for (int n = 1; n <= attachments.Count(); ++n)
+                if (const CWireAttachment* attachment = attachments[n]) AddOnce(lists.wireAttachments, attachment->WireAttachment);
+        }
+    }
+    return lists;
+}
+
+HintParts SplitHint(const std::string& hint) { return {GetTextBeforeEquals(hint), GetTextAfterEquals(hint)}; }
+
+bool SavedRecordDialogPlacement(const std::vector<ScreenRect>& monitors, int width, int height, ScreenRect& rect)
+{
+    const int x = Profile().GetInt(kEditWindowsSection, "LocationX", kNoSavedPosition);
+    const int y = Profile().GetInt(kEditWindowsSection, "LocationY", kNoSavedPosition);
+    if (x == kNoSavedPosition || y == kNoSavedPosition) return false;
+    ScreenRect placed{x, y, x + width, y + height};
+    const int monitor = FindNearestMonitor(monitors, placed);
+    if (monitor >= 0) ClampRectToMonitor(monitors[static_cast<std::size_t>(monitor)], placed);
+    rect = placed;
+    return true;
+}
+
+void SaveRecordDialogPosition(int x, int y)
+{
+    Profile().WriteInt(kEditWindowsSection, "LocationX", x);
+    Profile().WriteInt(kEditWindowsSection, "LocationY", y);
+}
+
+CRecordDialogPresenter::CRecordDialogPresenter(int lineType, bool editMode, StringList lines, RecordModelLists lists,
+                                               IRecordInsertTarget* insertTarget)
+    : lineType_(lineType), editMode_(editMode), lines_(std::move(lines)), lists_(std::move(lists)),
+      insertTarget_(insertTarget), kind_(FindRecordDialogKind(lineType))
+{
+    hasChild_ = kind_ && kind_->spec;
+    form_ = std::make_unique<CRecordForm>(hasChild_ ? kind_->spec() : NoChild(),
+                                          [this](ChoiceSource source) { return ChoiceItems(source); });
+    RecordFormContext context;
+    context.editMode = editMode_;
+    // A body node's number is the body the edit pane edits.
+    if (editMode_ && lists_.treeSelection < 0) context.editedBody = -lists_.treeSelection;
+    form_->SetContext(context);
+    Load();
+}
+
+StringList CRecordDialogPresenter::ChoiceItems(ChoiceSource source) const
+{
+    switch (source) {
+    case ChoiceSource::LoadCases: return lists_.loadCases;
+    case ChoiceSource::WindProfiles: return lists_.windProfiles;
+    case ChoiceSource::Bodies: return lists_.bodies;
+    case ChoiceSource::Legs: return lists_.legs;
+    case ChoiceSource::WireAttachments: return lists_.wireAttachments;
+    case ChoiceSource::Sections: return lists_.sections;
+    case ChoiceSource::Materials: return lists_.materials;
+    case ChoiceSource::Insulators: return lists_.insulators;
+    case ChoiceSource::RecoverBodies: {
+        // A body recovers from a body defined before it: editing body b offers
+        // bodies 1 to b - 1 (never itself, whose recovery would loop), adding
+        // after body b offers 1 to b; a configuration node offers every body.
+        const int selection = lists_.treeSelection;
+        std::size_t count = 0;
+        if (selection > 0) count = lists_.bodies.size();
+        else if (selection < 0) count = static_cast<std::size_t>(editMode_ ? -selection - 1 : -selection);
+        count = std::min(count, lists_.bodies.size());
+        return StringList(lists_.bodies.begin(), lists_.bodies.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    case ChoiceSource::Fixed: break;
+    }
+    return {};
+}
+
+std::string CRecordDialogPresenter::Caption() const
+{
+    if (!kind_) return "Dialog";
+    return editMode_ ? kind_->editCaption : kind_->addCaption;
+}
+
+bool CRecordDialogPresenter::ShowsInsert() const { return hasChild_ && !editMode_ && kind_->insertWhenAdding; }
+
+void CRecordDialogPresenter::Load()
+{
+    if (hasChild_) form_->ReadLines(lines_, editMode_);
+}
+
+std::string CRecordDialogPresenter::Hint(int field) const
+{
+    if (field < 0 || static_cast<std::size_t>(field) >= form_->FieldCount()) return {};
+    const FieldSpec& spec = form_->Spec().fields[static_cast<std::size_t>(field)];
+    if (!spec.itemHints.empty()) {
+        if (const auto* combo = std::get_if<CComboFieldModel>(&form_->Field(static_cast<std::size_t>(field)))) {
+            const std::size_t n = static_cast<std::size_t>(std::max(0, combo->Selection));
+            if (n < spec.itemHints.size()) return spec.itemHints[n];
+        }
+    }
+    return spec.hint;
+}
+
+CRecordDialogPresenter::Outcome CRecordDialogPresenter::Ok()
+{
+    if (!hasChild_) return Outcome::Cancel;
+    if (form_->Validate()) return Outcome::Stay;
+    lines_ = form_->BuildLines();
+    return Outcome::Ok;
+}
+
+FormRefusal CRecordDialogPresenter::Insert()
+{
+    insertFocus_ = -1;
+    if (!ShowsInsert()) return {};
+    if (FormRefusal refusal = form_->Validate()) return refusal;
+    lines_ = form_->BuildLines();
+    if (insertTarget_) insertTarget_->InsertRecord(lineType_, lines_);
+    insertFocus_ = form_->ClearForInsert();
+    return {};
+}

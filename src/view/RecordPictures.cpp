@@ -1,0 +1,173 @@
+#include "view/RecordPictures.h"
+
+#include "generation/SymmetryCodes.h"
+#include "view/PictureSketch.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace picture_sketch;
+
+constexpr std::uint32_t kDefined = Rgb(200, 0, 0);
+constexpr std::uint32_t kGenerated = Rgb(0, 0, 200);
+constexpr std::uint32_t kLoad = Rgb(0, 120, 0);
+
+// The plan of the tower (X to the right, Y up) with the joint a JOINT record
+// defines (red) and the joints its ICD code creates (blue, with their label
+// offsets), as the generation places them.
+ProgramPicture JointGeneration(int icd)
+{
+    Sketch s;
+    const int cx = 100, cy = 105, unit = 60;
+    s.Line(cx - 85, cy, cx + 85, cy, kDimension, kPenDot);
+    s.Line(cx, cy + 80, cx, cy - 85, kDimension, kPenDot);
+    s.Text(cx + 88, cy + 10, "X");
+    s.Text(cx + 10, cy - 88, "Y");
+    s.Text(40, 14, ("ICD = " + std::to_string(icd)).c_str());
+    const double x = 1.0, y = 0.8;
+    // Codes 5 and 7 put the joint on the Y axis and its X is the distance of the joints on the X axis.
+    const bool onAxis = icd == 5 || icd == 7;
+    const auto place = [&](double px, double py) {
+        return DevicePoint{cx + static_cast<int>(std::lround(px * unit)), cy - static_cast<int>(std::lround(py * unit))};
+    };
+    if (const auto created = SymmetricJoints(icd, x, y, x)) {
+        for (const SymmetricJoint& joint : *created) {
+            const DevicePoint p = place(joint.x, joint.y);
+            s.SteelCircle(p.x, p.y, 5, kGenerated);
+            s.Text(p.x + (joint.x < 0 ? -14 : 14), p.y - 12, ("+" + std::to_string(joint.offset)).c_str(), kGenerated);
+        }
+    }
+    const DevicePoint defined = place(onAxis ? 0.0 : x, y);
+    s.SteelCircle(defined.x, defined.y, 6, kDefined);
+    s.Text(defined.x + 14, defined.y - 14, "J", kDefined);
+    return s.Done();
+}
+
+// A joint (the end of a leg) above the ground line, with its restraint.
+ProgramPicture Support(int id)
+{
+    Sketch s;
+    const int jx = 100, jy = 70;
+    s.Line(70, 10, jx, jy, kDeviceBlack);
+    s.Line(130, 10, jx, jy, kDeviceBlack);
+    s.SteelCircle(jx, jy, 5, kDefined);
+    switch (id) {
+    case kSupportFixedPicture:
+        s.SteelRect(60, jy, 140, jy + 40);
+        for (int x = 60; x < 140; x += 12) s.Line(x, jy + 52, x + 12, jy + 40);
+        s.Text(100, 150, "Fixed");
+        break;
+    case kSupportPinPicture:
+        s.Steel({{jx, jy}, {jx + 25, jy + 40}, {jx - 25, jy + 40}});
+        s.Line(60, jy + 40, 140, jy + 40);
+        for (int x = 60; x < 140; x += 12) s.Line(x, jy + 52, x + 12, jy + 40);
+        s.Text(100, 150, "Pin");
+        break;
+    case kSupportSpecDefPicture:
+        s.Line(60, jy + 40, 140, jy + 40);
+        for (int x = 60; x < 140; x += 12) s.Line(x, jy + 52, x + 12, jy + 40);
+        s.Arrow(jx, jy, jx + 45, jy + 25, kLoad);
+        s.Text(jx + 55, jy + 10, "Tx, Ty, Tz");
+        s.Text(100, 150, "Specified displacement");
+        break;
+    default: {
+        // A spring between the joint and the ground.
+        int y = jy;
+        for (int k = 0; k < 6; ++k) {
+            const int x = k % 2 == 0 ? jx + 12 : jx - 12;
+            s.Line(k == 0 ? jx : (k % 2 == 0 ? jx - 12 : jx + 12), y, x, y + 6);
+            y += 6;
+        }
+        s.Line(jx + 12, y, jx, y + 4);
+        s.Line(60, y + 4, 140, y + 4);
+        for (int x = 60; x < 140; x += 12) s.Line(x, y + 16, x + 12, y + 4);
+        s.Text(100, 150, "Spring");
+        break;
+    }
+    }
+    return s.Done();
+}
+
+// A panel of four joints with its bracing; the members the inclusion takes
+// into the panel are drawn thick in red.
+ProgramPicture WindPanel(int inclusion)
+{
+    Sketch s;
+    const DevicePoint j1{40, 40}, j2{160, 40}, j3{175, 160}, j4{25, 160};
+    const char* const names[] = {"Both", "Bottom Only", "Top Only", "None", "Solid", "Guy"};
+    if (inclusion == 4) s.Steel({j1, j2, j3, j4});
+    auto member = [&](DevicePoint a, DevicePoint b, bool included) {
+        if (included) {
+            for (int d = -1; d <= 1; ++d) s.Line(a.x, a.y + d, b.x, b.y + d, kDefined);
+        } else {
+            s.Line(a.x, a.y, b.x, b.y);
+        }
+    };
+    if (inclusion == 5) {
+        // A guy: one member from the top joint to the ground.
+        member(j1, j3, true);
+    } else {
+        const bool top = inclusion == 0 || inclusion == 2 || inclusion == 4;
+        const bool bottom = inclusion == 0 || inclusion == 1 || inclusion == 4;
+        member(j1, j2, top);
+        member(j4, j3, bottom);
+        member(j1, j4, inclusion != 3);
+        member(j2, j3, inclusion != 3);
+        member(j1, j3, inclusion != 3);
+        member(j2, j4, inclusion != 3);
+    }
+    const DevicePoint joints[] = {j1, j2, j3, j4};
+    for (int n = 0; n < 4; ++n) {
+        s.SteelCircle(joints[n].x, joints[n].y, 4, kGenerated);
+        s.Text(joints[n].x, joints[n].y + (n < 2 ? -14 : 14), ("Jnt" + std::to_string(n + 1)).c_str());
+    }
+    s.Text(100, 190, names[inclusion]);
+    return s.Done();
+}
+
+// The plan of the tower with the wind's direction: the angle measured from X.
+ProgramPicture LoadCaseWind()
+{
+    Sketch s;
+    const int cx = 100, cy = 110;
+    s.SteelRect(cx - 25, cy - 25, cx + 25, cy + 25);
+    s.Line(cx - 85, cy, cx + 85, cy, kDimension, kPenDot);
+    s.Line(cx, cy + 85, cx, cy - 85, kDimension, kPenDot);
+    s.Text(cx + 88, cy + 10, "X");
+    s.Text(cx + 10, cy - 88, "Y");
+    // The wind blows towards the tower from 45 degrees.
+    const DevicePoint from = Sketch::Polar(cx, cy, 85, -45);
+    const DevicePoint to = Sketch::Polar(cx, cy, 35, -45);
+    s.Arrow(from.x, from.y, to.x, to.y, kLoad);
+    s.Text(from.x - 10, from.y - 8, "Wind");
+    std::vector<DevicePoint> arc;
+    Sketch::Arc(arc, cx, cy, 55, 0, -45);
+    for (std::size_t i = 1; i < arc.size(); ++i) s.Line(arc[i - 1].x, arc[i - 1].y, arc[i].x, arc[i].y, kDimension);
+    s.Text(cx + 70, cy - 22, "Angle");
+    return s.Done();
+}
+
+} // namespace
+
+bool GetRecordPicture(int id, ProgramPicture& picture)
+{
+    if (id >= kJointGenerationPicture && id < kJointGenerationPicture + 7) {
+        picture = JointGeneration(id - kJointGenerationPicture + 1);
+        return true;
+    }
+    if (id >= kSupportFixedPicture && id <= kSupportSpringPicture) {
+        picture = Support(id);
+        return true;
+    }
+    if (id >= kWindPanelFirstPicture && id < kWindPanelFirstPicture + 6) {
+        picture = WindPanel(id - kWindPanelFirstPicture);
+        return true;
+    }
+    if (id == kLoadCasePicture) {
+        picture = LoadCaseWind();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The record dialogs' sketches (view/ProgramPictures.h numbers them with the
+// program's other pictures): the joint generation codes ICD 1 to 7 (362 to 368),
+// the support types (370 to 373), the wind panel inclusions (399 to 404) and the
+// load case's wind (405). Each is a drawing in a 200 x 200 square.
+
+#include "view/ProgramPictures.h"
+
+inline constexpr int kJointGenerationPicture = 362; // + ICD - 1
+inline constexpr int kSupportFixedPicture = 370;
+inline constexpr int kSupportPinPicture = 371;
+inline constexpr int kSupportSpecDefPicture = 372;
+inline constexpr int kSupportSpringPicture = 373;
+inline constexpr int kWindPanelFirstPicture = 399;  // + the inclusion's list position
+inline constexpr int kLoadCasePicture = 405;
+
+// False, with picture untouched, when the number is none of the record dialogs'.
+bool GetRecordPicture(int id, ProgramPicture& picture);

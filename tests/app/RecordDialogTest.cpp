@@ -1,0 +1,560 @@
+// The record dialog host without its window: the LineType table (captions,
+// Insert, the rows without a form), OK and Insert, the hint area, the saved
+// position on its monitor; and the forms of the simple records through it:
+// each refusal with its field and message, what an added record reads, what
+// Insert clears, where picked joints go, and the lines that must come back
+// unchanged (items no field reads, a comment with "/", a panel without "Dir").
+#include "app/dialogs/RecordDialog.h"
+#include "app/RecordTables.h"
+#include "view/RecordPictures.h"
+
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The edit pane's side of Insert, recorded.
+class RecordingInsertTarget : public IRecordInsertTarget {
+public:
+    void InsertRecord(int lineType, const StringList& lines) override { inserted.push_back({lineType, lines}); }
+    std::vector<std::pair<int, StringList>> inserted;
+};
+
+std::size_t Field(const CRecordForm& form, const std::string& key, int element = 0)
+{
+    const int i = form.FindField(key, element);
+    EXPECT_GE(i, 0) << key << " " << element;
+    return static_cast<std::size_t>(i);
+}
+
+RecordModelLists Lists()
+{
+    RecordModelLists lists;
+    lists.loadCases = {"W0", "W90"};
+    lists.bodies = {"B1", "B2", "B3"};
+    lists.legs = {"L1", "L2"};
+    lists.wireAttachments = {"C1", "C2"};
+    lists.windProfiles = {"P1"};
+    return lists;
+}
+
+} // namespace
+
+TEST(RecordDialogHost, CaptionsInsertAndRowsWithoutAForm)
+{
+    ScopedFakeServices services;
+    struct Case {
+        int lineType;
+        bool editMode;
+        std::string caption;
+        bool child;
+        bool insert;
+    };
+    const Case cases[] = {
+        {22, true, "Edit Joint", true, false},
+        {22, false, "Add Joint", true, true},
+        {21, false, "Add Material", true, false},
+        {1, true, "Edit Model Title", true, false},
+        {17, false, "Add Comments", true, false},
+        {16, false, "Add Configuration", true, true},
+        {39, true, "Edit Configuration", true, false},
+        {3, false, "Add Body", true, false},
+        {38, false, "Add Wind Panel", true, true},
+        {36, true, "Edit VString Load", true, false},
+        // Rows without a form on this host, and a LineType the table does not list.
+        {2, true, "Dialog", false, false},
+        {19, false, "Dialog", false, false},
+        {68, true, "Modify", false, false},
+        {24, false, "Add Member", false, false},
+        {99, true, "Dialog", false, false},
+    };
+    for (const Case& c : cases) {
+        CRecordDialogPresenter host(c.lineType, c.editMode, {"Joint = 1; X = 1; Y = 1; Z = 1;"});
+        EXPECT_EQ(host.Caption(), c.caption) << c.lineType;
+        EXPECT_EQ(host.HasChild(), c.child) << c.lineType;
+        EXPECT_EQ(host.ShowsInsert(), c.insert) << c.lineType;
+        if (!c.child) {
+            // OK is Cancel; nothing is written.
+            EXPECT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Cancel) << c.lineType;
+            EXPECT_EQ(host.Lines(), StringList{"Joint = 1; X = 1; Y = 1; Z = 1;"});
+        }
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST(RecordDialogHost, OkSavesInsertHandsTheLinesOnAndClearsTheNextRecordsFields)
+{
+    ScopedFakeServices services;
+    RecordingInsertTarget target;
+    CRecordDialogPresenter host(22, false, {"Joint = 5; ICD = 2; X = 1; Y = 2; Z = 3; /c"}, {}, &target);
+    CRecordForm& form = host.Form();
+    // An added joint starts from the selected one's values but not its label.
+    EXPECT_EQ(form.Text(Field(form, "Joint")), "");
+    EXPECT_EQ(form.Text(Field(form, "X")), "1");
+    // Insert with a refused field hands nothing on and clears nothing.
+    EXPECT_TRUE(host.Insert());
+    EXPECT_TRUE(target.inserted.empty());
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Please enter a valid joint"});
+    form.SetText(Field(form, "Joint"), "6");
+    ASSERT_FALSE(host.Insert());
+    ASSERT_EQ(target.inserted.size(), 1u);
+    EXPECT_EQ(target.inserted[0].first, 22);
+    EXPECT_EQ(target.inserted[0].second, StringList{"Joint = 6; ICD = 2; X = 1; Y = 2; Z = 3; /c"});
+    EXPECT_EQ(host.InsertFocus(), form.FindField("Joint"));
+    EXPECT_EQ(form.Text(Field(form, "Joint")), "");
+    EXPECT_EQ(form.Text(Field(form, "Z")), "3");
+    // A refused OK stays; a valid one saves the lines.
+    EXPECT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Stay);
+    form.SetText(Field(form, "Joint"), "7");
+    EXPECT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
+    EXPECT_EQ(host.Lines(), StringList{"Joint = 7; ICD = 2; X = 1; Y = 2; Z = 3; /c"});
+}
+
+TEST(RecordDialogHost, WhatInsertClearsPerRecord)
+{
+    ScopedFakeServices services;
+    struct Case {
+        int lineType;
+        std::string line;
+        std::vector<std::pair<std::string, int>> cleared; // key, element; the first gets the focus
+        std::pair<std::string, int> kept;
+    };
+    const Case cases[] = {
+        {25, "Plate = 1,2,3,4;", {{"Plate", 1}, {"Plate", 2}, {"Plate", 3}, {"Plate", 4}}, {"/", 0}},
+        {32, "Support = 5; Type = Fixed;", {{"Support", 0}}, {"Type", 0}},
+        {23, "Wire Attachment = C1; Type = D4; Jnt1 = 1; Jnt2 = 2; Jnt3 = 3; Jnt4 = 4;",
+         {{"Wire Attachment", 0}, {"Jnt1", 0}, {"Jnt2", 0}, {"Jnt3", 0}, {"Jnt4", 0}}, {"Type", 0}},
+        {18, "Load Case = W90; Angle = 90; Vel = 100; Type = QVR;", {{"Load Case", 0}}, {"Angle", 0}},
+        {35, "Joint Load = W90; Joint = 12; FX = 1.5;", {{"Joint", 0}}, {"FX", 0}},
+        {36, "VString Load = W90; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6;", {{"Jnt1", 0}, {"Jnt2", 0}}, {"Angle", 0}},
+        {37, "Wire Load = W90; Attach = C1; FX = 1;", {{"Attach", 0}}, {"Wire Load", 0}},
+        {38, "Wind Panel = 1,2,3,4; LdJnt = 5,6; WAF = 1.2;",
+         {{"Wind Panel", 1}, {"Wind Panel", 4}, {"LdJnt", 1}, {"LdJnt", 2}}, {"WAF", 1}},
+    };
+    for (const Case& c : cases) {
+        RecordingInsertTarget target;
+        // Edited first so that every field holds the line's value, then added from.
+        CRecordDialogPresenter host(c.lineType, false, {c.line}, Lists(), &target);
+        CRecordForm& form = host.Form();
+        form.ReadLines({c.line}, true);
+        const std::string keptBefore = form.Text(Field(form, c.kept.first, c.kept.second));
+        ASSERT_FALSE(host.Insert()) << c.line;
+        ASSERT_EQ(target.inserted.size(), 1u) << c.line;
+        EXPECT_EQ(target.inserted[0].second.front(), c.line);
+        EXPECT_EQ(host.InsertFocus(), form.FindField(c.cleared.front().first, c.cleared.front().second)) << c.line;
+        for (const auto& [key, element] : c.cleared)
+            EXPECT_EQ(form.Text(Field(form, key, element)), "") << c.line << " " << key << element;
+        EXPECT_EQ(form.Text(Field(form, c.kept.first, c.kept.second)), keptBefore) << c.line;
+    }
+    // The configuration offers Insert and clears nothing.
+    CRecordDialogPresenter config(16, false, {"COMPONENT CONFIGURATION = C1; BODY = B1;"}, Lists());
+    config.Form().SetText(Field(config.Form(), "COMPONENT CONFIGURATION"), "C2");
+    EXPECT_FALSE(config.Insert());
+    EXPECT_EQ(config.InsertFocus(), -1);
+    EXPECT_EQ(config.Form().Text(Field(config.Form(), "COMPONENT CONFIGURATION")), "C2");
+}
+
+TEST(RecordDialogHost, HintSplitAndTheRadioChoicesOwnHints)
+{
+    ScopedFakeServices services;
+    const HintParts comments = SplitHint("Comments=Enter comments");
+    EXPECT_EQ(comments.name, "Comments");
+    EXPECT_EQ(comments.text, "Enter comments");
+    const HintParts none = SplitHint("Enter the title of the model");
+    EXPECT_EQ(none.name, "");
+    EXPECT_EQ(none.text, "");
+    EXPECT_EQ(SplitHint(" X = a=b ").text, "a=b");
+    // The title's hint has its name, so the hint area shows it.
+    CRecordDialogPresenter title(1, true, {"Tower"});
+    EXPECT_EQ(SplitHint(title.Hint(0)).name, "Title");
+    EXPECT_EQ(SplitHint(title.Hint(0)).text, "Enter the title of the model");
+    // The wind panel's direction shows the hint of its selected button.
+    CRecordDialogPresenter panel(38, true, {"Wind Panel = 1,2,3; Dir = l;"});
+    const int dir = panel.Form().FindField("Dir");
+    EXPECT_EQ(SplitHint(panel.Hint(dir)).name, "Longitudinal");
+    panel.Form().SetText(static_cast<std::size_t>(dir), "Transverse");
+    EXPECT_EQ(SplitHint(panel.Hint(dir)).name, "Transverse");
+    EXPECT_EQ(panel.Hint(-1), "");
+}
+
+TEST(RecordDialogHost, SavedPositionIsPulledOntoItsNearestMonitor)
+{
+    ScopedFakeServices services;
+    const std::vector<ScreenRect> monitors = {{0, 0, 1600, 1200}, {1600, 0, 2880, 1024}};
+    ScreenRect rect{1, 2, 3, 4};
+    // No position saved: the dialog keeps its centred place.
+    EXPECT_FALSE(SavedRecordDialogPlacement(monitors, 400, 300, rect));
+    EXPECT_EQ(rect, (ScreenRect{1, 2, 3, 4}));
+    services.profile.WriteInt("EditWindows", "LocationX", 100);
+    EXPECT_FALSE(SavedRecordDialogPlacement(monitors, 400, 300, rect));
+    struct Case {
+        int x, y;
+        ScreenRect expected;
+    };
+    const Case cases[] = {
+        {100, 50, {100, 50, 500, 350}},
+        {2700, 900, {2480, 724, 2880, 1024}},  // off the second monitor's corner: back onto it, size kept
+        {-900, -40, {0, 0, 400, 300}},
+        {5000, 100, {2480, 100, 2880, 400}},
+    };
+    for (const Case& c : cases) {
+        SaveRecordDialogPosition(c.x, c.y);
+        ASSERT_TRUE(SavedRecordDialogPlacement(monitors, 400, 300, rect));
+        EXPECT_EQ(rect, c.expected) << c.x << "," << c.y;
+    }
+}
+
+TEST(RecordDialogForms, PicksFillTheJointFieldsInTheirCycle)
+{
+    ScopedFakeServices services;
+    struct Case {
+        int lineType;
+        std::pair<std::string, int> focused;  // "" none
+        std::pair<std::string, int> filled;   // "" ignored
+        std::pair<std::string, int> next;
+    };
+    const Case cases[] = {
+        {22, {"", 0}, {"SJ", 1}, {"SJ", 2}},
+        {22, {"SJ", 2}, {"SJ", 2}, {"SJ", 1}},
+        {22, {"Joint", 0}, {"SJ", 1}, {"SJ", 2}},
+        {25, {"Plate", 8}, {"Plate", 8}, {"Plate", 1}},
+        {25, {"/", 0}, {"", 0}, {"", 0}},
+        {32, {"Tx", 0}, {"Support", 0}, {"Support", 0}},
+        {23, {"Jnt4", 0}, {"Jnt4", 0}, {"Jnt1", 0}},
+        {23, {"Angle", 0}, {"Jnt1", 0}, {"Jnt2", 0}},
+        {35, {"FX", 0}, {"Joint", 0}, {"Joint", 0}},
+        {36, {"Jnt2", 0}, {"Jnt2", 0}, {"Jnt1", 0}},
+        {38, {"Wind Panel", 4}, {"Wind Panel", 4}, {"LdJnt", 1}},
+        {38, {"LdJnt", 8}, {"LdJnt", 8}, {"Wind Panel", 1}},
+        {38, {"/", 0}, {"Wind Panel", 1}, {"Wind Panel", 2}},
+        {16, {"LEG1", 5}, {"LEG1", 5}, {"LEG2", 2}},
+        {16, {"LEG4", 5}, {"LEG4", 5}, {"LEG1", 2}},
+        {16, {"BODY", 0}, {"LEG1", 2}, {"LEG1", 3}},
+        {3, {"Recover Joint", 2}, {"Recover Joint", 2}, {"Recover Joint", 1}},
+        {3, {"Body", 0}, {"Recover Joint", 1}, {"Recover Joint", 2}},
+    };
+    for (const Case& c : cases) {
+        CRecordDialogPresenter host(c.lineType, false, {}, Lists());
+        CRecordForm& form = host.Form();
+        const int focused = c.focused.first.empty() ? -1 : form.FindField(c.focused.first, c.focused.second);
+        const int next = host.Pick(4711, focused);
+        if (c.filled.first.empty()) {
+            EXPECT_EQ(next, -1) << c.lineType;
+            for (std::size_t i = 0; i < form.FieldCount(); ++i) EXPECT_NE(form.Text(i), "4711");
+            continue;
+        }
+        EXPECT_EQ(form.Text(Field(form, c.filled.first, c.filled.second)), "4711")
+            << c.lineType << " " << c.filled.first << c.filled.second;
+        EXPECT_EQ(next, form.FindField(c.next.first, c.next.second)) << c.lineType << " " << c.focused.first;
+    }
+    // The material and the loads without joints take no picks.
+    for (int lineType : {21, 18, 37}) {
+        CRecordDialogPresenter host(lineType, false, {}, Lists());
+        EXPECT_EQ(host.Pick(3, -1), -1) << lineType;
+    }
+}
+
+TEST(RecordDialogForms, EachRefusalWithItsFieldAndMessage)
+{
+    struct Case {
+        int lineType;
+        std::string line;
+        std::string field;  // key of the refused field, "" accepted
+        int element;
+        std::string message;
+    };
+    const std::string position =
+        "Please enter values for X, Y, and Z, or specify Jnt 1 and Jnt 2 along with one of X, Y, Z, K, or D.";
+    const Case cases[] = {
+        {22, "Joint = 1; X = 1; Y = 1; Z = 1; R = 10:6;", "R", 0, "Please enter a valid number."},
+        {22, "Joint = 1; X = 1; Y = 2;", "X", 0, position},
+        {22, "Joint = 1; SJ = 4,5; D = 2;", "", 0, ""},
+        {32, "Support = 4; Type = SpecDef;", "Tx", 0, "Please enter at least one value for Tx, Ty, Tz, Rx, Ry, or Rz."},
+        {25, "Plate = 1,2;", "Plate", 3, "Please enter a valid joint"},
+        // Wire attachments: the joints and the V-string's values by type.
+        {23, "Wire Attachment = ABCDEFGHIJKLM; Type = S1; Jnt1 = 1;", "Wire Attachment", 0,
+         "Please enter a maximum of 12 characters."},
+        {23, "Wire Attachment = C1; Type = S1; Jnt1 = 1;", "", 0, ""},
+        {23, "Wire Attachment = C1; Type = S2; Jnt1 = 1;", "Jnt2", 0, "Please enter a valid joint"},
+        {23, "Wire Attachment = C1; Type = D2; Jnt1 = 1; Jnt2 = 2;", "", 0, ""},
+        {23, "Wire Attachment = C1; Type = D4; Jnt1 = 1; Jnt2 = 2; Jnt3 = 3;", "Jnt4", 0, "Please enter a valid joint"},
+        {23, "Wire Attachment = C1; Type = SV; Jnt1 = 1; Jnt2 = 2; Angle = 90; H = 6;", "Angle", 0,
+         "Please enter a value less than or equal to 89.000000."},
+        {23, "Wire Attachment = C1; Type = SV; Jnt1 = 1; Jnt2 = 2; Angle = 45;", "H", 0, "Please enter a value"},
+        {23, "Wire Attachment = C1; Type = S1; Jnt1 = 1; Jnt2 = x;", "Jnt2", 0,
+         "Please enter an integer between 1 and 65000"},
+        // Load cases.
+        {18, "Load Case = W/90; Angle = 0; Vel = 0; Type = NONE;", "Load Case", 0, "The slash character is not allowed."},
+        {18, "Load Case = ABCDEFGHIJKLMNOP; Angle = 0; Vel = 0;", "Load Case", 0,
+         "Please enter a maximum of 15 characters."},
+        {18, "Load Case = W; Angle = 400; Vel = 0;", "Angle", 0, "Please enter a value less than or equal to 360.000000."},
+        {18, "Load Case = W; Angle = -360; Vel = 0;", "", 0, ""},
+        {18, "Load Case = W; Vel = 0;", "Angle", 0, "Please enter a value"},
+        {18, "Load Case = W; Angle = 0; Vel = -1;", "Vel", 0, "Please enter a non-negative number."},
+        {18, "Load Case = W; Angle = 0; Vel = 1; Profile = ABCDEFGHIJKLM;", "Profile", 0,
+         "Please enter a maximum of 12 characters."},
+        {35, "Joint Load = W/1; Joint = 1;", "Joint Load", 0, "The slash character is not allowed."},
+        {36, "VString Load = W; Jnt1 = 1; Jnt2 = 2; Angle = 0; H = 1;", "Angle", 0, "Please enter a non-zero number."},
+        {36, "VString Load = W; Jnt1 = 1; Jnt2 = 2; Angle = 90; H = 1;", "Angle", 0,
+         "Please enter a value less than or equal to 89.000000."},
+        {37, "Wire Load = W; Attach = C1; FX = =;", "FX", 0, "Please enter a valid number."},
+        {37, "Wire Load = W; Attach = ABCDEFGHIJKLM;", "Attach", 0, "Please enter a maximum of 12 characters."},
+        {37, "Wire Load = W;", "Attach", 0, "Please enter at least 1 characters."},
+        // Configurations and bodies.
+        {16, "COMPONENT CONFIGURATION = " + std::string(41, 'c') + "; BODY = B1;", "COMPONENT CONFIGURATION", 0,
+         "Please enter a maximum of 40 characters."},
+        {16, "COMPONENT CONFIGURATION = C; BODY = B1; LEG2 = ABCDEFGHIJKLM;", "LEG2", 1,
+         "Please enter a maximum of 12 characters."},
+        {3, "Body = B9; Recover Joint = 1,2;", "Recover Joint", 1,
+         "Please provide a value for Recovery Jnt 1 or Recovery Jnt 2 but not both."},
+        // Wind panels and materials.
+        {38, "Wind Panel = 1,2,3; LdJnt = ,,12;", "LdJnt", 1, "Please enter a value for Load Jnt 1"},
+        {38, "Wind Panel = 1,2,3; LdJnt = 10,,12;", "", 0, ""},
+        {38, "Wind Panel = 1,2,3; WAF = 1,0;", "WAF", 2, "Please enter a non-zero number."},
+        {21, "Mat = 199; Description = D; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;", "Mat", 0,
+         "Please enter an integer greater than or equal to 200."},
+        {21, "Mat = 65001; Description = D; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;", "Mat", 0,
+         "Please enter an integer less than or equal to 65000."},
+        {21, "Mat = 123456; Description = D;", "Mat", 0, "Please enter a maximum of 5 characters."},
+        {21, "Mat = 0; Description = D;", "Mat", 0, "Please enter a non-zero integer."},
+        {21, "Mat = 200; Description = ABCDEFGHIJKLMNOPQRSTUVW;", "Description", 0,
+         "Please enter a maximum of 22 characters."},
+        {21, "Mat = 200; E = 1;", "Description", 0, "Please enter at least 1 characters."},
+        {21, "Mat = 200; Description = D; E = 0;", "E", 0, "Please enter a non-zero number."},
+    };
+    for (const Case& c : cases) {
+        ScopedFakeServices services;
+        CRecordDialogPresenter host(c.lineType, true, {c.line}, Lists());
+        const FormRefusal refusal = host.Form().Validate();
+        if (c.field.empty()) {
+            EXPECT_FALSE(refusal) << c.line << ": " << refusal.message;
+            continue;
+        }
+        ASSERT_TRUE(refusal) << c.line;
+        EXPECT_EQ(refusal.field, host.Form().FindField(c.field, c.element)) << c.line << ": " << refusal.message;
+        EXPECT_EQ(refusal.message, c.message) << c.line;
+        EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{c.message}) << c.line;
+    }
+}
+
+TEST(RecordDialogForms, LinesComeBackAsWrittenAndKeepWhatNoFieldOwns)
+{
+    ScopedFakeServices services;
+    struct Case {
+        int lineType;
+        std::string line;
+        std::string written;
+    };
+    const Case cases[] = {
+        // Items no field reads stay, in order, after the record's own and before the comment.
+        {22, "Joint = 5; PS = 1; X = 1; Y = 2; Z = 3; Q = a,b; /c", "Joint = 5; X = 1; Y = 2; Z = 3; PS = 1; Q = a,b; /c"},
+        {22, "Joint = 5; X = 1; Y = 2; Z = 3; PS = 1;", "Joint = 5; X = 1; Y = 2; Z = 3; PS = 1;"},
+        // A comment holding "/" survives, whichever way it was written.
+        {22, "Joint = 5; X = 1; Y = 2; Z = 3; /see 1/2 in", "Joint = 5; X = 1; Y = 2; Z = 3; /see 1/2 in"},
+        {32, "Support = 5; Type = Pin; /a/b", "Support = 5; Type = Pin; /a/b"},
+        {38, "Wind Panel = 1,2,3; Dir = T; /N/S face", "Wind Panel = 1,2,3; Dir = T; /N/S face"},
+        // The direction as the model reads it; a panel without "Dir" stays without it.
+        {38, "Wind Panel = 1,2,3,4;", "Wind Panel = 1,2,3,4;"},
+        {38, "Wind Panel = 1,2,3; Dir = t;", "Wind Panel = 1,2,3; Dir = T;"},
+        {38, "Wind Panel = 1,2,3; Dir = l;", "Wind Panel = 1,2,3; Dir = L;"},
+        {38, "Wind Panel = 1,2,3; Dir = X;", "Wind Panel = 1,2,3; Dir = T;"},
+        {38, "Wind Panel = 1,2,3; Inc = 7;", "Wind Panel = 1,2,3;"},
+        {38, "Wind Panel = 1,2,3; Inc = 0;", "Wind Panel = 1,2,3;"},
+        // Coded lists.
+        {23, "Wire Attachment = C1; Type = sv; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6;",
+         "Wire Attachment = C1; Type = SV; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6;"},
+        {23, "Wire Attachment = C1; Type = QQ; Jnt1 = 1;", "Wire Attachment = C1; Type = S1; Jnt1 = 1;"},
+        {23, "Wire Attachment = C1; Jnt1 = 1;", "Wire Attachment = C1; Type = S1; Jnt1 = 1;"},
+        {21, "Mat = 201; Description = A; Code = ema; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;",
+         "Mat = 201; Description = A; Code = EMA; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;"},
+        {21, "Mat = 201; Description = A; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;",
+         "Mat = 201; Description = A; Code = EMS; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;"},
+        // Increments: "0" before a set flag, nothing after the last.
+        {35, "Joint Load = W90; Joint = 1; Inc = 1,0,1;", "Joint Load = W90; Joint = 1; Inc = 1,0,1;"},
+        {35, "Joint Load = W90; Joint = 1; Inc = 1,,1;", "Joint Load = W90; Joint = 1; Inc = 1,0,1;"},
+        {35, "Joint Load = W90; Joint = 1; Inc = 0,1,0;", "Joint Load = W90; Joint = 1; Inc = 0,1;"},
+        {36, "VString Load = W0; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 1; Inc = 1,1,1;",
+         "VString Load = W0; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 1; Inc = 1,1,1;"},
+        // A configuration without BODY takes the list's first body.
+        {16, "COMPONENT CONFIGURATION = C1; LEG2 = ,101;", "COMPONENT CONFIGURATION = C1; BODY = B1; LEG2 = ,101;"},
+        {16, "COMPONENT CONFIGURATION = C1; BODY = b2; LEG1 = l1,,102;",
+         "COMPONENT CONFIGURATION = C1; BODY = B2; LEG1 = L1,,102;"},
+        {3, "Body = B4; Recover Joint = ,12;", "Body = B4; Recover Joint = ,12;"},
+        {18, "Load Case = W0; Angle = 0; Vel = 0;", "Load Case = W0; Angle = 0; Vel = 0; Type = NONE;"},
+        {18, "Load Case = W0; Angle = 0; Vel = 0; Type = nesc 250c; Profile = p1;",
+         "Load Case = W0; Angle = 0; Vel = 0; Type = NESC 250C; Profile = P1;"},
+    };
+    for (const Case& c : cases) {
+        CRecordDialogPresenter host(c.lineType, true, {c.line}, Lists());
+        ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok) << c.line << ": " << ::testing::PrintToString(services.messages.Texts());
+        EXPECT_EQ(host.Lines(), StringList{c.written}) << c.line;
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
+    // A check box reads the increments back: X and Z set.
+    CRecordDialogPresenter load(35, true, {"Joint Load = W90; Joint = 1; Inc = 1,0,1;"}, Lists());
+    const CRecordForm& form = load.Form();
+    EXPECT_EQ(form.Text(Field(form, "Inc", 1)) + form.Text(Field(form, "Inc", 2)) + form.Text(Field(form, "Inc", 3)), "101");
+}
+
+TEST(RecordDialogForms, AnAddedRecordReadsWhatItsDialogReadsInAddMode)
+{
+    ScopedFakeServices services;
+    struct Case {
+        int lineType;
+        std::string line;
+        std::string empty;  // a field that starts empty (key)
+        std::string kept;   // a field that keeps the line's value (key), "" none
+    };
+    const Case cases[] = {
+        {22, "Joint = 5; X = 1; Y = 2; Z = 3;", "Joint", "X"},
+        {25, "Plate = 1,2,3; /c", "Plate", ""},
+        {32, "Support = 5; Type = Fixed;", "Support", "Type"},
+        {18, "Load Case = W0; Angle = 10; Vel = 0;", "Load Case", "Angle"},
+        {38, "Wind Panel = 1,2,3; WAF = 2;", "Wind Panel", "WAF"},
+        {21, "Mat = 201; Description = A;", "Mat", "Description"},
+        {16, "COMPONENT CONFIGURATION = C1; BODY = B2;", "COMPONENT CONFIGURATION", "BODY"},
+    };
+    for (const Case& c : cases) {
+        CRecordDialogPresenter host(c.lineType, false, {c.line}, Lists());
+        const CRecordForm& form = host.Form();
+        bool keptOne = c.kept.empty();
+        for (std::size_t i = 0; i < form.FieldCount(); ++i) {
+            if (form.Spec().fields[i].key == c.empty) EXPECT_EQ(form.Text(i), "") << c.line;
+            if (form.Spec().fields[i].key == c.kept && !form.Text(i).empty()) keptOne = true;
+        }
+        EXPECT_TRUE(keptOne) << c.line;
+    }
+    // A plate added from a selected one starts empty, comment and all.
+    CRecordDialogPresenter plate(25, false, {"Plate = 1,2,3; Extra = 1; /c"});
+    plate.Form().SetText(0, "4");
+    plate.Form().SetText(1, "5");
+    plate.Form().SetText(2, "6");
+    ASSERT_EQ(plate.Ok(), CRecordDialogPresenter::Outcome::Ok);
+    EXPECT_EQ(plate.Lines(), StringList{"Plate = 4,5,6;"});
+}
+
+TEST(RecordDialogForms, BodiesRecoverOnlyFromEarlierBodiesAndKeepTheirLabelsUnique)
+{
+    ScopedFakeServices services;
+    struct ListCase {
+        bool editMode;
+        int treeSelection;
+        std::vector<std::string> offered;
+    };
+    const ListCase lists[] = {
+        {true, -3, {"", "B1", "B2"}},
+        {true, -1, {""}},
+        {false, -2, {"", "B1", "B2"}},
+        {false, 4, {"", "B1", "B2", "B3"}},
+        {true, 0, {""}},
+    };
+    for (const ListCase& c : lists) {
+        RecordModelLists modelLists = Lists();
+        modelLists.treeSelection = c.treeSelection;
+        CRecordDialogPresenter host(3, c.editMode, {}, modelLists);
+        const auto& combo = std::get<CComboFieldModel>(host.Form().Field(Field(host.Form(), "Recover Body")));
+        EXPECT_EQ(combo.Items, c.offered) << c.editMode << " " << c.treeSelection;
+    }
+    struct LabelCase {
+        bool editMode;
+        int treeSelection;
+        std::string label;
+        bool refused;
+    };
+    const LabelCase labels[] = {
+        {false, 0, "B1", true},
+        {false, 0, " B1", true},  // a leading blank slips no duplicate past the check
+        {false, 0, "b1", false},
+        {true, -2, "B2", false},  // an edited body keeps its own name
+        {true, -2, "B1", true},   // but takes no other body's
+        {false, 0, "B4", false},
+    };
+    for (const LabelCase& c : labels) {
+        services.messages.shown.clear();
+        RecordModelLists modelLists = Lists();
+        modelLists.treeSelection = c.treeSelection;
+        CRecordDialogPresenter host(4, c.editMode, {"Body = " + c.label + ";"}, modelLists);
+        host.Form().SetText(Field(host.Form(), "Body"), c.label);
+        const FormRefusal refusal = host.Form().Validate();
+        EXPECT_EQ(static_cast<bool>(refusal), c.refused) << "'" << c.label << "'";
+        if (c.refused) {
+            EXPECT_EQ(refusal.field, host.Form().FindField("Body"));
+            EXPECT_EQ(refusal.message, "The provided label already exists. Please provide a unique label");
+        }
+    }
+}
+
+TEST(RecordDialogForms, CommentsAndTitleAreLinesOfText)
+{
+    ScopedFakeServices services;
+    struct Case {
+        StringList lines;
+        std::string text;    // as the dialog shows it
+        std::string typed;   // what the user leaves ("" keeps text)
+        StringList written;
+    };
+    const Case cases[] = {
+        {{"first", "", "third"}, "first\n\nthird", "", {"first", "", "third"}},
+        {{"", "second"}, "second", "", {"second"}},
+        {{}, "", "", {}},
+        {{"a"}, "a", "a\r\nb\r\n", {"a", "b"}},
+        {{"a"}, "a", "\n", {""}},
+        {{"a"}, "a", "x/y; z\n\nw", {"x/y; z", "", "w"}},
+    };
+    for (const Case& c : cases) {
+        CRecordDialogPresenter host(17, true, c.lines);
+        EXPECT_EQ(host.Form().Text(0), c.text);
+        if (!c.typed.empty()) host.Form().SetText(0, c.typed);
+        ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
+        EXPECT_EQ(host.Lines(), c.written) << c.text;
+    }
+    // The title: its first line, checked trimmed, written as typed; then the comment lines.
+    CRecordDialogPresenter title(1, true, {"Tower 1", "", "note"});
+    EXPECT_EQ(title.Form().Text(0), "Tower 1");
+    EXPECT_EQ(title.Form().Text(1), "note");
+    title.Form().SetText(0, "  " + std::string(40, 't') + "  ");
+    ASSERT_EQ(title.Ok(), CRecordDialogPresenter::Outcome::Ok);
+    EXPECT_EQ(title.Lines(), (StringList{"  " + std::string(40, 't') + "  ", "note"}));
+    title.Form().SetText(0, std::string(41, 't'));
+    EXPECT_EQ(title.Ok(), CRecordDialogPresenter::Outcome::Stay);
+    title.Form().SetText(0, "   ");
+    EXPECT_EQ(title.Ok(), CRecordDialogPresenter::Outcome::Stay);
+    EXPECT_EQ(services.messages.Texts(), (std::vector<std::string>{"Please enter a maximum of 40 characters.",
+                                                                   "Please enter at least 1 characters."}));
+}
+
+TEST(RecordDialogForms, SketchesFollowTheFormAndTheFormsOwnButtons)
+{
+    ScopedFakeServices services;
+    CRecordDialogPresenter joint(22, true, {"Joint = 1; ICD = 4; X = 1; Y = 2; Z = 3; R = 1; SJ = 4,5;"});
+    EXPECT_EQ(joint.Form().Picture(), kJointGenerationPicture + 3);
+    // "Clear..." empties the position and focuses X.
+    const FormButton& clear = joint.Form().Spec().buttons.at(0);
+    EXPECT_EQ(clear.action(joint.Form()), joint.Form().FindField("X"));
+    joint.Form().SetText(Field(joint.Form(), "ICD"), "1");
+    joint.Form().SetText(Field(joint.Form(), "Joint"), "2");
+    ASSERT_EQ(joint.Ok(), CRecordDialogPresenter::Outcome::Stay);  // no position any more
+    EXPECT_EQ(joint.Form().Picture(), kJointGenerationPicture);
+    CRecordDialogPresenter support(32, true, {"Support = 1; Type = Spring; Tx = 1;"});
+    EXPECT_EQ(support.Form().Picture(), kSupportSpringPicture);
+    CRecordDialogPresenter panel(38, true, {"Wind Panel = 1,2,3; Inc = 2;"});
+    EXPECT_EQ(panel.Form().Picture(), kWindPanelFirstPicture + 2);
+    CRecordDialogPresenter loadCase(18, true, {});
+    EXPECT_EQ(loadCase.Form().Picture(), kLoadCasePicture);
+    // Every sketch exists.
+    for (int id : {362, 368, 370, 371, 372, 373, 399, 404, 405}) {
+        ProgramPicture picture;
+        EXPECT_TRUE(GetProgramPicture(id, picture)) << id;
+        EXPECT_FALSE(picture.drawing.items.empty()) << id;
+    }
+    // "36 ksi Steel" fills the properties and keeps the number and comment.
+    CRecordDialogPresenter material(21, true, {"Mat = 200; /mine"});
+    material.Form().Spec().buttons.at(0).action(material.Form());
+    ASSERT_EQ(material.Ok(), CRecordDialogPresenter::Outcome::Ok);
+    EXPECT_EQ(material.Lines(), StringList{"Mat = 200; Description = 36 ksi steel; Code = EMS; E = 29000; G = 11200; "
+                                           "Density = 490; Fy = 36; Fu = 58; /mine"});
+}

@@ -1,0 +1,175 @@
+// The data viewer's table of texts: storing, bounds, the stable sort in both
+// directions, the copy text, and the vocabulary of its report types.
+
+#include "model/ModelCodes.h"
+#include "model/ModelData.h"
+#include "reports/dataviewer/ReportTable.h"
+#include "reports/dataviewer/ReportTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A table of one column per text in `keys` order plus a second column naming
+// the row, so that the order of equal keys can be read.
+ReportTableStruct KeyTable(const std::vector<std::string>& keys)
+{
+    ReportTableStruct table;
+    table.Init(static_cast<int>(keys.size()), 2);
+    table.type = RT_MEMBERS;
+    for (std::size_t i = 0; i < keys.size(); ++i) table.AddRow({keys[i], "r" + std::to_string(i)});
+    return table;
+}
+
+std::vector<std::string> ShownNames(const ReportTableStruct& table)
+{
+    std::vector<std::string> names;
+    for (int r = 0; r < table.rows; ++r) names.push_back(table.GetCell(r, 1));
+    return names;
+}
+
+TEST(DataViewerTable, StoresNegativeZeroAsZeroAndKeepsOtherTexts)
+{
+    ReportTableStruct table;
+    table.Init(1, 4);
+    ASSERT_TRUE(table.AddRow({"-0.000000", "-0.000001", "-0.0", "x"}));
+    EXPECT_EQ(table.GetCell(0, 0), "0.000000");
+    EXPECT_EQ(table.GetCell(0, 1), "-0.000001");
+    EXPECT_EQ(table.GetCell(0, 2), "-0.0");
+    // Past the declared rows nothing is stored.
+    EXPECT_FALSE(table.AddRow({"a", "b", "c", "d"}));
+    EXPECT_EQ(table.rowsAdded, 1);
+}
+
+TEST(DataViewerTable, CellsOutsideTheirOwnCountAreEmpty)
+{
+    ReportTableStruct table;
+    table.Init(2, 3);
+    table.AddRow({"a0", "a1", "a2"});
+    table.AddRow({"b0", "b1", "b2"});
+    EXPECT_EQ(table.GetCell(1, 2), "b2");
+    // A column past the last must not read the next row.
+    EXPECT_EQ(table.GetCell(0, 3), "");
+    EXPECT_EQ(table.GetCell(0, -1), "");
+    EXPECT_EQ(table.GetCell(-1, 0), "");
+    EXPECT_EQ(table.GetCell(2, 0), "");
+    // Init again with the rows added shrinks the table; texts stay.
+    table.Init(1, 3);
+    EXPECT_EQ(table.GetCell(0, 0), "a0");
+    EXPECT_EQ(table.GetCell(1, 0), "");
+}
+
+struct SortCase {
+    const char* name;
+    bool numeric;
+    int direction;
+    std::vector<std::string> keys;
+    std::vector<std::string> shown; // row names in the order shown
+};
+
+class DataViewerSort : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(DataViewerSort, IsStableInBothDirections)
+{
+    const SortCase& c = GetParam();
+    ReportTableStruct table = KeyTable(c.keys);
+    table.sortColumn = 0;
+    table.sortDirection = c.direction;
+    table.numericSort = c.numeric;
+    table.Sort();
+    EXPECT_EQ(ShownNames(table), c.shown);
+    // Sorting again changes nothing: the cells never move, only the order.
+    table.Sort();
+    EXPECT_EQ(ShownNames(table), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataViewerSort,
+    ::testing::Values(
+        // "" and "abc" both read as 0: they keep the order they were added in.
+        SortCase{"NumbersAscending", true, 1, {"10", "abc", "9", "", "9", "-1"}, {"r5", "r1", "r3", "r2", "r4", "r0"}},
+        SortCase{"NumbersDescending", true, -1, {"10", "abc", "9", "", "9", "-1"}, {"r0", "r2", "r4", "r1", "r3", "r5"}},
+        SortCase{"TextAscending", false, 1, {"D2", "A", "10", "A", "9"}, {"r4", "r2", "r1", "r3", "r0"}},
+        SortCase{"TextDescending", false, -1, {"D2", "A", "10", "A", "9"}, {"r0", "r1", "r3", "r2", "r4"}},
+        SortCase{"Unsorted", true, 0, {"3", "1", "2"}, {"r0", "r1", "r2"}}),
+    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+TEST(DataViewerTable, SortColumnPastTheColumnsIsDropped)
+{
+    ReportTableStruct table = KeyTable({"2", "1"});
+    table.sortColumn = 2;
+    table.sortDirection = 1;
+    table.Sort();
+    EXPECT_EQ(table.sortColumn, -1);
+    EXPECT_EQ(ShownNames(table), (std::vector<std::string>{"r0", "r1"}));
+}
+
+TEST(DataViewerTable, CopyTextIsHeaderAndRowsInShownOrder)
+{
+    ReportTableStruct table;
+    table.Init(3, 3);
+    table.AddRow({"M2", "", "2.5"});
+    table.AddRow({"", "x", "10"});
+    table.AddRow({"M1", "y", "-1"});
+    table.sortColumn = 2;
+    table.sortDirection = -1;
+    table.numericSort = true;
+    table.Sort();
+    // n + 1 lines; every cell keeps its column, an empty first one too.
+    EXPECT_EQ(table.CopyText({"Member", "P/S", "Value"}),
+              "Member\tP/S\tValue\r\n\tx\t10\r\nM2\t\t2.5\r\nM1\ty\t-1");
+    ReportTableStruct empty;
+    EXPECT_EQ(empty.CopyText({"A", "B"}), "A\tB");
+}
+
+TEST(DataViewerTypes, NamesColumnsAndLayouts)
+{
+    EXPECT_STREQ(ReportTypeName(0), "None");
+    EXPECT_STREQ(ReportTypeName(12), "Limit - Member Force, Deflection");
+    EXPECT_EQ(ReportTypeFromName("Redundants"), 22);
+    EXPECT_EQ(ReportTypeFromName("redundants"), -1);
+    EXPECT_STREQ(ReportEmptyText(1), "No joints found");
+
+    CModelData truss, frame;
+    truss.Analysis = AnalysisType::Truss;
+    frame.Analysis = AnalysisType::Frame;
+    // Member Forces: 4 columns without a model, "Force" for a truss, "Axial" for a
+    // frame; both keep that width under "Force_Axial".
+    EXPECT_EQ(ReportColumns(RT_MEMBER_FORCES, nullptr).size(), 4u);
+    const auto trussForces = ReportColumns(RT_MEMBER_FORCES, &truss);
+    ASSERT_EQ(trussForces.size(), 5u);
+    EXPECT_STREQ(trussForces[4].heading, "Force");
+    EXPECT_STREQ(trussForces[4].key, "Force_Axial");
+    const auto frameForces = ReportColumns(RT_MEMBER_FORCES, &frame);
+    ASSERT_EQ(frameForces.size(), 14u);
+    EXPECT_STREQ(frameForces[4].heading, "Axial");
+    EXPECT_EQ(ReportColumns(RT_DISPLACEMENTS, &truss).size(), 5u);
+    EXPECT_EQ(ReportColumns(RT_DISPLACEMENTS, &frame).size(), 8u);
+    EXPECT_EQ(ReportColumns(RT_SUMMARY_AXIAL, nullptr).size(), 18u);
+
+    EXPECT_TRUE(CanSaveWidths(RT_MEMBER_FORCES, 14));
+    EXPECT_TRUE(CanSaveWidths(RT_MEMBER_FORCES, 5));
+    EXPECT_FALSE(CanSaveWidths(RT_MEMBER_FORCES, 4));
+    EXPECT_FALSE(CanSaveWidths(RT_NONE, 0));
+}
+
+TEST(DataViewerTypes, BoldCellsAndSelectedLabelColumns)
+{
+    // Summary - Axial: T Ratio (7), C Ratio (12) and Utilization (17) over 1.0.
+    EXPECT_TRUE(IsBoldCell(RT_SUMMARY_AXIAL, 17, "1.200C"));
+    EXPECT_FALSE(IsBoldCell(RT_SUMMARY_AXIAL, 17, "1.000C"));
+    EXPECT_FALSE(IsBoldCell(RT_SUMMARY_AXIAL, 3, "5.000"));
+    EXPECT_FALSE(IsBoldCell(RT_SUMMARY_AXIAL, 40, "5.000"));
+    EXPECT_TRUE(IsBoldCell(RT_REDUNDANTS, 4, "1.5"));
+
+    // The column naming the members of a selected row, per type.
+    const int expected[kReportTypeCount] = {-1, -1, 0, -1, -1, -1, 1, -1, -1, 0, 0, -1,
+                                            0,  -1, 0, 0,  0,  0,  0, 0,  1,  0, 0};
+    for (int type = 0; type < kReportTypeCount; ++type)
+        EXPECT_EQ(SelectedLabelColumn(type), expected[type]) << ReportTypeName(type);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// The leg extension designer's window on the sample tower: one row per leg,
+// the diagram's pixels where its display list puts lines, Esc asking with
+// changes pending, Cancel during a held optimisation, and write-back with an
+// analysis run that one Undo takes back.
+#include "app/Application.h"
+#include "app/ModelDocument.h"
+#include "app/ui/LegDesignerDlg.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/ModelToolCommands.h"
+#include "model/Leg.h"
+#include "model/ModelData.h"
+#include "modelfile/ModelFile.h"
+#include "support/FakeServices.h"
+#include "support/TestFiles.h"
+#include "ui/DevicePainter.h"
+#include "ui/controls/QuickList.h"
+#include "ui/WxServices.h"
+
+#include "FrameTests.h"
+#include "WindowTests.h"
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/modalhook.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The windows' services with the messages answered by a fake.
+class ScopedFakeMessages {
+public:
+    ScopedFakeMessages() : previous_(CurrentServices())
+    {
+        ServiceSet set = previous_;
+        set.messages = &fake;
+        InstallServices(set);
+    }
+    ~ScopedFakeMessages() { InstallServices(previous_); }
+    FakeMessages fake;
+
+private:
+    ServiceSet previous_;
+};
+
+class LegDesignerWindowTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        model_ = TempPath("legdesigner-window.quarb");
+        fs::copy_file(fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb", model_,
+                      fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(frame_->OpenModel(model_.string()));
+    }
+    void TearDown() override
+    {
+        if (dialog_) dialog_->Destroy();
+        dialog_ = nullptr;
+        FrameTest::TearDown();
+        std::error_code ec;
+        fs::remove(model_, ec);
+    }
+    CLegDesignerDlg& Open()
+    {
+        dialog_ = new CLegDesignerDlg(frame_, frame_->Document(), &frame_->App().Updates(),
+                                      [this] { return RunAnalysisAndWait(*frame_); });
+        dialog_->Show();
+        Settle();
+        return *dialog_;
+    }
+    std::string Text() { return frame_->Document().File().GetFileText(); }
+
+    fs::path model_;
+    CLegDesignerDlg* dialog_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(LegDesignerWindowTest, OneRowPerLegAndTheDiagramWhereItsLinesAre)
+{
+    CLegDesignerDlg& d = Open();
+    ASSERT_EQ(d.LegsList()->GetItemCount(), 3);
+    EXPECT_EQ(d.LegsList()->GetCellData(0, 0).text, "L10");
+    EXPECT_EQ(d.LegsList()->GetCellData(2, 0).text, "L20");
+    EXPECT_TRUE(d.LegsList()->IsSelected(0)) << "row 0 selected at first";
+    EXPECT_EQ(d.RunButton()->GetLabel(), "Run Analysis");
+
+    // The diagram's display list painted into a bitmap: a dark pixel a quarter
+    // along every solid line (labels sit at the middle), white in the corner.
+    const wxSize size(300, 320);
+    const DeviceDrawing drawing = d.DiagramCtrl()->Diagram.Draw(DeviceRect{0, 0, size.x, size.y});
+    const auto lines = drawing.All<DeviceLine>();
+    ASSERT_GE(lines.size(), 4u);
+    wxBitmap bitmap(size);
+    {
+        wxMemoryDC dc(bitmap);
+        PaintDrawing(dc, drawing);
+    }
+    wxImage image = bitmap.ConvertToImage();
+    image.SaveFile(wxString::FromUTF8((fs::path(QUARB_TEST_OUTPUT_DIR) / "leg-diagram.png").string()),
+                   wxBITMAP_TYPE_PNG);
+    EXPECT_EQ(image.GetRed(2, 2), 255);
+    int checked = 0;
+    for (const DeviceLine& line : lines) {
+        if (line.style != kPenSolid) continue;
+        const int x = line.from.x + (line.to.x - line.from.x) / 4;
+        const int y = line.from.y + (line.to.y - line.from.y) / 4;
+        bool dark = false;
+        for (int dx = -1; dx <= 1 && !dark; ++dx)
+            for (int dy = -1; dy <= 1 && !dark; ++dy)
+                dark = image.GetRed(x + dx, y + dy) < 128;
+        EXPECT_TRUE(dark) << "line at " << x << "," << y;
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+
+    // Two legs selected: the diagram is empty.
+    d.State().SetSelection({0, 1});
+    d.RefreshAll();
+    EXPECT_TRUE(d.DiagramCtrl()->Diagram.Draw(DeviceRect{0, 0, 100, 100}).All<DeviceLine>().empty());
+}
+
+TEST_F(LegDesignerWindowTest, EscWithPendingEditsAsksAndCancelKeepsTheDialog)
+{
+    ScopedFakeMessages messages;
+    CLegDesignerDlg& d = Open();
+    d.State().SetBracePoints(LegSide::Leg, "2");
+    d.RefreshAll();
+    EXPECT_EQ(d.RunButton()->GetLabel(), "Update and Run");
+    messages.fake.answers.push_back(MessageResult::Cancel);
+    wxKeyEvent esc(wxEVT_CHAR_HOOK);
+    esc.m_keyCode = WXK_ESCAPE;
+    esc.SetEventObject(&d);
+    d.GetEventHandler()->ProcessEvent(esc);
+    ASSERT_EQ(messages.fake.Texts(), (StringList{"Update model?"}));
+    EXPECT_TRUE(d.IsShown());
+    EXPECT_TRUE(d.State().Modified());
+    // No: closes without writing.
+    const std::string before = Text();
+    messages.fake.answers.push_back(MessageResult::No);
+    d.RequestClose();
+    EXPECT_FALSE(d.IsShown());
+    EXPECT_EQ(Text(), before);
+}
+
+TEST_F(LegDesignerWindowTest, CancelDuringAHeldOptimisationWaitsForTheWorkerAndChangesNoLeg)
+{
+    ScopedFakeMessages messages;
+    CLegDesignerDlg& d = Open();
+    d.State().SetSelection({0});
+    CLegDesignerLeg& leg = d.State().Leg(0);
+    leg.Calc.LegForce = 60;
+    leg.Calc.DiagonalForce = 4;
+    const int section = leg.Calc.LegSectionId;
+    const std::uint16_t braces = leg.Calc.LegBracePoints;
+
+    std::atomic<bool> release{false};
+    std::atomic<bool> held{false};
+    CLegOptimizeProgressDlg::testHoldBeforeRun = [&] {
+        held = true;
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    bool openAfterCancel = false;
+    bool buttonDisabled = false;
+    class Hook : public wxModalDialogHook {
+    public:
+        std::function<void(CLegOptimizeProgressDlg&)> act;
+        int Enter(wxDialog* dialog) override
+        {
+            if (auto* p = dynamic_cast<CLegOptimizeProgressDlg*>(dialog)) p->CallAfter([this, p] { act(*p); });
+            return wxID_NONE;
+        }
+        void Exit(wxDialog*) override {}
+    } hook;
+    hook.act = [&](CLegOptimizeProgressDlg& p) {
+        ASSERT_TRUE(WaitUntil([&] { return held.load(); }));
+        wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+        click.SetEventObject(p.CancelButton());
+        p.GetEventHandler()->ProcessEvent(click);
+        // The worker has not returned: the dialog stays, its button disabled.
+        Settle();
+        openAfterCancel = p.IsModal();
+        buttonDisabled = !p.CancelButton()->IsEnabled();
+        release = true;
+    };
+    hook.Register();
+    d.Optimize(true);
+    hook.Unregister();
+    CLegOptimizeProgressDlg::testHoldBeforeRun = nullptr;
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_TRUE(buttonDisabled);
+    EXPECT_EQ(leg.Calc.LegSectionId, section);
+    EXPECT_EQ(leg.Calc.LegBracePoints, braces);
+    EXPECT_FALSE(d.State().Modified());
+    EXPECT_TRUE(messages.fake.Texts().empty());
+}
+
+TEST_F(LegDesignerWindowTest, UpdateAndRunRewritesTheLegsRefreshesTheForcesAndOneUndoRestoresTheBytes)
+{
+    ScopedFakeMessages messages;
+    const std::string original = Text();
+    CLegDesignerDlg& d = Open();
+    EXPECT_EQ(d.LegsList()->GetCellData(0, 2).text, "0.000");
+    d.State().SetSelection({0});
+    d.State().SetBracePoints(LegSide::Leg, "3");
+    d.RefreshAll();
+    d.RunAnalysis();
+    EXPECT_EQ(d.RunButton()->GetLabel(), "Run Analysis");
+    EXPECT_EQ(frame_->Document().Model().FindLeg("L10")->BracePoints, 3);
+    EXPECT_NE(Text(), original);
+    EXPECT_NE(d.LegsList()->GetCellData(0, 2).text, "0.000") << "the analysis' forces";
+    EXPECT_EQ(d.State().Leg(0).Calc.LegBracePoints, 3);
+    ASSERT_TRUE(frame_->Document().Undo());
+    EXPECT_EQ(Text(), original);
+}

@@ -1,0 +1,297 @@
+// The record dialogs on their host over the sample tower: the joint dialog takes
+// joints clicked in the plot into "Jnt 1" then "Jnt 2", keeps picking after a
+// refused OK and writes the record; Insert hands the record on and clears the
+// label; the material dialog runs modal; the joint and wind panel dialogs show
+// their sketches (pictures saved for the developer's eye).
+#include "app/dialogs/RecordDialog.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/RecordFormDlg.h"
+#include "ui/DrawEmf.h"
+#include "ui/WxServices.h"
+#include "ui/controls/SmallControls.h"
+#include "support/FakeServices.h"
+#include "view/RecordPictures.h"
+#include "view/ui/JointPicking.h"
+#include "view/ui/MainView.h"
+
+#include "FrameTests.h"
+#include "WindowTests.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/modalhook.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+const std::filesystem::path kSample = std::filesystem::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb";
+
+class RecordDialogsTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        services_ = std::make_unique<CWxServices>();
+        ServiceSet set = CurrentServices();
+        set.messages = &messages_;
+        set.profile = &profile_;
+        previous_ = InstallServices(set);
+        OpenFrame();
+        Settle(5);
+        ASSERT_TRUE(frame_->OpenModel(kSample.string()));
+        view_ = frame_->View();
+        Settle(5);
+        view_->CaptureImage();
+    }
+    void TearDown() override
+    {
+        CloseFrame();
+        InstallServices(previous_);
+        services_.reset();
+    }
+    DevicePoint JointPoint(int label)
+    {
+        view_->CaptureImage();
+        const Vertex* v = view_->State().UndeflectedVertex(label);
+        EXPECT_NE(v, nullptr) << label;
+        return v ? view_->Plot().ToScreen(v->px, v->py) : DevicePoint{};
+    }
+    // A click in the plot a few pixels beside the point.
+    void ClickNear(DevicePoint p)
+    {
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.m_x = p.x + 2;
+            event.m_y = p.y + 1;
+            event.m_leftDown = type == wxEVT_LEFT_DOWN;
+            event.SetEventObject(view_);
+            view_->GetEventHandler()->ProcessEvent(event);
+        }
+    }
+    static void Press(wxWindow* button)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    static CRecordFormDlg* OpenDialog()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CRecordFormDlg*>(window); dialog && dialog->IsShown()) return dialog;
+        return nullptr;
+    }
+    static wxTextCtrl* Edit(CRecordFormDlg& dialog, const CRecordForm& form, const std::string& key, int element = 0)
+    {
+        return dynamic_cast<wxTextCtrl*>(dialog.Control(static_cast<std::size_t>(form.FindField(key, element))));
+    }
+    // The dialog as the screen shows it, saved as a PNG; the number of pixels of
+    // the sketch that are red.
+    static int SaveAndCountSketchReds(CRecordFormDlg& dialog, const std::string& name)
+    {
+        dialog.Raise();
+        EXPECT_TRUE(WaitUntil([&] { return dialog.IsShownOnScreen(); }, 10));
+        dialog.Refresh();
+        dialog.Update();
+        Settle(20);
+        // Let the server finish drawing before the screen is read.
+        const auto until = wxGetLocalTimeMillis() + 300;
+        while (wxGetLocalTimeMillis() < until) Settle(1);
+        const wxRect area = dialog.GetScreenRect();
+        wxBitmap picture(area.width, area.height);
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(picture);
+            memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+        }
+#ifdef QUARB_TEST_OUTPUT_DIR
+        picture.SaveFile(wxString(QUARB_TEST_OUTPUT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+#endif
+        const wxImage image = picture.ConvertToImage();
+        const wxRect sketch(dialog.Picture()->GetScreenPosition() - area.GetPosition(), dialog.Picture()->GetSize());
+        int coloured = 0;
+        for (int y = sketch.GetTop(); y <= sketch.GetBottom(); ++y)
+            for (int x = sketch.GetLeft(); x <= sketch.GetRight(); ++x) {
+                if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) continue;
+                // The sketches draw the record's own joint or members in red.
+                if (image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80) ++coloured;
+            }
+        return coloured;
+    }
+
+    FakeMessages messages_;
+    FakeProfile profile_;
+    ServiceSet previous_;
+    CMainView* view_ = nullptr;
+};
+
+class RecordingInsertTarget : public IRecordInsertTarget {
+public:
+    void InsertRecord(int lineType, const StringList& lines) override { inserted.push_back({lineType, lines}); }
+    std::vector<std::pair<int, StringList>> inserted;
+};
+
+} // namespace
+
+TEST_F(RecordDialogsTest, JointDialogTakesPickedJointsAndKeepsPickingAfterARefusedOk)
+{
+    const DevicePoint at150 = JointPoint(150);
+    const DevicePoint at94 = JointPoint(94);
+    CRecordDialogPresenter presenter(22, true, {"Joint = 900; X = ; Y = 1; Z = 2; PS = 1; /slope joint"},
+                                     ModelListsOf(frame_->Document().Model(), 0));
+    const CRecordForm& form = presenter.Form();
+    bool checked = false;
+    wxTheApp->CallAfter([&] {
+        CRecordFormDlg* dialog = OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Edit Joint");
+        EXPECT_EQ(dialog->InsertButton(), nullptr);
+        EXPECT_EQ(view_->PickTarget(), dialog);
+        // No joint field has the focus: the click goes into Jnt 1 and the focus to Jnt 2.
+        ClickNear(at150);
+        EXPECT_EQ(Edit(*dialog, form, "SJ", 1)->GetValue(), "150");
+        EXPECT_EQ(dialog->CurrentField(), form.FindField("SJ", 2));
+        EXPECT_EQ(dialog->HintName()->GetLabel(), "Jnt2");
+        // OK is refused (no position); picking goes on and fills Jnt 2.
+        EXPECT_FALSE(dialog->Accept());
+        EXPECT_EQ(messages_.Texts().size(), 1u);
+        EXPECT_EQ(dialog->CurrentField(), form.FindField("X"));
+        EXPECT_EQ(view_->PickTarget(), dialog);
+        dialog->FocusField(static_cast<std::size_t>(form.FindField("SJ", 2)));
+        ClickNear(at94);
+        EXPECT_EQ(Edit(*dialog, form, "SJ", 2)->GetValue(), "94");
+        EXPECT_EQ(dialog->CurrentField(), form.FindField("SJ", 1));
+        checked = true;
+        EXPECT_TRUE(dialog->Accept());
+    });
+    EXPECT_TRUE(RunRecordDialog(frame_, view_, presenter));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(view_->PickTarget(), nullptr);
+    EXPECT_EQ(presenter.Lines(), StringList{"Joint = 900; Y = 1; Z = 2; SJ = 150,94; PS = 1; /slope joint"});
+}
+
+TEST_F(RecordDialogsTest, InsertHandsTheRecordOnAndClearsItsLabelWhileTheDialogStays)
+{
+    RecordingInsertTarget target;
+    CRecordDialogPresenter presenter(18, false, {"Load Case = W0; Angle = 0; Vel = 80; Type = QVR;"},
+                                     ModelListsOf(frame_->Document().Model(), 0), &target);
+    const CRecordForm& form = presenter.Form();
+    wxTheApp->CallAfter([&] {
+        CRecordFormDlg* dialog = OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Add Load Case");
+        ASSERT_NE(dialog->InsertButton(), nullptr);
+        EXPECT_TRUE(dialog->InsertButton()->IsShown());
+        ASSERT_NE(dialog->Picture(), nullptr);
+        EXPECT_EQ(dialog->Picture()->EmfId(), kLoadCasePicture);
+        Edit(*dialog, form, "Load Case")->ChangeValue("W/45");
+        Press(dialog->InsertButton());
+        EXPECT_TRUE(target.inserted.empty());
+        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"The slash character is not allowed."});
+        Edit(*dialog, form, "Load Case")->ChangeValue("W45");
+        Edit(*dialog, form, "Angle")->ChangeValue("45");
+        Press(dialog->InsertButton());
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(Edit(*dialog, form, "Load Case")->GetValue(), "");
+        EXPECT_EQ(Edit(*dialog, form, "Angle")->GetValue(), "45");
+        EXPECT_EQ(dialog->CurrentField(), form.FindField("Load Case"));
+        Press(dialog->FindWindow(wxID_CANCEL));
+    });
+    EXPECT_FALSE(RunRecordDialog(frame_, view_, presenter));
+    ASSERT_EQ(target.inserted.size(), 1u);
+    EXPECT_EQ(target.inserted[0].first, 18);
+    EXPECT_EQ(target.inserted[0].second, StringList{"Load Case = W45; Angle = 45; Vel = 80; Type = QVR;"});
+}
+
+namespace {
+
+class RecordDialogHook : public wxModalDialogHook {
+public:
+    explicit RecordDialogHook(std::function<void(CRecordFormDlg&)> act) : act_(std::move(act)) { Register(); }
+    ~RecordDialogHook() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        auto* record = dynamic_cast<CRecordFormDlg*>(dialog);
+        if (!record) return wxID_NONE;
+        ++entered;
+        record->CallAfter([this, record] { act_(*record); });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+    int entered = 0;
+
+private:
+    std::function<void(CRecordFormDlg&)> act_;
+};
+
+} // namespace
+
+TEST_F(RecordDialogsTest, MaterialDialogIsModalAndItsButtonFillsTheSteel)
+{
+    CRecordDialogPresenter presenter(21, false, {"Mat = 250; Description = Old; Code = EMW; /kept"});
+    const CRecordForm& form = presenter.Form();
+    RecordDialogHook hook([&](CRecordFormDlg& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Add Material");
+        EXPECT_EQ(dialog.InsertButton(), nullptr);
+        EXPECT_EQ(view_->PickTarget(), nullptr);  // the material takes no joints
+        EXPECT_EQ(Edit(dialog, form, "Mat")->GetValue(), "");
+        Edit(dialog, form, "Mat")->ChangeValue("199");
+        ASSERT_EQ(dialog.FormButtons().size(), 1u);
+        Press(dialog.FormButtons()[0]);
+        EXPECT_EQ(Edit(dialog, form, "E")->GetValue(), "29000");
+        EXPECT_FALSE(dialog.Accept());
+        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Please enter an integer greater than or equal to 200."});
+        EXPECT_EQ(dialog.CurrentField(), form.FindField("Mat"));
+        Edit(dialog, form, "Mat")->ChangeValue("200");
+        EXPECT_TRUE(dialog.Accept());
+    });
+    EXPECT_TRUE(RunRecordDialog(frame_, view_, presenter));
+    EXPECT_EQ(hook.entered, 1);
+    EXPECT_EQ(presenter.Lines(), StringList{"Mat = 200; Description = 36 ksi steel; Code = EMS; E = 29000; G = 11200; "
+                                            "Density = 490; Fy = 36; Fu = 58; /kept"});
+}
+
+TEST_F(RecordDialogsTest, JointDialogShowsTheSketchOfItsGenerationCode)
+{
+    {
+        CRecordDialogPresenter presenter(22, false, {"Joint = 1; ICD = 4; X = 10; Y = 10; Z = 0;"});
+        CRecordFormDlg dialog(frame_, presenter);
+        dialog.Show();
+        ASSERT_NE(dialog.Picture(), nullptr);
+        EXPECT_EQ(dialog.Picture()->EmfId(), kJointGenerationPicture + 3);
+        EXPECT_TRUE(dialog.Picture()->HasPicture());
+        ASSERT_NE(dialog.InsertButton(), nullptr);
+        EXPECT_GT(SaveAndCountSketchReds(dialog, "record-dialog-joint"), 30);
+        // Another generation code changes the sketch.
+        auto* icd = dynamic_cast<wxChoice*>(dialog.Control(static_cast<std::size_t>(presenter.Form().FindField("ICD"))));
+        ASSERT_NE(icd, nullptr);
+        icd->SetSelection(0);
+        wxCommandEvent chosen(wxEVT_CHOICE, icd->GetId());
+        chosen.SetEventObject(icd);
+        chosen.SetInt(0);
+        icd->GetEventHandler()->ProcessEvent(chosen);
+        EXPECT_EQ(dialog.Picture()->EmfId(), kJointGenerationPicture);
+    }
+}
+
+TEST_F(RecordDialogsTest, WindPanelDialogShowsItsSketchAndTheModelsDirection)
+{
+    {
+        CRecordDialogPresenter presenter(38, true, {"Wind Panel = 1,2,3,4; Inc = 4;"});
+        CRecordFormDlg dialog(frame_, presenter);
+        dialog.Show();
+        ASSERT_NE(dialog.Picture(), nullptr);
+        EXPECT_EQ(dialog.Picture()->EmfId(), kWindPanelFirstPicture + 4);
+        auto* dir = dynamic_cast<wxRadioBox*>(dialog.Control(static_cast<std::size_t>(presenter.Form().FindField("Dir"))));
+        ASSERT_NE(dir, nullptr);
+        EXPECT_EQ(dir->GetSelection(), 0);  // without "Dir": transverse, as the model reads it
+        EXPECT_GT(SaveAndCountSketchReds(dialog, "record-dialog-wind-panel"), 30);
+    }
+}
