@@ -51,6 +51,8 @@ struct RecordModelLists {
     StringList sections;
     StringList materials;
     StringList insulators;
+    // The current body's member and member group labels, in label order.
+    StringList memberLabels;
     // The edit tree's selection: -b a body node, c a configuration node, 0 another.
     int treeSelection = 0;
 };

@@ -4,6 +4,8 @@
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/AnalysisRibbon.h"
 #include "app/ui/CalculatorCommands.h"
+#include "app/ui/EditGridList.h"
+#include "app/ui/EditPaneWnd.h"
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/FootingCommands.h"
 #include "app/ui/LegDesignerDlg.h"
@@ -12,6 +14,7 @@
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/CoreText.h"
 #include "app/ui/MessageOptionsDlg.h"
+#include "app/ui/ModelOptionsSheet.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
 #include "ui/Printing.h"
@@ -45,20 +48,6 @@ const char* const CMainFrame::PaneNames[5] = {"edit", "details", "analysis", "de
 
 namespace {
 
-// The tree item's data: the index of its node in the flattened list.
-class NodeData : public wxTreeItemData {
-public:
-    explicit NodeData(std::size_t index) : index(index) {}
-    std::size_t index;
-};
-
-wxListCtrl* MakeList(wxWindow* parent, const wxString& column)
-{
-    auto* list = new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxSize(400, 200), wxLC_REPORT | wxLC_SINGLE_SEL);
-    list->AppendColumn(column, wxLIST_FORMAT_LEFT, 1200);
-    return list;
-}
-
 struct PaneSpec {
     const char* name;
     const char* caption;
@@ -74,10 +63,21 @@ const PaneSpec kPanes[5] = {
 };
 
 
-// What the main view asks of the frame's panes: the data viewer's selected rows.
+// What the main view asks of the frame's panes: the edit pane's selection (and
+// Ctrl + click selects in it) and the data viewer's selected rows.
 class FrameViewPeers : public IViewPeers {
 public:
     CDataViewerWnd* viewer = nullptr;
+    IViewPeers* edit = nullptr;
+    bool GetEditCurrentConfig(int& config) override { return edit && edit->GetEditCurrentConfig(config); }
+    bool GetEditCurrentLoadCase(int& loadCase) override { return edit && edit->GetEditCurrentLoadCase(loadCase); }
+    bool GetMatchJoints(std::vector<std::uint16_t>& joints) override { return edit && edit->GetMatchJoints(joints); }
+    bool GetMatchMembers(StringList& members) override { return edit && edit->GetMatchMembers(members); }
+    bool GetSelectedWindPanels(StringList& lines) override { return edit && edit->GetSelectedWindPanels(lines); }
+    bool SelectInEditPane(int message, int config, const void* object) override
+    {
+        return edit && edit->SelectInEditPane(message, config, object);
+    }
     bool GetDataViewerRows(StringList& members) override
     {
         if (!viewer) return false;
@@ -117,10 +117,6 @@ CMainFrame::CMainFrame(CWxServices& services)
         });
     };
 
-    tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
-        auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(e.GetItem()));
-        if (data && data->index < nodes_.size()) ShowLines(nodes_[data->index]);
-    });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         if (e.CanVeto() && saveModified_ && !saveModified_()) {
             e.Veto();
@@ -149,6 +145,8 @@ CMainFrame::~CMainFrame()
     toolWindows_.DestroyAll();
     if (analysis_) analysis_->ClosePane();
     if (viewPeers_) static_cast<FrameViewPeers*>(viewPeers_.get())->viewer = nullptr;
+    if (viewPeers_) static_cast<FrameViewPeers*>(viewPeers_.get())->edit = nullptr;
+    if (editPane_) editPane_->ClosePane();
     if (dataViewer_) dataViewer_->ClosePane();
     StopWorkers();
     // The view outlives the document by a moment: it lets go of the model first.
@@ -191,6 +189,8 @@ void CMainFrame::BuildRibbon()
     AddCalculatorCommands(*this, analysis);
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
+    // The model options sheet's own entry until the edit pane opens it.
+    AddModelOptionsCommand(*this, tools);
     AddConductorClearanceCommand(*this, tools);
     AddDesignReportButton(FindCommandBar(tools, ID_CONDUCTORCLEARANCE));
     AddFootingCommands(*this, tools);
@@ -252,19 +252,11 @@ void CMainFrame::BuildPanes()
                               .Movable(false).CloseButton(false).PaneBorder(false).DockFixed()
                               .MinSize(-1, ribbon_->GetBestSize().y).BestSize(-1, ribbon_->GetBestSize().y));
 
-    // The Edit pane: the model tree over the lines of the chosen node.
-    auto* edit = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(280, 600));
-    tree_ = new wxTreeCtrl(edit, wxID_ANY, wxDefaultPosition, wxSize(280, 300),
-                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
-    lines_ = MakeList(edit, "Line");
-    auto* editSizer = new wxBoxSizer(wxVERTICAL);
-    editSizer->Add(tree_, 1, wxEXPAND);
-    editSizer->Add(lines_, 1, wxEXPAND);
-    edit->SetSizer(editSizer);
-    // Until the edit pane answers, the tree and its lines are the selection the limit tools follow.
-    selection_ = std::make_unique<CTreeLinesSelection>(*app_, tree_, lines_, [this] { return SelectedNode(); });
-    limitTools_ = std::make_unique<CLimitTools>(this, *app_, toolWindows_,
-                                                [this]() -> IEditPaneSelection* { return selection_.get(); });
+    // The Edit pane: the model tree beside the edit grid; the limit tools follow its selection.
+    auto* edit = editPane_ = new CEditPaneWnd(this, *app_);
+    limitTools_ = std::make_unique<CLimitTools>(this, *app_, toolWindows_, [this]() -> IEditPaneSelection* {
+        return editPane_ ? &editPane_->Pane() : nullptr;
+    });
     view_ = new CMainView(this);
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
@@ -301,10 +293,11 @@ void CMainFrame::BuildPanes()
     CDataViewerState::Sources viewerSources;
     viewerSources.model = [this]() -> CModelData* { return &app_->Document().Model(); };
     viewerSources.workerRunning = [this] { return app_->IsAnalysisRunning() || app_->IsCheckerRunning(); };
-    viewerSources.selection = [this]() -> IEditPaneSelection* { return selection_.get(); };
+    viewerSources.selection = [this]() -> IEditPaneSelection* { return editPane_ ? &editPane_->Pane() : nullptr; };
     auto* dataViewer = dataViewer_ = new CDataViewerWnd(this, app_->Updates(), std::move(viewerSources));
     auto peers = std::make_unique<FrameViewPeers>();
     peers->viewer = dataViewer_;
+    peers->edit = &editPane_->Pane();
     view_->State().SetPeers(peers.get());
     viewPeers_ = std::move(peers);
 
@@ -474,7 +467,6 @@ bool CMainFrame::OpenModel(const wxString& path)
     if (!read) return false;
     recent_.Add(ToCoreText(path));
     recent_.Save();
-    RebuildTree();
     UpdateTitle();
     view_->modelPath = ToCoreText(path);
     ShowModelInView();
@@ -486,7 +478,6 @@ void CMainFrame::NewModel()
 {
     if (!app_->New()) return;
     UpdateTitle();
-    RebuildTree();
     ShowModelInView();
 }
 
@@ -498,45 +489,15 @@ void CMainFrame::UpdateTitle()
     SetTitle(name + " - QUARB9");
 }
 
-void CMainFrame::RebuildTree()
-{
-    tree_->DeleteAllItems();
-    nodes_.clear();
-    lines_->DeleteAllItems();
-    const ModelTreeNode root = app_->ModelTree();
-    std::function<void(const ModelTreeNode&, const wxTreeItemId&)> add = [&](const ModelTreeNode& node,
-                                                                              const wxTreeItemId& parent) {
-        nodes_.push_back(node);
-        const wxTreeItemId item = parent.IsOk()
-                                      ? tree_->AppendItem(parent, FromCoreText(node.Title), -1, -1, new NodeData(nodes_.size() - 1))
-                                      : tree_->AddRoot(FromCoreText(node.Title), -1, -1, new NodeData(nodes_.size() - 1));
-        for (const ModelTreeNode& child : node.Children) add(child, item);
-    };
-    add(root, wxTreeItemId());
-    tree_->Expand(tree_->GetRootItem());
-}
-
-void CMainFrame::ShowLines(const ModelTreeNode& node)
-{
-    lines_->DeleteAllItems();
-    long row = 0;
-    for (const std::string& line : app_->LinesOf(node)) lines_->InsertItem(row++, FromCoreText(line));
-    SetStatusText(wxString::Format("%ld lines", row));
-}
-
 void CMainFrame::RunAnalysis() { analysis_->RunAnalysis(); }
 
 void CMainFrame::RunModelChecker() { analysis_->RunModelChecker(); }
 
 wxListCtrl* CMainFrame::AnalysisOutput() const { return analysis_->List(); }
 
-const ModelTreeNode* CMainFrame::SelectedNode() const
-{
-    const wxTreeItemId item = tree_ ? tree_->GetSelection() : wxTreeItemId();
-    if (!item.IsOk()) return nullptr;
-    auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(item));
-    return data && data->index < nodes_.size() ? &nodes_[data->index] : nullptr;
-}
+wxTreeCtrl* CMainFrame::Tree() const { return editPane_ ? editPane_->Tree() : nullptr; }
+
+wxListCtrl* CMainFrame::Lines() const { return editPane_ ? editPane_->Grid() : nullptr; }
 
 void CMainFrame::StopWorkers()
 {
@@ -553,7 +514,6 @@ void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
     if (event == EVENT_CLEARANCECHANGE) view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
     // The data viewer's rows changed: the view matches the members they name.
     if (event == EVENT_VIEWERSELECTIONCHANGE) view_->HandleEvent(EVENT_MESSAGE_VIEWERSELECTIONCHANGE, 0);
-    if (event == EVENT_RELOADFILE) RebuildTree();
     if (event == EVENT_EDITFILE || event == EVENT_UNDO || event == EVENT_RELOADFILE) {
         view_->State().SetModel(&app_->Document().Model());
         view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
