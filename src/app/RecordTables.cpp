@@ -71,11 +71,11 @@ FieldSpec ModelChoice(const char* key, const char* label, ChoiceSource source, F
     return field;
 }
 
-std::size_t Index(const RecordFormSpec& spec, const std::string& key, int element = 0)
+std::size_t Index(const RecordFormSpec& form, const std::string& key, int element = 0)
 {
-    for (std::size_t i = 0; i < spec.fields.size(); ++i)
-        if (spec.fields[i].key == key && spec.fields[i].element == element) return i;
-    return spec.fields.size();
+    for (std::size_t i = 0; i < form.fields.size(); ++i)
+        if (form.fields[i].key == key && form.fields[i].element == element) return i;
+    return form.fields.size();
 }
 
 std::size_t At(const CRecordForm& form, const char* key, int element = 0)

@@ -148,8 +148,8 @@ CRecordDialogPresenter::CRecordDialogPresenter(int lineType, bool editMode, Stri
     : lineType_(lineType), editMode_(editMode), lines_(std::move(lines)), lists_(std::move(lists)),
       insertTarget_(insertTarget), kind_(FindRecordDialogKind(lineType))
 {
-    hasChild_ = kind_ && kind_->spec;
-    form_ = std::make_unique<CRecordForm>(hasChild_ ? kind_->spec() : NoChild(),
+    hasChild_ = kind_ && kind_->formTable;
+    form_ = std::make_unique<CRecordForm>(hasChild_ ? kind_->formTable() : NoChild(),
                                           [this](ChoiceSource source) { return ChoiceItems(source); });
     RecordFormContext context;
     context.editMode = editMode_;
@@ -203,14 +203,14 @@ void CRecordDialogPresenter::Load()
 std::string CRecordDialogPresenter::Hint(int field) const
 {
     if (field < 0 || static_cast<std::size_t>(field) >= form_->FieldCount()) return {};
-    const FieldSpec& spec = form_->Spec().fields[static_cast<std::size_t>(field)];
-    if (!spec.itemHints.empty()) {
+    const FieldSpec& fieldDesc = form_->Spec().fields[static_cast<std::size_t>(field)];
+    if (!fieldDesc.itemHints.empty()) {
         if (const auto* combo = std::get_if<CComboFieldModel>(&form_->Field(static_cast<std::size_t>(field)))) {
             const std::size_t n = static_cast<std::size_t>(std::max(0, combo->Selection));
-            if (n < spec.itemHints.size()) return spec.itemHints[n];
+            if (n < fieldDesc.itemHints.size()) return fieldDesc.itemHints[n];
         }
     }
-    return spec.hint;
+    return fieldDesc.hint;
 }
 
 CRecordDialogPresenter::Outcome CRecordDialogPresenter::Ok()

@@ -35,7 +35,7 @@ struct RecordDialogKind {
     const char* addCaption = "";
     bool insertWhenAdding = false;
     // The form of the kind; null for a kind whose dialog is not on this host.
-    RecordFormSpec (*spec)() = nullptr;
+    RecordFormSpec (*formTable)() = nullptr;
 };
 
 // The row of a `LineType`; null for a `LineType` the table does not list.
