@@ -59,6 +59,12 @@ const CommandSpec kCommands[] = {
     {ID_REMAP_MEMBER_LABELS, "Remap Member Labels", wxART_FIND_AND_REPLACE, K::Button, R::Document},
     {ID_REORDER_MODEL, "Reorder Model", wxART_REDO, K::Button, R::Document},
     {ID_CONDUCTORCLEARANCE, "Conductor Clearance", wxART_FIND, K::Button, R::FirstConfiguration},
+    // The model options sheet
+    {ID_MODEL_OPTIONS, "Model Options", wxART_EXECUTABLE_FILE},
+    // The footing tools (app/ui/FootingCommands.h)
+    {ID_GRILLAGE_FOOTING, "Grillage Footing", wxART_EXECUTABLE_FILE},
+    {ID_PLATE_FOOTING, "Plate Footing", wxART_EXECUTABLE_FILE},
+    {ID_PAD_PIER_FOOTING, "Pad && Pier Footing", wxART_EXECUTABLE_FILE},
     // the design report, beside the conductor clearance on "Design Tools"
     {ID_DESIGNREPORT, "Design Report", wxART_REPORT_VIEW, K::Button, R::Owner},
     {ID_LEG_EXTENSION, "Leg Extension", wxART_EXECUTABLE_FILE, K::Button, R::FirstConfiguration},

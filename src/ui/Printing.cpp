@@ -52,6 +52,20 @@ void PrintTextPages(wxWindow* parent, wxPrintout& printout)
     if (printer.Print(parent, &printout, true)) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
 }
 
+bool PreviewPrintout(wxWindow* parent, wxPrintout* shown, wxPrintout* printed, const wxString& title)
+{
+    wxPrintDialogData data(SharedPrintData());
+    auto* preview = new wxPrintPreview(shown, printed, &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        return false;
+    }
+    auto* frame = new wxPreviewFrame(preview, parent ? wxGetTopLevelParent(parent) : nullptr, title);
+    frame->Initialize();
+    frame->Show();
+    return true;
+}
+
 std::optional<std::tm> LocalPrintTime()
 {
     const std::time_t now = std::time(nullptr);

@@ -36,6 +36,10 @@ void PrintTextPages(wxWindow* parent, wxPrintout& printout);
 using PrintClock = std::function<std::optional<std::tm>()>;
 std::optional<std::tm> LocalPrintTime();
 
+// The pages in the framework's preview window (which can print them too);
+// takes both printouts. False, with both deleted, when no preview can be made.
+bool PreviewPrintout(wxWindow* parent, wxPrintout* shown, wxPrintout* printed, const wxString& title);
+
 // What the printout knows of its printer page.
 PrinterMetrics PrintoutMetrics(const wxPrintout& printout);
 

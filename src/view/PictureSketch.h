@@ -1,8 +1,8 @@
 #pragma once
 // Drawing the program's stored pictures: a sketch in a 200 x 200 square with
 // steel outlines filled grey and framed black, lines, arrows, dimension lines
-// in blue with their names, and texts. The calculators' and the record
-// dialogs' pictures are drawn with it.
+// in blue with their names, and texts. The calculators', the record dialogs'
+// and the footing tools' pictures are drawn with it.
 
 #include "view/ProgramPictures.h"
 

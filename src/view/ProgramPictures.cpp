@@ -2,6 +2,7 @@
 
 #include "view/CalculatorPictures.h"
 #include "view/RecordPictures.h"
+#include "view/FootingPictures.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ bool GetProgramPicture(int id, ProgramPicture& picture)
     if (GetCalculatorPicture(id, picture)) return true;
     // The record dialogs' sketches (view/RecordPictures.cpp).
     if (GetRecordPicture(id, picture)) return true;
+    // The footing tools' pictures (view/FootingPictures.cpp).
+    if (GetFootingPicture(id, picture)) return true;
     if (id != kProgramLogoPicture) return false;
     picture = Logo();
     return true;

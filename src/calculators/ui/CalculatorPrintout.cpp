@@ -96,14 +96,5 @@ void PrintCalculatorPage(wxWindow* parent, wxPrintout* printout)
 
 bool PreviewCalculatorPage(wxWindow* parent, wxPrintout* shown, wxPrintout* printed, const wxString& title)
 {
-    wxPrintDialogData data(SharedPrintData());
-    auto* preview = new wxPrintPreview(shown, printed, &data);
-    if (!preview->IsOk()) {
-        delete preview;
-        return false;
-    }
-    auto* frame = new wxPreviewFrame(preview, parent ? wxGetTopLevelParent(parent) : nullptr, title);
-    frame->Initialize();
-    frame->Show();
-    return true;
+    return PreviewPrintout(parent, shown, printed, title);
 }
