@@ -27,6 +27,7 @@ std::string Trimmed(const std::string& text)
 CDataViewerState::CDataViewerState(CUpdateManager& updates, Sources sources)
     : updates_(updates), sources_(std::move(sources))
 {
+    if (!sources_.build) sources_.build = BuildReportRows;
     updates_.SetSlot(SLOT_DATA_VIEWER, this);
     FillConfigurationList(false);
     tracking_ = true;
@@ -151,7 +152,7 @@ void CDataViewerState::SetReportViewerData(int type)
     blanked_ = sources_.workerRunning && sources_.workerRunning();
     if (!blanked_) {
         try {
-            BuildReportRows(type, model, GetSelectedConfig(), table_);
+            sources_.build(type, model, GetSelectedConfig(), table_);
             table_.Sort();
         } catch (const std::exception& e) {
             table_.Clear();

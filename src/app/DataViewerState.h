@@ -41,6 +41,8 @@ public:
         std::function<bool()> workerRunning;
         // The edit pane's selection (null: none to follow).
         std::function<IEditPaneSelection*()> selection;
+        // The row builder; BuildReportRows unless replaced (tests make it fail).
+        std::function<bool(int type, CModelData* model, CConfig* config, ReportTableStruct& table)> build;
     };
     // Takes the data viewer's slot and fills the configuration list (tracking).
     CDataViewerState(CUpdateManager& updates, Sources sources);

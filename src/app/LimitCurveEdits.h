@@ -27,6 +27,14 @@ enum class LimitListRequest : int {
 };
 int LimitListItem(LimitListRequest request);
 
+// One member group the member design tool designed: the chosen section's
+// description, the chosen material's number and the group's input line.
+struct DesignedMemberGroup {
+    std::string Section;
+    int Material = 0;
+    std::string GroupLine;
+};
+
 class IEditPaneSelection {
 public:
     virtual ~IEditPaneSelection() = default;
@@ -41,6 +49,21 @@ public:
     // A set-curve request for the selected member-group rows; nothing unless a
     // member-group list is selected with rows.
     virtual void SetLimitList(LimitListRequest request, int n) = 0;
+
+    // The selected node's Section (0 without a selection).
+    virtual int GetSection() { return 0; }
+    // The record lines of the selected rows, top to bottom.
+    virtual StringList GetSelectedLines() { return {}; }
+    virtual int GetSelectedMemberCount() { return 0; }
+    // The line of the one selected row of a "Member Groups" list; "" otherwise.
+    virtual std::string GetSelectedMemberInfo() { return {}; }
+    // The member design tool's "Update Only": the designed groups' section and
+    // material written into their selected rows of "Member Groups", one edit.
+    virtual void SetDesignMemberGroup(const DesignedMemberGroup& design) { (void)design; }
+    virtual void SetDesignMemberGroups(const std::vector<DesignedMemberGroup>& designs) { (void)designs; }
+    // Bulk modify's replacement lines: the selected rows' lines in order, one edit
+    // (the whole legs list on "Legs").
+    virtual void SetProperties(const StringList& lines) { (void)lines; }
 };
 
 // The line with element `item` (from 1) of its LIMIT list set to value, or

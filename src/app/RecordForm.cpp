@@ -36,7 +36,7 @@ CRecordForm::FieldModel MakeModel(const FieldSpec& fieldSpec, const CRecordForm:
         for (std::size_t i = 0; i < combo.Items.size(); ++i)
             if (ToUpper(combo.Items[i]) == ToUpper(fieldSpec.defaultText)) combo.Select(static_cast<int>(i));
         for (std::size_t i = 0; i < fieldSpec.codes.size() && i < combo.Items.size(); ++i)
-            if (!fieldSpec.defaultText.empty() && ToUpper(fieldSpec.codes[i]) == ToUpper(fieldSpec.defaultText))
+            if (ToUpper(fieldSpec.codes[i]) == ToUpper(fieldSpec.defaultText))
                 combo.Select(static_cast<int>(i));
         return combo;
     }
@@ -127,7 +127,8 @@ bool HasItem(const std::string& line, const std::string& key)
 }
 
 // The item a coded choice selects for a value: the code equal to it without
-// regard to case, else the code that is its whole number, else the first item.
+// regard to case, else the code that is its whole number, else the first item
+// (-1 when the field keeps unknown values).
 int CodedSelection(const FieldSpec& fieldSpec, const std::string& value)
 {
     for (std::size_t i = 0; i < fieldSpec.codes.size(); ++i)
@@ -137,7 +138,7 @@ int CodedSelection(const FieldSpec& fieldSpec, const std::string& value)
         for (std::size_t i = 0; i < fieldSpec.codes.size(); ++i)
             if (fieldSpec.codes[i] == whole) return static_cast<int>(i);
     }
-    return 0;
+    return (fieldSpec.flags & kFieldKeepUnknown) ? -1 : 0;
 }
 
 } // namespace
@@ -198,16 +199,44 @@ void CRecordForm::Read(const std::string& line)
         if (auto* edit = std::get_if<CEditFieldModel>(&model)) {
             edit->SetTextFromLine(line);
         } else if (auto* combo = std::get_if<CComboFieldModel>(&model)) {
-            if (field.codes.empty()) combo->SetTextFromLine(line);
-            else combo->Select(CodedSelection(field, combo->ValueFromLine(line)));
+            if (field.codes.empty()) {
+                combo->SetTextFromLine(line);
+            } else {
+                const std::string value = combo->ValueFromLine(line);
+                const int selection = CodedSelection(field, value);
+                if (selection >= 0) {
+                    combo->Select(selection);
+                } else {
+                    // Kept as written: no item shows it.
+                    combo->Selection = -1;
+                    combo->Text = value;
+                }
+            }
             if ((field.flags & kFieldFirstItemWhenEmpty) && Trim(combo->Text).empty() && !combo->Items.empty())
                 combo->Select(0);
         } else if (auto* check = std::get_if<CCheckFieldModel>(&model)) {
-            check->SetCheckFromLine(line);
+            if (field.flags & kFieldDigit) {
+                const std::string digits = GetKeyValue(field.key, line, 0, std::string());
+                const std::size_t at = static_cast<std::size_t>(std::max(1, field.element) - 1);
+                check->Checked = at < digits.size() && digits[at] == '1';
+            } else {
+                check->SetCheckFromLine(line);
+            }
         } else {
             std::get<CTabFieldModel>(model).SetTabFromLine(line);
         }
     }
+}
+
+std::string CRecordForm::Code(std::size_t i) const
+{
+    const FieldSpec& field = spec_.fields[i];
+    if (const auto* combo = std::get_if<CComboFieldModel>(&fields_[i]); combo && !field.codes.empty()) {
+        if (combo->Selection < 0) return Trim(combo->Text);
+        const std::size_t n = static_cast<std::size_t>(combo->Selection);
+        return n < field.codes.size() ? field.codes[n] : std::string();
+    }
+    return Trim(Text(i));
 }
 
 void CRecordForm::ReadLines(const StringList& lines, bool editMode)
@@ -306,11 +335,30 @@ std::string CRecordForm::BuildLine()
         const FieldSpec& field = spec_.fields[i];
         if (auto* combo = std::get_if<CComboFieldModel>(&model); combo && !field.codes.empty()) {
             const std::size_t n = static_cast<std::size_t>(std::max(0, combo->Selection));
-            const std::string code = n < field.codes.size() ? field.codes[n] : std::string();
-            if (code.empty()) continue;
+            const std::string code = Code(i);
+            // The default code is the record's meaning without the item.
+            if (code.empty() || (!field.defaultText.empty() && SameKey(code, field.defaultText))) continue;
             if ((field.flags & kFieldOmitAbsentDefault) && n == 0 && !HasItem(line_, field.key)) continue;
             if (!line.empty()) line += ' ';
             line += field.key + " = " + code + ";";
+            continue;
+        }
+        if (std::get_if<CCheckFieldModel>(&model) && (field.flags & kFieldDigit)) {
+            // The first box of the key writes the digits of all its boxes.
+            if (FindField(field.key, 1) != static_cast<int>(i)) continue;
+            std::string digits;
+            bool any = false;
+            for (std::size_t k = 0; k < fields_.size(); ++k) {
+                if (!SameKey(spec_.fields[k].key, field.key) || !(spec_.fields[k].flags & kFieldDigit)) continue;
+                const bool set = std::get<CCheckFieldModel>(fields_[k]).Checked;
+                const std::size_t at = static_cast<std::size_t>(std::max(1, spec_.fields[k].element) - 1);
+                if (digits.size() <= at) digits.resize(at + 1, '0');
+                digits[at] = set ? '1' : '0';
+                any = any || set;
+            }
+            if (!any) continue;
+            if (!line.empty()) line += ' ';
+            line += field.key + " = " + digits + ";";
             continue;
         }
         if (auto* check = std::get_if<CCheckFieldModel>(&model); check && check->Checked && check->ElementIndex >= 2) {

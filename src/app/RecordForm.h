@@ -49,6 +49,7 @@ enum class ChoiceSource {
     WindProfiles,
     WireAttachments, // the wire attachment labels of body 1, each once
     RecoverBodies,   // the bodies a body may recover from (the host knows which body is edited)
+    MemberLabels,    // the labels of the current body's members and member groups, in label order
 };
 
 // What a field's text must be. Numbers: empty, zero and negative are refused
@@ -78,6 +79,12 @@ enum FieldFlag : unsigned {
     kFieldOmitAbsentDefault = 256u,
     // A choice that the line leaves empty takes the list's first item.
     kFieldFirstItemWhenEmpty = 512u,
+    // A coded choice keeps a value none of its codes reads, as it stood, until
+    // the user picks an item.
+    kFieldKeepUnknown = 1024u,
+    // Check boxes that share a key write one digit each ("1" set, "0" not) at
+    // their element's place of one value ("RelA = 101"), nothing when none is set.
+    kFieldDigit = 2048u,
 };
 
 struct FieldSpec {
@@ -93,7 +100,7 @@ struct FieldSpec {
     int page = 0;             // the page (tab) of the dialog, from 0
     std::string hint;         // shown in the hint area while the field has the focus
     // A coded choice: the text written for each item (parallel to items; "" writes
-    // no item). Reading selects the item whose code equals the value without
+    // no item, and so does the default code, `defaultText`). Reading selects the item whose code equals the value without
     // regard to case, or whose code is the value's whole number; any other value
     // selects the first item. Empty: the item's own text is written.
     StringList codes;
@@ -215,6 +222,9 @@ public:
     // What follows an Insert: the fields marked kFieldClearOnInsert are emptied;
     // returns the first of them (the focus), -1 when none.
     int ClearForInsert();
+    // The code a coded choice writes now (its selected item's, or the kept
+    // value); a plain field's trimmed text.
+    std::string Code(std::size_t i) const;
     // The picture for the present state (0 none).
     int Picture() const { return spec_.picture ? spec_.picture(*this) : 0; }
 

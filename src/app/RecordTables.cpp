@@ -1,5 +1,6 @@
 #include "app/RecordTables.h"
 
+#include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "view/CalculatorPictures.h"
 #include "view/RecordPictures.h"
@@ -70,11 +71,11 @@ FieldSpec ModelChoice(const char* key, const char* label, ChoiceSource source, F
     return field;
 }
 
-std::size_t Index(const RecordFormSpec& spec, const std::string& key, int element = 0)
+std::size_t Index(const RecordFormSpec& form, const std::string& key, int element = 0)
 {
-    for (std::size_t i = 0; i < spec.fields.size(); ++i)
-        if (spec.fields[i].key == key && spec.fields[i].element == element) return i;
-    return spec.fields.size();
+    for (std::size_t i = 0; i < form.fields.size(); ++i)
+        if (form.fields[i].key == key && form.fields[i].element == element) return i;
+    return form.fields.size();
 }
 
 std::size_t At(const CRecordForm& form, const char* key, int element = 0)
@@ -552,6 +553,76 @@ RecordFormSpec MaterialFormSpec()
     return fieldSpec;
 }
 
+const std::vector<std::pair<std::string, std::vector<int>>>& MemberOptionFamilies()
+{
+    static const std::vector<std::pair<std::string, std::vector<int>>> families = {
+        {"V Brace", {2, 5, -5, 6}},     {"Pairs", {3, 8, 12, -12, 13}}, {"Vert X", {1, 4, 17}},
+        {"Horz X", {9, -9, 10, 11, 16}}, {"Others", {7, 14, 15, 18}},
+    };
+    return families;
+}
+
+int MemberOptionPicture(int iq)
+{
+    if (iq >= 1 && iq <= 22) return kMemberOptionPicture + iq - 1;
+    if (iq == -5) return kMemberOptionPictureMinus5;
+    if (iq == -9) return kMemberOptionPictureMinus9;
+    if (iq == -12) return kMemberOptionPictureMinus12;
+    return kMemberOptionPicture + 15 - 1;
+}
+
+RecordFormSpec MemberFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Member";
+    fieldSpec.operation = EditOperation::Members;
+    fieldSpec.fields.push_back(ModelChoice("Member", "Label", ChoiceSource::MemberLabels, Chars(kRequired, 12),
+                                           "Label=Enter the member label (12 chars maximum)"));
+    // The generation options, family by family; 15 is the default and is not
+    // written; a code no option offers (19 to 22, or another) stays as written.
+    FieldSpec iq = Choice("IQ", "Generation", {}, "IQ=Select the appropriate member generation option");
+    for (const auto& [family, codes] : MemberOptionFamilies())
+        for (int code : codes) {
+            iq.items.push_back(family + ": IQ = " + std::to_string(code));
+            iq.codes.push_back(std::to_string(code));
+        }
+    iq.defaultText = "15";
+    iq.flags = kFieldKeepUnknown;
+    fieldSpec.fields.push_back(iq);
+    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
+    const char* const axes[] = {"X", "Y", "Z"};
+    auto releases = [&](const char* key, const char* end) {
+        for (int n = 1; n <= 3; ++n)
+            fieldSpec.fields.push_back(Edit(key, (std::string("Release ") + axes[n - 1]).c_str(), FieldKind::Check,
+                                            kOptional,
+                                            (std::string("Releases=Check to release ") + end + " local " + axes[n - 1] +
+                                             " axis")
+                                                .c_str(),
+                                            kFieldDigit, n));
+    };
+    fieldSpec.fields.push_back(Edit("JtA", "JtA", FieldKind::Joint, kRequired, "JtA=Enter the starting joint", joint));
+    releases("RelA", "JntA");
+    fieldSpec.fields.push_back(Edit("JtB", "JtB", FieldKind::Joint, kRequired, "JtB=Enter the ending joint", joint));
+    releases("RelB", "JntB");
+    fieldSpec.fields.push_back(Edit("Beta", "Rotation Angle", FieldKind::Number, Range(kAnyNumber, -360, 360),
+                                    "Rotation=Enter the rotation angle (degrees)"));
+    fieldSpec.fields.push_back(
+        Edit("IT", "Initial Ten", FieldKind::Number, kAnyNumber, "Initial Tension=Enter the initial tension (kips)"));
+    fieldSpec.fields.push_back(Comment(0));
+    // JtB may stay empty for the options that involve JtA and its copies only.
+    FieldCondition jtB;
+    jtB.when = [](const CRecordForm& form) {
+        const std::string code = form.Code(At(form, "IQ"));
+        return code != "3" && code != "8" && code != "16" && code != "20";
+    };
+    fieldSpec.conditions = {{static_cast<int>(Index(fieldSpec, "JtB")), jtB}};
+    fieldSpec.picture = [](const CRecordForm& form) {
+        const std::string code = form.Code(At(form, "IQ"));
+        return MemberOptionPicture(code.empty() ? 15 : ParseLeadingInt(code));
+    };
+    return fieldSpec;
+}
+
 RecordFormSpec CommentsFormSpec()
 {
     RecordFormSpec fieldSpec;
@@ -605,6 +676,8 @@ const std::vector<RecordTable>& RecordTables()
         {"Body", &BodyFormSpec},
         {"WindPanel", &WindPanelFormSpec},
         {"Material", &MaterialFormSpec},
+        // Member, member group and section dialogs.
+        {"Member", &MemberFormSpec},
     };
     return tables;
 }

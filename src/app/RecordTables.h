@@ -33,6 +33,13 @@ RecordFormSpec BodyFormSpec();
 RecordFormSpec WindPanelFormSpec();
 // MAT: number, Description, Code, E, G, Density, Fy, Fu, comment (40).
 RecordFormSpec MaterialFormSpec();
+// MEMBER: label, IQ (generation option; a code no item offers is kept), JtA, RelA
+// (X, Y, Z digits), JtB, RelB, Beta, IT, comment; Temp and other items are kept.
+RecordFormSpec MemberFormSpec();
+// The IQ codes of the member's generation options, by family ("V Brace",
+// "Pairs", "Vert X", "Horz X", "Others"), and the sketch of a code.
+const std::vector<std::pair<std::string, std::vector<int>>>& MemberOptionFamilies();
+int MemberOptionPicture(int iq);
 // The model's comment lines as one text; the title line and its comment lines.
 // Not keyword records: they read and build lines of their own.
 RecordFormSpec CommentsFormSpec();

@@ -101,6 +101,8 @@ constexpr Prefix kOptionPrefixes[] = {
     {"GENERAL INFO", kOptionGeneralInfo},
     {"DEAD LOAD FACTORS", kOptionLoadFactors},
     {"WORKER LOAD", kOptionLoadFactors},
+    // A line that holds only the worker load's safety factor begins with it.
+    {"WORKER SF", kOptionLoadFactors},
     {"WIND PROFILE", kOptionWindProfile},
     {"ADF", kOptionAdf},
     {"SHAPE", kOptionShape},

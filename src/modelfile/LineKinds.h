@@ -88,7 +88,7 @@ enum SectionCode : int {
 enum OptionLineKind : int {
     kOptionOther = 0,
     kOptionGeneralInfo = 1,
-    kOptionLoadFactors = 2, // "DEAD LOAD FACTORS" and "WORKER LOAD"
+    kOptionLoadFactors = 2, // "DEAD LOAD FACTORS", "WORKER LOAD" and "WORKER SF"
     kOptionWindProfile = 3,
     kOptionAdf = 4,
     kOptionShape = 5,

@@ -56,12 +56,12 @@ void SetColumns(CPrintTable& table, const char* title, std::initializer_list<Col
 {
     table.SetTitle(title);
     unsigned c = 1;
-    for (const ColumnSpec& spec : columns) {
-        if (spec.heading1) table.SetHeading1(c, spec.heading1);
-        if (spec.heading2) table.SetHeading2(c, spec.heading2);
-        table.SetWidth(c, spec.width);
-        table.SetFormat(c, spec.format);
-        table.SetAlignment(c, spec.alignment);
+    for (const ColumnSpec& column : columns) {
+        if (column.heading1) table.SetHeading1(c, column.heading1);
+        if (column.heading2) table.SetHeading2(c, column.heading2);
+        table.SetWidth(c, column.width);
+        table.SetFormat(c, column.format);
+        table.SetAlignment(c, column.alignment);
         ++c;
     }
 }

@@ -174,18 +174,20 @@ bool CReport::CloseFile()
 
 void CReport::ReadSettings()
 {
-    Viewer = Trim(Profile().GetString(kReportViewerSection, kReportViewerValue, kReportViewerDefault));
+    Viewer = ReportViewerSetting();
 }
 
-void ShowReportFile(const std::string& path)
+std::string ReportViewerSetting()
 {
-    ShowReportFile(path, Profile().GetString(kReportViewerSection, kReportViewerValue, kReportViewerDefault));
+    return Trim(Profile().GetString(kReportViewerSection, kReportViewerValue, kReportViewerDefault));
 }
 
-void ShowReportFile(const std::string& path, const std::string& viewerSetting)
+void ShowReportFile(const std::string& path) { ShowReportFile(path, ReportViewerSetting()); }
+
+void ShowReportFile(const std::string& path, const std::string& textViewer)
 {
     if (Shell().OpenWithDefaultProgram(path)) return;
-    const std::string viewer = Trim(viewerSetting);
+    const std::string viewer = Trim(textViewer);
     if (!viewer.empty() && Shell().StartProgram({viewer, path})) return;
     ShowMessage("The report could not be displayed. Please verify that the \"rpt\" file extension has been "
                 "associated with a text file viewer.");

@@ -97,10 +97,11 @@ int BoltsRequired(double boltSize, double defaultBoltSize, int shapeType, double
 
 // Opens a written report file: the desktop's program for it, else the text
 // viewer of the profile ("Report Generation" / "TextViewer"), else the message
-// about the "rpt" association.
+// about the "rpt" association. A worker passes the viewer its owner read
+// before the run (ReportViewerSetting), so it never reads settings itself.
 void ShowReportFile(const std::string& path);
-// The same with the viewer setting read before (a worker reads no settings).
-void ShowReportFile(const std::string& path, const std::string& viewerSetting);
+void ShowReportFile(const std::string& path, const std::string& textViewer);
+std::string ReportViewerSetting();
 
 // The number of positions in the section order.
 inline constexpr int kReportPositionCount = 25;

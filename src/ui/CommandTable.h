@@ -71,6 +71,9 @@ inline constexpr int ID_PLATE_FOOTING = 32773;
 inline constexpr int ID_GRILLAGE_FOOTING = 32785;
 inline constexpr int ID_PAD_PIER_FOOTING = 32923;
 
+// The model options sheet (until the edit pane's Options node opens it).
+inline constexpr int ID_MODEL_OPTIONS = 32961;
+
 // The plot's export commands on the main view.
 enum ExportCommandId : int {
     kCmdExportBitmap = 32832,

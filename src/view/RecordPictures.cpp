@@ -149,10 +149,69 @@ ProgramPicture LoadCaseWind()
     return s.Done();
 }
 
+// A member generation option: the tower seen from above and aside, with the
+// joint set of JtA (its four places, upper) and of JtB (lower), the defining
+// member in red and the members the code makes from it in blue, each drawn
+// from the generation's own table; the joints the option involves are named.
+ProgramPicture MemberOption(int iq)
+{
+    Sketch s;
+    s.Text(100, 12, ("IQ = " + std::to_string(iq)).c_str());
+    // Places of A+k and B+k (k = 0..3): the four quadrants of a level, A's
+    // level above and narrower than B's; an oblique view.
+    const auto place = [](char base, int k) {
+        static const int qx[] = {1, 1, -1, -1};
+        static const int qy[] = {1, -1, -1, 1};
+        const int i = ((k % 4) + 4) % 4;
+        const double half = base == 'A' ? 38 : 62;
+        const double level = base == 'A' ? 70 : 150;
+        const double x = qx[i] * half, y = qy[i] * half;
+        return DevicePoint{100 + static_cast<int>(std::lround(x + 0.35 * y)),
+                           static_cast<int>(std::lround(level - 0.3 * y))};
+    };
+    s.Text(178, 186, "X");
+    s.Arrow(150, 186, 170, 186, kDimension);
+    s.Text(22, 40, "Z");
+    s.Arrow(22, 75, 22, 50, kDimension);
+    const IqRow* row = FindIqRow(iq);
+    std::vector<EndRule> named;
+    auto name = [&](const EndRule& end) {
+        for (const EndRule& n : named)
+            if (n.base == end.base && n.offset == end.offset) return;
+        named.push_back(end);
+    };
+    auto member = [&](const EndRule& from, const EndRule& to, std::uint32_t colour) {
+        const DevicePoint a = place(from.base, from.offset), b = place(to.base, to.offset);
+        for (int d = -1; d <= 1; ++d) s.Line(a.x + d, a.y, b.x + d, b.y, colour);
+        name(from);
+        name(to);
+    };
+    if (row) {
+        for (const MemberRule& generated : row->generated) member(generated.from, generated.to, kGenerated);
+        member({'A', 0}, row->definingEnd, kDefined);
+    }
+    for (const EndRule& end : named) {
+        const DevicePoint p = place(end.base, end.offset);
+        s.SteelCircle(p.x, p.y, 4, end.base == 'A' && end.offset == 0 ? kDefined : kDeviceBlack);
+        const std::string label =
+            std::string(end.base == 'A' ? "JtA" : "JtB") + (end.offset ? "+" + std::to_string(end.offset) : "");
+        s.Text(p.x + (p.x < 100 ? -16 : 16), p.y + (end.base == 'A' ? -11 : 11), label.c_str());
+    }
+    return s.Done();
+}
+
 } // namespace
 
 bool GetRecordPicture(int id, ProgramPicture& picture)
 {
+    if (id >= kMemberOptionPicture && id < kMemberOptionPicture + 22) {
+        picture = MemberOption(id - kMemberOptionPicture + 1);
+        return true;
+    }
+    if (id == kMemberOptionPictureMinus5 || id == kMemberOptionPictureMinus9 || id == kMemberOptionPictureMinus12) {
+        picture = MemberOption(id == kMemberOptionPictureMinus5 ? -5 : id == kMemberOptionPictureMinus9 ? -9 : -12);
+        return true;
+    }
     if (id >= kJointGenerationPicture && id < kJointGenerationPicture + 7) {
         picture = JointGeneration(id - kJointGenerationPicture + 1);
         return true;

@@ -81,6 +81,21 @@ TEST(AnalyzeModelCommand, HelpAndRefusalsSayWhatIsWrongOnce)
     EXPECT_FALSE(std::filesystem::exists(report));
 }
 
+// A report's bytes without its "Analysis run time" line, the one line that two
+// runs of the same model may write differently.
+static std::string WithoutRunTime(const std::string& report)
+{
+    std::string kept;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find('\n', start);
+        end = end == std::string::npos ? report.size() : end + 1;
+        if (report.compare(start, 17, "Analysis run time") != 0) kept.append(report, start, end - start);
+        start = end;
+    }
+    return kept;
+}
+
 TEST(AnalyzeModelCommand, SectionsBelongToTheirOwnReport)
 {
 #ifndef QUARB_ANALYZE_MODEL
@@ -99,8 +114,8 @@ TEST(AnalyzeModelCommand, SectionsBelongToTheirOwnReport)
     const Outcome limitAlone = RunAnalyzeModel(Quoted(model) + " --limit --limit-report " + Quoted(alone2));
     EXPECT_EQ(limitAlone.exitCode, 0) << limitAlone.err;
     EXPECT_FALSE(ReadBytes(both1).empty());
-    EXPECT_EQ(ReadBytes(both1), ReadBytes(alone1));
+    EXPECT_EQ(WithoutRunTime(ReadBytes(both1)), WithoutRunTime(ReadBytes(alone1)));
     EXPECT_FALSE(ReadBytes(both2).empty());
-    EXPECT_EQ(ReadBytes(both2), ReadBytes(alone2));
+    EXPECT_EQ(WithoutRunTime(ReadBytes(both2)), WithoutRunTime(ReadBytes(alone2)));
     for (const auto& p : {model, both1, both2, alone1, alone2}) std::filesystem::remove(p);
 }

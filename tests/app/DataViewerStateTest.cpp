@@ -5,9 +5,12 @@
 #include "app/DataViewerState.h"
 #include "app/LimitCurveEdits.h"
 #include "reports/ReportTestModel.h"
+#include "reports/dataviewer/DataViewerRows.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -46,6 +49,15 @@ protected:
         sources.model = [this] { return &m.model; };
         sources.workerRunning = [this] { return running; };
         sources.selection = [this]() -> IEditPaneSelection* { return &selection; };
+        sources.build = [this](int type, CModelData* model, CConfig* config, ReportTableStruct& table) {
+            const bool built = BuildReportRows(type, model, config, table);
+            if (failBuild) {
+                table.Init(5, 1);
+                table.AddRow({"half"});
+                throw std::runtime_error("Out of memory for the table");
+            }
+            return built;
+        };
         state = std::make_unique<CDataViewerState>(updates, std::move(sources));
         state->onChanged = [this] { ++renders; };
     }
@@ -57,6 +69,7 @@ protected:
     CUpdateManager updates;
     FakeSelection selection;
     bool running = false;
+    bool failBuild = false;
     int renders = 0;
     int viewHeard = 0;
     CUpdateSlotRegistration view{updates, SLOT_VIEW, [this](UpdateMessageCode code, std::intptr_t) {
@@ -159,6 +172,23 @@ TEST_F(DataViewerStateTest, EmptyWhileAWorkerRunsAndBuiltWhenTheAnalysisComplete
     updates.ProcessEvent(EVENT_ANALYSISCOMPLETE);
     EXPECT_EQ(state->Table().type, RT_MEMBERS);
     EXPECT_EQ(Rows(), 2);
+}
+
+TEST_F(DataViewerStateTest, AFailedBuildLeavesNoRowsAndSaysWhyInTheDebugPane)
+{
+    selection.config = 2;
+    state->ChooseType(RT_MEMBERS);
+    ASSERT_EQ(Rows(), 2);
+    failBuild = true;
+    state->ChooseType(RT_JOINTS);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(state->Table().type, 0);
+    EXPECT_EQ(state->Cell(0, 0), "");
+    EXPECT_EQ(state->EmptyText(), "No joints found");
+    bool said = false;
+    for (const std::string& line : services.trace.lines)
+        said = said || line.find("Out of memory for the table") != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 TEST_F(DataViewerStateTest, HidingDirectlyForgetsTheType)

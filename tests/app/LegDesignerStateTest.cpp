@@ -4,6 +4,7 @@
 // values and edits, the Design page's limits and the Plot page's curves.
 #include "analysis/ResultSummaries.h"
 #include "app/Application.h"
+#include "app/LegDesignerPrintout.h"
 #include "app/LegDesignerState.h"
 #include "app/ModelDocument.h"
 #include "design/legdesigner/LegDesignModel.h"
@@ -385,4 +386,65 @@ TEST(LegDesignerState, AnOptimisationMakesChangesPendingAndCancelChangesNothing)
     EXPECT_NE(outcome, CLegOptimizationRun::Outcome::Cancelled);
     EXPECT_TRUE(d.state->Modified());
     EXPECT_STREQ(d.state->RunButtonCaption(), "Update and Run");
+}
+
+// As a new user takes it: the sample tower analysed, every leg optimised with
+// the limits the first leg loads into the Design page; every leg gets a design.
+TEST(LegDesignerState, TheAnalysedSampleTowerOptimisesEveryLeg)
+{
+    Designer d(true);
+    d.state->SetSelection({0});
+    d.state->LoadLimits();
+    EXPECT_EQ(d.state->LimitTexts().LegSection, "All single angles");
+    EXPECT_EQ(d.state->LimitTexts().DiagonalSection, "All single angles");
+    auto run = d.state->PrepareOptimization(false);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->Run({}, {}, 4, &d.state->SearchThreads()), CLegOptimizationRun::Outcome::Completed)
+        << run->Message();
+    EXPECT_EQ(d.state->FinishOptimization(*run, false), CLegOptimizationRun::Outcome::Completed);
+    EXPECT_EQ(d.services.messages.Texts(), (StringList{"Optimization completed normally."}));
+    for (std::size_t row = 0; row < 3; ++row) EXPECT_EQ(run->WorkingCopies()[row]->NoAdequateDesign, 0);
+}
+
+TEST(LegDesignerState, ThePrintoutHasASummaryPageAndTwoPagesPerLeg)
+{
+    Designer d(false);
+    const std::vector<CLegDesignerLeg*> legs = d.state->AllLegs();
+    // A record whose redundant the model lacks: "error" and "n/a", no division by 0.
+    d.state->Leg(1).Calc.LegRedundantLabels = {"Zed", "Zed"};
+    d.state->Leg(1).Calc.Reset();
+    const auto pages = BuildLegPrintout(*d.state->DesignModel(), legs);
+    ASSERT_EQ(pages.size(), 7u);
+    EXPECT_EQ(pages[0].Title, "QUARB Version 9.1 Leg Extension Design");
+    EXPECT_EQ(pages[0].Lines[1], "Redundants");
+    EXPECT_EQ(pages[0].Lines[2], "    Name    Fy                           Section");
+    EXPECT_EQ(pages[0].Lines[4], "     Def    36 ksi                     L2x2x3/16");
+    // Without results every force is 0: the warnings say so.
+    EXPECT_NE(std::find(pages[0].Lines.begin(), pages[0].Lines.end(), "  L10 - invalid leg force specified"),
+              pages[0].Lines.end());
+    for (std::size_t k = 0; k < 3; ++k) {
+        const LegPrintPage& detail = pages[2 * k + 1];
+        const LegPrintPage& diagram = pages[2 * k + 2];
+        EXPECT_EQ(detail.Title, "Leg: " + legs[k]->Name());
+        EXPECT_EQ(detail.Diagram, nullptr);
+        EXPECT_EQ(diagram.Diagram, legs[k]);
+        EXPECT_EQ(detail.Lines[3].rfind("Main Leg  ", 0), 0u);
+        EXPECT_EQ(detail.Lines[5], kLegPrintHeading1);
+    }
+    const StringList& l15 = pages[3].Lines;
+    const auto zed = std::find_if(l15.begin(), l15.end(), [](const std::string& line) {
+        return line.find("  Zed") != std::string::npos;
+    });
+    ASSERT_NE(zed, l15.end());
+    EXPECT_EQ(zed->size(), 86u);
+    EXPECT_NE(zed->find("               error"), std::string::npos);
+    EXPECT_EQ(zed->substr(78), "     n/a");
+    // Every row of a record with a redundant ends in its ratio.
+    const StringList& l10 = pages[1].Lines;
+    EXPECT_EQ(l10[8].size(), 86u) << l10[8];
+
+    // No legs: one page that ends with "No warnings detected".
+    const auto alone = BuildLegPrintout(*d.state->DesignModel(), {});
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0].Lines.back(), "  No warnings detected");
 }

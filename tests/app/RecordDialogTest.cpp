@@ -6,6 +6,8 @@
 // unchanged (items no field reads, a comment with "/", a panel without "Dir").
 #include "app/dialogs/RecordDialog.h"
 #include "app/RecordTables.h"
+#include "modelfile/MemberRecord.h"
+#include "modelfile/RecordFieldEditors.h"
 #include "view/RecordPictures.h"
 
 #include "support/FakeServices.h"
@@ -69,7 +71,8 @@ TEST(RecordDialogHost, CaptionsInsertAndRowsWithoutAForm)
         {2, true, "Dialog", false, false},
         {19, false, "Dialog", false, false},
         {68, true, "Modify", false, false},
-        {24, false, "Add Member", false, false},
+        {24, false, "Add Member", true, true},
+        {26, false, "Add Member Group", false, false},
         {99, true, "Dialog", false, false},
     };
     for (const Case& c : cases) {
@@ -557,4 +560,117 @@ TEST(RecordDialogForms, SketchesFollowTheFormAndTheFormsOwnButtons)
     ASSERT_EQ(material.Ok(), CRecordDialogPresenter::Outcome::Ok);
     EXPECT_EQ(material.Lines(), StringList{"Mat = 200; Description = 36 ksi steel; Code = EMS; E = 29000; G = 11200; "
                                            "Density = 490; Fy = 36; Fu = 58; /mine"});
+}
+
+TEST(MemberForm, OptionsReleasesAndWhatNoOptionOffers)
+{
+    ScopedFakeServices services;
+    struct Case {
+        std::string line;
+        std::string written;
+    };
+    const Case cases[] = {
+        // No IQ reads as 15 and writes none; releases are three digits.
+        {"Member = L; JtA = 4; JtB = 5;", ""},
+        {"Member = 12P; IQ = 2; JtA = 10; RelA = 111; JtB = 24; Beta = 45; IT = 5; /brace", ""},
+        {"Member = 1; JtA = 1; RelA = 101; JtB = 2;", ""},
+        {"Member = 1; JtA = 1; RelA = 000; JtB = 2;", "Member = 1; JtA = 1; JtB = 2;"},
+        {"Member = 1; IQ = 15; JtA = 1; JtB = 2;", "Member = 1; JtA = 1; JtB = 2;"},
+        {"Member = 1; IQ = -12; JtA = 1; JtB = 2;", ""},
+        // A code no option offers, and Temp, stay as written.
+        {"Member = 7; IQ = 19; JtA = 1; JtB = 2; Temp = 40; /t", "Member = 7; IQ = 19; JtA = 1; JtB = 2; Temp = 40; /t"},
+        {"Member = 7; IQ = 99; JtA = 1; JtB = 2;", ""},
+        // JtB may stay empty for the options of JtA's copies only.
+        {"Member = 3A; IQ = 3; JtA = 1;", ""},
+        {"Member = 3A; IQ = 20; JtA = 1;", ""},
+    };
+    for (const Case& c : cases) {
+        CRecordDialogPresenter host(24, true, {c.line}, Lists());
+        ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok) << c.line << ::testing::PrintToString(services.messages.Texts());
+        EXPECT_EQ(host.Lines(), StringList{c.written.empty() ? c.line : c.written}) << c.line;
+    }
+    // The user picks an option: the kept code goes.
+    CRecordDialogPresenter host(24, true, {"Member = 7; IQ = 19; JtA = 1; JtB = 2;"}, Lists());
+    CRecordForm& form = host.Form();
+    EXPECT_EQ(form.Code(Field(form, "IQ")), "19");
+    EXPECT_EQ(form.Picture(), kMemberOptionPicture + 18);
+    form.SetText(Field(form, "IQ"), "Pairs: IQ = 3");
+    EXPECT_EQ(form.Picture(), kMemberOptionPicture + 2);
+    form.SetText(Field(form, "RelB", 2), "1");
+    ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
+    EXPECT_EQ(host.Lines(), StringList{"Member = 7; IQ = 3; JtA = 1; JtB = 2; RelB = 010;"});
+    // With IQ 2 an empty JtB is refused; Beta 400 too.
+    struct Refusal {
+        std::string line;
+        std::string key;
+        std::string message;
+    };
+    const Refusal refusals[] = {
+        {"Member = 1; IQ = 2; JtA = 1;", "JtB", "Please enter a valid joint"},
+        {"Member = 1; JtA = 1; JtB = 2; Beta = 400;", "Beta", "Please enter a value less than or equal to 360.000000."},
+        {"Member = ABCDEFGHIJKLM; JtA = 1; JtB = 2;", "Member", "Please enter a maximum of 12 characters."},
+        {"Member = A/B; JtA = 1; JtB = 2;", "Member", "The slash character is not allowed."},
+        {"Member = 1; JtB = 2;", "JtA", "Please enter a valid joint"},
+    };
+    for (const Refusal& r : refusals) {
+        services.messages.shown.clear();
+        CRecordDialogPresenter refused(24, true, {r.line}, Lists());
+        const FormRefusal refusal = refused.Form().Validate();
+        ASSERT_TRUE(refusal) << r.line;
+        EXPECT_EQ(refusal.field, refused.Form().FindField(r.key)) << r.line;
+        EXPECT_EQ(refusal.message, r.message);
+    }
+}
+
+TEST(MemberForm, ALineWithAnUnofferedCodeAndTempReadsBackAsTheSameMember)
+{
+    ScopedFakeServices services;
+    const std::string line = "Member = 12P; IQ = 19; JtA = 10; RelA = 101; JtB = 24; RelB = 010; Beta = 45; "
+                             "IT = 5; Temp = 40; PS = 2; /brace 1/2";
+    CRecordDialogPresenter host(24, true, {line}, Lists());
+    ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
+    const auto before = ParseMemberLine(line, 1);
+    const auto after = ParseMemberLine(host.Lines().front(), 1);
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(after->Member, before->Member);
+    EXPECT_EQ(after->IQ, before->IQ);
+    EXPECT_EQ(after->PS, before->PS);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(after->RelA[k], before->RelA[k]) << k;
+        EXPECT_EQ(after->RelB[k], before->RelB[k]) << k;
+    }
+    EXPECT_EQ(after->Beta, before->Beta);
+    EXPECT_EQ(after->Temp, before->Temp);
+    EXPECT_EQ(after->IT, before->IT);
+    EXPECT_EQ(RecordComment(host.Lines().front()), "brace 1/2");
+    EXPECT_EQ(host.Form().Picture(), kMemberOptionPicture + 18);
+}
+
+TEST(MemberForm, PicksGoIntoJtAThenJtBAndInsertClearsBoth)
+{
+    ScopedFakeServices services;
+    RecordingInsertTarget target;
+    CRecordDialogPresenter host(24, false, {"Member = 5; IQ = 2; JtA = 1; JtB = 2; Beta = 10;"}, Lists(), &target);
+    CRecordForm& form = host.Form();
+    const int jtA = form.FindField("JtA"), jtB = form.FindField("JtB");
+    EXPECT_EQ(host.Pick(11, jtA), jtB);
+    EXPECT_EQ(host.Pick(12, jtB), jtA);
+    EXPECT_EQ(host.Pick(13, form.FindField("Beta")), jtB);
+    EXPECT_EQ(form.Text(Field(form, "JtA")), "13");
+    EXPECT_EQ(form.Text(Field(form, "JtB")), "12");
+    ASSERT_FALSE(host.Insert());
+    EXPECT_EQ(target.inserted.at(0).second, StringList{"Member = 5; IQ = 2; JtA = 13; JtB = 12; Beta = 10;"});
+    EXPECT_EQ(host.InsertFocus(), jtA);
+    EXPECT_EQ(form.Text(Field(form, "JtA")) + form.Text(Field(form, "JtB")), "");
+    EXPECT_EQ(form.Text(Field(form, "Member")), "5");
+    // Every option has its sketch.
+    for (const auto& [family, codes] : MemberOptionFamilies())
+        for (int code : codes) {
+            ProgramPicture picture;
+            EXPECT_TRUE(GetProgramPicture(MemberOptionPicture(code), picture)) << family << " " << code;
+        }
+    for (int id = 374; id <= 398; ++id) {
+        ProgramPicture picture;
+        EXPECT_TRUE(GetProgramPicture(id, picture)) << id;
+    }
 }

@@ -131,7 +131,9 @@ TEST_F(ClearanceWindowTest, AddClearanceTakesClickedJointsWhileTheOtherWindowsWa
         wxRect item;
         wxTreeItemIdValue cookie;
         const wxTreeItemId before = frame_->Tree()->GetSelection();
-        const wxTreeItemId child = frame_->Tree()->GetFirstChild(frame_->Tree()->GetRootItem(), cookie);
+        // The first of the root's nodes that is not the selected one.
+        wxTreeItemId child = frame_->Tree()->GetFirstChild(frame_->Tree()->GetRootItem(), cookie);
+        if (child.IsOk() && child == before) child = frame_->Tree()->GetNextChild(frame_->Tree()->GetRootItem(), cookie);
         ASSERT_TRUE(child.IsOk());
         ASSERT_NE(child, before);
         ASSERT_TRUE(frame_->Tree()->GetBoundingRect(child, item, true));

@@ -220,3 +220,41 @@ TEST_F(LegDesignerWindowTest, UpdateAndRunRewritesTheLegsRefreshesTheForcesAndOn
     ASSERT_TRUE(frame_->Document().Undo());
     EXPECT_EQ(Text(), original);
 }
+
+// The printout on a page of 850 x 1100 printer pixels at 100 per inch: 7 pages
+// for the three legs, each with ink below its title (the text or the diagram).
+TEST_F(LegDesignerWindowTest, ThePrintoutPrintsTwoPagesPerLegAfterTheSummary)
+{
+    CLegDesignerDlg& d = Open();
+    CLegDesignerPrintout printout(d.State());
+    constexpr int kW = 850, kH = 1100;
+    wxBitmap bitmap(kW, kH, 24);
+    wxMemoryDC dc(bitmap);
+    printout.SetPPIPrinter(100, 100);
+    printout.SetPPIScreen(100, 100);
+    printout.SetPageSizePixels(kW, kH);
+    printout.SetPaperRectPixels(wxRect(0, 0, kW, kH));
+    printout.SetDC(&dc);
+    printout.OnPreparePrinting();
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(minPage, 1);
+    EXPECT_EQ(maxPage, 7);
+    EXPECT_FALSE(printout.HasPage(8));
+    for (int page = 1; page <= 7; ++page) {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        ASSERT_TRUE(printout.OnPrintPage(page)) << page;
+        dc.SetUserScale(1, 1);
+        dc.SelectObject(wxNullBitmap);
+        const wxImage image = bitmap.ConvertToImage();
+        dc.SelectObject(bitmap);
+        int dark = 0;
+        // Ink between the title and the footer band: the text or the diagram.
+        for (int y = kH / 8; y < kH * 3 / 4; ++y)
+            for (int x = 0; x < kW; ++x) dark += image.GetRed(x, y) < 128;
+        EXPECT_GT(dark, 200) << "page " << page;
+        if (page == 3) image.SaveFile(wxString::FromUTF8((fs::path(QUARB_TEST_OUTPUT_DIR) / "leg-print-3.png").string()),
+                                      wxBITMAP_TYPE_PNG);
+    }
+}

@@ -21,6 +21,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
@@ -294,4 +295,44 @@ TEST_F(RecordDialogsTest, WindPanelDialogShowsItsSketchAndTheModelsDirection)
         EXPECT_EQ(dir->GetSelection(), 0);  // without "Dir": transverse, as the model reads it
         EXPECT_GT(SaveAndCountSketchReds(dialog, "record-dialog-wind-panel"), 30);
     }
+}
+
+TEST_F(RecordDialogsTest, MemberDialogTakesTwoPicksIntoItsEndsAndPairsChangeTheSketch)
+{
+    const DevicePoint at150 = JointPoint(150);
+    const DevicePoint at94 = JointPoint(94);
+    CRecordDialogPresenter presenter(24, false, {"Member = 9X; IQ = 19; JtA = 1; JtB = 2; Temp = 30; /kept"},
+                                     ModelListsOf(frame_->Document().Model(), -1));
+    const CRecordForm& form = presenter.Form();
+    wxTheApp->CallAfter([&] {
+        CRecordFormDlg* dialog = OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Add Member");
+        EXPECT_NE(dialog->InsertButton(), nullptr);
+        ASSERT_NE(dialog->Picture(), nullptr);
+        EXPECT_EQ(dialog->Picture()->EmfId(), kMemberOptionPicture + 18);
+        dialog->FocusField(static_cast<std::size_t>(form.FindField("JtA")));
+        ClickNear(at150);
+        EXPECT_EQ(Edit(*dialog, form, "JtA")->GetValue(), "150");
+        EXPECT_EQ(dialog->CurrentField(), form.FindField("JtB"));
+        ClickNear(at94);
+        EXPECT_EQ(Edit(*dialog, form, "JtB")->GetValue(), "94");
+        EXPECT_EQ(dialog->CurrentField(), form.FindField("JtA"));
+        // "Pairs" with IQ 3: the sketch follows, and JtB may be left empty.
+        auto* iq = dynamic_cast<wxComboBox*>(dialog->Control(static_cast<std::size_t>(form.FindField("IQ"))));
+        ASSERT_NE(iq, nullptr);
+        const int pairs = iq->FindString("Pairs: IQ = 3");
+        ASSERT_NE(pairs, wxNOT_FOUND);
+        iq->SetSelection(pairs);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, iq->GetId());
+        chosen.SetEventObject(iq);
+        chosen.SetInt(pairs);
+        iq->GetEventHandler()->ProcessEvent(chosen);
+        EXPECT_EQ(dialog->Picture()->EmfId(), kMemberOptionPicture + 2);
+        EXPECT_GT(SaveAndCountSketchReds(*dialog, "record-dialog-member"), 30);
+        Edit(*dialog, form, "JtB")->ChangeValue("");
+        EXPECT_TRUE(dialog->Accept());
+    });
+    EXPECT_TRUE(RunRecordDialog(frame_, view_, presenter));
+    EXPECT_EQ(presenter.Lines(), StringList{"Member = 9X; IQ = 3; JtA = 150; Temp = 30; /kept"});
 }

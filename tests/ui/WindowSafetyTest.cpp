@@ -6,6 +6,9 @@
 // stress test CI also runs under ThreadSanitizer).
 #include "app/LimitCurveEdits.h"
 #include "app/UpdateManager.h"
+#include "app/edit/EditPanePresenter.h"
+#include "app/ui/EditGridList.h"
+#include "app/ui/EditPaneWnd.h"
 #include "app/ui/MainFrame.h"
 #include "ui/RibbonCommands.h"
 #include "ui/WxServices.h"
@@ -70,27 +73,26 @@ protected:
         files_.push_back(path);
         return path;
     }
-    // Selects the tree node of body 1's list of that section.
-    void SelectBodyList(int section)
+    // Selects body 1's member groups in the Edit pane's tree, as the user does.
+    void SelectBodyGroups()
     {
-        wxTreeCtrl* tree = frame_->Tree();
-        std::function<bool(const wxTreeItemId&)> find = [&](const wxTreeItemId& item) {
-            tree->SelectItem(item);
-            const ModelTreeNode* node = frame_->SelectedNode();
-            if (node && node->Body == 1 && node->Section == section) return true;
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId c = tree->GetFirstChild(item, cookie); c.IsOk(); c = tree->GetNextChild(item, cookie))
-                if (find(c)) return true;
-            return false;
-        };
-        ASSERT_TRUE(find(tree->GetRootItem()));
+        CEditPaneWnd* pane = frame_->EditPane();
+        CEditPanePresenter& p = pane->Pane();
+        const int bodies = p.FindNode("Bodies");
+        int node = 0;
+        for (const EditTreeNode& body : p.Nodes())
+            if (body.Parent == bodies && body.Text.rfind("Body 1 - ", 0) == 0) node = p.FindNode("Member Groups", body.Id);
+        ASSERT_NE(node, 0);
+        pane->Tree()->SelectItem(pane->ItemOf(node));
         Settle();
+        ASSERT_EQ(p.GetCurrentSection(), kSectionMemberGroup);
     }
     StringList Shown() const
     {
+        CEditPaneWnd* pane = frame_->EditPane();
         StringList lines;
-        for (long row = 0; row < frame_->Lines()->GetItemCount(); ++row)
-            lines.push_back(ToCoreText(frame_->Lines()->GetItemText(row)));
+        for (long row = 0; row < pane->Grid()->GetItemCount(); ++row)
+            lines.push_back(pane->Pane().Grid().GetRowLine(static_cast<int>(row)));
         return lines;
     }
     StringList DocumentGroups()
@@ -156,7 +158,7 @@ TEST_F(WindowSafetyTest, TheEditPaneFollowsEditsAndASelectionAnswersWhatItShows)
     const fs::path path = Write("window_safety_edit.quarb", kGroups);
     ASSERT_TRUE(frame_->OpenModel(path.string()));
     Settle();
-    SelectBodyList(kSectionMemberGroup);
+    SelectBodyGroups();
     const StringList groups = DocumentGroups();
     ASSERT_EQ(Shown(), groups);
 
@@ -174,7 +176,7 @@ TEST_F(WindowSafetyTest, TheEditPaneFollowsEditsAndASelectionAnswersWhatItShows)
     EXPECT_EQ(Shown(), edit.Lines);
 
     // The first row, whatever it shows, is the group that gets the curve.
-    frame_->Lines()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    frame_->EditPane()->Grid()->SelectOnly(0);
     Settle();
     const std::string chosen = Shown()[0];
     ASSERT_EQ(frame_->EditSelection()->GetSelectedMemberGroups(), StringList{chosen});

@@ -79,8 +79,11 @@ TEST(PictureFiles, AFailedWriteReportsTheSystemsTextAndLeavesNoFile)
     EXPECT_FALSE(WriteBmpFile(path, RgbImage{1, 1, {1, 2, 3}}, error));
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(dir));
-    // Writing over an existing file replaces it whole, without a temporary left.
-    const auto file = TempPath("replace.emf");
+    // Writing over an existing file replaces it whole, without a temporary left
+    // (in a folder of its own: other tests write beside it at the same time).
+    const auto folder = TempPath("picture-replace");
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "replace.emf";
     std::ofstream(file) << "old";
     ASSERT_TRUE(WriteEmfFile(file.string(), DeviceDrawing{}, {0, 0, 10, 10}, error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 3u);
@@ -89,7 +92,7 @@ TEST(PictureFiles, AFailedWriteReportsTheSystemsTextAndLeavesNoFile)
     // An empty picture is refused with a message, not written as a broken file.
     EXPECT_FALSE(WriteBmpFile(TempPath("empty.bmp").string(), RgbImage{}, error));
     EXPECT_FALSE(std::filesystem::exists(TempPath("empty.bmp")));
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(EmfWriter, RecordsBoundsAndConversionToSvg)

@@ -2,6 +2,7 @@
 
 #include "app/RecordTables.h"
 #include "model/Body.h"
+#include "model/LabelOrder.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
 #include "model/RecordTokenizer.h"
@@ -9,6 +10,7 @@
 #include "modelfile/RecordFieldEditors.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -33,7 +35,7 @@ const std::vector<RecordDialogKind>& Kinds()
         {21, "Edit Material", "Add Material", false, &MaterialFormSpec},
         {22, "Edit Joint", "Add Joint", true, &JointFormSpec},
         {23, "Edit Wire Attachment", "Add Wire Attachment", true, &WireAttachmentFormSpec},
-        {24, "Edit Member", "Add Member", true, nullptr},
+        {24, "Edit Member", "Add Member", true, &MemberFormSpec},
         {25, "Edit Plate", "Add Plate", true, &PlateFormSpec},
         {26, "Edit Member Group", "Add Member Group", true, nullptr},
         {27, "Edit Member Group - Compression", "Add Member Group - Compression", false, nullptr},
@@ -56,10 +58,19 @@ const std::vector<RecordDialogKind>& Kinds()
     return kinds;
 }
 
-void AddOnce(StringList& list, const std::string& text)
-{
-    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
-}
+// Adds each text once, in order of first appearance.
+class UniqueList {
+public:
+    explicit UniqueList(StringList& list) : list_(list) {}
+    void Add(const std::string& text)
+    {
+        if (seen_.insert(text).second) list_.push_back(text);
+    }
+
+private:
+    StringList& list_;
+    std::unordered_set<std::string> seen_;
+};
 
 } // namespace
 
@@ -87,9 +98,26 @@ RecordModelLists ModelListsOf(CModelData& model, int treeSelection)
         lists.insulators.push_back(model.GetInsulatorName(static_cast<std::uint16_t>(n)));
     if (model.BodyCount() >= 1) {
         if (CBody* body = model.GetBody(1)) {
-            auto& attachments = body->GetWireAttachments();
-            for (int n = 1; n <= attachments.Count(); ++n)
-                if (const CWireAttachment* attachment = attachments[n]) AddOnce(lists.wireAttachments, attachment->WireAttachment);
+            UniqueList attachments(lists.wireAttachments);
+            auto& all = body->GetWireAttachments();
+            for (int n = 1; n <= all.Count(); ++n)
+                if (const CWireAttachment* attachment = all[n]) attachments.Add(attachment->WireAttachment);
+        }
+    }
+    // The current body's member labels, then its own member groups' labels, in label order.
+    const int current = -treeSelection;
+    if (current >= 1 && current <= model.BodyCount()) {
+        if (CBody* body = model.GetBody(current)) {
+            UniqueList labels(lists.memberLabels);
+            auto& members = body->GetMemberArray();
+            for (int n = 1; n <= members.Count(); ++n)
+                if (const CMember* member = members[n]) labels.Add(member->Member);
+            auto& groups = body->GetMemberGroups();
+            for (int n = 1; n <= groups.Count(); ++n)
+                if (const CMemberGroup* group = groups[n]; group && group->BodyNumber == current)
+                    labels.Add(group->MemberGroup);
+            std::stable_sort(lists.memberLabels.begin(), lists.memberLabels.end(),
+                             [](const std::string& a, const std::string& b) { return CompareLabels(a, b) < 0; });
         }
     }
     return lists;
@@ -120,8 +148,8 @@ CRecordDialogPresenter::CRecordDialogPresenter(int lineType, bool editMode, Stri
     : lineType_(lineType), editMode_(editMode), lines_(std::move(lines)), lists_(std::move(lists)),
       insertTarget_(insertTarget), kind_(FindRecordDialogKind(lineType))
 {
-    hasChild_ = kind_ && kind_->spec;
-    form_ = std::make_unique<CRecordForm>(hasChild_ ? kind_->spec() : NoChild(),
+    hasChild_ = kind_ && kind_->formTable;
+    form_ = std::make_unique<CRecordForm>(hasChild_ ? kind_->formTable() : NoChild(),
                                           [this](ChoiceSource source) { return ChoiceItems(source); });
     RecordFormContext context;
     context.editMode = editMode_;
@@ -142,6 +170,7 @@ StringList CRecordDialogPresenter::ChoiceItems(ChoiceSource source) const
     case ChoiceSource::Sections: return lists_.sections;
     case ChoiceSource::Materials: return lists_.materials;
     case ChoiceSource::Insulators: return lists_.insulators;
+    case ChoiceSource::MemberLabels: return lists_.memberLabels;
     case ChoiceSource::RecoverBodies: {
         // A body recovers from a body defined before it: editing body b offers
         // bodies 1 to b - 1 (never itself, whose recovery would loop), adding
@@ -174,14 +203,14 @@ void CRecordDialogPresenter::Load()
 std::string CRecordDialogPresenter::Hint(int field) const
 {
     if (field < 0 || static_cast<std::size_t>(field) >= form_->FieldCount()) return {};
-    const FieldSpec& spec = form_->Spec().fields[static_cast<std::size_t>(field)];
-    if (!spec.itemHints.empty()) {
+    const FieldSpec& fieldDesc = form_->Spec().fields[static_cast<std::size_t>(field)];
+    if (!fieldDesc.itemHints.empty()) {
         if (const auto* combo = std::get_if<CComboFieldModel>(&form_->Field(static_cast<std::size_t>(field)))) {
             const std::size_t n = static_cast<std::size_t>(std::max(0, combo->Selection));
-            if (n < spec.itemHints.size()) return spec.itemHints[n];
+            if (n < fieldDesc.itemHints.size()) return fieldDesc.itemHints[n];
         }
     }
-    return spec.hint;
+    return fieldDesc.hint;
 }
 
 CRecordDialogPresenter::Outcome CRecordDialogPresenter::Ok()

@@ -35,7 +35,7 @@ struct RecordDialogKind {
     const char* addCaption = "";
     bool insertWhenAdding = false;
     // The form of the kind; null for a kind whose dialog is not on this host.
-    RecordFormSpec (*spec)() = nullptr;
+    RecordFormSpec (*formTable)() = nullptr;
 };
 
 // The row of a `LineType`; null for a `LineType` the table does not list.
@@ -51,6 +51,8 @@ struct RecordModelLists {
     StringList sections;
     StringList materials;
     StringList insulators;
+    // The current body's member and member group labels, in label order.
+    StringList memberLabels;
     // The edit tree's selection: -b a body node, c a configuration node, 0 another.
     int treeSelection = 0;
 };

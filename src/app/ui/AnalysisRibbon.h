@@ -23,32 +23,3 @@ class wxTreeCtrl;
 void BindAnalysisPage(wxWindow* root, CApplication& app, std::function<CAnalysisWnd*()> pane,
                       std::function<CLimitTools*()> tools);
 
-// The selected tree node and the selected rows of its line list as the edit
-// pane's selection: a body's list answers minus the body number, its member
-// group and joint rows answer their record lines; the line list allows several
-// rows. A set-curve request rewrites the selected member groups and lists the
-// node's new lines with the same rows selected. A change of selection raises
-// EVENT_EDITSELECTIONCHANGE (once per change, after it is complete).
-class CTreeLinesSelection : public IEditPaneSelection {
-public:
-    CTreeLinesSelection(CApplication& app, wxTreeCtrl* tree, wxListCtrl* lines,
-                        std::function<const ModelTreeNode*()> selectedNode);
-    ~CTreeLinesSelection() override;
-
-    int GetCurrentConfig() override;
-    StringList GetSelectedMemberGroups() override;
-    StringList GetSelectedJoints() override;
-    void SetLimitList(LimitListRequest request, int n) override;
-
-private:
-    StringList SelectedLines(int section);
-    std::vector<long> SelectedRows() const;
-    void SelectionChanged();
-
-    CApplication& app_;
-    wxTreeCtrl* tree_;
-    wxListCtrl* lines_;
-    std::function<const ModelTreeNode*()> node_;
-    bool changePending_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};

@@ -1,6 +1,8 @@
 #include "app/ui/LegDesignerDlg.h"
 
 #include "app/Application.h"
+#include "app/LegDesignerPrintout.h"
+#include "app/PrintLayout.h"
 #include "app/ModelDocument.h"
 #include "app/ui/FrameHost.h"
 #include "app/ui/ModelToolCommands.h"
@@ -9,6 +11,8 @@
 #include "ui/CommandTable.h"
 #include "ui/CoreText.h"
 #include "ui/DevicePainter.h"
+#include "ui/Printing.h"
+#include "ui/ResizableDialog.h"
 #include "ui/RibbonCommands.h"
 #include "ui/controls/QuarbGraph.h"
 #include "ui/controls/QuickList.h"
@@ -20,6 +24,7 @@
 #include <wx/gauge.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
+#include <wx/print.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/ribbon/buttonbar.h>
@@ -635,9 +640,96 @@ void CLegDesignerDlg::Optimize(bool selectedOnly)
     RefreshAll();
 }
 
+// ---------------------------------------------------------------- the printout
+
+CLegDesignerPrintout::CLegDesignerPrintout(CLegDesignerState& state)
+    : wxPrintout(kLegDesignerTitle), state_(state)
+{
+}
+
+void CLegDesignerPrintout::OnPreparePrinting()
+{
+    pages_.clear();
+    if (state_.DesignModel()) pages_ = BuildLegPrintout(*state_.DesignModel(), state_.AllLegs());
+}
+
+void CLegDesignerPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+{
+    *minPage = *pageFrom = 1;
+    *maxPage = *pageTo = static_cast<int>(pages_.size());
+}
+
+bool CLegDesignerPrintout::HasPage(int page) { return page >= 1 && page <= static_cast<int>(pages_.size()); }
+
+bool CLegDesignerPrintout::OnPrintPage(int page)
+{
+    wxDC* dc = GetDC();
+    if (!dc || !HasPage(page)) return false;
+    // Printer pixels as the drawing units, also in a preview.
+    int pageW = 0, pageH = 0;
+    GetPageSizePixels(&pageW, &pageH);
+    wxCoord w = 0, h = 0;
+    dc->GetSize(&w, &h);
+    const double scale = pageW > 0 && w > 0 ? double(w) / pageW : 1.0;
+    dc->SetUserScale(scale, scale);
+    dc->SetDeviceOrigin(0, 0);
+    const auto font = [](int pixels, bool bold) {
+        return wxFont(wxFontInfo(wxSize(0, std::max(1, pixels)))
+                          .Family(wxFONTFAMILY_TELETYPE)
+                          .FaceName(CourierNewFace())
+                          .Bold(bold));
+    };
+    dc->SetFont(font(12, page == 1));
+    const ScreenRect body = DrawPrintFooter(*dc, PrintoutMetrics(*this),
+                                            FromCoreText(FormatPageText(page, static_cast<int>(pages_.size()))),
+                                            LocalPrintTime);
+    // The body font fits about 80 characters across the shorter side.
+    dc->SetFont(font(100, false));
+    const int a = std::max(1, dc->GetTextExtent("A").x);
+    const int bodyPixels = std::max(4, 100 * std::min(body.Width(), body.Height()) / 80 / a);
+    const wxFont title = font(bodyPixels * 12 / 10, true);
+    const wxFont text = font(bodyPixels, false);
+    const wxFont small = font(bodyPixels * 8 / 10, false);
+    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc->SetTextForeground(*wxBLACK);
+    const LegPrintPage& p = pages_[static_cast<std::size_t>(page - 1)];
+    int y = body.top;
+    dc->SetFont(title);
+    dc->DrawText(FromCoreText(p.Title), body.left, y);
+    const int ht = dc->GetTextExtent("A").y;
+    dc->SetFont(page == 1 ? text : small);
+    const int hl = dc->GetTextExtent("A").y;
+    y += ht + hl / 2;
+    if (p.Diagram) {
+        CDrawStaticLeg diagram;
+        LoadLegDiagram(diagram, p.Diagram);
+        const int margin = 2 * hl;
+        PaintDrawing(*dc, diagram.Draw(DeviceRect{body.left + margin, y + margin, body.right - margin,
+                                                  body.bottom - margin}));
+        return true;
+    }
+    for (const std::string& line : p.Lines) {
+        dc->DrawText(FromCoreText(line), body.left, y);
+        y += hl;
+    }
+    return true;
+}
+
 void CLegDesignerDlg::Print()
 {
-    ShowMessage("%s", "Printing the leg design is not available yet.");
+    if (AnyLegWithZeroForce(state_.AllLegs()) &&
+        AskMessage(kZeroForceQuestion, MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes)
+        return;
+    wxPrintDialogData data(SharedPrintData());
+    auto* preview = new wxPrintPreview(new CLegDesignerPrintout(state_), new CLegDesignerPrintout(state_), &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        ShowMessage("%s", "Unexpected error - the print preview could not be made.");
+        return;
+    }
+    auto* frame = new wxPreviewFrame(preview, this, kLegDesignerTitle);
+    frame->Initialize();
+    frame->Show();
 }
 
 void CLegDesignerDlg::RequestClose()

@@ -5,11 +5,13 @@
 // "Leg Extension" opens it modally from the "Design Tools" panel. The
 // optimisation runs on a worker behind CLegOptimizeProgressDlg.
 
+#include "app/LegDesignerPrintout.h"
 #include "app/LegDesignerState.h"
 #include "design/legdesigner/LegDiagram.h"
 #include "model/Worker.h"
 
 #include <wx/dialog.h>
+#include <wx/print.h>
 #include <wx/timer.h>
 
 #include <memory>
@@ -70,6 +72,24 @@ private:
     wxTimer timer_;
     std::shared_ptr<int> pending_ = std::make_shared<int>(0);  // reports queued, not yet shown
     bool cancelled_ = false;
+};
+
+struct LegPrintPage;
+
+// The printout: the summary page, then the detail and diagram pages of every
+// leg (2n + 1 pages), with the common footer; previewed on the shared printer data.
+class CLegDesignerPrintout : public wxPrintout {
+public:
+    explicit CLegDesignerPrintout(CLegDesignerState& state);
+    void OnPreparePrinting() override;
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+    bool HasPage(int page) override;
+    bool OnPrintPage(int page) override;
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+
+private:
+    CLegDesignerState& state_;
+    std::vector<LegPrintPage> pages_;
 };
 
 class CLegSidePage;

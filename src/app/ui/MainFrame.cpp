@@ -4,6 +4,8 @@
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/AnalysisRibbon.h"
 #include "app/ui/CalculatorCommands.h"
+#include "app/ui/EditGridList.h"
+#include "app/ui/EditPaneWnd.h"
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/FootingCommands.h"
 #include "app/ui/LegDesignerDlg.h"
@@ -12,6 +14,7 @@
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/CoreText.h"
 #include "app/ui/MessageOptionsDlg.h"
+#include "app/ui/ModelOptionsSheet.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
 #include "ui/Printing.h"
@@ -50,20 +53,6 @@ const char* const CMainFrame::PaneNames[5] = {"edit", "details", "analysis", "de
 
 namespace {
 
-// The tree item's data: the index of its node in the flattened list.
-class NodeData : public wxTreeItemData {
-public:
-    explicit NodeData(std::size_t index) : index(index) {}
-    std::size_t index;
-};
-
-wxListCtrl* MakeList(wxWindow* parent, const wxString& column)
-{
-    auto* list = new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxSize(400, 200), wxLC_REPORT | wxLC_SINGLE_SEL);
-    list->AppendColumn(column, wxLIST_FORMAT_LEFT, 1200);
-    return list;
-}
-
 struct PaneSpec {
     const char* name;
     const char* caption;
@@ -79,10 +68,21 @@ const PaneSpec kPanes[5] = {
 };
 
 
-// What the main view asks of the frame's panes: the data viewer's selected rows.
+// What the main view asks of the frame's panes: the edit pane's selection (and
+// Ctrl + click selects in it) and the data viewer's selected rows.
 class FrameViewPeers : public IViewPeers {
 public:
     CDataViewerWnd* viewer = nullptr;
+    IViewPeers* edit = nullptr;
+    bool GetEditCurrentConfig(int& config) override { return edit && edit->GetEditCurrentConfig(config); }
+    bool GetEditCurrentLoadCase(int& loadCase) override { return edit && edit->GetEditCurrentLoadCase(loadCase); }
+    bool GetMatchJoints(std::vector<std::uint16_t>& joints) override { return edit && edit->GetMatchJoints(joints); }
+    bool GetMatchMembers(StringList& members) override { return edit && edit->GetMatchMembers(members); }
+    bool GetSelectedWindPanels(StringList& lines) override { return edit && edit->GetSelectedWindPanels(lines); }
+    bool SelectInEditPane(int message, int config, const void* object) override
+    {
+        return edit && edit->SelectInEditPane(message, config, object);
+    }
     bool GetDataViewerRows(StringList& members) override
     {
         if (!viewer) return false;
@@ -119,10 +119,6 @@ CMainFrame::CMainFrame(CWxServices& services)
         return app_->Document().SaveModified([this] { return AskModelSavePath(); });
     };
 
-    tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
-        auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(e.GetItem()));
-        if (data && data->index < nodes_.size()) ShowLines(nodes_[data->index]);
-    });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         if (e.CanVeto() && saveModified_ && !saveModified_()) {
             e.Veto();
@@ -160,6 +156,8 @@ CMainFrame::~CMainFrame()
     toolWindows_.DestroyAll();
     if (analysis_) analysis_->ClosePane();
     if (viewPeers_) static_cast<FrameViewPeers*>(viewPeers_.get())->viewer = nullptr;
+    if (viewPeers_) static_cast<FrameViewPeers*>(viewPeers_.get())->edit = nullptr;
+    if (editPane_) editPane_->ClosePane();
     if (dataViewer_) dataViewer_->ClosePane();
     StopWorkers();
     // The view outlives the application by a moment: it leaves its slot first.
@@ -187,6 +185,8 @@ void CMainFrame::BuildRibbon()
     BindCalculatorCommands(*this);
     BindModelToolCommands(*this);
     BindReorderModelCommand(*this);
+    // The model options sheet's own entry until the edit pane opens it.
+    BindModelOptionsCommand(*this);
     BindConductorClearanceCommand(*this);
     BindFootingCommands(*this);
     BindLegExtensionCommand(*this);
@@ -248,19 +248,11 @@ void CMainFrame::BuildPanes()
                               .Movable(false).CloseButton(false).PaneBorder(false).DockFixed()
                               .MinSize(-1, ribbon_->GetBestSize().y).BestSize(-1, ribbon_->GetBestSize().y));
 
-    // The Edit pane: the model tree over the lines of the chosen node.
-    auto* edit = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(280, 600));
-    tree_ = new wxTreeCtrl(edit, wxID_ANY, wxDefaultPosition, wxSize(280, 300),
-                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
-    lines_ = MakeList(edit, "Line");
-    auto* editSizer = new wxBoxSizer(wxVERTICAL);
-    editSizer->Add(tree_, 1, wxEXPAND);
-    editSizer->Add(lines_, 1, wxEXPAND);
-    edit->SetSizer(editSizer);
-    // Until the edit pane answers, the tree and its lines are the selection the limit tools follow.
-    selection_ = std::make_unique<CTreeLinesSelection>(*app_, tree_, lines_, [this] { return SelectedNode(); });
-    limitTools_ = std::make_unique<CLimitTools>(this, *app_, toolWindows_,
-                                                [this]() -> IEditPaneSelection* { return selection_.get(); });
+    // The Edit pane: the model tree beside the edit grid; the limit tools follow its selection.
+    auto* edit = editPane_ = new CEditPaneWnd(this, *app_);
+    limitTools_ = std::make_unique<CLimitTools>(this, *app_, toolWindows_, [this]() -> IEditPaneSelection* {
+        return editPane_ ? &editPane_->Pane() : nullptr;
+    });
     view_ = new CMainView(this);
     view_->AttachApplication(*app_);
     view_->SetDocument(&app_->Document());
@@ -308,10 +300,11 @@ void CMainFrame::BuildPanes()
     CDataViewerState::Sources viewerSources;
     viewerSources.model = [this]() -> CModelData* { return &app_->Document().Model(); };
     viewerSources.workerRunning = [this] { return app_->IsAnalysisRunning() || app_->IsCheckerRunning(); };
-    viewerSources.selection = [this]() -> IEditPaneSelection* { return selection_.get(); };
+    viewerSources.selection = [this]() -> IEditPaneSelection* { return editPane_ ? &editPane_->Pane() : nullptr; };
     auto* dataViewer = dataViewer_ = new CDataViewerWnd(this, app_->Updates(), std::move(viewerSources));
     auto peers = std::make_unique<FrameViewPeers>();
     peers->viewer = dataViewer_;
+    peers->edit = &editPane_->Pane();
     view_->State().SetPeers(peers.get());
     viewPeers_ = std::move(peers);
 
@@ -487,7 +480,6 @@ bool CMainFrame::OpenModel(const wxString& path)
     if (!read) return false;
     recent_.Add(ToCorePath(path));
     recent_.Save();
-    RebuildTree();
     UpdateTitle();
     if (check.showErrorList) ShowFileOpenErrors(this, check.errorListLines);
     return check.passed;
@@ -497,7 +489,6 @@ void CMainFrame::NewModel()
 {
     if (!app_->New()) return;
     UpdateTitle();
-    RebuildTree();
 }
 
 // The document's name before the program's name; the printed title block
@@ -528,7 +519,6 @@ void CMainFrame::OfferRecoveredModels()
             if (!app_->Document().OpenRecovered(recovered.ModelPath, recovered.Text)) continue;
             std::error_code ignored;
             std::filesystem::remove(recovered.CopyPath, ignored);
-            RebuildTree();
             UpdateTitle();
             return;
         }
@@ -537,82 +527,17 @@ void CMainFrame::OfferRecoveredModels()
     }
 }
 
-void CMainFrame::RebuildTree()
-{
-    tree_->DeleteAllItems();
-    nodes_.clear();
-    lines_->DeleteAllItems();
-    const ModelTreeNode root = app_->ModelTree();
-    std::function<void(const ModelTreeNode&, const wxTreeItemId&)> add = [&](const ModelTreeNode& node,
-                                                                              const wxTreeItemId& parent) {
-        nodes_.push_back(node);
-        const wxTreeItemId item = parent.IsOk()
-                                      ? tree_->AppendItem(parent, FromCoreText(node.Title), -1, -1, new NodeData(nodes_.size() - 1))
-                                      : tree_->AddRoot(FromCoreText(node.Title), -1, -1, new NodeData(nodes_.size() - 1));
-        for (const ModelTreeNode& child : node.Children) add(child, item);
-    };
-    add(root, wxTreeItemId());
-    tree_->Expand(tree_->GetRootItem());
-}
-
-void CMainFrame::RefreshEditPane()
-{
-    const ModelTreeNode* selected = SelectedNode();
-    const bool hadNode = selected != nullptr;
-    const int body = hadNode ? selected->Body : 0;
-    const int section = hadNode ? selected->Section : 0;
-    const std::string title = hadNode ? selected->Title : std::string();
-    std::vector<long> rows;
-    for (long row = lines_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
-         row = lines_->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-        rows.push_back(row);
-    RebuildTree();
-    if (!hadNode) return;
-    // The same node again (a body may have gone), its lines listed afresh with
-    // the same rows selected.
-    std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& item) -> wxTreeItemId {
-        if (auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(item)); data && data->index < nodes_.size()) {
-            const ModelTreeNode& node = nodes_[data->index];
-            if (node.Body == body && node.Section == section && (section != 0 || node.Title == title)) return item;
-        }
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree_->GetFirstChild(item, cookie); child.IsOk();
-             child = tree_->GetNextChild(item, cookie))
-            if (const wxTreeItemId found = find(child); found.IsOk()) return found;
-        return wxTreeItemId();
-    };
-    const wxTreeItemId root = tree_->GetRootItem();
-    const wxTreeItemId item = root.IsOk() ? find(root) : wxTreeItemId();
-    if (!item.IsOk()) return;
-    tree_->SelectItem(item);
-    if (const ModelTreeNode* node = SelectedNode()) ShowLines(*node);
-    for (long row : rows)
-        if (row < lines_->GetItemCount()) lines_->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-}
-
-void CMainFrame::ShowLines(const ModelTreeNode& node)
-{
-    lines_->DeleteAllItems();
-    long row = 0;
-    for (const std::string& line : app_->LinesOf(node)) lines_->InsertItem(row++, FromCoreText(line));
-    SetStatusText(wxString::Format("%ld lines", row));
-}
-
-IEditPaneSelection* CMainFrame::EditSelection() const { return selection_.get(); }
-
 void CMainFrame::RunAnalysis() { analysis_->RunAnalysis(); }
 
 void CMainFrame::RunModelChecker() { analysis_->RunModelChecker(); }
 
 wxListCtrl* CMainFrame::AnalysisOutput() const { return analysis_->List(); }
 
-const ModelTreeNode* CMainFrame::SelectedNode() const
-{
-    const wxTreeItemId item = tree_ ? tree_->GetSelection() : wxTreeItemId();
-    if (!item.IsOk()) return nullptr;
-    auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(item));
-    return data && data->index < nodes_.size() ? &nodes_[data->index] : nullptr;
-}
+wxTreeCtrl* CMainFrame::Tree() const { return editPane_ ? editPane_->Tree() : nullptr; }
+
+wxListCtrl* CMainFrame::Lines() const { return editPane_ ? editPane_->Grid() : nullptr; }
+
+IEditPaneSelection* CMainFrame::EditSelection() const { return editPane_ ? &editPane_->Pane() : nullptr; }
 
 void CMainFrame::StopWorkers()
 {
@@ -623,10 +548,7 @@ void CMainFrame::StopWorkers()
 
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
-    // The view hears the events itself, in its slot. The Edit pane lists the
-    // model's lines again after every change of them, so a row never stands
-    // for a line it does not show.
-    if (event == EVENT_RELOADFILE || event == EVENT_EDITFILE || event == EVENT_UNDO) RefreshEditPane();
+    // The view and the Edit pane hear the events themselves, in their slots.
     // The application object has already stopped its workers for EVENT_STOPANALYSIS.
     if (event == EVENT_ANALYSISCOMPLETE && app_->HasAnalysisResults()) SetStatusText("Analysis complete");
 }

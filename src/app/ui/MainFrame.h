@@ -27,11 +27,11 @@
 #include <memory>
 
 class CAnalysisWnd;
-class IEditPaneSelection;
 class CDataViewerWnd;
+class IEditPaneSelection;
 class IViewPeers;
 class CLimitTools;
-class CTreeLinesSelection;
+class CEditPaneWnd;
 class CWxServices;
 class CMainView;
 class CDetailsWnd;
@@ -65,8 +65,10 @@ public:
     void ShowUsersGuide();
 
     // Test access.
-    wxTreeCtrl* Tree() const { return tree_; }
-    wxListCtrl* Lines() const { return lines_; }
+    // The Edit pane, its model tree and its grid.
+    CEditPaneWnd* EditPane() const { return editPane_; }
+    wxTreeCtrl* Tree() const;
+    wxListCtrl* Lines() const;
     CMainView* View() const override { return view_; }
     CDetailsWnd* Details() const { return details_; }
     wxListCtrl* AnalysisOutput() const;
@@ -75,8 +77,6 @@ public:
     CLimitTools* LimitTools() const { return limitTools_.get(); }
     // What the limit tools take as the edit pane's selection.
     IEditPaneSelection* EditSelection() const;
-    // The model tree's selected node; null when none.
-    const ModelTreeNode* SelectedNode() const;
     wxListBox* DebugList() const { return messages_; }
     CMessageLog& MessageLog() { return messageLog_; }
     wxRibbonBar* Ribbon() const { return ribbon_; }
@@ -116,10 +116,6 @@ private:
     void SaveLayout();
     void ShowMessageLines();
     void ShowMessageOptions();
-    void RebuildTree();
-    // After an edit, undo or reload: the tree and the selected node's lines again.
-    void RefreshEditPane();
-    void ShowLines(const ModelTreeNode& node);
     void OnUpdateEvent(UpdateEvent event, std::intptr_t param);
     void StopWorkers();
     void UpdateTitle();
@@ -131,8 +127,8 @@ private:
     wxRibbonBar* ribbon_ = nullptr;
     wxRibbonButtonBar* viewButtons_ = nullptr;
     std::map<int, bool> toggleChecks_;
-    wxTreeCtrl* tree_ = nullptr;
-    wxListCtrl* lines_ = nullptr;
+    // The Edit pane: the model tree beside the edit grid.
+    CEditPaneWnd* editPane_ = nullptr;
     // The plot of the open model, in the centre.
     CMainView* view_ = nullptr;
     CDetailsWnd* details_ = nullptr;
@@ -152,10 +148,8 @@ private:
     CToolWindows toolWindows_;
     // The report commands and the Select Output tool, gone before the application.
     std::unique_ptr<CReportCommands> reportCommands_;
-    std::vector<ModelTreeNode> nodes_; // flattened, indexed by the tree items' data
     // Asks to save a modified model; false when the user cancelled.
     std::function<bool()> saveModified_;
     // After app_: they leave the application before it goes.
-    std::unique_ptr<CTreeLinesSelection> selection_;
     std::unique_ptr<CLimitTools> limitTools_;
 };

@@ -242,7 +242,12 @@ void CRecordFormDlg::ReadControls()
 {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[i])) form_.SetText(i, ToCoreText(edit->GetValue()));
-        else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) form_.SetText(i, ToCoreText(combo->GetValue()));
+        else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) {
+            // A fixed list without a selection shows a value it does not hold (a
+            // code kept as written): the form keeps it.
+            if (form_.Spec().fields[i].source == ChoiceSource::Fixed && combo->GetSelection() == wxNOT_FOUND) continue;
+            form_.SetText(i, ToCoreText(combo->GetValue()));
+        }
         else if (auto* check = dynamic_cast<wxCheckBox*>(controls_[i])) form_.SetText(i, check->GetValue() ? "1" : "0");
         else if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i]))
             form_.SetText(i, form_.Spec().fields[i].items.at(static_cast<std::size_t>(std::max(0, radio->GetSelection()))));

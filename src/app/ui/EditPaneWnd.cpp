@@ -1,0 +1,226 @@
+#include "app/ui/EditPaneWnd.h"
+
+#include "app/ui/EditGridList.h"
+#include "ui/CoreText.h"
+
+#include <wx/artprov.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/toolbar.h>
+#include <wx/treectrl.h>
+#include <wx/wrapsizer.h>
+
+namespace {
+
+class NodeData : public wxTreeItemData {
+public:
+    explicit NodeData(int id) : id(id) {}
+    int id;
+};
+
+struct ToolSpec {
+    int id;
+    const char* art;
+    const char* label;
+    const char* help;
+};
+
+// The two toolbars: the record commands, then the member operations.
+const ToolSpec kRecordTools[] = {
+    {ID_EDIT_ADD, wxART_NEW, "Add", "Add new line"},
+    {ID_EDIT_EDIT, wxART_EDIT, "Edit", "Edit current line"},
+    {ID_EDIT_DELETE, wxART_DELETE, "Delete", "Delete selected lines"},
+    {0, nullptr, nullptr, nullptr},
+    {ID_EDIT_CUT, wxART_CUT, "Cut", "Cut the selection and put it on the Clipboard"},
+    {ID_EDIT_COPY, wxART_COPY, "Copy", "Copy the selection and put it on the Clipboard"},
+    {ID_EDIT_PASTE, wxART_PASTE, "Paste", "Insert Clipboard contents"},
+    {0, nullptr, nullptr, nullptr},
+    {ID_EDIT_UNDO, wxART_UNDO, "Undo", "Undo the last action"},
+};
+const ToolSpec kMemberTools[] = {
+    {ID_EDIT_ROTATE_PLUS90, wxART_GO_FORWARD, "Rotate +90", "Rotate member +90 degrees"},
+    {ID_EDIT_ROTATE_MINUS90, wxART_GO_BACK, "Rotate -90", "Rotate member -90 degrees"},
+    {ID_EDIT_ROTATE_PLUS45, wxART_GO_UP, "Rotate +45", "Rotate member +45 degrees"},
+    {ID_EDIT_ROTATE_MINUS45, wxART_GO_DOWN, "Rotate -45", "Rotate member -45 degrees"},
+    {ID_EDIT_EXPAND, wxART_PLUS, "Expand", "Expand by removing generation"},
+    {ID_EDIT_SWAP, wxART_REDO, "Swap", "Swap member joints"},
+    {ID_EDIT_TRUSS, wxART_CROSS_MARK, "Truss", "Modify releases to truss"},
+    {ID_EDIT_FRAME, wxART_TICK_MARK, "Frame", "Modify releases to frame"},
+    {0, nullptr, nullptr, nullptr},
+    {ID_EDIT_MODIFY, wxART_REPORT_VIEW, "Modify", "Modify selected rows"},
+};
+
+wxToolBar* MakeTools(wxWindow* parent, const ToolSpec* begin, const ToolSpec* end, CEditPanePresenter& pane)
+{
+    auto* bar = new wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+    bar->SetToolBitmapSize(wxSize(16, 15));
+    for (const ToolSpec* t = begin; t != end; ++t) {
+        if (t->id == 0) {
+            bar->AddSeparator();
+            continue;
+        }
+        bar->AddTool(t->id, t->label, wxArtProvider::GetBitmap(t->art, wxART_TOOLBAR, wxSize(16, 16)), t->label);
+        bar->SetToolLongHelp(t->id, t->help);
+        // The pane's rule decides, whatever sends the command.
+        bar->Bind(wxEVT_UPDATE_UI, [&pane, id = t->id](wxUpdateUIEvent& e) { e.Enable(pane.CommandEnabled(id)); },
+                  t->id);
+        bar->Bind(wxEVT_TOOL, [&pane, id = t->id](wxCommandEvent&) { pane.RunCommand(id); }, t->id);
+    }
+    bar->Realize();
+    return bar;
+}
+
+} // namespace
+
+CEditPaneWnd::CEditPaneWnd(wxWindow* parent, CApplication& app)
+    : wxPanel(parent, wxID_ANY), pane_(std::make_unique<CEditPanePresenter>(app))
+{
+    recordTools_ = MakeTools(this, std::begin(kRecordTools), std::end(kRecordTools), *pane_);
+    memberTools_ = MakeTools(this, std::begin(kMemberTools), std::end(kMemberTools), *pane_);
+
+    splitter_ = new wxSplitterWindow(this, ID_EDIT_SPLITTER, wxDefaultPosition, wxDefaultSize,
+                                     wxSP_LIVE_UPDATE | wxSP_3DSASH | wxSP_NOBORDER);
+    splitter_->SetMinimumPaneSize(kEditSplitterMinimum);
+    splitter_->SetSashGravity(0.0); // the tree keeps its width
+    tree_ = new wxTreeCtrl(splitter_, ID_EDIT_TREE, wxDefaultPosition, wxDefaultSize,
+                           wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
+    grid_ = new CEditGridList(splitter_, pane_->Grid(), ID_EDIT_GRID);
+    splitter_->SplitVertically(tree_, grid_, LoadEditSplitterPosition());
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    // The toolbars wrap: side by side when they fit, else one over the other.
+    auto* wrap = new wxWrapSizer(wxHORIZONTAL);
+    wrap->Add(recordTools_, 0);
+    wrap->Add(memberTools_, 0);
+    sizer->Add(wrap, 0, wxEXPAND);
+    sizer->Add(splitter_, 1, wxEXPAND);
+    SetSizer(sizer);
+
+    tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
+        if (syncing_ || !pane_) return;
+        auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(e.GetItem()));
+        if (data) pane_->TreeSelected(data->id);
+    });
+    const auto expanded = [this](wxTreeEvent& e, bool open) {
+        if (syncing_ || !pane_) return;
+        auto* data = dynamic_cast<NodeData*>(tree_->GetItemData(e.GetItem()));
+        if (data) pane_->NodeExpanded(data->id, open);
+    };
+    tree_->Bind(wxEVT_TREE_ITEM_EXPANDED, [expanded](wxTreeEvent& e) { expanded(e, true); });
+    tree_->Bind(wxEVT_TREE_ITEM_COLLAPSED, [expanded](wxTreeEvent& e) { expanded(e, false); });
+
+    // Every selection event of the list (a range may come as one) gives the
+    // presenter the list's whole selection; it raises one event per change.
+    grid_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) { e.Skip(); SyncGridSelection(); });
+    grid_->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent& e) { e.Skip(); SyncGridSelection(); });
+    grid_->RowsWindow()->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) { e.Skip(); SyncGridSelection(); });
+    grid_->RowsWindow()->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& e) { e.Skip(); SyncGridSelection(); });
+    grid_->onEdit = [this] {
+        if (pane_) pane_->RunCommand(ID_EDIT_EDIT);
+    };
+
+    // The bar drags live; Escape during a drag puts it back where the drag began.
+    splitter_->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& e) {
+        if (!dragging_) {
+            dragging_ = true;
+            dragStart_ = splitter_->GetSashPosition();
+        }
+        e.Skip();
+    });
+    splitter_->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& e) {
+        dragging_ = false;
+        e.Skip();
+    });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (dragging_ && e.GetKeyCode() == WXK_ESCAPE) {
+            dragging_ = false;
+            if (splitter_->HasCapture()) splitter_->ReleaseMouse();
+            splitter_->SetSashPosition(dragStart_);
+            return;
+        }
+        e.Skip();
+    });
+
+    pane_->SetView(this);
+}
+
+CEditPaneWnd::~CEditPaneWnd() { ClosePane(); }
+
+void CEditPaneWnd::ClosePane()
+{
+    if (!pane_) return;
+    SaveEditSplitterPosition(splitter_->GetSashPosition());
+    pane_->SetView(nullptr);
+    grid_->onEdit = nullptr;
+    // The grid model goes with the presenter; the list must not ask it for cells.
+    grid_->SetItemCount(0);
+    pane_->Grid().OnFilled = nullptr;
+    pane_.reset();
+}
+
+wxTreeItemId CEditPaneWnd::ItemOf(int node) const
+{
+    const auto found = items_.find(node);
+    return found == items_.end() ? wxTreeItemId() : wxTreeItemId(found->second);
+}
+
+void CEditPaneWnd::TreeRebuilt()
+{
+    syncing_ = true;
+    tree_->Freeze();
+    tree_->DeleteAllItems();
+    items_.clear();
+    const wxTreeItemId root = tree_->AddRoot("Model");
+    for (const EditTreeNode& node : pane_->Nodes()) {
+        const wxTreeItemId parent = node.Parent == 0 ? root : ItemOf(node.Parent);
+        if (!parent.IsOk()) continue;
+        const wxTreeItemId item = tree_->AppendItem(parent, FromCoreText(node.Text), -1, -1, new NodeData(node.Id));
+        items_[node.Id] = item.GetID();
+    }
+    for (const EditTreeNode& node : pane_->Nodes())
+        if (node.Expanded && tree_->ItemHasChildren(ItemOf(node.Id))) tree_->Expand(ItemOf(node.Id));
+    tree_->Thaw();
+    syncing_ = false;
+}
+
+void CEditPaneWnd::ShowTreeSelection(int node)
+{
+    const wxTreeItemId item = ItemOf(node);
+    if (!item.IsOk()) return;
+    syncing_ = true;
+    tree_->SelectItem(item);
+    tree_->EnsureVisible(item);
+    syncing_ = false;
+}
+
+void CEditPaneWnd::ShowGridSelection(const std::vector<int>& rows)
+{
+    syncing_ = true;
+    grid_->SetSelectedItems(rows);
+    syncing_ = false;
+}
+
+int CEditPaneWnd::GridTopRow() const { return static_cast<int>(grid_->GetTopItem()); }
+
+void CEditPaneWnd::ScrollGridTo(int row)
+{
+    if (row >= 0) grid_->EnsureItemVisible(row);
+}
+
+void CEditPaneWnd::EnsureGridRowVisible(int row)
+{
+    if (row >= 0 && row < grid_->GetItemCount()) grid_->EnsureVisible(row);
+}
+
+void CEditPaneWnd::SyncGridSelection()
+{
+    // A click or a range changes several rows, each with its event: the
+    // presenter hears the list's selection once, after all of them.
+    if (syncing_ || !pane_ || syncPending_) return;
+    syncPending_ = true;
+    CallAfter([this] {
+        syncPending_ = false;
+        if (pane_) pane_->GridSelected(grid_->GetSelectedItems());
+    });
+}

@@ -1,0 +1,158 @@
+// The Edit pane in the main frame on the sample tower: the tree fills the grid,
+// a Ctrl + click near a joint in the plot selects its row, the splitter keeps its
+// place from one run to the next, and a picture of the pane.
+#include "FrameTests.h"
+#include "WindowTests.h"
+
+#include "app/ModelDocument.h"
+#include "app/edit/EditPanePresenter.h"
+#include "app/ui/EditGridList.h"
+#include "app/ui/EditPaneWnd.h"
+#include "model/Joint.h"
+#include "model/NumberText.h"
+#include "model/ReferenceData.h"
+#include "modelfile/LineKinds.h"
+#include "support/FakeServices.h"
+#include "view/DetailsText.h"
+#include "view/ui/DetailsWnd.h"
+#include "view/ui/MainView.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/splitter.h>
+#include <wx/toolbar.h>
+#include <wx/treectrl.h>
+
+#include <filesystem>
+
+namespace {
+
+class EditPaneWindowTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LoadReferenceData());
+        FrameTest::SetUp();
+        Settle();
+        ASSERT_TRUE(frame_->OpenModel(std::string(QUARB_EXAMPLES_DIR) + "/suspension-tower.quarb"));
+        Settle();
+        pane_ = frame_->EditPane();
+        ASSERT_NE(pane_, nullptr);
+    }
+    // Selects a node as the user does: through the tree control.
+    void SelectNode(int node)
+    {
+        ASSERT_NE(node, 0);
+        const wxTreeItemId item = pane_->ItemOf(node);
+        ASSERT_TRUE(item.IsOk());
+        pane_->Tree()->SelectItem(item);
+        Settle();
+    }
+    int BodyNode(int body, const char* list)
+    {
+        CEditPanePresenter& p = pane_->Pane();
+        const int bodies = p.FindNode("Bodies");
+        for (const EditTreeNode& node : p.Nodes())
+            if (node.Parent == bodies && node.Text.rfind(Format("Body %d - ", body), 0) == 0) return p.FindNode(list, node.Id);
+        return 0;
+    }
+    CEditPaneWnd* pane_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(EditPaneWindowTest, MembersOfBodyOneFillTheGrid)
+{
+    EXPECT_EQ(pane_->Pane().SelectedText(), "Model Options");
+    SelectNode(BodyNode(1, "Members"));
+    StringList lines;
+    frame_->Document().GetFileStrings(1, kSectionMember, lines);
+    ASSERT_GT(lines.size(), 5u);
+    EXPECT_EQ(pane_->Grid()->GetItemCount(), static_cast<long>(lines.size()));
+    EXPECT_EQ(pane_->Grid()->GetColumnCount(), 9);
+    EXPECT_EQ(pane_->Pane().Grid().GetRowLine(0), lines[0]);
+    // The member operations are enabled by the presenter once rows are selected.
+    pane_->MemberTools()->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    EXPECT_FALSE(pane_->MemberTools()->GetToolEnabled(ID_EDIT_SWAP));
+    pane_->Grid()->SelectOnly(2);
+    Settle();
+    EXPECT_EQ(pane_->Pane().SelectedRows(), (std::vector<int>{2}));
+    pane_->MemberTools()->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    EXPECT_TRUE(pane_->MemberTools()->GetToolEnabled(ID_EDIT_SWAP));
+    EXPECT_FALSE(pane_->RecordTools()->GetToolEnabled(ID_EDIT_ADD)); // the record commands come later
+    // A picture of the pane.
+    frame_->Raise();
+    Settle();
+    wxBitmap picture(pane_->GetClientSize());
+    {
+        wxMemoryDC memory(picture);
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        const wxSize rows = pane_->Grid()->RowsWindow()->GetClientSize();
+        wxBitmap grid(rows.x, rows.y, 24);
+        wxMemoryDC gridDc(grid);
+        pane_->Grid()->PaintRows(gridDc);
+        gridDc.SelectObject(wxNullBitmap);
+        const wxPoint at = pane_->ScreenToClient(pane_->Grid()->RowsWindow()->GetScreenPosition());
+        memory.DrawBitmap(grid, at);
+    }
+    EXPECT_TRUE(picture.ConvertToImage().SaveFile(
+        (std::filesystem::path(QUARB_TEST_OUTPUT_DIR) / "edit_pane.png").string(), wxBITMAP_TYPE_PNG));
+}
+
+TEST_F(EditPaneWindowTest, ACtrlClickNearAJointSelectsItsRow)
+{
+    CMainView* view = frame_->View();
+    // Details in joint mode: a Ctrl + click picks joints.
+    wxCommandEvent choose(wxEVT_TOOL, kDetailsJoint);
+    choose.SetEventObject(frame_->Details()->ToolBar());
+    frame_->Details()->ToolBar()->GetEventHandler()->ProcessEvent(choose);
+    view->Refresh(false);
+    view->Update();
+    view->CaptureImage();
+    const CJoint* joint = nullptr;
+    DevicePoint at{0, 0};
+    for (const auto& vertex : view->Plot().Vertices()) {
+        if (!vertex->source || vertex->deflected) continue;
+        joint = static_cast<const CJoint*>(vertex->source);
+        at = view->Plot().ToScreen(vertex->px, vertex->py);
+        break;
+    }
+    ASSERT_NE(joint, nullptr);
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(view);
+    click.SetPosition(wxPoint(at.x, at.y));
+    click.SetControlDown(true);
+    view->GetEventHandler()->ProcessEvent(click);
+    Settle();
+    CEditPanePresenter& p = pane_->Pane();
+    EXPECT_EQ(p.SelectedText(), "Joints");
+    ASSERT_EQ(p.SelectedRows().size(), 1u);
+    EXPECT_EQ(ParseLeadingInt(p.Grid().GetGridCell(p.SelectedRows()[0], 1)), joint->Joint);
+    EXPECT_EQ(pane_->Grid()->GetSelectedItems(), p.SelectedRows());
+    EXPECT_EQ(pane_->Tree()->GetSelection(), pane_->ItemOf(p.SelectedNode()));
+}
+
+TEST_F(EditPaneWindowTest, TheSplitterKeepsItsPlaceFromOneRunToTheNext)
+{
+    FakeProfile profile;
+    ServiceSet withFake = CurrentServices();
+    withFake.profile = &profile;
+    const ServiceSet before = InstallServices(withFake);
+    CloseFrame();
+    OpenFrame();
+    Settle();
+    // First run: the default.
+    EXPECT_EQ(frame_->EditPane()->Splitter()->GetSashPosition(), 100);
+    frame_->EditPane()->Splitter()->SetSashPosition(137);
+    Settle();
+    CloseFrame();
+    EXPECT_EQ(profile.GetInt("splt\\init_v1231", "VertSplitPos", 0), 137);
+    OpenFrame();
+    Settle();
+    EXPECT_EQ(frame_->EditPane()->Splitter()->GetSashPosition(), 137);
+    EXPECT_EQ(frame_->EditPane()->Splitter()->GetMinimumPaneSize(), 50);
+    CloseFrame();
+    InstallServices(before);
+    OpenFrame();
+}

@@ -1,0 +1,169 @@
+// The model options sheet's windows on the sample tower: seven tabs; a refused
+// Runs value keeps the sheet open on the Analysis tab with the field focused; a
+// bolt preset fills the bolt editor; a wind profile added and OK make one undo
+// step; a picture of every page.
+#include "FrameTests.h"
+#include "WindowTests.h"
+#include "app/Application.h"
+#include "app/ui/ModelOptionsSheet.h"
+#include "model/ModelData.h"
+#include "ui/controls/QuickList.h"
+
+#include <gtest/gtest.h>
+#include <wx/bookctrl.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Message boxes are answered with OK and recorded; the editors are handed to
+// the test's action, whose answer ends them.
+class SheetHook : public wxModalDialogHook {
+public:
+    SheetHook() { Register(); }
+    ~SheetHook() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            texts.push_back(box->GetMessage());
+            return box->GetMessage().Contains("errors") ? wxID_NO : wxID_OK;
+        }
+        if (dynamic_cast<CModelOptionsSheet*>(dialog)) return wxID_NONE;
+        if (onEditor) return onEditor(dialog);
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+    std::vector<wxString> texts;
+    std::function<int(wxDialog*)> onEditor;
+};
+
+void SavePicture(wxWindow* window, const std::string& name)
+{
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    Settle();
+    const wxSize size = window->GetSize();
+    wxBitmap picture(size.x, size.y, 24);
+    {
+        wxMemoryDC memory(picture);
+        wxWindowDC source(window);
+        memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    }
+    const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / (name + ".png");
+    EXPECT_TRUE(picture.ConvertToImage().SaveFile(png.string(), wxBITMAP_TYPE_PNG));
+}
+
+class ModelOptionsSheetTest : public FrameTest {};
+
+} // namespace
+
+TEST_F(ModelOptionsSheetTest, TabsRefusalPresetAndOneUndoStep)
+{
+    SheetHook hook;
+    CApplication& app = frame_->App();
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+    Settle();
+    const std::size_t undo = app.Document().UndoCount();
+    const std::size_t profiles = app.Document().Model().WindProfileNames.size();
+
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        CModelOptionsSheet* sheet = CModelOptionsSheet::Active();
+        ASSERT_NE(sheet, nullptr);
+        wxBookCtrlBase* book = sheet->GetBookCtrl();
+        ASSERT_EQ(book->GetPageCount(), 7u);
+        const char* const titles[7] = {"General", "Analysis", "Bolts", "Dead Load Factors", "Redundants", "Wind",
+                                       "Design Profiles"};
+        for (std::size_t i = 0; i < 7; ++i) {
+            EXPECT_EQ(book->GetPageText(i), titles[i]);
+            sheet->SelectPage(static_cast<int>(i));
+            SavePicture(sheet, "model-options-" + std::to_string(i + 1));
+        }
+        EXPECT_FALSE(sheet->HasFlag(wxCLOSE_BOX));
+
+        // Runs 0: the message, the Analysis tab, the Runs field; nothing collected.
+        sheet->SelectPage(COptionsSheetPresenter::kGeneral);
+        auto* analysis = sheet->PageAs<CAnalysisPageWnd>(COptionsSheetPresenter::kAnalysis);
+        const wxString runs = analysis->runs->GetValue();
+        analysis->runs->ChangeValue("0");
+        EXPECT_FALSE(sheet->Accept());
+        ASSERT_EQ(hook.texts.size(), 1u);
+        EXPECT_EQ(hook.texts[0], "Please enter a non-zero integer.");
+        EXPECT_EQ(sheet->CurrentPage(), COptionsSheetPresenter::kAnalysis);
+        EXPECT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == analysis->runs; }, 10));
+        EXPECT_TRUE(sheet->IsModal());
+        analysis->runs->ChangeValue(runs);
+
+        // A bolt preset fills the editor; Cancel adds nothing.
+        auto* bolts = sheet->PageAs<CBoltPageWnd>(COptionsSheetPresenter::kBolts);
+        const long boltRows = bolts->list->GetItemCount();
+        wxString presetLabel;
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CBoltDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            editor->ApplyPreset(32821);
+            presetLabel = editor->fields[0]->GetValue() + "|" + editor->fields[3]->GetValue();
+            return wxID_CANCEL;
+        };
+        bolts->Add();
+        EXPECT_EQ(presetLabel, "A394 T1 5/8|1.5625");
+        EXPECT_EQ(bolts->list->GetItemCount(), boltRows);
+
+        // A wind profile added through its editor, then OK.
+        auto* wind = sheet->PageAs<CWindPageWnd>(COptionsSheetPresenter::kWind);
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CWindProfileDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            editor->fields[0]->ChangeValue("TST");
+            editor->ApplyPreset(32852);
+            return editor->Accept() ? wxID_OK : wxID_CANCEL;
+        };
+        wind->Add();
+        EXPECT_EQ(wind->list->GetItemCount(), static_cast<long>(profiles + 1));
+        sheet->SelectPage(COptionsSheetPresenter::kWind);
+        SavePicture(sheet, "model-options-wind-added");
+        ran = true;
+        EXPECT_TRUE(sheet->Accept());
+    });
+    EXPECT_TRUE(RunModelOptionsSheet(frame_, app));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(app.Document().UndoCount(), undo + 1);
+    const StringList& names = app.Document().Model().WindProfileNames;
+    EXPECT_EQ(names.size(), profiles + 1);
+    EXPECT_NE(std::find(names.begin(), names.end(), "TST"), names.end());
+}
+
+TEST_F(ModelOptionsSheetTest, CancelAndAnUnchangedOkApplyNothing)
+{
+    SheetHook hook;
+    CApplication& app = frame_->App();
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+    const std::size_t undo = app.Document().UndoCount();
+    for (const bool ok : {false, true}) {
+        wxTheApp->CallAfter([&] {
+            CModelOptionsSheet* sheet = CModelOptionsSheet::Active();
+            ASSERT_NE(sheet, nullptr);
+            if (ok) {
+                EXPECT_TRUE(sheet->Accept());
+            } else {
+                sheet->PageAs<CGeneralPageWnd>(COptionsSheetPresenter::kGeneral)->towerId->ChangeValue("Changed");
+                sheet->EndModal(wxID_CANCEL);
+            }
+        });
+        EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
+    }
+    EXPECT_EQ(app.Document().UndoCount(), undo);
+    EXPECT_TRUE(hook.texts.empty());
+}
