@@ -276,7 +276,17 @@ void CRecordFormDlg::ShowForm()
         }
     }
     ShowPicture();
-    if (relaid) Layout();
+    if (relaid && GetSizer()) {
+        // Fields shown now may need more room than the dialog has: it grows, never shrinks.
+        const wxSize need = GetSizer()->ComputeFittingWindowSize(this);
+        const wxSize size = GetSize();
+        if (need.x > size.x || need.y > size.y) {
+            const wxSize grown(std::max(need.x, size.x), std::max(need.y, size.y));
+            SetMinSize(grown);
+            SetSize(grown);
+        }
+        Layout();
+    }
 }
 
 void CRecordFormDlg::ReadControls()
