@@ -212,6 +212,12 @@ TEST_F(BulkModifyDialogTest, CodeChoiceRefillsSectionAndChangesNothing)
         EXPECT_EQ(section->GetValueAsString(), "varies");
         SetRow(dialog, "Code", "ESE - Single Angle Equal Legs");
         section = RowNamed(dialog, "Section");
+        Settle();
+        // The section row became a list in its place: still one row of that name.
+        int sections = 0;
+        for (wxPropertyGridIterator it = dialog->Grid()->GetIterator(); !it.AtEnd(); ++it)
+            sections += (*it)->GetLabel() == "Section";
+        EXPECT_EQ(sections, 1);
         EXPECT_GT(section->GetChoices().GetCount(), 1u);
         EXPECT_NE(section->GetValueAsString(), "varies");
         EXPECT_FALSE(section->HasFlag(wxPG_PROP_MODIFIED));

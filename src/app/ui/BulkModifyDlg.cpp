@@ -32,9 +32,11 @@ int IndexOf(const StringList& options, const std::string& text)
 CBulkModifyDlg::CBulkModifyDlg(wxWindow* parent, CBulkModifyPresenter& presenter)
     : CResizableDialog(parent, "Modify", "ModifyDlg"), presenter_(presenter)
 {
-    manager_ = new wxPropertyGridManager(this, 2009, wxDefaultPosition, ConvertDialogToPixels(wxSize(203, 114)),
+    // Tall enough for a group of rows above a description of three lines.
+    manager_ = new wxPropertyGridManager(this, 2009, wxDefaultPosition, ConvertDialogToPixels(wxSize(203, 200)),
                                          wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER);
     manager_->AddPage();
+    manager_->SetDescBoxHeight(3 * GetCharHeight() + 12);
     wxPropertyGrid* grid = manager_->GetGrid();
     const auto& fields = presenter_.Fields();
     rows_.assign(fields.size(), nullptr);
