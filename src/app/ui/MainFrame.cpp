@@ -14,7 +14,6 @@
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/CoreText.h"
 #include "app/ui/MessageOptionsDlg.h"
-#include "app/ui/ModelOptionsSheet.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
 #include "ui/Printing.h"
@@ -133,7 +132,11 @@ CMainFrame::CMainFrame(CWxServices& services)
         if (e.GetNumberOfFiles() > 0 && saveModified_()) OpenChosenFile(e.GetFiles()[0]);
     });
 
-    SetAcceleratorTable(CommandAccelerators());
+    // Ctrl+Z takes back the last edit wherever the focus is (the plot takes it on every click).
+    SetAcceleratorTable(CommandAccelerators({wxAcceleratorEntry(wxACCEL_CTRL, 'Z', ID_EDIT_UNDO)}));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        if (editPane_) editPane_->Pane().RunCommand(ID_EDIT_UNDO);
+    }, ID_EDIT_UNDO);
     CreateStatusBar();
     UpdateTitle();
     reportCommands_ = std::make_unique<CReportCommands>(*this, *app_, toolWindows_);
@@ -189,8 +192,6 @@ void CMainFrame::BuildRibbon()
     AddCalculatorCommands(*this, analysis);
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
-    // The model options sheet's own entry until the edit pane opens it.
-    AddModelOptionsCommand(*this, tools);
     AddConductorClearanceCommand(*this, tools);
     AddDesignReportButton(FindCommandBar(tools, ID_CONDUCTORCLEARANCE));
     AddFootingCommands(*this, tools);
@@ -258,6 +259,7 @@ void CMainFrame::BuildPanes()
         return editPane_ ? &editPane_->Pane() : nullptr;
     });
     view_ = new CMainView(this);
+    editPane_->SetMainView([this] { return view_; });
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
     details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(kViewMessageDetailsMode, mode); };
