@@ -353,7 +353,7 @@ bool CEditCommands::CanPaste() const
     return IsPastedKind(section, ClassifyLine(clipboardLines_.front()), true);
 }
 
-bool CEditCommands::CanUndo() const { return pane_.App().Document().UndoCount() > 0; }
+bool CEditCommands::CanUndo() const { return !pane_.App().IsStopping() && pane_.App().Document().UndoCount() > 0; }
 
 // ---- Add
 
@@ -681,9 +681,7 @@ void CEditCommands::InsertRecord(int lineType, const StringList& lines)
 bool CEditCommands::Undo()
 {
     if (!CanUndo()) return false;
-    CApplication& app = pane_.App();
-    app.StopWorkers();
-    return app.Document().Undo();
+    return pane_.App().Undo();
 }
 
 // ---- a sort's new order
