@@ -4,6 +4,7 @@
 #include "FrameTests.h"
 #include "WindowTests.h"
 
+#include "app/Application.h"
 #include "app/ModelDocument.h"
 #include "app/edit/EditCommands.h"
 #include "app/edit/EditPanePresenter.h"
@@ -162,7 +163,9 @@ TEST_F(EditCommandsWindowTest, CtrlZInThePlotTakesBackReorderModel)
 {
     Open(std::string(QUARB_FIXTURES_DIR) + "/reorder/coded-tower.quarb");
     const std::string original = frame_->Document().File().GetFileText();
-    ASSERT_TRUE(ReorderModelCommand(frame_->Document(), [](CReorderModelDialogModel& model) { return model.Reorder(); }));
+    ASSERT_TRUE(frame_->App().RunModelTool([](CModelDocument& document) {
+        return ReorderModelCommand(document, [](CReorderModelDialogModel& model) { return model.Reorder(); });
+    }));
     Settle();
     ASSERT_NE(frame_->Document().File().GetFileText(), original);
     frame_->View()->SetFocus();
