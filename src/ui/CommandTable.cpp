@@ -65,7 +65,6 @@ const CommandSpec kCommands[] = {
     {ID_REORDER_MODEL, "Reorder Model", wxART_REDO, K::Button, R::Document},
     {ID_CONDUCTORCLEARANCE, "Conductor Clearance", wxART_FIND, K::Button, R::FirstConfiguration},
     // The model options sheet
-    {ID_MODEL_OPTIONS, "Model Options", wxART_EXECUTABLE_FILE},
     // The footing tools (app/ui/FootingCommands.h)
     {ID_GRILLAGE_FOOTING, "Grillage Footing", wxART_EXECUTABLE_FILE},
     {ID_PLATE_FOOTING, "Plate Footing", wxART_EXECUTABLE_FILE},
@@ -133,7 +132,7 @@ const std::vector<RibbonPageSpec> kRibbonLayout = {
      {{"Analysis Tools",
        {ID_RUN_ANALYSIS, ID_STOP_ANALYSIS, ID_RUN_MODEL_CHECKER, ID_REPORT, ID_SECTION_PROPERTY, ID_VSTRING_LOAD,
         ID_CONNECTION_RUTURE, ID_SELECT_OUTPUT}},
-      {"Model Tools", {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS, ID_REORDER_MODEL, ID_MODEL_OPTIONS}},
+      {"Model Tools", {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS, ID_REORDER_MODEL}},
       {"Design Tools",
        {ID_CONDUCTORCLEARANCE, ID_DESIGNREPORT, ID_GRILLAGE_FOOTING, ID_PLATE_FOOTING, ID_PAD_PIER_FOOTING,
         ID_LEG_EXTENSION}},
@@ -212,9 +211,9 @@ wxRibbonButtonBar* FindCommandBar(wxWindow* root, int id)
     return nullptr;
 }
 
-wxAcceleratorTable CommandAccelerators()
+wxAcceleratorTable CommandAccelerators(std::initializer_list<wxAcceleratorEntry> extra)
 {
-    std::vector<wxAcceleratorEntry> keys;
+    std::vector<wxAcceleratorEntry> keys(extra);
     for (const CommandSpec& command : kCommands)
         if (command.accelKey != 0) keys.emplace_back(command.accelFlags, command.accelKey, command.id);
     return wxAcceleratorTable(static_cast<int>(keys.size()), keys.data());

@@ -15,6 +15,7 @@
 
 #include "FrameTests.h"
 #include "PrintBench.h"
+#include "ToolWindowTests.h"
 #include "WindowTests.h"
 
 #include <gtest/gtest.h>
@@ -44,30 +45,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void SavePng(const wxImage& image, const std::string& name)
-{
-    ASSERT_TRUE(image.IsOk()) << name;
-    const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / ("calculators_" + name + ".png");
-    EXPECT_TRUE(image.SaveFile(png.string(), wxBITMAP_TYPE_PNG));
-    EXPECT_TRUE(fs::exists(png));
-}
-
+void SavePng(const wxImage& image, const std::string& name) { SaveTestPng(image, "calculators_" + name); }
 // A picture of a window as the screen shows it.
-void SaveWindow(wxWindow* window, const std::string& name)
-{
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    Settle();
-    const wxSize size = window->GetSize();
-    wxBitmap picture(size.x, size.y, 24);
-    {
-        wxMemoryDC memory(picture);
-        wxWindowDC source(window);
-        memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
-    }
-    SavePng(picture.ConvertToImage(), name);
-}
+void SaveWindow(wxWindow* window, const std::string& name) { SavePng(WindowImage(window), name); }
 
 bool IsRed(const wxImage& image, int x, int y)
 {
@@ -82,25 +62,11 @@ int RedPixels(const wxImage& image)
     return n;
 }
 
-std::vector<std::string> ListLines(wxListBox* list)
-{
-    std::vector<std::string> lines;
-    for (unsigned i = 0; i < list->GetCount(); ++i) lines.push_back(list->GetString(i).ToStdString());
-    return lines;
-}
-
 std::vector<std::string> Texts(const std::vector<PrintedLine>& lines)
 {
     std::vector<std::string> texts;
     for (const PrintedLine& line : lines) texts.push_back(line.text);
     return texts;
-}
-
-// Types into an edit as the user does (the change event follows).
-void Type(wxTextCtrl* edit, const wxString& text)
-{
-    edit->SetValue(text);
-    Settle(2);
 }
 
 void PressKey(wxWindow* window, int key)
@@ -140,10 +106,6 @@ private:
     bool inside_;
 };
 
-// The printer's page: US Letter at 300 dots per inch, no unprintable border.
-constexpr int kDpi = 300;
-constexpr int kPageW = 2550;
-constexpr int kPageH = 3300;
 
 const PrintClock kClock = FixedPrintClock();
 
@@ -184,16 +146,7 @@ void ExpectOnePage(const wxImage& page, const CalculatorPrintLayout& layout)
 
 wxImage Smaller(const wxImage& page) { return page.Scale(kPageW / 3, kPageH / 3, wxIMAGE_QUALITY_BOX_AVERAGE); }
 
-class CalculatorWindowsTest : public ::testing::Test {
-protected:
-    void SetUp() override { FailOnWxAssertions(); }
-    void TearDown() override
-    {
-        for (wxWindow* window : wxTopLevelWindows) window->Destroy();
-        Settle(3);
-    }
-    ScopedFakeServices services_;
-};
+class CalculatorWindowsTest : public ToolWindowTest {};
 
 // ---- section calculator
 
