@@ -496,8 +496,8 @@ TEST(LegSheetOnTheSampleTower, AddMultipleIsOneUndoFromTheFile)
     CModelData& model = tower.app.Document().Model();
     const LegDesignSetStruct set = dialog.BuildSet([&model](const std::string& d) { return model.FindSection(d); });
     ASSERT_EQ(set.Designs.size(), 3u);
-    ASSERT_TRUE(ModifyLegs(tower.app.Document(), set));
+    ASSERT_TRUE(tower.app.RunModelTool([&set](CModelDocument& document) { return ModifyLegs(document, set); }));
     EXPECT_EQ(tower.app.Document().Model().LegCount(), legs + 3);
-    ASSERT_TRUE(tower.app.Document().Undo());
+    ASSERT_TRUE(tower.app.Undo());
     EXPECT_EQ(tower.FileText(), original);
 }

@@ -144,13 +144,22 @@ CInsulatorEditorPresenter::CInsulatorEditorPresenter(bool editMode, const CInsul
                                 "Height=Enter the insulator height in feet. Dimension may be entered in decimal form "
                                 "or in feet:inches.",
                                 kFieldFeetInches));
-    spec.fields.push_back(MakeField("Comment", "Comment", FieldKind::Comment, Chars(FieldRule{true}, 40),
+    // The 40 characters are checked after the field, so that a comment as it stood passes.
+    spec.fields.push_back(MakeField("Comment", "Comment", FieldKind::Comment, FieldRule{true},
                                 "Comment=Enter a comment (40 chars max)"));
     spec.conditions.emplace_back(kLabel, NoSeparator(kLabel, "Label"));
     FieldCondition vString;
     vString.when = [](const CRecordForm& form) { return form.Text(kStringKind) == "V-String"; };
     spec.conditions.emplace_back(kAngle, vString);
-    spec.conditions.emplace_back(kComment, NoSeparator(kComment, "Comment"));
+    FieldCondition comment;
+    comment.after = [stored = insulator_.Comment](CRecordForm& form) -> FormRefusal {
+        const std::string text = form.Text(kComment);
+        if (text != stored && Trim(text).size() > 40)
+            return form.RefuseField(kComment, Format("Please enter a maximum of %d characters.", 40));
+        const std::string message = SeparatorRefusal("Comment", text);
+        return message.empty() ? FormRefusal{} : form.RefuseField(kComment, message);
+    };
+    spec.conditions.emplace_back(kComment, comment);
     form_ = std::make_unique<CRecordForm>(std::move(spec));
 
     form_->SetText(kLabel, insulator_.Insulator);

@@ -376,6 +376,7 @@ CLegSheetPresenter::CLegSheetPresenter(bool editMode, const StringList& block, L
     stubHeight = t.stubHeight;
     comment = t.comment;
     stagger = t.stagger;
+    storedComment_ = t.comment;
     if (editMode_) {
         editedLabel_ = Trim(t.label);
         otherLines_ = t.otherLines;
@@ -406,7 +407,9 @@ LegSheetRefusal CLegSheetPresenter::Validate()
     for (const auto& [field, text] : heights)
         if (const std::string problem = Check(HeightSpec(), *text); !problem.empty())
             return Refuse(LegPage::General, field, problem);
-    if (Trim(comment).size() > 40) return Refuse(LegPage::General, kLegComment, Format("Please enter a maximum of %d characters.", 40));
+    // A comment as it stood passes: files written elsewhere hold longer ones.
+    if (comment != storedComment_ && Trim(comment).size() > 40)
+        return Refuse(LegPage::General, kLegComment, Format("Please enter a maximum of %d characters.", 40));
     if (const std::string problem = SeparatorRefusal("Comment", comment); !problem.empty())
         return Refuse(LegPage::General, kLegComment, problem);
     for (LegPage page : {LegPage::MainLeg, LegPage::Diagonals}) {

@@ -171,6 +171,7 @@ private:
     LegSheetCatalogue catalogue_;
     IRecordInsertTarget* insertTarget_;
     std::string editedLabel_;
+    std::string storedComment_;
     StringList otherLines_;
     CLegMemberPage leg_;
     CLegMemberPage diagonal_;

@@ -100,7 +100,8 @@ void RegisterLegAndFittingDialogs(CRecordDialogOpenerTable& opener, wxWindow* pa
         CAddMultipleLegsPresenter series(LegSheetCatalogueOf(document));
         if (!RunAddMultipleLegs(parent, series)) return false;
         CModelData& model = document.Model();
-        ModifyLegs(document, series.BuildSet([&model](const std::string& d) { return model.FindSection(d); }));
+        const LegDesignSetStruct set = series.BuildSet([&model](const std::string& d) { return model.FindSection(d); });
+        application->RunModelTool([&set](CModelDocument& doc) { return ModifyLegs(doc, set); });
         return false;
     };
     opener.Register(EditOperation::InsertLegBlock, leg);
