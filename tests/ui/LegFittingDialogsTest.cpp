@@ -120,6 +120,20 @@ protected:
 #endif
         return picture.ConvertToImage();
     }
+    // What the sketch control paints, into a bitmap of its size, saved as a PNG.
+    static wxImage Paint(CSketchCtrl& sketch, const std::string& name)
+    {
+        const wxSize size = sketch.GetClientSize();
+        wxBitmap picture(size.x, size.y);
+        {
+            wxMemoryDC memory(picture);
+            sketch.Render(memory, size);
+        }
+#ifdef QUARB_TEST_OUTPUT_DIR
+        picture.SaveFile(wxString(QUARB_TEST_OUTPUT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+#endif
+        return picture.ConvertToImage();
+    }
     static int DarkPixels(const wxImage& image)
     {
         int dark = 0;
@@ -256,7 +270,7 @@ TEST_F(LegFittingDialogsTest, InsulatorSketchRedrawsForAVString)
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->List(CInsulatorEditorPresenter::Rows::SubConductors)->GetItemCount(), 1);
         EXPECT_FALSE(dialog->Control(CInsulatorEditorPresenter::kAngle)->IsEnabled());
-        const int before = DarkPixels(Save(*panel->Sketch(), "insulator_sketch_i_string"));
+        const int before = DarkPixels(Paint(*panel->Sketch(), "insulator_sketch_i_string"));
         auto* kind = dynamic_cast<wxRadioBox*>(dialog->Control(CInsulatorEditorPresenter::kStringKind));
         ASSERT_NE(kind, nullptr);
         kind->SetSelection(1);
@@ -265,7 +279,7 @@ TEST_F(LegFittingDialogsTest, InsulatorSketchRedrawsForAVString)
         event.SetEventObject(kind);
         kind->GetEventHandler()->ProcessEvent(event);
         EXPECT_TRUE(dialog->Control(CInsulatorEditorPresenter::kAngle)->IsEnabled());
-        const int after = DarkPixels(Save(*panel->Sketch(), "insulator_sketch_v_string"));
+        const int after = DarkPixels(Paint(*panel->Sketch(), "insulator_sketch_v_string"));
         EXPECT_GT(before, 20);
         EXPECT_GT(after, before);  // two legs of the V where one string was
         Save(*dialog, "insulator_dialog");

@@ -26,13 +26,17 @@ CSketchCtrl::CSketchCtrl(wxWindow* parent, const CDraw2D& canvas, const wxSize& 
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxAutoBufferedPaintDC dc(this);
-        const wxSize client = GetClientSize();
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.SetPen(*wxWHITE_PEN);
-        dc.DrawRectangle(0, 0, client.x, client.y);
-        // The sketch keeps 10 pixels from the edge on every side.
-        PaintDrawing(dc, canvas_.Draw(DeviceRect{10, 10, client.x - 10, client.y - 10}));
+        Render(dc, GetClientSize());
     });
+}
+
+void CSketchCtrl::Render(wxDC& dc, const wxSize& client) const
+{
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetPen(*wxWHITE_PEN);
+    dc.DrawRectangle(0, 0, client.x, client.y);
+    // The sketch keeps 10 pixels from the edge on every side.
+    PaintDrawing(dc, canvas_.Draw(DeviceRect{10, 10, client.x - 10, client.y - 10}));
 }
 
 CInsulatorPanel::CInsulatorPanel(CRecordFormDlg& host, CInsulatorEditorPresenter& presenter)
@@ -48,7 +52,7 @@ CInsulatorPanel::CInsulatorPanel(CRecordFormDlg& host, CInsulatorEditorPresenter
     for (Rows rows : {Rows::SubConductors, Rows::Segments}) {
         const int n = Index(rows);
         column->Add(new wxStaticText(this, wxID_ANY, titles[n]), 0, wxTOP, n ? 8 : 0);
-        auto* list = new CQuickList(this, wxID_ANY, wxDefaultPosition, wxSize(380, 110));
+        auto* list = new CQuickList(this, wxID_ANY, wxDefaultPosition, wxSize(360, 110));
         for (const auto& [name, width] : columns[n]) list->AppendColumn(name, wxLIST_FORMAT_CENTRE, width);
         list->SetEmptyText(empty[n]);
         list->onGetCell = [this, rows](QuickListCell& cell) {
@@ -156,8 +160,10 @@ void CInsulatorPanel::DeleteRow(Rows rows)
 bool RunInsulatorEditor(wxWindow* parent, CInsulatorEditorPresenter& presenter)
 {
     CRecordFormDlg dialog(parent, presenter.Form(), "InsulatorDialog");
-    dialog.AddCustomPanel(0, new CInsulatorPanel(dialog, presenter));
+    // The lists and the sketch keep their own width; the fields take the rest.
+    dialog.Page(0)->GetSizer()->Add(new CInsulatorPanel(dialog, presenter), 0, wxEXPAND | wxALL, 4);
     dialog.Fit();
+    dialog.CentreOnScreen();
     if (RunAtSavedPosition(dialog, [&dialog] { return dialog.ShowModal(); }) != wxID_OK) return false;
     presenter.SyncFromForm();
     return !presenter.Ok();

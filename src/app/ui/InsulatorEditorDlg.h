@@ -7,6 +7,7 @@
 
 #include "app/dialogs/InsulatorEditor.h"
 
+#include <wx/dc.h>
 #include <wx/window.h>
 
 class CQuickList;
@@ -16,6 +17,8 @@ class CRecordFormDlg;
 class CSketchCtrl : public wxWindow {
 public:
     CSketchCtrl(wxWindow* parent, const CDraw2D& canvas, const wxSize& size);
+    // What the control paints, into any device context of that size.
+    void Render(wxDC& dc, const wxSize& client) const;
 
 private:
     const CDraw2D& canvas_;
