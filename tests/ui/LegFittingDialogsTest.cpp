@@ -8,13 +8,14 @@
 #include "app/ModelDocument.h"
 #include "app/dialogs/InsulatorEditor.h"
 #include "app/dialogs/LegSheet.h"
-#include "app/edit/RecordOpenerTable.h"
 #include "app/ui/InsulatorEditorDlg.h"
 #include "app/ui/LegFittingDialogs.h"
 #include "app/ui/LegSheetDlg.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/RecordDialogOpener.h"
 #include "app/ui/RecordFormDlg.h"
 #include "model/ModelData.h"
+#include "modelfile/ModelFile.h"
 #include "ui/WxServices.h"
 #include "ui/controls/QuickList.h"
 #include "support/FakeServices.h"
@@ -28,6 +29,7 @@
 #include <wx/bookctrl.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/ribbon/bar.h>
 #include <wx/textctrl.h>
@@ -71,10 +73,12 @@ protected:
         view_ = frame_->View();
         Settle(5);
         view_->CaptureImage();
-        RegisterLegAndFittingDialogs(opener_, frame_, frame_->App(), view_);
+        opener_ = std::make_unique<CRecordDialogOpener>(frame_, frame_->App(), [this] { return view_; });
+        RegisterLegAndFittingDialogs(*opener_);
     }
     void TearDown() override
     {
+        opener_.reset();
         CloseFrame();
         InstallServices(previous_);
         services_.reset();
@@ -165,7 +169,7 @@ protected:
     FakeProfile profile_;
     ServiceSet previous_;
     CMainView* view_ = nullptr;
-    CRecordDialogOpenerTable opener_;
+    std::unique_ptr<CRecordDialogOpener> opener_;
 };
 
 } // namespace
@@ -174,7 +178,7 @@ TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOn
 {
     CApplication& app = frame_->App();
     const int legs = app.Document().Model().LegCount();
-    ASSERT_TRUE(opener_.CanOpen(EditOperation::InsertLegBlock));
+    ASSERT_TRUE(opener_->CanOpen(EditOperation::InsertLegBlock));
     ApplyingInsertTarget target(app);
     RecordDialogRequest request;
     request.LineType = EditOperation::InsertLegBlock;
@@ -214,7 +218,7 @@ TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOn
         sheet->EndModal(wxID_CANCEL);
     });
     RecordDialogResult result;
-    EXPECT_FALSE(opener_.Open(request, target, result));
+    EXPECT_FALSE(opener_->Open(request, target, result));
     EXPECT_TRUE(checked);
     EXPECT_EQ(target.applied, 2);
     EXPECT_EQ(app.Document().Model().LegCount(), legs + 2);
@@ -247,7 +251,7 @@ TEST_F(LegFittingDialogsTest, LadderTakesTwoClickedJointsWhileTheRibbonTakesNoIn
         EXPECT_TRUE(dialog->Accept());
     });
     RecordDialogResult result;
-    ASSERT_TRUE(opener_.Open(request, target, result));
+    ASSERT_TRUE(opener_->Open(request, target, result));
     EXPECT_TRUE(checked);
     EXPECT_EQ(result.Lines, StringList{"Ladder = 150,94,25,45; /climb"});
     wxRibbonBar* ribbon = Find<wxRibbonBar>(frame_);
@@ -287,9 +291,53 @@ TEST_F(LegFittingDialogsTest, InsulatorSketchRedrawsForAVString)
         EXPECT_TRUE(dialog->Accept());
     });
     RecordDialogResult result;
-    ASSERT_TRUE(opener_.Open(request, target, result));
+    ASSERT_TRUE(opener_->Open(request, target, result));
     EXPECT_TRUE(checked);
     ASSERT_GE(result.Lines.size(), 2u);
     EXPECT_EQ(result.Lines[0], "Insulator = I-138");
     EXPECT_EQ(result.Lines[1], "  Insulator IsIString = 0");
+}
+
+TEST_F(LegFittingDialogsTest, AddMultipleClosesTheSheetAndItsSeriesIsOneUndo)
+{
+    CApplication& app = frame_->App();
+    const std::string original = app.Document().File().GetFileText();
+    const int legs = app.Document().Model().LegCount();
+    ApplyingInsertTarget target(app);
+    RecordDialogRequest request;
+    request.LineType = EditOperation::InsertLegBlock;
+    request.Leg = 1;
+    wxTheApp->CallAfter([&] {
+        CLegSheetDlg* sheet = Shown<CLegSheetDlg>();
+        ASSERT_NE(sheet, nullptr);
+        // Closes at once, even with a label that would be refused.
+        sheet->Label()->ChangeValue("");
+        Press(sheet->AddMultipleButton());
+    });
+    RecordDialogResult result;
+    ASSERT_TRUE(opener_->Open(request, target, result));
+    EXPECT_TRUE(result.AddMultiple);
+    EXPECT_TRUE(result.Lines.empty());
+    EXPECT_TRUE(messages_.Texts().empty());
+
+    request.AddMultiple = true;
+    bool checked = false;
+    wxTheApp->CallAfter([&] {
+        CAddMultipleLegsDlg* dialog = Shown<CAddMultipleLegsDlg>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Add multiple legs");
+        const char* const values[7] = {"0", "0", "1.5", "100", "10", "5", "20"};
+        for (int i = 0; i < 7; ++i) dialog->Field(i)->SetValue(values[i]);
+        EXPECT_EQ(dialog->Preview()->GetCount(), 3u);
+        EXPECT_EQ(dialog->Preview()->GetString(2), "100_20");
+        Save(*dialog, "add_multiple_legs");
+        checked = true;
+        EXPECT_TRUE(dialog->Accept());
+    });
+    RecordDialogResult series;
+    EXPECT_TRUE(opener_->Open(request, target, series));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(app.Document().Model().LegCount(), legs + 3);
+    ASSERT_TRUE(app.Undo());
+    EXPECT_EQ(app.Document().File().GetFileText(), original);
 }

@@ -6,9 +6,9 @@
 #include "app/dialogs/InsulatorEditor.h"
 #include "app/dialogs/LegSheet.h"
 #include "app/dialogs/RecordDialog.h"
-#include "app/edit/RecordOpenerTable.h"
 #include "app/ui/InsulatorEditorDlg.h"
 #include "app/ui/LegSheetDlg.h"
+#include "app/ui/RecordDialogOpener.h"
 #include "app/ui/RecordFormDlg.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
@@ -41,15 +41,18 @@ StringList LegBlockOf(CModelDocument& document, const RecordDialogRequest& reque
     return {};
 }
 
-// The insulator the request names: its block, else the number its line starts with.
+// The insulator the request names: its block, else the number its row's line
+// starts with (the first selected row when adding).
 bool InsulatorOf(CModelDocument& document, const RecordDialogRequest& request, CInsulator& insulator)
 {
-    if (request.Lines.empty()) return false;
-    if (ClassifyLine(request.Lines.front()) == kSectionInsulator) {
+    if (request.Lines.size() > 1 && ClassifyLine(request.Lines.front()) == kSectionInsulator) {
         insulator = InsulatorFromBlock(request.Lines);
         return true;
     }
-    if (const CInsulator* found = document.Model().GetInsulator(ParseLeadingInt(request.Lines.front()))) {
+    const int number = request.Insulator > 0 ? request.Insulator
+                       : request.Lines.empty() ? 0
+                                               : ParseLeadingInt(request.Lines.front());
+    if (const CInsulator* found = number > 0 ? document.Model().GetInsulator(number) : nullptr) {
         insulator = *found;
         return true;
     }
@@ -58,19 +61,10 @@ bool InsulatorOf(CModelDocument& document, const RecordDialogRequest& request, C
 
 } // namespace
 
-void RegisterLegAndFittingDialogs(CRecordDialogOpenerTable& opener, wxWindow* parent, CApplication& app,
-                                  CMainView* view)
+void RegisterLegAndFittingDialogs(CRecordDialogOpener& opener)
 {
-    CApplication* application = &app;
-    auto fitting = [parent, view](const RecordDialogRequest& request, IRecordInsertTarget& insert,
-                                  RecordDialogResult& result) {
-        CRecordDialogPresenter presenter(static_cast<int>(request.LineType), request.Edit, request.Lines, {}, &insert);
-        if (!RunRecordDialog(parent, view, presenter)) return false;
-        result.Lines = presenter.Lines();
-        return true;
-    };
-    opener.Register(EditOperation::Ladders, fitting);
-    opener.Register(EditOperation::Platforms, fitting);
+    wxWindow* parent = opener.Parent();
+    CApplication* application = &opener.App();
 
     auto insulator = [parent, application](const RecordDialogRequest& request, IRecordInsertTarget&,
                                            RecordDialogResult& result) {
@@ -87,22 +81,25 @@ void RegisterLegAndFittingDialogs(CRecordDialogOpenerTable& opener, wxWindow* pa
     auto leg = [parent, application](const RecordDialogRequest& request, IRecordInsertTarget& insert,
                                      RecordDialogResult& result) {
         CModelDocument& document = application->Document();
-        CLegSheetPresenter sheet(request.Edit, LegBlockOf(document, request), LegSheetCatalogueOf(document), &insert);
+        if (request.AddMultiple) {
+            // The series goes in through the document's leg rewrite, one
+            // undoable step; the pane has nothing to apply.
+            CAddMultipleLegsPresenter series(LegSheetCatalogueOf(document));
+            if (!RunAddMultipleLegs(parent, series)) return false;
+            CModelData& model = document.Model();
+            const LegDesignSetStruct set =
+                series.BuildSet([&model](const std::string& d) { return model.FindSection(d); });
+            return application->RunModelTool([&set](CModelDocument& doc) { return ModifyLegs(doc, set); });
+        }
+        CLegSheetPresenter sheet(request.Edit, LegBlockOf(document, request), LegSheetCatalogueOf(document),
+                                 request.Edit ? nullptr : &insert);
         bool addMultiple = false;
         if (RunLegSheet(parent, sheet, addMultiple)) {
             result.Lines = sheet.Lines();
             return true;
         }
-        if (!addMultiple) return false;
-        // "Add Multiple" closed the sheet: the series goes in through the
-        // document's leg rewrite, one undoable step; the pane has nothing to apply.
-        result.AddMultiple = true;
-        CAddMultipleLegsPresenter series(LegSheetCatalogueOf(document));
-        if (!RunAddMultipleLegs(parent, series)) return false;
-        CModelData& model = document.Model();
-        const LegDesignSetStruct set = series.BuildSet([&model](const std::string& d) { return model.FindSection(d); });
-        application->RunModelTool([&set](CModelDocument& doc) { return ModifyLegs(doc, set); });
-        return false;
+        result.AddMultiple = addMultiple;
+        return addMultiple;
     };
     opener.Register(EditOperation::InsertLegBlock, leg);
     opener.Register(EditOperation::ReplaceLegBlock, leg);

@@ -1,14 +1,11 @@
 #pragma once
-// The leg, insulator, ladder and platform dialogs on the record-dialog opener:
-// the leg sheet for the leg blocks (its "Add Multiple" runs the
-// add-multiple-legs dialog and the document's leg rewrite at once), the
-// insulator dialog for the insulator blocks, and the record dialogs' host for
-// ladders and platforms, whose joints are typed or picked in the plot.
+// The leg sheet, the add-multiple-legs dialog and the insulator dialog on the
+// edit pane's dialog registry. The leg sheet answers the leg blocks' Add and
+// Edit; when its "Add Multiple" closes it, the result says so and the pane asks
+// again with AddMultiple set: the series dialog then runs the document's leg
+// rewrite itself (one undoable step). Ladders and platforms need nothing here:
+// their forms are on the record dialogs' host, which the registry opens.
 
-class CApplication;
-class CMainView;
-class CRecordDialogOpenerTable;
-class wxWindow;
+class CRecordDialogOpener;
 
-void RegisterLegAndFittingDialogs(CRecordDialogOpenerTable& opener, wxWindow* parent, CApplication& app,
-                                  CMainView* view);
+void RegisterLegAndFittingDialogs(CRecordDialogOpener& opener);
