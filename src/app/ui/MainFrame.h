@@ -25,6 +25,7 @@
 #include <memory>
 
 class CAnalysisWnd;
+class IEditPaneSelection;
 class CDataViewerWnd;
 class IViewPeers;
 class CLimitTools;
@@ -48,6 +49,7 @@ public:
     bool OpenChosenFile(const wxString& path);
     void NewModel();
     void RunAnalysis() override;
+    IEditPaneSelection* EditSelection() override;
     void RunModelChecker();
 
     // The five panes by name: "edit", "details", "analysis", "debug", "dataviewer".

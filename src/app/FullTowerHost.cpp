@@ -1,0 +1,26 @@
+#include "app/FullTowerHost.h"
+
+#include "app/Application.h"
+#include "app/LegRewrite.h"
+#include "app/ModelDocument.h"
+
+CApplicationFullTowerHost::CApplicationFullTowerHost(CApplication& app, std::function<void()> runAnalysisAndWait)
+    : app_(app), run_(std::move(runAnalysisAndWait))
+{
+}
+
+CModelData* CApplicationFullTowerHost::Model() { return &app_.Document().Model(); }
+
+const CModelFile* CApplicationFullTowerHost::File() { return &app_.Document().File(); }
+
+void CApplicationFullTowerHost::RunAnalysisAndWait()
+{
+    if (run_) run_();
+}
+
+void CApplicationFullTowerHost::StopAnalysis() { app_.DeliverUpdate(EVENT_STOPANALYSIS); }
+
+bool CApplicationFullTowerHost::ModifyMemberGroupSections(const std::vector<DesignMemberGroupStruct>& rows)
+{
+    return ::ModifyMemberGroupSections(app_.Document(), rows);
+}
