@@ -97,7 +97,7 @@ TEST(FullTowerOptimisation, RunsTheStepsWritesOneUndoStepAndTheChainOnItsRootOnl
     run.Execution = SearchExecution{3, &cache, &pool};
     run.Run();
     const std::vector<std::string> lines = Texts(run.Lines());
-    ASSERT_EQ(lines.size(), 12u) << ::testing::PrintToString(lines);
+    ASSERT_EQ(lines.size(), 11u) << ::testing::PrintToString(lines);
     const std::vector<std::string> expected = {"Getting model data",
                                                "Checking for errors",
                                                "Checking for analysis results",
@@ -130,8 +130,8 @@ TEST(FullTowerOptimisation, RunsTheStepsWritesOneUndoStepAndTheChainOnItsRootOnl
     // Analysed already: no first analysis line.
     sample.Analyse();
     run.Run();
-    EXPECT_EQ(std::count(Texts(run.Lines()).begin(), Texts(run.Lines()).end(), "Running analysis"), 1)
-        << ::testing::PrintToString(Texts(run.Lines()));
+    const std::vector<std::string> again = Texts(run.Lines());
+    EXPECT_EQ(std::count(again.begin(), again.end(), "Running analysis"), 1) << ::testing::PrintToString(again);
 }
 
 TEST(FullTowerOptimisation, CheckerErrorsAndCancelStopTheRun)

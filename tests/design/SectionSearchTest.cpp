@@ -333,7 +333,7 @@ TEST(MemberDesignSearch, JudgesEveryGroupAndReportsWeightBoltsAndWorkerStress)
     SearchFixture f;
     CMemberGroup& primary = f.Group("P");
     CMemberGroup& secondary = f.Group("S", 5, 6.0);
-    CMemberGroup& welded = f.Group("W");
+    CMemberGroup& welded = f.Group("W", 0, 6.0);
     welded.BoltDiameter = -1.0;
     struct Case {
         const char* name;
