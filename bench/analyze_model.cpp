@@ -18,11 +18,13 @@
 // --verbose prints every progress line.
 //
 // --report FILE writes the analysis report of the run into FILE, every one of
-// its 21 sections, and --limit-report FILE the limit report (16 sections);
-// --sections LABELS (the dialog's box labels, comma-separated, for example
-// "Joints,Member Forces,Reactions") writes only those. The report's progress
-// lines go to standard output and the file is not opened; a failed report
-// exits with 1.
+// its 21 sections, and --limit-report FILE the limit report (16 sections; it
+// needs a limit run, --limit or --cva); --sections LABELS (the dialog's box
+// labels, comma-separated, for example "Joints,Member Forces,Reactions")
+// writes only those in the analysis report (in the limit report when that is
+// the only report), --limit-sections LABELS in the limit report. The report's
+// progress lines go to standard output and the file is not opened; a failed
+// report exits with 1. --help prints the usage.
 #include "analysis/Analysis.h"
 #include "analysis/LimitResults.h"
 #include "model/ComponentConfiguration.h"
@@ -237,13 +239,19 @@ int main(int argc, char** argv)
 {
     const char* usage = "usage: analyze_model MODEL.quarb [--csv DIR] [--limit] [--cva RUNS] [--cva-seed N] "
                         "[--limit-seed N] [--threads N] [--verbose] "
-                        "[--report FILE] [--limit-report FILE] [--sections LABELS]\n";
-    if (argc < 2) {
+                        "[--report FILE] [--limit-report FILE] [--sections LABELS] [--limit-sections LABELS]\n";
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::printf("%s", usage);
+            return 0;
+        }
+    if (argc < 2 || argv[1][0] == '-') {
+        if (argc >= 2) std::fprintf(stderr, "analyze_model: the model file comes first, not %s\n", argv[1]);
         std::fprintf(stderr, "%s", usage);
         return 2;
     }
     const std::string path = argv[1];
-    std::string csvDir, reportPath, limitReportPath, sections;
+    std::string csvDir, reportPath, limitReportPath, sections, limitSections;
     bool limit = false;
     bool verbose = false;
     int cvaRuns = -1, cvaSeed = -1, limitSeed = -1, threads = 0;
@@ -263,6 +271,8 @@ int main(int argc, char** argv)
             limitReportPath = argv[++i];
         else if (arg == "--sections" && hasValue)
             sections = argv[++i];
+        else if (arg == "--limit-sections" && hasValue)
+            limitSections = argv[++i];
         else if (arg == "--cva" && hasValue)
             ok = ReadCount(argv[++i], cvaRuns);
         else if (arg == "--cva-seed" && hasValue)
@@ -278,6 +288,13 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    // The limit report's headings over a linear run's numbers would pass for
+    // limit results.
+    if (!limitReportPath.empty() && !limit && cvaRuns < 0) {
+        std::fprintf(stderr, "analyze_model: --limit-report needs a limit run (--limit or --cva)\n");
+        return 2;
+    }
+    if (!limitReportPath.empty() && reportPath.empty() && limitSections.empty()) limitSections.swap(sections);
 
     auto t = Clock::now();
     if (!LoadReferenceData()) return 1;
@@ -287,7 +304,8 @@ int main(int argc, char** argv)
     CModelData model;
     CModelFile file(&model);
     if (!file.LoadFile(path)) {
-        std::fprintf(stderr, "Error - %s\n", file.GetLastError().c_str());
+        // Most refusals have told their reason through the message service already.
+        if (!file.GetLastError().empty()) std::fprintf(stderr, "Error - %s\n", file.GetLastError().c_str());
         return 1;
     }
     std::printf("load             %8.3f s\n", Seconds(t));
@@ -360,11 +378,16 @@ int main(int argc, char** argv)
         }
         std::printf("csv              %8.3f s\n", Seconds(t));
     }
-    for (const auto& [kind, reportFile] : {std::pair{ReportKind::Analysis, reportPath},
-                                           std::pair{ReportKind::Limit, limitReportPath}}) {
-        if (reportFile.empty()) continue;
+    struct ReportRequest {
+        ReportKind kind;
+        std::string file;
+        std::string sections;
+    };
+    for (const ReportRequest& request : {ReportRequest{ReportKind::Analysis, reportPath, sections},
+                                         ReportRequest{ReportKind::Limit, limitReportPath, limitSections}}) {
+        if (request.file.empty()) continue;
         t = Clock::now();
-        if (!WriteReport(model, file, kind, reportFile, sections)) return 1;
+        if (!WriteReport(model, file, request.kind, request.file, request.sections)) return 1;
         std::printf("report           %8.3f s\n", Seconds(t));
     }
     return 0;

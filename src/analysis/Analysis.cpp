@@ -100,13 +100,13 @@ void CAnalysis::RunAnalysis(const AnalysisSink& sink)
     if (Model && Model->CVA) {
         // One run with a limit seed is that seed's run, as in any other CVA.
         RunCVAAnalysis();
-        RaiseUpdateEvent(EVENT_ANALYSISCOMPLETE, 0);
+        if (RaisesCompletionEvent) RaiseUpdateEvent(EVENT_ANALYSISCOMPLETE, 0);
         sink_ = nullptr;
         return;
     }
     if (Model && Model->Limit) {
         RunLimitAnalysis();
-        RaiseUpdateEvent(EVENT_ANALYSISCOMPLETE, 0);
+        if (RaisesCompletionEvent) RaiseUpdateEvent(EVENT_ANALYSISCOMPLETE, 0);
         sink_ = nullptr;
         return;
     }
@@ -206,7 +206,7 @@ void CAnalysis::RunLinear()
     ResultsValid = 1;
     Model->AnalysisComplete = 1;
     LogMessage("Memory - analysis complete");
-    RaiseUpdateEvent(EVENT_ANALYSISCOMPLETE, 0);
+    if (RaisesCompletionEvent) RaiseUpdateEvent(EVENT_ANALYSISCOMPLETE, 0);
     LogMessage("General::RunAnalysis - Done");
 }
 

@@ -74,6 +74,9 @@ public:
     int ThreadCount() const;
     // Tension-only trials of a load case between two questions whether to go on.
     int TensionOnlyRunsPerQuestion = 25;
+    // The run raises EVENT_ANALYSISCOMPLETE at its end; the application clears it
+    // on its private copies, whose hand-over it announces itself.
+    bool RaisesCompletionEvent = true;
 
     CModelData* Model = nullptr;
     CConfig* Config = nullptr;

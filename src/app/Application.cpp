@@ -2,22 +2,51 @@
 
 #include "analysis/AnalysisJob.h"
 #include "app/FileOpen.h"
+#include "app/ModelToolGuard.h"
 #include "checker/ModelChecker.h"
 #include "model/ModelData.h"
+#include "modelfile/ModelFile.h"
+
+#include <atomic>
+
+// One run's private model: the worker analyses it while the windows go on
+// reading the open model; ended is set by the job as its last step.
+struct CApplication::AnalysisRun {
+    std::unique_ptr<CModelData> model;
+    std::unique_ptr<CModelFile> file;
+    std::atomic<bool> ended{false};
+};
 
 CApplication::CApplication() : document_(std::make_unique<CModelDocument>())
 {
-    document_->SetBeforeModelChange([this] { StopWorkers(); });
+    document_->SetBeforeModelChange([this] { BeforeModelChange(); });
     document_->SetUpdateManager(&updates_);
     updates_.SetStopHandler([this] { StopWorkers(); });
+    updates_.SetBroadcastHooks(
+        [this](UpdateEvent event) {
+            // Every window that hears of the end of a run reads the analysed copy.
+            if (event == EVENT_ANALYSISCOMPLETE) TakeFinishedRun();
+        },
+        [this](UpdateEvent event) {
+            // Every window has now let go of the model the copy replaced.
+            if (event == EVENT_ANALYSISCOMPLETE) retired_.reset();
+        });
 }
 
 CApplication::~CApplication()
 {
     StopWorkers();
+    pending_.reset();
     document_->SetBeforeModelChange(nullptr);
     document_->SetUpdateManager(nullptr);
     updates_.SetStopHandler(nullptr);
+    updates_.SetBroadcastHooks(nullptr, nullptr);
+}
+
+void CApplication::BeforeModelChange()
+{
+    StopWorkers();
+    pending_.reset();
 }
 
 bool CApplication::Open(const std::string& path, ModelFileCheckResult& check)
@@ -45,6 +74,29 @@ bool CApplication::Save(const std::string& path)
     return document_->Save(path);
 }
 
+bool CApplication::ApplyEdit(EditFileStruct& edit)
+{
+    if (IsStopping()) return false;
+    BeforeModelChange();
+    return document_->EditFile(edit);
+}
+
+bool CApplication::Undo()
+{
+    if (IsStopping()) return false;
+    BeforeModelChange();
+    return document_->Undo();
+}
+
+bool CApplication::RunModelTool(const std::function<bool(CModelDocument&)>& work)
+{
+    if (IsStopping() || !work) return false;
+    // A finished run's results are kept; the tool may read them.
+    StopWorkers();
+    HandOverResults();
+    return ::RunModelTool([&] { return work(*document_); });
+}
+
 std::vector<ProgressLine> CApplication::FileErrorLines(const ModelFileCheckResult& check)
 {
     std::vector<ProgressLine> lines;
@@ -58,11 +110,55 @@ bool CApplication::RunAnalysis(AnalysisSink sink, IProgressOutput* steps)
 {
     if (IsStopping()) return false;
     StopWorkers();
-    CModelData* model = &document_->Model();
+    HandOverResults();
+    auto run = std::make_shared<AnalysisRun>();
+    if (!document_->CopyModel(run->model, run->file)) return false;
+    // What the run reads of the settings and of the open model's engine is read
+    // here, on this thread: the worker never meets the settings object.
+    CAnalysis& open = *document_->Model().AnalysisEngine;
+    CAnalysis& engine = *run->model->AnalysisEngine;
+    engine.Threads = open.ThreadCount();
+    engine.TensionOnlyRunsPerQuestion = open.TensionOnlyRunsPerQuestion;
+    engine.ClockMilliseconds = open.ClockMilliseconds;
+    engine.RaisesCompletionEvent = false;
     stepsRouted_ = steps != nullptr;
-    return analysis_.Start([model, sink = std::move(sink), steps](std::stop_token stop) {
-        RunAnalysisJob(model, sink, std::move(stop), steps);
+    pending_ = run;
+    CUpdateManager* updates = &updates_;
+    const bool started = analysis_.Start([run, updates, sink = std::move(sink), steps](std::stop_token stop) {
+        RunAnalysisJob(run->model.get(), sink, std::move(stop), steps);
+        run->ended = true;
+        // Every run that ends is handed over, as a failed or stopped run also
+        // changed what the open model's results are.
+        updates->PostEvent(EVENT_ANALYSISCOMPLETE);
     });
+    if (!started) pending_.reset();
+    return started;
+}
+
+bool CApplication::TakeFinishedRun()
+{
+    if (!pending_ || !pending_->ended.load()) return false;
+    // The checker and the report read the open model: it is not replaced under them.
+    if (checker_.IsRunning() || report_.IsRunning()) return false;
+    // Only the thread's return is left of the run.
+    analysis_.WaitFor(std::chrono::seconds(60));
+    std::shared_ptr<AnalysisRun> run = std::move(pending_);
+    document_->SwapModel(run->model, run->file);
+    // The model the copy replaced lives until the windows have heard of the copy.
+    retired_ = std::move(run);
+    return true;
+}
+
+bool CApplication::HandOverResults()
+{
+    if (!TakeFinishedRun()) return false;
+    // The windows hear of the new model at once; inside another broadcast right
+    // after it (the replaced model lives until then).
+    if (updates_.IsIgnoringNewEvents())
+        updates_.PostEvent(EVENT_ANALYSISCOMPLETE);
+    else
+        DeliverUpdate(EVENT_ANALYSISCOMPLETE);
+    return true;
 }
 
 bool CApplication::HasAnalysisResults() const
@@ -82,6 +178,9 @@ bool CApplication::RunAnalysisAndWait(const std::function<bool()>& start, const 
         if (ended) break;
     }
     updates_.DeliverPosted();
+    // The callers read the results next: the copy is theirs now, whatever the
+    // posted event did.
+    HandOverResults();
     DeliverUpdate(EVENT_ANALYSISCOMPLETE);
     return true;
 }
@@ -97,6 +196,8 @@ bool CApplication::RunChecker(IProgressOutput* output)
 {
     if (IsStopping()) return false;
     StopWorkers();
+    // The checker reads the open model: a finished run's copy takes its place first.
+    HandOverResults();
     CModelChecker* checker = document_->Model().Checker.get();
     stepsRouted_ = output != nullptr;
     return checker_.Start([checker, output](std::stop_token stop) {
@@ -110,14 +211,9 @@ bool CApplication::StopChecker() { return checker_.Stop(); }
 
 void CApplication::StopWorkers()
 {
+    report_.Stop();
     checker_.Stop();
     analysis_.Stop();
-}
-
-bool CApplication::ApplyEdit(EditFileStruct& edit)
-{
-    StopWorkers();
-    return document_->EditFile(edit);
 }
 
 void CApplication::DeliverUpdate(UpdateEvent event, std::intptr_t param) { updates_.ProcessEvent(event, param); }

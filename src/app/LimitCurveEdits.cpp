@@ -1,5 +1,6 @@
 #include "app/LimitCurveEdits.h"
 
+#include "app/Application.h"
 #include "app/ModelDocument.h"
 #include "generation/Capacity.h"
 #include "model/Body.h"
@@ -115,11 +116,12 @@ int AutoLimitCurve(const CMemberGroup* group)
     return AutoLimitCurveForSlenderness(std::max(group->Capacity->KLRx, group->Capacity->KLRz));
 }
 
-bool ApplyLimitListRequest(CModelDocument& document, int body, const StringList& selected, LimitListRequest request,
+bool ApplyLimitListRequest(CApplication& app, int body, const StringList& selected, LimitListRequest request,
                            int n)
 {
     const int item = LimitListItem(request);
     if (item == 0 || body < 1 || selected.empty()) return false;
+    CModelDocument& document = app.Document();
     CBody* model = document.Model().GetBody(body);
     if (!model) return false;
     StringList lines;
@@ -142,5 +144,5 @@ bool ApplyLimitListRequest(CModelDocument& document, int body, const StringList&
     edit.Config = -body;
     edit.Section = kSectionMemberGroup;
     edit.EditAction = 2;
-    return document.EditFile(edit);
+    return app.ApplyEdit(edit);
 }

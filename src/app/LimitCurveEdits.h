@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+class CApplication;
 class CMemberGroup;
-class CModelDocument;
 
 // The set-curve requests and the LIMIT item each writes.
 enum class LimitListRequest : int {
@@ -80,8 +80,8 @@ int AutoLimitCurveForSlenderness(double slenderness);
 
 // The request applied to the rows `selected` (record lines) of body `body`'s
 // member groups: every such line of the body gets its new item, and the body's
-// complete list goes through EditFile. False, changing nothing, when the body
-// does not exist, no selected line is one of its member groups, or the edit was
-// refused.
-bool ApplyLimitListRequest(CModelDocument& document, int body, const StringList& selected, LimitListRequest request,
+// complete list goes through the application's ApplyEdit (the workers stop
+// first). False, changing nothing, when the body does not exist, no selected
+// line is one of its member groups, or the edit was refused.
+bool ApplyLimitListRequest(CApplication& app, int body, const StringList& selected, LimitListRequest request,
                            int n);

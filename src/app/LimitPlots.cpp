@@ -136,7 +136,14 @@ LimitPlot BuildLimitCurvePlot(CModelData* model, IEditPaneSelection* selection, 
     if (curve != 0) {
         for (CMemberGroup* group : chosen.Groups) {
             if (!HasMembers(group)) continue;
-            const std::vector<LimitGraphPoint> points = LimitCurveForGroup(*group, curve, tension);
+            std::vector<LimitGraphPoint> points;
+            try {
+                points = LimitCurveForGroup(*group, curve, tension);
+            } catch (const CQuarbError& e) {
+                // A group the curve cannot be scaled to: its reason instead of its curve.
+                if (plot.Reason.empty()) plot.Reason = e.what();
+                continue;
+            }
             if (points.empty()) continue;
             const int n = builder.NewCurve();
             for (const LimitGraphPoint& p : points) builder.Add(n, p.x, p.y);

@@ -23,6 +23,9 @@ struct LimitPlotPoint {
 struct LimitPlot {
     std::vector<LimitPlotPoint> Points;
     std::string XTitle, YTitle;
+    // Why a selected group has no curve to draw (the first such group's
+    // reason, as the curve's scaling gives it); empty when every curve is drawn.
+    std::string Reason;
 };
 
 // ---- load history window

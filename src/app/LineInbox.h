@@ -3,6 +3,9 @@
 // appends (and calls the waker, for the window layer to schedule a Take on its
 // thread); Take, on the user-interface thread, empties the inbox in order. The
 // models that keep and show lines are touched only by that thread.
+// The waker is read and called under the same lock that SetWaker takes, so a
+// window that clears it while it goes never meets a worker half-way through a
+// call; a waker must therefore only schedule work, never post to this inbox.
 
 #include <functional>
 #include <mutex>
@@ -14,10 +17,8 @@ class CLineInbox {
 public:
     void Post(Line line)
     {
-        {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(std::move(line));
-        }
+        std::lock_guard lock(mutex_);
+        lines_.push_back(std::move(line));
         if (waker_) waker_();
     }
     std::vector<Line> Take()
@@ -25,8 +26,16 @@ public:
         std::lock_guard lock(mutex_);
         return std::exchange(lines_, {});
     }
-    // Set before the first Post; called on the posting thread.
-    void SetWaker(std::function<void()> waker) { waker_ = std::move(waker); }
+    // Called on the posting thread, under the inbox's lock; null clears it and
+    // returns only once no Post is calling the old one.
+    void SetWaker(std::function<void()> waker)
+    {
+        std::function<void()> old;
+        {
+            std::lock_guard lock(mutex_);
+            old = std::exchange(waker_, std::move(waker));
+        }
+    }
 
 private:
     std::mutex mutex_;

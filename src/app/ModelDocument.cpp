@@ -9,6 +9,7 @@
 #include "model/ReferenceData.h"
 #include "model/Resources.h"
 #include "model/SectionDataV9.h"
+#include "model/SafeFile.h"
 #include "model/TextFiles.h"
 #include "modelfile/CheckModelFile.h"
 #include "modelfile/EditFileStruct.h"
@@ -56,6 +57,26 @@ void CModelDocument::Replace(std::unique_ptr<CModelData> model, std::unique_ptr<
     model_ = std::move(model);
 }
 
+bool CModelDocument::CopyModel(std::unique_ptr<CModelData>& model, std::unique_ptr<CModelFile>& file) const
+{
+    StringList lines;
+    file_->GetAllLines(lines);
+    lines.insert(lines.begin(), kModelFileHeader);
+    auto copy = std::make_unique<CModelData>();
+    auto store = std::make_unique<CModelFile>(copy.get());
+    if (!store->ParseFileLines(lines)) return false;
+    model = std::move(copy);
+    file = std::move(store);
+    return true;
+}
+
+void CModelDocument::SwapModel(std::unique_ptr<CModelData>& model, std::unique_ptr<CModelFile>& file)
+{
+    if (!model || !file) return;
+    std::swap(file_, file);
+    std::swap(model_, model);
+}
+
 // ---------------------------------------------------------------- new, open, save
 
 bool CModelDocument::Open(const std::string& path, ModelFileCheckResult& check)
@@ -92,6 +113,19 @@ bool CModelDocument::Open(const std::string& path, ModelFileCheckResult& check)
     return true;
 }
 
+bool CModelDocument::OpenRecovered(const std::string& modelPath, const std::string& text)
+{
+    auto model = std::make_unique<CModelData>();
+    auto file = std::make_unique<CModelFile>(model.get());
+    if (!file->LoadBytes(text, modelPath.empty() ? std::string("Untitled.quarb") : modelPath)) return false;
+    Replace(std::move(model), std::move(file));
+    path_ = modelPath;
+    modified_ = true;
+    ClearUndoInfo();
+    Raise(EVENT_LOADFILE);
+    return true;
+}
+
 bool CModelDocument::New()
 {
     LogMessage("CQUARB9Doc::OnNewDocument()");
@@ -111,7 +145,14 @@ bool CModelDocument::New()
 bool CModelDocument::Save(const std::string& path)
 {
     if (path.empty()) return false;
-    if (!file_->SaveFile(path)) return false;
+    SafeWrite mode = SafeWrite::RefuseReadOnly;
+    if (IsReadOnlyFile(path)) {
+        if (AskMessage(Format(kReplaceReadOnlyQuestion, path.c_str()), MessageButtons::YesNo, MessageIcon::Warning) !=
+            MessageResult::Yes)
+            return false;
+        mode = SafeWrite::ReplaceReadOnly;
+    }
+    if (!file_->SaveFile(path, mode)) return false;
     path_ = path;
     modified_ = false;
     AddRecentFile(path);

@@ -69,6 +69,10 @@ public:
     bool Open(const std::string& path, ModelFileCheckResult& check);
     // A new model from the embedded template (the open model stays on failure).
     bool New();
+    // A model recovered after a crash: its text read as the file at modelPath
+    // would be, kept as a modified document under that path (empty: never
+    // saved), so the user decides where it is saved. False when it was refused.
+    bool OpenRecovered(const std::string& modelPath, const std::string& text);
     // Writes the model; on success the document takes the path and is unmodified.
     bool Save(const std::string& path);
     bool IsModified() const { return modified_; }
@@ -121,6 +125,17 @@ public:
 
     CModelData& Model() { return *model_; }
     CModelFile& File() { return *file_; }
+
+    // ---- private copies for workers
+    // The model read again from the store's lines into a fresh store and model
+    // that no window sees (a worker's own). False when the lines could not be
+    // read again.
+    bool CopyModel(std::unique_ptr<CModelData>& model, std::unique_ptr<CModelFile>& file) const;
+    // A model read from the same lines (a worker's analysed copy) takes the open
+    // model's place, and model and file then hold the one it replaced; path,
+    // modified flag and undo snapshots stay. Raises nothing: the owner announces
+    // it. Only while no worker reads the model; nulls change nothing.
+    void SwapModel(std::unique_ptr<CModelData>& model, std::unique_ptr<CModelFile>& file);
 
     ModelTreeNode BuildTree() const;
     StringList LinesOf(const ModelTreeNode& node) const;

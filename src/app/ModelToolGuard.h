@@ -26,3 +26,24 @@ bool RunModelTool(Work&& work)
     }
     return false;
 }
+
+// The one guard of the window commands: every command handler and the event
+// loop's last resort (an exception no handler caught) end a failure the same
+// way, by showing it; the document's edits read into fresh stores, so a
+// command that throws leaves the model as it was.
+template <class Command>
+void RunGuardedCommand(Command&& command)
+{
+    RunModelTool([&] {
+        std::forward<Command>(command)();
+        return true;
+    });
+}
+
+// The exception under way (inside a catch block) shown as RunModelTool shows it.
+inline void ShowCurrentException()
+{
+    const std::exception_ptr failure = std::current_exception();
+    if (!failure) return;
+    RunModelTool([&]() -> bool { std::rethrow_exception(failure); });
+}

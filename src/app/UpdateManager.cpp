@@ -47,6 +47,8 @@ void CUpdateManager::ProcessEvent(UpdateEvent event, std::intptr_t param)
         LogMessage("Process - Ignored New Event - %d", static_cast<int>(event));
         // A stop must never be lost: the model is about to change under the workers.
         if (event == EVENT_STOPANALYSIS) SendStop();
+        // Nor may a presenter keep the model that an ignored event replaced.
+        NotifyModelChanged(event);
         return;
     }
     Broadcast(event, param);
@@ -92,9 +94,34 @@ void CUpdateManager::DeliverPostedNow()
     deliveringPosted_ = false;
 }
 
+bool ChangesModel(UpdateEvent event)
+{
+    switch (event) {
+    case EVENT_LOADFILE:
+    case EVENT_EDITFILE:
+    case EVENT_UNDO:
+    case EVENT_RELOADFILE:
+    case EVENT_ANALYSISCOMPLETE: return true;
+    default: return false;
+    }
+}
+
+void CUpdateManager::NotifyModelChanged(UpdateEvent event)
+{
+    if (!ChangesModel(event)) return;
+    // Each window once, in slot order; a slot emptied meanwhile is skipped.
+    for (int slot = 0; slot < kUpdateSlotCount; ++slot) {
+        IUpdateWindow* window = slots_[slot];
+        if (!window || std::find(slots_, slots_ + slot, window) != slots_ + slot) continue;
+        window->OnModelChanged(event);
+    }
+}
+
 void CUpdateManager::Broadcast(UpdateEvent event, std::intptr_t param)
 {
     ++depth_;
+    if (beforeBroadcast_) beforeBroadcast_(event);
+    NotifyModelChanged(event);
     if (event == EVENT_LOADFILE) queue_.clear();
     switch (event) {
     case EVENT_LOADFILE:
@@ -124,6 +151,7 @@ void CUpdateManager::Broadcast(UpdateEvent event, std::intptr_t param)
     LogMessage("Process - SendMessagesToUpdateSystem");
     SendMessagesToUpdateSystem();
     Deliver(event, param);
+    if (afterBroadcast_) afterBroadcast_(event);
     LogMessage("Process - bIgnoreNewEvents = FALSE");
     ignoreNewEvents_ = false;
     --depth_;

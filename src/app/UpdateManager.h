@@ -58,7 +58,16 @@ public:
     virtual void OnUpdateMessage(UpdateMessageCode code, std::intptr_t param) = 0;
     // WM_STOP_ANALYSIS or WM_STOP_MODEL_CHECKER (the analysis pane only).
     virtual void OnStopRequest(int /*message*/) {}
+    // The open model was replaced or rebuilt (EVENT_LOADFILE, EVENT_EDITFILE,
+    // EVENT_UNDO, EVENT_RELOADFILE, and EVENT_ANALYSISCOMPLETE's hand-over): called
+    // on every window in a slot before any window hears the event, so a
+    // presenter takes the new model and forgets what pointed into the old one
+    // before anybody can ask it.
+    virtual void OnModelChanged(UpdateEvent /*event*/) {}
 };
+
+// The events after which the open model is another object, or was rebuilt.
+bool ChangesModel(UpdateEvent event);
 
 // Hears every broadcast event as it was raised.
 class IUpdateReceiver {
@@ -104,6 +113,14 @@ public:
     // Runs on every stop event before the analysis pane hears of it (the
     // application stops its workers here), also during a broadcast.
     void SetStopHandler(std::function<void()> handler) { stopHandler_ = std::move(handler); }
+    // Run at the start of every broadcast (before any window hears the event)
+    // and at its end (after the plain receivers); the application hands an
+    // analysed copy over in the first and lets the replaced model go in the last.
+    void SetBroadcastHooks(std::function<void(UpdateEvent)> before, std::function<void(UpdateEvent)> after)
+    {
+        beforeBroadcast_ = std::move(before);
+        afterBroadcast_ = std::move(after);
+    }
 
     // ---- queue
     // Appends unless the window is null or the same entry is already queued.
@@ -127,6 +144,7 @@ private:
     void Broadcast(UpdateEvent event, std::intptr_t param);
     void QueueEvent(UpdateEvent event, std::intptr_t param, int pass);
     void SendStop();
+    void NotifyModelChanged(UpdateEvent event);
     void DeliverPostedNow();
     void Add(int slot, UpdateMessageCode code, std::intptr_t param = 0);
 
@@ -141,6 +159,8 @@ private:
     std::deque<std::pair<UpdateEvent, std::intptr_t>> posted_;
     std::function<void()> postNotifier_;
     std::function<void()> stopHandler_;
+    std::function<void(UpdateEvent)> beforeBroadcast_;
+    std::function<void(UpdateEvent)> afterBroadcast_;
 };
 
 // A plain receiver made of a function, registered for its own lifetime.

@@ -3,6 +3,7 @@
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/Resources.h"
+#include "model/SafeFile.h"
 #include "model/Services.h"
 
 #include <cerrno>
@@ -95,34 +96,13 @@ void ReadTextFile(const std::string& path, StringList& lines)
     }
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes)
+void WriteFileAtomically(const std::string& path, std::string_view bytes, SafeWrite mode)
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".tmp~";
-    {
-        errno = 0;
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw CQuarbError("Unable to create file " + temporary.string() + SystemErrorText(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw CQuarbError("Unable to write file " + path);
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw CQuarbError("Unable to write file " + path + " (" + ec.message() + ")");
-    }
+    std::string error;
+    if (!WriteFileSafely(path, bytes, error, mode)) throw CQuarbError("Unable to write file " + path + " (" + error + ")");
 }
 
-void WriteTextFile(const std::string& path, const StringList& lines)
+void WriteTextFile(const std::string& path, const StringList& lines, SafeWrite mode)
 {
     std::string bytes;
     std::size_t size = 0;
@@ -132,7 +112,7 @@ void WriteTextFile(const std::string& path, const StringList& lines)
         bytes += line;
         bytes += "\r\n";
     }
-    WriteFileAtomically(path, bytes);
+    WriteFileAtomically(path, bytes, mode);
 }
 
 std::string ReadColumnText(const std::string& line, int first, int last)

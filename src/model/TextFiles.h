@@ -3,6 +3,7 @@
 // recent-file history and path parts.
 
 #include "model/Common.h"
+#include "model/SafeWriteMode.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,13 +25,12 @@ bool SplitResourceText(std::string_view bytes, StringList& lines);
 // Reads every line of a text file (CR LF, LF or CR line ends). A missing or
 // unreadable file is an error: CQuarbError with a message naming the path.
 void ReadTextFile(const std::string& path, StringList& lines);
-// Writes every line followed by CR LF, through a temporary file that replaces
-// the target only when the whole text was written. Throws CQuarbError on failure.
-void WriteTextFile(const std::string& path, const StringList& lines);
-// Writes the bytes to "<path>.tmp~" and renames that over the target, so the
-// target is either the old file or the whole new one. Throws CQuarbError on
-// failure (the temporary file is removed).
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Writes every line followed by CR LF through WriteFileAtomically.
+void WriteTextFile(const std::string& path, const StringList& lines, SafeWrite mode = SafeWrite::RefuseReadOnly);
+// WriteFileSafely (model/SafeFile.h) that throws: the target is either the old
+// file or the whole new one; a failure throws CQuarbError "Unable to write
+// file <path> (<reason>)".
+void WriteFileAtomically(const std::string& path, std::string_view bytes, SafeWrite mode = SafeWrite::RefuseReadOnly);
 
 double ReadColumnReal(const std::string& line, int first, int last);
 int ReadColumnInt(const std::string& line, int first, int last);

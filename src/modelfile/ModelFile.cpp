@@ -2,6 +2,7 @@
 
 #include "model/ModelData.h"
 #include "model/NumberText.h"
+#include "model/SafeFile.h"
 #include "model/Services.h"
 #include "modelfile/LineKinds.h"
 
@@ -35,39 +36,6 @@ void WarnUnkeptLines(const std::string& path, const std::vector<UnkeptLine>& unk
     for (const UnkeptLine& line : unkept)
         LogMessage("CModelFile - line %d not kept: %s", line.LineNumber, line.Text.c_str());
     AskMessage(text, MessageButtons::Ok, MessageIcon::Warning);
-}
-
-bool WriteFileReplacing(const std::string& path, const std::string& text, std::string& error)
-{
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temp = target;
-    temp += ".saving";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "cannot create " + temp.string();
-            return false;
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            error = "cannot write " + temp.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        error = "cannot replace " + path + " (" + ec.message() + ")";
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -366,13 +334,13 @@ std::string CModelFile::GetFileText() const
     return text;
 }
 
-bool CModelFile::SaveFile(const std::string& path)
+bool CModelFile::SaveFile(const std::string& path, SafeWrite mode)
 {
     LogMessage("CQUARBDoc:: CModelFile::SaveFile(CArchive& ar), Filename = %s", path.c_str());
     LogMessage("CQUARBDoc:: CModelFile::SaveFile - Creating single string with all lines in file");
     const std::string text = GetFileText();
     std::string error;
-    if (!WriteFileReplacing(path, text, error)) {
+    if (!WriteFileSafely(path, text, error, mode)) {
         ShowMessage("Error saving file - %s. The file on disk has not been changed.", error.c_str());
         return false;
     }

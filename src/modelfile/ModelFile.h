@@ -19,6 +19,7 @@
 // modal dialog keeps the user from editing. No lock.
 
 #include "model/Common.h"
+#include "model/SafeWriteMode.h"
 #include "modelfile/EditFileStruct.h"
 
 #include <cstddef>
@@ -75,10 +76,11 @@ public:
     // lines dropped by SplitModelText still count), for the messages.
     bool ParseFileLines(const StringList& lines, const std::vector<int>* lineNumbers = nullptr);
 
-    // Writes the file through a temporary file beside it that then replaces it,
-    // so a failed save leaves the previous file as it was. False (with a
-    // message) when the file could not be written.
-    bool SaveFile(const std::string& path);
+    // Writes the file through WriteFileSafely, so a failed save leaves the
+    // previous file as it was. False (with a message giving the system's
+    // reason) when the file could not be written; a read-only file is replaced
+    // only with SafeWrite::ReplaceReadOnly, after the user agreed.
+    bool SaveFile(const std::string& path, SafeWrite mode = SafeWrite::RefuseReadOnly);
     // The text a save writes: the version-9 header, then CR LF and each line,
     // with no CR LF after the last.
     std::string GetFileText() const;

@@ -28,7 +28,7 @@ ReportFlags ReportFlags::All()
 
 CReport::CReport() = default;
 
-CReport::~CReport() { CloseFile(); }
+CReport::~CReport() { file_.Discard(); }
 
 void CReport::PostProgress(const std::string& line)
 {
@@ -46,7 +46,7 @@ void CReport::PostProgressFormat(const char* format, ...)
 
 void CReport::WriteString(const std::string& text)
 {
-    if (!file_) return;
+    if (!file_.IsOpen()) return;
     // Lines go into the report's own buffer with every "\n" turned into CR LF,
     // and the buffer to the file in large blocks.
     const char* at = text.data();
@@ -63,8 +63,8 @@ void CReport::WriteString(const std::string& text)
 
 void CReport::FlushPending()
 {
-    if (!file_ || pending_.empty()) return;
-    const bool ok = std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size();
+    if (!file_.IsOpen() || pending_.empty()) return;
+    const bool ok = file_.Write(pending_);
     pending_.clear();
     // A full disk must not pass for a complete report.
     if (!ok) throw CQuarbError("Report creation failed - could not write the report file.");
@@ -82,6 +82,9 @@ void CReport::CreateReport(IReportSink* progress)
     summaryRows_.reset();
     // The failure lines; a sink that fails here has nowhere left to report to.
     const auto fail = [this](const std::vector<std::string>& lines) {
+        // A stopped or failed report keeps the sections written so far; they
+        // replace the old file only when they reached the disk whole.
+        CloseFile();
         try {
             for (const std::string& line : lines) PostProgress(line);
         } catch (...) {
@@ -124,7 +127,7 @@ void CReport::Run()
     }
     if (!CloseFile()) throw CQuarbError("Report creation failed - could not write the report file.");
     PostProgress("Report file creation complete.");
-    if (OpenWhenDone) ShowReportFile(Path);
+    if (OpenWhenDone) ShowReportFile(Path, Viewer);
 }
 
 bool CReport::MakeWritable(const std::string& path)
@@ -136,10 +139,11 @@ bool CReport::MakeWritable(const std::string& path)
 
 bool CReport::OpenFile()
 {
-    CloseFile();
+    file_.Discard();
     for (;;) {
-        file_ = std::fopen(Path.c_str(), "wb");
-        if (file_) break;
+        // The report goes to a temporary file that replaces the old report only
+        // once it is complete.
+        if (file_.Open(Path)) break;
         // Nobody may answer once Stop was asked for.
         if (cancel_.load()) return false;
         const std::string question = Format(
@@ -155,24 +159,35 @@ bool CReport::OpenFile()
 
 bool CReport::CloseFile()
 {
-    if (!file_) return true;
+    if (!file_.IsOpen()) return true;
     bool ok = true;
     try {
         FlushPending();
     } catch (const CQuarbError&) {
         ok = false;
     }
-    std::FILE* file = file_;
-    file_ = nullptr;
-    ok = std::fclose(file) == 0 && ok;
+    ok = ok && file_.Commit();
+    file_.Discard();
     std::string().swap(pending_);
     return ok;
 }
 
-void ShowReportFile(const std::string& path)
+void CReport::ReadSettings()
+{
+    Viewer = ReportViewerSetting();
+}
+
+std::string ReportViewerSetting()
+{
+    return Trim(Profile().GetString(kReportViewerSection, kReportViewerValue, kReportViewerDefault));
+}
+
+void ShowReportFile(const std::string& path) { ShowReportFile(path, ReportViewerSetting()); }
+
+void ShowReportFile(const std::string& path, const std::string& textViewer)
 {
     if (Shell().OpenWithDefaultProgram(path)) return;
-    const std::string viewer = Trim(Profile().GetString(kReportViewerSection, kReportViewerValue, kReportViewerDefault));
+    const std::string viewer = Trim(textViewer);
     if (!viewer.empty() && Shell().StartProgram({viewer, path})) return;
     ShowMessage("The report could not be displayed. Please verify that the \"rpt\" file extension has been "
                 "associated with a text file viewer.");

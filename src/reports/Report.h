@@ -15,6 +15,7 @@
 // first use.
 
 #include "model/Common.h"
+#include "model/SafeFile.h"
 
 #include <atomic>
 #include <cstdint>
@@ -96,8 +97,11 @@ int BoltsRequired(double boltSize, double defaultBoltSize, int shapeType, double
 
 // Opens a written report file: the desktop's program for it, else the text
 // viewer of the profile ("Report Generation" / "TextViewer"), else the message
-// about the "rpt" association.
+// about the "rpt" association. A worker passes the viewer its owner read
+// before the run (ReportViewerSetting), so it never reads settings itself.
 void ShowReportFile(const std::string& path);
+void ShowReportFile(const std::string& path, const std::string& textViewer);
+std::string ReportViewerSetting();
 
 // The number of positions in the section order.
 inline constexpr int kReportPositionCount = 25;
@@ -124,6 +128,11 @@ public:
     ReportFlags Flags;
     // False: the complete file is not opened (tests, batch runs).
     bool OpenWhenDone = true;
+    // The text viewer that opens the file when the shell has no program for
+    // it: the "Report Generation" "TextViewer" setting, read by ReadSettings
+    // on the calling thread before the run, so a worker never reads settings.
+    std::string Viewer = kReportViewerDefault;
+    void ReadSettings();
 
 protected:
     // Writes the section at position 1 to 25 of the order (position 14, the
@@ -188,7 +197,7 @@ private:
 
     std::atomic<bool> cancel_{false};
     IReportSink* progress_ = nullptr;
-    std::FILE* file_ = nullptr;
+    CSafeFile file_;
     // Text written but not yet handed to the file, CR LF already in place.
     std::string pending_;
     static constexpr std::size_t kFlushSize = 1 << 20;

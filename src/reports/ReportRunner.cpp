@@ -13,6 +13,8 @@ bool CReportRunner::Start(CReport& report, IReportSink& sink)
     // A previous run is finished before its report is forgotten.
     Stop();
     report.ClearCancel();
+    // The settings the run needs are read here, on the owning thread.
+    report.ReadSettings();
     report_ = &report;
     CReport* target = &report;
     IReportSink* lines = &sink;

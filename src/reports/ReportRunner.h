@@ -9,6 +9,8 @@
 // destructor (and Stop) asks the report to stop and joins the thread, so a
 // runner declared after the report and the sink it runs is always gone first.
 // Start, RequestStop, Stop and the destructor belong to the owning thread.
+// The worker is the runner's own, or one the application owns and lends (the
+// report window's: the application then stops it before the model changes).
 
 #include "model/Worker.h"
 #include "reports/Report.h"
@@ -19,6 +21,7 @@
 class CReportRunner {
 public:
     CReportRunner() = default;
+    explicit CReportRunner(CWorker& worker) : worker_(worker) {}
     virtual ~CReportRunner();
     CReportRunner(const CReportRunner&) = delete;
     CReportRunner& operator=(const CReportRunner&) = delete;
@@ -43,6 +46,7 @@ protected:
     virtual bool StartWorker(CWorker::Job job);
 
 private:
-    CWorker worker_;
+    CWorker ownWorker_;
+    CWorker& worker_ = ownWorker_;
     CReport* report_ = nullptr;
 };

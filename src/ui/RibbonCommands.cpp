@@ -1,14 +1,16 @@
 #include "ui/RibbonCommands.h"
 
 #include "app/Application.h"
+#include "app/ModelToolGuard.h"
 #include "ui/CommandTable.h"
 
 #include <wx/ribbon/buttonbar.h>
 
 void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action)
 {
-    handler.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [action](wxRibbonButtonBarEvent&) { action(); }, id);
-    handler.Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, id);
+    // No exception leaves a command: it is shown and the program goes on.
+    handler.Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [action](wxRibbonButtonBarEvent&) { RunGuardedCommand(action); }, id);
+    handler.Bind(wxEVT_MENU, [action](wxCommandEvent&) { RunGuardedCommand(action); }, id);
 }
 
 void BindDocumentCommand(wxEvtHandler& frame, CApplication& app, wxRibbonButtonBar* bar, int id,

@@ -14,7 +14,8 @@ class wxEvtHandler;
 class wxRibbonButtonBar;
 
 
-// Runs action on the ribbon button's click and on the menu event of id.
+// Runs action on the ribbon button's click and on the menu event of id, under
+// the commands' guard (RunGuardedCommand): an exception is shown, never let out.
 void BindCommand(wxEvtHandler& handler, int id, std::function<void()> action);
 
 // A command of the document on the bar: it runs, and its button is enabled,

@@ -36,7 +36,10 @@ MessageResult ShowOnUiThread(const wxString& caption, const std::string& text, M
     case MessageIcon::Question: style |= wxICON_QUESTION; break;
     case MessageIcon::None: break;
     }
-    switch (wxMessageBox(FromCoreText(text), caption, style)) {
+    // A message that names a path carries the path's UTF-8 bytes; text that is
+    // not UTF-8 is the model's Windows-1252.
+    const wxString shown = wxString::FromUTF8(text.data(), text.size());
+    switch (wxMessageBox(shown.empty() ? FromCoreText(text) : shown, caption, style)) {
     case wxYES: return MessageResult::Yes;
     case wxNO: return MessageResult::No;
     case wxCANCEL: return MessageResult::Cancel;
@@ -169,15 +172,15 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         }
     }
 
-    bool OpenWithDefaultProgram(const std::string& path) override { return wxLaunchDefaultApplication(FromCoreText(path)); }
-    // Starts the program with its arguments as they are (no shell); 0 when it did not start.
+    bool OpenWithDefaultProgram(const std::string& path) override { return wxLaunchDefaultApplication(FromCorePath(path)); }
+    // Starts the program with its arguments as they are (no shell, and no
+    // conversion: a path's bytes reach the program as the file system has
+    // them); 0 when it did not start.
     static long Execute(const std::vector<std::string>& argv, wxProcess* process = nullptr)
     {
         if (argv.empty()) return 0;
-        std::vector<wxString> args;
-        for (const auto& a : argv) args.push_back(FromCoreText(a));
-        std::vector<const wxChar*> pointers;
-        for (const auto& a : args) pointers.push_back(a.wc_str());
+        std::vector<const char*> pointers;
+        for (const auto& a : argv) pointers.push_back(a.c_str());
         pointers.push_back(nullptr);
         return wxExecute(pointers.data(), wxEXEC_ASYNC, process);
     }

@@ -18,6 +18,21 @@ CMainViewState::CMainViewState(C3DPlot& plot) : plot_(plot)
     ResetAll();
 }
 
+void CMainViewState::ReplaceModel(CModelData* model)
+{
+    model_ = model;
+    Picks.fill(nullptr);
+    // The plot's vertices and lines name the old model's joints and members.
+    const int fit = plot_.fitRequested;
+    const int axis = plot_.axisFlag;
+    plot_.Clear();
+    plot_.fitRequested = fit;
+    plot_.axisFlag = axis;
+    undeflected_.clear();
+    deflected_.clear();
+    drawList_.clear();
+}
+
 bool CMainViewState::IsModelLoaded() const { return model_ && model_->BodyCount() > 0; }
 
 bool CMainViewState::HasResults() const { return model_ && model_->ResultsValid != 0; }

@@ -134,6 +134,10 @@ public:
 
     // The model shown; null for none. The view keeps its state.
     void SetModel(CModelData* model) { model_ = model; }
+    // The model was replaced or rebuilt: the state takes the open one and drops
+    // every pointer into the old one (picks, the member draw list) until the
+    // next build; the view's settings stay.
+    void ReplaceModel(CModelData* model);
     CModelData* Model() const { return model_; }
     void SetPeers(IViewPeers* peers) { peers_ = peers; }
 

@@ -1,5 +1,7 @@
 #include "view/PictureFiles.h"
 
+#include "model/SafeFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -47,34 +49,13 @@ std::u16string Utf16(const std::string& text)
 
 } // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error)
+bool WritePictureBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error)
 {
-    const std::string temp = path + ".tmp~";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        error = "Error - could not write \"" + path + "\": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const int writeErrno = errno;
-    const bool flushed = std::fflush(f) == 0;
-    const int flushErrno = errno;
-    const bool closed = std::fclose(f) == 0;
-    const int closeErrno = errno;
-    if (!written || !flushed || !closed) {
-        const int code = !written ? writeErrno : !flushed ? flushErrno : closeErrno;
-        std::remove(temp.c_str());
-        error = "Error - could not write \"" + path + "\": " + std::strerror(code ? code : EIO);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        error = "Error - could not write \"" + path + "\": " + ec.message();
-        return false;
-    }
-    return true;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string reason;
+    if (WriteFileSafely(path, text, reason)) return true;
+    error = "Error - could not write \"" + path + "\": " + reason;
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -124,7 +105,7 @@ bool WriteBmpFile(const std::string& path, const RgbImage& image, std::string& e
         error = "Error - the picture is empty; nothing was written to \"" + path + "\"";
         return false;
     }
-    return WriteFileAtomically(path, EncodeBmp(image), error);
+    return WritePictureBytes(path, EncodeBmp(image), error);
 }
 
 // ---------------------------------------------------------------------------
@@ -416,5 +397,5 @@ std::vector<std::uint8_t> EncodeEmf(const DeviceDrawing& drawing, const DeviceRe
 bool WriteEmfFile(const std::string& path, const DeviceDrawing& drawing, const DeviceRect& bounds, std::string& error,
                   const std::string& description)
 {
-    return WriteFileAtomically(path, EncodeEmf(drawing, bounds, description), error);
+    return WritePictureBytes(path, EncodeEmf(drawing, bounds, description), error);
 }

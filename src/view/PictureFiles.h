@@ -31,5 +31,6 @@ std::vector<std::uint8_t> EncodeEmf(const DeviceDrawing& drawing, const DeviceRe
 bool WriteEmfFile(const std::string& path, const DeviceDrawing& drawing, const DeviceRect& bounds,
                   std::string& error, const std::string& description = {});
 
-// Writes bytes to path through a temporary file beside it.
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error);
+// Writes a picture's bytes through WriteFileSafely; on failure error holds
+// "Error - could not write "<path>": <reason>".
+bool WritePictureBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error);

@@ -1,5 +1,7 @@
 #include "wireload/DRQDoc.h"
 
+#include "model/NumberText.h"
+#include "model/SafeFile.h"
 #include "model/Services.h"
 #include "model/TextFiles.h"
 
@@ -136,8 +138,16 @@ bool CDRQDoc::OnOpenDocument(const std::string& path)
 
 bool CDRQDoc::OnSaveDocument(const std::string& path)
 {
+    // A read-only file is replaced only when the user agrees, and stays read-only.
+    SafeWrite mode = SafeWrite::RefuseReadOnly;
+    if (IsReadOnlyFile(path)) {
+        if (AskMessage(Format(kReplaceReadOnlyQuestion, path.c_str()), MessageButtons::YesNo, MessageIcon::Warning) !=
+            MessageResult::Yes)
+            return false;
+        mode = SafeWrite::ReplaceReadOnly;
+    }
     try {
-        WriteFileAtomically(path, StoreText());
+        WriteFileAtomically(path, StoreText(), mode);
     } catch (const CQuarbError& e) {
         ShowMessage("%s", e.what());
         return false;

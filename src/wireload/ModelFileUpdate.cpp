@@ -214,8 +214,8 @@ bool UpdateModelFile(const std::string& path, const StringList& loadCaseLines, S
 
     try {
         WriteTextFile(path, lines);
-    } catch (const CQuarbError&) {
-        ShowMessage("Writing file failed. The file %s could not be modified.", path.c_str());
+    } catch (const CQuarbError& e) {
+        ShowMessage("Writing file failed. The file %s could not be modified. %s", path.c_str(), e.what());
         return false;
     }
     // The renamed file keeps the permissions the model had.

@@ -103,6 +103,8 @@ TEST(AnalysisPane, RunOnTheSampleTowerShowsExactlyTheLinesOfEachLevel)
     ASSERT_TRUE(TickUntil(pane, [&] { return !pane.IsAnalysisRunning(); }));
     EXPECT_TRUE(pane.CanRunAnalysis());
     EXPECT_FALSE(pane.CanStopAnalysis());
+    // The run's results reach the open model when its posted event is delivered.
+    app.Updates().DeliverPosted();
     ASSERT_TRUE(app.HasAnalysisResults());
 
     // The kept lines are the run's; each level shows exactly those at or below it.
@@ -256,6 +258,7 @@ TEST(AnalysisPane, TensionOnlyQuestionYesRunsMoreAndNoFails)
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0], "A solution to the analysis could not be found after 1 runs. Would you like to try an "
                             "additional 1 runs?");
+        app.Updates().DeliverPosted();
         EXPECT_EQ(app.HasAnalysisResults(), c.solved);
         EXPECT_EQ(Shows(pane.Output(), "  Tension only solution found for load case LC1."), c.solved);
         bool redFailure = false;

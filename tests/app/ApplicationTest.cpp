@@ -154,6 +154,8 @@ TEST(Application, OneWorkerRunsAtATime)
     ASSERT_TRUE(app.RunAnalysis([](const ProgressLine&) {}));
     EXPECT_FALSE(app.CheckerWorker().HasThread());
     ASSERT_TRUE(app.AnalysisWorker().WaitFor(std::chrono::seconds(60)));
+    // The results reach the open model at their hand-over on this thread.
+    app.Updates().DeliverPosted();
     EXPECT_EQ(app.Document().Model().AnalysisEngine->ResultsValid.load(), 1);
     EXPECT_TRUE(app.HasAnalysisResults());
     // A late analysis-complete after the model was replaced finds no results.

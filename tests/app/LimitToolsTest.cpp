@@ -138,7 +138,7 @@ TEST(LimitListRequests, SetRewritesTheSelectedRowsThroughEditFileAndUndoRestores
     ASSERT_EQ(before.size(), 3u);
 
     // Set 30 on group B: item 1 of its LIMIT list only.
-    ASSERT_TRUE(ApplyLimitListRequest(m.app.Document(), 1, {before[1]}, LimitListRequest::LimitCurve, 30));
+    ASSERT_TRUE(ApplyLimitListRequest(m.app, 1, {before[1]}, LimitListRequest::LimitCurve, 30));
     StringList after = m.Groups();
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[1], "Member Group = B; Section = L4x4x1/4; Mat = 1; Limit = 30,2; / upper bar");
@@ -158,16 +158,16 @@ TEST(LimitListRequests, SetRewritesTheSelectedRowsThroughEditFileAndUndoRestores
         {LimitListRequest::CVAFy, "Member Group = A; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,60,,7;"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(ApplyLimitListRequest(m.app.Document(), 1, {before[0]}, c.request, 7));
+        ASSERT_TRUE(ApplyLimitListRequest(m.app, 1, {before[0]}, c.request, 7));
         EXPECT_EQ(m.Groups()[0], c.expected);
         ASSERT_TRUE(m.app.Document().Undo());
     }
 
     // Nothing selected, a line of no group of the body, or no such body: nothing changes.
     const std::size_t undo = m.app.Document().UndoCount();
-    EXPECT_FALSE(ApplyLimitListRequest(m.app.Document(), 1, {}, LimitListRequest::LimitCurve, 3));
-    EXPECT_FALSE(ApplyLimitListRequest(m.app.Document(), 1, {"Member Group = Z;"}, LimitListRequest::LimitCurve, 3));
-    EXPECT_FALSE(ApplyLimitListRequest(m.app.Document(), 2, {before[0]}, LimitListRequest::LimitCurve, 3));
+    EXPECT_FALSE(ApplyLimitListRequest(m.app, 1, {}, LimitListRequest::LimitCurve, 3));
+    EXPECT_FALSE(ApplyLimitListRequest(m.app, 1, {"Member Group = Z;"}, LimitListRequest::LimitCurve, 3));
+    EXPECT_FALSE(ApplyLimitListRequest(m.app, 2, {before[0]}, LimitListRequest::LimitCurve, 3));
     EXPECT_EQ(m.app.Document().UndoCount(), undo);
     EXPECT_EQ(m.Groups(), before);
 }
@@ -187,7 +187,7 @@ TEST(LimitListRequests, AutoSetTakesEachGroupsCurveFromItsSlenderness)
     }
     // The long thin brace and the short bars land in different rows of the table.
     EXPECT_NE(expected[0], expected[2]);
-    ASSERT_TRUE(ApplyLimitListRequest(m.app.Document(), 1, before, LimitListRequest::LimitCurveAuto, 0));
+    ASSERT_TRUE(ApplyLimitListRequest(m.app, 1, before, LimitListRequest::LimitCurveAuto, 0));
     body = m.app.Document().Model().GetBody(1);
     const StringList after = m.Groups();
     for (std::size_t i = 0; i < after.size(); ++i)
@@ -410,4 +410,29 @@ TEST(CurveDialogs, LimitCurvePlotAfterALimitRunAndTheCVAHistogram)
     EXPECT_FALSE(BuildCVACurveView(&model, &selection, CVASetType::Compression).Refresh);
     selection.current = -1;
     EXPECT_EQ(BuildCVACurveView(&model, &selection, CVASetType::Compression).CurveText, "0");
+}
+
+// Set Limit Curve on a group the curve cannot be scaled to (no section, so no
+// area): the plot names the group's reason and still draws the other groups.
+TEST(CurveDialogs, AGroupTheCurveCannotBeScaledToGivesItsReason)
+{
+    std::string text = kTwoBars;
+    const std::string memberC = "Member = C; IQ = 15; JtA = 2; JtB = 4;\r\n";
+    const std::string groupC = "Member Group = C; Section = L2x2x1/8; Mat = 1;\r\n";
+    text.insert(text.find(memberC) + memberC.size(), "Member = D; IQ = 15; JtA = 3; JtB = 4;\r\n");
+    text.insert(text.find(groupC) + groupC.size(), "Member Group = D; Mat = 1; Limit = 30;\r\n");
+    OpenModel m(text);
+    const StringList groups = m.Groups();
+    ASSERT_EQ(groups.size(), 4u);
+    FakeSelection selection;
+    selection.current = -1;
+    selection.groups = {groups[0], groups[3]};
+    LimitPlot plot;
+    ASSERT_NO_THROW(plot = BuildLimitCurvePlot(&m.app.Document().Model(), &selection, false, 0, 30));
+    EXPECT_EQ(plot.Reason, "Member Group D - the limit curve needs a member, a section with an area and a material "
+                           "with a modulus");
+    // Group A's analytic curve and its scaled curve 30 are still drawn.
+    EXPECT_EQ(Curves(plot).size(), 2u);
+    selection.groups = {groups[0]};
+    EXPECT_EQ(BuildLimitCurvePlot(&m.app.Document().Model(), &selection, false, 0, 30).Reason, "");
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -148,4 +150,34 @@ TEST(ColorList, WorkerLinesArePostedAndTakenInOrder)
     EXPECT_EQ(list.Shown()[0].Text, "Error - no configurations found");
     EXPECT_EQ(list.Shown()[0].Colour, CColorListModel::ColourOf(LineColour::Red));
     EXPECT_FALSE(list.TakePosted());
+}
+
+// A window that clears the waker as it goes (the list control's destructor)
+// returns only once no worker is inside the old waker, and the old one is never
+// called after: a waker that outlived its window would reach a window that is gone.
+TEST(LineInbox, ClearingTheWakerWaitsForACallUnderWay)
+{
+    CLineInbox<int> inbox;
+    std::atomic<bool> inWaker{false};
+    std::atomic<bool> cleared{false};
+    std::atomic<int> callsAfterClear{0};
+    inbox.SetWaker([&] {
+        if (cleared.load()) ++callsAfterClear;
+        inWaker = true;
+        // Long enough for the clear below to return, were it not waiting.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        while (!cleared.load() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (cleared.load()) ++callsAfterClear;
+    });
+    std::thread worker([&] {
+        inbox.Post(1);
+        inbox.Post(2);
+    });
+    while (!inWaker.load()) std::this_thread::yield();
+    inbox.SetWaker(nullptr);
+    cleared = true;
+    worker.join();
+    EXPECT_EQ(callsAfterClear.load(), 0);
+    EXPECT_EQ(inbox.Take().size(), 2u);
 }

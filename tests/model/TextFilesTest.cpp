@@ -106,7 +106,7 @@ TEST(TextFiles, WriteThenReadLines)
     const std::string path = folder.File("lines.txt");
     WriteTextFile(path, StringList{"one", "", "three;  / x"});
     EXPECT_EQ(ReadBytes(path), "one\r\n\r\nthree;  / x\r\n");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 
     StringList lines = {"stale"};
     ReadTextFile(path, lines);
@@ -144,14 +144,22 @@ TEST(TextFiles, FailedWriteLeavesTheOldFile)
     const std::string folderTarget = folder.File("sub");
     std::filesystem::create_directories(std::filesystem::path(folderTarget) / "inner");
     EXPECT_THROW(WriteTextFile(folderTarget, StringList{"a"}), CQuarbError);
-    EXPECT_FALSE(std::filesystem::exists(folderTarget + ".tmp~"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     EXPECT_TRUE(std::filesystem::is_directory(folderTarget));
 
-    // The temporary file cannot be created: the old file keeps every byte.
+    // The temporary file cannot be created: the old file keeps every byte and
+    // the message gives the system's reason.
     const std::string target = folder.File("model.quarb");
     WriteFileAtomically(target, "old\r\nlines");
-    std::filesystem::create_directories(target + ".tmp~");
-    EXPECT_THROW(WriteTextFile(target, StringList{"new"}), CQuarbError);
+    {
+        ScopedWriteFailure failure(SafeWriteStep::CreateTemporary, EACCES);
+        try {
+            WriteTextFile(target, StringList{"new"});
+            ADD_FAILURE() << "no error";
+        } catch (const CQuarbError& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write file " + target + " (Permission denied)");
+        }
+    }
     EXPECT_EQ(ReadBytes(target), "old\r\nlines");
 
     // A folder that does not exist.

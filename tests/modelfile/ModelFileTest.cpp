@@ -189,7 +189,7 @@ TEST(ModelFile, SaveRegroupsLinesWithCrLfAndReopensToTheSameModel)
     std::string expected = "QUARB Input File - Version 9";
     for (const std::string& line : kSmallSaved) expected += "\r\n" + line;
     EXPECT_EQ(ReadBytes(saved), expected);
-    EXPECT_FALSE(fs::exists(dir.path / "saved.quarb.saving"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), {}), 1);
     // The open warned about the four unkept lines; the first save says they are gone, once.
     ASSERT_EQ(services.messages.shown.size(), 2u);
     EXPECT_EQ(services.messages.shown[1].text.rfind("4 line(s) of the file as it was opened", 0), 0u);
@@ -218,12 +218,15 @@ TEST(ModelFile, FailedSaveLeavesThePreviousFileUntouched)
     ASSERT_TRUE(doc.file.LoadFile(Fixture("small.quarb")));
     const fs::path target = dir.path / "model.quarb";
     WriteBytes(target, "previous contents");
-    // The temporary file cannot be created: a folder has its name.
-    fs::create_directories(dir.path / "model.quarb.saving");
-    EXPECT_FALSE(doc.file.SaveFile(target.string()));
+    // The disk fills while the file is written.
+    {
+        ScopedWriteFailure failure(SafeWriteStep::Write, ENOSPC);
+        EXPECT_FALSE(doc.file.SaveFile(target.string()));
+    }
     EXPECT_EQ(ReadBytes(target), "previous contents");
     ASSERT_FALSE(services.messages.shown.empty());
-    EXPECT_NE(services.messages.shown.back().text.find("Error saving file"), std::string::npos);
+    EXPECT_EQ(services.messages.shown.back().text,
+              "Error saving file - No space left on device. The file on disk has not been changed.");
 
     // Saving into a folder that does not exist fails the same way.
     EXPECT_FALSE(doc.file.SaveFile((dir.path / "missing" / "x.quarb").string()));

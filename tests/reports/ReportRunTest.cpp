@@ -29,6 +29,8 @@ void Prepare(CReport& report, ReportTestModel& t, const ReportFlags& flags, cons
     report.Model = &t.model;
     report.InputLines = t.inputLines;
     report.Flags = flags;
+    // As the runner does before it starts the worker.
+    report.ReadSettings();
 }
 
 std::vector<std::string> Expand(const std::string& format, int count)

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -139,4 +141,45 @@ TEST(ReportRunner, AThreadThatCannotStartSaysWhy)
     EXPECT_EQ(services.messages.Texts(),
               std::vector<std::string>{"Error - " +
                                        std::make_error_code(std::errc::resource_unavailable_try_again).message()});
+}
+
+TEST(ReportRunner, AReportTheDiskCannotTakeLeavesThePreviousFile)
+{
+    ScopedFakeServices services;
+    auto t = ReportTestModel::Truss();
+    const std::filesystem::path folder = std::filesystem::path(ScratchPath("unwritten"));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "tower.rpt";
+    std::ofstream(path, std::ios::binary) << "the previous report";
+    {
+        ScopedWriteFailure full(SafeWriteStep::Write, ENOSPC);
+        CReport report;
+        Prepare(report, *t, path.string());
+        RecordingSink sink;
+        CReportRunner runner;
+        ASSERT_TRUE(runner.Start(report, sink));
+        ASSERT_TRUE(sink.WaitFinished());
+        ASSERT_TRUE(runner.WaitFor(20s));
+        const auto lines = sink.Lines();
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[lines.size() - 2], "Report Failed");
+    }
+    EXPECT_EQ(ReadBytes(path), "the previous report");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    // A finished report replaces it whole, through a link as well.
+    std::filesystem::create_symlink("tower.rpt", folder / "link.rpt");
+    CReport again;
+    Prepare(again, *t, (folder / "link.rpt").string());
+    RecordingSink done;
+    CReportRunner second;
+    ASSERT_TRUE(second.Start(again, done));
+    ASSERT_TRUE(done.WaitFinished());
+    ASSERT_TRUE(second.WaitFor(20s));
+    EXPECT_EQ(done.Lines()[done.Lines().size() - 2], "Report file creation complete.");
+    EXPECT_NE(ReadBytes(path), "the previous report");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.rpt"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+    std::filesystem::remove_all(folder);
 }

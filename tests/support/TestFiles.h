@@ -29,3 +29,23 @@ inline std::filesystem::path TempPath(const std::string& name)
         if (c == '/') c = '_';
     return std::filesystem::temp_directory_path() / ("quarb_" + std::to_string(::getpid()) + "_" + test + "_" + name);
 }
+
+#include "model/SafeFile.h"
+
+#include <cerrno>
+
+// Makes one step of every safe write fail with an errno while it lives: the
+// way a test stands for a full disk or a failing device it cannot make.
+class ScopedWriteFailure {
+public:
+    explicit ScopedWriteFailure(SafeWriteStep step, int error = ENOSPC)
+    {
+        previous_ = SetSafeWriteFault([step, error](SafeWriteStep at) { return at == step ? error : 0; });
+    }
+    ~ScopedWriteFailure() { SetSafeWriteFault(std::move(previous_)); }
+    ScopedWriteFailure(const ScopedWriteFailure&) = delete;
+    ScopedWriteFailure& operator=(const ScopedWriteFailure&) = delete;
+
+private:
+    SafeWriteFault previous_;
+};

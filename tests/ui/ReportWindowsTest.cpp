@@ -148,7 +148,8 @@ TEST_F(ReportWindowsTest, StopAsksAndCloseAndPrintComeOnceTheWorkerReturns)
     report.Flags.Joints = 1;
     report.OpenWhenDone = false;
 
-    CReportThreadDlg dialog(parent_, kReportWindowTitle);
+    CWorker worker;
+    CReportThreadDlg dialog(parent_, kReportWindowTitle, worker);
     dialog.Show();
     ASSERT_TRUE(dialog.Start(report));
     EXPECT_EQ(dialog.StopButton()->GetLabel(), "Stop");
@@ -233,7 +234,8 @@ TEST_F(ReportWindowsTest, TheFileEqualsAnalyzeModelsReportByteForByte)
     report.Model = &data;
     file.GetAllLines(report.InputLines);
     report.Flags = choice.Choice().Flags();
-    CReportThreadDlg dialog(parent_, kReportWindowTitle);
+    CWorker worker;
+    CReportThreadDlg dialog(parent_, kReportWindowTitle, worker);
     dialog.Show();
     ASSERT_TRUE(dialog.Start(report));
     ASSERT_TRUE(WaitUntil([&] { return !dialog.Running(); }, 20));

@@ -84,7 +84,8 @@ TEST(PictureFiles, AFailedWriteReportsTheSystemsTextAndLeavesNoFile)
     std::ofstream(file) << "old";
     ASSERT_TRUE(WriteEmfFile(file.string(), DeviceDrawing{}, {0, 0, 10, 10}, error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 3u);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp~"));
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        EXPECT_EQ(entry.path().filename().string().rfind(".quarb-write-", 0), std::string::npos);
     // An empty picture is refused with a message, not written as a broken file.
     EXPECT_FALSE(WriteBmpFile(TempPath("empty.bmp").string(), RgbImage{}, error));
     EXPECT_FALSE(std::filesystem::exists(TempPath("empty.bmp")));

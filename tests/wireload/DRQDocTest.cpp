@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(DRQDoc, SavesOneCellExactly)
 {
     CDRQDoc doc;
@@ -138,4 +140,30 @@ TEST(DRQDoc, NewDocumentEmptiesTheTables)
     EXPECT_TRUE(doc.Lines.empty());
     EXPECT_EQ(doc.StructureDefinitionGrid.GetCellText(4, 21), "");
     EXPECT_EQ(doc.StructureDefinitionGrid.GetCellText(0, 21), "Model\nPath");
+}
+
+TEST(DRQDoc, AReadOnlyFileIsReplacedOnlyWhenTheUserAgreesAndStaysReadOnly)
+{
+    ScopedFakeServices services;
+    ScopedTempFolder folder;
+    const std::string path = folder.File("loads.drq");
+    WriteBytes(path, "old");
+    ::chmod(path.c_str(), 0444);
+    CDRQDoc doc;
+    doc.StructureListGrid.SetCellText(1, 1, "NEW");
+    doc.SetModifiedFlag();
+
+    services.messages.answers = {MessageResult::No};
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(services.messages.Texts().size(), 1u);
+    EXPECT_EQ(services.messages.Texts()[0], "The file " + path + " is read-only. Do you want to replace it?");
+
+    services.messages.answers = {MessageResult::Yes};
+    EXPECT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ReadBytes(path), doc.StoreText());
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 }

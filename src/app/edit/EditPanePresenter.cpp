@@ -701,7 +701,7 @@ StringList CEditPanePresenter::GetSelectedJoints()
 void CEditPanePresenter::SetLimitList(LimitListRequest request, int n)
 {
     if (selectedRows_.empty() || !IsMemberGroupSection(GetCurrentSection())) return;
-    ApplyLimitListRequest(app_.Document(), GetCurrentBody(), SelectedLines(), request, n);
+    ApplyLimitListRequest(app_, GetCurrentBody(), SelectedLines(), request, n);
 }
 
 std::string CEditPanePresenter::GetSelectedMemberInfo()

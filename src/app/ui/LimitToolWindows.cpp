@@ -164,7 +164,8 @@ CSetLimitCurve::CSetLimitCurve(wxWindow* parent, CApplication& app, SelectionSou
     row->Add(curveSpin_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     row->Add(set, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(autoSet, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    row->AddStretchSpacer();
+    reason_ = new wxStaticText(this, wxID_ANY, "");
+    row->Add(reason_, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(type_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->AddStretchSpacer();
     row->Add(new wxStaticText(this, 1640, "Shift"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
@@ -201,7 +202,12 @@ void CSetLimitCurve::Rebuild(UpdateMessageCode)
     Redraw();
 }
 
-void CSetLimitCurve::Redraw() { ShowPlot(BuildLimitCurvePlot(Model(), Selection(), Tension(), offset_, IntOf(curve_))); }
+void CSetLimitCurve::Redraw()
+{
+    const LimitPlot plot = BuildLimitCurvePlot(Model(), Selection(), Tension(), offset_, IntOf(curve_));
+    ShowPlot(plot);
+    if (reason_->GetLabel() != FromCoreText(plot.Reason)) reason_->SetLabel(FromCoreText(plot.Reason));
+}
 
 void CSetLimitCurve::OnSet()
 {

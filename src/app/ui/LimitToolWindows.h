@@ -89,6 +89,7 @@ public:
     wxTextCtrl* ShiftEdit() const { return shift_; }
     wxSpinButton* CurveSpin() const { return curveSpin_; }
     wxChoice* Type() const { return type_; }
+    wxStaticText* Reason() const { return reason_; }
     void OnSet();
     void OnAutoSet();
 
@@ -103,6 +104,8 @@ private:
     wxChoice* type_ = nullptr;
     wxTextCtrl* shift_ = nullptr;
     wxSpinButton* shiftSpin_ = nullptr;
+    // Why a selected group shows no curve.
+    wxStaticText* reason_ = nullptr;
     int offset_ = 0; // pixels: 3 x the shift
 };
 

@@ -23,14 +23,19 @@
 #include "ui/WxServices.h"
 #include "model/UpdateEvents.h"
 #include "app/FileOpen.h"
+#include "app/SendMail.h"
+#include "modelfile/ModelFile.h"
 #include "view/ui/DetailsWnd.h"
 #include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
+#include "view/ui/ModelExportDialogs.h"
 #include "view/ui/PrintCommands.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/DataViewerWnd.h"
 
 #include <wx/app.h>
+
+#include <filesystem>
 #include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -112,10 +117,7 @@ CMainFrame::CMainFrame(CWxServices& services)
     app_->Updates().SetPostNotifier([this] { CallAfter([this] { app_->Updates().DeliverPosted(); }); });
     // A modified model is offered for saving before another replaces it or the program ends.
     saveModified_ = [this] {
-        return app_->Document().SaveModified([this] {
-            wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-            return dialog.ShowModal() == wxID_OK ? ToCoreText(dialog.GetPath()) : std::string();
-        });
+        return app_->Document().SaveModified([this] { return AskModelSavePath(); });
     };
 
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
@@ -125,6 +127,9 @@ CMainFrame::CMainFrame(CWxServices& services)
         }
         StopWorkers();
         SaveLayout();
+        // A clean exit, or one that left the changes unsaved on purpose.
+        recoveryTimer_.Stop();
+        recovery_.Remove();
         e.Skip();
     });
     // While a stop waits for a worker no command may start.
@@ -136,12 +141,18 @@ CMainFrame::CMainFrame(CWxServices& services)
 
     SetAcceleratorTable(CommandAccelerators());
     CreateStatusBar();
+    recoveryTimer_.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { KeepRecoveryCopy(); }, recoveryTimer_.GetId());
+    recoveryTimer_.Start(kRecoveryIntervalSeconds * 1000);
     UpdateTitle();
     reportCommands_ = std::make_unique<CReportCommands>(*this, *app_, toolWindows_);
 }
 
 CMainFrame::~CMainFrame()
 {
+    // The frame goes only on a clean exit; a crash never gets here.
+    recoveryTimer_.Stop();
+    recovery_.Remove();
     // The pane and the tool windows leave the application before it goes.
     toolWindows_.DestroyAll();
     if (analysis_) analysis_->ClosePane();
@@ -150,8 +161,8 @@ CMainFrame::~CMainFrame()
     if (editPane_) editPane_->ClosePane();
     if (dataViewer_) dataViewer_->ClosePane();
     StopWorkers();
-    // The view outlives the document by a moment: it lets go of the model first.
-    if (view_) view_->State().SetModel(nullptr);
+    // The view outlives the application by a moment: it leaves its slot first.
+    if (view_) view_->DetachApplication();
     if (view_) view_->SetDetailsPane(nullptr);
     if (details_) details_->DetachUpdates();
     services_.onTrace = nullptr;
@@ -171,6 +182,7 @@ void CMainFrame::BuildRibbon()
     auto* documents = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "File"));
     // Labels, pictures and kinds of the buttons are the command table's (ui/CommandTable.h).
     AddCommandButtons(documents, {wxID_NEW, wxID_OPEN, wxID_SAVE, wxID_SAVEAS, ID_RECENT_DOCUMENTS});
+    documents->AddButton(ID_FILE_SEND_MAIL, "Send", RibbonIcon(wxART_GO_FORWARD));
     auto* print = new wxRibbonButtonBar(new wxRibbonPanel(file, wxID_ANY, "Print"));
     AddPrintCommands(this, print, [this] { return view_; });
     AddCommandButtons(print, {wxID_PRINT_SETUP});
@@ -216,10 +228,11 @@ void CMainFrame::BuildRibbon()
     on(wxID_SAVE, [this] {
         if (app_->PathName().empty())
             SaveAs();
-        else
-            app_->Save(app_->PathName());
+        else if (app_->Save(app_->PathName()))
+            UpdateTitle();
     });
     on(wxID_SAVEAS, [this] { SaveAs(); });
+    on(ID_FILE_SEND_MAIL, [this] { SendModelByMail(app_->PathName()); });
     on(wxID_PRINT_SETUP, [this] { ShowPrintSetup(this); });
     on(ID_USERSGUIDE, [this] { ShowUsersGuide(); });
     on(wxID_ABOUT, [this] { ShowAbout(); });
@@ -242,7 +255,7 @@ void CMainFrame::BuildRibbon()
     Bind(wxEVT_MENU,
          [this](wxCommandEvent& e) {
              const std::size_t index = static_cast<std::size_t>(e.GetId() - ID_RECENT_FIRST);
-             if (index < recent_.Entries().size() && saveModified_()) OpenChosenFile(FromCoreText(recent_.Entries()[index]));
+             if (index < recent_.Entries().size() && saveModified_()) OpenChosenFile(FromCorePath(recent_.Entries()[index]));
          },
          ID_RECENT_FIRST, ID_RECENT_FIRST + CRecentFiles::MaxEntries - 1);
 }
@@ -261,6 +274,7 @@ void CMainFrame::BuildPanes()
         return editPane_ ? &editPane_->Pane() : nullptr;
     });
     view_ = new CMainView(this);
+    view_->AttachApplication(*app_);
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
     details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(kViewMessageDetailsMode, mode); };
@@ -410,13 +424,13 @@ void CMainFrame::ShowAbout()
     about.ShowModal();
 }
 
-void CMainFrame::ShowUsersGuide() { OpenUsersGuide(ToCoreText(wxStandardPaths::Get().GetExecutablePath())); }
+void CMainFrame::ShowUsersGuide() { OpenUsersGuide(ToCorePath(wxStandardPaths::Get().GetExecutablePath())); }
 
 std::vector<wxString> CMainFrame::RecentDocumentLabels() const
 {
     std::vector<wxString> labels;
     int n = 0;
-    for (const std::string& path : recent_.Entries()) labels.push_back(wxString::Format("&%d %s", ++n, FromCoreText(path)));
+    for (const std::string& path : recent_.Entries()) labels.push_back(wxString::Format("&%d %s", ++n, FromCorePath(path)));
     return labels;
 }
 
@@ -432,24 +446,30 @@ void CMainFrame::ShowRecentMenu(wxWindow* at)
         PopupMenu(&menu);
 }
 
-void CMainFrame::SaveAs()
+// Proposes the model's own name and folder; the name gets ".quarb" unless it
+// has a model extension, so Open takes the file back.
+std::string CMainFrame::AskModelSavePath()
 {
-    wxFileDialog dialog(this, "Save As", "", "", "Quarb Files (*.quarb)|*.quarb", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return;
-    if (app_->Save(ToCoreText(dialog.GetPath()))) {
-        recent_.Add(ToCoreText(dialog.GetPath()));
-        recent_.Save();
-        UpdateTitle();
-    }
+    return PromptSaveFileName(this, app_->PathName(), "Quarb Files (*.quarb)|*.quarb", "quarb");
+}
+
+bool CMainFrame::SaveAs()
+{
+    const std::string path = AskModelSavePath();
+    if (path.empty() || !app_->Save(path)) return false;
+    recent_.Add(path);
+    recent_.Save();
+    UpdateTitle();
+    return true;
 }
 
 bool CMainFrame::OpenChosenFile(const wxString& path)
 {
-    const std::string oldPath = ToCoreText(path);
+    const std::string oldPath = ToCorePath(path);
     if (!IsOldModelFile(oldPath)) return OpenModel(path);
     if (AskMessage(kConvertOldFileQuestion, MessageButtons::OkCancel, MessageIcon::Warning) != MessageResult::Ok)
         return false;
-    const wxString proposed = FromCoreText(ConvertedFileName(oldPath));
+    const wxString proposed = FromCorePath(ConvertedFileName(oldPath));
     wxString newPath;
     if (chooseConvertedPath) {
         newPath = chooseConvertedPath(proposed);
@@ -459,20 +479,18 @@ bool CMainFrame::OpenChosenFile(const wxString& path)
         if (dialog.ShowModal() == wxID_OK) newPath = dialog.GetPath();
     }
     // A cancelled prompt or a failed conversion (which has shown its reason) opens nothing.
-    if (newPath.empty() || !ConvertOldModelFile(oldPath, ToCoreText(newPath))) return false;
+    if (newPath.empty() || !ConvertOldModelFile(oldPath, ToCorePath(newPath))) return false;
     return OpenModel(newPath);
 }
 
 bool CMainFrame::OpenModel(const wxString& path)
 {
     ModelFileCheckResult check;
-    const bool read = app_->Open(ToCoreText(path), check);
+    const bool read = app_->Open(ToCorePath(path), check);
     if (!read) return false;
-    recent_.Add(ToCoreText(path));
+    recent_.Add(ToCorePath(path));
     recent_.Save();
     UpdateTitle();
-    view_->modelPath = ToCoreText(path);
-    ShowModelInView();
     if (check.showErrorList) ShowFileOpenErrors(this, check.errorListLines);
     return check.passed;
 }
@@ -481,15 +499,42 @@ void CMainFrame::NewModel()
 {
     if (!app_->New()) return;
     UpdateTitle();
-    ShowModelInView();
 }
 
-// The document's name before the program's name.
+// The document's name before the program's name; the printed title block
+// follows the same path (none for a new model).
 void CMainFrame::UpdateTitle()
 {
     const std::string path = app_->PathName();
-    const wxString name = path.empty() ? wxString("Untitled") : wxFileName(FromCoreText(path)).GetFullName();
+    const wxString name = path.empty() ? wxString("Untitled") : wxFileName(FromCorePath(path)).GetFullName();
     SetTitle(name + " - QUARB9");
+    if (view_) view_->modelPath = path;
+    // Called after every open, new and save: a saved or replaced model needs no copy.
+    KeepRecoveryCopy();
+}
+
+void CMainFrame::KeepRecoveryCopy()
+{
+    if (app_->Document().IsModified())
+        recovery_.Write(app_->PathName(), app_->Document().File().GetFileText());
+    else
+        recovery_.Remove();
+}
+
+void CMainFrame::OfferRecoveredModels()
+{
+    for (const RecoveredModel& recovered : FindRecoveredModels()) {
+        const MessageResult answer = AskMessage(RecoveryQuestion(recovered), MessageButtons::YesNo, MessageIcon::Question);
+        if (answer == MessageResult::Yes) {
+            if (!app_->Document().OpenRecovered(recovered.ModelPath, recovered.Text)) continue;
+            std::error_code ignored;
+            std::filesystem::remove(recovered.CopyPath, ignored);
+            UpdateTitle();
+            return;
+        }
+        std::error_code ignored;
+        std::filesystem::remove(recovered.CopyPath, ignored);
+    }
 }
 
 void CMainFrame::RunAnalysis() { analysis_->RunAnalysis(); }
@@ -504,6 +549,8 @@ wxTreeCtrl* CMainFrame::Tree() const { return editPane_ ? editPane_->Tree() : nu
 
 wxListCtrl* CMainFrame::Lines() const { return editPane_ ? editPane_->Grid() : nullptr; }
 
+IEditPaneSelection* CMainFrame::EditSelection() const { return editPane_ ? &editPane_->Pane() : nullptr; }
+
 void CMainFrame::StopWorkers()
 {
     // Waits without handling events: the workers never wait on this thread, so
@@ -511,18 +558,9 @@ void CMainFrame::StopWorkers()
     app_->StopWorkers();
 }
 
-void CMainFrame::ShowModelInView() { view_->SetModel(&app_->Document().Model()); }
-
 void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
-    if (event == EVENT_ANALYSISCOMPLETE) view_->HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
-    if (event == EVENT_CLEARANCECHANGE) view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
-    // The data viewer's rows changed: the view matches the members they name.
-    if (event == EVENT_VIEWERSELECTIONCHANGE) view_->HandleEvent(EVENT_MESSAGE_VIEWERSELECTIONCHANGE, 0);
-    if (event == EVENT_EDITFILE || event == EVENT_UNDO || event == EVENT_RELOADFILE) {
-        view_->State().SetModel(&app_->Document().Model());
-        view_->HandleEvent(EVENT_MESSAGE_UPDATE, 0);
-    }
+    // The view and the Edit pane hear the events themselves, in their slots.
     // The application object has already stopped its workers for EVENT_STOPANALYSIS.
     if (event == EVENT_ANALYSISCOMPLETE && app_->HasAnalysisResults()) SetStatusText("Analysis complete");
 }

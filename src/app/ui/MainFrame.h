@@ -10,6 +10,7 @@
 #include "app/RecentFiles.h"
 #include "app/UsersGuide.h"
 #include "app/MessageLog.h"
+#include "app/Recovery.h"
 #include "app/ui/FrameHost.h"
 #include "ui/CommandTable.h"
 #include "ui/ToolWindows.h"
@@ -18,6 +19,7 @@
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
+#include <wx/timer.h>
 #include <wx/treectrl.h>
 
 #include <functional>
@@ -27,6 +29,7 @@
 class CAnalysisWnd;
 class IEditPaneSelection;
 class CDataViewerWnd;
+class IEditPaneSelection;
 class IViewPeers;
 class CLimitTools;
 class CEditPaneWnd;
@@ -44,6 +47,9 @@ public:
 
     // Opens a model file as the document (no questions); false when it was not read.
     bool OpenModel(const wxString& path);
+    // Save As: asks for the path (the model's own name and folder proposed) and
+    // saves; false when cancelled or the save failed.
+    bool SaveAs();
     // File Open's work after the file was chosen: an older model file is asked
     // about, converted to the file the user names and opened; others are opened.
     bool OpenChosenFile(const wxString& path);
@@ -71,6 +77,8 @@ public:
     CAnalysisWnd* AnalysisPane() const { return analysis_; }
     CDataViewerWnd* DataViewer() const { return dataViewer_; }
     CLimitTools* LimitTools() const { return limitTools_.get(); }
+    // What the limit tools take as the edit pane's selection.
+    IEditPaneSelection* EditSelection() const;
     wxListBox* DebugList() const { return messages_; }
     CMessageLog& MessageLog() { return messageLog_; }
     wxRibbonBar* Ribbon() const { return ribbon_; }
@@ -88,6 +96,16 @@ public:
     CReportCommands& Reports() { return *reportCommands_; }
     bool AnalysisRunning() const { return app_->IsAnalysisRunning(); }
     bool CheckerRunning() const { return app_->IsCheckerRunning(); }
+    // Offers each model a crashed run left behind ("Open the recovered copy of
+    // ... from ...?"): Yes opens it as a modified, unsaved document under its
+    // own path (and asks about no more), No deletes the copy. Called once the
+    // frame is shown at start-up.
+    void OfferRecoveredModels();
+    // Writes the recovery copy of a modified model, removes it otherwise; the
+    // timer calls it every few minutes.
+    void KeepRecoveryCopy();
+    void SetRecoveryInterval(int milliseconds) { recoveryTimer_.Start(milliseconds); }
+    const CRecoveryCopy& RecoveryCopy() const { return recovery_; }
     // Asks for the converted file's path (a save dialog unless a test replaces it);
     // empty when cancelled.
     std::function<wxString(const wxString& proposedName)> chooseConvertedPath;
@@ -104,7 +122,7 @@ private:
     void StopWorkers();
     void UpdateTitle();
     void ShowRecentMenu(wxWindow* at);
-    void SaveAs();
+    std::string AskModelSavePath();
 
     CWxServices& services_;
     wxAuiManager aui_;
@@ -116,7 +134,6 @@ private:
     // The plot of the open model, in the centre.
     CMainView* view_ = nullptr;
     CDetailsWnd* details_ = nullptr;
-    void ShowModelInView();
     CAnalysisWnd* analysis_ = nullptr;
     // The Data viewer pane and what the main view asks of it (its selected rows).
     CDataViewerWnd* dataViewer_ = nullptr;
@@ -124,6 +141,8 @@ private:
     wxListBox* messages_ = nullptr;
     CMessageLog messageLog_;
     CRecentFiles recent_;
+    CRecoveryCopy recovery_;
+    wxTimer recoveryTimer_;
     std::unique_ptr<CApplication> app_;
     // Declared after app_, so it leaves the update manager before the manager goes.
     std::unique_ptr<CUpdateRegistration> updates_;

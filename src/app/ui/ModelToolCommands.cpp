@@ -35,12 +35,19 @@ void AddModelToolsPanel(wxRibbonPage* page, IFrameHost& frame)
     auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model Tools"));
     bar->SetName(kModelToolsBarName);
     AddCommandButtons(bar, {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS});
-    BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_EDIT_EDITANDWAIT,
-                        [&frame] { RunEditAndWait(&frame.Frame(), frame.Document()); });
+    // Both rewrite the model's lines, and collecting the labels generates the
+    // bodies, which no worker may read meanwhile.
+    BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_EDIT_EDITANDWAIT, [&frame] {
+        frame.App().RunModelTool([&frame](CModelDocument& document) {
+            RunEditAndWait(&frame.Frame(), document);
+            return true;
+        });
+    });
     BindDocumentCommand(frame.Frame(), frame.App(), bar, ID_REMAP_MEMBER_LABELS, [&frame] {
-        // Collecting the labels generates the bodies, which no worker may read meanwhile.
-        frame.App().StopWorkers();
-        RunRemapMemberLabels(&frame.Frame(), frame.Document());
+        frame.App().RunModelTool([&frame](CModelDocument& document) {
+            RunRemapMemberLabels(&frame.Frame(), document);
+            return true;
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/MainFrame.h"
 #include "ui/WxServices.h"
+#include "app/ModelToolGuard.h"
 #include "app/StartupNotice.h"
 #include "model/ReferenceData.h"
 
@@ -39,8 +40,17 @@ bool CQUARB9App::OnInit()
     SplashStatus(splash, "Accepting drag and drop files");
     SplashClose(splash);
     ShowNoWarrantyNoticeIfNeeded();
+    frame->OfferRecoveredModels();
     return true;
 }
+
+bool CQUARB9App::OnExceptionInMainLoop()
+{
+    ShowCurrentException();
+    return true;
+}
+
+void CQUARB9App::OnUnhandledException() { ShowCurrentException(); }
 
 int CQUARB9App::OnExit()
 {

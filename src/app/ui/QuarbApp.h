@@ -12,6 +12,9 @@ public:
     ~CQUARB9App() override;
     bool OnInit() override;
     int OnExit() override;
+    // An exception that left an event handler: shown, and the program goes on.
+    bool OnExceptionInMainLoop() override;
+    void OnUnhandledException() override;
 
 private:
     std::unique_ptr<CWxServices> services_;

@@ -85,12 +85,13 @@ void RunReorderModel(wxWindow* parent, CApplication& app)
 {
     if (!IsDocumentCommandEnabled(app.Document(), ID_REORDER_MODEL)) return;
     // Nothing may read the model while the run reads it.
-    app.StopWorkers();
-    ReorderModelCommand(app.Document(), [parent](CReorderModelDialogModel& model) {
-        CReorderModelDlg dialog(parent, model);
-        const bool ok = dialog.ShowModal() == wxID_OK;
-        model.RowsChanged = nullptr;
-        return ok;
+    app.RunModelTool([parent](CModelDocument& document) {
+        return ReorderModelCommand(document, [parent](CReorderModelDialogModel& model) {
+            CReorderModelDlg dialog(parent, model);
+            const bool ok = dialog.ShowModal() == wxID_OK;
+            model.RowsChanged = nullptr;
+            return ok;
+        });
     });
 }
 

@@ -83,13 +83,15 @@ void CReportCommands::RunLimitReport(const ReportFlags& flags)
 
 void CReportCommands::Run(const ReportFlags& flags)
 {
+    // A finished analysis's results are handed over before the report reads them.
+    app_.HandOverResults();
     try {
         CReport report;
         report.Path = GetModelPathWithExtension("rpt");
         report.Model = &app_.Document().Model();
         app_.Document().File().GetAllLines(report.InputLines);
         report.Flags = flags;
-        RunReportThread(report, kReportWindowTitle, &frame_, false);
+        RunReportThread(report, kReportWindowTitle, &frame_, false, app_.ReportWorker());
     } catch (const std::exception& e) {
         ShowMessage("Error - %s", e.what());
     } catch (...) {

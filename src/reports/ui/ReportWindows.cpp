@@ -39,10 +39,10 @@ private:
     CReportThreadDlg& dialog_;
 };
 
-CReportThreadDlg::CReportThreadDlg(wxWindow* parent, const wxString& title)
+CReportThreadDlg::CReportThreadDlg(wxWindow* parent, const wxString& title, CWorker& worker)
     : CResizableDialog(parent, title.empty() ? wxString("Report") : title,
                        ToCoreText(title.empty() ? wxString("Report") : title)),
-      sink_(std::make_unique<Sink>(*this))
+      sink_(std::make_unique<Sink>(*this)), runner_(worker)
 {
     list_ = new CColorListCtrl(this, 1488, wxDefaultPosition, wxSize(480, 220));
     print_ = new wxButton(this, 1534, "Print");
@@ -156,9 +156,9 @@ void CReportThreadDlg::OnPrint()
     PrintTextPages(this, printout);
 }
 
-int RunReportThread(CReport& report, const wxString& title, wxWindow* parent, bool closeWhenDone)
+int RunReportThread(CReport& report, const wxString& title, wxWindow* parent, bool closeWhenDone, CWorker& worker)
 {
-    CReportThreadDlg dialog(parent, title);
+    CReportThreadDlg dialog(parent, title, worker);
     dialog.closeWhenDone = closeWhenDone;
     if (!dialog.Start(report)) return 0;
     dialog.ShowModal();

@@ -4,8 +4,8 @@
 // shows the report's lines while its worker runs, and RunReportThread, which
 // runs one report behind that dialog.
 //
-// The progress dialog owns a CReportRunner: the report runs on the runner's
-// worker thread and never touches a window; its lines reach the coloured list
+// The progress dialog owns a CReportRunner: the report runs on the
+// application's report worker, which the runner borrows, and never touches a window; its lines reach the coloured list
 // through the list's thread-safe output, and the end of the run comes back to
 // the user-interface thread as a queued call. Until the worker has returned
 // the dialog cannot be closed: Stop only asks, and Enter, Esc and the close
@@ -38,7 +38,8 @@ class CReportThreadDlg : public CResizableDialog {
 public:
     // An empty title leaves the caption "Report", which then also names the
     // placement's profile section.
-    CReportThreadDlg(wxWindow* parent, const wxString& title);
+    // worker: the application's report worker (CApplication::ReportWorker).
+    CReportThreadDlg(wxWindow* parent, const wxString& title, CWorker& worker);
     ~CReportThreadDlg() override;
 
     // Starts the report on the worker; false (nothing shown) when no thread
@@ -73,7 +74,7 @@ private:
 
 // Runs the report behind a modal progress dialog titled `title`; returns 1
 // once the user has closed the dialog, 0 when the worker could not be started.
-int RunReportThread(CReport& report, const wxString& title, wxWindow* parent, bool closeWhenDone);
+int RunReportThread(CReport& report, const wxString& title, wxWindow* parent, bool closeWhenDone, CWorker& worker);
 
 // The section choice of the "Analysis Report" (or, with ReportKind::Limit, of
 // the "Limit Report"): one check box per section in three columns, Select All,

@@ -1,5 +1,7 @@
 #include "view/ui/MainView.h"
 
+#include "app/MainViewPresenter.h"
+#include "app/ModelToolGuard.h"
 #include "ui/Printing.h"
 
 #include "model/ModelData.h"
@@ -110,7 +112,8 @@ CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), sta
     state_.ScreenPixelsPerInch = GetDPI().x > 0 ? GetDPI().x : 96;
     Plot().background = state_.colours[kColorBackground];
 
-    toolbar_->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) { RunCommand(e.GetId()); });
+    // The commands' one guard: an exception is shown, never let out.
+    toolbar_->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) { RunGuardedCommand([this, id = e.GetId()] { RunCommand(id); }); });
     toolbar_->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
         const int id = e.GetId();
         e.Enable(state_.IsCommandEnabled(id));
@@ -129,6 +132,7 @@ CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), sta
 
 CMainView::~CMainView()
 {
+    presenter_.reset();
     EndPicking();
     Plot().invalidate = nullptr;
 }
@@ -166,6 +170,22 @@ void CMainView::Repaint()
 {
     RefreshPanes();
     InvalidatePlot();
+}
+
+void CMainView::AttachApplication(CApplication& app)
+{
+    presenter_.reset();
+    presenter_ = std::make_unique<CMainViewPresenter>(app, state_, [this] { Repaint(); });
+    state_.ResetAll();
+    state_.UpdateMatchData();
+    state_.UpdatePlotData();
+    Repaint();
+}
+
+void CMainView::DetachApplication()
+{
+    presenter_.reset();
+    state_.ReplaceModel(nullptr);
 }
 
 void CMainView::SetModel(CModelData* model)

@@ -22,6 +22,8 @@ class wxToolBar;
 class wxStaticText;
 class CModelData;
 class CJoint;
+class CApplication;
+class CMainViewPresenter;
 class CDetailsWnd;
 
 class CMainView : public C3dView {
@@ -30,7 +32,13 @@ public:
     ~CMainView() override;
 
     CMainViewState& State() { return state_; }
-    // The model shown (null for none); the plot is rebuilt.
+    // The view of the application's open model: its presenter fills the update
+    // manager's view slot and gives the state every new model before any window
+    // hears of it. Detach (before the application goes) empties the slot.
+    void AttachApplication(CApplication& app);
+    void DetachApplication();
+    // A model of the caller's own (null for none), for a view without an
+    // application; the plot is rebuilt.
     void SetModel(CModelData* model);
     // The Details pane the picks' lines and "Reset All" go to (null: none); the
     // frame links the two panes it owns.
@@ -85,6 +93,7 @@ private:
     void Repaint();
 
     CMainViewState state_;
+    std::unique_ptr<CMainViewPresenter> presenter_;
     wxToolBar* toolbar_ = nullptr;
     wxWindow* statusPanel_ = nullptr;
     wxStaticText* panes_[3] = {nullptr, nullptr, nullptr};

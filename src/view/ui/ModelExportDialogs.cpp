@@ -1,10 +1,13 @@
 #include "view/ui/ModelExportDialogs.h"
 
+#include "ui/CoreText.h"
+#include "model/SafeFile.h"
 #include "model/Services.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -33,19 +36,40 @@ SaveFilePrompt DefaultPrompt(wxWindow* parent)
 
 } // namespace
 
+namespace {
+SaveDialogHook g_saveDialogHook;
+}
+
+SaveDialogHook SetSaveDialogHook(SaveDialogHook hook)
+{
+    SaveDialogHook previous = std::move(g_saveDialogHook);
+    g_saveDialogHook = std::move(hook);
+    return previous;
+}
+
 std::string PromptSaveFileName(wxWindow* parent, const std::string& proposed, const std::string& filter,
                                const std::string& extension)
 {
-    const std::size_t slash = proposed.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : proposed.substr(0, slash);
-    const std::string name = slash == std::string::npos ? proposed : proposed.substr(slash + 1);
-    wxFileDialog dialog(parent, "Save As", wxString::FromUTF8(folder), wxString::FromUTF8(name),
-                        wxString::FromUTF8(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return {};
-    std::string path = dialog.GetPath().utf8_string();
-    const std::size_t nameStart = path.find_last_of('/');
-    if (path.find('.', nameStart == std::string::npos ? 0 : nameStart) == std::string::npos) path += "." + extension;
-    return path;
+    const wxFileName start(FromCorePath(proposed));
+    wxString folder = start.GetPath(), name = start.GetFullName();
+    for (;;) {
+        wxString chosen;
+        if (g_saveDialogHook) {
+            chosen = g_saveDialogHook(folder, name);
+        } else {
+            // No overwrite prompt here: it would judge the name before the
+            // extension is added.
+            wxFileDialog dialog(parent, "Save As", folder, name, wxString::FromUTF8(filter), wxFD_SAVE);
+            if (dialog.ShowModal() == wxID_OK) chosen = dialog.GetPath();
+        }
+        if (chosen.empty()) return {};
+        const std::string typed = ToCorePath(chosen);
+        const std::string path = extension == "quarb" ? WithModelExtension(typed) : WithFileExtension(typed, extension);
+        if (ConfirmReplacingFile(path)) return path;
+        const wxFileName again(chosen);
+        folder = again.GetPath();
+        name = again.GetFullName();
+    }
 }
 
 CExportSAP2000Dlg::CExportSAP2000Dlg(wxWindow* parent, CModelData* model)

@@ -4,6 +4,7 @@
 #include "view/PictureFiles.h"
 #include "view/export/PictureExport.h"
 #include "ui/DevicePainter.h"
+#include "view/ui/ModelExportDialogs.h"
 #include "view/ui/View3d.h"
 
 #include <wx/button.h>
@@ -130,15 +131,9 @@ void CSelectEMF::OnOk(wxCommandEvent&)
 {
     drawBackground = background_->GetValue();
     blackWhite = blackAndWhite_->GetValue();
-    const std::string proposed = GetModelPathWithExtension("emf");
-    const std::size_t slash = proposed.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : proposed.substr(0, slash);
-    const std::string name = slash == std::string::npos ? proposed : proposed.substr(slash + 1);
-    wxFileDialog prompt(this, "Save As", wxString::FromUTF8(folder), wxString::FromUTF8(name),
-                        "Enhanced Metafiles (*.emf)|*.emf", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (prompt.ShowModal() != wxID_OK) return;
-    std::string path = prompt.GetPath().utf8_string();
-    if (path.size() < 4 || path.substr(path.size() - 4) != ".emf") path += ".emf";
+    const std::string path =
+        PromptSaveFileName(this, GetModelPathWithExtension("emf"), "Enhanced Metafiles (*.emf)|*.emf", "emf");
+    if (path.empty()) return;
     std::string error;
     if (!WriteMetafile(path, error)) {
         ShowMessage("Error - the enhanced metafile could not be created. %s", error.c_str());

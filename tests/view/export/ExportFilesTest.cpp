@@ -677,8 +677,10 @@ TEST(ExportFailures, EveryFormatLeavesAnExistingFileAsItWas)
         services.messages.shown.clear();
         const fs::path target = scratch.dir / f.name;
         WriteBytes(target, "old contents\r\n");
-        fs::create_directories(target.string() + ".tmp~");  // blocks the temporary file
-        f.write(target.string());
+        {
+            ScopedWriteFailure failure(SafeWriteStep::Write, ENOSPC);
+            f.write(target.string());
+        }
         EXPECT_EQ(ReadBytes(target), "old contents\r\n");
         const auto texts = services.messages.Texts();
         ASSERT_EQ(texts.size(), 1u);
