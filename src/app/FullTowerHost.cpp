@@ -9,7 +9,12 @@ CApplicationFullTowerHost::CApplicationFullTowerHost(CApplication& app, std::fun
 {
 }
 
-CModelData* CApplicationFullTowerHost::Model() { return &app_.Document().Model(); }
+CModelData* CApplicationFullTowerHost::Model()
+{
+    // A finished analysis' results become the open model's before they are read.
+    app_.HandOverResults();
+    return &app_.Document().Model();
+}
 
 const CModelFile* CApplicationFullTowerHost::File() { return &app_.Document().File(); }
 
@@ -22,5 +27,7 @@ void CApplicationFullTowerHost::StopAnalysis() { app_.DeliverUpdate(EVENT_STOPAN
 
 bool CApplicationFullTowerHost::ModifyMemberGroupSections(const std::vector<DesignMemberGroupStruct>& rows)
 {
-    return ::ModifyMemberGroupSections(app_.Document(), rows);
+    // The workers stop first: the rewrite replaces the model they would read.
+    return app_.RunModelTool(
+        [&rows](CModelDocument& document) { return ::ModifyMemberGroupSections(document, rows); });
 }

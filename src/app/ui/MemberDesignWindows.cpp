@@ -473,6 +473,7 @@ void AddMemberDesignCommands(IFrameHost& frame, wxRibbonPage* tools, wxRibbonBut
 
 CMemberDesignDlg* ShowMemberOptimization(IFrameHost& frame)
 {
+    frame.App().HandOverResults();
     if (!HasFirstConfiguration(frame.Document().Model())) return nullptr;
     CMemberDesignDlg* tool = &frame.ToolWindows().Open<CMemberDesignDlg>([&frame] {
         // No parent, as the frame makes it; the registry destroys it with the frame.
