@@ -16,7 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <numeric>
 #include <sys/resource.h>
 #include <memory>
 #include <vector>
@@ -31,6 +34,19 @@ double LoadAverage()
         std::fclose(f);
     }
     return load;
+}
+
+// The time of legs searched one after another in order on `threads` threads,
+// each leg going to the first thread that is free (as the run hands them out):
+// the best the threads can do with whole legs as the unit of work.
+double ListScheduleMs(const std::vector<double>& legMs, int threads)
+{
+    std::vector<double> free(static_cast<std::size_t>(threads), 0.0);
+    for (double ms : legMs) {
+        const auto first = std::min_element(free.begin(), free.end());
+        *first += ms;
+    }
+    return *std::max_element(free.begin(), free.end());
 }
 
 // CPU time of the whole process (every thread), milliseconds.
@@ -151,6 +167,9 @@ void BM_LegOptimisationCached(benchmark::State& state)
     const int threads = static_cast<int>(state.range(0));
     state.counters["load1"] = LoadAverage();
     CLegSearchThreads pool;
+    // On one thread, each leg's time (between one leg's end and the next's).
+    std::vector<double> legMs(f.legs.size(), 0.0);
+    using Clock = std::chrono::steady_clock;
     const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         std::vector<std::unique_ptr<CLegDesignerLeg>> copies;
@@ -161,8 +180,14 @@ void BM_LegOptimisationCached(benchmark::State& state)
         }
         std::vector<LegOptimizationChoice> chosen(legs.size());
         std::vector<long long> sections(legs.size(), 0);
+        Clock::time_point last = Clock::now();
         OptimizeLegsSideBySide(pool, f.legCandidates, f.diagonalCandidates, f.limits, legs, threads, {},
                                [&](std::size_t i) {
+                                   if (threads == 1) {
+                                       const Clock::time_point now = Clock::now();
+                                       legMs[i] += std::chrono::duration<double, std::milli>(now - last).count();
+                                       last = now;
+                                   }
                                    // The search object is gone by now; its choice is in the copy.
                                    const CLegDesignCalc& c = legs[i]->Calc;
                                    chosen[i].LegBracePoints = c.LegBracePoints;
@@ -186,6 +211,13 @@ void BM_LegOptimisationCached(benchmark::State& state)
     // waste nothing, whatever share of the machine the run gets.
     state.counters["cpu_ms_all_threads"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["threads"] = threads;
+    if (threads == 1 && state.iterations() > 0) {
+        // How far whole legs can be spread: the longest leg's share of the
+        // total, and the speedup of handing the legs out in order on 8 threads.
+        const double total = std::accumulate(legMs.begin(), legMs.end(), 0.0);
+        state.counters["longest_leg_share"] = *std::max_element(legMs.begin(), legMs.end()) / total;
+        state.counters["leg_bound_8"] = total / ListScheduleMs(legMs, 8);
+    }
     state.counters["threads_started"] = pool.StartedThreads();
 }
 

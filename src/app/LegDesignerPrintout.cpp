@@ -9,6 +9,9 @@
 #include "model/NumberText.h"
 #include "model/Redundant.h"
 #include "model/SectionV9.h"
+#include "view/ProgramPictures.h"
+
+#include <algorithm>
 
 std::string LegPrintRedundantRow(const CLegDesignCalc::RedundantCalcstruct& r)
 {
@@ -26,6 +29,14 @@ std::string LegPrintRedundantRow(const CLegDesignCalc::RedundantCalcstruct& r)
     else
         row += FormatColumnText(8, "%s", "n/a");
     return row;
+}
+
+std::optional<DeviceRect> LegPrintPictureSquare(const DeviceRect& layout, int y)
+{
+    const int larger = std::max(layout.Width(), layout.Height());
+    const int side = std::min(larger / 3, layout.bottom - y);
+    if (side <= larger / 10) return std::nullopt;
+    return DeviceRect{layout.left, y, layout.left + side, y + side};
 }
 
 namespace {
@@ -64,6 +75,7 @@ std::vector<LegPrintPage> BuildLegPrintout(const CLegDesignModel& model, const s
     for (CLegDesignerLeg* leg : legs) GetLegWarnings(warnings, *leg);
     if (warnings.empty()) warnings.push_back("No warnings detected");
     for (const std::string& line : warnings) summary.Lines.push_back("  " + line);
+    summary.Picture = kLegDimensionsPicture;
     pages.push_back(std::move(summary));
 
     for (CLegDesignerLeg* leg : legs) {

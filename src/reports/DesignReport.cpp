@@ -661,14 +661,8 @@ void CDesignReportChoice::BuildFootingLoadSummary(CModelData* model, int& page)
 {
     if (!IsChecked(kFootingLoads) || !model) return;
     CPrintTable& table = NewTable(kFootingLoads, 3);
-    table.SetTitle("Footing Load Summary");
-    const int widths[3] = {35, 10, 5};
-    const char* formats[3] = {"%s", "%8.3f", "%s"};
-    for (unsigned c = 1; c <= 3; ++c) {
-        table.SetWidth(c, widths[c - 1]);
-        table.SetFormat(c, formats[c - 1]);
-        table.SetAlignment(c, R);
-    }
+    SetColumns(table, "Footing Load Summary",
+               {{nullptr, nullptr, 35, "%s", R}, {nullptr, nullptr, 10, "%8.3f", R}, {nullptr, nullptr, 5, "%s", R}});
     const std::pair<const char*, double> rows[5] = {
         {"Max Compression", model->GetMaxFootingCompression()},
         {"Max Uplift", model->GetMaxFootingUplift()},

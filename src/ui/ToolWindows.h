@@ -12,8 +12,9 @@
 // A tool that is closed by the user hides itself (its close handler calls
 // Hide()), so the next Open shows the same window with its state.
 
-#include <wx/weakref.h>
+// wx/weakref.h needs what wx/window.h brings in first.
 #include <wx/window.h>
+#include <wx/weakref.h>
 
 #include <functional>
 #include <typeindex>
@@ -36,6 +37,19 @@ public:
         Add(typeid(T), made);
         return *made;
     }
+
+    // Open, then the window shown back on the primary screen and raised.
+    template <class T, class Make>
+    T& Show(Make&& make)
+    {
+        T& window = Open<T>(std::forward<Make>(make));
+        ShowOnPrimaryScreen(window);
+        return window;
+    }
+
+    // Shows the window, moved back onto the primary screen with its size
+    // unchanged (a tool left on a screen that has gone), and raises it.
+    static void ShowOnPrimaryScreen(wxWindow& window);
 
     // The window of kind T when it exists, else null.
     template <class T>

@@ -86,9 +86,11 @@ public:
         Arrow(tx, ty, px, py, kDimension);
         Text(tx, ty, name);
     }
-    void Text(int x, int y, const char* text, std::uint32_t colour = kDeviceBlack)
+    // A text centred on (x, y); angle in tenths of a degree, counter-clockwise.
+    void Text(int x, int y, const char* text, std::uint32_t colour = kDeviceBlack, int angle = 0)
     {
         DeviceText t;
+        t.angle = angle;
         t.at = {x, y};
         t.text = text;
         t.centreX = true;

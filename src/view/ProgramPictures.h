@@ -8,6 +8,10 @@
 
 // The program's logo (a lattice tower), shown in the page footer and the title block.
 inline constexpr int kProgramLogoPicture = 317;
+// The leg extension's dimensions (the leg designer's printout): the leg and its
+// diagonal with two bracing panels, the ground line, and the heights, width and
+// slope the designer asks for.
+inline constexpr int kLegDimensionsPicture = 360;
 
 struct ProgramPicture {
     DeviceDrawing drawing;

@@ -19,6 +19,8 @@
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 
+#include "view/ProgramPictures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -443,8 +445,45 @@ TEST(LegDesignerState, ThePrintoutHasASummaryPageAndTwoPagesPerLeg)
     const StringList& l10 = pages[1].Lines;
     EXPECT_EQ(l10[8].size(), 86u) << l10[8];
 
-    // No legs: one page that ends with "No warnings detected".
+    // Only the summary page ends with the dimension sketch.
+    EXPECT_EQ(pages[0].Picture, kLegDimensionsPicture);
+    for (std::size_t k = 1; k < pages.size(); ++k) EXPECT_EQ(pages[k].Picture, 0) << k;
+
+    // No legs: one page that ends with "No warnings detected" and the sketch.
     const auto alone = BuildLegPrintout(*d.state->DesignModel(), {});
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone[0].Lines.back(), "  No warnings detected");
+    EXPECT_EQ(alone[0].Picture, kLegDimensionsPicture);
+}
+
+// The sketch's square: a third of the larger side, or the room left below the
+// text, and nothing once that is no more than a tenth of the larger side.
+TEST(LegDesignerState, ThePrintoutsPictureTakesTheRoomLeftAndIsLeftOutWhenSmall)
+{
+    struct Case {
+        DeviceRect layout;
+        int y;
+        int side;  // 0: no picture
+    };
+    const DeviceRect portrait{50, 40, 850, 1040};    // 800 x 1000
+    const DeviceRect landscape{50, 40, 1050, 840};   // 1000 x 800
+    const Case cases[] = {
+        {portrait, 100, 333},    // a third of 1000
+        {portrait, 840, 200},    // the room left
+        {portrait, 939, 101},    // just above a tenth
+        {portrait, 940, 0},      // a tenth exactly: left out
+        {portrait, 1100, 0},     // below the layout
+        {landscape, 100, 333},
+        {landscape, 700, 140},
+        {landscape, 740, 0},
+    };
+    for (const Case& c : cases) {
+        const auto square = LegPrintPictureSquare(c.layout, c.y);
+        if (c.side == 0) {
+            EXPECT_FALSE(square) << c.y;
+            continue;
+        }
+        ASSERT_TRUE(square) << c.y;
+        EXPECT_EQ(*square, (DeviceRect{c.layout.left, c.y, c.layout.left + c.side, c.y + c.side})) << c.y;
+    }
 }

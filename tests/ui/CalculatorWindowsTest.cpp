@@ -14,6 +14,7 @@
 #include "ui/DrawEmf.h"
 
 #include "FrameTests.h"
+#include "ToolWindowTests.h"
 #include "WindowTests.h"
 
 #include <gtest/gtest.h>
@@ -43,30 +44,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void SavePng(const wxImage& image, const std::string& name)
-{
-    ASSERT_TRUE(image.IsOk()) << name;
-    const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / ("calculators_" + name + ".png");
-    EXPECT_TRUE(image.SaveFile(png.string(), wxBITMAP_TYPE_PNG));
-    EXPECT_TRUE(fs::exists(png));
-}
-
+void SavePng(const wxImage& image, const std::string& name) { SaveTestPng(image, "calculators_" + name); }
 // A picture of a window as the screen shows it.
-void SaveWindow(wxWindow* window, const std::string& name)
-{
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    Settle();
-    const wxSize size = window->GetSize();
-    wxBitmap picture(size.x, size.y, 24);
-    {
-        wxMemoryDC memory(picture);
-        wxWindowDC source(window);
-        memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
-    }
-    SavePng(picture.ConvertToImage(), name);
-}
+void SaveWindow(wxWindow* window, const std::string& name) { SavePng(WindowImage(window), name); }
 
 bool IsRed(const wxImage& image, int x, int y)
 {
@@ -81,35 +61,11 @@ int RedPixels(const wxImage& image)
     return n;
 }
 
-// Drawn (not white) pixels in a rectangle.
-int Ink(const wxImage& image, const DeviceRect& area)
-{
-    int n = 0;
-    for (int y = std::max(0, area.top); y < std::min(image.GetHeight(), area.bottom); ++y)
-        for (int x = std::max(0, area.left); x < std::min(image.GetWidth(), area.right); ++x)
-            n += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 720;
-    return n;
-}
-
-std::vector<std::string> ListLines(wxListBox* list)
-{
-    std::vector<std::string> lines;
-    for (unsigned i = 0; i < list->GetCount(); ++i) lines.push_back(list->GetString(i).ToStdString());
-    return lines;
-}
-
 std::vector<std::string> Texts(const std::vector<PrintedLine>& lines)
 {
     std::vector<std::string> texts;
     for (const PrintedLine& line : lines) texts.push_back(line.text);
     return texts;
-}
-
-// Types into an edit as the user does (the change event follows).
-void Type(wxTextCtrl* edit, const wxString& text)
-{
-    edit->SetValue(text);
-    Settle(2);
 }
 
 void PressKey(wxWindow* window, int key)
@@ -149,10 +105,6 @@ private:
     bool inside_;
 };
 
-// The printer's page: US Letter at 300 dots per inch, no unprintable border.
-constexpr int kDpi = 300;
-constexpr int kPageW = 2550;
-constexpr int kPageH = 3300;
 
 std::tm FixedTime()
 {
@@ -211,16 +163,7 @@ void ExpectOnePage(const wxImage& page, const CalculatorPrintLayout& layout)
 
 wxImage Smaller(const wxImage& page) { return page.Scale(kPageW / 3, kPageH / 3, wxIMAGE_QUALITY_BOX_AVERAGE); }
 
-class CalculatorWindowsTest : public ::testing::Test {
-protected:
-    void SetUp() override { FailOnWxAssertions(); }
-    void TearDown() override
-    {
-        for (wxWindow* window : wxTopLevelWindows) window->Destroy();
-        Settle(3);
-    }
-    ScopedFakeServices services_;
-};
+class CalculatorWindowsTest : public ToolWindowTest {};
 
 // ---- section calculator
 

@@ -15,6 +15,7 @@
 #include "view/FootingPictures.h"
 
 #include "FrameTests.h"
+#include "ToolWindowTests.h"
 #include "WindowTests.h"
 
 #include <gtest/gtest.h>
@@ -45,56 +46,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void SavePng(const wxImage& image, const std::string& name)
-{
-    ASSERT_TRUE(image.IsOk()) << name;
-    const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / ("footing_" + name + ".png");
-    EXPECT_TRUE(image.SaveFile(png.string(), wxBITMAP_TYPE_PNG));
-}
-
-void SaveWindow(wxWindow* window, const std::string& name)
-{
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    Settle();
-    const wxSize size = window->GetSize();
-    wxBitmap picture(size.x, size.y, 24);
-    {
-        wxMemoryDC memory(picture);
-        wxWindowDC source(window);
-        memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
-    }
-    SavePng(picture.ConvertToImage(), name);
-}
-
-int Ink(const wxImage& image, int left, int top, int right, int bottom)
-{
-    int n = 0;
-    for (int y = std::max(0, top); y < std::min(image.GetHeight(), bottom); ++y)
-        for (int x = std::max(0, left); x < std::min(image.GetWidth(), right); ++x)
-            n += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 720;
-    return n;
-}
-
-StringList ListLines(wxListBox* list)
-{
-    StringList lines;
-    for (unsigned i = 0; i < list->GetCount(); ++i) lines.push_back(list->GetString(i).ToStdString());
-    return lines;
-}
+void SavePng(const wxImage& image, const std::string& name) { SaveTestPng(image, "footing_" + name); }
+void SaveWindow(wxWindow* window, const std::string& name) { SavePng(WindowImage(window), name); }
 
 bool Holds(const StringList& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// Types into an edit as the user does (the change event follows).
-void Type(wxTextCtrl* edit, const wxString& text)
-{
-    ASSERT_NE(edit, nullptr);
-    edit->SetValue(text);
-    Settle(2);
 }
 
 void Choose(wxChoice* list, const wxString& item)
@@ -122,10 +79,6 @@ struct ResultShown {
 };
 ResultShown Shown(CBoldStatic* control) { return {control->GetLabel().ToStdString(), control->IsBold()}; }
 
-// The printer's page: US Letter at 300 dots per inch, no unprintable border.
-constexpr int kDpi = 300;
-constexpr int kPageW = 2550;
-constexpr int kPageH = 3300;
 const PrintClock kClock = [] {
     std::tm t{};
     t.tm_year = 2026 - 1900;
@@ -195,16 +148,7 @@ private:
     std::function<void(T&)> act_;
 };
 
-class FootingWindowsTest : public ::testing::Test {
-protected:
-    void SetUp() override { FailOnWxAssertions(); }
-    void TearDown() override
-    {
-        for (wxWindow* window : wxTopLevelWindows) window->Destroy();
-        Settle(3);
-    }
-    ScopedFakeServices services_;
-};
+class FootingWindowsTest : public ToolWindowTest {};
 
 // ---- what the tools show
 

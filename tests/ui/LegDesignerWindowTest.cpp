@@ -222,7 +222,8 @@ TEST_F(LegDesignerWindowTest, UpdateAndRunRewritesTheLegsRefreshesTheForcesAndOn
 }
 
 // The printout on a page of 850 x 1100 printer pixels at 100 per inch: 7 pages
-// for the three legs, each with ink below its title (the text or the diagram).
+// for the three legs, each with ink below its title (the text or the diagram),
+// the summary page with the dimension sketch below its text.
 TEST_F(LegDesignerWindowTest, ThePrintoutPrintsTwoPagesPerLegAfterTheSummary)
 {
     CLegDesignerDlg& d = Open();
@@ -254,6 +255,27 @@ TEST_F(LegDesignerWindowTest, ThePrintoutPrintsTwoPagesPerLegAfterTheSummary)
         for (int y = kH / 8; y < kH * 3 / 4; ++y)
             for (int x = 0; x < kW; ++x) dark += image.GetRed(x, y) < 128;
         EXPECT_GT(dark, 200) << "page " << page;
+        // The summary page ends with the dimension sketch: its blue marks inside
+        // the square the page gave it, below the text, above the footer band.
+        EXPECT_EQ(printout.PictureSquare().has_value(), page == 1) << "page " << page;
+        if (page == 1 && printout.PictureSquare()) {
+            const DeviceRect square = *printout.PictureSquare();
+            EXPECT_GE(square.Width(), kW / 10);
+            EXPECT_GT(square.top, kH / 4);
+            EXPECT_LT(square.bottom, kH - 50);
+            int blue = 0, blueOutside = 0;
+            for (int y = kH / 4; y < kH - 50; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const bool isBlue = image.GetBlue(x, y) > 100 && image.GetRed(x, y) < 80 && image.GetGreen(x, y) < 80;
+                    if (!isBlue) continue;
+                    const bool in = x >= square.left && x < square.right && y >= square.top && y < square.bottom;
+                    (in ? blue : blueOutside) += 1;
+                }
+            EXPECT_GT(blue, 100);
+            EXPECT_EQ(blueOutside, 0);
+            image.SaveFile(wxString::FromUTF8((fs::path(QUARB_TEST_OUTPUT_DIR) / "leg-print-1.png").string()),
+                           wxBITMAP_TYPE_PNG);
+        }
         if (page == 3) image.SaveFile(wxString::FromUTF8((fs::path(QUARB_TEST_OUTPUT_DIR) / "leg-print-3.png").string()),
                                       wxBITMAP_TYPE_PNG);
     }

@@ -6,29 +6,18 @@
 #include "calculators/ui/RuptureDlg.h"
 #include "calculators/ui/SectionCalculatorDlg.h"
 #include "calculators/ui/VStringDlg.h"
-#include "model/WindowPlacement.h"
 #include "reports/ui/ReportCommands.h"
 
 #include <wx/artprov.h>
-#include <wx/display.h>
 #include <wx/ribbon/buttonbar.h>
 
 namespace {
 
-// Made on first use with the frame as parent; shown, back onto the primary
-// screen with its size unchanged, and raised.
+// Made on first use with the frame as parent; shown on the primary screen and raised.
 template <class Tool>
 Tool* ShowTool(IFrameHost& frame)
 {
-    Tool* tool = &frame.ToolWindows().Open<Tool>([&frame] { return new Tool(&frame.Frame()); });
-    const wxRect screen = wxDisplay(0u).GetClientArea();
-    const wxRect r = tool->GetRect();
-    const ScreenRect moved = MoveRectOntoScreen({screen.x, screen.y, screen.GetRight() + 1, screen.GetBottom() + 1},
-                                                {r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1});
-    tool->Move(moved.left, moved.top);
-    tool->Show();
-    tool->Raise();
-    return tool;
+    return &frame.ToolWindows().Show<Tool>([&frame] { return new Tool(&frame.Frame()); });
 }
 
 } // namespace

@@ -45,15 +45,6 @@ void AddConductorClearanceCommand(IFrameHost& frame, wxRibbonPage* tools)
 CClearanceTool* ShowConductorClearance(IFrameHost& frame)
 {
     if (!HasFirstConfiguration(frame.Document().Model())) return nullptr;
-    CClearanceTool* tool = &frame.ToolWindows().Open<CClearanceTool>(
+    return &frame.ToolWindows().Show<CClearanceTool>(
         [&frame] { return new CClearanceTool(&frame.Frame(), frame.App(), frame.View()); });
-    // Back onto the primary screen, size unchanged.
-    const wxRect screen = wxDisplay(0u).GetClientArea();
-    const wxRect r = tool->GetRect();
-    const ScreenRect moved = MoveRectOntoScreen({screen.x, screen.y, screen.GetRight() + 1, screen.GetBottom() + 1},
-                                                {r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1});
-    tool->Move(moved.left, moved.top);
-    tool->Show();
-    tool->Raise();
-    return tool;
 }

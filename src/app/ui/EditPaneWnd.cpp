@@ -1,5 +1,7 @@
 #include "app/ui/EditPaneWnd.h"
 
+#include "app/ui/BulkModifyDlg.h"
+
 #include "app/ui/EditGridList.h"
 #include "ui/CoreText.h"
 
@@ -78,6 +80,9 @@ CEditPaneWnd::CEditPaneWnd(wxWindow* parent, CApplication& app)
 {
     recordTools_ = MakeTools(this, std::begin(kRecordTools), std::end(kRecordTools), *pane_);
     memberTools_ = MakeTools(this, std::begin(kMemberTools), std::end(kMemberTools), *pane_);
+
+    // Modify selected rows: the bulk modify dialog.
+    InstallBulkModifyCommand(*pane_, this);
 
     splitter_ = new wxSplitterWindow(this, ID_EDIT_SPLITTER, wxDefaultPosition, wxDefaultSize,
                                      wxSP_LIVE_UPDATE | wxSP_3DSASH | wxSP_NOBORDER);

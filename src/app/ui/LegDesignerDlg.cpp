@@ -11,6 +11,7 @@
 #include "ui/CommandTable.h"
 #include "ui/CoreText.h"
 #include "ui/DevicePainter.h"
+#include "ui/DrawEmf.h"
 #include "ui/Printing.h"
 #include "ui/ResizableDialog.h"
 #include "ui/RibbonCommands.h"
@@ -667,6 +668,7 @@ bool CLegDesignerPrintout::HasPage(int page) { return page >= 1 && page <= stati
 bool CLegDesignerPrintout::OnPrintPage(int page)
 {
     wxDC* dc = GetDC();
+    pictureSquare_.reset();
     if (!dc || !HasPage(page)) return false;
     // Printer pixels as the drawing units, also in a preview.
     int pageW = 0, pageH = 0;
@@ -714,6 +716,14 @@ bool CLegDesignerPrintout::OnPrintPage(int page)
     for (const std::string& line : p.Lines) {
         dc->DrawText(FromCoreText(line), body.left, y);
         y += hl;
+    }
+    ProgramPicture picture;
+    if (p.Picture != 0 && GetProgramPicture(p.Picture, picture)) {
+        pictureSquare_ = LegPrintPictureSquare(DeviceRect{body.left, body.top, body.right, body.bottom}, y + 2 * hl);
+        if (pictureSquare_) {
+            const DeviceRect& r = *pictureSquare_;
+            CDrawEmf::PaintPicture(*dc, picture, wxRect(r.left, r.top, r.Width(), r.Height()));
+        }
     }
     return true;
 }

@@ -86,10 +86,13 @@ public:
     bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
     int PageCount() const { return static_cast<int>(pages_.size()); }
+    // Where the last printed page put its picture (printer pixels), if it had one.
+    const std::optional<DeviceRect>& PictureSquare() const { return pictureSquare_; }
 
 private:
     CLegDesignerState& state_;
     std::vector<LegPrintPage> pages_;
+    std::optional<DeviceRect> pictureSquare_;
 };
 
 class CLegSidePage;

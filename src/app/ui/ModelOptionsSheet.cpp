@@ -677,7 +677,7 @@ void CListPageWnd::FromControls()
 // Wind
 
 CWindPageWnd::CWindPageWnd(wxWindow* parent, CModelOptionsSheet& sheet)
-    : CListPageWnd(parent, sheet, COptionsSheetPresenter::kWind)
+    : CEditorListPageWnd(parent, sheet, COptionsSheetPresenter::kWind)
 {
     CWindOptionsPresenter& p = sheet.Presenter().wind;
     auto* body = new wxBoxSizer(wxVERTICAL);
@@ -711,44 +711,10 @@ void CWindPageWnd::FromControls()
 
 wxWindow* CWindPageWnd::FieldControl(int field) const { return field == CWindOptionsPresenter::kAdf ? adf : shape; }
 
-void CWindPageWnd::Add()
-{
-    CWindOptionsPresenter& p = sheet_.Presenter().wind;
-    ReadSelection();
-    CWindProfileEditorPresenter editor = p.BeginAdd();
-    CWindProfileDlg dialog(this, editor);
-    if (dialog.ShowModal() != wxID_OK) return;
-    p.FinishAdd(editor);
-    ShowRows();
-}
-
-void CWindPageWnd::Edit()
-{
-    CWindOptionsPresenter& p = sheet_.Presenter().wind;
-    ReadSelection();
-    CWindProfileEditorPresenter editor;
-    if (!p.BeginEdit(editor)) return;
-    CWindProfileDlg dialog(this, editor);
-    if (dialog.ShowModal() != wxID_OK) return;
-    p.FinishEdit(editor);
-    ShowRows();
-}
-
-void CWindPageWnd::Delete()
-{
-    ReadSelection();
-    sheet_.Presenter().wind.DeleteSelected();
-    ShowRows();
-}
-
-std::size_t CWindPageWnd::RowCount() const { return sheet_.Presenter().wind.rows.size(); }
-std::string CWindPageWnd::Cell(int row, int column) const { return sheet_.Presenter().wind.CellText(row, column); }
-std::vector<int>& CWindPageWnd::PresenterSelection() { return sheet_.Presenter().wind.selection; }
-
 // Redundants
 
 CRedundantPageWnd::CRedundantPageWnd(wxWindow* parent, CModelOptionsSheet& sheet)
-    : CListPageWnd(parent, sheet, COptionsSheetPresenter::kRedundants)
+    : CEditorListPageWnd(parent, sheet, COptionsSheetPresenter::kRedundants)
 {
     auto* body = new wxBoxSizer(wxVERTICAL);
     BuildList(this, body, CRedundantOptionsPresenter::Columns(), sheet.Presenter().redundants.widths);
@@ -756,47 +722,10 @@ CRedundantPageWnd::CRedundantPageWnd(wxWindow* parent, CModelOptionsSheet& sheet
     ToControls();
 }
 
-void CRedundantPageWnd::Add()
-{
-    CRedundantOptionsPresenter& p = sheet_.Presenter().redundants;
-    ReadSelection();
-    CRedundantEditorPresenter editor = p.BeginAdd();
-    CRedundantDlg dialog(this, editor);
-    if (dialog.ShowModal() != wxID_OK) return;
-    p.FinishAdd(editor);
-    ShowRows();
-}
-
-void CRedundantPageWnd::Edit()
-{
-    CRedundantOptionsPresenter& p = sheet_.Presenter().redundants;
-    ReadSelection();
-    CRedundantEditorPresenter editor;
-    if (!p.BeginEdit(editor)) return;
-    CRedundantDlg dialog(this, editor);
-    if (dialog.ShowModal() != wxID_OK) return;
-    p.FinishEdit(editor);
-    ShowRows();
-}
-
-void CRedundantPageWnd::Delete()
-{
-    ReadSelection();
-    sheet_.Presenter().redundants.DeleteSelected();
-    ShowRows();
-}
-
-std::size_t CRedundantPageWnd::RowCount() const { return sheet_.Presenter().redundants.rows.size(); }
-std::string CRedundantPageWnd::Cell(int row, int column) const
-{
-    return sheet_.Presenter().redundants.CellText(row, column);
-}
-std::vector<int>& CRedundantPageWnd::PresenterSelection() { return sheet_.Presenter().redundants.selection; }
-
 // Bolts
 
 CBoltPageWnd::CBoltPageWnd(wxWindow* parent, CModelOptionsSheet& sheet)
-    : CListPageWnd(parent, sheet, COptionsSheetPresenter::kBolts)
+    : CEditorListPageWnd(parent, sheet, COptionsSheetPresenter::kBolts)
 {
     auto* body = new wxBoxSizer(wxVERTICAL);
     BuildList(this, body, CBoltOptionsPresenter::Columns(), sheet.Presenter().bolts.widths);
@@ -830,90 +759,16 @@ void CBoltPageWnd::FromControls()
     CListPageWnd::FromControls();
 }
 
-void CBoltPageWnd::Add()
-{
-    CBoltOptionsPresenter& p = sheet_.Presenter().bolts;
-    ReadSelection();
-    CBoltEditorPresenter editor = p.BeginAdd();
-    CBoltDlg dialog(this, editor);
-    if (dialog.ShowModal() != wxID_OK) return;
-    p.FinishAdd(editor);
-    FillDefaultBox();
-    ShowRows();
-}
-
-void CBoltPageWnd::Edit()
-{
-    CBoltOptionsPresenter& p = sheet_.Presenter().bolts;
-    ReadSelection();
-    CBoltEditorPresenter editor;
-    if (!p.BeginEdit(editor)) return;
-    CBoltDlg dialog(this, editor);
-    if (dialog.ShowModal() != wxID_OK) return;
-    p.FinishEdit(editor);
-    FillDefaultBox();
-    ShowRows();
-}
-
-void CBoltPageWnd::Delete()
-{
-    ReadSelection();
-    sheet_.Presenter().bolts.DeleteSelected();
-    FillDefaultBox();
-    ShowRows();
-}
-
-std::size_t CBoltPageWnd::RowCount() const { return sheet_.Presenter().bolts.rows.size(); }
-std::string CBoltPageWnd::Cell(int row, int column) const { return sheet_.Presenter().bolts.CellText(row, column); }
-std::vector<int>& CBoltPageWnd::PresenterSelection() { return sheet_.Presenter().bolts.selection; }
-
 // Design profiles
 
 CDesignProfilePageWnd::CDesignProfilePageWnd(wxWindow* parent, CModelOptionsSheet& sheet)
-    : CListPageWnd(parent, sheet, COptionsSheetPresenter::kProfiles)
+    : CEditorListPageWnd(parent, sheet, COptionsSheetPresenter::kProfiles)
 {
     auto* body = new wxBoxSizer(wxVERTICAL);
     BuildList(this, body, CDesignProfileOptionsPresenter::Columns(), sheet.Presenter().profiles.widths);
     FinishPage(body);
     ToControls();
 }
-
-void CDesignProfilePageWnd::Add()
-{
-    CDesignProfileOptionsPresenter& p = sheet_.Presenter().profiles;
-    ReadSelection();
-    CDesignProfileEditorPresenter editor = p.BeginAdd();
-    CDesignProfileDlg dialog(this, editor);
-    if (dialog.ShowModal() != wxID_OK) return;
-    p.FinishAdd(editor);
-    ShowRows();
-}
-
-void CDesignProfilePageWnd::Edit()
-{
-    CDesignProfileOptionsPresenter& p = sheet_.Presenter().profiles;
-    ReadSelection();
-    CDesignProfileEditorPresenter editor;
-    if (!p.BeginEdit(editor)) return;
-    CDesignProfileDlg dialog(this, editor);
-    if (dialog.ShowModal() != wxID_OK) return;
-    p.FinishEdit(editor);
-    ShowRows();
-}
-
-void CDesignProfilePageWnd::Delete()
-{
-    ReadSelection();
-    sheet_.Presenter().profiles.DeleteSelected();
-    ShowRows();
-}
-
-std::size_t CDesignProfilePageWnd::RowCount() const { return sheet_.Presenter().profiles.rows.size(); }
-std::string CDesignProfilePageWnd::Cell(int row, int column) const
-{
-    return sheet_.Presenter().profiles.CellText(row, column);
-}
-std::vector<int>& CDesignProfilePageWnd::PresenterSelection() { return sheet_.Presenter().profiles.selection; }
 
 // ---------------------------------------------------------------- the sheet
 

@@ -255,65 +255,91 @@ protected:
     std::vector<int>* widths_ = nullptr;
 };
 
-class CWindPageWnd : public CListPageWnd {
+// A list page whose rows one presenter of the sheet holds (`member`), with Add
+// and Edit running one editor dialog between the presenter's Begin and Finish.
+template <class Rows, class Editor, class EditorDlg, Rows COptionsSheetPresenter::*member>
+class CEditorListPageWnd : public CListPageWnd {
+public:
+    using CListPageWnd::CListPageWnd;
+    void Add() override
+    {
+        ReadSelection();
+        Editor editor = Page().BeginAdd();
+        EditorDlg dialog(this, editor);
+        if (dialog.ShowModal() != wxID_OK) return;
+        Page().FinishAdd(editor);
+        RowsChanged();
+        ShowRows();
+    }
+    void Edit() override
+    {
+        ReadSelection();
+        Editor editor;
+        if (!Page().BeginEdit(editor)) return;
+        EditorDlg dialog(this, editor);
+        if (dialog.ShowModal() != wxID_OK) return;
+        Page().FinishEdit(editor);
+        RowsChanged();
+        ShowRows();
+    }
+    void Delete() override
+    {
+        ReadSelection();
+        Page().DeleteSelected();
+        RowsChanged();
+        ShowRows();
+    }
+
+protected:
+    Rows& Page() const { return sheet_.Presenter().*member; }
+    // After Add, Edit or Delete changed the rows, before the list shows them.
+    virtual void RowsChanged() {}
+
+private:
+    std::size_t RowCount() const override { return Page().rows.size(); }
+    std::string Cell(int row, int column) const override { return Page().CellText(row, column); }
+    std::vector<int>& PresenterSelection() override { return Page().selection; }
+};
+
+class CWindPageWnd : public CEditorListPageWnd<CWindOptionsPresenter, CWindProfileEditorPresenter, CWindProfileDlg,
+                                               &COptionsSheetPresenter::wind> {
 public:
     CWindPageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
     void ToControls() override;
     void FromControls() override;
     wxWindow* FieldControl(int field) const override;
-    void Add() override;
-    void Edit() override;
-    void Delete() override;
     wxTextCtrl* adf = nullptr;
     wxTextCtrl* shape = nullptr;
-
-private:
-    std::size_t RowCount() const override;
-    std::string Cell(int row, int column) const override;
-    std::vector<int>& PresenterSelection() override;
 };
 
-class CRedundantPageWnd : public CListPageWnd {
+class CRedundantPageWnd
+    : public CEditorListPageWnd<CRedundantOptionsPresenter, CRedundantEditorPresenter, CRedundantDlg,
+                                &COptionsSheetPresenter::redundants> {
 public:
     CRedundantPageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
-    void Add() override;
-    void Edit() override;
-    void Delete() override;
-
-private:
-    std::size_t RowCount() const override;
-    std::string Cell(int row, int column) const override;
-    std::vector<int>& PresenterSelection() override;
 };
 
-class CBoltPageWnd : public CListPageWnd {
+class CBoltPageWnd : public CEditorListPageWnd<CBoltOptionsPresenter, CBoltEditorPresenter, CBoltDlg,
+                                               &COptionsSheetPresenter::bolts> {
 public:
     CBoltPageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
     void ToControls() override;
     void FromControls() override;
-    void Add() override;
-    void Edit() override;
-    void Delete() override;
     wxChoice* defaultBolt = nullptr;
+
+protected:
+    // The default box lists the bolts, so it follows every change of the rows.
+    void RowsChanged() override { FillDefaultBox(); }
 
 private:
     void FillDefaultBox();
-    std::size_t RowCount() const override;
-    std::string Cell(int row, int column) const override;
-    std::vector<int>& PresenterSelection() override;
 };
 
-class CDesignProfilePageWnd : public CListPageWnd {
+class CDesignProfilePageWnd
+    : public CEditorListPageWnd<CDesignProfileOptionsPresenter, CDesignProfileEditorPresenter, CDesignProfileDlg,
+                                &COptionsSheetPresenter::profiles> {
 public:
     CDesignProfilePageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
-    void Add() override;
-    void Edit() override;
-    void Delete() override;
-
-private:
-    std::size_t RowCount() const override;
-    std::string Cell(int row, int column) const override;
-    std::vector<int>& PresenterSelection() override;
 };
 
 // Opens the sheet on the application's open model and, on OK, applies the new

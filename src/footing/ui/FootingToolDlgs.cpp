@@ -66,14 +66,12 @@ CFootingDesignDlg::CFootingDesignDlg(wxWindow* parent)
     };
     for (const auto& p : pages) {
         const F::Page page = p.page;
-        pages_[page] = new CFootingFieldsPanel(
-            Notebook(), form_.PageOf(page), p.rows, p.pictureWindow, F::InitialPicture(page),
+        AddFieldsPage(
+            pages_[page], p.tab, form_.PageOf(page), p.rows, p.pictureWindow, F::InitialPicture(page),
             [this, page](int id) { OnChange(page, id); },
             [this, page](int id) {
                 pages_[page]->SetPicture(F::PictureOnFocus(page, id, pages_[page]->PictureId()));
             });
-        Notebook()->AddPage(pages_[page], p.tab);
-        notebookPages_.push_back(pages_[page]);
     }
     AddDetailsPage(1001);
 
@@ -175,8 +173,8 @@ CPlateFootingDlg::CPlateFootingDlg(wxWindow* parent)
     };
     for (const auto& p : pages) {
         const F::Page page = p.page;
-        pages_[page] = new CFootingFieldsPanel(
-            Notebook(), form_.PageOf(page), p.rows, p.pictureWindow, F::InitialPicture(page),
+        AddFieldsPage(
+            pages_[page], p.tab, form_.PageOf(page), p.rows, p.pictureWindow, F::InitialPicture(page),
             [this, page](int) {
                 form_.OnInputChange(page);
                 Mirror();
@@ -185,8 +183,6 @@ CPlateFootingDlg::CPlateFootingDlg(wxWindow* parent)
                 pages_[page]->SetPicture(F::PictureOnFocus(page, id, pages_[page]->PictureId()));
             },
             p.note);
-        Notebook()->AddPage(pages_[page], p.tab);
-        notebookPages_.push_back(pages_[page]);
     }
     AddDetailsPage(1001);
 
@@ -279,8 +275,8 @@ CPadPierDialog::CPadPierDialog(wxWindow* parent)
     };
     for (const auto& p : pages) {
         const F::Page page = p.page;
-        pages_[page] = new CFootingFieldsPanel(
-            Notebook(), form_.PageOf(page), p.rows, 2043, F::Picture(page),
+        AddFieldsPage(
+            pages_[page], p.tab, form_.PageOf(page), p.rows, 2043, F::Picture(page),
             [this, page](int id) {
                 if (page == F::Stub && id == StubCode)
                     form_.OnCodeChange();
@@ -289,8 +285,6 @@ CPadPierDialog::CPadPierDialog(wxWindow* parent)
                 Mirror();
             },
             [](int) {});
-        Notebook()->AddPage(pages_[page], p.tab);
-        notebookPages_.push_back(pages_[page]);
     }
     AddDetailsPage(1188);
 

@@ -267,6 +267,16 @@ CFootingToolDlg::CFootingToolDlg(wxWindow* parent, const wxString& title, const 
     });
 }
 
+void CFootingToolDlg::AddFieldsPage(CFootingFieldsPanel*& slot, const char* tab, CFootingPage& page,
+                                    const std::vector<FootingRow>& rows, int pictureWindowId, int pictureId,
+                                    const CFootingFieldsPanel::FieldEvent& onChange,
+                                    const CFootingFieldsPanel::FieldEvent& onFocus, const char* note)
+{
+    slot = new CFootingFieldsPanel(notebook_, page, rows, pictureWindowId, pictureId, onChange, onFocus, note);
+    notebook_->AddPage(slot, tab);
+    notebookPages_.push_back(slot);
+}
+
 void CFootingToolDlg::AddDetailsPage(int printId)
 {
     details_ = new CFootingDetailsPanel(notebook_, printId, [this] { Print(); }, [this] { Preview(); });

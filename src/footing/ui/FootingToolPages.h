@@ -141,6 +141,12 @@ public:
 protected:
     virtual const CFootingDetails& Details() const = 0;
     virtual StringList InputLines() const = 0;
+    // An input page in the notebook; `slot` holds it before the notebook shows
+    // it, so the page's events may already reach it there.
+    void AddFieldsPage(CFootingFieldsPanel*& slot, const char* tab, CFootingPage& page,
+                       const std::vector<FootingRow>& rows, int pictureWindowId, int pictureId,
+                       const CFootingFieldsPanel::FieldEvent& onChange, const CFootingFieldsPanel::FieldEvent& onFocus,
+                       const char* note = "");
     // The details page as the notebook's last page; call after the input pages.
     void AddDetailsPage(int printId);
     // Lays the window out: notebook over `results`.
