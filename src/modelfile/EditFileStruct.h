@@ -12,8 +12,8 @@
 // three families of codes with one effect on the store each: records added or
 // edited (16, 18, 22 to 38, and 6), rows deleted (39 to 55, and 5, 9, 12, 15)
 // and records changed by the bulk modify dialog (57 to 69, and 70); the reorder
-// tool sends ReplaceFile. Unused19, ModifyInsulators and any code outside 2 to 71
-// change nothing.
+// tool sends ReplaceFile, a sort of the legs ReorderLegBlocks. Unused19,
+// ModifyInsulators and any code outside 2 to 72 change nothing.
 enum class EditOperation : int {
     None = 0,
     Options = 2,            // all option lines
@@ -86,6 +86,7 @@ enum class EditOperation : int {
     ModifyWireLoads = 69,
     ModifyLegBlocks = 70,   // merge Lines into the leg blocks selected in the edit pane
     ReplaceFile = 71,       // the whole file, after a good parse
+    ReorderLegBlocks = 72,  // every leg block once, Lines naming the blocks' numbers in their new order
 };
 
 struct EditFileStruct {
@@ -94,6 +95,9 @@ struct EditFileStruct {
     int Body = 0;         // body set from 1 (code 4 and the element-list codes)
     int Leg = 0;          // leg block or insert position (codes 6, 7, 8)
     int Insulator = 0;    // insulator block or insert position (codes 13, 14, 15)
+    // DeleteInsulator: every insulator block to delete (numbers from 1); when
+    // empty, block Insulator alone.
+    std::vector<int> Insulators;
     // The first-column texts of the edit pane's selected leg rows, top to bottom
     // (each a leg block number), for DeleteLegBlocks and ModifyLegBlocks. The pane
     // fills them; the store never asks a window.

@@ -163,8 +163,8 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
     const EditOperation type = edit.LineType;
     const int code = static_cast<int>(type);
     using enum EditOperation;
-    rebuild = code >= static_cast<int>(Options) && code < static_cast<int>(ReplaceFile) && type != Comments &&
-              type != Unused19 && type != ModifyInsulators;
+    rebuild = ((code >= static_cast<int>(Options) && code < static_cast<int>(ReplaceFile)) || type == ReorderLegBlocks) &&
+              type != Comments && type != Unused19 && type != ModifyInsulators;
 
     auto bodySet = [&](int n) -> CBodyData* {
         return n >= 1 && n <= static_cast<int>(bodies_.size()) ? &bodies_[static_cast<std::size_t>(n - 1)] : nullptr;
@@ -264,10 +264,18 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
         return true;
     }
     case DeleteInsulator: {
-        std::size_t first = 0, last = 0;
-        if (InsulatorBlockRange(edit.Insulator, first, last))
-            insulators_.erase(insulators_.begin() + static_cast<std::ptrdiff_t>(first),
-                              insulators_.begin() + static_cast<std::ptrdiff_t>(last));
+        // From the highest number down, so the lower numbers stay valid; a
+        // number given twice deletes one block.
+        std::vector<int> numbers = edit.Insulators;
+        if (numbers.empty()) numbers.push_back(edit.Insulator);
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) {
+            std::size_t first = 0, last = 0;
+            if (InsulatorBlockRange(*it, first, last))
+                insulators_.erase(insulators_.begin() + static_cast<std::ptrdiff_t>(first),
+                                  insulators_.begin() + static_cast<std::ptrdiff_t>(last));
+        }
         return true;
     }
     case Configurations: case DeleteComponentConfigurations: case DeleteConfigurations:
@@ -281,6 +289,22 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
         for (const int n : SelectedLegNumbers(edit.SelectedLegs, LegBlockCount()))
             ModifyLegBlock(legs_[static_cast<std::size_t>(n - 1)], lines);
         return true;
+    case ReorderLegBlocks: {
+        // Lines name every block exactly once; anything else would lose or
+        // double a leg, so it is refused.
+        const int count = LegBlockCount();
+        if (static_cast<int>(lines.size()) != count) return false;
+        std::vector<StringList> next;
+        std::vector<bool> taken(legs_.size(), false);
+        for (const std::string& line : lines) {
+            const int n = ParseLeadingInt(line);
+            if (n < 1 || n > count || taken[static_cast<std::size_t>(n - 1)]) return false;
+            taken[static_cast<std::size_t>(n - 1)] = true;
+            next.push_back(legs_[static_cast<std::size_t>(n - 1)]);
+        }
+        legs_ = std::move(next);
+        return true;
+    }
     case ReplaceFile: {
         StringList file;
         file.reserve(lines.size() + 1);

@@ -60,7 +60,6 @@ const CommandSpec kCommands[] = {
     {ID_REORDER_MODEL, "Reorder Model", wxART_REDO, K::Button, R::Document},
     {ID_CONDUCTORCLEARANCE, "Conductor Clearance", wxART_FIND, K::Button, R::FirstConfiguration},
     // The model options sheet
-    {ID_MODEL_OPTIONS, "Model Options", wxART_EXECUTABLE_FILE},
     // The footing tools (app/ui/FootingCommands.h)
     {ID_GRILLAGE_FOOTING, "Grillage Footing", wxART_EXECUTABLE_FILE},
     {ID_PLATE_FOOTING, "Plate Footing", wxART_EXECUTABLE_FILE},
@@ -128,9 +127,9 @@ wxRibbonButtonBar* FindCommandBar(wxWindow* root, int id)
     return nullptr;
 }
 
-wxAcceleratorTable CommandAccelerators()
+wxAcceleratorTable CommandAccelerators(std::initializer_list<wxAcceleratorEntry> extra)
 {
-    std::vector<wxAcceleratorEntry> keys;
+    std::vector<wxAcceleratorEntry> keys(extra);
     for (const CommandSpec& command : kCommands)
         if (command.accelKey != 0) keys.emplace_back(command.accelFlags, command.accelKey, command.id);
     return wxAcceleratorTable(static_cast<int>(keys.size()), keys.data());

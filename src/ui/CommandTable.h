@@ -68,9 +68,6 @@ inline constexpr int ID_PLATE_FOOTING = 32773;
 inline constexpr int ID_GRILLAGE_FOOTING = 32785;
 inline constexpr int ID_PAD_PIER_FOOTING = 32923;
 
-// The model options sheet (until the edit pane's Options node opens it).
-inline constexpr int ID_MODEL_OPTIONS = 32961;
-
 // The plot's export commands on the main view.
 enum ExportCommandId : int {
     kCmdExportBitmap = 32832,
@@ -120,8 +117,9 @@ void AddCommandButtons(wxRibbonButtonBar* bar, std::initializer_list<int> ids);
 // The button bar within `root` (the ribbon, a page) that holds the command's
 // button; null when none does.
 wxRibbonButtonBar* FindCommandBar(wxWindow* root, int id);
-// The accelerators of every command that has one.
-wxAcceleratorTable CommandAccelerators();
+// The accelerators of every command that has one, and the given keys of
+// commands that have no ribbon button (the edit pane's Undo).
+wxAcceleratorTable CommandAccelerators(std::initializer_list<wxAcceleratorEntry> extra = {});
 // The table's rule of a command (Document and FirstConfiguration; the others
 // are true here).
 bool CommandEnabled(CApplication& app, int id);

@@ -79,7 +79,7 @@ TEST_F(EditPaneWindowTest, MembersOfBodyOneFillTheGrid)
     EXPECT_EQ(pane_->Pane().SelectedRows(), (std::vector<int>{2}));
     pane_->MemberTools()->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
     EXPECT_TRUE(pane_->MemberTools()->GetToolEnabled(ID_EDIT_SWAP));
-    EXPECT_FALSE(pane_->RecordTools()->GetToolEnabled(ID_EDIT_ADD)); // the record commands come later
+    EXPECT_TRUE(pane_->RecordTools()->GetToolEnabled(ID_EDIT_ADD)); // the member dialog is on the record host
     // A picture of the pane.
     frame_->Raise();
     Settle();

@@ -21,8 +21,13 @@ struct RecordDialogRequest {
     std::vector<int> SelectedRows;
     int Config = 0;         // the pane's configuration selector
     int Body = 0;
-    int Leg = 0;
+    int Leg = 0;            // the leg edited, or the one whose values seed a new leg
+    int Insulator = 0;      // the insulator edited
     int Section = 0;        // the selected node's Section
+    // The leg sheet was closed with "Add Multiple": open the Add Multiple Legs
+    // dialog (LineType InsertLegBlock), which applies its series itself as one
+    // edit; the pane makes none.
+    bool AddMultiple = false;
 };
 
 struct RecordDialogResult {

@@ -1,11 +1,14 @@
 #include "app/ui/EditPaneWnd.h"
 
+#include "app/edit/EditCommands.h"
 #include "app/ui/BulkModifyDlg.h"
-
 #include "app/ui/EditGridList.h"
+#include "app/ui/RecordDialogOpener.h"
 #include "ui/CoreText.h"
 
+#include <wx/accel.h>
 #include <wx/artprov.h>
+#include <wx/clipbrd.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
@@ -72,6 +75,35 @@ wxToolBar* MakeTools(wxWindow* parent, const ToolSpec* begin, const ToolSpec* en
     bar->Realize();
     return bar;
 }
+
+// The system clipboard, as Unicode text.
+class CWxEditClipboard : public IEditClipboard {
+public:
+    bool SetText(const std::string& text) override
+    {
+        wxClipboardLocker lock;
+        if (!lock) return false;
+        return wxTheClipboard->SetData(new wxTextDataObject(FromCoreText(text)));
+    }
+    std::string GetText() override
+    {
+        wxClipboardLocker lock;
+        if (!lock || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return {};
+        wxTextDataObject data;
+        if (!wxTheClipboard->GetData(data)) return {};
+        return ToCoreText(data.GetText());
+    }
+};
+
+// The pane's keys and the commands they give.
+const wxAcceleratorEntry kRecordCommandKeys[] = {
+    {wxACCEL_CTRL, 'A', ID_EDIT_ADD},          {wxACCEL_CTRL, 'C', ID_EDIT_COPY},
+    {wxACCEL_CTRL, WXK_INSERT, ID_EDIT_COPY},  {wxACCEL_CTRL, 'X', ID_EDIT_CUT},
+    {wxACCEL_SHIFT, WXK_DELETE, ID_EDIT_CUT},  {wxACCEL_NORMAL, WXK_DELETE, ID_EDIT_CUT},
+    {wxACCEL_CTRL, 'D', ID_EDIT_DELETE},       {wxACCEL_CTRL, 'E', ID_EDIT_EDIT},
+    {wxACCEL_CTRL, 'V', ID_EDIT_PASTE},        {wxACCEL_SHIFT, WXK_INSERT, ID_EDIT_PASTE},
+    {wxACCEL_CTRL, 'Z', ID_EDIT_UNDO},
+};
 
 } // namespace
 
@@ -148,14 +180,50 @@ CEditPaneWnd::CEditPaneWnd(wxWindow* parent, CApplication& app)
     });
 
     pane_->SetView(this);
+
+    clipboard_ = std::make_unique<CWxEditClipboard>();
+    opener_ = std::make_unique<CRecordDialogOpener>(this, app, [this] { return mainView_ ? mainView_() : nullptr; });
+    commands_ = std::make_unique<CEditCommands>(*pane_, *opener_, *clipboard_);
+    commands_->Register();
+    BindRecordCommandKeys();
 }
 
 CEditPaneWnd::~CEditPaneWnd() { ClosePane(); }
+
+void CEditPaneWnd::BindRecordCommandKeys()
+{
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(kRecordCommandKeys)), kRecordCommandKeys));
+    // The pane's keys come before the tree's and the grid's own (Ctrl+A adds
+    // rather than selecting every row); a disabled command does nothing.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        const int command = GetAcceleratorTable()->GetCommand(e);
+        if (command == -1 || !pane_) {
+            e.Skip();
+            return;
+        }
+        pane_->RunCommand(command);
+    });
+    // Paste's rule reads the clipboard's text as it was when the pane got the focus.
+    const auto focused = [this](wxFocusEvent& e) {
+        e.Skip();
+        RefreshClipboard();
+    };
+    tree_->Bind(wxEVT_SET_FOCUS, focused);
+    grid_->Bind(wxEVT_SET_FOCUS, focused);
+    grid_->RowsWindow()->Bind(wxEVT_SET_FOCUS, focused);
+}
+
+void CEditPaneWnd::RefreshClipboard()
+{
+    if (commands_) commands_->ClipboardChanged(clipboard_->GetText());
+}
 
 void CEditPaneWnd::ClosePane()
 {
     if (!pane_) return;
     SaveEditSplitterPosition(splitter_->GetSashPosition());
+    commands_.reset();
+    opener_.reset();
     pane_->SetView(nullptr);
     grid_->onEdit = nullptr;
     // The grid model goes with the presenter; the list must not ask it for cells.

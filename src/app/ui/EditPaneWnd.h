@@ -2,19 +2,27 @@
 // CEditPaneWnd: the Edit pane of the main frame. Two toolbars (the record
 // commands and the member operations) over a splitter with the model tree on
 // the left and the edit grid on the right. Everything it decides is
-// CEditPanePresenter's (app/edit/EditPanePresenter.h); the window mirrors the
-// presenter's tree and rows and hands every user selection back. The frame must
+// CEditPanePresenter's (app/edit/EditPanePresenter.h) and CEditCommands'
+// (app/edit/EditCommands.h); the window mirrors the presenter's tree and rows,
+// hands every user selection back, and gives the commands the clipboard, the
+// record dialogs and the pane's keys (its accelerator table, read before the
+// tree or the grid sees a key: Ctrl+A adds, Delete cuts, Ctrl+D deletes). The frame must
 // close the pane (ClosePane) before the application object goes.
 
 #include "app/edit/EditPanePresenter.h"
 
 #include <wx/panel.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
 class CApplication;
+class CEditCommands;
 class CEditGridList;
+class CMainView;
+class CRecordDialogOpener;
+class IEditClipboard;
 class wxSplitterWindow;
 class wxToolBar;
 class wxTreeCtrl;
@@ -39,6 +47,15 @@ public:
     wxToolBar* MemberTools() const { return memberTools_; }
     // The tree item of a presenter node (invalid when none).
     wxTreeItemId ItemOf(int node) const;
+    // The record commands (Add, Edit, Delete, the clipboard, Undo) and the
+    // registry of the dialogs they open: a dialog registered here enables the
+    // Add and Edit of its record kind.
+    CEditCommands& Commands() { return *commands_; }
+    CRecordDialogOpener& Opener() { return *opener_; }
+    // The main view that the record dialogs' joint picking listens to.
+    void SetMainView(std::function<CMainView*()> view) { mainView_ = std::move(view); }
+    // Reads the clipboard's text again for Paste's rule (on focus; after a copy).
+    void RefreshClipboard();
     // Keeps the splitter's position and leaves the application.
     void ClosePane();
 
@@ -53,7 +70,13 @@ private:
 
     void SyncGridSelection();
 
+    void BindRecordCommandKeys();
+
     std::unique_ptr<CEditPanePresenter> pane_;
+    std::function<CMainView*()> mainView_;
+    std::unique_ptr<IEditClipboard> clipboard_;
+    std::unique_ptr<CRecordDialogOpener> opener_;
+    std::unique_ptr<CEditCommands> commands_;
     wxToolBar* recordTools_ = nullptr;
     wxToolBar* memberTools_ = nullptr;
     wxSplitterWindow* splitter_ = nullptr;

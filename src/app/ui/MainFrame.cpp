@@ -15,7 +15,6 @@
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/CoreText.h"
 #include "app/ui/MessageOptionsDlg.h"
-#include "app/ui/ModelOptionsSheet.h"
 #include "app/ui/ModelToolCommands.h"
 #include "app/ui/PlotOptionsRibbon.h"
 #include "ui/Printing.h"
@@ -139,7 +138,11 @@ CMainFrame::CMainFrame(CWxServices& services)
         if (e.GetNumberOfFiles() > 0 && saveModified_()) OpenChosenFile(e.GetFiles()[0]);
     });
 
-    SetAcceleratorTable(CommandAccelerators());
+    // Ctrl+Z takes back the last edit wherever the focus is (the plot takes it on every click).
+    SetAcceleratorTable(CommandAccelerators({wxAcceleratorEntry(wxACCEL_CTRL, 'Z', ID_EDIT_UNDO)}));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        if (editPane_) editPane_->Pane().RunCommand(ID_EDIT_UNDO);
+    }, ID_EDIT_UNDO);
     CreateStatusBar();
     recoveryTimer_.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { KeepRecoveryCopy(); }, recoveryTimer_.GetId());
@@ -202,8 +205,6 @@ void CMainFrame::BuildRibbon()
     AddCalculatorCommands(*this, analysis);
     AddModelToolsPanel(tools, *this);
     AddReorderModelButton(tools, *this);
-    // The model options sheet's own entry until the edit pane opens it.
-    AddModelOptionsCommand(*this, tools);
     AddConductorClearanceCommand(*this, tools);
     AddDesignReportButton(FindCommandBar(tools, ID_CONDUCTORCLEARANCE));
     AddFootingCommands(*this, tools);
@@ -275,6 +276,7 @@ void CMainFrame::BuildPanes()
     });
     view_ = new CMainView(this);
     view_->AttachApplication(*app_);
+    editPane_->SetMainView([this] { return view_; });
 
     auto* details = details_ = new CDetailsWnd(this, &app_->Updates());
     details_->State().sendModeToView = [this](int mode) { view_->HandleEvent(kViewMessageDetailsMode, mode); };

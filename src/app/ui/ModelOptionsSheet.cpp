@@ -1,10 +1,7 @@
 #include "app/ui/ModelOptionsSheet.h"
 
 #include "app/Application.h"
-#include "app/ui/FrameHost.h"
 #include "modelfile/RecordFieldEditors.h"
-#include "ui/CommandTable.h"
-#include "ui/RibbonCommands.h"
 #include "ui/CoreText.h"
 #include "ui/controls/QuickList.h"
 #include "ui/controls/SmallControls.h"
@@ -18,9 +15,6 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
-#include <wx/ribbon/buttonbar.h>
-#include <wx/ribbon/page.h>
-#include <wx/ribbon/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -835,6 +829,15 @@ bool CModelOptionsSheet::Accept()
     return true;
 }
 
+bool OpenModelOptionsSheet(wxWindow* parent, CModelDocument& document, const StringList& section, StringList& lines)
+{
+    COptionsSheetPresenter presenter(section, OptionsModelSourceOf(document));
+    CModelOptionsSheet sheet(parent, presenter);
+    if (sheet.ShowModal() != wxID_OK || !sheet.HasEdit()) return false;
+    lines = presenter.Collect();
+    return true;
+}
+
 bool RunModelOptionsSheet(wxWindow* parent, CApplication& app)
 {
     COptionsSheetPresenter presenter(OptionSectionOf(app.Document()), OptionsModelSourceOf(app.Document()));
@@ -843,9 +846,3 @@ bool RunModelOptionsSheet(wxWindow* parent, CApplication& app)
     return app.ApplyEdit(sheet.Edit());
 }
 
-void AddModelOptionsCommand(IFrameHost& frame, wxRibbonPage* page)
-{
-    auto* bar = new wxRibbonButtonBar(new wxRibbonPanel(page, wxID_ANY, "Model"));
-    AddCommandButtons(bar, {ID_MODEL_OPTIONS});
-    BindCommand(frame.Frame(), ID_MODEL_OPTIONS, [&frame] { RunModelOptionsSheet(&frame.Frame(), frame.App()); });
-}

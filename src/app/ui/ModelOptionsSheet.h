@@ -23,7 +23,7 @@
 #include <vector>
 
 class CApplication;
-class IFrameHost;
+class CModelDocument;
 class CBoldStatic;
 class CQuickList;
 class wxButton;
@@ -34,7 +34,6 @@ class wxRadioButton;
 class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
-class wxRibbonPage;
 
 // The hint panel of the option pages and editors: the focused control's hint,
 // its name in bold and its explanation.
@@ -342,10 +341,11 @@ public:
     CDesignProfilePageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
 };
 
+// Shows the sheet on an option section of the document's model (the edit
+// pane's Options node opens it so); true when OK changed the section, whose new
+// lines are then in `lines`. Cancel, or OK without a change, gives false.
+bool OpenModelOptionsSheet(wxWindow* parent, CModelDocument& document, const StringList& section, StringList& lines);
+
 // Opens the sheet on the application's open model and, on OK, applies the new
 // option section as one undoable edit. True when an edit was applied.
 bool RunModelOptionsSheet(wxWindow* parent, CApplication& app);
-
-// The "Model Options" button in a "Model" panel of the page, bound on the frame
-// to RunModelOptionsSheet. Call before the ribbon is realised.
-void AddModelOptionsCommand(IFrameHost& frame, wxRibbonPage* page);

@@ -1,0 +1,701 @@
+#include "app/edit/EditCommands.h"
+
+#include "app/Application.h"
+#include "app/ModelDocument.h"
+#include "app/edit/EditPanePresenter.h"
+#include "model/ModelData.h"
+#include "model/NumberText.h"
+#include "model/Services.h"
+#include "modelfile/LineKinds.h"
+#include "modelfile/ModelFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+// ---------------------------------------------------------------- pure helpers
+
+std::string JoinClipboardLines(const StringList& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += "\r\n";
+        text += lines[i];
+    }
+    return text;
+}
+
+StringList SplitClipboardText(const std::string& text)
+{
+    StringList lines;
+    std::string line;
+    bool open = false; // a line has begun that no line end closed yet
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+            open = false;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            continue;
+        }
+        line += c;
+        open = true;
+    }
+    if (open) lines.push_back(std::move(line));
+    return lines;
+}
+
+InsertedRows InsertAfterRows(const StringList& keys, const std::vector<int>& selected, const StringList& added)
+{
+    InsertedRows out;
+    const int k = static_cast<int>(added.size());
+    const auto place = [&] {
+        for (int i = 0; i < k; ++i) out.NewRows.push_back(static_cast<int>(out.Lines.size()) + i);
+        out.Lines.insert(out.Lines.end(), added.begin(), added.end());
+    };
+    if (selected.empty()) place();
+    for (int r = 0; r < static_cast<int>(keys.size()); ++r) {
+        out.Lines.push_back(keys[static_cast<std::size_t>(r)]);
+        if (std::binary_search(selected.begin(), selected.end(), r)) place();
+    }
+    return out;
+}
+
+StringList ReplaceSelectedRows(const StringList& keys, const std::vector<int>& selected, const StringList& lines)
+{
+    StringList out;
+    std::size_t next = 0;
+    for (int r = 0; r < static_cast<int>(keys.size()); ++r) {
+        const bool isSelected = std::binary_search(selected.begin(), selected.end(), r);
+        out.push_back(isSelected && next < lines.size() ? lines[next++] : keys[static_cast<std::size_t>(r)]);
+    }
+    return out;
+}
+
+StringList UnselectedRows(const StringList& keys, const std::vector<int>& selected)
+{
+    StringList out;
+    for (int r = 0; r < static_cast<int>(keys.size()); ++r)
+        if (!std::binary_search(selected.begin(), selected.end(), r)) out.push_back(keys[static_cast<std::size_t>(r)]);
+    return out;
+}
+
+// ---------------------------------------------------------------- tables
+
+EditOperation AddOperationOf(int section)
+{
+    using enum EditOperation;
+    switch (section) {
+    case 3: return LoadCases;
+    case 4: return Materials;
+    case 5: return Sections;
+    case 6: return InsertInsulator;
+    case 7: return DeleteComponentConfigurations; // the "Add Configuration" dialog's code
+    case 8: return BodyOrder;
+    case 11: return Joints;
+    case 12: return WireAttachments;
+    case 13: return Members;
+    case 14: return Plates;
+    case 15: return MemberGroupsGeneral;
+    case 22: return WindPanels;
+    case 23: return Ladders;
+    case 24: return Platforms;
+    case 25: return Supports;
+    case 26: return JointLoads;
+    case 27: return VStringLoads;
+    case 28: return WireLoads;
+    case 29: return InsertLegBlock;
+    default: return None; // the member group views among them
+    }
+}
+
+EditOperation EditOperationOfNode(const std::string& text)
+{
+    using enum EditOperation;
+    struct Row {
+        const char* Text;
+        EditOperation Operation;
+    };
+    static const Row kRows[] = {
+        {"Model Options", Options},          {"Comments", Comments},
+        {"Load Cases", LoadCases},           {"Materials", Materials},
+        {"Sections", Sections},              {"Bodies", BodyLine},
+        {"Joints", Joints},                  {"Wire Attachments", WireAttachments},
+        {"Plates", Plates},                  {"Members", Members},
+        {"Member Groups", MemberGroupsGeneral}, {"Compression", MemberGroupsCompression},
+        {"Tension", MemberGroupsTension},    {"Connections", MemberGroupsConnections},
+        {"Limit/CVA", MemberGroupsLimitAndCva}, {"Other", MemberGroupsOther},
+        {"Wind Panels", WindPanels},         {"Supports", Supports},
+        {"Joint Loads", JointLoads},         {"VString Loads", VStringLoads},
+        {"Wire Loads", WireLoads},           {"Legs", ReplaceLegBlock},
+        {"Configurations", Configurations},
+    };
+    for (const Row& row : kRows)
+        if (text == row.Text) return row.Operation;
+    if (text.compare(0, 4, "Body") == 0) return BodyLine;
+    if (text.compare(0, 10, "Insulators") == 0) return ReplaceInsulator;
+    if (text == "Ladders") return Ladders;
+    if (text == "Platforms") return Platforms;
+    return None;
+}
+
+EditOperation DeleteOperationOf(int section)
+{
+    using enum EditOperation;
+    switch (section) {
+    case 3: return DeleteLoadCases;
+    case 4: return DeleteMaterials;
+    case 5: return DeleteSections;
+    case 6: return DeleteInsulator;
+    case 7: return DeleteConfigurations;
+    case 8: return KeepBodies;
+    case 9: return DeleteBodies;
+    case 11: return DeleteJoints;
+    case 12: return DeleteWireAttachments;
+    case 13: return DeleteMembers;
+    case 14: return DeletePlates;
+    case 15: case 16: case 17: case 18: case 19: case 20: return DeleteMemberGroups;
+    case 22: return DeleteWindPanels;
+    case 23: return DeleteLadders;
+    case 24: return DeletePlatforms;
+    case 25: return DeleteSupports;
+    case 26: return DeleteJointLoads;
+    case 27: return DeleteVStringLoads;
+    case 28: return DeleteWireLoads;
+    case 29: return DeleteLegBlocks;
+    default: return None;
+    }
+}
+
+EditOperation PasteOperationOf(int section)
+{
+    // Pasted leg blocks each become a leg of their own.
+    if (section == 29) return EditOperation::PasteLegBlocks;
+    if (section >= 16 && section <= 20) return EditOperation::None;
+    return AddOperationOf(section) == EditOperation::BodyOrder ? EditOperation::None : AddOperationOf(section);
+}
+
+EditOperation SortOperationOf(int section)
+{
+    using enum EditOperation;
+    switch (section) {
+    case 3: return ModifyLoadCases;
+    case 11: return ModifyJoints;
+    case 12: return ModifyWireAttachments;
+    case 13: return ModifyMembers;
+    case 14: return ModifyPlates;
+    case 15: case 16: case 17: case 18: case 19: case 20: return ModifyMemberGroups;
+    case 22: return ModifyWindPanels;
+    case 23: return ModifyLadders;
+    case 24: return ModifyPlatforms;
+    case 25: return ModifySupports;
+    case 26: return ModifyJointLoads;
+    case 27: return ModifyVStringLoads;
+    case 28: return ModifyWireLoads;
+    case 29: return ReorderLegBlocks;
+    default: return None; // insulators' code changes nothing: display only, as the others
+    }
+}
+
+bool IsClipboardSection(int section)
+{
+    return (section >= 3 && section <= 7) || (section >= 11 && section <= 20) || (section >= 22 && section <= 29);
+}
+
+bool IsPastedKind(int section, int lineKind, bool head)
+{
+    switch (section) {
+    case 6: return lineKind == kSectionInsulator || (!head && lineKind >= kSectionInsulatorFirst && lineKind <= kSectionInsulatorLast);
+    case 7: return lineKind == kSectionComponentConfiguration;
+    case 29: return lineKind == kSectionLeg || (!head && lineKind >= kSectionLegFirst && lineKind <= kSectionLegLast);
+    default: return IsClipboardSection(section) && lineKind == section;
+    }
+}
+
+std::vector<AddedLeg> AddMultipleLegSeries(double bodyHeight, double start, double increment, double stop)
+{
+    std::vector<AddedLeg> legs;
+    for (int k = 0; static_cast<int>(legs.size()) < kAddMultipleLegsLimit; ++k) {
+        const double height = start + k * increment;
+        if (!(stop >= height)) break;
+        AddedLeg leg;
+        leg.Height = height;
+        leg.Label = Format("%d_%d", static_cast<int>(bodyHeight), static_cast<int>(height));
+        legs.push_back(std::move(leg));
+        // The leg that reaches the stop height is the last.
+        if (height >= stop) break;
+    }
+    return legs;
+}
+
+// ---------------------------------------------------------------- the commands
+
+namespace {
+
+bool StartsLegBlockLine(const std::string& line) { return line.compare(0, 5, "Leg =") == 0; }
+
+} // namespace
+
+CEditCommands::CEditCommands(CEditPanePresenter& pane, IRecordDialogOpener& opener, IEditClipboard& clipboard)
+    : pane_(pane), opener_(opener), clipboard_(clipboard)
+{
+}
+
+CEditCommands::~CEditCommands()
+{
+    pane_.OnSortedLines = nullptr;
+    for (int id : {ID_EDIT_ADD, ID_EDIT_EDIT, ID_EDIT_DELETE, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_UNDO})
+        pane_.RegisterCommand(id, nullptr, nullptr);
+}
+
+void CEditCommands::Register()
+{
+    pane_.RegisterCommand(ID_EDIT_ADD, [this] { return CanAdd(); }, [this] { return Add(); });
+    pane_.RegisterCommand(ID_EDIT_EDIT, [this] { return CanEdit(); }, [this] { return Edit(); });
+    pane_.RegisterCommand(ID_EDIT_DELETE, [this] { return CanDelete(); }, [this] { return Delete(); });
+    pane_.RegisterCommand(ID_EDIT_CUT, [this] { return CanCopy() && CanDelete(); }, [this] { return Cut(); });
+    pane_.RegisterCommand(ID_EDIT_COPY, [this] { return CanCopy(); }, [this] { return Copy(); });
+    pane_.RegisterCommand(ID_EDIT_PASTE, [this] { return CanPaste(); }, [this] { return Paste(); });
+    pane_.RegisterCommand(ID_EDIT_UNDO, [this] { return CanUndo(); }, [this] { return Undo(); });
+    pane_.OnSortedLines = [this](const StringList&) { StoreSortedRows(); };
+}
+
+StringList CEditCommands::RowKeys() const
+{
+    StringList keys;
+    const CEditGridModel& grid = pane_.Grid();
+    keys.reserve(static_cast<std::size_t>(grid.Rows()));
+    for (int r = 0; r < grid.Rows(); ++r) keys.push_back(grid.GetRowLine(r));
+    return keys;
+}
+
+int CEditCommands::LegCount() const { return pane_.App().Document().File().LegBlockCount(); }
+
+int CEditCommands::InsulatorCount() const { return pane_.App().Document().Model().InsulatorCount(); }
+
+int CEditCommands::FirstSelectedNumber() const
+{
+    const std::vector<int>& rows = pane_.SelectedRows();
+    return rows.empty() ? 0 : ParseLeadingInt(pane_.Grid().GetRowLine(rows.front()));
+}
+
+EditFileStruct CEditCommands::MakeEdit(EditOperation lineType, int section, int action) const
+{
+    EditFileStruct edit;
+    edit.LineType = lineType;
+    edit.Section = section;
+    edit.EditAction = action;
+    edit.Config = pane_.GetCurrentConfig();
+    edit.Body = pane_.GetCurrentBody();
+    edit.Leg = pane_.GetCurrentLeg();
+    edit.SelectedRows = pane_.SelectedRows();
+    return edit;
+}
+
+RecordDialogRequest CEditCommands::MakeRequest(EditOperation lineType, bool edit) const
+{
+    RecordDialogRequest request;
+    request.LineType = lineType;
+    request.Edit = edit;
+    request.SectionLines = RowKeys();
+    request.SelectedRows = pane_.SelectedRows();
+    request.Config = pane_.GetCurrentConfig();
+    request.Body = pane_.GetCurrentBody();
+    request.Leg = pane_.GetCurrentLeg();
+    request.Section = pane_.GetCurrentSection();
+    return request;
+}
+
+bool CEditCommands::ApplyEdit(EditFileStruct& edit) { return pane_.App().ApplyEdit(edit); }
+
+// ---- enable rules
+
+bool CEditCommands::CanAdd() const
+{
+    if (!pane_.Node(pane_.SelectedNode())) return false;
+    const std::string text = pane_.SelectedText();
+    if (text == "Model Options" || text == "Comments" || text.compare(0, 4, "Body") == 0) return false;
+    const EditOperation kind = AddOperationOf(pane_.GetCurrentSection());
+    return kind != EditOperation::None && opener_.CanOpen(kind);
+}
+
+bool CEditCommands::CanEdit() const
+{
+    if (!pane_.Node(pane_.SelectedNode())) return false;
+    const std::string text = pane_.SelectedText();
+    const EditOperation kind = EditOperationOfNode(text);
+    if (kind == EditOperation::None || !opener_.CanOpen(kind)) return false;
+    if (text == "Model Options" || text == "Comments") return true;
+    return pane_.SelectedRows().size() == 1;
+}
+
+bool CEditCommands::CanDelete() const
+{
+    if (!pane_.Node(pane_.SelectedNode())) return false;
+    const std::string text = pane_.SelectedText();
+    if (text == "Model Options" || text == "Comments") return false;
+    if (DeleteOperationOf(pane_.GetCurrentSection()) == EditOperation::None) return false;
+    return text == "Bodies" || !pane_.SelectedRows().empty();
+}
+
+bool CEditCommands::CanCopy() const
+{
+    return pane_.Node(pane_.SelectedNode()) && !pane_.SelectedRows().empty() &&
+           IsClipboardSection(pane_.GetCurrentSection());
+}
+
+bool CEditCommands::CanPaste() const
+{
+    if (!pane_.Node(pane_.SelectedNode()) || pane_.SelectedRows().size() > 1) return false;
+    const int section = pane_.GetCurrentSection();
+    if (PasteOperationOf(section) == EditOperation::None || clipboardLines_.empty()) return false;
+    return IsPastedKind(section, ClassifyLine(clipboardLines_.front()), true);
+}
+
+bool CEditCommands::CanUndo() const { return !pane_.App().IsStopping() && pane_.App().Document().UndoCount() > 0; }
+
+// ---- Add
+
+bool CEditCommands::Add()
+{
+    if (!CanAdd()) return false;
+    const int section = pane_.GetCurrentSection();
+    const EditOperation kind = AddOperationOf(section);
+    RecordDialogRequest request = MakeRequest(kind, false);
+    const std::vector<int> selected = pane_.SelectedRows();
+
+    if (kind == EditOperation::InsertLegBlock) return AddLeg(std::move(request));
+
+    if (kind == EditOperation::InsertInsulator) {
+        for (int row : selected) request.Lines.push_back(pane_.Grid().GetRowLine(row));
+        RecordDialogResult result;
+        if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
+        // After the insulator of the first selected row, else after the last.
+        const int count = InsulatorCount();
+        int after = FirstSelectedNumber();
+        if (after < 1 || after > count) after = count;
+        EditFileStruct edit = MakeEdit(EditOperation::InsertInsulator, 6, 1);
+        edit.Leg = 0;
+        edit.Insulator = after;
+        edit.Lines = result.Lines;
+        const auto added = std::count_if(result.Lines.begin(), result.Lines.end(),
+                                         [](const std::string& line) { return ClassifyLine(line) == kSectionInsulator; });
+        for (int i = 0; i < added; ++i) edit.SelectedRowsAfter.push_back(after + i);
+        return ApplyEdit(edit);
+    }
+
+    for (int row : selected) request.Lines.push_back(pane_.Grid().GetRowLine(row));
+    RecordDialogResult result;
+    if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
+    // The selection may have changed while the dialog was open (its Insert).
+    const InsertedRows rows = InsertAfterRows(RowKeys(), pane_.SelectedRows(), {result.Lines.front()});
+    EditFileStruct edit = MakeEdit(kind, section, 1);
+    edit.Lines = rows.Lines;
+    edit.SelectedRowsAfter = rows.NewRows;
+    return ApplyEdit(edit);
+}
+
+bool CEditCommands::AddLeg(RecordDialogRequest request)
+{
+    const int seed = FirstSelectedNumber();
+    if (!pane_.SelectedRows().empty()) {
+        const StringList* block = pane_.App().Document().File().GetLegBlockLines(seed);
+        if (!block) {
+            ShowMessage("%s", kInvalidLegMessage);
+            return false;
+        }
+        request.Lines = *block;
+        request.Leg = seed;
+    }
+    RecordDialogResult result;
+    if (!opener_.Open(request, *this, result)) return false;
+    if (result.AddMultiple) {
+        request.AddMultiple = true;
+        RecordDialogResult series;
+        opener_.Open(request, *this, series);
+        return false; // the dialog applied its series itself
+    }
+    if (result.Lines.empty()) return false;
+    const int count = LegCount();
+    // After the leg of the first selected row, else after the last leg.
+    int after = FirstSelectedNumber();
+    if (pane_.SelectedRows().empty() || after < 1 || after > count) after = count;
+    EditFileStruct edit = MakeEdit(EditOperation::InsertLegBlock, 29, 1);
+    edit.Body = 0;
+    edit.Leg = after;
+    edit.Lines = result.Lines;
+    edit.SelectedRows.clear();
+    edit.SelectedRowsAfter = {after};
+    return ApplyEdit(edit);
+}
+
+// ---- Edit
+
+bool CEditCommands::Edit()
+{
+    if (!CanEdit()) return false;
+    const std::string text = pane_.SelectedText();
+    const EditOperation kind = EditOperationOfNode(text);
+    RecordDialogRequest request = MakeRequest(kind, true);
+    CModelDocument& document = pane_.App().Document();
+    const std::vector<int> selected = pane_.SelectedRows();
+
+    if (kind == EditOperation::ReplaceLegBlock) return EditLeg(std::move(request));
+
+    if (kind == EditOperation::Options) {
+        document.GetFileStrings(0, 1, request.Lines);
+        RecordDialogResult result;
+        if (!opener_.Open(request, *this, result)) return false;
+        EditFileStruct edit = MakeEdit(EditOperation::Options, 1, 2);
+        edit.Lines = result.Lines;
+        return ApplyEdit(edit);
+    }
+    if (kind == EditOperation::Comments) {
+        request.Lines = pane_.Grid().GetAllLines();
+        RecordDialogResult result;
+        if (!opener_.Open(request, *this, result)) return false;
+        EditFileStruct edit = MakeEdit(EditOperation::Comments, 2, 2);
+        // Stored without their leading "/", which the store writes on the way out.
+        for (const std::string& line : result.Lines)
+            edit.Lines.push_back(!line.empty() && line[0] == '/' ? line.substr(1) : line);
+        return ApplyEdit(edit);
+    }
+    if (kind == EditOperation::ReplaceInsulator) {
+        const int number = FirstSelectedNumber();
+        request.Insulator = number;
+        request.Leg = 0;
+        document.File().GetInsulatorLines(number, request.Lines);
+        RecordDialogResult result;
+        if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
+        EditFileStruct edit = MakeEdit(EditOperation::ReplaceInsulator, 6, 2);
+        edit.Leg = 0;
+        edit.Insulator = number;
+        edit.Lines = result.Lines;
+        edit.SelectedRows.clear();
+        return ApplyEdit(edit);
+    }
+
+    request.Lines.push_back(pane_.Grid().GetRowLine(selected.front()));
+    RecordDialogResult result;
+    if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
+    int section = pane_.GetCurrentSection();
+    if (section >= 16 && section <= 20) section = 15;
+    // "Bodies" lists every BODY line: its edit stores them all.
+    const EditOperation stored = text == "Bodies" ? EditOperation::BodyLines : kind;
+    EditFileStruct edit = MakeEdit(stored, section, 2);
+    edit.Lines = ReplaceSelectedRows(RowKeys(), pane_.SelectedRows(), result.Lines);
+    return ApplyEdit(edit);
+}
+
+bool CEditCommands::EditLeg(RecordDialogRequest request)
+{
+    const int number = FirstSelectedNumber();
+    const StringList* block = pane_.App().Document().File().GetLegBlockLines(number);
+    if (!block) {
+        ShowMessage("%s", kInvalidLegMessage);
+        return false;
+    }
+    request.Lines = *block;
+    request.Leg = number;
+    RecordDialogResult result;
+    if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
+    EditFileStruct edit = MakeEdit(EditOperation::ReplaceLegBlock, 29, 2);
+    edit.Body = 0;
+    edit.Leg = number;
+    edit.Lines = result.Lines;
+    edit.SelectedRows.clear();
+    return ApplyEdit(edit);
+}
+
+// ---- Delete
+
+bool CEditCommands::Delete()
+{
+    if (!CanDelete()) return false;
+    const int section = pane_.GetCurrentSection();
+    const EditOperation kind = DeleteOperationOf(section);
+    const std::vector<int>& selected = pane_.SelectedRows();
+    const StringList keys = RowKeys();
+    EditFileStruct edit = MakeEdit(kind, section, 3);
+    switch (kind) {
+    case EditOperation::DeleteInsulator:
+        // Every selected insulator goes (the store removes them from the highest down).
+        for (int row : selected) edit.Insulators.push_back(ParseLeadingInt(keys[static_cast<std::size_t>(row)]));
+        edit.Insulator = edit.Insulators.empty() ? 0 : edit.Insulators.front();
+        break;
+    case EditOperation::DeleteBodies:
+        for (int row : selected) edit.Lines.push_back(keys[static_cast<std::size_t>(row)]);
+        break;
+    case EditOperation::DeleteLegBlocks:
+        for (int row : selected) edit.SelectedLegs.push_back(keys[static_cast<std::size_t>(row)]);
+        edit.Lines = UnselectedRows(keys, selected);
+        break;
+    default: edit.Lines = UnselectedRows(keys, selected); break;
+    }
+    return ApplyEdit(edit);
+}
+
+// ---- the clipboard
+
+StringList CEditCommands::SelectedRecordLines() const
+{
+    const int section = pane_.GetCurrentSection();
+    const CModelFile& file = pane_.App().Document().File();
+    StringList lines;
+    for (int row : pane_.SelectedRows()) {
+        const std::string key = pane_.Grid().GetRowLine(row);
+        if (section == 29) {
+            if (const StringList* block = file.GetLegBlockLines(ParseLeadingInt(key)))
+                lines.insert(lines.end(), block->begin(), block->end());
+        } else if (section == 6) {
+            StringList block;
+            file.GetInsulatorLines(ParseLeadingInt(key), block);
+            lines.insert(lines.end(), block.begin(), block.end());
+        } else {
+            lines.push_back(key);
+        }
+    }
+    return lines;
+}
+
+bool CEditCommands::Copy()
+{
+    if (!CanCopy()) return false;
+    const std::string text = JoinClipboardLines(SelectedRecordLines());
+    if (!clipboard_.SetText(text)) return false;
+    ClipboardChanged(text);
+    return true;
+}
+
+bool CEditCommands::Cut()
+{
+    if (!CanCopy() || !CanDelete()) return false;
+    // Nothing is deleted that did not reach the clipboard.
+    if (!Copy()) return false;
+    return Delete();
+}
+
+void CEditCommands::ClipboardChanged(const std::string& text) { clipboardLines_ = SplitClipboardText(text); }
+
+bool CEditCommands::Paste()
+{
+    if (!CanPaste()) return false;
+    const std::string text = clipboard_.GetText();
+    ClipboardChanged(text);
+    const int section = pane_.GetCurrentSection();
+    StringList lines;
+    int leftOut = 0;
+    for (const std::string& line : clipboardLines_) {
+        if (IsPastedKind(section, ClassifyLine(line), false)) lines.push_back(line);
+        else if (!Trim(line).empty()) ++leftOut;
+    }
+    // Leg and insulator lines need their block's head line before them.
+    if (section == 29)
+        while (!lines.empty() && !StartsLegBlockLine(lines.front())) {
+            lines.erase(lines.begin());
+            ++leftOut;
+        }
+    if (section == 6)
+        while (!lines.empty() && ClassifyLine(lines.front()) != kSectionInsulator) {
+            lines.erase(lines.begin());
+            ++leftOut;
+        }
+    bool applied = false;
+    if (!lines.empty()) {
+        const EditOperation kind = PasteOperationOf(section);
+        const std::vector<int> selected = pane_.SelectedRows();
+        EditFileStruct edit = MakeEdit(kind, section, 6);
+        if (section == 29) {
+            const int count = LegCount();
+            int after = FirstSelectedNumber();
+            if (selected.empty() || after < 1 || after > count) after = count;
+            edit.Body = 0;
+            edit.Leg = after;
+            edit.Lines = lines;
+            edit.SelectedRows.clear();
+            const auto added = std::count_if(lines.begin(), lines.end(), StartsLegBlockLine);
+            for (int i = 0; i < added; ++i) edit.SelectedRowsAfter.push_back(after + i);
+        } else if (section == 6) {
+            const int count = InsulatorCount();
+            int after = FirstSelectedNumber();
+            if (selected.empty() || after < 1 || after > count) after = count;
+            edit.EditAction = 1;
+            edit.Leg = 0;
+            edit.Insulator = after;
+            edit.Lines = lines;
+            const auto added = std::count_if(lines.begin(), lines.end(),
+                                             [](const std::string& line) { return ClassifyLine(line) == kSectionInsulator; });
+            for (int i = 0; i < added; ++i) edit.SelectedRowsAfter.push_back(after + i);
+        } else {
+            InsertedRows rows = InsertAfterRows(RowKeys(), selected, lines);
+            edit.Lines = std::move(rows.Lines);
+            edit.SelectedRowsAfter = std::move(rows.NewRows);
+        }
+        applied = ApplyEdit(edit);
+    }
+    if (leftOut == 1) ShowMessage("1 line on the Clipboard was left out: it is not a record of this list.");
+    else if (leftOut > 1) ShowMessage("%d lines on the Clipboard were left out: they are not records of this list.", leftOut);
+    return applied;
+}
+
+// ---- Insert from an open dialog
+
+void CEditCommands::InsertRecord(int lineType, const StringList& lines)
+{
+    if (lines.empty() || !pane_.Node(pane_.SelectedNode())) return;
+    const auto kind = static_cast<EditOperation>(lineType);
+    const int section = pane_.GetCurrentSection();
+    if (kind == EditOperation::InsertLegBlock) {
+        const int count = LegCount();
+        int after = FirstSelectedNumber();
+        if (section != 29 || pane_.SelectedRows().empty() || after < 1 || after > count) after = count;
+        EditFileStruct edit = MakeEdit(kind, section, 1);
+        edit.Body = 0;
+        edit.Leg = after;
+        edit.Lines = lines;
+        edit.SelectedRows.clear();
+        if (section == 29) edit.SelectedRowsAfter = {after};
+        ApplyEdit(edit);
+        return;
+    }
+    switch (kind) {
+    case EditOperation::Configurations: case EditOperation::DeleteComponentConfigurations:
+    case EditOperation::LoadCases: case EditOperation::Joints: case EditOperation::WireAttachments:
+    case EditOperation::Members: case EditOperation::Plates: case EditOperation::MemberGroupsGeneral:
+    case EditOperation::Supports: case EditOperation::Ladders: case EditOperation::Platforms:
+    case EditOperation::JointLoads: case EditOperation::VStringLoads: case EditOperation::WireLoads:
+    case EditOperation::WindPanels: break;
+    default: return; // no other record is inserted from its dialog
+    }
+    // The new line after each selected row, or first.
+    const InsertedRows rows = InsertAfterRows(RowKeys(), pane_.SelectedRows(), {lines.front()});
+    EditFileStruct edit = MakeEdit(kind, section, 1);
+    edit.Lines = rows.Lines;
+    edit.SelectedRowsAfter = rows.NewRows;
+    ApplyEdit(edit);
+}
+
+// ---- Undo
+
+bool CEditCommands::Undo()
+{
+    if (!CanUndo()) return false;
+    return pane_.App().Undo();
+}
+
+// ---- a sort's new order
+
+void CEditCommands::StoreSortedRows()
+{
+    if (!pane_.Node(pane_.SelectedNode())) return;
+    const int section = pane_.GetCurrentSection();
+    const EditOperation kind = SortOperationOf(section);
+    if (kind == EditOperation::None) return; // shown sorted, stored as it was
+    // Every row once, in the grid's new order, whatever rows are selected.
+    EditFileStruct edit = MakeEdit(kind, section >= 15 && section <= 20 ? 15 : section, 6);
+    edit.Lines = RowKeys();
+    edit.SelectedRows.clear();
+    if (section == 29) edit.Leg = 0;
+    ApplyEdit(edit);
+}
