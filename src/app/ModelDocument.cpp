@@ -1,11 +1,14 @@
 #include "app/ModelDocument.h"
 
+#include "model/RecordLookups.h"
+
 #include "app/UpdateManager.h"
 #include "model/Material.h"
 #include "model/MaterialData.h"
 #include "model/ModelData.h"
 #include "model/ModelHeader.h"
 #include "model/NumberText.h"
+#include "model/RecordLookups.h"
 #include "model/ReferenceData.h"
 #include "model/Resources.h"
 #include "model/SectionDataV9.h"
@@ -315,10 +318,7 @@ void CModelDocument::GetSectionList(const CModelDocument* document, const std::s
 
 void CModelDocument::GetMaterialList(StringList& list) const
 {
-    list.clear();
-    if (model_->MaterialDatabase) model_->MaterialDatabase->GetMaterialList(list);
-    for (const auto& [number, material] : model_->Materials)
-        list.push_back(Format("%d - %s", static_cast<int>(number), material->Description.c_str()));
+    list = MaterialListOf(*model_);
 }
 
 void CModelDocument::GetFileStrings(int config, int section, StringList& list) const

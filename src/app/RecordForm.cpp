@@ -76,6 +76,7 @@ FieldRule Relaxed(const FieldRule& rule)
 // The fieldSpec's rule on one field model; false at the first refusal.
 bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model, bool conditionHolds = true)
 {
+    if (fieldSpec.flags & kFieldStatic) return true;
     const FieldRule rule = conditionHolds ? fieldSpec.rule : Relaxed(fieldSpec.rule);
     if (auto* edit = std::get_if<CEditFieldModel>(&model)) {
         switch (fieldSpec.kind) {
@@ -105,8 +106,13 @@ bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model, b
             return true;
         }
     }
-    if (auto* combo = std::get_if<CComboFieldModel>(&model))
+    if (auto* combo = std::get_if<CComboFieldModel>(&model)) {
+        // A list the user only picks from holds the program's or the model's own
+        // texts ("Primary - Any T/C member", "L3x3x1/4"): only emptiness is checked.
+        if (fieldSpec.source == ChoiceSource::Fixed || (fieldSpec.flags & kFieldListOnly))
+            return rule.allowEmpty || combo->ValidateNotEmpty();
         return combo->ValidateText(rule.allowEmpty, rule.maxChars > 0 ? rule.maxChars : 1000000);
+    }
     return true;
 }
 
@@ -190,6 +196,32 @@ void CRecordForm::SetText(std::size_t i, const std::string& text)
     }
 }
 
+void CRecordForm::Choose(std::size_t i, const std::string& text)
+{
+    SetText(i, text);
+    if (spec_.changed) spec_.changed(*this, i);
+}
+
+void CRecordForm::SetItems(std::size_t i, StringList items)
+{
+    if (auto* combo = std::get_if<CComboFieldModel>(&fields_[i])) {
+        combo->Items = std::move(items);
+        combo->Selection = -1;
+    }
+}
+
+std::string CRecordForm::Label(std::size_t i) const
+{
+    std::string label = spec_.labelOf ? spec_.labelOf(*this, i) : std::string();
+    return label.empty() && Shown(i) ? spec_.fields[i].label : label;
+}
+
+std::string CRecordForm::Hint(std::size_t i) const
+{
+    std::string hint = spec_.hintOf ? spec_.hintOf(*this, i) : std::string();
+    return hint.empty() && Shown(i) ? spec_.fields[i].hint : hint;
+}
+
 void CRecordForm::Read(const std::string& line)
 {
     line_ = line;
@@ -229,6 +261,7 @@ void CRecordForm::Read(const std::string& line)
             std::get<CTabFieldModel>(model).SetTabFromLine(line);
         }
     }
+    if (spec_.afterRead) spec_.afterRead(*this);
 }
 
 std::string CRecordForm::Code(std::size_t i) const
@@ -330,6 +363,7 @@ std::string CRecordForm::Value(const std::string& key, int element) const
 
 std::string CRecordForm::BuildLine()
 {
+    if (spec_.buildLine) return spec_.buildLine(*this);
     std::string line;
     std::string comment;
     bool commentField = false;

@@ -50,6 +50,9 @@ enum class ChoiceSource {
     WireAttachments, // the wire attachment labels of body 1, each once
     RecoverBodies,   // the bodies a body may recover from (the host knows which body is edited)
     MemberLabels,    // the labels of the current body's members and member groups, in label order
+    Redundants,      // "label - section" of each redundant whose section the model finds
+    BoltTypes,       // "Default", then the model's bolt labels in model order
+    DesignProfiles,  // the model's design profile names, sorted
 };
 
 // What a field's text must be. Numbers: empty, zero and negative are refused
@@ -85,6 +88,11 @@ enum FieldFlag : unsigned {
     // Check boxes that share a key write one digit each ("1" set, "0" not) at
     // their element's place of one value ("RelA = 101"), nothing when none is set.
     kFieldDigit = 2048u,
+    // A text the form shows and never reads back nor checks (a page's "Member
+    // group label: 1A").
+    kFieldStatic = 4096u,
+    // A list of the model's items the user only picks from (a drop-down list).
+    kFieldListOnly = 8192u,
 };
 
 struct FieldSpec {
@@ -136,6 +144,9 @@ struct FieldCondition {
 struct FormButton {
     std::string label;
     std::function<int(CRecordForm&)> action;
+    // A window the host runs for the button instead of `action` (by name in the
+    // host's table of window steps: "SectionCalculator").
+    std::string windowStep;
 };
 
 // One record kind: its dialog's title and pages, its fields in the order they
@@ -161,6 +172,19 @@ struct RecordFormSpec {
     // The sketch shown beside the fields for the form's present state; 0: none.
     std::function<int(const CRecordForm&)> picture;
     std::vector<FormButton> buttons;
+    // A record whose line is more than its fields' items in table order (the
+    // member group pages, the section): what Read does after the fields read
+    // the line, and the line BuildLine makes instead of the fields' items.
+    std::function<void(CRecordForm&)> afterRead;
+    std::function<std::string(CRecordForm&)> buildLine;
+    // What the user's pick in field i does to the other fields (a list refilled).
+    std::function<void(CRecordForm&, std::size_t)> changed;
+    // The form's state decides which fields show and what a field is called:
+    // unset, every field shows with its table's label and hint; "" from
+    // labelOf or hintOf means the table's.
+    std::function<bool(const CRecordForm&, std::size_t)> shown;
+    std::function<std::string(const CRecordForm&, std::size_t)> labelOf;
+    std::function<std::string(const CRecordForm&, std::size_t)> hintOf;
 };
 
 // Where the edited line goes: the lines of the part of the model file the edit
@@ -179,6 +203,11 @@ struct RecordPlace {
 struct RecordFormContext {
     bool editMode = true;
     int editedBody = 0;  // the body whose BODY line is edited (from 1); 0 none
+    // The section descriptions of a three-letter family code (the reference
+    // sections, then the model's own), and the shape type of a section by its
+    // description (-1 when neither holds it). Unset: none and not found.
+    std::function<StringList(const std::string& code)> sectionsOfCode;
+    std::function<int(const std::string& description)> sectionShape;
 };
 
 class CRecordForm {
@@ -205,6 +234,16 @@ public:
     std::string Text(std::size_t i) const;
     // Sets what the user typed or chose (the same forms as Text).
     void SetText(std::size_t i, const std::string& text);
+    // The user's pick in field i: SetText, then what the pick does to the others.
+    void Choose(std::size_t i, const std::string& text);
+    // A choice field's items replaced; nothing selected, the text kept.
+    void SetItems(std::size_t i, StringList items);
+    // Whether field i shows now, and its label and hint now.
+    bool Shown(std::size_t i) const { return !spec_.shown || spec_.shown(*this, i); }
+    std::string Label(std::size_t i) const;
+    std::string Hint(std::size_t i) const;
+    // The line the form read last.
+    const std::string& Line() const { return line_; }
 
     // Reads one record line into the fields; the line is kept for the items no
     // field reads and its comment.

@@ -1,5 +1,8 @@
 #include "app/RecordTables.h"
 
+#include "app/dialogs/MemberGroupForms.h"
+#include "app/dialogs/SectionForm.h"
+
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "view/CalculatorPictures.h"
@@ -746,6 +749,13 @@ const std::vector<RecordTable>& RecordTables()
         {"Material", &MaterialFormSpec},
         // Member, member group and section dialogs.
         {"Member", &MemberFormSpec},
+        {"MemberGroup", &MemberGroupGeneralFormSpec},
+        {"MemberGroupCompression", &MemberGroupCompressionFormSpec},
+        {"MemberGroupTension", &MemberGroupTensionFormSpec},
+        {"MemberGroupConnections", &MemberGroupConnectionsFormSpec},
+        {"MemberGroupLimit", &MemberGroupLimitFormSpec},
+        {"MemberGroupOther", &MemberGroupOtherFormSpec},
+        {"Section", &SectionFormSpec},
         // Ladders and platforms.
         {"Ladder", &LadderFormSpec},
         {"Platform", &PlatformFormSpec},

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CMaterial;
 class CSectionV9;
@@ -27,4 +28,16 @@ MaterialLookup MaterialLookupOf(Model* model)
 {
     if (model == nullptr) return {};
     return [model](std::uint16_t number) { return model->GetMaterial(number); };
+}
+
+// The material list the dialogs offer: "number - description" of the reference
+// materials, then of the model's own.
+template <class Model>
+std::vector<std::string> MaterialListOf(const Model& model)
+{
+    std::vector<std::string> list;
+    if (model.MaterialDatabase) model.MaterialDatabase->GetMaterialList(list);
+    for (const auto& [number, material] : model.Materials)
+        list.push_back(std::to_string(static_cast<int>(number)) + " - " + material->Description);
+    return list;
 }

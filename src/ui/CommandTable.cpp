@@ -67,6 +67,10 @@ const CommandSpec kCommands[] = {
     // the design report, beside the conductor clearance on "Design Tools"
     {ID_DESIGNREPORT, "Design Report", wxART_REPORT_VIEW, K::Button, R::Owner},
     {ID_LEG_EXTENSION, "Leg Extension", wxART_EXECUTABLE_FILE, K::Button, R::FirstConfiguration},
+    // The member design tools (app/ui/MemberDesignWindows.h)
+    {ID_MEMBER_OPTIMIZATION, "Member Optimization", wxART_EXECUTABLE_FILE, K::Button, R::FirstConfiguration},
+    {ID_TOWER_OPTIMIZATION, "Full Tower Optimizaton", wxART_EXECUTABLE_FILE, K::Button, R::FirstConfiguration},
+    {ID_MEMBER_CAPACITY, "Member Capacity", wxART_REPORT_VIEW},
     {kCmdExportBitmap, "BMP", wxART_NORMAL_FILE, K::Button, R::Owner},
     {kCmdExportEmf, "EMF", wxART_NORMAL_FILE, K::Button, R::Owner},
     {kCmdExportIgs2D, "IGS 2D", wxART_FILE_SAVE_AS, K::Button, R::Owner},

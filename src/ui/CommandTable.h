@@ -58,6 +58,11 @@ inline constexpr int ID_CONDUCTORCLEARANCE = 32901;
 // The leg extension designer (app/ui/LegDesignerDlg.h).
 inline constexpr int ID_LEG_EXTENSION = 32918;
 
+// The member design tools (app/ui/MemberDesignWindows.h).
+inline constexpr int ID_MEMBER_OPTIMIZATION = 32783;
+inline constexpr int ID_TOWER_OPTIMIZATION = 32922;
+inline constexpr int ID_MEMBER_CAPACITY = 32830;
+
 // The footing tools' commands (their windows are app/ui/FootingCommands.h).
 inline constexpr int ID_PLATE_FOOTING = 32773;
 inline constexpr int ID_GRILLAGE_FOOTING = 32785;

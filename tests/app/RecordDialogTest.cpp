@@ -72,7 +72,10 @@ TEST(RecordDialogHost, CaptionsInsertAndRowsWithoutAForm)
         {19, false, "Dialog", false, false},
         {68, true, "Modify", false, false},
         {24, false, "Add Member", true, true},
-        {26, false, "Add Member Group", false, false},
+        {26, false, "Add Member Group", true, true},
+        {27, true, "Edit Member Group - Compression", true, false},
+        {20, false, "Add Section", true, false},
+        {33, false, "Add Ladder", false, false},
         {99, true, "Dialog", false, false},
     };
     for (const Case& c : cases) {

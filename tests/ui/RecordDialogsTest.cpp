@@ -6,6 +6,7 @@
 #include "app/dialogs/RecordDialog.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/RecordFormDlg.h"
+#include "calculators/ui/SectionCalculatorDlg.h"
 #include "ui/DrawEmf.h"
 #include "ui/WxServices.h"
 #include "ui/controls/SmallControls.h"
@@ -97,6 +98,21 @@ protected:
     // the sketch that are red.
     static int SaveAndCountSketchReds(CRecordFormDlg& dialog, const std::string& name)
     {
+        const wxImage image = SavePicture(dialog, name);
+        const wxRect area = dialog.GetScreenRect();
+        const wxRect sketch(dialog.Picture()->GetScreenPosition() - area.GetPosition(), dialog.Picture()->GetSize());
+        int coloured = 0;
+        for (int y = sketch.GetTop(); y <= sketch.GetBottom(); ++y)
+            for (int x = sketch.GetLeft(); x <= sketch.GetRight(); ++x) {
+                if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) continue;
+                // The sketches draw the record's own joint or members in red.
+                if (image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80) ++coloured;
+            }
+        return coloured;
+    }
+    // The dialog as the screen shows it, saved as a PNG.
+    static wxImage SavePicture(wxDialog& dialog, const std::string& name)
+    {
         dialog.Raise();
         EXPECT_TRUE(WaitUntil([&] { return dialog.IsShownOnScreen(); }, 10));
         dialog.Refresh();
@@ -115,16 +131,35 @@ protected:
 #ifdef QUARB_TEST_OUTPUT_DIR
         picture.SaveFile(wxString(QUARB_TEST_OUTPUT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 #endif
-        const wxImage image = picture.ConvertToImage();
-        const wxRect sketch(dialog.Picture()->GetScreenPosition() - area.GetPosition(), dialog.Picture()->GetSize());
-        int coloured = 0;
-        for (int y = sketch.GetTop(); y <= sketch.GetBottom(); ++y)
-            for (int x = sketch.GetLeft(); x <= sketch.GetRight(); ++x) {
-                if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) continue;
-                // The sketches draw the record's own joint or members in red.
-                if (image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80) ++coloured;
-            }
-        return coloured;
+        return picture.ConvertToImage();
+    }
+    // Pixels of a picture dark enough to be text or frames.
+    static int DarkPixels(const wxImage& image)
+    {
+        int dark = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 200) ++dark;
+        return dark;
+    }
+    // A pick in a combo box or radio box as the user makes it.
+    static void Pick(wxWindow* control, const wxString& item)
+    {
+        int n = wxNOT_FOUND;
+        wxEventType type = wxEVT_COMBOBOX;
+        if (auto* combo = dynamic_cast<wxComboBox*>(control)) {
+            n = combo->FindString(item);
+            combo->SetSelection(n);
+        } else if (auto* radio = dynamic_cast<wxRadioBox*>(control)) {
+            n = radio->FindString(item);
+            radio->SetSelection(n);
+            type = wxEVT_RADIOBOX;
+        }
+        ASSERT_NE(n, wxNOT_FOUND) << item;
+        wxCommandEvent chosen(type, control->GetId());
+        chosen.SetEventObject(control);
+        chosen.SetInt(n);
+        control->GetEventHandler()->ProcessEvent(chosen);
     }
 
     FakeMessages messages_;
@@ -335,4 +370,99 @@ TEST_F(RecordDialogsTest, MemberDialogTakesTwoPicksIntoItsEndsAndPairsChangeTheS
     });
     EXPECT_TRUE(RunRecordDialog(frame_, view_, presenter));
     EXPECT_EQ(presenter.Lines(), StringList{"Member = 9X; IQ = 3; JtA = 150; Temp = 30; /kept"});
+}
+
+TEST_F(RecordDialogsTest, MemberGroupPageShowsWhatItsRulesShowAndKeepsTheOtherPagesItems)
+{
+    CRecordDialogPresenter presenter(26, true, {"Member Group = 1A; Cont = 2B; PT = T; Limit = 4; /kept 1/2"},
+                                     ModelListsOf(frame_->Document().Model(), -1));
+    CRecordForm& form = presenter.Form();
+    std::string section;
+    RecordDialogHook hook([&](CRecordFormDlg& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Edit Member Group");
+        auto* continuity = dialog.Control(static_cast<std::size_t>(form.FindField("#Continuity")));
+        auto* code = dialog.Control(static_cast<std::size_t>(form.FindField("#Code")));
+        auto* sections = dynamic_cast<wxComboBox*>(dialog.Control(static_cast<std::size_t>(form.FindField("#Section"))));
+        auto* cont = Edit(dialog, form, "Cont");
+        ASSERT_NE(sections, nullptr);
+        // Continuous with 2B: its label, no code, section or material.
+        EXPECT_TRUE(cont->IsShown());
+        EXPECT_EQ(cont->GetValue(), "2B");
+        EXPECT_FALSE(code->IsShown());
+        Edit(dialog, form, "Member Group")->ChangeValue("1C");
+        Pick(continuity, "Defined here");
+        EXPECT_FALSE(cont->IsShown());
+        EXPECT_TRUE(code->IsShown() && sections->IsShown());
+        // What was typed before the pick stays.
+        EXPECT_EQ(Edit(dialog, form, "Member Group")->GetValue(), "1C");
+        Pick(code, "ESE - Single Angle Equal Legs");
+        EXPECT_GT(sections->GetCount(), 1u);
+        section = sections->GetString(1).ToStdString();
+        Pick(sections, section);
+        EXPECT_GT(DarkPixels(SavePicture(dialog, "record-dialog-member-group")), 200);
+        EXPECT_TRUE(dialog.Accept());
+    });
+    EXPECT_TRUE(RunRecordDialog(frame_, view_, presenter));
+    EXPECT_EQ(hook.entered, 1);
+    ASSERT_EQ(presenter.Lines().size(), 1u);
+    const std::string& line = presenter.Lines().front();
+    EXPECT_EQ(line.rfind("Member Group = 1C; Section = " + section + "; Mat = ", 0), 0u) << line;
+    EXPECT_NE(line.find("; PT = T; LIMIT = 4; /kept 1/2"), std::string::npos) << line;
+}
+
+namespace {
+
+// Ends the section calculator, when it opens modally, with a 6 by 4 angle.
+class CalculatorHook : public wxModalDialogHook {
+public:
+    CalculatorHook() { Register(); }
+    ~CalculatorHook() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        auto* calculator = dynamic_cast<CCalcSectionPropertyDlg*>(dialog);
+        if (!calculator) return wxID_NONE;
+        ++entered;
+        calculator->CallAfter([calculator] {
+            CSectionCalculatorForm& form = calculator->Form();
+            form.SelectShape(SectionSingleAngle);
+            const char* const texts[] = {"6", "4", "0.5", "0.5"};
+            for (int row = 0; row < 4; ++row) form.SetRowText(row, texts[row]);
+            calculator->Mirror();
+            calculator->End(SectionEntryEnd::Ok);
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+    int entered = 0;
+};
+
+} // namespace
+
+TEST_F(RecordDialogsTest, SectionDialogRelabelsItsRowsAndTakesTheCalculatorsValues)
+{
+    CRecordDialogPresenter presenter(20, true, {"Section = 20005; Description = Mine; Code = EDM; Area = 1; Ix = 1; "
+                                                "Iy = 1; J = 1; /own"});
+    CRecordForm& form = presenter.Form();
+    CalculatorHook calculator;
+    RecordDialogHook hook([&](CRecordFormDlg& dialog) {
+        const std::size_t row2 = static_cast<std::size_t>(form.FindField("#Row2"));
+        const std::size_t row16 = static_cast<std::size_t>(form.FindField("#Row16"));
+        EXPECT_FALSE(dialog.Control(row16)->IsShown());
+        ASSERT_EQ(dialog.FormButtons().size(), 1u);
+        EXPECT_EQ(static_cast<wxButton*>(dialog.FormButtons()[0])->GetLabel(), "Calculate...");
+        Press(dialog.FormButtons()[0]);
+        EXPECT_EQ(calculator.entered, 1);
+        EXPECT_EQ(form.Code(static_cast<std::size_t>(form.FindField("Code"))), "ESU");
+        EXPECT_TRUE(dialog.Control(row16)->IsShown());
+        EXPECT_EQ(form.Label(row2), "X");
+        EXPECT_EQ(Edit(dialog, form, "#Row12")->GetValue(), "6.00000");
+        EXPECT_GT(DarkPixels(SavePicture(dialog, "record-dialog-section")), 200);
+        EXPECT_TRUE(dialog.Accept());
+    });
+    EXPECT_TRUE(RunRecordDialog(frame_, view_, presenter));
+    ASSERT_EQ(presenter.Lines().size(), 1u);
+    const std::string& line = presenter.Lines().front();
+    EXPECT_EQ(line.rfind("Section = 20005; Description = Mine; Code = ESU; Area = ", 0), 0u) << line;
+    EXPECT_NE(line.find("; Leg1 = 6.00000; Leg2 = 4.00000; Th = 0.500000;"), std::string::npos) << line;
+    EXPECT_EQ(line.substr(line.size() - 5), " /own");
 }

@@ -1,10 +1,19 @@
 #include "app/dialogs/RecordDialog.h"
 
 #include "app/RecordTables.h"
+#include "app/dialogs/MemberGroupForms.h"
+#include "app/dialogs/SectionForm.h"
 #include "model/Body.h"
 #include "model/LabelOrder.h"
 #include "model/ModelData.h"
+#include "model/Material.h"
+#include "model/MaterialData.h"
+#include "model/MemberDesignProfile.h"
 #include "model/ModelRecords.h"
+#include "model/RecordLookups.h"
+#include "model/Redundant.h"
+#include "model/SectionV9.h"
+#include "modelfile/LineKinds.h"
 #include "model/RecordTokenizer.h"
 #include "model/Services.h"
 #include "modelfile/RecordFieldEditors.h"
@@ -31,18 +40,20 @@ const std::vector<RecordDialogKind>& Kinds()
         {17, "Edit Comments", "Add Comments", false, &CommentsFormSpec},
         {18, "Edit Load Case", "Add Load Case", true, &LoadCaseFormSpec},
         {19, "Dialog", "Dialog", false, nullptr},
-        {20, "Edit Section", "Add Section", false, nullptr},
+        {20, "Edit Section", "Add Section", false, &SectionFormSpec},
         {21, "Edit Material", "Add Material", false, &MaterialFormSpec},
         {22, "Edit Joint", "Add Joint", true, &JointFormSpec},
         {23, "Edit Wire Attachment", "Add Wire Attachment", true, &WireAttachmentFormSpec},
         {24, "Edit Member", "Add Member", true, &MemberFormSpec},
         {25, "Edit Plate", "Add Plate", true, &PlateFormSpec},
-        {26, "Edit Member Group", "Add Member Group", true, nullptr},
-        {27, "Edit Member Group - Compression", "Add Member Group - Compression", false, nullptr},
-        {28, "Edit Member Group - Tension", "Add Member Group - Tension", false, nullptr},
-        {29, "Edit Member Group - Connections", "Add Member Group - Connections", false, nullptr},
-        {30, "Edit Member Group - Limit", "Add Member Group - Limit", false, nullptr},
-        {31, "Edit Member Group - Other", "Add Member Group - Other", false, nullptr},
+        {26, "Edit Member Group", "Add Member Group", true, &MemberGroupGeneralFormSpec},
+        {27, "Edit Member Group - Compression", "Add Member Group - Compression", false,
+         &MemberGroupCompressionFormSpec},
+        {28, "Edit Member Group - Tension", "Add Member Group - Tension", false, &MemberGroupTensionFormSpec},
+        {29, "Edit Member Group - Connections", "Add Member Group - Connections", false,
+         &MemberGroupConnectionsFormSpec},
+        {30, "Edit Member Group - Limit", "Add Member Group - Limit", false, &MemberGroupLimitFormSpec},
+        {31, "Edit Member Group - Other", "Add Member Group - Other", false, &MemberGroupOtherFormSpec},
         {32, "Edit Support", "Add Support", true, &SupportFormSpec},
         {33, "Edit Ladder", "Add Ladder", true, &LadderFormSpec},
         {34, "Edit Platform", "Add Platform", true, &PlatformFormSpec},
@@ -104,6 +115,32 @@ RecordModelLists ModelListsOf(CModelData& model, int treeSelection)
                 if (const CWireAttachment* attachment = all[n]) attachments.Add(attachment->WireAttachment);
         }
     }
+    // The member group pages' lists: materials (reference ones first), the
+    // redundants whose section the model finds, the bolt types, the design
+    // profiles; sections by family code, looked up when a page asks.
+    lists.materials = MaterialListOf(model);
+    for (int n = 1; n <= model.RedundantCount(); ++n) {
+        const std::string label = model.GetRedundantLabel(static_cast<std::uint16_t>(n));
+        if (const CRedundant* redundant = model.FindRedundant(label); redundant && redundant->Section)
+            lists.redundants.push_back(label + " - " + redundant->Section->Description);
+    }
+    lists.boltTypes.push_back("Default");
+    for (int n = 1; n <= model.BoltCount(); ++n) lists.boltTypes.push_back(model.GetBoltLabel(static_cast<std::uint16_t>(n)));
+    for (int n = 1; n <= model.DesignProfileCount(); ++n)
+        if (const CMemberDesignProfile* profile = model.GetDesignProfile(static_cast<std::uint16_t>(n)))
+            lists.designProfiles.push_back(profile->Profile);
+    std::sort(lists.designProfiles.begin(), lists.designProfiles.end(),
+              [](const std::string& a, const std::string& b) { return ToUpper(a) < ToUpper(b); });
+    CModelData* source = &model;
+    lists.sectionsOfCode = [source](const std::string& code) {
+        StringList list;
+        source->GetSectionList(SectionCodeToType(code), code == "MSE" || code == "MDE" ? 1 : 0, list);
+        return list;
+    };
+    lists.sectionShape = [source](const std::string& description) {
+        const CSectionV9* section = source->FindSection(description);
+        return section ? section->ShapeType : -1;
+    };
     // The current body's member labels, then its own member groups' labels, in label order.
     const int current = -treeSelection;
     if (current >= 1 && current <= model.BodyCount()) {
@@ -155,6 +192,8 @@ CRecordDialogPresenter::CRecordDialogPresenter(int lineType, bool editMode, Stri
     context.editMode = editMode_;
     // A body node's number is the body the edit pane edits.
     if (editMode_ && lists_.treeSelection < 0) context.editedBody = -lists_.treeSelection;
+    context.sectionsOfCode = lists_.sectionsOfCode;
+    context.sectionShape = lists_.sectionShape;
     form_->SetContext(context);
     Load();
 }
@@ -171,6 +210,9 @@ StringList CRecordDialogPresenter::ChoiceItems(ChoiceSource source) const
     case ChoiceSource::Materials: return lists_.materials;
     case ChoiceSource::Insulators: return lists_.insulators;
     case ChoiceSource::MemberLabels: return lists_.memberLabels;
+    case ChoiceSource::Redundants: return lists_.redundants;
+    case ChoiceSource::BoltTypes: return lists_.boltTypes;
+    case ChoiceSource::DesignProfiles: return lists_.designProfiles;
     case ChoiceSource::RecoverBodies: {
         // A body recovers from a body defined before it: editing body b offers
         // bodies 1 to b - 1 (never itself, whose recovery would loop), adding
@@ -210,7 +252,7 @@ std::string CRecordDialogPresenter::Hint(int field) const
             if (n < fieldDesc.itemHints.size()) return fieldDesc.itemHints[n];
         }
     }
-    return fieldDesc.hint;
+    return form_->Hint(static_cast<std::size_t>(field));
 }
 
 CRecordDialogPresenter::Outcome CRecordDialogPresenter::Ok()

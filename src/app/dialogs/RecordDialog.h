@@ -12,6 +12,7 @@
 #include "app/RecordForm.h"
 #include "model/WindowPlacement.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,14 @@ struct RecordModelLists {
     StringList memberLabels;
     // The edit tree's selection: -b a body node, c a configuration node, 0 another.
     int treeSelection = 0;
+    // The member group pages' lists ("R1 - L3x3x1/4"; "Default" and the bolt
+    // labels; the design profiles, sorted) and the section look-ups of the
+    // record form's context (RecordFormContext).
+    StringList redundants;
+    StringList boltTypes;
+    StringList designProfiles;
+    std::function<StringList(const std::string& code)> sectionsOfCode;
+    std::function<int(const std::string& description)> sectionShape;
 };
 RecordModelLists ModelListsOf(CModelData& model, int treeSelection);
 

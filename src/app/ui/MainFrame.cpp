@@ -9,6 +9,7 @@
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/FootingCommands.h"
 #include "app/ui/LegDesignerDlg.h"
+#include "app/ui/MemberDesignWindows.h"
 #include "app/ui/LimitToolWindows.h"
 #include "ui/RibbonCommands.h"
 #include "ui/controls/ColorListCtrl.h"
@@ -208,6 +209,8 @@ void CMainFrame::BuildRibbon()
     AddDesignReportButton(FindCommandBar(tools, ID_CONDUCTORCLEARANCE));
     AddFootingCommands(*this, tools);
     AddLegExtensionCommand(*this, tools);
+    // The member design tools (app/ui/MemberDesignWindows.h).
+    AddMemberDesignCommands(*this, tools, analysis);
     AddExportPanel(tools, this, [this] { return view_; });
     AddAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
@@ -541,6 +544,8 @@ void CMainFrame::RunAnalysis() { analysis_->RunAnalysis(); }
 void CMainFrame::RunModelChecker() { analysis_->RunModelChecker(); }
 
 wxListCtrl* CMainFrame::AnalysisOutput() const { return analysis_->List(); }
+
+IEditPaneSelection* CMainFrame::EditSelection() { return editPane_ ? &editPane_->Pane() : nullptr; }
 
 wxTreeCtrl* CMainFrame::Tree() const { return editPane_ ? editPane_->Tree() : nullptr; }
 

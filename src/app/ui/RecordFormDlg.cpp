@@ -2,6 +2,9 @@
 
 #include "app/Application.h"
 #include "app/dialogs/RecordDialog.h"
+#include "app/dialogs/SectionForm.h"
+#include "calculators/ui/SectionCalculatorDlg.h"
+#include "model/Services.h"
 #include "ui/CoreText.h"
 #include "ui/DrawEmf.h"
 #include "ui/controls/SmallControls.h"
@@ -22,12 +25,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <variant>
 
 namespace {
 
 wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecordForm::FieldModel& model)
 {
+    if (fieldSpec.flags & kFieldStatic) return new wxStaticText(parent, wxID_ANY, "");
     switch (fieldSpec.kind) {
     case FieldKind::Choice: {
         if (fieldSpec.flags & kFieldRadio) {
@@ -36,7 +41,8 @@ wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecor
             return new wxRadioBox(parent, wxID_ANY, FromCoreText(fieldSpec.label), wxDefaultPosition, wxDefaultSize,
                                   items, 1, wxRA_SPECIFY_ROWS);
         }
-        const long style = fieldSpec.source == ChoiceSource::Fixed ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN;
+        const bool pickOnly = fieldSpec.source == ChoiceSource::Fixed || (fieldSpec.flags & kFieldListOnly);
+        const long style = pickOnly ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN;
         auto* combo = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1), 0, nullptr, style);
         for (const std::string& item : std::get<CComboFieldModel>(model).Items) combo->Append(FromCoreText(item));
         return combo;
@@ -55,6 +61,20 @@ wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecor
         return new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
                               wxSize(fieldSpec.kind == FieldKind::Comment ? 280 : 120, -1));
     }
+}
+
+// The windows a form's button runs (FormButton::windowStep), by name: each
+// changes the form and returns the field to focus (-1 none).
+int RunWindowStep(const std::string& step, wxWindow* parent, CRecordForm& form)
+{
+    if (step == "SectionCalculator") {
+        const std::optional<SectionRecordValues> values = RunSectionCalculator(parent);
+        if (!values) return -1;
+        const std::string refusal = FillSectionFromCalculator(form, *values);
+        if (!refusal.empty()) ShowMessage("%s", refusal.c_str());
+        return -1;
+    }
+    return -1;
 }
 
 } // namespace
@@ -114,8 +134,9 @@ void CRecordFormDlg::Build(const std::string&)
         wxWindow* control = MakeControl(page, field, form_.Field(i));
         controls_.push_back(control);
         const bool ownLabel = field.kind == FieldKind::Check || (field.flags & kFieldRadio);
-        grids[p]->Add(new wxStaticText(page, wxID_ANY, ownLabel ? "" : FromCoreText(field.label)), 0,
-                      wxALIGN_CENTER_VERTICAL);
+        auto* label = new wxStaticText(page, wxID_ANY, ownLabel ? "" : FromCoreText(field.label));
+        labels_.push_back(ownLabel ? nullptr : label);
+        grids[p]->Add(label, 0, wxALIGN_CENTER_VERTICAL);
         grids[p]->Add(control, 1, wxEXPAND);
         if (field.flags & kFieldPicksJoint) {
             auto* pick = new wxButton(page, wxID_ANY, "Pick", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -133,16 +154,14 @@ void CRecordFormDlg::Build(const std::string&)
             e.Skip();
         });
         // A choice changes the sketch at once (the joint's ICD, the support's type).
+        // A pick may change other fields (a list refilled, rows relabelled, fields
+        // shown or hidden): what the user typed goes into the form first.
         auto chosen = [this, i](wxCommandEvent& e) {
-            if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i]))
-                form_.SetText(i, form_.Spec().fields[i].items.at(static_cast<std::size_t>(std::max(0, radio->GetSelection()))));
-            else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i]))
-                form_.SetText(i, ToCoreText(combo->GetValue()));
-            else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i]))
-                form_.SetText(i, std::to_string(std::max(0, tabs->GetSelection()) + 1));
+            ReadControls();
+            form_.Choose(i, form_.Text(i));
+            ShowForm();
             current_ = static_cast<int>(i);
             ShowHint(i);
-            ShowPicture();
             e.Skip();
         };
         control->Bind(wxEVT_COMBOBOX, chosen);
@@ -159,7 +178,9 @@ void CRecordFormDlg::Build(const std::string&)
             auto* button = new wxButton(pages_[0], wxID_ANY, FromCoreText(fieldSpec.buttons[b].label));
             button->Bind(wxEVT_BUTTON, [this, b](wxCommandEvent&) {
                 ReadControls();
-                const int focus = form_.Spec().buttons[b].action(form_);
+                const FormButton& formButton = form_.Spec().buttons[b];
+                const int focus = formButton.windowStep.empty() ? formButton.action(form_)
+                                                                : RunWindowStep(formButton.windowStep, this, form_);
                 ShowForm();
                 if (focus >= 0) FocusField(static_cast<std::size_t>(focus));
             });
@@ -216,14 +237,33 @@ void CRecordFormDlg::ShowPicture()
 
 void CRecordFormDlg::ShowForm()
 {
+    bool relaid = false;
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const wxString text = FromCoreText(form_.Text(i));
-        if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[i])) {
+        // Which fields show and what they are called follow the form's state.
+        const bool shown = form_.Shown(i);
+        if (controls_[i]->IsShown() != shown) {
+            controls_[i]->Show(shown);
+            if (labels_[i]) labels_[i]->Show(shown);
+            relaid = true;
+        }
+        if (labels_[i] && form_.Spec().labelOf) {
+            const wxString label = FromCoreText(form_.Label(i));
+            if (labels_[i]->GetLabel() != label) {
+                labels_[i]->SetLabel(label);
+                relaid = true;
+            }
+        }
+        if (auto* line = dynamic_cast<wxStaticText*>(controls_[i])) {
+            line->SetLabel(text);
+        } else if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[i])) {
             edit->ChangeValue(text);
         } else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) {
-            // The model may have added the line's value as a new item.
+            // The model may have added the line's value as a new item, or refilled the list.
             const auto& items = std::get<CComboFieldModel>(form_.Field(i)).Items;
-            if (combo->GetCount() != items.size()) {
+            bool same = combo->GetCount() == items.size();
+            for (unsigned n = 0; same && n < items.size(); ++n) same = ToCoreText(combo->GetString(n)) == items[n];
+            if (!same) {
                 combo->Clear();
                 for (const std::string& item : items) combo->Append(FromCoreText(item));
             }
@@ -239,6 +279,17 @@ void CRecordFormDlg::ShowForm()
         }
     }
     ShowPicture();
+    if (relaid && GetSizer()) {
+        // Fields shown now may need more room than the dialog has: it grows, never shrinks.
+        const wxSize need = GetSizer()->ComputeFittingWindowSize(this);
+        const wxSize size = GetSize();
+        if (need.x > size.x || need.y > size.y) {
+            const wxSize grown(std::max(need.x, size.x), std::max(need.y, size.y));
+            SetMinSize(grown);
+            SetSize(grown);
+        }
+        Layout();
+    }
 }
 
 void CRecordFormDlg::ReadControls()
@@ -246,9 +297,11 @@ void CRecordFormDlg::ReadControls()
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[i])) form_.SetText(i, ToCoreText(edit->GetValue()));
         else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) {
-            // A fixed list without a selection shows a value it does not hold (a
-            // code kept as written): the form keeps it.
-            if (form_.Spec().fields[i].source == ChoiceSource::Fixed && combo->GetSelection() == wxNOT_FOUND) continue;
+            // A list without a selection shows a value it does not hold (a code,
+            // section or material kept as written): the form keeps it.
+            const FieldSpec& field = form_.Spec().fields[i];
+            const bool pickOnly = field.source == ChoiceSource::Fixed || (field.flags & kFieldListOnly);
+            if (pickOnly && combo->GetSelection() == wxNOT_FOUND) continue;
             form_.SetText(i, ToCoreText(combo->GetValue()));
         }
         else if (auto* check = dynamic_cast<wxCheckBox*>(controls_[i])) form_.SetText(i, check->GetValue() ? "1" : "0");

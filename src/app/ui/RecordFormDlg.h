@@ -78,6 +78,7 @@ private:
     wxBookCtrlBase* book_ = nullptr;
     std::vector<wxPanel*> pages_;
     std::vector<wxWindow*> controls_;
+    std::vector<wxStaticText*> labels_;  // null where the control carries its own label
     CBoldStatic* hintName_ = nullptr;
     CBoldStatic* hint_ = nullptr;
     wxWindow* insert_ = nullptr;
