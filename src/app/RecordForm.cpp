@@ -247,7 +247,10 @@ void CRecordForm::Read(const std::string& line)
             if ((field.flags & kFieldFirstItemWhenEmpty) && Trim(combo->Text).empty() && !combo->Items.empty())
                 combo->Select(0);
         } else if (auto* check = std::get_if<CCheckFieldModel>(&model)) {
-            if (field.flags & kFieldDigit) {
+            if (field.codes.size() == 2) {
+                // A box written as one of two codes ("N", "Y"): set by the second.
+                check->Checked = SameKey(Trim(check->ValueFromLine(line)), field.codes[1]);
+            } else if (field.flags & kFieldDigit) {
                 const std::string digits = GetKeyValue(field.key, line, 0, std::string());
                 const std::size_t at = static_cast<std::size_t>(std::max(1, field.element) - 1);
                 check->Checked = at < digits.size() && digits[at] == '1';
@@ -393,6 +396,10 @@ std::string CRecordForm::BuildLine()
             if (!any) continue;
             if (!line.empty()) line += ' ';
             line += field.key + " = " + digits + ";";
+            continue;
+        }
+        if (auto* check = std::get_if<CCheckFieldModel>(&model); check && field.codes.size() == 2) {
+            WriteValueToLine(*check, line, field.codes[check->Checked ? 1 : 0]);
             continue;
         }
         if (auto* check = std::get_if<CCheckFieldModel>(&model); check && check->Checked && check->ElementIndex >= 2) {

@@ -112,6 +112,8 @@ struct FieldSpec {
     // regard to case, or whose code is the value's whole number; any other value
     // selects the first item. Empty: the item's own text is written.
     StringList codes;
+    // A check box with two codes writes the first when clear and the second
+    // when set, and reads as set for the second (either case).
     // The hint of each item of a radio choice, shown while the choice has the
     // focus (empty: `hint`).
     StringList itemHints;
@@ -266,6 +268,9 @@ public:
     std::string Code(std::size_t i) const;
     // The picture for the present state (0 none).
     int Picture() const { return spec_.picture ? spec_.picture(*this) : 0; }
+    // The field the window gave the focus last (-1 none): some pictures follow it.
+    int FocusedField() const { return focused_; }
+    void SetFocusedField(int field) { focused_ = field; }
 
     using Refusal = FormRefusal;
     // Validates in table order and stops at the first refusal; the field model
@@ -291,6 +296,7 @@ private:
     std::vector<FieldModel> fields_;
     std::string line_;
     RecordFormContext context_;
+    int focused_ = -1;
 };
 
 // The messages of the rules, for tests and hints: the refusal the form gives for

@@ -663,6 +663,74 @@ RecordFormSpec ModelTitleFormSpec()
     return fieldSpec;
 }
 
+// ---- ladders and platforms: two joints, a unit weight and the orientation or railing
+
+namespace {
+
+// The two joint fields of a ladder or platform: typed or picked, kept only
+// when a record is edited, emptied after Insert.
+void AddFittingJoints(RecordFormSpec& fieldSpec, const char* key, const char* end)
+{
+    const unsigned joint = kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert;
+    fieldSpec.fields.push_back(Edit(key, "Jnt1", FieldKind::Joint, kRequired,
+                                    (std::string("Jnt1=Enter the first joint defining the ") + end).c_str(), joint, 1));
+    fieldSpec.fields.push_back(Edit(key, "Jnt2", FieldKind::Joint, kRequired,
+                                    (std::string("Jnt2=Enter the second joint defining the ") + end).c_str(), joint, 2));
+}
+
+// An edited record keeps its whole line (its comment too); an added one starts
+// from the selected record's item alone, without its joints or its comment.
+void ReadFittingLines(CRecordForm& form, const StringList& lines, const char* key)
+{
+    const std::string line = lines.empty() ? std::string() : lines.front();
+    if (form.Context().editMode) {
+        form.Read(line);
+        return;
+    }
+    form.Read(FormatKeyValue(key, line));
+    for (std::size_t i = 0; i < form.FieldCount(); ++i)
+        if (form.Spec().fields[i].flags & kFieldEditOnly) form.SetText(i, std::string());
+}
+
+} // namespace
+
+RecordFormSpec LadderFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Ladder";
+    fieldSpec.operation = EditOperation::Ladders;
+    AddFittingJoints(fieldSpec, "Ladder", "ladder end point");
+    fieldSpec.fields.push_back(Edit("Ladder", "Unit Weight", FieldKind::Number, kOptionalNotNegative,
+                                    "Unit weight=Enter the unit weight of the ladder (plf). Default is 25 plf.", 0, 3));
+    fieldSpec.fields.push_back(Edit("Ladder", "Orientation", FieldKind::Number, kOptionalNotNegative,
+                                    "Orientation=Enter the rotation angle (degrees). Default is 0.", 0, 4));
+    fieldSpec.readLines = [](CRecordForm& form, const StringList& lines) { ReadFittingLines(form, lines, "Ladder"); };
+    // The orientation's own picture while its field has the focus.
+    fieldSpec.picture = [](const CRecordForm& form) {
+        return form.FocusedField() == 3 ? kLadderOrientationPicture : kLadderPicture;
+    };
+    return fieldSpec;
+}
+
+RecordFormSpec PlatformFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Platform";
+    fieldSpec.operation = EditOperation::Platforms;
+    AddFittingJoints(fieldSpec, "Platform", "platform corner");
+    fieldSpec.fields.push_back(Edit("Platform", "Unit Weight", FieldKind::Number, kOptionalNotNegative,
+                                    "Unit weight=Enter the unit weight of the platform (psf). Default is 125 psf.", 0, 3));
+    FieldSpec railing = Edit("Platform", "Include Railing", FieldKind::Check, kOptional,
+                             "Include railing=Check to include the platform railing.", 0, 4);
+    // Any value but "Y" (either case) means no railing; a missing one means a railing.
+    railing.codes = {"N", "Y"};
+    railing.defaultText = "Y";
+    fieldSpec.fields.push_back(railing);
+    fieldSpec.readLines = [](CRecordForm& form, const StringList& lines) { ReadFittingLines(form, lines, "Platform"); };
+    fieldSpec.picture = [](const CRecordForm&) { return kPlatformPicture; };
+    return fieldSpec;
+}
+
 const std::vector<RecordTable>& RecordTables()
 {
     static const std::vector<RecordTable> tables = {
@@ -688,6 +756,9 @@ const std::vector<RecordTable>& RecordTables()
         {"MemberGroupLimit", &MemberGroupLimitFormSpec},
         {"MemberGroupOther", &MemberGroupOtherFormSpec},
         {"Section", &SectionFormSpec},
+        // Ladders and platforms.
+        {"Ladder", &LadderFormSpec},
+        {"Platform", &PlatformFormSpec},
     };
     return tables;
 }

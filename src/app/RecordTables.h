@@ -45,6 +45,11 @@ int MemberOptionPicture(int iq);
 RecordFormSpec CommentsFormSpec();
 RecordFormSpec ModelTitleFormSpec();
 
+// LADDER: Jnt1, Jnt2 (picked; kept only when edited), unit weight, orientation.
+RecordFormSpec LadderFormSpec();
+// PLATFORM: Jnt1, Jnt2, unit weight, railing ("Y" or "N"; missing reads as "Y").
+RecordFormSpec PlatformFormSpec();
+
 struct RecordTable {
     std::string name;  // "Joint"
     RecordFormSpec (*fieldSpec)();

@@ -66,6 +66,11 @@ inline constexpr int ID_LEG_EXTENSION = 32918;
 inline constexpr int ID_SECTION_PROPERTY = 32782;
 inline constexpr int ID_VSTRING_LOAD = 32786;
 inline constexpr int ID_CONNECTION_RUTURE = 32831;
+
+// The member design tools (app/ui/MemberDesignWindows.h).
+inline constexpr int ID_MEMBER_OPTIMIZATION = 32783;
+inline constexpr int ID_TOWER_OPTIMIZATION = 32922;
+inline constexpr int ID_MEMBER_CAPACITY = 32830;
 // The footing tools' commands (their windows are app/ui/FootingCommands.h).
 inline constexpr int ID_PLATE_FOOTING = 32773;
 inline constexpr int ID_GRILLAGE_FOOTING = 32785;

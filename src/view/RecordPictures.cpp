@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -200,6 +201,77 @@ ProgramPicture MemberOption(int iq)
     return s.Done();
 }
 
+// A ladder between its two joints on a tower face.
+ProgramPicture Ladder()
+{
+    Sketch s;
+    s.Line(40, 20, 70, 180);
+    s.Line(160, 20, 130, 180);
+    s.Line(92, 30, 92, 170, kDefined);
+    s.Line(108, 30, 108, 170, kDefined);
+    for (int y = 40; y <= 160; y += 15) s.Line(92, y, 108, y, kDefined);
+    s.SteelCircle(100, 30, 5, kGenerated);
+    s.SteelCircle(100, 170, 5, kGenerated);
+    s.Text(125, 30, "Jnt1");
+    s.Text(125, 170, "Jnt2");
+    return s.Done();
+}
+
+// The ladder seen from above: its rotation about the line of its joints, from X.
+ProgramPicture LadderOrientation()
+{
+    Sketch s;
+    const int cx = 100, cy = 110;
+    s.Line(cx - 85, cy, cx + 85, cy, kDimension, kPenDot);
+    s.Line(cx, cy + 85, cx, cy - 85, kDimension, kPenDot);
+    s.Text(cx + 88, cy + 10, "X");
+    s.Text(cx + 10, cy - 88, "Y");
+    const DevicePoint a = Sketch::Polar(cx, cy, 45, -30);
+    const DevicePoint b = Sketch::Polar(cx, cy, 45, 150);
+    for (int d = -1; d <= 1; ++d) s.Line(a.x, a.y + d, b.x, b.y + d, kDefined);
+    std::vector<DevicePoint> arc;
+    Sketch::Arc(arc, cx, cy, 60, 0, -30);
+    for (std::size_t i = 1; i < arc.size(); ++i) s.Line(arc[i - 1].x, arc[i - 1].y, arc[i].x, arc[i].y, kDimension);
+    s.Text(cx + 75, cy - 30, "Orientation");
+    return s.Done();
+}
+
+// A platform between two corner joints, with its railing.
+ProgramPicture Platform()
+{
+    Sketch s;
+    s.Steel({{30, 120}, {130, 120}, {170, 90}, {70, 90}});
+    for (const auto& [x, y] : {std::pair{30, 120}, std::pair{130, 120}, std::pair{170, 90}, std::pair{70, 90}})
+        s.Line(x, y, x, y - 30, kDefined);
+    s.Line(30, 90, 130, 90, kDefined);
+    s.Line(130, 90, 170, 60, kDefined);
+    s.SteelCircle(30, 120, 5, kGenerated);
+    s.SteelCircle(170, 90, 5, kGenerated);
+    s.Text(30, 140, "Jnt1");
+    s.Text(170, 110, "Jnt2");
+    s.Text(100, 175, "Railing");
+    return s.Done();
+}
+
+// A leg extension beside its body: top, leg, bottom and stub heights.
+ProgramPicture LegExtension()
+{
+    Sketch s;
+    s.Line(60, 10, 40, 40);
+    s.Line(140, 10, 160, 40);
+    s.Line(40, 40, 160, 40, kDeviceBlack, kPenDot);
+    s.Line(40, 40, 20, 170, kDefined);
+    s.Line(160, 40, 180, 170, kDefined);
+    s.Line(100, 40, 20, 170, kGenerated);
+    s.Line(100, 40, 180, 170, kGenerated);
+    s.Line(10, 170, 190, 170, kDimension, kPenDot);
+    s.Line(20, 170, 20, 190, kDeviceBlack);
+    s.Text(100, 25, "Body");
+    s.Text(100, 120, "Leg height");
+    s.Text(100, 185, "Stub");
+    return s.Done();
+}
+
 } // namespace
 
 bool GetRecordPicture(int id, ProgramPicture& picture)
@@ -227,6 +299,13 @@ bool GetRecordPicture(int id, ProgramPicture& picture)
     if (id == kLoadCasePicture) {
         picture = LoadCaseWind();
         return true;
+    }
+    switch (id) {
+    case kLadderPicture: picture = Ladder(); return true;
+    case kLadderOrientationPicture: picture = LadderOrientation(); return true;
+    case kPlatformPicture: picture = Platform(); return true;
+    case kLegExtensionPicture: picture = LegExtension(); return true;
+    default: break;
     }
     return false;
 }

@@ -13,6 +13,11 @@ inline constexpr int kSupportSpecDefPicture = 372;
 inline constexpr int kSupportSpringPicture = 373;
 inline constexpr int kWindPanelFirstPicture = 399;  // + the inclusion's list position
 inline constexpr int kLoadCasePicture = 405;
+// The ladder, the ladder's orientation, the platform and the leg extension.
+inline constexpr int kLadderPicture = 406;
+inline constexpr int kLadderOrientationPicture = 407;
+inline constexpr int kPlatformPicture = 408;
+inline constexpr int kLegExtensionPicture = 409;
 // The member generation options: IQ 1 to 22 (374 to 395), -5, -9 and -12.
 inline constexpr int kMemberOptionPicture = 374;  // + IQ - 1
 inline constexpr int kMemberOptionPictureMinus5 = 396;

@@ -308,7 +308,7 @@ TEST(ModelFileEdit, ElementAndGeneralLists)
 TEST(ModelFileEdit, CommentsOnlyAndEmptyCodesRebuildNothing)
 {
     for (const EditOperation type : {EditOperation::Comments, EditOperation::Unused19, EditOperation::ModifyInsulators,
-                                     EditOperation{1}, EditOperation{72}}) {
+                                     EditOperation{1}, EditOperation{73}}) { // 73: past the last code
         Document doc;
         doc.model.ADF = 9.0;
         EXPECT_TRUE(doc.Edit(type, {"/ new comment"}));

@@ -3,6 +3,7 @@
 #include "app/edit/EditCommands.h"
 #include "app/ui/BulkModifyDlg.h"
 #include "app/ui/EditGridList.h"
+#include "app/ui/LegFittingDialogs.h"
 #include "app/ui/RecordDialogOpener.h"
 #include "ui/CoreText.h"
 
@@ -183,6 +184,8 @@ CEditPaneWnd::CEditPaneWnd(wxWindow* parent, CApplication& app)
 
     clipboard_ = std::make_unique<CWxEditClipboard>();
     opener_ = std::make_unique<CRecordDialogOpener>(this, app, [this] { return mainView_ ? mainView_() : nullptr; });
+    // The leg, add-multiple-legs and insulator dialogs.
+    RegisterLegAndFittingDialogs(*opener_);
     commands_ = std::make_unique<CEditCommands>(*pane_, *opener_, *clipboard_);
     commands_->Register();
     BindRecordCommandKeys();

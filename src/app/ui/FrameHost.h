@@ -9,6 +9,7 @@ class CApplication;
 class CMainView;
 class CModelDocument;
 class CToolWindows;
+class IEditPaneSelection;
 class wxFrame;
 
 class IFrameHost {
@@ -21,6 +22,8 @@ public:
     virtual CToolWindows& ToolWindows() = 0;
     // Runs the analysis in the analysis pane (as the ribbon's "Run Analysis").
     virtual void RunAnalysis() = 0;
+    // The edit pane's selection (the member design tool follows it); null without the pane.
+    virtual IEditPaneSelection* EditSelection() { return nullptr; }
 
 protected:
     ~IFrameHost() = default;

@@ -9,6 +9,7 @@
 #include "app/ui/ClearanceCommand.h"
 #include "app/ui/FootingCommands.h"
 #include "app/ui/LegDesignerDlg.h"
+#include "app/ui/MemberDesignWindows.h"
 #include "app/ui/LimitToolWindows.h"
 #include "ui/RibbonCommands.h"
 #include "ui/controls/ColorListCtrl.h"
@@ -191,6 +192,7 @@ void CMainFrame::BuildRibbon()
     BindConductorClearanceCommand(*this);
     BindFootingCommands(*this);
     BindLegExtensionCommand(*this);
+    BindMemberDesignCommands(*this);
     BindExportCommands(this, [this] { return view_; });
     BindAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
     ribbon_->Realise();
@@ -534,6 +536,8 @@ void CMainFrame::RunAnalysis() { analysis_->RunAnalysis(); }
 void CMainFrame::RunModelChecker() { analysis_->RunModelChecker(); }
 
 wxListCtrl* CMainFrame::AnalysisOutput() const { return analysis_->List(); }
+
+IEditPaneSelection* CMainFrame::EditSelection() { return editPane_ ? &editPane_->Pane() : nullptr; }
 
 wxTreeCtrl* CMainFrame::Tree() const { return editPane_ ? editPane_->Tree() : nullptr; }
 

@@ -27,6 +27,7 @@
 #include <memory>
 
 class CAnalysisWnd;
+class IEditPaneSelection;
 class CDataViewerWnd;
 class IEditPaneSelection;
 class IViewPeers;
@@ -54,6 +55,7 @@ public:
     bool OpenChosenFile(const wxString& path);
     void NewModel();
     void RunAnalysis() override;
+    IEditPaneSelection* EditSelection() override;
     void RunModelChecker();
 
     // The five panes by name: "edit", "details", "analysis", "debug", "dataviewer".

@@ -24,6 +24,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -148,6 +149,8 @@ void CRecordFormDlg::Build(const std::string&)
         control->Bind(wxEVT_SET_FOCUS, [this, i](wxFocusEvent& e) {
             current_ = static_cast<int>(i);
             ShowHint(i);
+            form_.SetFocusedField(current_);
+            ShowPicture();
             e.Skip();
         });
         // A choice changes the sketch at once (the joint's ICD, the support's type).
@@ -373,9 +376,8 @@ bool RunRecordForm(wxWindow* parent, CApplication& app, CMainView* view, CRecord
     return app.ApplyEdit(edit);
 }
 
-bool RunRecordDialog(wxWindow* parent, CMainView* view, CRecordDialogPresenter& presenter)
+void MoveToSavedPosition(wxDialog& dialog)
 {
-    CRecordFormDlg dialog(parent, presenter);
     std::vector<ScreenRect> monitors;
     for (unsigned n = 0; n < wxDisplay::GetCount(); ++n) {
         const wxRect area = wxDisplay(n).GetGeometry();
@@ -385,13 +387,25 @@ bool RunRecordDialog(wxWindow* parent, CMainView* view, CRecordDialogPresenter& 
     ScreenRect placed;
     if (SavedRecordDialogPlacement(monitors, size.GetWidth(), size.GetHeight(), placed))
         dialog.Move(placed.left, placed.top);
+}
+
+int RunAtSavedPosition(wxDialog& dialog, const std::function<int()>& run)
+{
+    MoveToSavedPosition(dialog);
     const wxPoint opened = dialog.GetPosition();
+    const int code = run();
+    const wxPoint closed = dialog.GetPosition();
+    if (closed != opened) SaveRecordDialogPosition(closed.x, closed.y);
+    return code;
+}
+
+bool RunRecordDialog(wxWindow* parent, CMainView* view, CRecordDialogPresenter& presenter)
+{
+    CRecordFormDlg dialog(parent, presenter);
     // A form that takes joints runs with picking on; the others are modal.
     const auto& fields = presenter.Form().Spec().fields;
     const bool picks = std::any_of(fields.begin(), fields.end(),
                                    [](const FieldSpec& field) { return (field.flags & kFieldPicksJoint) != 0; });
-    const bool ok = (picks ? RunJointPickDialog(dialog, view) : dialog.ShowModal()) == wxID_OK;
-    const wxPoint closed = dialog.GetPosition();
-    if (closed != opened) SaveRecordDialogPosition(closed.x, closed.y);
-    return ok;
+    return RunAtSavedPosition(dialog, [&] { return picks ? RunJointPickDialog(dialog, view) : dialog.ShowModal(); }) ==
+           wxID_OK;
 }

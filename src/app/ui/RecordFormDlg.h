@@ -26,6 +26,7 @@ class CBoldStatic;
 class CDrawEmf;
 class CRecordDialogPresenter;
 
+#include <functional>
 #include <vector>
 
 class CApplication;
@@ -91,6 +92,13 @@ private:
 // position when the dialog was moved. True after OK: the presenter's Lines()
 // hold the record's lines.
 bool RunRecordDialog(wxWindow* parent, CMainView* view, CRecordDialogPresenter& presenter);
+
+// Runs a dialog of the record dialogs' family (run: ShowModal or the pick loop)
+// at their saved position, pulled onto its monitor, and saves the position when
+// the dialog was moved. Returns run's code.
+int RunAtSavedPosition(wxDialog& dialog, const std::function<int()>& run);
+// Only moves the dialog there (a dialog that reads the position but never writes it).
+void MoveToSavedPosition(wxDialog& dialog);
 
 // Runs the host for the form (read from place's row when it edits, or from
 // `line` when given) with joint picking on the view, and on OK applies the one

@@ -1,0 +1,255 @@
+#pragma once
+// Section selection for member groups: the candidates a group may take, the
+// limits a candidate must meet and the searches that judge candidates with
+// the member capacity of a trial group against the analysis forces.
+//
+// - CFullTowerSearch keeps one section per design member group row: the
+//   lightest (or cheapest) adequate candidate of a single group, of a root
+//   group together with every group continuous with it, or the first adequate
+//   redundant definition of a redundant group.
+// - CMemberDesignSearch ranks every adequate candidate of the group selected in
+//   the member optimisation window, judged against that group and every group
+//   continuous with it.
+//
+// Neither changes the model. Candidates and rows are judged in parallel into
+// slots and taken in list order, so the results equal those of the plain
+// serial loops; trial capacities are cached per section, material and trial
+// group data in a CTrialCapacityCache, which the owner clears whenever the
+// model changes. Lazily built model data (design profile candidate lists,
+// redundant definitions) is prepared on the calling thread before any helper
+// runs. The searches are called from one thread at a time.
+
+#include "analysis/RedundantDesign.h"
+#include "model/CostFactorData.h"
+#include "model/MemberDesignProfile.h"
+#include "model/ModelCodes.h"
+#include "model/SearchThreadPool.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CModelData;
+class CMemberGroup;
+class CMember;
+class CSectionV9;
+class CSectionDataV9;
+class CMaterial;
+
+// The member design values of the user's "Design" settings, read once per search.
+struct DesignSettings {
+    int UseCostFactor = 0;
+    double MaxStress = 1.02;       // redundant dialog search
+    double MaxWorkerStress = 10.0; // redundant dialog search
+    std::string MaxKlrText = "Auto";
+    int Avail = 2; // minimum availability of the redundant dialog search
+
+    static DesignSettings Read();
+    // "Auto" in any letter case.
+    bool MaxKlrIsAuto() const;
+    // The kl/r limit of a group: the default rule when Auto, else the number.
+    double MaxKlrFor(const CMemberGroup& group, StressMethodCode method) const;
+};
+
+// The kl/r limit used when no design profile gives one; the tension-only flag
+// is tested first, with the stress method given (the group's own copy by default).
+double GetDefaultMaxKlr(const CMemberGroup* group);
+double DefaultMaxKlr(const CMemberGroup& group, StressMethodCode method);
+
+// Appends, in database order, the sections of the shape type with at least
+// that availability, both legs at least minLeg and thickness at least minTh.
+void GetDatabaseCandidates(SectionPointerList& out, int shapeType, int minAvail, double minLeg, double minTh,
+                           const CSectionDataV9* database = nullptr);
+
+// The candidate list of a group: its design profile's own list, then the
+// "Keep selected" or "Keep section type" additions; without a profile the
+// database's sections of the current section's type with AVAIL >= 2, legs >=
+// 1.75 in and thickness >= 0.1875 in. Empty for a group without a resolved
+// section and without a profile.
+SectionPointerList BuildCandidateList(const CMemberGroup& group, const CSectionDataV9* database = nullptr);
+
+// The limits of a search of one group.
+struct SectionSearchLimits {
+    double MaxStress = 1.0;
+    double MaxKlr = 200.0;
+    double MaxWorkerStress = 10.0;
+    int MinAvail = 0;
+    double MinLeg = 0.0;
+    double MinTh = 0.0;
+};
+// Profile Stress (1.0 when <= 0 or no profile) and klr (the default rule when
+// <= 0 or no profile).
+SectionSearchLimits ProfileLimits(const CMemberGroup& group, StressMethodCode method);
+
+// The capacity of a candidate for one tested group, as the searches read it.
+struct TrialCapacity {
+    double Klr = 0.0;                 // larger effective slenderness of both axes
+    double CompressionCapacity = 0.0; // kips
+    double TensionCapacity = 0.0;     // kips
+    double BoltDiameter = 0.0;        // the diameter the tension calculation used
+};
+
+// The trial group of a test: label "A", the candidate and material, and the
+// tested group's bolt, braced length, equation, NI, holes, outstanding leg, PT
+// and bolt data; everything else at its default.
+CMemberGroup MakeTrialGroup(const CMemberGroup& tested, const CSectionV9* section, const CMaterial* material);
+TrialCapacity CalculateTrialCapacity(const CMemberGroup& tested, const CSectionV9* section, const CMaterial* material,
+                                     StressMethodCode method, double defaultBoltDiameter);
+
+// Trial capacities by section, material and trial group data. Safe to use
+// from several threads at once; Clear whenever the model changes.
+class CTrialCapacityCache {
+public:
+    TrialCapacity Get(const CMemberGroup& tested, const CSectionV9* section, const CMaterial* material,
+                      StressMethodCode method, double defaultBoltDiameter);
+    // Redundant trials: braced lengths only, compression only.
+    TrialCapacity GetRedundant(double lengthX, double lengthZ, const CSectionV9* section, const CMaterial* material,
+                               StressMethodCode method);
+    void Clear();
+    std::size_t Size() const;
+
+    struct Key {
+        const void* section;
+        const void* material;
+        int method;
+        int kind; // 0 a full trial, 1 a redundant trial
+        double values[8];
+        int codes[10];
+        bool operator==(const Key& other) const;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+private:
+    static constexpr int kShards = 64;
+    struct Shard {
+        std::mutex mutex;
+        std::unordered_map<Key, TrialCapacity, KeyHash> map;
+    };
+    template <class Compute>
+    TrialCapacity Lookup(const Key& key, Compute&& compute);
+    Shard shards_[kShards];
+};
+
+// How a search spreads its work: helper threads and the capacity cache. One
+// thread without a cache runs the plain loops (every candidate in list order);
+// otherwise candidates are tried by rising value and the first adequate one
+// is taken, which is the same section.
+struct SearchExecution {
+    int Threads = 1;
+    CTrialCapacityCache* Cache = nullptr;
+    CSearchThreadPool* Pool = nullptr;
+    // The section database the candidates come from; the application's when null.
+    const CSectionDataV9* Database = nullptr;
+};
+
+// The full-tower search.
+class CFullTowerSearch {
+public:
+    CFullTowerSearch(CModelData& model, const CostFactorData& costs, const DesignSettings& settings,
+                     SearchExecution execution = {});
+
+    // The best adequate section of the row's group judged with the row's own
+    // forces; later candidates win ties; null when none.
+    const CSectionV9* GetBestSection(const DesignMemberGroupStruct& row);
+    // Sets the section of every row whose group heads a chain of continuous
+    // groups of its body, when one section is adequate for the whole chain.
+    void GetBestSectionsForContinuousGroups(std::vector<DesignMemberGroupStruct>& rows);
+    // The first adequate redundant definition's section for a row of member
+    // type 10, 11 or 12; null when none.
+    const CSectionV9* GetBestRedundantSection(const DesignMemberGroupStruct& row);
+
+    // The whole pass of a run: chains, then row by row the redundant rows
+    // (always) and every other row without a section that is not continuous
+    // with another group. False when a row has no member group or the cancel
+    // flag was seen (polled between rows).
+    enum class Outcome { Done, MissingGroup, Cancelled };
+    Outcome SelectSections(std::vector<DesignMemberGroupStruct>& rows, const std::atomic<bool>* cancel = nullptr);
+
+private:
+    struct Prepared {
+        SectionPointerList candidates;
+        SectionSearchLimits limits;
+    };
+    Prepared Prepare(const CMemberGroup& group);
+    double ValueOf(const CSectionV9* section) const;
+    bool Passes(const CMemberGroup& group, double tension, double compression, const CSectionV9* section,
+                const SectionSearchLimits& limits);
+    const CSectionV9* BestOf(const Prepared& prepared,
+                             const std::vector<const DesignMemberGroupStruct*>& chain);
+    void PrepareRedundants();
+    template <class Work>
+    void ForEach(std::size_t count, Work&& work);
+
+    CModelData& model_;
+    CostFactorData costs_;
+    DesignSettings settings_;
+    SearchExecution execution_;
+    std::vector<std::pair<CSectionV9*, CMaterial*>> redundants_;
+    bool redundantsPrepared_ = false;
+};
+
+// One adequate candidate of the window's ranking.
+struct SectionDesignResult {
+    const CSectionV9* Section = nullptr;
+    double Weight = 0.0; // kips, every member of the judged groups
+    const CMaterial* Material = nullptr;
+    double StressRatio = 0.0;
+    double Klr = 0.0;
+    double WorkerStress = 0.0;
+    int Bolts = 0;
+    std::string Line; // the member group line it is written to
+};
+
+// A judged group of the window's search: the group with its first member and forces.
+struct JudgedGroup {
+    const CMemberGroup* Group = nullptr;
+    const CMember* FirstMember = nullptr;
+    double Tension = 0.0;
+    double Compression = 0.0;
+};
+
+// The window's search of one selected group.
+class CMemberDesignSearch {
+public:
+    CMemberDesignSearch(CModelData& model, const CostFactorData& costs, SearchExecution execution = {});
+
+    // The judged groups: the selected group first.
+    std::vector<JudgedGroup> Groups;
+    // The ranking, lightest (or cheapest) first; ties keep the earlier candidate first.
+    std::vector<SectionDesignResult> Ranked;
+    bool Selected = false;
+    SectionSearchLimits Limits;
+    int UseCostFactor = 0;
+
+    // Fills Ranked (replacing it) for the selected group; marks it selected
+    // unless an error ended the search (the error is returned in error).
+    void SelectMembers(std::string* error = nullptr);
+    // The judgement of one section; null when it fails.
+    std::unique_ptr<SectionDesignResult> EvaluateSection(const CSectionV9* section, const CMaterial* material);
+    // The key the ranking sorts by.
+    double RankKey(const SectionDesignResult& result) const;
+    const CostFactorData& Costs() const { return costs_; }
+
+private:
+    void SelectRedundants(const DesignSettings& settings);
+    void Rank(const std::vector<std::pair<const CSectionV9*, const CMaterial*>>& candidates);
+
+    CModelData& model_;
+    CostFactorData costs_;
+    SearchExecution execution_;
+};
+
+// The weight in kips of one member of length L (feet) and dead-load factor f
+// (1 when 0) with the section and material: by the section's weight per foot
+// for steel with a weight, else by density and area.
+double TrialMemberWeight(const CSectionV9& section, const CMaterial& material, double lengthFeet, double deadLoadFactor);
+// The bolts the judged group needs with the section and material (0 welded, 99
+// when it cannot be worked out).
+int TrialBoltsRequired(const CModelData& model, const CMemberGroup& group, const CSectionV9& section,
+                       const CMaterial& material, double boltDiameter, double tension, double compression);

@@ -1,0 +1,343 @@
+// The leg sheet, the ladder and the insulator dialogs over the sample tower,
+// through the opener the edit pane uses: the sheet in add mode with Insert and
+// Add Multiple, a refused label shown on the General page, two Inserts adding
+// two legs to the model; the ladder taking two clicked joints while the ribbon
+// takes no input; the insulator sketch redrawn for a V-string. Pictures of each
+// are saved for the developer's eye.
+#include "app/Application.h"
+#include "app/ModelDocument.h"
+#include "app/dialogs/InsulatorEditor.h"
+#include "app/dialogs/LegSheet.h"
+#include "app/ui/InsulatorEditorDlg.h"
+#include "app/ui/LegFittingDialogs.h"
+#include "app/ui/LegSheetDlg.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/RecordDialogOpener.h"
+#include "app/ui/RecordFormDlg.h"
+#include "model/ModelData.h"
+#include "modelfile/ModelFile.h"
+#include "ui/WxServices.h"
+#include "ui/controls/QuickList.h"
+#include "support/FakeServices.h"
+#include "view/ui/MainView.h"
+
+#include "FrameTests.h"
+#include "WindowTests.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/bookctrl.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/ribbon/bar.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+
+namespace {
+
+const std::filesystem::path kSample = std::filesystem::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb";
+
+// The pane's side of Insert: each record goes into the model as the pane stores it.
+class ApplyingInsertTarget : public IRecordInsertTarget {
+public:
+    explicit ApplyingInsertTarget(CApplication& app) : app_(app) {}
+    void InsertRecord(int lineType, const StringList& lines) override
+    {
+        EditFileStruct edit;
+        edit.LineType = static_cast<EditOperation>(lineType);
+        edit.Lines = lines;
+        edit.Leg = app_.Document().Model().LegCount();
+        if (app_.ApplyEdit(edit)) ++applied;
+    }
+    int applied = 0;
+
+private:
+    CApplication& app_;
+};
+
+class LegFittingDialogsTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        services_ = std::make_unique<CWxServices>();
+        ServiceSet set = CurrentServices();
+        set.messages = &messages_;
+        set.profile = &profile_;
+        previous_ = InstallServices(set);
+        OpenFrame();
+        Settle(5);
+        ASSERT_TRUE(frame_->OpenModel(kSample.string()));
+        view_ = frame_->View();
+        Settle(5);
+        view_->CaptureImage();
+        opener_ = std::make_unique<CRecordDialogOpener>(frame_, frame_->App(), [this] { return view_; });
+        RegisterLegAndFittingDialogs(*opener_);
+    }
+    void TearDown() override
+    {
+        opener_.reset();
+        CloseFrame();
+        InstallServices(previous_);
+        services_.reset();
+    }
+    template <class Dialog>
+    static Dialog* Shown()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsShown()) return dialog;
+        return nullptr;
+    }
+    template <class Window>
+    static Window* Find(wxWindow* parent)
+    {
+        if (auto* found = dynamic_cast<Window*>(parent)) return found;
+        for (wxWindow* child : parent->GetChildren())
+            if (Window* found = Find<Window>(child)) return found;
+        return nullptr;
+    }
+    static void Press(wxWindow* button)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    // The window as the screen shows it, saved as a PNG; its image.
+    static wxImage Save(wxWindow& window, const std::string& name)
+    {
+        window.Refresh();
+        window.Update();
+        Settle(20);
+        const auto until = wxGetLocalTimeMillis() + 300;
+        while (wxGetLocalTimeMillis() < until) Settle(1);
+        const wxRect area = window.GetScreenRect();
+        wxBitmap picture(area.width, area.height);
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(picture);
+            memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+        }
+#ifdef QUARB_TEST_OUTPUT_DIR
+        picture.SaveFile(wxString(QUARB_TEST_OUTPUT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+#endif
+        return picture.ConvertToImage();
+    }
+    // What the sketch control paints, into a bitmap of its size, saved as a PNG.
+    static wxImage Paint(CSketchCtrl& sketch, const std::string& name)
+    {
+        const wxSize size = sketch.GetClientSize();
+        wxBitmap picture(size.x, size.y);
+        {
+            wxMemoryDC memory(picture);
+            sketch.Render(memory, size);
+        }
+#ifdef QUARB_TEST_OUTPUT_DIR
+        picture.SaveFile(wxString(QUARB_TEST_OUTPUT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+#endif
+        return picture.ConvertToImage();
+    }
+    static int DarkPixels(const wxImage& image)
+    {
+        int dark = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                dark += image.GetRed(x, y) < 80 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
+        return dark;
+    }
+    DevicePoint JointPoint(int label)
+    {
+        view_->CaptureImage();
+        const Vertex* v = view_->State().UndeflectedVertex(label);
+        EXPECT_NE(v, nullptr) << label;
+        return v ? view_->Plot().ToScreen(v->px, v->py) : DevicePoint{};
+    }
+    void ClickNear(DevicePoint p)
+    {
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.m_x = p.x + 2;
+            event.m_y = p.y + 1;
+            event.m_leftDown = type == wxEVT_LEFT_DOWN;
+            event.SetEventObject(view_);
+            view_->GetEventHandler()->ProcessEvent(event);
+        }
+    }
+
+    FakeMessages messages_;
+    FakeProfile profile_;
+    ServiceSet previous_;
+    CMainView* view_ = nullptr;
+    std::unique_ptr<CRecordDialogOpener> opener_;
+};
+
+} // namespace
+
+TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOnItsPage)
+{
+    CApplication& app = frame_->App();
+    const int legs = app.Document().Model().LegCount();
+    ASSERT_TRUE(opener_->CanOpen(EditOperation::InsertLegBlock));
+    ApplyingInsertTarget target(app);
+    RecordDialogRequest request;
+    request.LineType = EditOperation::InsertLegBlock;
+    request.Edit = false;
+    request.Leg = 1;
+    bool checked = false;
+    wxTheApp->CallAfter([&] {
+        CLegSheetDlg* sheet = Shown<CLegSheetDlg>();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->GetTitle(), "Add Leg");
+        ASSERT_NE(sheet->InsertButton(), nullptr);
+        EXPECT_TRUE(sheet->InsertButton()->IsShown());
+        EXPECT_TRUE(sheet->AddMultipleButton()->IsShown());
+        // The sheet starts from leg 1; a label of 13 characters is refused on the General page.
+        EXPECT_EQ(sheet->Label()->GetValue(), "L10");
+        sheet->GetBookCtrl()->SetSelection(2);
+        sheet->Label()->ChangeValue("ABCDEFGHIJKLM");
+        EXPECT_FALSE(sheet->Accept());
+        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Please enter a maximum of 12 characters."});
+        EXPECT_EQ(sheet->GetBookCtrl()->GetSelection(), 0);
+        long from = 0, to = 0;
+        sheet->Label()->GetSelection(&from, &to);
+        EXPECT_EQ(to - from, 13);
+        // Insert twice: two legs, the label and leg height emptied each time.
+        sheet->Label()->ChangeValue("N1");
+        Press(sheet->InsertButton());
+        EXPECT_EQ(sheet->Label()->GetValue(), "");
+        EXPECT_EQ(sheet->GeneralField(kLegHeight)->GetValue(), "");
+        sheet->Label()->ChangeValue("N2");
+        sheet->GeneralField(kLegHeight)->ChangeValue("12");
+        Press(sheet->InsertButton());
+        // The main-leg page: rows of its pattern, a sketch.
+        sheet->GetBookCtrl()->SetSelection(1);
+        Settle(5);
+        Save(*sheet, "leg_sheet_main_leg");
+        checked = true;
+        sheet->EndModal(wxID_CANCEL);
+    });
+    RecordDialogResult result;
+    EXPECT_FALSE(opener_->Open(request, target, result));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(target.applied, 2);
+    EXPECT_EQ(app.Document().Model().LegCount(), legs + 2);
+}
+
+TEST_F(LegFittingDialogsTest, LadderTakesTwoClickedJointsWhileTheRibbonTakesNoInput)
+{
+    const DevicePoint at150 = JointPoint(150);
+    const DevicePoint at94 = JointPoint(94);
+    ApplyingInsertTarget target(frame_->App());
+    RecordDialogRequest request;
+    request.LineType = EditOperation::Ladders;
+    request.Edit = true;
+    request.Lines = {"Ladder = 12, 62, 25, 45; /climb"};
+    bool checked = false;
+    wxTheApp->CallAfter([&] {
+        CRecordFormDlg* dialog = Shown<CRecordFormDlg>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Edit Ladder");
+        wxRibbonBar* ribbon = Find<wxRibbonBar>(frame_);
+        ASSERT_NE(ribbon, nullptr);
+        EXPECT_FALSE(ribbon->IsEnabled());
+        dialog->FocusField(0);
+        ClickNear(at150);
+        ClickNear(at94);
+        EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog->Control(0))->GetValue(), "150");
+        EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog->Control(1))->GetValue(), "94");
+        Save(*dialog, "ladder_dialog");
+        checked = true;
+        EXPECT_TRUE(dialog->Accept());
+    });
+    RecordDialogResult result;
+    ASSERT_TRUE(opener_->Open(request, target, result));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(result.Lines, StringList{"Ladder = 150,94,25,45; /climb"});
+    wxRibbonBar* ribbon = Find<wxRibbonBar>(frame_);
+    EXPECT_TRUE(ribbon->IsEnabled());
+}
+
+TEST_F(LegFittingDialogsTest, InsulatorSketchRedrawsForAVString)
+{
+    ApplyingInsertTarget target(frame_->App());
+    RecordDialogRequest request;
+    request.LineType = EditOperation::ReplaceInsulator;
+    request.Edit = true;
+    request.Lines = {"1"};  // the pane's row: the insulator's number
+    bool checked = false;
+    wxTheApp->CallAfter([&] {
+        CRecordFormDlg* dialog = Shown<CRecordFormDlg>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Edit Insulator");
+        CInsulatorPanel* panel = Find<CInsulatorPanel>(dialog);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->List(CInsulatorEditorPresenter::Rows::SubConductors)->GetItemCount(), 1);
+        EXPECT_FALSE(dialog->Control(CInsulatorEditorPresenter::kAngle)->IsEnabled());
+        const int before = DarkPixels(Paint(*panel->Sketch(), "insulator_sketch_i_string"));
+        auto* kind = dynamic_cast<wxRadioBox*>(dialog->Control(CInsulatorEditorPresenter::kStringKind));
+        ASSERT_NE(kind, nullptr);
+        kind->SetSelection(1);
+        wxCommandEvent event(wxEVT_RADIOBOX, kind->GetId());
+        event.SetInt(1);
+        event.SetEventObject(kind);
+        kind->GetEventHandler()->ProcessEvent(event);
+        EXPECT_TRUE(dialog->Control(CInsulatorEditorPresenter::kAngle)->IsEnabled());
+        const int after = DarkPixels(Paint(*panel->Sketch(), "insulator_sketch_v_string"));
+        EXPECT_GT(before, 20);
+        EXPECT_GT(after, before);  // two legs of the V where one string was
+        Save(*dialog, "insulator_dialog");
+        checked = true;
+        EXPECT_TRUE(dialog->Accept());
+    });
+    RecordDialogResult result;
+    ASSERT_TRUE(opener_->Open(request, target, result));
+    EXPECT_TRUE(checked);
+    ASSERT_GE(result.Lines.size(), 2u);
+    EXPECT_EQ(result.Lines[0], "Insulator = I-138");
+    EXPECT_EQ(result.Lines[1], "  Insulator IsIString = 0");
+}
+
+TEST_F(LegFittingDialogsTest, AddMultipleClosesTheSheetAndItsSeriesIsOneUndo)
+{
+    CApplication& app = frame_->App();
+    const std::string original = app.Document().File().GetFileText();
+    const int legs = app.Document().Model().LegCount();
+    ApplyingInsertTarget target(app);
+    RecordDialogRequest request;
+    request.LineType = EditOperation::InsertLegBlock;
+    request.Leg = 1;
+    wxTheApp->CallAfter([&] {
+        CLegSheetDlg* sheet = Shown<CLegSheetDlg>();
+        ASSERT_NE(sheet, nullptr);
+        // Closes at once, even with a label that would be refused.
+        sheet->Label()->ChangeValue("");
+        Press(sheet->AddMultipleButton());
+    });
+    RecordDialogResult result;
+    ASSERT_TRUE(opener_->Open(request, target, result));
+    EXPECT_TRUE(result.AddMultiple);
+    EXPECT_TRUE(result.Lines.empty());
+    EXPECT_TRUE(messages_.Texts().empty());
+
+    request.AddMultiple = true;
+    bool checked = false;
+    wxTheApp->CallAfter([&] {
+        CAddMultipleLegsDlg* dialog = Shown<CAddMultipleLegsDlg>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Add multiple legs");
+        const char* const values[7] = {"0", "0", "1.5", "100", "10", "5", "20"};
+        for (int i = 0; i < 7; ++i) dialog->Field(i)->SetValue(values[i]);
+        EXPECT_EQ(dialog->Preview()->GetCount(), 3u);
+        EXPECT_EQ(dialog->Preview()->GetString(2), "100_20");
+        Save(*dialog, "add_multiple_legs");
+        checked = true;
+        EXPECT_TRUE(dialog->Accept());
+    });
+    RecordDialogResult series;
+    EXPECT_TRUE(opener_->Open(request, target, series));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(app.Document().Model().LegCount(), legs + 3);
+    ASSERT_TRUE(app.Undo());
+    EXPECT_EQ(app.Document().File().GetFileText(), original);
+}
