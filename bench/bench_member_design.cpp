@@ -63,6 +63,10 @@ struct Fixture {
         if (!synthetic.Load(state, SyntheticTowerOptions{})) return false;
         CModelData& model = synthetic.model;
         model.Stress = StressMethodCode::ASCE10;
+        // The window designs a primary group from analysis results only: the
+        // forces below stand for them.
+        model.AnalysisComplete = 1;
+        model.ResultsValid = 1;
         CBody* body = model.GetBody(1);
         if (!body) {
             state.SkipWithError("body 1 was not generated");
@@ -81,7 +85,7 @@ struct Fixture {
             row.Group = group;
             row.DesignProfile = &profile;
             // Forces rising down the tower, legs carrying the most.
-            const double scale = (group->MType == 3 ? 4.0 : 1.0) * (1.0 + (k % 40));
+            const double scale = (group->MType == 3 ? 4.0 : 1.0) * (1.0 + 0.5 * (k % 40));
             row.MaxCompression = 0.9 * scale;
             row.MaxTension = 0.7 * scale;
             rows.push_back(row);
