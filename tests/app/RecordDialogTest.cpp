@@ -75,7 +75,7 @@ TEST(RecordDialogHost, CaptionsInsertAndRowsWithoutAForm)
         {26, false, "Add Member Group", true, true},
         {27, true, "Edit Member Group - Compression", true, false},
         {20, false, "Add Section", true, false},
-        {33, false, "Add Ladder", false, false},
+        {33, false, "Add Ladder", true, true},
         {99, true, "Dialog", false, false},
     };
     for (const Case& c : cases) {

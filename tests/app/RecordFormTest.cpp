@@ -70,6 +70,9 @@ const std::map<std::string, std::vector<std::string>>& Examples()
         {"Section",
          {"Section = 20001; Description = Dummy; Code = EDM; Area = 1; Ix = 2; Iy = 3; J = 0;",
           "Section = 20002; Description = 3/8 EHS; Code = EGY; Area = 0.08; WW = 0.375; Th = 0.375; RBS = 15.4; /guy"}},
+        // Ladders and platforms: joints, then their values; a platform's railing is Y or N.
+        {"Ladder", {"Ladder = 101,102,30,45;", "Ladder = 5,6; /rungs"}},
+        {"Platform", {"Platform = 5,6,,Y;", "Platform = 5,6,12.5,N; /walkway"}},
         {"Material",
          {"Mat = 200; Description = 36 ksi steel; Code = EMS; E = 29000; G = 11200; Density = 490; Fy = 36; Fu = 58;",
           "Mat = 300; Description = Alu; Code = EMA; E = 10000; G = 3800; Density = 170; Fy = 35; Fu = 38; /6061"}},
