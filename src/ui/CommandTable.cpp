@@ -208,7 +208,7 @@ void AddCommandTools(wxToolBar* toolbar, const std::vector<int>& ids)
 
 wxRibbonButtonBar* FindCommandBar(wxWindow* root, int id)
 {
-    if (auto* bar = wxDynamicCast(root, wxRibbonButtonBar))
+    if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(root))
         if (bar->GetItemById(id)) return bar;
     for (wxWindow* child : root->GetChildren())
         if (wxRibbonButtonBar* bar = FindCommandBar(child, id)) return bar;

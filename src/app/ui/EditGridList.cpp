@@ -24,7 +24,10 @@ CEditGridList::CEditGridList(wxWindow* parent, CEditGridModel& model, wxWindowID
     Render();
 }
 
-CEditGridList::~CEditGridList() { model_.OnFilled = nullptr; }
+CEditGridList::~CEditGridList()
+{
+    if (!modelGone_) model_.OnFilled = nullptr;
+}
 
 void CEditGridList::Render()
 {

@@ -18,6 +18,8 @@ class CEditGridList : public CQuickList {
 public:
     CEditGridList(wxWindow* parent, CEditGridModel& model, wxWindowID id = wxID_ANY);
     ~CEditGridList() override;
+    // The model is gone (its owner closed first): the list no longer touches it.
+    void ForgetModel() { modelGone_ = true; }
 
     CEditGridModel& Model() { return model_; }
     std::function<void()> onEdit;
@@ -32,4 +34,5 @@ public:
 
 private:
     CEditGridModel& model_;
+    bool modelGone_ = false;
 };

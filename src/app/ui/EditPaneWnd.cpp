@@ -232,6 +232,7 @@ void CEditPaneWnd::ClosePane()
     // The grid model goes with the presenter; the list must not ask it for cells.
     grid_->SetItemCount(0);
     pane_->Grid().OnFilled = nullptr;
+    grid_->ForgetModel();
     pane_.reset();
 }
 

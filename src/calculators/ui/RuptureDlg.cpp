@@ -122,7 +122,7 @@ CRuptureDlg::CRuptureDlg(wxWindow* parent)
             Hide();
             return;
         }
-        if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) && !wxDynamicCast(FindFocus(), wxButton))
+        if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) && !dynamic_cast<wxButton*>(FindFocus()))
             return;
         e.Skip();
     });

@@ -193,7 +193,7 @@ void CCalcSectionPropertyDlg::OnCharHook(wxKeyEvent& event)
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
         // Enter on a button presses the button.
-        if (wxDynamicCast(FindFocus(), wxButton)) break;
+        if (dynamic_cast<wxButton*>(FindFocus())) break;
         End(SectionEntryEnd::Enter);
         return;
     case WXK_ESCAPE: End(SectionEntryEnd::Escape); return;

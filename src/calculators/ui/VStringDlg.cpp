@@ -95,7 +95,7 @@ CVStringDlg::CVStringDlg(wxWindow* parent)
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
         const int key = e.GetKeyCode();
         if (key == WXK_ESCAPE ||
-            ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !wxDynamicCast(FindFocus(), wxButton))) {
+            ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !dynamic_cast<wxButton*>(FindFocus()))) {
             Hide();
             return;
         }

@@ -93,9 +93,9 @@ void CFootingFieldsPanel::Mirror()
     for (const auto& [id, control] : controls_) {
         const FootingField& field = page_.Field(id);
         const wxString text = FromCoreText(field.text);
-        if (auto* edit = wxDynamicCast(control, wxTextCtrl)) {
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
             if (edit->GetValue() != text) edit->ChangeValue(text);
-        } else if (auto* list = wxDynamicCast(control, wxChoice)) {
+        } else if (auto* list = dynamic_cast<wxChoice*>(control)) {
             bool same = list->GetCount() == field.items.size();
             for (unsigned i = 0; same && i < list->GetCount(); ++i)
                 same = list->GetString(i) == FromCoreText(field.items[i]);
@@ -120,8 +120,8 @@ wxControl* CFootingFieldsPanel::Control(int id) const
     const auto at = controls_.find(id);
     return at == controls_.end() ? nullptr : at->second;
 }
-wxTextCtrl* CFootingFieldsPanel::Edit(int id) const { return wxDynamicCast(Control(id), wxTextCtrl); }
-wxChoice* CFootingFieldsPanel::List(int id) const { return wxDynamicCast(Control(id), wxChoice); }
+wxTextCtrl* CFootingFieldsPanel::Edit(int id) const { return dynamic_cast<wxTextCtrl*>(Control(id)); }
+wxChoice* CFootingFieldsPanel::List(int id) const { return dynamic_cast<wxChoice*>(Control(id)); }
 
 // ---- details page
 
@@ -246,7 +246,7 @@ CFootingToolDlg::CFootingToolDlg(wxWindow* parent, const wxString& title, const 
             Hide();
             return;
         }
-        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !wxDynamicCast(FindFocus(), wxButton)) return;
+        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !dynamic_cast<wxButton*>(FindFocus())) return;
         e.Skip();
     });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
