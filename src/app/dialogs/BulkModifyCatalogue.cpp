@@ -173,12 +173,12 @@ const CatalogueRow kPlatformRows[] = {
 const CatalogueRow kSupportRows[] = {
     {"General", "Joint", "Support", 0, "", "Enter the joint number (1 - 65000)", Extra::None},
     {"General", "Type", "Type", 0, "|Pin|Fixed|Spring|SpecDef", "Select the type of support to use.", Extra::None},
-    {"Translation", "Tx", "Tx", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a spec def, enter the deflection in inches.", Extra::None},
-    {"Translation", "Ty", "Ty", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a spec def, enter the deflection in inches.", Extra::None},
-    {"Translation", "Tz", "Tz", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a spec def, enter the deflection in inches.", Extra::None},
-    {"Rotation", "Rx", "Rx", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a spec def, enter the rotational deflection in radians.", Extra::None},
-    {"Rotation", "Ry", "Ry", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a spec def, enter the rotational deflection in radians.", Extra::None},
-    {"Rotation", "Rz", "Rz", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a spec def, enter the rotational deflection in radians.", Extra::None},
+    {"Translation", "Tx", "Tx", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
+    {"Translation", "Ty", "Ty", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
+    {"Translation", "Tz", "Tz", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
+    {"Rotation", "Rx", "Rx", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
+    {"Rotation", "Ry", "Ry", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
+    {"Rotation", "Rz", "Rz", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 

@@ -126,31 +126,31 @@ CInsulatorEditorPresenter::CInsulatorEditorPresenter(bool editMode, const CInsul
         insulator_ = *source;
         if (!editMode_) insulator_.Insulator.clear();
     }
-    RecordFormSpec spec;
-    spec.title = Caption();
-    spec.fields.push_back(MakeField("Insulator", "Label", FieldKind::Label, Chars(FieldRule{}, 40),
+    RecordFormSpec formSpec;
+    formSpec.title = Caption();
+    formSpec.fields.push_back(MakeField("Insulator", "Label", FieldKind::Label, Chars(FieldRule{}, 40),
                                 "Label=Enter the insulator label (40 chars max)"));
     FieldSpec kind = MakeField("IsIString", "String", FieldKind::Choice, FieldRule{}, "I-String=select for I-String",
                            kFieldRadio);
     kind.items = {"I-String", "V-String"};
     kind.itemHints = {"I-String=select for I-String", "V-String=select for V-String"};
-    spec.fields.push_back(kind);
+    formSpec.fields.push_back(kind);
     FieldRule angle{true, false, false};
     angle.min = 10.0;
     angle.max = 80.0;
-    spec.fields.push_back(MakeField("VString Angle", "V-String Angle", FieldKind::Number, angle,
+    formSpec.fields.push_back(MakeField("VString Angle", "V-String Angle", FieldKind::Number, angle,
                                 "V-String Angle =Enter the angle in degrees. Leave field blank to use 45 degrees."));
-    spec.fields.push_back(MakeField("Height", "Height", FieldKind::Number, FieldRule{false, true, false},
+    formSpec.fields.push_back(MakeField("Height", "Height", FieldKind::Number, FieldRule{false, true, false},
                                 "Height=Enter the insulator height in feet. Dimension may be entered in decimal form "
                                 "or in feet:inches.",
                                 kFieldFeetInches));
     // The 40 characters are checked after the field, so that a comment as it stood passes.
-    spec.fields.push_back(MakeField("Comment", "Comment", FieldKind::Comment, FieldRule{true},
+    formSpec.fields.push_back(MakeField("Comment", "Comment", FieldKind::Comment, FieldRule{true},
                                 "Comment=Enter a comment (40 chars max)"));
-    spec.conditions.emplace_back(kLabel, NoSeparator(kLabel, "Label"));
+    formSpec.conditions.emplace_back(kLabel, NoSeparator(kLabel, "Label"));
     FieldCondition vString;
     vString.when = [](const CRecordForm& form) { return form.Text(kStringKind) == "V-String"; };
-    spec.conditions.emplace_back(kAngle, vString);
+    formSpec.conditions.emplace_back(kAngle, vString);
     FieldCondition comment;
     comment.after = [stored = insulator_.Comment](CRecordForm& form) -> FormRefusal {
         const std::string text = form.Text(kComment);
@@ -159,8 +159,8 @@ CInsulatorEditorPresenter::CInsulatorEditorPresenter(bool editMode, const CInsul
         const std::string message = SeparatorRefusal("Comment", text);
         return message.empty() ? FormRefusal{} : form.RefuseField(kComment, message);
     };
-    spec.conditions.emplace_back(kComment, comment);
-    form_ = std::make_unique<CRecordForm>(std::move(spec));
+    formSpec.conditions.emplace_back(kComment, comment);
+    form_ = std::make_unique<CRecordForm>(std::move(formSpec));
 
     form_->SetText(kLabel, insulator_.Insulator);
     form_->SetText(kStringKind, insulator_.IsIString ? "I-String" : "V-String");
@@ -209,20 +209,20 @@ StringList CInsulatorEditorPresenter::RowTexts(Rows rows, int row) const
 
 RecordFormSpec CInsulatorEditorPresenter::RowFormSpec(Rows rows, bool edit)
 {
-    RecordFormSpec spec;
+    RecordFormSpec formSpec;
     const FieldRule number{false, true, true};  // required; zero and negative allowed
     if (rows == Rows::SubConductors) {
-        spec.title = edit ? "Edit Conductor" : "Add Conductor";
+        formSpec.title = edit ? "Edit Conductor" : "Add Conductor";
         for (const char* name : {"Diameter", "dy", "dz"})
-            spec.fields.push_back(MakeField(name, name, FieldKind::Number, number,
+            formSpec.fields.push_back(MakeField(name, name, FieldKind::Number, number,
                                         (std::string(name) + "=Enter the value in inches").c_str()));
     } else {
-        spec.title = edit ? "Edit Yoke/Grading Ring" : "Add Yoke/Grading Ring";
+        formSpec.title = edit ? "Edit Yoke/Grading Ring" : "Add Yoke/Grading Ring";
         for (const char* name : {"from dx", "from dy", "from dz", "to dx", "to dy", "to dz"})
-            spec.fields.push_back(MakeField(name, name, FieldKind::Number, number,
+            formSpec.fields.push_back(MakeField(name, name, FieldKind::Number, number,
                                         (std::string(name) + "=Enter the value in inches").c_str()));
     }
-    return spec;
+    return formSpec;
 }
 
 StringList CInsulatorEditorPresenter::AddStartTexts(Rows rows, const std::vector<int>& selected) const

@@ -89,30 +89,30 @@ void SelectSection(const LegSheetCatalogue& catalogue, LegChoice& code, LegChoic
     if (!Trim(stored).empty()) SelectOrAdd(section, stored);
 }
 
-std::string Check(const FieldSpec& spec, const std::string& text) { return FieldRefusal(spec, text); }
+std::string Check(const FieldSpec& formSpec, const std::string& text) { return FieldRefusal(formSpec, text); }
 
 FieldSpec Spec(FieldKind kind, FieldRule rule)
 {
-    FieldSpec spec;
-    spec.kind = kind;
-    spec.rule = rule;
-    return spec;
+    FieldSpec formSpec;
+    formSpec.kind = kind;
+    formSpec.rule = rule;
+    return formSpec;
 }
 
 const FieldSpec& HeightSpec()
 {
-    static const FieldSpec spec = Spec(FieldKind::Number, FieldRule{false, true, false});
-    return spec;
+    static const FieldSpec formSpec = Spec(FieldKind::Number, FieldRule{false, true, false});
+    return formSpec;
 }
 const FieldSpec& BoltSpec()
 {
-    static const FieldSpec spec = Spec(FieldKind::Integer, FieldRule{true});
-    return spec;
+    static const FieldSpec formSpec = Spec(FieldKind::Integer, FieldRule{true});
+    return formSpec;
 }
 const FieldSpec& HolesSpec()
 {
-    static const FieldSpec spec = Spec(FieldKind::Number, FieldRule{true});
-    return spec;
+    static const FieldSpec formSpec = Spec(FieldKind::Number, FieldRule{true});
+    return formSpec;
 }
 
 } // namespace
@@ -568,8 +568,8 @@ FormRefusal CAddMultipleLegsPresenter::Validate()
 {
     const std::string* fields[] = {&topHeight, &bottomHeight, &stubHeight, &body, &start, &increment, &stop};
     for (int i = 0; i < 7; ++i) {
-        const FieldSpec spec = Spec(FieldKind::Number, FieldRule{false, i < 5, false});
-        if (const std::string problem = Check(spec, *fields[i]); !problem.empty()) {
+        const FieldSpec formSpec = Spec(FieldKind::Number, FieldRule{false, i < 5, false});
+        if (const std::string problem = Check(formSpec, *fields[i]); !problem.empty()) {
             ShowMessage("%s", problem.c_str());
             return {i, problem};
         }

@@ -133,15 +133,15 @@ void ShowLabel(CRecordForm& form) { EditOf(form, 0).Text = "Member group label: 
 RecordFormSpec ItemPage(const char* title, EditOperation operation, MemberGroupPage page,
                         std::function<std::string(CRecordForm&)> ownItems)
 {
-    RecordFormSpec spec;
-    spec.title = title;
-    spec.operation = operation;
-    spec.fields.push_back(LabelLine());
-    spec.buildLine = [page, ownItems](CRecordForm& form) {
+    RecordFormSpec formSpec;
+    formSpec.title = title;
+    formSpec.operation = operation;
+    formSpec.fields.push_back(LabelLine());
+    formSpec.buildLine = [page, ownItems](CRecordForm& form) {
         const CMemberGroupLineParts parts = CMemberGroupLineParts::Read(form.Line());
         return parts.Write(page, ownItems(form), parts.Comment());
     };
-    return spec;
+    return formSpec;
 }
 
 } // namespace
@@ -373,16 +373,16 @@ std::string BuildGeneral(CRecordForm& form)
 
 RecordFormSpec MemberGroupGeneralFormSpec()
 {
-    RecordFormSpec spec;
-    spec.title = "Member Group";
-    spec.operation = EditOperation::MemberGroupsGeneral;
-    spec.fields.push_back(Field("Member Group", "Label", FieldKind::Label, Chars(kRequired, 12),
+    RecordFormSpec formSpec;
+    formSpec.title = "Member Group";
+    formSpec.operation = EditOperation::MemberGroupsGeneral;
+    formSpec.fields.push_back(Field("Member Group", "Label", FieldKind::Label, Chars(kRequired, 12),
                                 "Label=Enter the unique member group label (12 characters maximum)",
                                 kFieldEditOnly | kFieldClearOnInsert));
-    spec.fields.push_back(FixedChoice("#Continuity", "Section and material", {"Defined here", "Continuous with group"},
+    formSpec.fields.push_back(FixedChoice("#Continuity", "Section and material", {"Defined here", "Continuous with group"},
                                       "Define here / Continuous=Select continuous to define the member group that "
                                       "defines the section and material"));
-    spec.fields.push_back(Field("Cont", "Continuous with", FieldKind::Label, Chars(kRequired, 12),
+    formSpec.fields.push_back(Field("Cont", "Continuous with", FieldKind::Label, Chars(kRequired, 12),
                                 "Continuous=Enter the Member Group label that this group is continuous with (same "
                                 "section and material)"));
     FieldSpec type = FixedChoice("MType", "Type", {}, "Type=Select the type of Member Group");
@@ -390,35 +390,35 @@ RecordFormSpec MemberGroupGeneralFormSpec()
         type.items.push_back(text);
         type.codes.push_back(std::to_string(code));
     }
-    spec.fields.push_back(type);
-    spec.fields.push_back(FixedChoice("#Code", "Code", MemberGroupSectionCodes(),
+    formSpec.fields.push_back(type);
+    formSpec.fields.push_back(FixedChoice("#Code", "Code", MemberGroupSectionCodes(),
                                       "Code=Select the code to reduce the number of available sections"));
     FieldSpec redundant = FixedChoice("#Redundant", "Redundant", {}, "Redundant=Select the redundant to use for this member group");
     redundant.source = ChoiceSource::Redundants;
     redundant.flags = kFieldListOnly;
-    spec.fields.push_back(redundant);
-    spec.fields.push_back(FixedChoice("#Section", "SEC", {}, "Section=Select the section"));
+    formSpec.fields.push_back(redundant);
+    formSpec.fields.push_back(FixedChoice("#Section", "SEC", {}, "Section=Select the section"));
     FieldSpec material = FixedChoice("#Mat", "MAT", {}, "Material=Select the material");
     material.source = ChoiceSource::Materials;
     material.flags = kFieldListOnly;
-    spec.fields.push_back(material);
+    formSpec.fields.push_back(material);
     FieldSpec comment = Field("/", "Comment", FieldKind::Comment, kOptional, "Comment=Enter a comment (40 chars max)");
-    spec.fields.push_back(comment);
+    formSpec.fields.push_back(comment);
 
-    spec.afterRead = [](CRecordForm& form) {
+    formSpec.afterRead = [](CRecordForm& form) {
         ReadSection(form);
         ReadMaterial(form);
         ReadRedundant(form);
         Combo(form, gContinuity).Select(Text(form, gCont).empty() ? 0 : 1);
     };
-    spec.buildLine = BuildGeneral;
-    spec.changed = [](CRecordForm& form, std::size_t field) {
+    formSpec.buildLine = BuildGeneral;
+    formSpec.changed = [](CRecordForm& form, std::size_t field) {
         if (field == gCode) FillSections(form);
     };
     // The type, continuity and code rules as which fields show: a redundant type
     // takes section and material from its redundant; a continuous group from the
     // group it names; otherwise the code, section and material are chosen here.
-    spec.shown = [](const CRecordForm& form, std::size_t field) {
+    formSpec.shown = [](const CRecordForm& form, std::size_t field) {
         const bool redundant = RedundantType(form);
         const bool continuous = Continuous(form);
         switch (field) {
@@ -433,8 +433,8 @@ RecordFormSpec MemberGroupGeneralFormSpec()
     };
     FieldCondition cont;
     cont.when = [](const CRecordForm& form) { return !RedundantType(form) && Continuous(form); };
-    spec.conditions = {{static_cast<int>(gCont), cont}};
-    return spec;
+    formSpec.conditions = {{static_cast<int>(gCont), cont}};
+    return formSpec;
 }
 
 // ---------------------------------------------------------------- compression page
@@ -586,15 +586,15 @@ FieldCondition BracedCheck(std::size_t kind, std::size_t edit)
 
 RecordFormSpec MemberGroupCompressionFormSpec()
 {
-    RecordFormSpec spec = ItemPage("Member Group - Compression", EditOperation::MemberGroupsCompression,
+    RecordFormSpec formSpec = ItemPage("Member Group - Compression", EditOperation::MemberGroupsCompression,
                                    MemberGroupPage::Compression, CompressionItems);
     FieldSpec xKind = FixedChoice("#XKind", "Braced Length X", BracedKinds(), "", kFieldRadio);
     xKind.itemHints = {"Braced length X by joints=Select to enter two joints separated by a comma to define the X "
                        "axis braced length (jnt1,jnt2)",
                        "Braced length X by length=Select to enter the X axis braced length in feet",
                        "Braced length X by K=Select to enter the X axis braced length as a ratio"};
-    spec.fields.push_back(xKind);
-    spec.fields.push_back(Field("#X", "X", FieldKind::Text, kOptional,
+    formSpec.fields.push_back(xKind);
+    formSpec.fields.push_back(Field("#X", "X", FieldKind::Text, kOptional,
                                 "X=Enter the corresponding value to define the braced length: jnt1,jnt2, or length "
                                 "in feet, or length ratio"));
     FieldSpec zKind = FixedChoice("#ZKind", "Braced Length Z (or Y)", BracedKinds(), "", kFieldRadio);
@@ -602,38 +602,38 @@ RecordFormSpec MemberGroupCompressionFormSpec()
                        "the Z (or Y) axis braced length (jnt1,jnt2)",
                        "Braced length Z (or Y) by length=Select to enter the Z (or Y) axis braced length in feet",
                        "Braced length Z (or Y) by K=Select to enter the Z (or Y) axis braced length as a ratio"};
-    spec.fields.push_back(zKind);
-    spec.fields.push_back(Field("#Z", "Z (or Y)", FieldKind::Text, kOptional,
+    formSpec.fields.push_back(zKind);
+    formSpec.fields.push_back(Field("#Z", "Z (or Y)", FieldKind::Text, kOptional,
                                 "Z (or Y)=Enter the corresponding value to define the braced length: jnt1,jnt2, or "
                                 "length in feet, or length ratio"));
-    spec.fields.push_back(Field("2LX", "Assume X axis is braced for double angles", FieldKind::Check, kOptional,
+    formSpec.fields.push_back(Field("2LX", "Assume X axis is braced for double angles", FieldKind::Check, kOptional,
                                 "Assume X axis is braced for double angles=For braced double angles where the braced "
                                 "lengths are not specified, assume the brace supports the X axis"));
     FieldSpec mode = FixedChoice("#EqMode", "Equation", {"Auto", "Direct", "Connections"}, "", kFieldRadio);
     mode.itemHints = {"Equation Auto=Select to have QUARB determine the equations to use based on member type",
                       "Equation Direct=Select to specify the equations directly",
                       "Equation Connections=Select to specify the equations to use based on connections"};
-    spec.fields.push_back(mode);
-    spec.fields.push_back(FixedChoice("#EqX", "X", Equations(), "Eq X=Select the equation to use"));
-    spec.fields.push_back(FixedChoice("#EqZ", "Z (or Y)", Equations(), "Eq Z=Select the equation to use"));
-    spec.fields.push_back(FixedChoice("#Ecc", "Eccentricity", Eccentricities(),
+    formSpec.fields.push_back(mode);
+    formSpec.fields.push_back(FixedChoice("#EqX", "X", Equations(), "Eq X=Select the equation to use"));
+    formSpec.fields.push_back(FixedChoice("#EqZ", "Z (or Y)", Equations(), "Eq Z=Select the equation to use"));
+    formSpec.fields.push_back(FixedChoice("#Ecc", "Eccentricity", Eccentricities(),
                                       "Eccentricity=Select the connection eccentricity to use to select the equation"));
-    spec.fields.push_back(FixedChoice("#End", "End Restraint", EndRestraints(),
+    formSpec.fields.push_back(FixedChoice("#End", "End Restraint", EndRestraints(),
                                       "End Restraint=Select the end restraint to use to select the equation"));
-    spec.fields.push_back(Field("NI", "Prevent Increase in Capacity", FieldKind::Check, kOptional,
+    formSpec.fields.push_back(Field("NI", "Prevent Increase in Capacity", FieldKind::Check, kOptional,
                                 "Prevent increase in capacity=Select to modify curves so that the slenderness ratio "
                                 "will not decrease"));
-    spec.afterRead = ReadCompression;
+    formSpec.afterRead = ReadCompression;
     // The equation layout: Direct shows the two equation lists, Connections the
     // eccentricity and the end restraint, Auto neither.
-    spec.shown = [](const CRecordForm& form, std::size_t field) {
+    formSpec.shown = [](const CRecordForm& form, std::size_t field) {
         const int mode = Selected(form, cEqMode);
         if (field == cEqX || field == cEqZ) return mode == 1;
         if (field == cEcc || field == cEnd) return mode == 2;
         return true;
     };
-    spec.conditions = {{static_cast<int>(cX), BracedCheck(cXKind, cX)}, {static_cast<int>(cZ), BracedCheck(cZKind, cZ)}};
-    return spec;
+    formSpec.conditions = {{static_cast<int>(cX), BracedCheck(cXKind, cX)}, {static_cast<int>(cZ), BracedCheck(cZKind, cZ)}};
+    return formSpec;
 }
 
 // ---------------------------------------------------------------- tension and other pages
@@ -645,55 +645,55 @@ enum Other : std::size_t { oLabel, oWindWidth, oNoSum, oDesign };
 
 RecordFormSpec MemberGroupTensionFormSpec()
 {
-    RecordFormSpec spec = ItemPage(
+    RecordFormSpec formSpec = ItemPage(
         "Member Group - Tension", EditOperation::MemberGroupsTension, MemberGroupPage::Tension, [](CRecordForm& form) {
             const std::string oleg = form.Code(tOLeg);
             return Join({Checked(form, tPT) ? "PT = T;" : "", Checked(form, tTO) ? "TO = T;" : "",
                          Item("OLeg", oleg), Item("Holes", Text(form, tHoles))});
         });
-    spec.fields.push_back(Field("PT", "Primary Tension", FieldKind::Check, kOptional,
+    formSpec.fields.push_back(Field("PT", "Primary Tension", FieldKind::Check, kOptional,
                                 "Primary Tension=Specify to use a special technique for calculating tension capacity"));
-    spec.fields.push_back(Field("TO", "Tension Only", FieldKind::Check, kOptional,
+    formSpec.fields.push_back(Field("TO", "Tension Only", FieldKind::Check, kOptional,
                                 "Tension Only=Specify to treat all members in this group as tension only"));
     FieldSpec oleg = FixedChoice("OLeg", "Outstanding Leg",
                                  {"Default", "0 - L & 2L bolted both legs", "1 - L bolted long leg", "2 - L bolted short leg"},
                                  "Outstanding Leg=0 = Double angles and single angles bolted on both legs, 1 = Single "
                                  "angles short leg outstanding, 2 = Single angles long leg outstanding");
     oleg.codes = {"", "0", "1", "2"};
-    spec.fields.push_back(oleg);
-    spec.fields.push_back(Field("Holes", "Total Number of Holes", FieldKind::Number, kOptionalPositive,
+    formSpec.fields.push_back(oleg);
+    formSpec.fields.push_back(Field("Holes", "Total Number of Holes", FieldKind::Number, kOptionalPositive,
                                 "Total number of holes=Specify the number of holes to subtract when calculating "
                                 "tension capacity"));
-    spec.afterRead = [](CRecordForm& form) {
+    formSpec.afterRead = [](CRecordForm& form) {
         ShowLabel(form);
         SetChecked(form, tPT, Flag("PT", form.Line()));
         SetChecked(form, tTO, Flag("TO", form.Line()));
     };
-    return spec;
+    return formSpec;
 }
 
 RecordFormSpec MemberGroupOtherFormSpec()
 {
-    RecordFormSpec spec = ItemPage(
+    RecordFormSpec formSpec = ItemPage(
         "Member Group - Other", EditOperation::MemberGroupsOther, MemberGroupPage::Other, [](CRecordForm& form) {
             return Join({Item("WindWidth", Text(form, oWindWidth)), Checked(form, oNoSum) ? "NoSum = T;" : "",
                          Item("Design", Text(form, oDesign))});
         });
-    spec.fields.push_back(Field("WindWidth", "Wind Width", FieldKind::Number, FieldRule{true, true, true},
+    formSpec.fields.push_back(Field("WindWidth", "Wind Width", FieldKind::Number, FieldRule{true, true, true},
                                 "Wind width=Enter the width of the section to use for calculating wind area. Enter -1 "
                                 "to automatically use the smallest area"));
-    spec.fields.push_back(Field("NOSUM", "No summary report", FieldKind::Check, kOptional,
+    formSpec.fields.push_back(Field("NOSUM", "No summary report", FieldKind::Check, kOptional,
                                 "No summary report=Specify to not include this member group in the summary report"));
     FieldSpec design = Field("Design", "Design Profile", FieldKind::Choice, Chars(kOptional, 12),
                              "Design Profile=Specify the design profile to use with this Member Group for member "
                              "optimization");
     design.source = ChoiceSource::DesignProfiles;
-    spec.fields.push_back(design);
-    spec.afterRead = [](CRecordForm& form) {
+    formSpec.fields.push_back(design);
+    formSpec.afterRead = [](CRecordForm& form) {
         ShowLabel(form);
         SetChecked(form, oNoSum, Flag("NoSum", form.Line()));
     };
-    return spec;
+    return formSpec;
 }
 
 // ---------------------------------------------------------------- limit and connections pages
@@ -713,30 +713,30 @@ std::string ElementsItem(const CRecordForm& form, const char* key, int count, st
 
 RecordFormSpec MemberGroupLimitFormSpec()
 {
-    RecordFormSpec spec = ItemPage("Member Group - Limit", EditOperation::MemberGroupsLimitAndCva,
+    RecordFormSpec formSpec = ItemPage("Member Group - Limit", EditOperation::MemberGroupsLimitAndCva,
                                    MemberGroupPage::Limit,
                                    [](CRecordForm& form) { return ElementsItem(form, "Limit", 6); });
     // Integers of at most 5 characters, zero allowed.
     const FieldRule curve{true, true, false};
-    spec.fields.push_back(Field("Limit", "Limit Comp Capacity", FieldKind::Number, kOptionalPositive,
+    formSpec.fields.push_back(Field("Limit", "Limit Comp Capacity", FieldKind::Number, kOptionalPositive,
                                 "Limit compression capacity=Enter the compression capacity to use with Limit (kps)", 0, 3));
-    spec.fields.push_back(Field("Limit", "Limit Ten Capacity", FieldKind::Number, kOptionalPositive,
+    formSpec.fields.push_back(Field("Limit", "Limit Ten Capacity", FieldKind::Number, kOptionalPositive,
                                 "Limit tension capacity=Enter the tension capacity to use with Limit (kps)", 0, 4));
-    spec.fields.push_back(Field("Limit", "Limit Curve", FieldKind::Integer, curve,
+    formSpec.fields.push_back(Field("Limit", "Limit Curve", FieldKind::Integer, curve,
                                 "Limit Curve=Enter the Limit curve number to use for this member group", 0, 1));
-    spec.fields.push_back(Field("Limit", "CVA Comp Curve", FieldKind::Integer, curve,
+    formSpec.fields.push_back(Field("Limit", "CVA Comp Curve", FieldKind::Integer, curve,
                                 "CVA comp curve=Enter the CVA compression curve number to use", 0, 2));
-    spec.fields.push_back(Field("Limit", "CVA Ten Curve", FieldKind::Integer, curve,
+    formSpec.fields.push_back(Field("Limit", "CVA Ten Curve", FieldKind::Integer, curve,
                                 "CVA Ten curve=Enter the CVA tension curve number to use", 0, 5));
-    spec.fields.push_back(Field("Limit", "CVA Fy Curve", FieldKind::Integer, curve,
+    formSpec.fields.push_back(Field("Limit", "CVA Fy Curve", FieldKind::Integer, curve,
                                 "CVA Fy curve=Enter the CVA Fy curve number to use", 0, 6));
-    spec.afterRead = ShowLabel;
-    return spec;
+    formSpec.afterRead = ShowLabel;
+    return formSpec;
 }
 
 RecordFormSpec MemberGroupConnectionsFormSpec()
 {
-    RecordFormSpec spec = ItemPage(
+    RecordFormSpec formSpec = ItemPage(
         "Member Group - Connections", EditOperation::MemberGroupsConnections, MemberGroupPage::Connections,
         [](CRecordForm& form) {
             std::string type = Text(form, kBoltType);
@@ -749,16 +749,16 @@ RecordFormSpec MemberGroupConnectionsFormSpec()
     type.source = ChoiceSource::BoltTypes;
     type.flags = kFieldListOnly;
     type.defaultText = kDefaultBolt;
-    spec.fields.push_back(type);
+    formSpec.fields.push_back(type);
     const FieldRule count{true, false, false};
     FieldRule upToTwo = count;
     upToTwo.min = 0;
     upToTwo.max = 2;
-    spec.fields.push_back(Field("Bolt", "Number of Bolts", FieldKind::Integer, count,
+    formSpec.fields.push_back(Field("Bolt", "Number of Bolts", FieldKind::Integer, count,
                                 "Number of bolts=Specify the total number of bolts in the connection", 0, 2));
-    spec.fields.push_back(Field("Bolt", "Shear Planes per Bolt", FieldKind::Integer, upToTwo,
+    formSpec.fields.push_back(Field("Bolt", "Shear Planes per Bolt", FieldKind::Integer, upToTwo,
                                 "Shear planes per bolt=Specify the number of shear planes for each bolt", 0, 3));
-    spec.fields.push_back(Field("Bolt", "Bearing Surfaces per Bolt", FieldKind::Integer, upToTwo,
+    formSpec.fields.push_back(Field("Bolt", "Bearing Surfaces per Bolt", FieldKind::Integer, upToTwo,
                                 "Bearing surfaces per bolt=Specify the number of bearing surfaces for each bolt", 0, 4));
     const char* const rupture[][2] = {
         {"Number of Shear Holes",
@@ -770,9 +770,9 @@ RecordFormSpec MemberGroupConnectionsFormSpec()
         {"Bolt Spacing", "Bolt spacing=Specify the bolt spacing to use when calculating rupture capacity (inches)"},
     };
     for (int n = 1; n <= 5; ++n)
-        spec.fields.push_back(Field("Rupture", rupture[n - 1][0], FieldKind::Number, kOptionalPositive,
+        formSpec.fields.push_back(Field("Rupture", rupture[n - 1][0], FieldKind::Number, kOptionalPositive,
                                     rupture[n - 1][1], 0, n));
-    spec.afterRead = [](CRecordForm& form) {
+    formSpec.afterRead = [](CRecordForm& form) {
         ShowLabel(form);
         // The bolt type as the model's bolts spell it, else the default bolt.
         CComboFieldModel& types = Combo(form, kBoltType);
@@ -781,5 +781,5 @@ RecordFormSpec MemberGroupConnectionsFormSpec()
         for (std::size_t n = 1; n < types.Items.size(); ++n)
             if (types.Items[n] == value) types.Select(static_cast<int>(n));
     };
-    return spec;
+    return formSpec;
 }

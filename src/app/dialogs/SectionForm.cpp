@@ -166,9 +166,9 @@ std::string SectionRowKeyword(const std::string& name)
 
 RecordFormSpec SectionFormSpec()
 {
-    RecordFormSpec spec;
-    spec.title = "Section";
-    spec.operation = EditOperation::Sections;
+    RecordFormSpec formSpec;
+    formSpec.title = "Section";
+    formSpec.operation = EditOperation::Sections;
     FieldSpec number;
     number.key = "Section";
     number.label = "Section";
@@ -177,38 +177,38 @@ RecordFormSpec SectionFormSpec()
     number.rule.max = 65000;
     number.hint = "Section=Enter the section number (20000 to 65000)";
     number.flags = kFieldEditOnly;
-    spec.fields.push_back(number);
+    formSpec.fields.push_back(number);
     FieldSpec description;
     description.key = "Description";
     description.label = "Description";
     description.kind = FieldKind::Comment;
     description.rule.maxChars = 22;
     description.hint = "Description=Enter the section description (22 chars maximum)";
-    spec.fields.push_back(description);
+    formSpec.fields.push_back(description);
     FieldSpec code;
     code.key = "Code";
     code.label = "Code";
     code.kind = FieldKind::Choice;
     code.items = SectionCodeItems();
     for (const std::string& item : code.items) code.codes.push_back(item.substr(0, 3));
-    spec.fields.push_back(code);
+    formSpec.fields.push_back(code);
     for (int row = 1; row <= kSectionValueRows; ++row) {
         FieldSpec value;
         value.key = "#Row" + std::to_string(row);
         value.label = "Static " + std::to_string(row);
         value.kind = FieldKind::Number;
         value.rule = FieldRule{false, true, false};
-        spec.fields.push_back(value);
+        formSpec.fields.push_back(value);
     }
-    spec.afterRead = ReadRows;
-    spec.buildLine = BuildSection;
-    spec.shown = [](const CRecordForm& form, std::size_t field) {
+    formSpec.afterRead = ReadRows;
+    formSpec.buildLine = BuildSection;
+    formSpec.shown = [](const CRecordForm& form, std::size_t field) {
         return !IsRow(field) || !RowName(form, field - sFirstRow).empty();
     };
-    spec.labelOf = [](const CRecordForm& form, std::size_t field) {
+    formSpec.labelOf = [](const CRecordForm& form, std::size_t field) {
         return IsRow(field) ? RowName(form, field - sFirstRow) : std::string();
     };
-    spec.hintOf = [](const CRecordForm& form, std::size_t field) {
+    formSpec.hintOf = [](const CRecordForm& form, std::size_t field) {
         if (!IsRow(field)) return std::string();
         const auto hint = RowHints().find(RowName(form, field - sFirstRow));
         return hint == RowHints().end() ? std::string() : hint->second;
@@ -221,17 +221,17 @@ RecordFormSpec SectionFormSpec()
         if (!edit.ValidateNotEmpty()) return {static_cast<int>(sDescription), edit.LastRefusal};
         return {};
     };
-    spec.conditions.push_back({static_cast<int>(sDescription), described});
+    formSpec.conditions.push_back({static_cast<int>(sDescription), described});
     for (std::size_t row = 0; row < kSectionValueRows; ++row) {
         FieldCondition shown;
         shown.when = [row](const CRecordForm& form) { return !RowName(form, row).empty(); };
-        spec.conditions.push_back({static_cast<int>(sFirstRow + row), shown});
+        formSpec.conditions.push_back({static_cast<int>(sFirstRow + row), shown});
     }
     FormButton calculate;
     calculate.label = "Calculate...";
     calculate.windowStep = "SectionCalculator";
-    spec.buttons.push_back(calculate);
-    return spec;
+    formSpec.buttons.push_back(calculate);
+    return formSpec;
 }
 
 std::string FillSectionFromCalculator(CRecordForm& form, const SectionRecordValues& v)
