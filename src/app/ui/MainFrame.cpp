@@ -543,7 +543,6 @@ wxTreeCtrl* CMainFrame::Tree() const { return editPane_ ? editPane_->Tree() : nu
 
 wxListCtrl* CMainFrame::Lines() const { return editPane_ ? editPane_->Grid() : nullptr; }
 
-IEditPaneSelection* CMainFrame::EditSelection() const { return editPane_ ? &editPane_->Pane() : nullptr; }
 
 void CMainFrame::StopWorkers()
 {

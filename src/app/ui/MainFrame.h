@@ -77,8 +77,6 @@ public:
     CAnalysisWnd* AnalysisPane() const { return analysis_; }
     CDataViewerWnd* DataViewer() const { return dataViewer_; }
     CLimitTools* LimitTools() const { return limitTools_.get(); }
-    // What the limit tools take as the edit pane's selection.
-    IEditPaneSelection* EditSelection() const;
     wxListBox* DebugList() const { return messages_; }
     CMessageLog& MessageLog() { return messageLog_; }
     wxRibbonBar* Ribbon() const { return ribbon_; }

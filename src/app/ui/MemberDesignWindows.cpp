@@ -19,7 +19,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dc.h>
-#include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -51,18 +50,6 @@ const FactorSetting kFactorSettings[] = {
 
 // Helper threads of the searches: the machine's, at most 8.
 int SearchThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
-
-// Back onto the primary screen with its size unchanged, shown and raised.
-void ShowOnScreen(wxWindow* tool)
-{
-    const wxRect screen = wxDisplay(0u).GetClientArea();
-    const wxRect r = tool->GetRect();
-    const ScreenRect moved = MoveRectOntoScreen({screen.x, screen.y, screen.GetRight() + 1, screen.GetBottom() + 1},
-                                                {r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1});
-    tool->Move(moved.left, moved.top);
-    tool->Show();
-    tool->Raise();
-}
 
 wxChoice* MakeChoice(wxWindow* parent, const StringList& items, int selected)
 {
@@ -473,20 +460,18 @@ CMemberDesignDlg* ShowMemberOptimization(IFrameHost& frame)
 {
     frame.App().HandOverResults();
     if (!HasFirstConfiguration(frame.Document().Model())) return nullptr;
-    CMemberDesignDlg* tool = &frame.ToolWindows().Open<CMemberDesignDlg>([&frame] {
+    CMemberDesignDlg* tool = &frame.ToolWindows().Show<CMemberDesignDlg>([&frame] {
         // No parent, as the frame makes it; the registry destroys it with the frame.
         return new CMemberDesignDlg(nullptr, frame.App(), [&frame] { return frame.EditSelection(); },
                                     [&frame] { RunAnalysisAndWait(frame); });
     });
-    ShowOnScreen(tool);
     return tool;
 }
 
 CCapacityDlg* ShowMemberCapacity(IFrameHost& frame)
 {
     CCapacityDlg* tool =
-        &frame.ToolWindows().Open<CCapacityDlg>([&frame] { return new CCapacityDlg(&frame.Frame(), frame.App()); });
-    ShowOnScreen(tool);
+        &frame.ToolWindows().Show<CCapacityDlg>([&frame] { return new CCapacityDlg(&frame.Frame(), frame.App()); });
     return tool;
 }
 
