@@ -5,7 +5,10 @@
 // - FullTowerSearch: the whole pass of the full tower optimisation over every
 //   row. "Plain" is the plain loops on one thread (every candidate in list
 //   order, no cache); the others try candidates by rising value with the
-//   capacity cache (emptied before each run) on 1 to 8 threads.
+//   capacity cache (emptied before each run, outside the timing) on 1 to 8
+//   threads. "Cached" is what the program does: a thread more only for each
+//   256 rows or candidates; "EveryThread" spreads even these few rows over
+//   every thread, to show what waking helpers costs.
 // - WindowSearch: the member optimisation window's ranking of one group judged
 //   together with three continuous groups, plain and cached likewise.
 //
@@ -130,18 +133,21 @@ void Report(benchmark::State& state, double cpuMs, int threads)
         benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
-void FullTowerSearch(benchmark::State& state, bool plain)
+void FullTowerSearch(benchmark::State& state, bool plain, bool everyThread = false)
 {
     Fixture& f = Shared();
     if (!f.Load(state)) return;
     const int threads = plain ? 1 : static_cast<int>(state.range(0));
     CTrialCapacityCache cache;
     CSearchThreadPool pool;
-    const SearchExecution execution = plain ? SearchExecution{} : SearchExecution{threads, &cache, &pool};
+    SearchExecution execution = plain ? SearchExecution{} : SearchExecution{threads, &cache, &pool};
+    if (everyThread) execution.MinSlotsPerThread = 1;
     double cpu = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
         cache.Clear();
         std::vector<DesignMemberGroupStruct> rows = f.rows;
+        state.ResumeTiming();
         const double start = ProcessCpuMs();
         CFullTowerSearch(f.synthetic.model, f.costs, DesignSettings{}, execution).SelectSections(rows);
         cpu += ProcessCpuMs() - start;
@@ -157,18 +163,21 @@ void FullTowerSearch(benchmark::State& state, bool plain)
     Report(state, cpu, threads);
 }
 
-void WindowSearch(benchmark::State& state, bool plain)
+void WindowSearch(benchmark::State& state, bool plain, bool everyThread = false)
 {
     Fixture& f = Shared();
     if (!f.Load(state)) return;
     const int threads = plain ? 1 : static_cast<int>(state.range(0));
     CTrialCapacityCache cache;
     CSearchThreadPool pool;
-    const SearchExecution execution = plain ? SearchExecution{} : SearchExecution{threads, &cache, &pool};
+    SearchExecution execution = plain ? SearchExecution{} : SearchExecution{threads, &cache, &pool};
+    if (everyThread) execution.MinSlotsPerThread = 1;
     double cpu = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
         cache.Clear();
         CMemberDesignSearch search = f.WindowSearch(execution);
+        state.ResumeTiming();
         const double start = ProcessCpuMs();
         search.SelectMembers();
         cpu += ProcessCpuMs() - start;
@@ -187,12 +196,16 @@ void WindowSearch(benchmark::State& state, bool plain)
 
 void BM_FullTowerSearch_Plain(benchmark::State& state) { FullTowerSearch(state, true); }
 void BM_FullTowerSearch_Cached(benchmark::State& state) { FullTowerSearch(state, false); }
+void BM_FullTowerSearch_EveryThread(benchmark::State& state) { FullTowerSearch(state, false, true); }
 void BM_WindowSearch_Plain(benchmark::State& state) { WindowSearch(state, true); }
 void BM_WindowSearch_Cached(benchmark::State& state) { WindowSearch(state, false); }
+void BM_WindowSearch_EveryThread(benchmark::State& state) { WindowSearch(state, false, true); }
 
 } // namespace
 
 BENCHMARK(BM_FullTowerSearch_Plain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullTowerSearch_Cached)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullTowerSearch_EveryThread)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowSearch_Plain)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_WindowSearch_Cached)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WindowSearch_EveryThread)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();

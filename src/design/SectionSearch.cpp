@@ -199,42 +199,85 @@ TrialCapacity CalculateRedundantCapacity(double lengthX, double lengthZ, const C
 
 bool CTrialCapacityCache::Key::operator==(const Key& other) const
 {
-    return section == other.section && material == other.material && method == other.method &&
-           kind == other.kind && std::memcmp(values, other.values, sizeof values) == 0 &&
-           std::memcmp(codes, other.codes, sizeof codes) == 0;
+    return material == other.material && method == other.method && kind == other.kind &&
+           std::memcmp(values, other.values, sizeof values) == 0 && std::memcmp(codes, other.codes, sizeof codes) == 0;
 }
 
 std::size_t CTrialCapacityCache::KeyHash::operator()(const Key& key) const
 {
-    std::size_t h = std::hash<const void*>()(key.section);
+    std::size_t h = std::hash<const void*>()(key.material);
     const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mix(std::hash<const void*>()(key.material));
     mix(static_cast<std::size_t>(key.method * 4 + key.kind));
     for (double v : key.values) mix(std::hash<double>()(v));
     for (int c : key.codes) mix(static_cast<std::size_t>(c));
     return h;
 }
 
-template <class Compute>
-TrialCapacity CTrialCapacityCache::Lookup(const Key& key, Compute&& compute)
+CTrialCapacityCache::Trials::Slot& CTrialCapacityCache::Trials::SlotOf(const CSectionV9* section)
 {
-    Shard& shard = shards_[KeyHash()(key) % kShards];
-    {
-        std::lock_guard<std::mutex> lock(shard.mutex);
-        auto found = shard.map.find(key);
-        if (found != shard.map.end()) return found->second;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(section) >> 4) * 0x9e3779b97f4a7c15ULL >> 20 & mask;
+    while (slots_[i].section && slots_[i].section != section) i = (i + 1) & mask;
+    return slots_[i];
+}
+
+TrialCapacity CTrialCapacityCache::Trials::Get(const CMemberGroup* tested, const CSectionV9* section)
+{
+    if (slots_.empty()) slots_.resize(128);
+    Slot* slot = &SlotOf(section);
+    if (slot->section) return slot->capacity;
+    const TrialCapacity result =
+        redundant_ ? CalculateRedundantCapacity(lengthX_, lengthZ_, section, material_, method_)
+                   : CalculateTrialCapacity(*tested, section, material_, method_, defaultBoltDiameter_);
+    if (2 * (count_ + 1) > slots_.size()) {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& kept : old)
+            if (kept.section) SlotOf(kept.section) = kept;
+        slot = &SlotOf(section);
     }
-    const TrialCapacity result = compute();
-    std::lock_guard<std::mutex> lock(shard.mutex);
-    shard.map.emplace(key, result);
+    slot->section = section;
+    slot->capacity = result;
+    ++count_;
     return result;
 }
 
-TrialCapacity CTrialCapacityCache::Get(const CMemberGroup& tested, const CSectionV9* section, const CMaterial* material,
-                                       StressMethodCode method, double defaultBoltDiameter)
+namespace {
+std::atomic<unsigned long long> gCacheIdentities{0};
+
+// The table this thread used last: of which cache, after how many Clears.
+struct ThreadTable {
+    unsigned long long identity = 0;
+    unsigned long long clears = 0;
+    CTrialCapacityCache::Table* table = nullptr;
+};
+thread_local ThreadTable tLastTable;
+} // namespace
+
+CTrialCapacityCache::CTrialCapacityCache() : identity_(++gCacheIdentities) {}
+
+CTrialCapacityCache::Table& CTrialCapacityCache::TableOfThisThread()
+{
+    const unsigned long long clears = clears_.load(std::memory_order_acquire);
+    if (tLastTable.identity == identity_ && tLastTable.clears == clears) return *tLastTable.table;
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_ptr<Table>& table = tables_[std::this_thread::get_id()];
+    if (!table) table = std::make_unique<Table>();
+    tLastTable = {identity_, clears, table.get()};
+    return *table;
+}
+
+CTrialCapacityCache::Trials& CTrialCapacityCache::Find(const Key& key)
+{
+    std::unique_ptr<Trials>& trials = TableOfThisThread()[key];
+    if (!trials) trials = std::make_unique<Trials>();
+    return *trials;
+}
+
+CTrialCapacityCache::Trials& CTrialCapacityCache::For(const CMemberGroup& tested, const CMaterial* material,
+                                                      StressMethodCode method, double defaultBoltDiameter)
 {
     Key key{};
-    key.section = section;
     key.material = material;
     key.method = static_cast<int>(method);
     key.kind = 0;
@@ -244,37 +287,44 @@ TrialCapacity CTrialCapacityCache::Get(const CMemberGroup& tested, const CSectio
     const int codes[10] = {tested.Eqx,       tested.Eqz,         tested.NI,          tested.OLeg, tested.PT,
                            tested.BoltCount, tested.ShearPlanes, tested.BearingSurfaces, tested.Threads, 0};
     std::memcpy(key.codes, codes, sizeof codes);
-    return Lookup(key, [&] { return CalculateTrialCapacity(tested, section, material, method, defaultBoltDiameter); });
+    Trials& trials = Find(key);
+    trials.material_ = material;
+    trials.method_ = method;
+    trials.defaultBoltDiameter_ = defaultBoltDiameter;
+    return trials;
 }
 
-TrialCapacity CTrialCapacityCache::GetRedundant(double lengthX, double lengthZ, const CSectionV9* section,
-                                                const CMaterial* material, StressMethodCode method)
+CTrialCapacityCache::Trials& CTrialCapacityCache::ForRedundant(double lengthX, double lengthZ,
+                                                               const CMaterial* material, StressMethodCode method)
 {
     Key key{};
-    key.section = section;
     key.material = material;
     key.method = static_cast<int>(method);
     key.kind = 1;
     key.values[0] = lengthX;
     key.values[1] = lengthZ;
-    return Lookup(key, [&] { return CalculateRedundantCapacity(lengthX, lengthZ, section, material, method); });
+    Trials& trials = Find(key);
+    trials.material_ = material;
+    trials.method_ = method;
+    trials.redundant_ = true;
+    trials.lengthX_ = lengthX;
+    trials.lengthZ_ = lengthZ;
+    return trials;
 }
 
 void CTrialCapacityCache::Clear()
 {
-    for (Shard& shard : shards_) {
-        std::lock_guard<std::mutex> lock(shard.mutex);
-        shard.map.clear();
-    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    tables_.clear();
+    clears_.fetch_add(1, std::memory_order_release);
 }
 
 std::size_t CTrialCapacityCache::Size() const
 {
+    std::lock_guard<std::mutex> lock(mutex_);
     std::size_t n = 0;
-    for (const Shard& shard : shards_) {
-        std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(shard.mutex));
-        n += shard.map.size();
-    }
+    for (const auto& [thread, table] : tables_)
+        for (const auto& [key, trials] : *table) n += trials->Size();
     return n;
 }
 
@@ -291,7 +341,8 @@ TrialCapacity Trial(const SearchExecution& execution, const CMemberGroup& tested
 template <class Work>
 void RunSlots(const SearchExecution& execution, std::size_t count, Work&& work)
 {
-    const int threads = std::max(1, std::min<int>(execution.Threads, static_cast<int>(count)));
+    const std::size_t perThread = std::max<std::size_t>(1, execution.MinSlotsPerThread);
+    const int threads = std::max(1, std::min<int>(execution.Threads, static_cast<int>(count / perThread)));
     if (threads <= 1 || !execution.Pool) {
         for (std::size_t i = 0; i < count; ++i) work(i);
         return;
@@ -333,9 +384,55 @@ void CFullTowerSearch::ForEach(std::size_t count, Work&& work)
 CFullTowerSearch::Prepared CFullTowerSearch::Prepare(const CMemberGroup& group)
 {
     Prepared prepared;
-    prepared.candidates = BuildCandidateList(group, execution_.Database);
+    if (Plain())
+        prepared.candidates = BuildCandidateList(group, execution_.Database);
+    else
+        prepared.ordered = OrderedCandidates(group);
     prepared.limits = ProfileLimits(group, group.StressMethod);
     return prepared;
+}
+
+// The serial loop takes the passing candidate of least value, the later of
+// equal ones. Trying candidates by rising value (equal values latest first)
+// and stopping at the first pass gives the same section with fewer tests.
+// Rows whose candidate lists are built alike share one ordered list.
+CFullTowerSearch::OrderKey CFullTowerSearch::OrderKeyOf(const CMemberGroup& group) const
+{
+    const CMemberDesignProfile* profile = group.DesignProfile;
+    OrderKey key{profile, nullptr, 0};
+    if (profile && (profile->IsKeepSelected() || profile->IsKeepSectionType()))
+        std::get<1>(key) = group.Section;
+    else if (!profile && group.Section)
+        std::get<2>(key) = group.Section->ShapeType + 1;
+    return key;
+}
+
+std::shared_ptr<const SectionPointerList> CFullTowerSearch::BuildOrdered(const CMemberGroup& group) const
+{
+    const SectionPointerList list = BuildCandidateList(group, execution_.Database);
+    std::vector<std::size_t> order(list.size());
+    std::vector<double> values(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        order[i] = i;
+        values[i] = ValueOf(list[i]);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (values[a] != values[b]) return values[a] < values[b];
+        return a > b;
+    });
+    auto ordered = std::make_shared<SectionPointerList>();
+    ordered->reserve(list.size());
+    for (std::size_t i : order) ordered->push_back(list[i]);
+    return ordered;
+}
+
+std::shared_ptr<const SectionPointerList> CFullTowerSearch::OrderedCandidates(const CMemberGroup& group)
+{
+    const OrderKey key = OrderKeyOf(group);
+    auto found = orders_.find(key);
+    if (found != orders_.end()) return found->second;
+    if (ordersFixed_) return BuildOrdered(group);
+    return orders_.emplace(key, BuildOrdered(group)).first->second;
 }
 
 double CFullTowerSearch::ValueOf(const CSectionV9* section) const
@@ -345,30 +442,40 @@ double CFullTowerSearch::ValueOf(const CSectionV9* section) const
 }
 
 bool CFullTowerSearch::Passes(const CMemberGroup& group, double tension, double compression,
-                              const CSectionV9* section, const SectionSearchLimits& limits)
+                              const CSectionV9* section, const SectionSearchLimits& limits,
+                              CTrialCapacityCache::Trials* trials)
 {
     if (!group.Material) return false;
     const TrialCapacity trial =
-        Trial(execution_, group, section, group.Material, model_.Stress, model_.DefaultBoltDiameter);
+        trials ? trials->Get(&group, section)
+               : CalculateTrialCapacity(group, section, group.Material, model_.Stress, model_.DefaultBoltDiameter);
     if (trial.Klr > limits.MaxKlr) return false;
     if (Ratio(compression, trial.CompressionCapacity) > limits.MaxStress) return false;
     if (Ratio(tension, trial.TensionCapacity) > limits.MaxStress) return false;
     return true;
 }
 
-// The serial loop takes the passing candidate of least value, the later of
-// equal ones. Trying candidates by rising value (equal values latest first)
-// and stopping at the first pass gives the same section with fewer tests.
 const CSectionV9* CFullTowerSearch::BestOf(const Prepared& prepared,
                                            const std::vector<const DesignMemberGroupStruct*>& chain)
 {
     const SectionPointerList& list = prepared.candidates;
+    // The cache's table of each row's trial group, looked up once.
+    std::vector<CTrialCapacityCache::Trials*> trials(chain.size(), nullptr);
+    if (execution_.Cache)
+        for (std::size_t k = 0; k < chain.size(); ++k) {
+            const CMemberGroup& group = *chain[k]->Group;
+            if (group.Material)
+                trials[k] = &execution_.Cache->For(group, group.Material, model_.Stress, model_.DefaultBoltDiameter);
+        }
     const auto passesChain = [&](const CSectionV9* section) {
-        for (const DesignMemberGroupStruct* row : chain)
-            if (!Passes(*row->Group, row->MaxTension, row->MaxCompression, section, prepared.limits)) return false;
+        for (std::size_t k = 0; k < chain.size(); ++k) {
+            const DesignMemberGroupStruct* row = chain[k];
+            if (!Passes(*row->Group, row->MaxTension, row->MaxCompression, section, prepared.limits, trials[k]))
+                return false;
+        }
         return true;
     };
-    if (execution_.Threads <= 1 && !execution_.Cache) {
+    if (Plain()) {
         // The plain loop, in list order.
         const CSectionV9* best = nullptr;
         double bestValue = std::numeric_limits<double>::max();
@@ -381,18 +488,8 @@ const CSectionV9* CFullTowerSearch::BestOf(const Prepared& prepared,
         }
         return best;
     }
-    std::vector<std::size_t> order(list.size());
-    std::vector<double> values(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        order[i] = i;
-        values[i] = ValueOf(list[i]);
-    }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (values[a] != values[b]) return values[a] < values[b];
-        return a > b;
-    });
-    for (std::size_t i : order)
-        if (passesChain(list[i])) return list[i];
+    for (const CSectionV9* section : *prepared.ordered)
+        if (passesChain(section)) return section;
     return nullptr;
 }
 
@@ -496,6 +593,10 @@ CFullTowerSearch::Outcome CFullTowerSearch::SelectSections(std::vector<DesignMem
         }
     }
     PrepareRedundants();
+    if (!Plain()) {
+        for (const DesignMemberGroupStruct& row : rows) OrderedCandidates(*row.Group);
+        ordersFixed_ = true;
+    }
     GetBestSectionsForContinuousGroups(rows);
     if (cancelled()) return Outcome::Cancelled;
     std::vector<const CSectionV9*> chosen(rows.size(), nullptr);

@@ -27,9 +27,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -101,19 +104,58 @@ TrialCapacity CalculateTrialCapacity(const CMemberGroup& tested, const CSectionV
                                      StressMethodCode method, double defaultBoltDiameter);
 
 // Trial capacities by section, material and trial group data. Safe to use
-// from several threads at once; Clear whenever the model changes.
+// from several threads at once; Clear whenever the model changes, while no
+// search uses the cache. Each thread keeps a table of its own (a shared table's
+// locks cost more than the capacities), so a capacity may be worked out once
+// per thread.
 class CTrialCapacityCache {
 public:
-    TrialCapacity Get(const CMemberGroup& tested, const CSectionV9* section, const CMaterial* material,
-                      StressMethodCode method, double defaultBoltDiameter);
+    // The capacities of one trial group (the tested group's trial data, the
+    // material and the method) by section, for the thread that asked for them:
+    // used by that thread only, valid until Clear.
+    class Trials {
+    public:
+        // tested: a group of this trial data (none for a redundant trial).
+        TrialCapacity Get(const CMemberGroup* tested, const CSectionV9* section);
+        std::size_t Size() const { return count_; }
+
+    private:
+        friend class CTrialCapacityCache;
+        const CMaterial* material_ = nullptr;
+        StressMethodCode method_{};
+        double defaultBoltDiameter_ = 0.0;
+        bool redundant_ = false;
+        double lengthX_ = 0.0;
+        double lengthZ_ = 0.0;
+        // Open addressing by section, at most half full.
+        struct Slot {
+            const CSectionV9* section = nullptr;
+            TrialCapacity capacity;
+        };
+        std::vector<Slot> slots_;
+        std::size_t count_ = 0;
+        Slot& SlotOf(const CSectionV9* section);
+    };
+
+    Trials& For(const CMemberGroup& tested, const CMaterial* material, StressMethodCode method,
+                double defaultBoltDiameter);
     // Redundant trials: braced lengths only, compression only.
+    Trials& ForRedundant(double lengthX, double lengthZ, const CMaterial* material, StressMethodCode method);
+
+    TrialCapacity Get(const CMemberGroup& tested, const CSectionV9* section, const CMaterial* material,
+                      StressMethodCode method, double defaultBoltDiameter)
+    {
+        return For(tested, material, method, defaultBoltDiameter).Get(&tested, section);
+    }
     TrialCapacity GetRedundant(double lengthX, double lengthZ, const CSectionV9* section, const CMaterial* material,
-                               StressMethodCode method);
+                               StressMethodCode method)
+    {
+        return ForRedundant(lengthX, lengthZ, material, method).Get(nullptr, section);
+    }
     void Clear();
     std::size_t Size() const;
 
     struct Key {
-        const void* section;
         const void* material;
         int method;
         int kind; // 0 a full trial, 1 a redundant trial
@@ -125,15 +167,21 @@ public:
         std::size_t operator()(const Key& key) const;
     };
 
+    CTrialCapacityCache();
+    CTrialCapacityCache(const CTrialCapacityCache&) = delete;
+    CTrialCapacityCache& operator=(const CTrialCapacityCache&) = delete;
+
+    using Table = std::unordered_map<Key, std::unique_ptr<Trials>, KeyHash>;
+
 private:
-    static constexpr int kShards = 64;
-    struct Shard {
-        std::mutex mutex;
-        std::unordered_map<Key, TrialCapacity, KeyHash> map;
-    };
-    template <class Compute>
-    TrialCapacity Lookup(const Key& key, Compute&& compute);
-    Shard shards_[kShards];
+    Trials& Find(const Key& key);
+    Table& TableOfThisThread();
+    // Each thread remembers its table with the cache's identity and the number
+    // of Clears seen, so that it takes the lock only for its first lookup.
+    const unsigned long long identity_;
+    std::atomic<unsigned long long> clears_{0};
+    mutable std::mutex mutex_;
+    std::unordered_map<std::thread::id, std::unique_ptr<Table>> tables_;
 };
 
 // How a search spreads its work: helper threads and the capacity cache. One
@@ -146,6 +194,9 @@ struct SearchExecution {
     CSearchThreadPool* Pool = nullptr;
     // The section database the candidates come from; the application's when null.
     const CSectionDataV9* Database = nullptr;
+    // Rows or candidates each thread must have before more threads start:
+    // waking a helper costs more than a short search (tens of microseconds).
+    std::size_t MinSlotsPerThread = 256;
 };
 
 // The full-tower search.
@@ -173,13 +224,16 @@ public:
 
 private:
     struct Prepared {
-        SectionPointerList candidates;
+        SectionPointerList candidates; // the plain loops': in list order
+        std::shared_ptr<const SectionPointerList> ordered; // the others': in trial order
         SectionSearchLimits limits;
     };
+    bool Plain() const { return execution_.Threads <= 1 && !execution_.Cache; }
     Prepared Prepare(const CMemberGroup& group);
+    std::shared_ptr<const SectionPointerList> OrderedCandidates(const CMemberGroup& group);
     double ValueOf(const CSectionV9* section) const;
     bool Passes(const CMemberGroup& group, double tension, double compression, const CSectionV9* section,
-                const SectionSearchLimits& limits);
+                const SectionSearchLimits& limits, CTrialCapacityCache::Trials* trials);
     const CSectionV9* BestOf(const Prepared& prepared,
                              const std::vector<const DesignMemberGroupStruct*>& chain);
     void PrepareRedundants();
@@ -192,6 +246,16 @@ private:
     SearchExecution execution_;
     std::vector<std::pair<CSectionV9*, CMaterial*>> redundants_;
     bool redundantsPrepared_ = false;
+    // Candidate lists in trial order by what they are built from: the design
+    // profile, the group's own section where the profile keeps it, and the
+    // section type where the group has no profile.
+    // Filled before the rows are spread over threads and only read while they
+    // are; a list missing then is built for its row alone.
+    using OrderKey = std::tuple<const void*, const void*, int>;
+    OrderKey OrderKeyOf(const CMemberGroup& group) const;
+    std::shared_ptr<const SectionPointerList> BuildOrdered(const CMemberGroup& group) const;
+    std::map<OrderKey, std::shared_ptr<const SectionPointerList>> orders_;
+    bool ordersFixed_ = false;
 };
 
 // One adequate candidate of the window's ranking.

@@ -371,6 +371,23 @@ TEST(MemberDesignSearch, JudgesEveryGroupAndReportsWeightBoltsAndWorkerStress)
     ASSERT_FALSE(chain.Ranked.empty());
     EXPECT_EQ(Name(chain.Ranked.front().Section), "A4");
     EXPECT_NEAR(chain.Ranked.front().Weight, 2 * f.S("A4")->Weight * 8.0 / 1000.0, 1e-12);
+    // Threads and the cache rank alike, to the last candidate.
+    CTrialCapacityCache cache;
+    CSearchThreadPool pool;
+    for (int threads : {1, 3, 8}) {
+        SearchExecution execution{threads, &cache, &pool, &f.database};
+        execution.MinSlotsPerThread = 1;
+        CMemberDesignSearch fast(f.model, f.costs, execution);
+        fast.Groups = chain.Groups;
+        fast.SelectMembers();
+        ASSERT_EQ(fast.Ranked.size(), chain.Ranked.size()) << threads << " threads";
+        for (std::size_t i = 0; i < chain.Ranked.size(); ++i) {
+            EXPECT_EQ(fast.Ranked[i].Section, chain.Ranked[i].Section) << threads << " threads, rank " << i;
+            EXPECT_EQ(fast.Ranked[i].Weight, chain.Ranked[i].Weight);
+            EXPECT_EQ(fast.Ranked[i].StressRatio, chain.Ranked[i].StressRatio);
+            EXPECT_EQ(fast.Ranked[i].Bolts, chain.Ranked[i].Bolts);
+        }
+    }
 }
 
 TEST(MemberDesignSearch, BoltsFollowShearAndBearing)
@@ -432,11 +449,17 @@ TEST(FullTowerSearch, ParallelCachedSearchEqualsThePlainLoopsOnRandomTowers)
             settings.UseCostFactor = useCost;
             std::vector<DesignMemberGroupStruct> serial = rows;
             CFullTowerSearch(f.model, f.costs, settings, f.Plain()).SelectSections(serial);
-            std::vector<DesignMemberGroupStruct> fast = rows;
-            CFullTowerSearch(f.model, f.costs, settings, SearchExecution{4, &cache, &pool, &f.database})
-                .SelectSections(fast);
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                EXPECT_EQ(Name(fast[i].ChosenSection), Name(serial[i].ChosenSection)) << "row " << i;
+            // One thread with the cache, and 4 and 8 threads that share even
+            // these few rows; the cache is kept from run to run.
+            for (int threads : {1, 4, 8}) {
+                SearchExecution execution{threads, &cache, &pool, &f.database};
+                execution.MinSlotsPerThread = 1;
+                std::vector<DesignMemberGroupStruct> fast = rows;
+                CFullTowerSearch(f.model, f.costs, settings, execution).SelectSections(fast);
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    EXPECT_EQ(Name(fast[i].ChosenSection), Name(serial[i].ChosenSection))
+                        << "row " << i << ", " << threads << " threads";
+            }
         }
         EXPECT_GT(cache.Size(), 0u);
     }
