@@ -35,3 +35,11 @@ inline std::string ToCorePath(const wxString& path)
     const wxScopedCharBuffer bytes = path.utf8_str();
     return std::string(bytes.data(), bytes.length());
 }
+
+// A message or listing line: the model's text (Windows-1252) that may name a
+// path (UTF-8). Shown as UTF-8 when it is valid UTF-8, else as Windows-1252.
+inline wxString FromMessageText(const std::string& text)
+{
+    const wxString shown = wxString::FromUTF8(text.data(), text.size());
+    return shown.empty() ? FromCoreText(text) : shown;
+}

@@ -36,10 +36,7 @@ MessageResult ShowOnUiThread(const wxString& caption, const std::string& text, M
     case MessageIcon::Question: style |= wxICON_QUESTION; break;
     case MessageIcon::None: break;
     }
-    // A message that names a path carries the path's UTF-8 bytes; text that is
-    // not UTF-8 is the model's Windows-1252.
-    const wxString shown = wxString::FromUTF8(text.data(), text.size());
-    switch (wxMessageBox(shown.empty() ? FromCoreText(text) : shown, caption, style)) {
+    switch (wxMessageBox(FromMessageText(text), caption, style)) {
     case wxYES: return MessageResult::Yes;
     case wxNO: return MessageResult::No;
     case wxCANCEL: return MessageResult::Cancel;

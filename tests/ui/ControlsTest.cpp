@@ -1,6 +1,7 @@
 // The common controls: the coloured message list, the owner-data list, the
 // "Select from list" dialog, the colour picker, the bold static, the locked
 // edit box, the list box extent and the event pump.
+#include "ui/CoreText.h"
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/controls/QuickList.h"
 #include "ui/controls/SmallControls.h"
@@ -479,3 +480,24 @@ TEST_F(ControlsTest, ListBoxExtentAndThePumpThatRunsNoPostedWork)
 }
 
 } // namespace
+
+// Messages and listing lines are the model's Windows-1252 text that may name
+// a path's UTF-8 bytes: each shows as what it is.
+TEST(CoreText, MessageLinesShowPathsAsUtf8AndModelTextAsWindows1252)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        wxString shown;
+    };
+    const Case cases[] = {
+        {"ascii", "Model file updated: /tmp/a.quarb", "Model file updated: /tmp/a.quarb"},
+        {"a path outside ascii", "Model file updated: /tmp/T\xc3\xbcrme \xe5\xa1\x94/a.quarb",
+         wxString::FromUTF8("Model file updated: /tmp/T\xc3\xbcrme \xe5\xa1\x94/a.quarb")},
+        {"model text: degrees and a euro sign", "Angle 45\xb0, cost \x80", wxString(L"Angle 45\u00b0, cost \u20ac")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FromMessageText(c.bytes), c.shown);
+    }
+}

@@ -165,7 +165,7 @@ void CCalculationProgressDlg::AddProgressLine(const std::string& line)
     if (auto& hook = WorkerLineHook()) hook(line);
     OnUiThread([this, line] {
         Progress.AddLine(line);
-        LineList->Append(FromCoreText(line));
+        LineList->Append(FromMessageText(line));
         // The last line is the top line shown.
         LineList->SetFirstItem(static_cast<int>(LineList->GetCount()) - 1);
     });
@@ -198,7 +198,7 @@ CCalculationErrorDlg::CCalculationErrorDlg(wxWindow* parent, const StringList& m
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     Messages = new wxListBox(this, 1001, wxDefaultPosition, wxSize(520, 240), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
-    for (const std::string& message : messages) Messages->Append(FromCoreText(message));
+    for (const std::string& message : messages) Messages->Append(FromMessageText(message));
     sizer->Add(Messages, 1, wxEXPAND | wxALL, 10);
     sizer->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(sizer);

@@ -319,7 +319,7 @@ void CDrqFrame::ShowSelectedTab()
     } else if (tab == kDataCheckerTab) {
         SaveEdits();
         Checker->Clear();
-        for (const std::string& line : DocView->RunDataChecker()) Checker->Append(FromCoreText(line));
+        for (const std::string& line : DocView->RunDataChecker()) Checker->Append(FromMessageText(line));
     }
 }
 
