@@ -55,7 +55,7 @@ CellHelpEntry StructureDefinitionHelp(int column)
     if (column >= 4 && column <= 9) return Message("Enter the weight of the conductor hardware in pounds.", "200, 1200");
     if (column == 10 || column == 11) return Message("Enter the weight of the ground wire hardware in pounds.", "50, 100");
     if (column >= 12 && column <= 20) return Message("Enter the weight of the fiber hardware in pounds.", "50, 100");
-    if (column == 21) return {CellHelpKind::ModelFile, {}, {}, {}};
+    if (column == kModelFileColumn) return {CellHelpKind::ModelFile, {}, {}, {}};
     return {};
 }
 

@@ -29,6 +29,9 @@ inline constexpr int kWireDefinitionRows = 500;
 inline constexpr int kWireDefinitionColumns = 13;
 inline constexpr int kStructureDefinitionRows = 500;
 inline constexpr int kStructureDefinitionColumns = 22;
+// The Structure Definition column of the model file: a path (the file system's
+// bytes), not the 8-bit text of the other cells.
+inline constexpr int kModelFileColumn = 21;
 
 class CDRQDoc {
 public:

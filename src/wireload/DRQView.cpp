@@ -115,7 +115,7 @@ bool CDRQView::GetStructureDefinition(StructureDefinitionStruct& record, const s
         record.Circuits = grid.GetCellText(r, 3);
         for (int i = 0; i < kAttachmentCount; ++i)
             record.HardwareWeight[static_cast<std::size_t>(i)] = GetCellDecimal(grid, r, 4 + i);
-        record.ModelPath = grid.GetCellText(r, 21);
+        record.ModelPath = grid.GetCellText(r, kModelFileColumn);
         return true;
     }
     return false;
@@ -260,7 +260,7 @@ StringList CDRQView::RunDataChecker() const
         // Model paths that do not exist.
         const CTextGrid& definitions = Document.StructureDefinitionGrid;
         for (int r = 1; r < definitions.GetRowCount(); ++r) {
-            const std::string& path = definitions.GetCellText(r, 21);
+            const std::string& path = definitions.GetCellText(r, kModelFileColumn);
             if (path.empty()) continue;
             std::error_code ec;
             if (!std::filesystem::exists(ResolveModelPath(path), ec))

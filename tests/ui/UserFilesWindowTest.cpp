@@ -1,10 +1,17 @@
-// The main window and the user's files: a folder named outside ASCII, Save As
-// that adds ".quarb" and proposes the model's own name, the printed title
-// block following New and Save As, and a killed program whose unsaved model
-// is offered again at the next start.
+// The main window and the user's files: a folder named outside ASCII (Open,
+// Save As, the metafile picture, the analysis report and Edit and Wait), Save
+// As that adds ".quarb" and proposes the model's own name, the printed title
+// block following New and Save As, and a killed program whose unsaved model is
+// offered again at the next start.
 #include "app/ModelDocument.h"
 #include "app/Recovery.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/ModelToolCommands.h"
+#include "model/TextEditor.h"
+#include "reports/ui/ReportCommands.h"
+#include "reports/ui/ReportWindows.h"
+#include "view/ui/ExportCommands.h"
+#include "view/ui/PictureExportUi.h"
 #include "ui/CoreText.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"
@@ -16,7 +23,9 @@
 #include "WindowTests.h"
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/modalhook.h>
+#include <wx/tglbtn.h>
 #include <wx/msgdlg.h>
 
 #include <chrono>
@@ -91,7 +100,158 @@ protected:
     fs::path root_, dir_, model_;
 };
 
+// Each modal dialog goes to `onEnter`, which answers it (wxID_NONE shows it).
+class DialogAnswers : public wxModalDialogHook {
+public:
+    explicit DialogAnswers(std::function<int(wxDialog*)> onEnter) : onEnter_(std::move(onEnter)) { Register(); }
+    ~DialogAnswers() override { Unregister(); }
+    int Enter(wxDialog* dialog) override { return onEnter_(dialog); }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<int(wxDialog*)> onEnter_;
+};
+
+// Ends a dialog still open once `step` has run on its modal loop, so that a
+// step that leaves it open fails instead of hanging.
+void RunThenEnd(wxDialog* dialog, std::function<void()> step)
+{
+    dialog->CallAfter([dialog, step] {
+        step();
+        if (dialog->IsModal()) {
+            ADD_FAILURE() << "the dialog " << dialog->GetTitle() << " stayed open";
+            dialog->EndModal(wxID_CANCEL);
+        }
+    });
+}
+
+// The frame over the model in "Türme 塔", with the messages and the desktop's
+// programs answered by fakes: no editor, viewer or message box really opens.
+class UserFilesCommandsTest : public FakeMessagesFrameTest {
+protected:
+    void InstallFakes(ServiceSet& set) override { set.shell = &shell_; }
+    void SetUp() override
+    {
+        FakeMessagesFrameTest::SetUp();
+        root_ = TestFolder("quarb_user_commands_");
+        dir_ = root_ / "Türme 塔";
+        fs::create_directories(dir_);
+        model_ = dir_ / "tower.quarb";
+        std::ofstream(model_, std::ios::binary) << kModel;
+        ASSERT_TRUE(frame_->OpenModel(FromCorePath(model_.string())));
+        ASSERT_EQ(frame_->Document().GetPathName(), model_.string());
+    }
+    void TearDown() override
+    {
+        SetSaveDialogHook({});
+        Profile().WriteString(kTextEditorSection, kTextEditorName, "");
+        FakeMessagesFrameTest::TearDown();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    FakeShell shell_;
+    fs::path root_, dir_, model_;
+};
+
 } // namespace
+
+TEST_F(UserFilesCommandsTest, TheMetafilePictureGoesToTheModelsFolder)
+{
+    std::vector<std::pair<wxString, wxString>> offered;
+    SetSaveDialogHook([&](const wxString& folder, const wxString& name) {
+        offered.push_back({folder, name});
+        return FromCorePath((dir_ / "塔 picture").string());
+    });
+    DialogAnswers answers([](wxDialog* dialog) {
+        auto* emf = dynamic_cast<CSelectEMF*>(dialog);
+        if (!emf) return static_cast<int>(wxID_CANCEL);
+        RunThenEnd(emf, [emf] {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            emf->ProcessWindowEvent(ok);
+        });
+        return static_cast<int>(wxID_NONE);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return frame_->View()->State().IsModelLoaded(); }));
+    ASSERT_TRUE(RunExportCommand(*frame_->View(), kCmdExportEmf));
+    // The prompt proposes the model's folder and name, and ".emf" is added.
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].first, FromCorePath(dir_.string()));
+    EXPECT_EQ(offered[0].second, wxString("tower.emf"));
+    const std::string picture = ReadBytes(dir_ / "塔 picture.emf");
+    ASSERT_GE(picture.size(), 44u);
+    EXPECT_EQ(picture.substr(40, 4), " EMF") << "the file is no enhanced metafile";
+    EXPECT_TRUE(messages_.Texts().empty()) << messages_.Texts()[0];
+}
+
+TEST_F(UserFilesCommandsTest, TheAnalysisReportIsWrittenBesideTheModelAndShown)
+{
+    DialogAnswers answers([](wxDialog* dialog) {
+        if (auto* choice = dynamic_cast<CReportDlg*>(dialog)) {
+            RunThenEnd(choice, [choice] {
+                choice->SelectAllButton()->SetValue(true);
+                choice->OnSelectAll();
+                choice->OnCreate();
+            });
+            return static_cast<int>(wxID_NONE);
+        }
+        if (auto* progress = dynamic_cast<CReportThreadDlg*>(dialog)) {
+            // Closed once the report has ended (the watchdog of WaitUntil keeps it finite).
+            progress->CallAfter([progress] {
+                EXPECT_TRUE(WaitUntil([progress] { return !progress->Running(); }));
+                progress->OnStopClose();
+            });
+            return static_cast<int>(wxID_NONE);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    });
+    ASSERT_TRUE(frame_->Reports().ReportsEnabled());
+    frame_->Reports().RunAnalysisReport();
+    const fs::path report = dir_ / "tower.rpt";
+    EXPECT_EQ(shell_.opened, std::vector<std::string>{report.string()});
+    EXPECT_NE(ReadBytes(report).find("Joint"), std::string::npos);
+}
+
+TEST_F(UserFilesCommandsTest, EditAndWaitHandsTheCopysPathUnchangedToTheEditorOrTheDesktop)
+{
+    const std::string copy = (dir_ / "tower.qrw").string();
+    struct Case {
+        const char* what;
+        std::string editor; // the text editor of the settings (empty: none)
+    };
+    const Case cases[] = {{"the settings' editor", "/opt/editor of the test/edit"}, {"the desktop's program", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile().WriteString(kTextEditorSection, kTextEditorName, c.editor);
+        shell_.watched.clear();
+        shell_.opened.clear();
+        messages_.shown.clear();
+        messages_.answers = {MessageResult::Yes};
+        bool waited = false;
+        DialogAnswers answers([&](wxDialog* dialog) {
+            auto* wait = dynamic_cast<CEditAndWaitDlg*>(dialog);
+            if (!wait) return static_cast<int>(wxID_CANCEL);
+            waited = true;
+            // The copy the editor was given is there, at that very path.
+            EXPECT_EQ(ReadBytes(copy), frame_->Document().File().GetFileText());
+            // The watched editor has ended at once; the desktop's program waits for "Done".
+            if (wait->Wait() == EditWait::UserDone) return static_cast<int>(wxID_OK);
+            return static_cast<int>(wxID_NONE);
+        });
+        RunEditAndWait(frame_, frame_->Document());
+        EXPECT_TRUE(waited);
+        if (c.editor.empty()) {
+            EXPECT_TRUE(shell_.watched.empty());
+            EXPECT_EQ(shell_.opened, std::vector<std::string>{copy});
+        } else {
+            EXPECT_EQ(shell_.watched, (std::vector<std::vector<std::string>>{{c.editor, copy}}));
+            EXPECT_TRUE(shell_.opened.empty());
+        }
+        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Reload file?"});
+        // The edited copy came back into the model under its own path and is gone.
+        EXPECT_FALSE(fs::exists(copy));
+        EXPECT_EQ(frame_->Document().GetPathName(), model_.string());
+    }
+}
 
 TEST_F(UserFilesWindowTest, AFolderOutsideAsciiOpensAndSaveAsAddsTheExtensionAndMovesTheTitleBlock)
 {

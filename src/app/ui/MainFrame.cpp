@@ -27,7 +27,7 @@
 #include "view/ui/DetailsWnd.h"
 #include "view/ui/ExportCommands.h"
 #include "view/ui/MainView.h"
-#include "view/ui/ModelExportDialogs.h"
+#include "ui/SavePrompt.h"
 #include "view/ui/PrintCommands.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/DataViewerWnd.h"

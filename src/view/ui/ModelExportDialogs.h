@@ -4,6 +4,7 @@
 // (the offset-rotation-offset and the choice of the joints-and-members table
 // or the Wokel3D input). The writing is the core's (view/export/ModelFiles.h).
 
+#include "ui/SavePrompt.h"
 #include "view/export/ModelFiles.h"
 
 #include <wx/dialog.h>
@@ -19,19 +20,11 @@ class CModelData;
 class wxChoice;
 class wxTextCtrl;
 
-// Asks for a file to save: proposed path (the core's path bytes), wx filter,
-// default extension. Returns the chosen path, empty when cancelled. The
-// extension is added to the typed name first (a model's Save As adds ".quarb"
-// unless the name has a model extension), then an existing file of that final
-// name is replaced only when the user agrees; No shows the prompt again.
+// How the export dialogs ask for their file (PromptSaveFileName, ui/SavePrompt.h,
+// unless a test puts its own answer here): proposed path (the core's path
+// bytes), wx filter, default extension; the chosen path, empty when cancelled.
 using SaveFilePrompt =
     std::function<std::string(const std::string& proposed, const std::string& filter, const std::string& extension)>;
-std::string PromptSaveFileName(wxWindow* parent, const std::string& proposed, const std::string& filter,
-                               const std::string& extension);
-// Window tests stand in for the system's file dialog: given the proposed folder
-// and name, the path the user chose (empty: cancelled). Returns the previous.
-using SaveDialogHook = std::function<wxString(const wxString& folder, const wxString& name)>;
-SaveDialogHook SetSaveDialogHook(SaveDialogHook hook);
 
 class CExportSAP2000Dlg : public wxDialog {
 public:

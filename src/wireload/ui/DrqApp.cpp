@@ -24,7 +24,7 @@ bool CDrqApp::OnInit()
     for (int k = 1; k < argc; ++k) {
         const wxString arg = argv[k];
         if (arg.StartsWith("-")) continue;
-        frame->OpenDocument(ToCoreText(arg));
+        frame->OpenDocument(ToCorePath(arg));
         break;
     }
     const std::string notice = NetworkFolderNotice();

@@ -1,6 +1,7 @@
 #include "wireload/ui/DrqFrame.h"
 
 #include "ui/CoreText.h"
+#include "ui/SavePrompt.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
 #include "wireload/CellHelp.h"
@@ -78,33 +79,28 @@ std::string CWxDrqFileChooser::ChooseDocumentToOpen(wxWindow* parent)
 {
     wxFileDialog dialog(parent, "Open", "", "", "Tarnvale Files (*.drq)|*.drq|All Files (*.*)|*",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    return dialog.ShowModal() == wxID_OK ? ToCoreText(dialog.GetPath()) : std::string();
+    return dialog.ShowModal() == wxID_OK ? ToCorePath(dialog.GetPath()) : std::string();
 }
 
 std::string CWxDrqFileChooser::ChooseDocumentToSave(wxWindow* parent, const std::string& current)
 {
-    const wxFileName name(FromCoreText(current));
-    wxFileDialog dialog(parent, "Save As", name.GetPath(), current.empty() ? wxString("DRQ.drq") : name.GetFullName(),
-                        "Tarnvale Files (*.drq)|*.drq", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return {};
-    wxFileName chosen(dialog.GetPath());
-    if (!chosen.HasExt()) chosen.SetExt("drq");
-    return ToCoreText(chosen.GetFullPath());
+    // The document's own folder and name, else "DRQ.drq"; ".drq" is added
+    // before the question about an existing file.
+    return PromptSaveFileName(parent, current.empty() ? std::string("DRQ.drq") : current,
+                              "Tarnvale Files (*.drq)|*.drq", "drq");
 }
 
 std::string CWxDrqFileChooser::ChooseListing(wxWindow* parent, const std::string& defaultPath)
 {
-    const wxFileName name(FromCoreText(defaultPath));
-    wxFileDialog dialog(parent, "Save the load listing", name.GetPath(), name.GetFullName(), "All Files (*.*)|*",
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    return dialog.ShowModal() == wxID_OK ? ToCoreText(dialog.GetPath()) : std::string();
+    // A listing takes the name as typed.
+    return PromptSaveFileName(parent, defaultPath, "All Files (*.*)|*", "", "Save the load listing");
 }
 
 std::string CWxDrqFileChooser::ChooseModelFile(wxWindow* parent)
 {
     wxFileDialog dialog(parent, "Open", "", "", "QUARB Files (*.qrb;*.quarb)|*.qrb;*.quarb",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    return dialog.ShowModal() == wxID_OK ? ToCoreText(dialog.GetPath()) : std::string();
+    return dialog.ShowModal() == wxID_OK ? ToCorePath(dialog.GetPath()) : std::string();
 }
 
 // ---- the frame
@@ -164,7 +160,7 @@ CDrqFrame::CDrqFrame(IDrqFileChooser& files)
     }, kIdViewStatusBar);
     Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
         const wxString path = Recent->GetHistoryFile(e.GetId() - wxID_FILE1);
-        if (!path.empty() && AskToSave()) OpenDocument(ToCoreText(path));
+        if (!path.empty() && AskToSave()) OpenDocument(ToCorePath(path));
     }, wxID_FILE1, wxID_FILE9);
     for (int id : {kIdCellHelp, kIdDeleteRow, kIdInsertRow}) Bind(wxEVT_UPDATE_UI, &CDrqFrame::OnUpdateUi, this, id);
     Bind(wxEVT_CLOSE_WINDOW, &CDrqFrame::OnClose, this);
@@ -240,10 +236,13 @@ void CDrqFrame::BuildNotebook()
     static constexpr int kIds[3] = {100, 200, 300};
     for (int g = 0; g < 3; ++g) {
         auto* grid = new wxGrid(Tabs, kIds[g]);
-        Tables[g] = new CDrqGridTable(*tables[g], [this] {
-            Doc->SetModifiedFlag();
-            UpdateTitle();
-        });
+        Tables[g] = new CDrqGridTable(
+            *tables[g],
+            [this] {
+                Doc->SetModifiedFlag();
+                UpdateTitle();
+            },
+            g == static_cast<int>(DrqGrid::StructureDefinition) ? kModelFileColumn : -1);
         grid->SetTable(Tables[g], true, wxGrid::wxGridSelectCells);
         grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
         grid->SetColLabelSize(2 * grid->GetColLabelSize());
@@ -290,7 +289,8 @@ void CDrqFrame::OnUpdateUi(wxUpdateUIEvent& event)
     }
 }
 
-void CDrqFrame::UpdateTitle() { SetTitle(FromCoreText(State().Title())); }
+// The title names the file, so its letters are the path's.
+void CDrqFrame::UpdateTitle() { SetTitle(FromCorePath(State().Title())); }
 
 void CDrqFrame::SaveEdits()
 {
@@ -381,7 +381,7 @@ bool CDrqFrame::SaveAs()
 void CDrqFrame::RememberFile(const std::string& path)
 {
     if (path.empty()) return;
-    Recent->AddFileToHistory(FromCoreText(path));
+    Recent->AddFileToHistory(FromCorePath(path));
     SaveRecentFiles();
 }
 
@@ -390,7 +390,7 @@ void CDrqFrame::LoadRecentFiles()
     // Oldest first, so that the newest ends on top.
     for (int k = kRecentFiles; k >= 1; --k) {
         const std::string path = Profile().GetString(kRecentSection, "File" + std::to_string(k), "");
-        if (!path.empty()) Recent->AddFileToHistory(FromCoreText(path));
+        if (!path.empty()) Recent->AddFileToHistory(FromCorePath(path));
     }
 }
 
@@ -398,7 +398,7 @@ void CDrqFrame::SaveRecentFiles()
 {
     for (int k = 1; k <= kRecentFiles; ++k) {
         const std::size_t index = static_cast<std::size_t>(k - 1);
-        const std::string path = index < Recent->GetCount() ? ToCoreText(Recent->GetHistoryFile(index)) : std::string();
+        const std::string path = index < Recent->GetCount() ? ToCorePath(Recent->GetHistoryFile(index)) : std::string();
         Profile().WriteString(kRecentSection, "File" + std::to_string(k), path);
     }
 }
@@ -532,7 +532,7 @@ std::string CDrqFrame::QuarbProgram()
 {
     const wxFileName self(wxStandardPaths::Get().GetExecutablePath());
     const wxFileName quarb(self.GetPath(), "quarb9");
-    return quarb.FileExists() && quarb.IsFileExecutable() ? ToCoreText(quarb.GetFullPath()) : std::string();
+    return quarb.FileExists() && quarb.IsFileExecutable() ? ToCorePath(quarb.GetFullPath()) : std::string();
 }
 
 void CDrqFrame::CalculateLoads()

@@ -2,16 +2,20 @@
 
 #include "ui/CoreText.h"
 
-CDrqGridTable::CDrqGridTable(CTextGrid& table, std::function<void()> onEdit)
-    : Table(table), OnEdit(std::move(onEdit)), Rows(table.GetRowCount() - 1)
+CDrqGridTable::CDrqGridTable(CTextGrid& table, std::function<void()> onEdit, int pathColumn)
+    : Table(table), OnEdit(std::move(onEdit)), PathColumn(pathColumn), Rows(table.GetRowCount() - 1)
 {
 }
 
-wxString CDrqGridTable::GetValue(int row, int col) { return FromCoreText(Table.GetCellText(row + 1, col)); }
+wxString CDrqGridTable::GetValue(int row, int col)
+{
+    const std::string& text = Table.GetCellText(row + 1, col);
+    return col == PathColumn ? FromCorePath(text) : FromCoreText(text);
+}
 
 void CDrqGridTable::SetValue(int row, int col, const wxString& value)
 {
-    const std::string text = ToCoreText(value);
+    const std::string text = col == PathColumn ? ToCorePath(value) : ToCoreText(value);
     if (text == Table.GetCellText(row + 1, col)) return;
     if (Table.SetCellText(row + 1, col, text) && OnEdit) OnEdit();
 }

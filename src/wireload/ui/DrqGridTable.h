@@ -1,7 +1,8 @@
 #pragma once
 // A wxGrid's view of one of DRQ's tables: grid row i is table row i + 1, and
 // the table's heading row gives the column labels (two lines where the heading
-// has a line break). Cells are the core's 8-bit text, converted at this edge.
+// has a line break). Cells are the core's 8-bit text, converted at this edge;
+// a column that holds a path (the model file's) converts as a path does.
 
 #include "wireload/TextGrid.h"
 
@@ -12,7 +13,8 @@
 class CDrqGridTable : public wxGridTableBase {
 public:
     // onEdit runs after the user changed a cell's text.
-    CDrqGridTable(CTextGrid& table, std::function<void()> onEdit);
+    // pathColumn: the column whose cells are paths (-1: none).
+    CDrqGridTable(CTextGrid& table, std::function<void()> onEdit, int pathColumn = -1);
 
     int GetNumberRows() override { return Rows; }
     int GetNumberCols() override { return Table.GetColumnCount(); }
@@ -29,5 +31,6 @@ public:
 private:
     CTextGrid& Table;
     std::function<void()> OnEdit;
+    int PathColumn;
     int Rows;
 };

@@ -5,6 +5,7 @@
 // shell through fakes; the profile is the windows' own, in a folder of this run.
 #include "ui/WxServices.h"
 #include "ui/CoreText.h"
+#include "ui/SavePrompt.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "ui/WindowTests.h"
@@ -475,6 +476,132 @@ TEST_F(DrqWindowTest, TheRecentFileListKeepsNineFilesAcrossARestart)
     ASSERT_EQ(frame_->History().GetCount(), 9u);
     EXPECT_EQ(ToCoreText(frame_->History().GetHistoryFile(0)), folder_.File("f10.drq"));
     EXPECT_EQ(ToCoreText(frame_->History().GetHistoryFile(8)), folder_.File("f2.drq"));
+}
+
+// The system's file choices (the save prompt answered through its test hook)
+// over a folder named outside ASCII.
+class DrqUserFilesTest : public DrqWindowTest {
+protected:
+    void SetUp() override
+    {
+        DrqWindowTest::SetUp();
+        CloseFrame();
+        frame_ = new CDrqFrame(systemFiles_);
+        frame_->Show();
+        Settle();
+        dir_ = fs::path(folder_.Path) / "Türme 塔";
+        fs::create_directories(dir_);
+        SetSaveDialogHook([this](const wxString& folder, const wxString& name) {
+            offered.push_back({folder, name});
+            if (typed.empty()) return wxString();
+            const wxString answer = typed.front();
+            typed.pop_front();
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        SetSaveDialogHook({});
+        DrqWindowTest::TearDown();
+    }
+    wxString InFolder(const std::string& name) const { return FromCorePath((dir_ / name).string()); }
+
+    CWxDrqFileChooser systemFiles_;
+    fs::path dir_;
+    std::vector<std::pair<wxString, wxString>> offered;
+    std::deque<wxString> typed; // what the user types at each prompt (empty: cancel)
+};
+
+TEST_F(DrqUserFilesTest, AFolderOutsideAsciiOpensSavesAndAsksBeforeReplacing)
+{
+    const std::string original = (dir_ / "塔 sample.drq").string();
+    WriteBytes(original, ReadBytes(Example("sample.drq")));
+    ASSERT_TRUE(frame_->OpenDocument(original));
+    EXPECT_EQ(frame_->GetTitle(), FromCorePath("塔 sample.drq") + " - " + kDrqTitle);
+    EXPECT_EQ(frame_->History().GetHistoryFile(0), FromCorePath(original));
+
+    // Save As proposes the document's own folder and name; "copy" becomes "copy.drq".
+    typed = {InFolder("copy")};
+    ASSERT_TRUE(frame_->SaveAs());
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].first, FromCorePath(dir_.string()));
+    EXPECT_EQ(offered[0].second, FromCorePath("塔 sample.drq"));
+    const std::string copy = (dir_ / "copy.drq").string();
+    EXPECT_EQ(ReadBytes(copy), frame_->Document().StoreText());
+    EXPECT_FALSE(fs::exists(dir_ / "copy"));
+    EXPECT_EQ(frame_->Document().GetPathName(), copy);
+    EXPECT_EQ(frame_->GetTitle(), wxString("copy.drq - ") + kDrqTitle);
+    EXPECT_TRUE(messages_.shown.empty());
+
+    // The extension typed in capitals is kept as typed.
+    typed = {InFolder("UPPER.DRQ")};
+    ASSERT_TRUE(frame_->SaveAs());
+    EXPECT_TRUE(fs::exists(dir_ / "UPPER.DRQ"));
+    EXPECT_FALSE(fs::exists(dir_ / "UPPER.DRQ.drq"));
+
+    // "copy" again names an existing file: the user is asked. No shows the
+    // prompt again, and cancelling it writes nothing.
+    const std::string replaceQuestion = "The file " + copy + " already exists. Do you want to replace it?";
+    const std::string readOnlyQuestion = "The file " + copy + " is read-only. Do you want to replace it?";
+    WriteBytes(copy, "the user's own file");
+    struct Case {
+        const char* what;
+        bool readOnly;
+        std::deque<MessageResult> answers;
+        std::vector<std::string> questions;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"No, then cancel", false, {MessageResult::No}, {replaceQuestion}, false},
+        {"Yes", false, {MessageResult::Yes}, {replaceQuestion}, true},
+        {"read-only, No", true, {MessageResult::Yes, MessageResult::No}, {replaceQuestion, readOnlyQuestion}, false},
+        {"read-only, Yes", true, {MessageResult::Yes, MessageResult::Yes}, {replaceQuestion, readOnlyQuestion}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(copy, "the user's own file");
+        ::chmod(copy.c_str(), c.readOnly ? 0444 : 0644);
+        ASSERT_TRUE(frame_->OpenDocument(original));
+        messages_.shown.clear();
+        messages_.answers = c.answers;
+        offered.clear();
+        typed = {InFolder("copy"), wxString()};
+        EXPECT_EQ(frame_->SaveAs(), c.replaced);
+        EXPECT_EQ(messages_.Texts(), c.questions);
+        // No to the first question brings the prompt back, which is then cancelled.
+        EXPECT_EQ(offered.size(), c.answers.front() == MessageResult::No ? 2u : 1u);
+        if (c.replaced) {
+            EXPECT_EQ(ReadBytes(copy), frame_->Document().StoreText());
+            EXPECT_EQ(frame_->Document().GetPathName(), copy);
+        } else {
+            EXPECT_EQ(ReadBytes(copy), "the user's own file");
+            EXPECT_EQ(frame_->Document().GetPathName(), original);
+        }
+    }
+
+    // The model file's column holds the path's bytes, so the data checker finds the model.
+    ASSERT_TRUE(frame_->OpenDocument(original));
+    WriteBytes((dir_ / "塔 tower.quarb").string(), ReadBytes(Example("tower.quarb")));
+    const std::string model = (dir_ / "塔 tower.quarb").string();
+    Grid(DrqGrid::StructureDefinition)->SetCellValue(0, kModelFileColumn, FromCorePath(model));
+    EXPECT_EQ(frame_->Document().StructureDefinitionGrid.GetCellText(1, kModelFileColumn), model);
+    EXPECT_EQ(Grid(DrqGrid::StructureDefinition)->GetCellValue(0, kModelFileColumn), FromCorePath(model));
+    frame_->SelectTab(kDataCheckerTab);
+    ASSERT_GT(frame_->CheckerList()->GetCount(), 0u);
+    EXPECT_EQ(frame_->CheckerList()->GetString(0), "No errors detected");
+    frame_->Document().SetModifiedFlag(false);
+
+    // After a restart the recent list opens the file again.
+    CloseFrame();
+    frame_ = new CDrqFrame(systemFiles_);
+    frame_->Show();
+    Settle();
+    ASSERT_GT(frame_->History().GetCount(), 0u);
+    EXPECT_EQ(frame_->History().GetHistoryFile(0), FromCorePath(original));
+    wxCommandEvent recent(wxEVT_MENU, wxID_FILE1);
+    frame_->ProcessWindowEvent(recent);
+    EXPECT_EQ(frame_->Document().GetPathName(), original);
+    EXPECT_EQ(frame_->GetTitle(), FromCorePath("塔 sample.drq") + " - " + kDrqTitle);
 }
 
 TEST_F(DrqWindowTest, TheNetworkNoticeNamesAnUnreachableFolderOnly)
