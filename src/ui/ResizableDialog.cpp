@@ -21,6 +21,17 @@ CResizableDialog::CResizableDialog(wxWindow* parent, const wxString& title, cons
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       section_(profileSection)
 {
+    // The rectangle a maximised dialog restores to, and stores when it closes.
+    // Read once the window's events of the moment are handled: a window manager
+    // may report the maximised position or size before the maximised state.
+    const auto keepNormal = [this](wxEvent& e) {
+        e.Skip();
+        CallAfter([this] {
+            if (!IsMaximized() && !IsIconized()) normalRect_ = GetRect();
+        });
+    };
+    Bind(wxEVT_SIZE, keepNormal);
+    Bind(wxEVT_MOVE, keepNormal);
 }
 
 void CResizableDialog::FinishLayout()
@@ -41,16 +52,22 @@ void CResizableDialog::FinishLayout()
         const int monitor = FindNearestMonitor(monitors, r);
         if (monitor >= 0) ClampRectToMonitor(monitors[monitor], r);
         SetSize(r.left, r.top, std::max(r.Width(), GetMinSize().x), std::max(r.Height(), GetMinSize().y));
+        normalRect_ = GetRect();
+        // Asked before the dialog is first shown, so that it appears maximised
+        // (the window manager makes it so as it maps the window) and restores
+        // to the rectangle above.
+        if (OpensMaximized(placement)) Maximize();
     } else {
         CentreOnParent();
+        normalRect_ = GetRect();
     }
 }
 
 CResizableDialog::~CResizableDialog()
 {
     const wxRect r = GetRect();
-    WindowPlacementValue placement;
-    placement.normal = {r.x, r.y, r.x + r.width, r.y + r.height};
-    placement.showCommand = 1; // shown normally
+    const wxRect& n = normalRect_;
+    const WindowPlacementValue placement = PlacementOnClose(
+        {r.x, r.y, r.x + r.width, r.y + r.height}, {n.x, n.y, n.x + n.width, n.y + n.height}, IsMaximized());
     Profile().WriteString(section_, "WindowSize", FormatWindowPlacement(placement));
 }

@@ -12,7 +12,8 @@ wxString CourierNewFace();
 
 // A dialog the user can resize: laid out by sizers, never smaller than its first
 // size, its placement ("%d,%d,%d,%d,%u,%u": left, top, right, bottom, show
-// command, flags) read from and written to (section, "WindowSize").
+// command, flags) read from and written to (section, "WindowSize"). One closed
+// maximised opens maximised again and restores to the size it had before.
 class CResizableDialog : public wxDialog {
 public:
     CResizableDialog(wxWindow* parent, const wxString& title, const std::string& profileSection);
@@ -24,4 +25,6 @@ protected:
 
 private:
     std::string section_;
+    // The last rectangle the dialog had while neither maximised nor iconised.
+    wxRect normalRect_;
 };

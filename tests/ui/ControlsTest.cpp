@@ -13,6 +13,7 @@
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -374,6 +375,56 @@ TEST_F(ListDlgTest, PlacementIsKeptUnderTheCaption)
     EXPECT_FALSE(services_.profile.GetString("Select Load Case", "WindowSize", "").empty());
     CListDlg again(nullptr, "Select Load Case");
     EXPECT_EQ(again.GetSize(), wxSize(500, 420));
+}
+
+// A dialog closed maximised opens maximised again and keeps the rectangle it had
+// before as the one it restores to; one closed at a size of its own opens at that
+// size, not maximised. The tests' display has no window manager: the dialog is
+// maximised while hidden, which the toolkit applies as it maps the window (as it
+// does when it opens maximised), and the manager's growing of a maximised window
+// is done here by hand.
+TEST_F(ListDlgTest, ADialogClosedMaximisedReopensMaximisedAndOneClosedNormallyAtItsSize)
+{
+    const struct Case {
+        bool maximise;
+        std::string stored;
+    } cases[] = {
+        {true, "40,50,540,470,3,0"},
+        {false, "40,50,540,470,1,0"},
+    };
+    for (const Case& c : cases) {
+        const std::string caption = c.maximise ? "Closed maximised" : "Closed normally";
+        {
+            CListDlg dialog(nullptr, caption);
+            dialog.SetSize(40, 50, 500, 420);
+            dialog.Show();
+            Settle();
+            if (c.maximise) {
+                dialog.Hide();
+                dialog.Maximize();
+                dialog.Show();
+                ASSERT_TRUE(WaitUntil([&] { return dialog.IsMaximized(); }, 10));
+                dialog.SetSize(wxDisplay(&dialog).GetClientArea());
+                Settle();
+                EXPECT_NE(dialog.GetSize(), wxSize(500, 420));
+            }
+        }
+        EXPECT_EQ(services_.profile.GetString(caption, "WindowSize", ""), c.stored);
+        {
+            CListDlg again(nullptr, caption);
+            again.Show();
+            if (c.maximise) {
+                EXPECT_TRUE(WaitUntil([&] { return again.IsMaximized(); }, 10)) << caption;
+            } else {
+                Settle(20);
+                EXPECT_FALSE(again.IsMaximized()) << caption;
+                EXPECT_EQ(again.GetSize(), wxSize(500, 420));
+            }
+            EXPECT_EQ(again.GetPosition(), wxPoint(40, 50)) << caption;
+        }
+        // Closed again unchanged, it stores the same placement.
+        EXPECT_EQ(services_.profile.GetString(caption, "WindowSize", ""), c.stored);
+    }
 }
 
 TEST_F(ControlsTest, ColorPickerHoldsNineteenColoursAndIgnoresOthers)
