@@ -5,16 +5,22 @@
 // - FullTowerSearch: the whole pass of the full tower optimisation over every
 //   row. "Plain" is the plain loops on one thread (every candidate in list
 //   order, no cache); the others try candidates by rising value with the
-//   capacity cache (emptied before each run, outside the timing) on 1 to 8
-//   threads. "Cached" is what the program does: a thread more only for each
-//   256 rows or candidates; "EveryThread" spreads even these few rows over
-//   every thread, to show what waking helpers costs.
+//   capacity cache on 1 to 8 threads, as the program does (a thread more for
+//   each 16 rows). "EveryThread" spreads even a single row per thread.
 // - WindowSearch: the member optimisation window's ranking of one group judged
-//   together with three continuous groups, plain and cached likewise.
+//   together with three continuous groups, plain and cached likewise (a
+//   thread more for each 64 candidates: with 60, the cached runs stay on one).
 //
-// Every run checks that its sections equal the plain loops'. The load average
-// (counter "load1") and the CPU time of all threads per run ("cpu_ms") are
-// reported, since other work on the machine slows the threaded runs.
+// Each run is timed alone with a steady clock. The cache is emptied before
+// each run (outside the timing), as after any change of the model, except in
+// WindowSearch_Kept (the window searching again before the model changes).
+// The runs follow each other at once, the pool's helpers still polling from
+// the run before, except in the "Asleep" runs, which start after a pause long
+// enough for them to sleep (as the first search after an analysis finds them).
+//
+// Every run checks that its sections equal the plain loops'. The counters give
+// the trial capacities worked out per run and the load average ("load1"),
+// since other work on the machine slows the threaded runs.
 #include "analysis/RedundantDesign.h"
 #include "design/SectionSearch.h"
 #include "model/Body.h"
@@ -27,8 +33,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <chrono>
 #include <memory>
-#include <sys/resource.h>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,14 +49,6 @@ double LoadAverage()
         std::fclose(f);
     }
     return load;
-}
-
-double ProcessCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 struct Fixture {
@@ -125,87 +125,113 @@ Fixture& Shared()
     return fixture;
 }
 
-void Report(benchmark::State& state, double cpuMs, int threads)
-{
-    state.counters["threads"] = threads;
-    state.counters["load1"] = LoadAverage();
-    state.counters["cpu_ms"] =
-        benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
-}
+// How a run is timed: back to back (the helpers of the pool still awake from
+// the run before, as in the chains and rows of one search or one ranking
+// after another) or after a pause long enough for them to fall asleep, as
+// the first search after an analysis finds them.
+// Kept: back to back with the cache kept from the run before, as when the
+// window searches again before the model changes.
+enum class Start { BackToBack, Asleep, Kept };
 
-void FullTowerSearch(benchmark::State& state, bool plain, bool everyThread = false)
+// Times `run` alone with a steady clock (setup and checks are outside), and
+// reports the threads, the trial capacities worked out per run and the load
+// average (other work on the machine slows the threaded runs).
+template <class Setup, class Run, class Check>
+void TimeRuns(benchmark::State& state, int threads, Start start, CTrialCapacityCache& cache, Setup setup, Run run,
+              Check check)
 {
-    Fixture& f = Shared();
-    if (!f.Load(state)) return;
-    const int threads = plain ? 1 : static_cast<int>(state.range(0));
-    CTrialCapacityCache cache;
-    CSearchThreadPool pool;
-    SearchExecution execution = plain ? SearchExecution{} : SearchExecution{threads, &cache, &pool};
-    if (everyThread) execution.MinSlotsPerThread = 1;
-    double cpu = 0.0;
+    double capacities = 0.0;
     for (auto _ : state) {
-        state.PauseTiming();
-        cache.Clear();
-        std::vector<DesignMemberGroupStruct> rows = f.rows;
-        state.ResumeTiming();
-        const double start = ProcessCpuMs();
-        CFullTowerSearch(f.synthetic.model, f.costs, DesignSettings{}, execution).SelectSections(rows);
-        cpu += ProcessCpuMs() - start;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].ChosenSection != f.reference[i]) {
-                state.SkipWithError("a section differs from the plain loops'");
-                return;
-            }
-        benchmark::DoNotOptimize(rows.data());
-    }
-    state.counters["rows"] = static_cast<double>(f.rows.size());
-    state.counters["candidates"] = static_cast<double>(f.profile.Candidates.size());
-    Report(state, cpu, threads);
-}
-
-void WindowSearch(benchmark::State& state, bool plain, bool everyThread = false)
-{
-    Fixture& f = Shared();
-    if (!f.Load(state)) return;
-    const int threads = plain ? 1 : static_cast<int>(state.range(0));
-    CTrialCapacityCache cache;
-    CSearchThreadPool pool;
-    SearchExecution execution = plain ? SearchExecution{} : SearchExecution{threads, &cache, &pool};
-    if (everyThread) execution.MinSlotsPerThread = 1;
-    double cpu = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        cache.Clear();
-        CMemberDesignSearch search = f.WindowSearch(execution);
-        state.ResumeTiming();
-        const double start = ProcessCpuMs();
-        search.SelectMembers();
-        cpu += ProcessCpuMs() - start;
-        if (search.Ranked.size() != f.windowReference.size()) {
-            state.SkipWithError("the ranking differs from the plain loops'");
+        if (start != Start::Kept) cache.Clear();
+        setup();
+        if (start == Start::Asleep)
+            std::this_thread::sleep_for(SearchExecution::HelperSpin + std::chrono::milliseconds(2));
+        const auto begin = std::chrono::steady_clock::now();
+        run();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        if (!check()) {
+            state.SkipWithError("the result differs from the plain loops'");
             return;
         }
-        for (std::size_t i = 0; i < search.Ranked.size(); ++i)
-            if (search.Ranked[i].Section->Description != f.windowReference[i]) {
-                state.SkipWithError("the ranking differs from the plain loops'");
-                return;
-            }
+        capacities += static_cast<double>(cache.Size());
     }
-    Report(state, cpu, threads);
+    state.counters["threads"] = threads;
+    state.counters["capacities"] = benchmark::Counter(capacities, benchmark::Counter::kAvgIterations);
+    state.counters["load1"] = LoadAverage();
+}
+
+SearchExecution ExecutionOf(bool plain, int threads, CTrialCapacityCache& cache, CSearchThreadPool& pool,
+                            bool everyThread)
+{
+    if (plain) return SearchExecution{};
+    SearchExecution execution{threads, &cache, &pool};
+    if (everyThread) execution.MinSlotsPerThread = execution.MinCandidatesPerThread = 1;
+    return execution;
+}
+
+void FullTowerSearch(benchmark::State& state, bool plain, Start start = Start::BackToBack, bool everyThread = false)
+{
+    Fixture& f = Shared();
+    if (!f.Load(state)) return;
+    const int threads = plain ? 1 : static_cast<int>(state.range(0));
+    CTrialCapacityCache cache;
+    CSearchThreadPool pool(SearchExecution::HelperSpin);
+    const SearchExecution execution = ExecutionOf(plain, threads, cache, pool, everyThread);
+    std::vector<DesignMemberGroupStruct> rows;
+    TimeRuns(
+        state, threads, start, cache, [&] { rows = f.rows; },
+        [&] { CFullTowerSearch(f.synthetic.model, f.costs, DesignSettings{}, execution).SelectSections(rows); },
+        [&] {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (rows[i].ChosenSection != f.reference[i]) return false;
+            return true;
+        });
+    state.counters["rows"] = static_cast<double>(f.rows.size());
+    state.counters["candidates"] = static_cast<double>(f.profile.Candidates.size());
+}
+
+void WindowSearch(benchmark::State& state, bool plain, Start start = Start::BackToBack, bool everyThread = false)
+{
+    Fixture& f = Shared();
+    if (!f.Load(state)) return;
+    const int threads = plain ? 1 : static_cast<int>(state.range(0));
+    CTrialCapacityCache cache;
+    CSearchThreadPool pool(SearchExecution::HelperSpin);
+    const SearchExecution execution = ExecutionOf(plain, threads, cache, pool, everyThread);
+    std::optional<CMemberDesignSearch> search;
+    TimeRuns(
+        state, threads, start, cache, [&] { search.emplace(f.WindowSearch(execution)); },
+        [&] { search->SelectMembers(); },
+        [&] {
+            if (search->Ranked.size() != f.windowReference.size()) return false;
+            for (std::size_t i = 0; i < search->Ranked.size(); ++i)
+                if (search->Ranked[i].Section->Description != f.windowReference[i]) return false;
+            return true;
+        });
 }
 
 void BM_FullTowerSearch_Plain(benchmark::State& state) { FullTowerSearch(state, true); }
 void BM_FullTowerSearch_Cached(benchmark::State& state) { FullTowerSearch(state, false); }
-void BM_FullTowerSearch_EveryThread(benchmark::State& state) { FullTowerSearch(state, false, true); }
+void BM_FullTowerSearch_Asleep(benchmark::State& state) { FullTowerSearch(state, false, Start::Asleep); }
+void BM_FullTowerSearch_EveryThread(benchmark::State& state)
+{
+    FullTowerSearch(state, false, Start::BackToBack, true);
+}
 void BM_WindowSearch_Plain(benchmark::State& state) { WindowSearch(state, true); }
 void BM_WindowSearch_Cached(benchmark::State& state) { WindowSearch(state, false); }
-void BM_WindowSearch_EveryThread(benchmark::State& state) { WindowSearch(state, false, true); }
+void BM_WindowSearch_Asleep(benchmark::State& state) { WindowSearch(state, false, Start::Asleep); }
+void BM_WindowSearch_Kept(benchmark::State& state) { WindowSearch(state, false, Start::Kept); }
+void BM_WindowSearch_EveryThread(benchmark::State& state) { WindowSearch(state, false, Start::BackToBack, true); }
 
 } // namespace
 
-BENCHMARK(BM_FullTowerSearch_Plain)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FullTowerSearch_Cached)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FullTowerSearch_EveryThread)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WindowSearch_Plain)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_WindowSearch_Cached)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_WindowSearch_EveryThread)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FullTowerSearch_Plain)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FullTowerSearch_Cached)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FullTowerSearch_Asleep)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(500);
+BENCHMARK(BM_FullTowerSearch_EveryThread)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_WindowSearch_Plain)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_WindowSearch_Cached)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_WindowSearch_Asleep)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500);
+BENCHMARK(BM_WindowSearch_Kept)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_WindowSearch_EveryThread)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseManualTime();

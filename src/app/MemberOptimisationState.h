@@ -107,7 +107,7 @@ private:
     IMemberOptimisationView* view_ = nullptr;
     CostFactorData costs_;
     CTrialCapacityCache cache_;
-    CSearchThreadPool pool_;
+    CSearchThreadPool pool_{SearchExecution::HelperSpin};
 
     int selectedCount_ = 0;
     int node_ = 0;

@@ -73,6 +73,8 @@ void CFullTowerOptimisation::RunSteps()
     if (CancelCheck()) return;
 
     Add("Developing member group list");
+    // The search's helpers wake while the list is made.
+    if (Execution.Pool && Execution.Threads > 1) Execution.Pool->Rouse(Execution.Threads);
     std::vector<DesignMemberGroupStruct> rows;
     model->GetDesignMemberGroupList(*file, rows);
     if (CancelCheck()) return;

@@ -223,7 +223,7 @@ CTrialCapacityCache::Trials::Slot& CTrialCapacityCache::Trials::SlotOf(const CSe
 
 TrialCapacity CTrialCapacityCache::Trials::Get(const CMemberGroup* tested, const CSectionV9* section)
 {
-    if (slots_.empty()) slots_.resize(128);
+    if (slots_.empty()) slots_.resize(16);
     Slot* slot = &SlotOf(section);
     if (slot->section) return slot->capacity;
     const TrialCapacity result =
@@ -245,10 +245,9 @@ TrialCapacity CTrialCapacityCache::Trials::Get(const CMemberGroup* tested, const
 namespace {
 std::atomic<unsigned long long> gCacheIdentities{0};
 
-// The table this thread used last: of which cache, after how many Clears.
+// The table this thread used last, and of which cache.
 struct ThreadTable {
     unsigned long long identity = 0;
-    unsigned long long clears = 0;
     CTrialCapacityCache::Table* table = nullptr;
 };
 thread_local ThreadTable tLastTable;
@@ -258,18 +257,24 @@ CTrialCapacityCache::CTrialCapacityCache() : identity_(++gCacheIdentities) {}
 
 CTrialCapacityCache::Table& CTrialCapacityCache::TableOfThisThread()
 {
+    if (tLastTable.identity != identity_) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_ptr<Table>& table = tables_[std::this_thread::get_id()];
+        if (!table) table = std::make_unique<Table>();
+        tLastTable = {identity_, table.get()};
+    }
+    Table& table = *tLastTable.table;
     const unsigned long long clears = clears_.load(std::memory_order_acquire);
-    if (tLastTable.identity == identity_ && tLastTable.clears == clears) return *tLastTable.table;
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::unique_ptr<Table>& table = tables_[std::this_thread::get_id()];
-    if (!table) table = std::make_unique<Table>();
-    tLastTable = {identity_, clears, table.get()};
-    return *table;
+    if (table.clears != clears) {
+        table.trials.clear();
+        table.clears = clears;
+    }
+    return table;
 }
 
 CTrialCapacityCache::Trials& CTrialCapacityCache::Find(const Key& key)
 {
-    std::unique_ptr<Trials>& trials = TableOfThisThread()[key];
+    std::unique_ptr<Trials>& trials = TableOfThisThread().trials[key];
     if (!trials) trials = std::make_unique<Trials>();
     return *trials;
 }
@@ -312,19 +317,16 @@ CTrialCapacityCache::Trials& CTrialCapacityCache::ForRedundant(double lengthX, d
     return trials;
 }
 
-void CTrialCapacityCache::Clear()
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    tables_.clear();
-    clears_.fetch_add(1, std::memory_order_release);
-}
+void CTrialCapacityCache::Clear() { clears_.fetch_add(1, std::memory_order_release); }
 
 std::size_t CTrialCapacityCache::Size() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     std::size_t n = 0;
+    const unsigned long long clears = clears_.load(std::memory_order_acquire);
     for (const auto& [thread, table] : tables_)
-        for (const auto& [key, trials] : *table) n += trials->Size();
+        if (table->clears == clears)
+            for (const auto& [key, trials] : table->trials) n += trials->Size();
     return n;
 }
 
@@ -337,29 +339,45 @@ TrialCapacity Trial(const SearchExecution& execution, const CMemberGroup& tested
     return CalculateTrialCapacity(tested, section, material, method, defaultBoltDiameter);
 }
 
-// Runs work(i) for i in [0, count) on the execution's threads; each index once.
-template <class Work>
-void RunSlots(const SearchExecution& execution, std::size_t count, Work&& work)
+// The threads a run of that many slots takes.
+int SlotThreads(const SearchExecution& execution, std::size_t count, std::size_t minPerThread)
 {
-    const std::size_t perThread = std::max<std::size_t>(1, execution.MinSlotsPerThread);
-    const int threads = std::max(1, std::min<int>(execution.Threads, static_cast<int>(count / perThread)));
-    if (threads <= 1 || !execution.Pool) {
-        for (std::size_t i = 0; i < count; ++i) work(i);
+    if (!execution.Pool) return 1;
+    const std::size_t perThread = std::max<std::size_t>(1, minPerThread);
+    return std::max(1, std::min<int>(execution.Threads, static_cast<int>(count / perThread)));
+}
+
+// Runs work(thread, i) for i in [0, count) on `threads` threads (thread 0 the
+// caller's); each index once.
+template <class Work>
+void RunSlots(const SearchExecution& execution, int threads, std::size_t count, Work&& work)
+{
+    if (threads <= 1) {
+        for (std::size_t i = 0; i < count; ++i) work(0, i);
         return;
     }
     std::atomic<std::size_t> next{0};
     std::mutex errorMutex;
     std::exception_ptr error;
-    execution.Pool->Run(threads, [&](int) {
+    const std::size_t divisor = 2 * static_cast<std::size_t>(threads);
+    // Helpers still waking when the caller has handed out the last slot stay
+    // out. Slots go out in runs of a share of those left, shorter as they
+    // run out: threads that take the counter in turn wait for each other.
+    execution.Pool->Share(threads, [&](int thread) {
+        std::size_t i = next.load(std::memory_order_relaxed);
         for (;;) {
-            const std::size_t i = next.fetch_add(1);
             if (i >= count) return;
-            try {
-                work(i);
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(errorMutex);
-                if (!error) error = std::current_exception();
+            const std::size_t run = std::max<std::size_t>(1, (count - i) / divisor);
+            if (!next.compare_exchange_weak(i, i + run, std::memory_order_relaxed)) continue;
+            for (const std::size_t end = i + run; i < end; ++i) {
+                try {
+                    work(thread, i);
+                } catch (...) {
+                    std::lock_guard<std::mutex> lock(errorMutex);
+                    if (!error) error = std::current_exception();
+                }
             }
+            i = next.load(std::memory_order_relaxed);
         }
     });
     if (error) std::rethrow_exception(error);
@@ -378,7 +396,8 @@ CFullTowerSearch::CFullTowerSearch(CModelData& model, const CostFactorData& cost
 template <class Work>
 void CFullTowerSearch::ForEach(std::size_t count, Work&& work)
 {
-    RunSlots(execution_, count, std::forward<Work>(work));
+    RunSlots(execution_, SlotThreads(execution_, count, execution_.MinSlotsPerThread), count,
+             [&work](int, std::size_t i) { work(i); });
 }
 
 CFullTowerSearch::Prepared CFullTowerSearch::Prepare(const CMemberGroup& group)
@@ -584,6 +603,9 @@ CFullTowerSearch::Outcome CFullTowerSearch::SelectSections(std::vector<DesignMem
                                                            const std::atomic<bool>* cancel)
 {
     const auto cancelled = [cancel] { return cancel && cancel->load(); };
+    // The helpers wake while the candidate lists are prepared.
+    if (SlotThreads(execution_, rows.size(), execution_.MinSlotsPerThread) > 1)
+        execution_.Pool->Rouse(execution_.Threads);
     // Lazily built model data is built here, before helpers read it.
     for (const DesignMemberGroupStruct& row : rows) {
         if (!row.Group) return Outcome::MissingGroup;
@@ -663,19 +685,41 @@ double CMemberDesignSearch::RankKey(const SectionDesignResult& result) const
 std::unique_ptr<SectionDesignResult> CMemberDesignSearch::EvaluateSection(const CSectionV9* section,
                                                                           const CMaterial* material)
 {
-    if (!section || !material || section->AVAIL < Limits.MinAvail) return nullptr;
     auto result = std::make_unique<SectionDesignResult>();
+    if (!Evaluate(section, material, nullptr, *result)) return nullptr;
+    return result;
+}
+
+bool CMemberDesignSearch::Evaluate(const CSectionV9* section, const CMaterial* material, TrialsOfGroups* trials,
+                                   SectionDesignResult& out)
+{
+    if (!section || !material || section->AVAIL < Limits.MinAvail) return false;
+    SectionDesignResult* result = &out;
+    *result = SectionDesignResult{};
     result->Section = section;
     result->Material = material;
-    for (const JudgedGroup& judged : Groups) {
-        if (!judged.Group) return nullptr;
+    if (trials && trials->Material != material) {
+        // The cache's table of each judged group's trials with this material, looked up once.
+        trials->Material = material;
+        trials->Groups.assign(Groups.size(), nullptr);
+        if (execution_.Cache)
+            for (std::size_t k = 0; k < Groups.size(); ++k)
+                if (Groups[k].Group)
+                    trials->Groups[k] = &execution_.Cache->For(*Groups[k].Group, material, model_.Stress,
+                                                               model_.DefaultBoltDiameter);
+    }
+    for (std::size_t k = 0; k < Groups.size(); ++k) {
+        const JudgedGroup& judged = Groups[k];
+        if (!judged.Group) return false;
         const CMemberGroup& group = *judged.Group;
+        CTrialCapacityCache::Trials* groupTrials = trials ? trials->Groups[k] : nullptr;
         const TrialCapacity trial =
-            Trial(execution_, group, section, material, model_.Stress, model_.DefaultBoltDiameter);
-        if (trial.Klr > Limits.MaxKlr) return nullptr;
+            groupTrials ? groupTrials->Get(&group, section)
+                        : Trial(execution_, group, section, material, model_.Stress, model_.DefaultBoltDiameter);
+        if (trial.Klr > Limits.MaxKlr) return false;
         const double tension = Ratio(judged.Tension, trial.TensionCapacity);
         const double compression = Ratio(judged.Compression, trial.CompressionCapacity);
-        if (group.IsPrimary() && (tension > Limits.MaxStress || compression > Limits.MaxStress)) return nullptr;
+        if (group.IsPrimary() && (tension > Limits.MaxStress || compression > Limits.MaxStress)) return false;
         result->StressRatio = std::max({result->StressRatio, tension, compression});
         result->Klr = std::max(result->Klr, trial.Klr);
         const CMember* first = judged.FirstMember;
@@ -686,28 +730,56 @@ std::unique_ptr<SectionDesignResult> CMemberDesignSearch::EvaluateSection(const 
         if (first) {
             const double worker = CalculateWorkerLoadRatio(first->Length, first->Cx, first->Cy, weight, section,
                                                            material, model_.WorkerLoad, model_.WorkerSF);
-            if (worker > Limits.MaxWorkerStress) return nullptr;
+            if (worker > Limits.MaxWorkerStress) return false;
             result->WorkerStress = std::max(result->WorkerStress, worker);
         }
         result->Bolts = std::max(result->Bolts, TrialBoltsRequired(model_, group, *section, *material,
                                                                     trial.BoltDiameter, judged.Tension,
                                                                     judged.Compression));
     }
-    return result;
+    return true;
 }
 
 void CMemberDesignSearch::Rank(const std::vector<std::pair<const CSectionV9*, const CMaterial*>>& candidates)
 {
-    std::vector<std::unique_ptr<SectionDesignResult>> slots(candidates.size());
-    RunSlots(execution_, candidates.size(),
-             [&](std::size_t i) { slots[i] = EvaluateSection(candidates[i].first, candidates[i].second); });
-    for (auto& slot : slots) {
-        if (!slot) continue;
-        const double key = RankKey(*slot);
+    // The plain loop inserts each adequate candidate after every one of equal or lower key.
+    const auto insert = [this](SectionDesignResult&& result) {
+        const double key = RankKey(result);
         auto at = std::find_if(Ranked.begin(), Ranked.end(),
                                [&](const SectionDesignResult& r) { return RankKey(r) > key; });
-        Ranked.insert(at, std::move(*slot));
+        Ranked.insert(at, std::move(result));
+    };
+    if (execution_.Threads <= 1 && !execution_.Cache) {
+        for (const auto& [section, material] : candidates)
+            if (std::unique_ptr<SectionDesignResult> result = EvaluateSection(section, material))
+                insert(std::move(*result));
+        return;
     }
+    // Judged side by side into slots, then sorted stably by key, which gives
+    // the plain loop's order (Ranked starts empty).
+    std::vector<SectionDesignResult> slots(candidates.size());
+    std::vector<char> adequate(candidates.size(), 0);
+    const int threads = SlotThreads(execution_, candidates.size(), execution_.MinCandidatesPerThread);
+    std::vector<TrialsOfGroups> trials(static_cast<std::size_t>(threads));
+    RunSlots(execution_, threads, candidates.size(), [&](int thread, std::size_t i) {
+        adequate[i] = Evaluate(candidates[i].first, candidates[i].second, &trials[static_cast<std::size_t>(thread)],
+                               slots[i]);
+    });
+    std::vector<std::pair<double, std::size_t>> order;
+    bool comparable = Ranked.empty();
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (adequate[i]) {
+            order.emplace_back(RankKey(slots[i]), i);
+            comparable = comparable && !std::isnan(order.back().first);
+        }
+    if (!comparable) {
+        // A key that is not a number: inserted as the plain loop does.
+        for (const auto& [key, i] : order) insert(std::move(slots[i]));
+        return;
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Ranked.reserve(order.size());
+    for (const auto& [key, i] : order) Ranked.push_back(std::move(slots[i]));
 }
 
 void CMemberDesignSearch::SelectRedundants(const DesignSettings& settings)

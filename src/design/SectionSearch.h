@@ -26,6 +26,7 @@
 #include "model/SearchThreadPool.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -171,13 +172,19 @@ public:
     CTrialCapacityCache(const CTrialCapacityCache&) = delete;
     CTrialCapacityCache& operator=(const CTrialCapacityCache&) = delete;
 
-    using Table = std::unordered_map<Key, std::unique_ptr<Trials>, KeyHash>;
+    // A thread's table, emptied by its own thread when it finds that the cache
+    // was cleared since (its count of Clears is behind the cache's).
+    struct Table {
+        unsigned long long clears = 0;
+        std::unordered_map<Key, std::unique_ptr<Trials>, KeyHash> trials;
+    };
 
 private:
     Trials& Find(const Key& key);
     Table& TableOfThisThread();
-    // Each thread remembers its table with the cache's identity and the number
-    // of Clears seen, so that it takes the lock only for its first lookup.
+    // Each thread remembers its table with the cache's identity, so that it
+    // takes the lock only for its first lookup ever; Clear only counts, and
+    // never waits for a thread or touches its table.
     const unsigned long long identity_;
     std::atomic<unsigned long long> clears_{0};
     mutable std::mutex mutex_;
@@ -194,9 +201,15 @@ struct SearchExecution {
     CSearchThreadPool* Pool = nullptr;
     // The section database the candidates come from; the application's when null.
     const CSectionDataV9* Database = nullptr;
-    // Rows or candidates each thread must have before more threads start:
-    // waking a helper costs more than a short search (tens of microseconds).
-    std::size_t MinSlotsPerThread = 256;
+    // Full-tower rows and window candidates each thread must have before more
+    // threads take part: a round of helpers costs a few microseconds, a row
+    // about one, a candidate of the window a fifth of one.
+    std::size_t MinSlotsPerThread = 16;
+    std::size_t MinCandidatesPerThread = 64;
+    // How long the helpers of a search's pool stay awake after a round: the
+    // searches are short and come in runs (chains, then rows; one ranking
+    // after another), and waking a sleeping helper takes longer than a search.
+    static constexpr std::chrono::microseconds HelperSpin{500};
 };
 
 // The full-tower search.
@@ -301,6 +314,14 @@ public:
     const CostFactorData& Costs() const { return costs_; }
 
 private:
+    // The cache's trials of each judged group with one material, for one thread.
+    struct TrialsOfGroups {
+        const CMaterial* Material = nullptr;
+        std::vector<CTrialCapacityCache::Trials*> Groups;
+    };
+    // EvaluateSection into out; trials may be null.
+    bool Evaluate(const CSectionV9* section, const CMaterial* material, TrialsOfGroups* trials,
+                  SectionDesignResult& out);
     void SelectRedundants(const DesignSettings& settings);
     void Rank(const std::vector<std::pair<const CSectionV9*, const CMaterial*>>& candidates);
 

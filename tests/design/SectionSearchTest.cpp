@@ -22,6 +22,7 @@
 #include <deque>
 #include <memory>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -373,10 +374,10 @@ TEST(MemberDesignSearch, JudgesEveryGroupAndReportsWeightBoltsAndWorkerStress)
     EXPECT_NEAR(chain.Ranked.front().Weight, 2 * f.S("A4")->Weight * 8.0 / 1000.0, 1e-12);
     // Threads and the cache rank alike, to the last candidate.
     CTrialCapacityCache cache;
-    CSearchThreadPool pool;
+    CSearchThreadPool pool(SearchExecution::HelperSpin);
     for (int threads : {1, 3, 8}) {
         SearchExecution execution{threads, &cache, &pool, &f.database};
-        execution.MinSlotsPerThread = 1;
+        execution.MinCandidatesPerThread = 1;
         CMemberDesignSearch fast(f.model, f.costs, execution);
         fast.Groups = chain.Groups;
         fast.SelectMembers();
@@ -443,7 +444,7 @@ TEST(FullTowerSearch, ParallelCachedSearchEqualsThePlainLoopsOnRandomTowers)
         std::vector<DesignMemberGroupStruct> plain = rows;
         ASSERT_EQ(f.Search().SelectSections(plain), CFullTowerSearch::Outcome::Done);
         CTrialCapacityCache cache;
-        CSearchThreadPool pool;
+        CSearchThreadPool pool(SearchExecution::HelperSpin);
         for (int useCost : {0, 1}) {
             DesignSettings settings;
             settings.UseCostFactor = useCost;
@@ -475,4 +476,40 @@ TEST(FullTowerSearch, CancelIsSeenBetweenRows)
     for (const auto& row : rows) EXPECT_EQ(row.ChosenSection, nullptr);
     rows.push_back(DesignMemberGroupStruct{});
     EXPECT_EQ(f.Search().SelectSections(rows), CFullTowerSearch::Outcome::MissingGroup);
+}
+
+// Clear empties every thread's table, also those of helpers that are not
+// running: a search after a change of a section's values judges the new values.
+TEST(FullTowerSearch, ACapacityCachedBeforeAClearIsWorkedOutAgain)
+{
+    SearchFixture f;
+    std::vector<DesignMemberGroupStruct> rows;
+    for (int i = 0; i < 16; ++i) {
+        CMemberGroup& group = f.Group("G" + std::to_string(i));
+        DesignMemberGroupStruct row;
+        row.Group = &group;
+        row.MaxCompression = f.Above(group, "A2");
+        rows.push_back(row);
+    }
+    CTrialCapacityCache cache;
+    CSearchThreadPool pool(SearchExecution::HelperSpin);
+    SearchExecution execution{4, &cache, &pool, &f.database};
+    execution.MinSlotsPerThread = 1;
+    const auto search = [&](bool clear) {
+        if (clear) cache.Clear();
+        std::vector<DesignMemberGroupStruct> fast = rows;
+        CFullTowerSearch(f.model, f.costs, DesignSettings{}, execution).SelectSections(fast);
+        std::set<std::string> chosen;
+        for (const auto& row : fast) chosen.insert(Name(row.ChosenSection));
+        return chosen;
+    };
+    EXPECT_EQ(search(false), std::set<std::string>{"A3"});
+    // A3 loses most of its area: A4 is the lightest adequate now.
+    f.S("A3")->Area *= 0.2;
+    f.S("A3")->Rx *= 0.2;
+    f.S("A3")->Rz *= 0.2;
+    for (int run = 0; run < 3; ++run) EXPECT_EQ(search(true), std::set<std::string>{"A4"}) << run;
+    std::vector<DesignMemberGroupStruct> plain = rows;
+    f.Search().SelectSections(plain);
+    EXPECT_EQ(Name(plain.front().ChosenSection), "A4");
 }

@@ -107,7 +107,7 @@ private:
     std::unique_ptr<CApplicationFullTowerHost> host_;
     std::unique_ptr<CFullTowerOptimisation> run_;
     CTrialCapacityCache cache_;
-    CSearchThreadPool pool_;
+    CSearchThreadPool pool_{SearchExecution::HelperSpin};
     CColorListCtrl* lines_ = nullptr;
     wxButton* run_button_ = nullptr;
     wxButton* options_ = nullptr;
