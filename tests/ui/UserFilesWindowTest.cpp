@@ -303,6 +303,9 @@ TEST_F(UserFilesWindowTest, RecoveryChildProgram)
     ASSERT_TRUE(frame_->Document().ReloadFromLines(lines));
     frame_->SetRecoveryInterval(100);
     WaitUntil([&] { return fs::exists(frame_->RecoveryCopy().Path()); }, 60);
+    // No more copies: a kill in the middle of one would leave its temporary
+    // file in the folder the parent checks.
+    frame_->SetRecoveryInterval(60 * 60 * 1000);
     for (;;) {
         Settle(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
