@@ -356,20 +356,29 @@ void RunSlots(const SearchExecution& execution, int threads, std::size_t count, 
         for (std::size_t i = 0; i < count; ++i) work(0, i);
         return;
     }
-    std::atomic<std::size_t> next{0};
+    // Each thread takes the slots of a range of its own through that range's
+    // counter, then those left in the others' ranges: threads that shared one
+    // counter would queue for it, a cache line passed from core to core. The
+    // caller's thread takes every slot that the helpers do not.
+    struct alignas(64) Range {
+        std::atomic<std::size_t> next{0};
+        std::size_t end = 0;
+    };
+    const auto n = static_cast<std::size_t>(threads);
+    std::vector<Range> ranges(n);
+    for (std::size_t t = 0; t < n; ++t) {
+        ranges[t].next.store(t * count / n, std::memory_order_relaxed);
+        ranges[t].end = (t + 1) * count / n;
+    }
     std::mutex errorMutex;
     std::exception_ptr error;
-    const std::size_t divisor = 2 * static_cast<std::size_t>(threads);
-    // Helpers still waking when the caller has handed out the last slot stay
-    // out. Slots go out in runs of a share of those left, shorter as they
-    // run out: threads that take the counter in turn wait for each other.
+    // Helpers still waking when the caller has taken the last slot stay out.
     execution.Pool->Share(threads, [&](int thread) {
-        std::size_t i = next.load(std::memory_order_relaxed);
-        for (;;) {
-            if (i >= count) return;
-            const std::size_t run = std::max<std::size_t>(1, (count - i) / divisor);
-            if (!next.compare_exchange_weak(i, i + run, std::memory_order_relaxed)) continue;
-            for (const std::size_t end = i + run; i < end; ++i) {
+        for (std::size_t k = 0; k < n; ++k) {
+            Range& range = ranges[(static_cast<std::size_t>(thread) + k) % n];
+            while (range.next.load(std::memory_order_relaxed) < range.end) {
+                const std::size_t i = range.next.fetch_add(1, std::memory_order_relaxed);
+                if (i >= range.end) break;
                 try {
                     work(thread, i);
                 } catch (...) {
@@ -377,7 +386,6 @@ void RunSlots(const SearchExecution& execution, int threads, std::size_t count, 
                     if (!error) error = std::current_exception();
                 }
             }
-            i = next.load(std::memory_order_relaxed);
         }
     });
     if (error) std::rethrow_exception(error);
