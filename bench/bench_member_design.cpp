@@ -209,6 +209,7 @@ void WindowSearch(benchmark::State& state, bool plain, Start start = Start::Back
                 if (search->Ranked[i].Section->Description != f.windowReference[i]) return false;
             return true;
         });
+    state.counters["ranked"] = static_cast<double>(f.windowReference.size());
 }
 
 void BM_FullTowerSearch_Plain(benchmark::State& state) { FullTowerSearch(state, true); }
