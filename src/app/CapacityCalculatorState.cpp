@@ -13,25 +13,8 @@
 
 const StringList& CapacityCodes()
 {
-    static const StringList codes = {
-        "ESW - Single Angle Welded",
-        "ESE - Single Angle Equal Legs",
-        "ESU - Single Angle Unequal Legs",
-        "EDE - Double Angle Equal Legs",
-        "EDL - Double Angle Long Legs Back to Back",
-        "EDS - Double Angle Short Legs Back to Back",
-        "EWF - W Shapes",
-        "ECH - Channels",
-        "ETE - Tees",
-        "EPP - Pipes",
-        "ETS - Square Tubes",
-        "ETR - Rectangular Tubes",
-        "EGY - Guy Wires",
-        "E4C - 4 Angle Cruciform",
-        "E2C - 2 Angle Cruciform",
-        "MSE - Metric Single Angle Equal Legs",
-        "MDE - Metric Double Angle Equal Legs",
-    };
+    // Every member code but the dummy's.
+    static const StringList codes(SectionFamilyTexts().begin() + 1, SectionFamilyTexts().end());
     return codes;
 }
 

@@ -58,6 +58,41 @@ int SectionTypeToFamily(int shapeType)
     return 0;
 }
 
+const char* SectionFamilyText(int family)
+{
+    static constexpr const char* kTexts[] = {"",
+                                             "EDM - Dummy",
+                                             "ESW - Single Angle Welded",
+                                             "ESE - Single Angle Equal Legs",
+                                             "ESU - Single Angle Unequal Legs",
+                                             "EDE - Double Angle Equal Legs",
+                                             "EDL - Double Angle Long Legs Back to Back",
+                                             "EDS - Double Angle Short Legs Back to Back",
+                                             "EWF - W Shapes",
+                                             "ECH - Channels",
+                                             "ETE - Tees",
+                                             "EPP - Pipes",
+                                             "ETS - Square Tubes",
+                                             "ETR - Rectangular Tubes",
+                                             "EGY - Guy Wires",
+                                             "E4C - 4 Angle Cruciform",
+                                             "E2C - 2 Angle Cruciform",
+                                             "MSE - Metric Single Angle Equal Legs",
+                                             "MDE - Metric Double Angle Equal Legs"};
+    if (family < 1 || family > 18) return kTexts[0];
+    return kTexts[family];
+}
+
+const std::vector<std::string>& SectionFamilyTexts()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> list;
+        for (int family = 1; family <= 18; ++family) list.emplace_back(SectionFamilyText(family));
+        return list;
+    }();
+    return texts;
+}
+
 int FamilyToSectionType(int family)
 {
     static constexpr int kTypes[] = {0, 1, 2, 5, 6, 7, 8, 9, 10, 14, 16, 19, 20, 21, 23, 3, 4, 24, 25};

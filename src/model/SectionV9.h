@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Shape types (1 to 25) and member-code families (1 to 18).
 enum SectionShapeType {
@@ -96,6 +97,11 @@ public:
 // unknown types), and the shape type a family leads to (0 for unknown families).
 int SectionTypeToFamily(int shapeType);
 int FamilyToSectionType(int family);
+// The member code text of a family, "EDM - Dummy" (1) to "MDE - Metric Double
+// Angle Equal Legs" (18); empty for any other number.
+const char* SectionFamilyText(int family);
+// The texts of families 1 to 18, in order: the lists the member code is chosen from.
+const std::vector<std::string>& SectionFamilyTexts();
 
 // Fills `section` from one fixed-column catalogue row (metric rows converted);
 // false when the row's code is not valid, the fields after the code then untouched.

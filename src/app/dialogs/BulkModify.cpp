@@ -62,26 +62,6 @@ std::string Common(std::size_t count, Text text)
     return first;
 }
 
-const char* const kMemberCodes[] = {"",
-                                    "EDM - Dummy",
-                                    "ESW - Single Angle Welded",
-                                    "ESE - Single Angle Equal Legs",
-                                    "ESU - Single Angle Unequal Legs",
-                                    "EDE - Double Angle Equal Legs",
-                                    "EDL - Double Angle Long Legs Back to Back",
-                                    "EDS - Double Angle Short Legs Back to Back",
-                                    "EWF - W Shapes",
-                                    "ECH - Channels",
-                                    "ETE - Tees",
-                                    "EPP - Pipes",
-                                    "ETS - Square Tubes",
-                                    "ETR - Rectangular Tubes",
-                                    "EGY - Guy Wires",
-                                    "E4C - 4 Angle Cruciform",
-                                    "E2C - 2 Angle Cruciform",
-                                    "MSE - Metric Single Angle Equal Legs",
-                                    "MDE - Metric Double Angle Equal Legs"};
-
 struct MemberType {
     int code;
     const char* text;
@@ -195,7 +175,7 @@ std::string MemberTypeText(int code)
 int MemberCodeFamily(const std::string& code)
 {
     for (int family = 1; family <= 18; ++family)
-        if (std::string(kMemberCodes[family]).compare(0, 3, code) == 0 && code.size() == 3) return family;
+        if (std::string(SectionFamilyText(family)).compare(0, 3, code) == 0 && code.size() == 3) return family;
     return 0;
 }
 
@@ -292,7 +272,7 @@ void CBulkModifyPresenter::CompleteField(FieldInfoStruct& f)
         const int family = FamilyOfSection(model, f.Value);
         for (int allowed : families)
             if (family == allowed) {
-                f.Value = kMemberCodes[family];
+                f.Value = SectionFamilyText(family);
                 FillSectionChoices(sectionRow, family);
                 return;
             }

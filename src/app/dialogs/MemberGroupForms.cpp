@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "model/SectionV9.h"
 #include "model/Services.h"
 #include "modelfile/ElementRecordReading.h"
 #include "modelfile/LineKinds.h"
@@ -219,28 +220,7 @@ const std::vector<std::pair<std::string, int>>& MemberGroupTypes()
     return types;
 }
 
-const StringList& MemberGroupSectionCodes()
-{
-    static const StringList codes = {"EDM - Dummy",
-                                     "ESW - Single Angle Welded",
-                                     "ESE - Single Angle Equal Legs",
-                                     "ESU - Single Angle Unequal Legs",
-                                     "EDE - Double Angle Equal Legs",
-                                     "EDL - Double Angle Long Legs Back to Back",
-                                     "EDS - Double Angle Short Legs Back to Back",
-                                     "EWF - W Shapes",
-                                     "ECH - Channels",
-                                     "ETE - Tees",
-                                     "EPP - Pipes",
-                                     "ETS - Square Tubes",
-                                     "ETR - Rectangular Tubes",
-                                     "EGY - Guy Wires",
-                                     "E4C - 4 Angle Cruciform",
-                                     "E2C - 2 Angle Cruciform",
-                                     "MSE - Metric Single Angle Equal Legs",
-                                     "MDE - Metric Double Angle Equal Legs"};
-    return codes;
-}
+const StringList& MemberGroupSectionCodes() { return SectionFamilyTexts(); }
 
 // ---------------------------------------------------------------- general page
 
