@@ -79,25 +79,37 @@ private:
     std::vector<int> answers_;
 };
 
-class UserFilesWindowTest : public FrameTest {
-protected:
-    void SetUp() override
+// The user's model in a folder whose name is not ASCII, below a test folder of its own.
+struct UserFolder {
+    void MakeUserFolder(const char* prefix)
     {
-        FrameTest::SetUp();
-        root_ = TestFolder("quarb_user_files_");
+        root_ = TestFolder(prefix);
         dir_ = root_ / "Türme 塔";
         fs::create_directories(dir_);
         model_ = dir_ / "tower.quarb";
         std::ofstream(model_, std::ios::binary) << kModel;
     }
-    void TearDown() override
+    void RemoveUserFolder()
     {
-        SetSaveDialogHook({});
-        FrameTest::TearDown();
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
     fs::path root_, dir_, model_;
+};
+
+class UserFilesWindowTest : public FrameTest, protected UserFolder {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        MakeUserFolder("quarb_user_files_");
+    }
+    void TearDown() override
+    {
+        SetSaveDialogHook({});
+        FrameTest::TearDown();
+        RemoveUserFolder();
+    }
 };
 
 // Each modal dialog goes to `onEnter`, which answers it (wxID_NONE shows it).
@@ -127,17 +139,13 @@ void RunThenEnd(wxDialog* dialog, std::function<void()> step)
 
 // The frame over the model in "Türme 塔", with the messages and the desktop's
 // programs answered by fakes: no editor, viewer or message box really opens.
-class UserFilesCommandsTest : public FakeMessagesFrameTest {
+class UserFilesCommandsTest : public FakeMessagesFrameTest, protected UserFolder {
 protected:
     void InstallFakes(ServiceSet& set) override { set.shell = &shell_; }
     void SetUp() override
     {
         FakeMessagesFrameTest::SetUp();
-        root_ = TestFolder("quarb_user_commands_");
-        dir_ = root_ / "Türme 塔";
-        fs::create_directories(dir_);
-        model_ = dir_ / "tower.quarb";
-        std::ofstream(model_, std::ios::binary) << kModel;
+        MakeUserFolder("quarb_user_commands_");
         ASSERT_TRUE(frame_->OpenModel(FromCorePath(model_.string())));
         ASSERT_EQ(frame_->Document().GetPathName(), model_.string());
     }
@@ -146,11 +154,9 @@ protected:
         SetSaveDialogHook({});
         Profile().WriteString(kTextEditorSection, kTextEditorName, "");
         FakeMessagesFrameTest::TearDown();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
+        RemoveUserFolder();
     }
     FakeShell shell_;
-    fs::path root_, dir_, model_;
 };
 
 } // namespace
