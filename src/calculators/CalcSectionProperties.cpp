@@ -1,9 +1,11 @@
 #include "calculators/CalcSectionProperties.h"
 
+#include "model/NumberCheck.h"
 #include "model/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,31 @@ double Cube(double x) { return x * x * x; }
 double Pow4(double x) { return Sq(x) * Sq(x); }
 
 enum class LineSet { Angle, Angles, Other };
+
+// The dimensions each shape reads, by the names its input rows show.
+struct DimensionName {
+    const char* name;
+    double CCalcSectionProperties::*member;
+};
+using C = CCalcSectionProperties;
+const std::vector<DimensionName>& ShapeDimensions(int shapeType)
+{
+    static const std::vector<DimensionName> kNone;
+    static const std::vector<DimensionName> kShapes[kSectionShapeCount] = {
+        {{"Leg1", &C::Leg1}, {"Leg2", &C::Leg2}, {"Th", &C::Th}, {"Fillet", &C::Fillet}},
+        {{"Leg1", &C::Leg1}, {"Leg2", &C::Leg2}, {"Th", &C::Th}, {"Fillet", &C::Fillet}, {"Spacing", &C::Spacing}},
+        {{"D", &C::D}, {"Bf", &C::Bf}, {"Tf", &C::Tf}, {"Tw", &C::Tw}},
+        {{"D", &C::D}, {"Bf", &C::Bf}, {"Tf", &C::Tf}, {"Tw", &C::Tw}},
+        {{"A", &C::A}, {"B", &C::B}, {"Th", &C::Th}},
+        {{"D1", &C::D1}, {"D2", &C::D2}},
+        {{"A", &C::A}, {"B", &C::B}},
+        {{"D", &C::D}, {"Bf", &C::Bf}, {"Tf", &C::Tf}, {"Tw", &C::Tw}},
+        {{"Leg1", &C::Leg1}, {"Th", &C::Th}, {"Radius", &C::Radius}},
+        {{"Leg1", &C::Leg1}, {"Th", &C::Th}, {"Fillet", &C::Fillet}, {"Spacing", &C::Spacing}},
+        {{"Leg1", &C::Leg1}, {"Th", &C::Th}, {"Fillet", &C::Fillet}, {"Spacing", &C::Spacing}},
+    };
+    return shapeType >= 0 && shapeType < kSectionShapeCount ? kShapes[shapeType] : kNone;
+}
 
 } // namespace
 
@@ -94,6 +121,15 @@ void CCalcSectionProperties::CalculateProperties()
     Area = Sx = Rx = Ix = Cgx = Sy = Ry = Iy = Cgy = TanAlpha = Alpha = BOverT = J = Rz = WindWidth = kLargest;
     Zx = Zy = 0.0;
 
+    // A dimension that is no finite number in range (a text such as "nan",
+    // or 1e300) would carry infinities and not-a-number values into every
+    // property: it is refused by its field's name before the shape's checks.
+    for (const DimensionName& d : ShapeDimensions(ShapeType))
+        if (!IsFieldValueInRange(this->*d.member)) ErrorLines.push_back(Format("Error - invalid number in %s field", d.name));
+    if (ShapeType >= 0 && ShapeType < kSectionShapeCount && !IsFieldValueInRange(IceTh))
+        ErrorLines.emplace_back("Error - invalid number in Ice Th field");
+    if (!ErrorLines.empty()) return;
+
     switch (ShapeType) {
     case SectionSingleAngle: SingleAngle(); break;
     case SectionDoubleAngle: DoubleAngle(); break;
@@ -109,6 +145,16 @@ void CCalcSectionProperties::CalculateProperties()
     default: break;
     }
     if (!ErrorLines.empty()) return;
+    if (!PropertiesFinite()) {
+        // Dimensions that pass the shape's checks can still leave a property
+        // without a value (a zero rectangle side divides zero by zero): such
+        // a section is refused like one that fails a check, never listed.
+        Area = Sx = Rx = Ix = Cgx = Sy = Ry = Iy = Cgy = TanAlpha = Alpha = BOverT = J = Rz = WindWidth = kLargest;
+        Zx = Zy = 0.0;
+        if (!std::isfinite(IceArea)) IceArea = 0.0;
+        ErrorLines.emplace_back("Error - these dimensions give no finite section properties");
+        return;
+    }
 
     if (ShapeType >= 0 && ShapeType < kSectionShapeCount) {
         const LineSet set = (ShapeType == SectionSingleAngle || ShapeType == SectionBentPlate) ? LineSet::Angle
@@ -137,6 +183,13 @@ void CCalcSectionProperties::CalculateProperties()
         AddLine("Ice area (TIA)", IceArea, " sq inch");
     }
     NeedsCalculation = false;
+}
+
+bool CCalcSectionProperties::PropertiesFinite() const
+{
+    for (double p : {Area, Cgx, Cgy, Ix, Iy, Alpha, TanAlpha, Rx, Ry, Sx, Sy, Rz, WindWidth, J, BOverT, Zx, Zy, IceArea})
+        if (!std::isfinite(p)) return false;
+    return true;
 }
 
 double CCalcSectionProperties::GetProperty(int number)

@@ -6,7 +6,11 @@
 // NeedsCalculation; CalculateProperties validates the shape's dimensions
 // (ErrorLines) or computes its properties (ResultLines). A dimension the shape
 // does not use, and a property it does not compute, hold the largest double
-// (Zx and Zy: 0). The calculator's form, its drawing and its printout read it;
+// (Zx and Zy: 0). A dimension that is no finite number within
+// kLargestFieldValue is refused by its field's name ("Error - invalid number
+// in Th field"), and dimensions whose properties come out without a finite
+// value are refused as a whole: no result line, record or drawing ever holds
+// an infinity or not-a-number. The calculator's form, its drawing and its printout read it;
 // so does the section record page after the calculator closes with OK.
 // User-interface thread only; no hidden state between calculations except
 // IceArea, which survives a calculation that stops at the checks.
@@ -68,6 +72,7 @@ public:
 
 private:
     void AddLine(const char* name, double value, const char* unit);
+    bool PropertiesFinite() const;
     void Check(bool violated, const char* message);
     void CheckAngleLegs(double leg1, double leg2);
     void PrincipalAxes(double ixy);

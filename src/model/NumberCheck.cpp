@@ -3,6 +3,8 @@
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 
+#include <cmath>
+
 NumberProblem CheckNumberText(const std::string& raw, NumberRule rule)
 {
     const std::string text = Trim(raw);
@@ -27,3 +29,5 @@ const char* NumberProblemMessage(NumberProblem problem)
     }
     return "";
 }
+
+bool IsFieldValueInRange(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestFieldValue; }

@@ -20,3 +20,10 @@ NumberProblem CheckNumberText(const std::string& text, NumberRule rule);
 // enter a valid number.", "Please enter a non-negative number.", "Please enter a
 // non-zero number."; "" for None.
 const char* NumberProblemMessage(NumberProblem problem);
+
+// The largest magnitude a calculator or footing tool takes from a field. Beyond
+// it no dimension, stress or load of a tower part means anything, and the
+// formulas' powers and products would leave the range of a double.
+inline constexpr double kLargestFieldValue = 1e6;
+// A finite value no larger in magnitude than kLargestFieldValue.
+bool IsFieldValueInRange(double value);

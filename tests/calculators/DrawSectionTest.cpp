@@ -181,24 +181,34 @@ TEST(DrawSection, ErrorsStandInPlaceOfTheSection)
 }
 
 // No extent, no scale, or coordinates beyond any device: the title alone.
+// Sections without extent draw their title alone; dimensions whose properties
+// have no finite value (a zero rectangle, a pipe of no diameter) or that lie
+// out of range are refused, and the drawing shows the refusal instead.
 TEST(DrawSection, DegenerateDrawingsShowTheTitleAlone)
 {
     const struct {
         const char* title;
         CCalcSectionProperties section;
         DeviceRect rect;
+        const char* refusal;
     } cases[] = {
-        {"Rectangle", Section(SectionRectangle, {{&C::A, 0}, {&C::B, 0}}), {0, 0, 400, 400}},
-        {"Pipe", Section(SectionPipe, {{&C::D1, 0}, {&C::D2, -1}}), {0, 0, 400, 400}},
+        {"Rectangle", Section(SectionRectangle, {{&C::A, 0}, {&C::B, 0}}), {0, 0, 400, 400},
+         "Error - these dimensions give no finite section properties"},
+        {"Pipe", Section(SectionPipe, {{&C::D1, 0}, {&C::D2, -1}}), {0, 0, 400, 400},
+         "Error - these dimensions give no finite section properties"},
         {"Double Angle",
          Section(SectionDoubleAngle, {{&C::Leg1, 6}, {&C::Leg2, 4}, {&C::Th, 0.5}, {&C::Spacing, -1e12}}),
-         {0, 0, 400, 400}},
-        {"Single Angle", Section(SectionSingleAngle, {{&C::Leg1, 6}, {&C::Leg2, 4}, {&C::Th, 0.5}}), {0, 0, 10, 1}},
-        {"Structural Tube", Section(SectionStructuralTube, {{&C::A, -4}, {&C::B, -4}, {&C::Th, -5}}), {0, 0, 400, 400}},
+         {0, 0, 400, 400}, "Error - invalid number in Spacing field"},
+        {"Single Angle", Section(SectionSingleAngle, {{&C::Leg1, 6}, {&C::Leg2, 4}, {&C::Th, 0.5}}), {0, 0, 10, 1},
+         nullptr},
+        {"Structural Tube", Section(SectionStructuralTube, {{&C::A, -4}, {&C::B, -4}, {&C::Th, -5}}), {0, 0, 400, 400},
+         nullptr},
     };
     for (auto c : cases) {
         const DeviceDrawing d = Draw(c.section, c.rect);
-        EXPECT_EQ(d.Texts(), (std::vector<std::string>{c.title})) << c.title;
+        std::vector<std::string> texts{c.title};
+        if (c.refusal) texts.emplace_back(c.refusal);
+        EXPECT_EQ(d.Texts(), texts) << c.title;
         EXPECT_TRUE(d.All<DeviceRegion>().empty()) << c.title;
         EXPECT_TRUE(d.All<DeviceLine>().empty()) << c.title;
     }

@@ -222,3 +222,48 @@ TEST(SectionCalculatorPrint, InputsAsTypedAndResults)
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0].text, "Error - invalid pointer to section property detected.");
 }
+
+// Texts that read as no finite number in range, and dimensions whose properties
+// overflow, are refused by the field's name: no result line, the entry ends
+// with Cancel however the user closes it, and the record gets nothing.
+TEST(SectionCalculatorForm, RefusesNonFiniteAndOverflowingDimensions)
+{
+    struct Case {
+        int shape;
+        std::vector<std::pair<int, const char*>> rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {SectionSingleAngle, {{2, "nan"}}, "Error - invalid number in Th field"},
+        {SectionSingleAngle, {{2, "-nan"}}, "Error - invalid number in Th field"},
+        {SectionSingleAngle, {{0, "inf"}}, "Error - invalid number in Leg1 field"},
+        {SectionSingleAngle, {{0, "1e300"}, {1, "1e300"}, {2, "1e200"}}, "Error - invalid number in Leg1 field"},
+        {SectionSingleAngle, {{5, "1e400"}}, "Error - invalid number in Ice Th field"},
+        {SectionPipe, {{0, "1e308"}}, "Error - invalid number in D1 field"},
+        {SectionBentPlate, {{3, "nan"}}, "Error - invalid number in Radius field"},
+        // In range, yet zero over zero: a rectangle without a side.
+        {SectionRectangle, {{0, "0"}}, "Error - these dimensions give no finite section properties"},
+    };
+    for (const Case& c : cases) {
+        for (SectionEntryEnd how : {SectionEntryEnd::Enter, SectionEntryEnd::Ok, SectionEntryEnd::CloseBox}) {
+            SCOPED_TRACE(std::string(c.message) + ", end " + std::to_string(static_cast<int>(how)));
+            CSectionCalculatorForm form;
+            form.SelectShape(c.shape);
+            for (const auto& [row, text] : c.rows) form.SetRowText(row, text);
+            EXPECT_TRUE(form.Results().empty());
+            ASSERT_FALSE(form.Calculation().ErrorLines.empty());
+            EXPECT_EQ(form.Calculation().ErrorLines.front(), c.message);
+            EXPECT_EQ(EndSectionEntry(form, how), SectionEntryResult::Cancel);
+            const SectionRecordValues v = ReadSectionRecordValues(form.Calculation());
+            for (double p : {v.Area, v.Cgx, v.Cgy, v.Ix, v.Iy, v.Rx, v.Ry, v.Sx, v.Sy, v.Rz, v.WindWidth, v.J, v.BOverT})
+                EXPECT_EQ(p, kLargest);
+        }
+    }
+    // A large section in range still calculates.
+    CSectionCalculatorForm form;
+    form.SetRowText(0, "1e6");
+    form.SetRowText(1, "1e6");
+    form.SetRowText(2, "1000");
+    EXPECT_EQ(form.Results().size(), 18u);
+    EXPECT_EQ(EndSectionEntry(form, SectionEntryEnd::Ok), SectionEntryResult::Ok);
+}
