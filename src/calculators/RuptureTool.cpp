@@ -1,5 +1,6 @@
 #include "calculators/RuptureTool.h"
 
+#include "model/NumberCheck.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
 
@@ -56,9 +57,41 @@ void CRuptureTool::LoadHolesFromList()
     BuildSketch();
 }
 
+std::string CRuptureTool::Refusal() const
+{
+    // A text counts as its leading number; what that number may be: finite and
+    // in range everywhere, and no negative thickness, stress or diameter (a
+    // negative thickness turns every force round, and the resultants' squares
+    // would list it as a positive capacity).
+    const auto refuse = [](const std::string& text, bool allowNegative) {
+        const double value = ParseLeadingDouble(text);
+        return !IsFieldValueInRange(value) || (!allowNegative && value < 0.0);
+    };
+    if (refuse(thicknessText_, false)) return "Error - invalid number in Angle / plate thickness field";
+    if (refuse(fyText_, false)) return "Error - invalid number in Fy field";
+    if (refuse(fuText_, false)) return "Error - invalid number in Fu field";
+    for (const RuptureHoleRow& row : rows_) {
+        const char* field = refuse(row.x, true)           ? "X"
+                            : refuse(row.y, true)         ? "Y"
+                            : refuse(row.diameter, false) ? "Diameter"
+                                                          : nullptr;
+        if (field) return Format("Error - invalid number in hole %s %s field", row.number.c_str(), field);
+    }
+    return {};
+}
+
 void CRuptureTool::Recalculate()
 {
     calcs_.Reset();
+    segmentLabels_.clear();
+    detailsText_.clear();
+    resultText_ = Refusal();
+    if (!resultText_.empty()) {
+        // Refused: no holes reach the calculation, so the sketch, the segment
+        // list and the capacity stay empty until the text is mended.
+        BuildSketch();
+        return;
+    }
     calcs_.Thickness = ParseLeadingDouble(thicknessText_);
     calcs_.Fy = ParseLeadingDouble(fyText_);
     calcs_.Fu = ParseLeadingDouble(fuText_);
@@ -67,10 +100,8 @@ void CRuptureTool::Recalculate()
     LoadHolesFromList();
     if (!calcs_.Calculated) calcs_.Calculate();
     resultText_ = Format("Rupture capacity = %f kips", calcs_.Capacity);
-    segmentLabels_.clear();
     calcs_.Calculate();
     for (const RuptureSegmentStruct& s : calcs_.Segments) segmentLabels_.push_back(s.Label);
-    detailsText_.clear();
 }
 
 void CRuptureTool::AddHole(const std::string& x, const std::string& y, const std::string& diameter)

@@ -3,8 +3,10 @@
 // texts, the hole-damage choice, the hole rows (the master copy of the holes,
 // texts as entered, numbered from 1), the result and details texts, the
 // segment list and the sketch of holes and path. Every change recalculates
-// from the rows; nothing is validated (a text without a leading number counts
-// as 0). The window binds its controls to this object and asks the user for
+// from the rows; a text counts as its leading number (0 when it has none), and
+// a value that is no finite number in range, or a negative thickness, Fy, Fu
+// or diameter, is refused: the result text names the field
+// ("Error - invalid number in Fy field") and nothing is calculated. The window binds its controls to this object and asks the user for
 // hole texts itself. Keeps nothing in the profile. User-interface thread only.
 
 #include "view/Draw2D.h"
@@ -60,6 +62,8 @@ public:
     DeviceDrawing DrawSketch(const DeviceRect& client) const;
 
 private:
+    // The first refused field's message; "" when every value may be used.
+    std::string Refusal() const;
     void AddHoleRow(const std::string& x, const std::string& y, const std::string& diameter);
     void LoadHolesFromList();
     void BuildSketch();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -246,4 +247,40 @@ TEST(RuptureTool, SketchFitsHolesPathAndMember)
     const DeviceDrawing empty = tool.DrawSketch(client);
     for (const DeviceLine& line : empty.All<DeviceLine>()) EXPECT_EQ(line.from, (DevicePoint{110, 60}));
     EXPECT_EQ(empty.All<DeviceFill>().size(), 2u);
+}
+
+// A negative thickness, stress or diameter, and any text that reads as no
+// finite number in range, is refused in the result text by its field: no
+// capacity, no segments. Zero stays a number the engineer may mean.
+TEST(RuptureTool, RefusesMeaninglessValuesByTheirField)
+{
+    struct Case {
+        std::function<void(CRuptureTool&)> enter;
+        const char* result;
+    };
+    const Case cases[] = {
+        {[](CRuptureTool& t) { t.SetThicknessText("-0.1875"); }, "Error - invalid number in Angle / plate thickness field"},
+        {[](CRuptureTool& t) { t.SetThicknessText("nan"); }, "Error - invalid number in Angle / plate thickness field"},
+        {[](CRuptureTool& t) { t.SetFyText("1e308"); }, "Error - invalid number in Fy field"},
+        {[](CRuptureTool& t) { t.SetFuText("-65"); }, "Error - invalid number in Fu field"},
+        {[](CRuptureTool& t) { t.SetFuText("inf"); }, "Error - invalid number in Fu field"},
+        {[](CRuptureTool& t) { t.EditHole(1, "nan", "1.625", "0.5625"); }, "Error - invalid number in hole 2 X field"},
+        {[](CRuptureTool& t) { t.EditHole(2, "3", "1e300", "0.5625"); }, "Error - invalid number in hole 3 Y field"},
+        {[](CRuptureTool& t) { t.AddHole("5", "1", "-0.5"); }, "Error - invalid number in hole 4 Diameter field"},
+    };
+    for (const Case& c : cases) {
+        CRuptureTool tool;
+        c.enter(tool);
+        EXPECT_EQ(tool.ResultText(), c.result);
+        EXPECT_TRUE(tool.SegmentLabels().empty()) << c.result;
+        EXPECT_EQ(tool.Calculation().Capacity, 0.0) << c.result;
+    }
+    // Mended, the tool calculates again; zero thickness is a capacity of 0.
+    CRuptureTool tool;
+    tool.SetThicknessText("-1");
+    tool.SetThicknessText("0");
+    EXPECT_EQ(tool.ResultText(), "Rupture capacity = 0.000000 kips");
+    EXPECT_EQ(tool.SegmentLabels().size(), 4u);
+    tool.SetThicknessText("0.1875");
+    EXPECT_EQ(tool.ResultText(), "Rupture capacity = 31.255000 kips");
 }
