@@ -83,7 +83,9 @@ int CVStringCalculator::ReadInputs()
 {
     values_ = {};
     for (int field = 0; field < kVStringFieldCount; ++field) {
-        if (!IsValidNumber(field)) {
+        // A number beyond the fields' range (1e308 feet) passes the text rule
+        // but leaves the statics without meaning: it is refused alike.
+        if (!IsValidNumber(field) || !IsFieldValueInRange(GetValue(field))) {
             resultLines_.emplace_back(kFields[field].error);
             return 0;
         }
@@ -158,11 +160,16 @@ void CVStringCalculator::CalculateForces()
     std::array<double, 3> j2 = {px * a2 / F, -(c * G - s * F2), -(s * G + c * F2)};
 
     const double all[] = {u, v, a1, a2, K, G, F1, F2, j1[0], j1[1], j1[2], j2[0], j2[1], j2[2]};
-    for (double value : all) {
-        if (!std::isfinite(value)) {
-            resultLines_.emplace_back("Error - the V-string forces cannot be resolved for this geometry and load");
-            return;
-        }
+    // Forces that are no numbers, or that balance the load only to within
+    // more than a millionth of it (a V so flat that the legs' shares are lost
+    // in rounding), are no result.
+    const double load = std::max({1.0, std::fabs(px), std::fabs(py), std::fabs(pz)});
+    const double balance[] = {j1[0] + j2[0] - px, j1[1] + j2[1] - py, j1[2] + j2[2] - pz};
+    bool resolved = std::all_of(std::begin(all), std::end(all), [](double value) { return std::isfinite(value); });
+    for (double error : balance) resolved = resolved && std::fabs(error) <= 1e-6 * load;
+    if (!resolved) {
+        resultLines_.emplace_back("Error - the V-string forces cannot be resolved for this geometry and load");
+        return;
     }
 
     if (K < kSlackLimit || F1 < kSlackLimit) {

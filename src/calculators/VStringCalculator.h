@@ -6,7 +6,9 @@
 // legs put on their joints, the result lines, the sketch of the V and the
 // printed lines. The apex lies h below joint 2 and h tan(angle) from it toward
 // joint 1; the V swings about the joint line into the plane of the load, and a
-// leg that would have to push carries nothing. Every text change recomputes
+// leg that would have to push carries nothing. A value beyond the fields' range
+// (kLargestFieldValue) is refused by its field, and forces that do not balance
+// the load to a millionth are refused as unresolved. Every text change recomputes
 // everything. Stores nothing. User-interface thread only.
 
 #include "calculators/CalculatorPrint.h"

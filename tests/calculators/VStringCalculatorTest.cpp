@@ -200,3 +200,33 @@ TEST(VStringCalculator, PrintedLines)
     EXPECT_EQ(placed[11].at, (DevicePoint{100, 450 + 11 * 12}));
     EXPECT_EQ(placed[11].text, "Results:");
 }
+
+// A number beyond the fields' range is refused by its field, as a text that is
+// no number is; forces that do not balance the load are no result.
+TEST(VStringCalculator, RefusesValuesOutOfRangeAndUnbalancedForces)
+{
+    const struct {
+        int field;
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {VStringJnt1Y, "1e308", "Error - invalid number in Jnt1 Y field"},
+        {VStringJnt2Z, "-2e6", "Error - invalid number in Jnt2 Z field"},
+        {VStringH, "1e300", "Error - invalid number in H field"},
+        {VStringPz, "-1e100", "Error - invalid number in PZ field"},
+        {VStringAngle, "89.9999999", "Error - the V-string forces cannot be resolved for this geometry and load"},
+    };
+    for (const auto& c : cases) {
+        const CVStringCalculator v = With({{c.field, c.text}});
+        EXPECT_EQ(v.ResultLines(), (StringList{c.line})) << c.text;
+        ExpectForces(v.Joint1Force(), 0, 0, 0, 0, c.line);
+        ExpectForces(v.Joint2Force(), 0, 0, 0, 0, c.line);
+    }
+    // The edge of the range still resolves, and balances.
+    const CVStringCalculator far = With({{VStringJnt1Y, "1e6"}});
+    ASSERT_EQ(far.ResultLines().size(), 11u);
+    for (int axis = 0; axis < 3; ++axis) {
+        const double load = far.Value(VStringPx + axis);
+        EXPECT_NEAR(far.Joint1Force()[axis] + far.Joint2Force()[axis], load, 1e-9);
+    }
+}
