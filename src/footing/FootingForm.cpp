@@ -70,7 +70,11 @@ void CFootingPage::Save() const
 
 bool ValidateNumberText(const std::string& raw, bool allowEmpty, bool allowNegative, bool allowZero)
 {
-    return CheckNumberText(raw, {allowEmpty, allowNegative, allowZero}) == NumberProblem::None;
+    if (CheckNumberText(raw, {allowEmpty, allowNegative, allowZero}) != NumberProblem::None) return false;
+    // A number such as 1e308 passes the text rule, but no load, stress or
+    // length of a footing is that large, and the checks' products would
+    // overflow into ratios of hundreds of digits.
+    return Trim(raw).empty() || IsFieldValueInRange(FieldDouble(raw));
 }
 
 bool IsFieldNumber(const std::string& text, bool allowZero)

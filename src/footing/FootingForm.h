@@ -53,7 +53,8 @@ public:
 // at least 0 when `allowZero`.
 bool IsFieldNumber(const std::string& text, bool allowZero);
 // Empty -> allowEmpty; 16 characters or more, or no number -> false; negative ->
-// allowNegative; zero -> allowZero; otherwise true.
+// allowNegative; zero -> allowZero; beyond kLargestFieldValue -> false;
+// otherwise true.
 bool ValidateNumberText(const std::string& text, bool allowEmpty, bool allowNegative, bool allowZero);
 // Empty -> allowEmpty; over 5 characters or no integer -> false; negative -> false;
 // zero -> allowZero; otherwise true.

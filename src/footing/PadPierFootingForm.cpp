@@ -149,8 +149,10 @@ bool CPadPierFootingForm::ValidatePage(Page page, StringList& messages) const
         if (!(cone >= 0.0 && cone <= 45.0)) fail("Invalid value found in Soil Cone field (valid range = 0 - 45)");
         ruleA(FrictionCoef, "Invalid value found in Friction Coef. field");
         ruleA(PassivePressure, "Invalid value found in Passive Pressure field");
-        ruleA(SFOverturning, "Invalid value found in Overturning Safety Factor field");
-        ruleA(SFSliding, "Invalid value found in Sliding Factor field");
+        // A safety factor multiplies its utilization: 0 would pass every
+        // design, so the factors must be above zero.
+        ruleE(SFOverturning, "Invalid value found in Overturning Safety Factor field");
+        ruleE(SFSliding, "Invalid value found in Sliding Factor field");
         ruleA(UpliftBond, "Invalid value found in Stub Uplift Bond field");
         ruleA(CompressionBond, "Invalid value found in Stub Compression Bond field");
         ruleA(ClipStress, "Invalid value found in Stub Clip Stress field");

@@ -15,7 +15,9 @@ bool Holds(const StringList& lines, const std::string& line)
 }
 
 // Texts every number field must refuse: no finite decimal number.
-const char* const kNotDecimal[] = {"inf", "nan", "0x1p3", "1e999", "abc", "", "1234567890.12345"};
+const char* const kNotDecimal[] = {"inf", "nan", "0x1p3", "1e999", "abc", "", "1234567890.12345",
+                                   // numbers, but beyond any load or length a footing check can use
+                                   "1e308", "2e6", "1000001"};
 } // namespace
 
 TEST(GrillageFootingForm, DefaultsOnTheCatalogueListTheDefaultFooting)
@@ -278,6 +280,14 @@ TEST(PadPierFootingForm, InputRules)
         // Every allowable load divides by the ratio: 0 is refused like a letter.
         {CPadPierFootingForm::Loads, UltimateAllowable, "0", {"Invalid value found in Ultimate / Allowable field"}},
         {CPadPierFootingForm::Stub, ClipSection, "L9x9x1", {"Invalid Clip Angle section"}},
+        // A safety factor of 0 would pass every design.
+        {CPadPierFootingForm::Design, SFSliding, "0", {"Invalid value found in Sliding Factor field"}},
+        {CPadPierFootingForm::Design, SFOverturning, "0", {"Invalid value found in Overturning Safety Factor field"}},
+        // Numbers beyond any load or stress: the ratios would run to hundreds of digits.
+        {CPadPierFootingForm::Loads, Uplift, "1e308", {"Invalid value found in Uplift field"}},
+        {CPadPierFootingForm::Design, QMax, "-1e300", {"Invalid value found in qmax field"}},
+        {CPadPierFootingForm::Dimensions, Depth, "2e6", {"Invalid value found in Depth field"}},
+        {CPadPierFootingForm::Loads, Uplift, "1e6", {}},
     };
     for (const Case& k : cases) {
         const std::string kept = form.Text(k.page, k.id);
