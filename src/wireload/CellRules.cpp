@@ -56,3 +56,15 @@ int GetCellCount(const CTextGrid& grid, int row, int column, int maximum, const 
         throw CQuarbError(CellMessageCountRange(gridName, row, column, maximum));
     return static_cast<int>(value);
 }
+
+std::string CellMessageNotNegative(const std::string& gridName, int row, int column)
+{
+    return Format("%s Cell(%d,%d) - please enter a number of zero or more", gridName.c_str(), row, column);
+}
+
+double GetCellLength(const CTextGrid& grid, int row, int column, const std::string& gridName)
+{
+    const double value = GetCellDecimal(grid, row, column);
+    if (value < 0.0) throw CQuarbError(CellMessageNotNegative(gridName, row, column));
+    return value;
+}

@@ -25,3 +25,12 @@ int GetCellCount(const CTextGrid& grid, int row, int column, int maximum, const 
 // Leading-number conversion of a cell that is not validated: 0 for text that
 // does not start with a decimal number ("nan", "inf" and hexadecimal included).
 double GetCellDecimal(const CTextGrid& grid, int row, int column);
+
+// "%s Cell(%d,%d) - please enter a number of zero or more".
+std::string CellMessageNotNegative(const std::string& gridName, int row, int column);
+// GetCellDecimal for a length that cannot be negative (a vertical span, a wire
+// diameter): a negative value gives the "zero or more" message. A negative
+// vertical span or diameter turns the wire's vertical load upward, which the
+// tower's model check refuses in every load case ("Z Load must be in
+// negative direction").
+double GetCellLength(const CTextGrid& grid, int row, int column, const std::string& gridName);

@@ -97,7 +97,7 @@ std::unique_ptr<StructureListStruct> CDRQView::ReadStructureListRow(int row, con
     record->Direction = GetDirectionCode(grid.GetCellText(row, kColDirection));
     record->LineAngle = GetCellDecimal(grid, row, kColLineAngle);
     record->TSpan = GetCellDecimal(grid, row, kColTSpan);
-    record->VSpan = GetCellDecimal(grid, row, kColVSpan);
+    record->VSpan = GetCellLength(grid, row, kColVSpan, kStructureListName);
     if (record->StructureNumber.size() > static_cast<std::size_t>(kStructureNumberMaxLength))
         throw CQuarbError(
             CellMessageMaximumLength(kStructureListName, row, kColStructureNumber, kStructureNumberMaxLength));
@@ -129,7 +129,7 @@ bool CDRQView::GetWireDefinition(WireDefinitionStruct& record, const std::string
         record = WireDefinitionStruct();
         record.Wire = grid.GetCellText(r, 0);
         if (record.Wire.empty()) return true;
-        record.Diameter = GetCellDecimal(grid, r, 1);
+        record.Diameter = GetCellLength(grid, r, 1, kWireDefinitionName);
         record.UnitWeight = GetCellNumber(grid, r, 2, false, kWireDefinitionName);
         record.Subconductors = GetCellCount(grid, r, 3, kMaxSubconductors, kWireDefinitionName);
         for (int i = 0; i < kTensionCaseCount; ++i) {
@@ -255,6 +255,20 @@ StringList CDRQView::RunDataChecker() const
             if (direction == trackedDirection || ToUpper(direction) == "BOTH" || ToUpper(trackedDirection) == "BOTH")
                 findings.push_back(Format("Structure serial Number %s attachment %s has been repeated ",
                                           trackedSerial.c_str(), trackedLocation.c_str()));
+        }
+
+        // Vertical spans and wire diameters below zero, which the calculation
+        // refuses (the tower's model check would refuse every load case).
+        for (int r = 1; r < rowCount; ++r) {
+            if (Trim(list.GetCellText(r, kColWire)).empty()) continue;
+            if (GetCellDecimal(list, r, kColVSpan) < 0.0)
+                findings.push_back(CellMessageNotNegative(kStructureListName, r, kColVSpan));
+        }
+        const CTextGrid& wireGrid = Document.WireDefinitionGrid;
+        for (int r = 1; r < wireGrid.GetRowCount(); ++r) {
+            if (wireGrid.GetCellText(r, 0).empty()) continue;
+            if (GetCellDecimal(wireGrid, r, 1) < 0.0)
+                findings.push_back(CellMessageNotNegative(kWireDefinitionName, r, 1));
         }
 
         // Model paths that do not exist.

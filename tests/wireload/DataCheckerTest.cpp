@@ -148,3 +148,29 @@ TEST(DataChecker, SerialNumbersTheModelCannotTake)
         EXPECT_EQ(CDRQView(doc).RunDataChecker(), c.findings) << c.second << " " << c.third;
     }
 }
+
+// A vertical span or wire diameter below zero turns the wire's load upward,
+// which the tower's model check refuses in every load case: the checker names
+// the cell. Zero is a length the calculation can take.
+TEST(DataChecker, NegativeSpansAndDiametersNameTheirCell)
+{
+    struct Case {
+        const char* vspan;
+        const char* diameter;
+        StringList findings;
+    };
+    const Case cases[] = {
+        {"-600", "1.108", {"Structure List Cell(2,11) - please enter a number of zero or more"}},
+        {"600", "-1.108", {"Wire Definition Cell(1,1) - please enter a number of zero or more"}},
+        {"0", "0", {"No errors detected"}},
+        {"-0.5", "0", {"Structure List Cell(2,11) - please enter a number of zero or more"}},
+    };
+    for (const Case& c : cases) {
+        CDRQDoc doc;
+        SetStandardWire(doc, 1, "W");
+        doc.WireDefinitionGrid.SetCellText(1, 1, c.diameter);
+        SetRow(doc.StructureListGrid, 1, {"1", "ABC1", "T", "N", "0.5", "100", "W", "C1", "BOL", "0", "600", "800"});
+        SetRow(doc.StructureListGrid, 2, {"", "", "", "", "", "", "W", "C2", "BOL", "0", "600", c.vspan});
+        EXPECT_EQ(CDRQView(doc).RunDataChecker(), c.findings) << c.vspan << " " << c.diameter;
+    }
+}

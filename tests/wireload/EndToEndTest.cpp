@@ -153,11 +153,17 @@ TEST(DrqEndToEnd, RefusalsLeaveTheModelUntouched)
             std::vector<int> columns;
             const char* value;
             const char* named;
+            bool inProgress = false; // named in the progress lines (standard output), not in a message
         };
         const Edit edits[] = {
             {"Structure List", 1, {10}, "1e308", "Serial number S101, load case "},
             {"Structure List", 1, {11}, "1e400", "is not a finite number - Serial number S101, load case "},
             {"Wire Definition", 1, {4, 5, 6, 7, 8, 9, 10, 11, 12}, "1e300", "does not fit the model file's numbers"},
+            // Upward wire loads, which the tower's model check refuses in every load case.
+            {"Structure List", 1, {11}, "-800", "Structure List Cell(1,11) - please enter a number of zero or more",
+             true},
+            {"Wire Definition", 1, {1}, "-1.108",
+             "Wire Definition Cell(1,1) - please enter a number of zero or more"},
         };
         for (const Edit& e : edits) {
             Copied c;
@@ -175,7 +181,7 @@ TEST(DrqEndToEnd, RefusalsLeaveTheModelUntouched)
             const std::string original = ReadBytes(c.model);
             const Result r = RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1"});
             EXPECT_EQ(r.exitCode, 1) << e.value;
-            EXPECT_NE(r.err.find(e.named), std::string::npos) << e.value << ": " << r.err;
+            EXPECT_NE((e.inProgress ? r.out : r.err).find(e.named), std::string::npos) << e.value << ": " << r.err;
             EXPECT_EQ(r.out.find("Model file updated"), std::string::npos) << r.out;
             EXPECT_EQ(ReadBytes(c.model), original) << e.value;
         }

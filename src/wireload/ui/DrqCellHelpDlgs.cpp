@@ -23,6 +23,26 @@ wxSizer* OkCancel(wxDialog* dialog, bool cancel)
     return buttons;
 }
 
+// GTK puts a list's cursor, and with it the selection, on the first row when
+// the list takes the focus as the dialog opens: OK would then write a value the
+// user never chose. The focus starts on Cancel and the list without a
+// selection, so that only the user's own pick counts.
+void StartWithoutSelection(wxDialog* dialog, wxListBox* list)
+{
+    dialog->Bind(wxEVT_INIT_DIALOG, [dialog, list](wxInitDialogEvent& event) {
+        event.Skip();
+        if (wxWindow* cancel = dialog->FindWindow(wxID_CANCEL)) cancel->SetFocus();
+        list->SetSelection(wxNOT_FOUND);
+    });
+    dialog->Bind(wxEVT_SHOW, [dialog, list](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown()) return;
+        if (wxWindow* cancel = dialog->FindWindow(wxID_CANCEL)) cancel->SetFocus();
+        // Also after the focus events of the opening have been handled.
+        list->CallAfter([list] { list->SetSelection(wxNOT_FOUND); });
+    });
+}
+
 } // namespace
 
 CCellHelpMessageDlg::CCellHelpMessageDlg(wxWindow* parent, const std::string& text, const std::string& example)
@@ -54,6 +74,7 @@ CCellHelpListDlg::CCellHelpListDlg(wxWindow* parent, const std::string& text, co
     SetSizerAndFit(sizer);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
     ValueList->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { Accept(); });
+    StartWithoutSelection(this, ValueList);
 }
 
 void CCellHelpListDlg::Accept()
@@ -89,6 +110,7 @@ CWirePickerDlg::CWirePickerDlg(wxWindow* parent, const CDRQConfiguration& config
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
     WireList->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { Accept(); });
     Fill();
+    StartWithoutSelection(this, WireList);
 }
 
 void CWirePickerDlg::SetKind(const std::string& kind)

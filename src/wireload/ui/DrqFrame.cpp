@@ -314,6 +314,9 @@ void CDrqFrame::ShowSelectedTab()
 {
     const int tab = Tabs->GetSelection();
     if (tab == static_cast<int>(DrqGrid::StructureDefinition)) {
+        // An edit still open in the Structure List (a new tower type typed)
+        // is part of what the definitions are completed from.
+        SaveEdits();
         DocView->AddMissingStructureDefinitions();
         Tables[tab]->Sync();
     } else if (tab == kDataCheckerTab) {
@@ -347,8 +350,14 @@ void CDrqFrame::NewDocument()
     UpdateTitle();
 }
 
-bool CDrqFrame::OpenDocument(const std::string& path)
+bool CDrqFrame::OpenDocument(const std::string& typed)
 {
+    // A path typed on the command line is relative to the folder the program
+    // started in: the document and the recent list hold it absolute, so that
+    // the entry still opens the file from any other folder.
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(typed), ec).lexically_normal();
+    const std::string path = ec || typed.empty() ? typed : full.string();
     SaveEdits();
     // A refused file leaves the tables, the title and the flag as they were.
     if (!Doc->OnOpenDocument(path)) return false;

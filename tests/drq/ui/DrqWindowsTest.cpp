@@ -29,6 +29,7 @@
 #include <wx/modalhook.h>
 #include <wx/notebook.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include <fcntl.h>
@@ -350,6 +351,74 @@ TEST_F(DrqWindowTest, CellHelpWritesTheChosenValueIntoEverySelectedCell)
     }
     EXPECT_EQ(wires->GetCellValue(4, 1), "");
     frame_->Document().SetModifiedFlag(false);
+}
+
+// The list arrives without a selection, whatever the toolkit does with the
+// focus as it opens: OK before a pick asks for one and writes nothing.
+TEST_F(DrqWindowTest, CellHelpListStartsWithNothingSelected)
+{
+    wxGrid* grid = Grid(DrqGrid::StructureList);
+    const wxString before = grid->GetCellValue(1, 3);
+    grid->SelectBlock(1, 3, 2, 3);
+    int selectionSeen = -2;
+    hook_.onEnter = [&selectionSeen](wxDialog* dialog) {
+        auto* list = dynamic_cast<CCellHelpListDlg*>(dialog);
+        if (!list) return static_cast<int>(wxID_CANCEL);
+        auto waited = std::make_shared<int>(0);
+        // Past the opening's focus and show events, as a user would be.
+        Repeat(list, [list, waited, &selectionSeen] {
+            if (!list->IsShown() || ++*waited < 40) return false;
+            selectionSeen = list->List()->GetSelection();
+            list->Accept();
+            if (list->IsModal()) list->EndModal(wxID_CANCEL);
+            return true;
+        });
+        return static_cast<int>(wxID_NONE);
+    };
+    frame_->CellHelp();
+    EXPECT_EQ(selectionSeen, wxNOT_FOUND);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "Please select a value.");
+    EXPECT_EQ(grid->GetCellValue(1, 3), before);
+    EXPECT_FALSE(frame_->Document().IsModified());
+}
+
+// A tower type typed into the Structure List, its edit still open, is in the
+// Structure Definition list as soon as that tab is chosen.
+TEST_F(DrqWindowTest, ChoosingStructureDefinitionCommitsTheOpenEditFirst)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    frame_->SelectTab(static_cast<int>(DrqGrid::StructureList));
+    wxGrid* list = Grid(DrqGrid::StructureList);
+    list->SetGridCursor(0, 2);
+    list->EnableCellEditControl();
+    ASSERT_TRUE(list->IsCellEditControlEnabled());
+    wxGridCellEditor* editor = list->GetCellEditor(0, 2);
+    auto* text = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_NE(text, nullptr);
+    text->SetValue("NEWTYPE");
+    frame_->SelectTab(static_cast<int>(DrqGrid::StructureDefinition));
+    EXPECT_EQ(list->GetCellValue(0, 2), "NEWTYPE");
+    wxGrid* definitions = Grid(DrqGrid::StructureDefinition);
+    bool listed = false;
+    for (int r = 0; r < definitions->GetNumberRows(); ++r) listed = listed || definitions->GetCellValue(r, 0) == "NEWTYPE";
+    EXPECT_TRUE(listed);
+    frame_->Document().SetModifiedFlag(false);
+}
+
+// A file named relative to the current folder goes into the recent list with
+// its absolute path.
+TEST_F(DrqWindowTest, ARelativePathIsRememberedAbsolute)
+{
+    const std::string path = CopySample();
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_.Path);
+    const bool opened = frame_->OpenDocument("./sample.drq");
+    fs::current_path(before);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(ToCoreText(frame_->History().GetHistoryFile(0)), path);
+    EXPECT_EQ(frame_->Document().GetPathName(), path);
 }
 
 TEST_F(DrqWindowTest, CalculateOnACopyWritesWhatTheCommandLineWrites)
