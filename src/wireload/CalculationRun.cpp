@@ -23,14 +23,53 @@ CCalculationRun::CCalculationRun(const CDRQView& view, const CDRQConfiguration& 
 
 CCalculationRun::~CCalculationRun() { StopAndWait(); }
 
+namespace {
+
+std::mutex ListingFolderMutex;
+std::string ListingFolder;
+
+} // namespace
+
+std::string CalculationListingFolder()
+{
+    std::lock_guard lock(ListingFolderMutex);
+    return ListingFolder;
+}
+
 std::string NewCalculationListingPath()
 {
+    std::lock_guard lock(ListingFolderMutex);
     std::error_code ec;
-    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-    if (ec) return {};
-    std::string pattern = (temp / "drq-XXXXXX").string();
+    if (ListingFolder.empty() || !std::filesystem::is_directory(ListingFolder, ec)) {
+        const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+        if (ec) return {};
+        std::string pattern = (temp / "drq-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return {};
+        ListingFolder = pattern;
+    }
+    std::string pattern = (std::filesystem::path(ListingFolder) / "listing-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     return (std::filesystem::path(pattern) / "DRQ.LoadData").string();
+}
+
+void RemoveCalculationListing(const std::string& path)
+{
+    std::lock_guard lock(ListingFolderMutex);
+    if (ListingFolder.empty() || path.empty()) return;
+    // Only a listing folder of this program's own.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.parent_path() != std::filesystem::path(ListingFolder)) return;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+void RemoveCalculationListings()
+{
+    std::lock_guard lock(ListingFolderMutex);
+    if (ListingFolder.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(ListingFolder, ec);
+    ListingFolder.clear();
 }
 
 bool CCalculationRun::Start(const CalculationRunRequest& request)
@@ -44,6 +83,7 @@ bool CCalculationRun::Start(const CalculationRunRequest& request)
         return false;
     }
     Success = false;
+    SetPendingOpen(std::nullopt);
     // The worker never reads the live tables: the windows may change them
     // (or load another file) while it runs.
     SnapshotView.reset();
@@ -69,7 +109,37 @@ void CCalculationRun::StopAndWait(const std::function<void()>& whileWaiting) { W
 
 bool CCalculationRun::Run(const CalculationRunRequest& request, std::stop_token stop)
 {
-    return RunOn(View, request, stop);
+    SetPendingOpen(std::nullopt);
+    const bool wrote = RunOn(View, request, stop);
+    if (wrote) OpenWrittenResult();
+    return wrote;
+}
+
+void CCalculationRun::SetPendingOpen(std::optional<PendingOpen> open)
+{
+    std::lock_guard lock(PendingMutex);
+    Pending = std::move(open);
+}
+
+bool CCalculationRun::OpenWrittenResult()
+{
+    std::optional<PendingOpen> open;
+    {
+        std::lock_guard lock(PendingMutex);
+        open.swap(Pending);
+    }
+    if (!open) return false;
+    if (!open->listing) {
+        const bool started = !open->program.empty() && Shell().StartProgram({open->program, open->path});
+        if (started || Shell().OpenWithDefaultProgram(open->path)) return true;
+        ShowMessage("Error - ShellExecute failed. Check for valid structure file name and verify that the "
+                    "proper file associations to to QUARB have been made.");
+        return false;
+    }
+    const bool started =
+        open->program.empty() ? Shell().OpenWithDefaultProgram(open->path) : Shell().StartProgram({open->program, open->path});
+    if (!started) ShowMessage("Error - the viewer could not be started for %s.", open->path.c_str());
+    return started;
 }
 
 bool CCalculationRun::RunOn(const CDRQView& view, const CalculationRunRequest& request, std::stop_token stop)
@@ -159,10 +229,7 @@ bool CCalculationRun::RunStructures(const CDRQView& view, const CalculationRunRe
         Sink.AddProgressLine(Format("Model file updated: %s", path.c_str()));
         if (request.OpenResult) {
             Sink.AddProgressLine("Running model");
-            const bool started = !request.ModelProgram.empty() && Shell().StartProgram({request.ModelProgram, path});
-            if (!started && !Shell().OpenWithDefaultProgram(path))
-                ShowMessage("Error - ShellExecute failed. Check for valid structure file name and verify that the "
-                            "proper file associations to to QUARB have been made.");
+            SetPendingOpen(PendingOpen{false, path, request.ModelProgram});
         }
         return true;
     }
@@ -185,10 +252,6 @@ bool CCalculationRun::WriteListing(const std::string& path, const StringList& li
         ShowMessage("Error - the load listing could not be written. %s", e.what());
         return false;
     }
-    if (open) {
-        const std::string viewer = Profile().GetString(kDrqSettingsSection, kDrqViewerEntry, "");
-        const bool started = viewer.empty() ? Shell().OpenWithDefaultProgram(path) : Shell().StartProgram({viewer, path});
-        if (!started) ShowMessage("Error - the viewer could not be started for %s.", path.c_str());
-    }
+    if (open) SetPendingOpen(PendingOpen{true, path, Profile().GetString(kDrqSettingsSection, kDrqViewerEntry, "")});
     return true;
 }

@@ -8,8 +8,11 @@
 // Run() works on the calling thread (the command line); Start() runs the same
 // on the program's worker (CWorker), which looks at the stop request between
 // structures.
-// The worker never touches a window: progress lines and the error list go to a
-// sink, messages and questions through the services. Run() reads the view it
+// The worker never touches a window and never starts a program: progress lines
+// and the error list go to a sink, messages and questions through the
+// services, and what is to be opened (the written model in QUARB9, a listing in
+// the viewer) waits for OpenWrittenResult on the window thread. Run() opens it
+// itself at its end. Run() reads the view it
 // was given, which must not change meanwhile; Start() reads a copy of the
 // tables. The configuration never changes.
 
@@ -20,6 +23,8 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -52,10 +57,18 @@ struct CalculationRunRequest {
     std::string ModelProgram;
 };
 
-// "DRQ.LoadData" in a new folder of its own under the system's temporary
-// folder, so that no other file is ever replaced; empty when the folder cannot
-// be made.
+// "DRQ.LoadData" in a new folder of its own inside the program's temporary
+// folder (one "drq-XXXXXX" under the system's temporary folder per process,
+// made on first use), so that no other file is ever replaced; empty when the
+// folder cannot be made.
 std::string NewCalculationListingPath();
+// Removes a listing's own folder once nothing needs it (the run wrote nothing,
+// or no viewer shows it).
+void RemoveCalculationListing(const std::string& path);
+// Removes the program's temporary folder with every listing in it: at exit.
+void RemoveCalculationListings();
+// The program's temporary folder; empty until the first listing path.
+std::string CalculationListingFolder();
 
 // The profile entry of the program that shows listings (empty: the desktop's
 // default program for the file).
@@ -87,16 +100,32 @@ public:
     bool IsRunning() const { return Worker.IsRunning(); }
     // Whether the last finished run wrote its result.
     bool Succeeded() const { return Success.load(); }
+    // Starts what the last run wrote, when the request asked for it: the model
+    // file in the model program (else the desktop's default program), a listing
+    // in the viewer. Call on the window thread after RunEnded; a second call
+    // does nothing. False when nothing was to be opened or it did not start
+    // (after a message).
+    bool OpenWrittenResult();
 
 private:
     bool RunOn(const CDRQView& view, const CalculationRunRequest& request, std::stop_token stop);
     bool RunStructures(const CDRQView& view, const CalculationRunRequest& request, std::stop_token stop);
     bool WriteListing(const std::string& path, const StringList& lines, bool open);
+    // What OpenWrittenResult starts: a model file or a listing, with its program
+    // (empty: the desktop's default one).
+    struct PendingOpen {
+        bool listing = false;
+        std::string path;
+        std::string program;
+    };
+    void SetPendingOpen(std::optional<PendingOpen> open);
 
     const CDRQView& View;
     const CDRQConfiguration& Configuration;
     ICalculationRunSink& Sink;
     std::atomic<bool> Success{false};
+    std::mutex PendingMutex;
+    std::optional<PendingOpen> Pending;
     // The copy of the tables that the worker reads.
     std::unique_ptr<CDRQDoc> SnapshotDocument;
     std::unique_ptr<CDRQView> SnapshotView;

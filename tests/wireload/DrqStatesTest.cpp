@@ -363,15 +363,50 @@ TEST(DrqWorkerRun, CalculationListingsGoIntoAFolderOfTheirOwn)
     const std::string second = NewCalculationListingPath();
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first, second);
+    // Both inside the program's one temporary folder.
+    const std::filesystem::path program = CalculationListingFolder();
+    ASSERT_FALSE(program.empty());
     for (const std::string& path : {first, second}) {
         const std::filesystem::path p(path);
         EXPECT_EQ(p.filename(), "DRQ.LoadData");
+        EXPECT_EQ(p.parent_path().parent_path(), program);
         EXPECT_FALSE(std::filesystem::exists(p));
         struct stat info {};
         ASSERT_EQ(stat(p.parent_path().c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u);
-        std::filesystem::remove_all(p.parent_path());
     }
+    // A listing nobody needs goes at once; the rest with the program's folder.
+    WriteBytes(first, "listing");
+    RemoveCalculationListing(first);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(first).parent_path()));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(second).parent_path()));
+    RemoveCalculationListing("/tmp"); // never a folder that is not a listing's own
+    EXPECT_TRUE(std::filesystem::exists("/tmp"));
+    RemoveCalculationListings();
+    EXPECT_FALSE(std::filesystem::exists(program));
+    EXPECT_TRUE(CalculationListingFolder().empty());
+}
+
+// The worker starts no program: the written model waits for the window
+// thread, which opens it once.
+TEST(DrqWorkerRun, TheWorkerLeavesTheOpeningToTheCaller)
+{
+    ScopedFakeServices services;
+    ThreeOfT s;
+    GateSink sink;
+    sink.Released = true;
+    CCalculationRun run(s.view, GetDRQConfiguration(), sink);
+    s.request.ModelProgram = "/opt/quarb/quarb9";
+    ASSERT_TRUE(run.Start(s.request));
+    sink.WaitEnded();
+    run.StopAndWait();
+    ASSERT_TRUE(sink.Wrote);
+    EXPECT_TRUE(services.shell.started.empty());
+    EXPECT_TRUE(services.shell.opened.empty());
+    EXPECT_TRUE(run.OpenWrittenResult());
+    EXPECT_EQ(services.shell.started, (std::vector<std::vector<std::string>>{{"/opt/quarb/quarb9", s.model}}));
+    EXPECT_FALSE(run.OpenWrittenResult()); // once
+    EXPECT_EQ(services.shell.started.size(), 1u);
 }
 
 TEST(DrqClipboardCells, CopyCutAndPasteAsTabSeparatedLines)

@@ -3,6 +3,7 @@
 #include "ui/WxServices.h"
 #include "ui/CoreText.h"
 #include "model/Services.h"
+#include "wireload/CalculationRun.h"
 #include "wireload/ui/DrqFrame.h"
 
 #include <wx/html/htmlwin.h>
@@ -34,6 +35,8 @@ bool CDrqApp::OnInit()
 
 int CDrqApp::OnExit()
 {
+    // The calculation listings the viewers were shown.
+    RemoveCalculationListings();
     Services.reset();
     return wxApp::OnExit();
 }

@@ -182,6 +182,9 @@ void CCalculationProgressDlg::ShowCalculationErrors(const StringList& errors)
 void CCalculationProgressDlg::RunEnded(bool wrote)
 {
     OnUiThread([this, wrote] {
+        // Programs are started here, on the window thread, never from the
+        // worker (the toolkit's process start is not for other threads).
+        if (wrote) Opened = Run->OpenWrittenResult();
         const bool close = Progress.RunEnded(wrote);
         UpdateButtons();
         if (close && IsModal()) EndModal(wxID_CANCEL);

@@ -48,6 +48,9 @@ public:
     wxListBox* Lines() const { return LineList; }
     // OK, Cancel and closing the window.
     void RequestClose();
+    // Whether the run's result was opened (the model in its program, a listing
+    // in the viewer); the window thread opens it when the run hands over.
+    bool ResultOpened() const { return Opened; }
 
     // Called on the worker with each progress line before it is shown: tests
     // hold the run there.
@@ -67,6 +70,7 @@ private:
     wxListBox* LineList = nullptr;
     wxButton* Ok = nullptr;
     std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
+    bool Opened = false;
     std::unique_ptr<CCalculationRun> Run;
 };
 

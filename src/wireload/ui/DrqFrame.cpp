@@ -568,6 +568,10 @@ void CDrqFrame::CalculateLoads()
     CCalculationProgressDlg progress(this, *DocView, request);
     progress.ShowModal();
     LastLines = progress.State().GetLines();
+    // A calculation listing that no viewer shows is not needed any more; one
+    // that is shown stays until the program ends.
+    if (choose.State().Output() == DrqOutput::CalculationListing && !progress.ResultOpened())
+        RemoveCalculationListing(request.ListingPath);
 }
 
 // ---- printing

@@ -20,6 +20,7 @@
 #include "wireload/ui/DrqPrintout.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcps.h>
@@ -439,6 +440,104 @@ TEST_F(DrqWindowTest, CalculateOnACopyWritesWhatTheCommandLineWrites)
     ASSERT_EQ(RunDrq({"--calculate", other.File("sample.drq"), "--type", "DC-S1"}), 0);
     EXPECT_EQ(ReadBytes(model), ReadBytes(other.File("tower.quarb")));
     EXPECT_NE(ReadBytes(model), ReadBytes(Example("tower.quarb")));
+}
+
+// The real open path, no fake shell: when the run hands its result over, the
+// window thread starts the model program (here a script that writes down its
+// argument). Started from the worker, the toolkit's process start would assert.
+TEST_F(DrqWindowTest, TheWrittenModelStartsARealProgramFromTheWindowThread)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    const std::string marker = folder_.File("opened.txt");
+    const std::string program = folder_.File("harmless-quarb9");
+    WriteBytes(program, "#!/bin/sh\nprintf '%s' \"$1\" > \"$1.opened\"\nmv \"$1.opened\" \"" + marker + "\"\n");
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    CCalculateLoadsState choose(frame_->View());
+    choose.ChooseTowerType(0);
+    std::vector<int> all;
+    for (int k = 0; k < static_cast<int>(choose.Rows().size()); ++k) all.push_back(k);
+    ASSERT_EQ(choose.Accept(all), "");
+    CalculationRunRequest request = choose.Request();
+    request.OpenResult = true;
+    request.ModelProgram = program;
+
+    ServiceSet real = CurrentServices();
+    real.shell = previous_.shell; // the window services' own shell
+    const ServiceSet faked = InstallServices(real);
+    hook_.onEnter = [](wxDialog* dialog) {
+        if (auto* progress = dynamic_cast<CCalculationProgressDlg*>(dialog)) {
+            Repeat(progress, [progress] {
+                if (progress->State().IsRunning() || progress->State().GetLines().empty()) return false;
+                progress->RequestClose();
+                return true;
+            });
+            return static_cast<int>(wxID_NONE);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    bool opened = false;
+    {
+        CCalculationProgressDlg progress(frame_, frame_->View(), request);
+        progress.ShowModal();
+        opened = progress.ResultOpened();
+    }
+    InstallServices(faked);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(messages_.shown.empty());
+    const std::string model = folder_.File("tower.quarb");
+    for (int waited = 0; waited < 1000 && !fs::exists(marker); ++waited) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    EXPECT_EQ(ReadBytes(marker), model);
+    EXPECT_TRUE(shell_.opened.empty());
+    EXPECT_TRUE(shell_.started.empty());
+}
+
+// "Display Load Calculations": the listing goes into the program's temporary
+// folder; one that no viewer shows is removed at once, the others at exit.
+TEST_F(DrqWindowTest, CalculationListingsLeaveNoFolderBehind)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    const auto runWithListing = [this] {
+        hook_.onEnter = [](wxDialog* dialog) {
+            if (auto* choose = dynamic_cast<CCalculateLoadsDlg*>(dialog)) {
+                choose->CallAfter([choose] {
+                    choose->ChooseTowerType(0);
+                    choose->TowerGrid()->SelectAll();
+                    choose->DisplayCalculations()->SetValue(true);
+                    choose->Accept();
+                });
+                return static_cast<int>(wxID_NONE);
+            }
+            if (auto* progress = dynamic_cast<CCalculationProgressDlg*>(dialog)) {
+                Repeat(progress, [progress] {
+                    if (progress->State().IsRunning() || progress->State().GetLines().empty()) return false;
+                    progress->RequestClose();
+                    return true;
+                });
+                return static_cast<int>(wxID_NONE);
+            }
+            return static_cast<int>(wxID_CANCEL);
+        };
+        frame_->CalculateLoads();
+    };
+    // The viewer does not start: nothing needs the listing.
+    shell_.openResult = false;
+    runWithListing();
+    ASSERT_EQ(shell_.opened.size(), 1u);
+    const fs::path failed = shell_.opened[0];
+    EXPECT_EQ(failed.parent_path().parent_path(), fs::path(CalculationListingFolder()));
+    EXPECT_FALSE(fs::exists(failed.parent_path()));
+    messages_.shown.clear();
+    // Shown: it stays while the program runs, and goes with the program's folder.
+    shell_.openResult = true;
+    runWithListing();
+    ASSERT_EQ(shell_.opened.size(), 2u);
+    const fs::path shown = shell_.opened[1];
+    EXPECT_FALSE(ReadBytes(shown.string()).empty());
+    RemoveCalculationListings();
+    EXPECT_FALSE(fs::exists(shown.parent_path().parent_path()));
 }
 
 TEST_F(DrqWindowTest, CancelStopsTheRunAfterTheStructureInProgress)
