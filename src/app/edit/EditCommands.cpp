@@ -478,6 +478,7 @@ bool CEditCommands::Edit()
         return ApplyEdit(edit);
     }
 
+    if (selected.empty()) return false; // the selected row is no longer in the grid
     request.Lines.push_back(FileRowLine(selected.front()));
     RecordDialogResult result;
     if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;

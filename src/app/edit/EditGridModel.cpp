@@ -115,6 +115,7 @@ void CEditGridModel::SetEditGridData(int config, int body, int /*leg*/, int sect
 void CEditGridModel::Clear()
 {
     fileRowOf_.clear();
+    shownRowOf_.clear();
     data_.Cells.clear();
     data_.Rows = 0;
     data_.CellsPerRow = 0;
@@ -139,6 +140,7 @@ void CEditGridModel::Fill()
     data_.CellsPerRow = 0;
     data_.LoadedEditType = 0;
     fileRowOf_.clear();
+    shownRowOf_.clear();
     if (data_.SortColumn >= ColumnCount()) {
         data_.SortOrder = 0;
         data_.SortColumn = 0;
@@ -160,6 +162,7 @@ void CEditGridModel::Fill()
         // Only memory can fail here; the rows then stay in file order.
         data_.SortOrder = 0;
         fileRowOf_.clear();
+        shownRowOf_.clear();
     }
 }
 
@@ -198,6 +201,9 @@ void CEditGridModel::SortRows()
             sorted.push_back(std::move(data_.Cells[static_cast<std::size_t>(source) * width + c]));
     data_.Cells = std::move(sorted);
     fileRowOf_ = order;
+    shownRowOf_.assign(order.size(), 0);
+    for (std::size_t shown = 0; shown < order.size(); ++shown)
+        shownRowOf_[static_cast<std::size_t>(order[shown])] = static_cast<int>(shown);
 }
 
 int CEditGridModel::FileRow(int row) const
@@ -208,9 +214,8 @@ int CEditGridModel::FileRow(int row) const
 
 int CEditGridModel::ShownRow(int fileRow) const
 {
-    if (fileRowOf_.empty()) return fileRow;
-    const auto found = std::find(fileRowOf_.begin(), fileRowOf_.end(), fileRow);
-    return found == fileRowOf_.end() ? fileRow : static_cast<int>(found - fileRowOf_.begin());
+    if (fileRow < 0 || static_cast<std::size_t>(fileRow) >= shownRowOf_.size()) return fileRow;
+    return shownRowOf_[static_cast<std::size_t>(fileRow)];
 }
 
 StringList CEditGridModel::GetFileOrderLines() const

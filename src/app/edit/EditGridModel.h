@@ -151,8 +151,10 @@ private:
     int editType_ = 0;
     int clickedColumn_ = -1;
     EditGridDataStruct data_;
-    // The file place of each shown row after a sorting fill; empty in file order.
+    // The file place of each shown row after a sorting fill, and the shown row
+    // of each file place; both empty in file order.
     std::vector<int> fileRowOf_;
+    std::vector<int> shownRowOf_;
 };
 
 // The order in which a sorting fill puts rows whose keys are `keys` (file order):
