@@ -305,6 +305,9 @@ void CLegDesignerState::LoadLegs()
     for (std::size_t row : before)
         if (row < legs_.size()) selection_.push_back(row);
     if (before.empty() && !legs_.empty()) selection_.push_back(0);
+    // The Design page follows the selection: it shows the first selected leg's
+    // limits, which an optimisation then copies into the legs it works on.
+    LoadLimits();
     if (OnReloaded) OnReloaded();
 }
 

@@ -89,9 +89,15 @@ void CFullTowerOptimisation::RunSteps()
     if (CancelCheck()) return;
 
     Add("Updating member group sections");
-    host_.ModifyMemberGroupSections(rows);
+    const bool written = host_.ModifyMemberGroupSections(rows);
     rows.clear();
     if (Execution.Cache) Execution.Cache->Clear();
+    // A refused write-back (a stop pending, a reload that failed) leaves the
+    // model as it was: the run ends there and says so.
+    if (!written) {
+        Add(kFullTowerWriteFailed, true);
+        return;
+    }
     if (CancelCheck()) return;
 
     Add("Running analysis");

@@ -47,6 +47,8 @@ struct FullTowerLine {
 // The run's texts.
 inline constexpr const char* kFullTowerCancelled = "Error - run cancelled";
 inline constexpr const char* kFullTowerComplete = "Optimization complete";
+inline constexpr const char* kFullTowerWriteFailed =
+    "Error - updating member group sections failed; the model is unchanged";
 
 class CFullTowerOptimisation {
 public:

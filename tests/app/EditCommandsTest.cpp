@@ -10,6 +10,7 @@
 #include "model/Member.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
+#include "modelfile/LineKinds.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
@@ -575,6 +576,59 @@ TEST(EditCommands, ASortStoresEveryRecordOnceInItsNewOrder)
     f.pane.Grid().HeaderClick(0);
     f.pane.Grid().SortDescending();
     EXPECT_EQ(f.app.Document().UndoCount(), 1u);
+}
+
+// A sort that is only shown (configurations have no store for it) is not
+// written by the next edit: Edit, Add and Delete work on the file's order.
+TEST(EditCommands, EditsOfAViewSortedForDisplayKeepTheFileOrder)
+{
+    struct Case {
+        const char* name;
+        int command;
+        const char* answer; // what the dialog gives back; "" = the row unchanged
+    };
+    const Case cases[] = {
+        {"edit unchanged", ID_EDIT_EDIT, ""},
+        {"edit changed", ID_EDIT_EDIT, "Component Configuration = Std-9; Body = Std; LEG1 = L15; LEG2 = L20; LEG3 = L20; LEG4 = L20;"},
+        {"add after", ID_EDIT_ADD, "Component Configuration = New; Body = Std; LEG1 = L10;"},
+        {"delete", ID_EDIT_DELETE, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandFixture f;
+        const StringList before = f.Lines(0, kSectionComponentConfiguration);
+        ASSERT_GE(before.size(), 5u);
+        f.Select("Configurations", {});
+        f.pane.Grid().HeaderClick(0); // the label
+        f.pane.Grid().SortDescending();
+        ASSERT_EQ(f.app.Document().UndoCount(), 0u) << "the sort itself is only shown";
+        // The first configuration that the sort shows in another place.
+        std::size_t place = 0;
+        int shown = -1;
+        for (; place < before.size() && shown < 0; ++place)
+            for (int r = 0; r < f.pane.Grid().Rows(); ++r)
+                if (f.pane.Grid().GetRowLine(r) == before[place] && r != static_cast<int>(place)) shown = r;
+        ASSERT_GE(shown, 0) << "the sort moves a configuration";
+        --place;
+        const std::string picked = before[place];
+        f.Select("Configurations", {shown});
+        f.opener.answer = {*c.answer ? std::string(c.answer) : picked};
+        ASSERT_TRUE(f.pane.RunCommand(c.command));
+        StringList expected = before;
+        const auto at = expected.begin() + static_cast<std::ptrdiff_t>(place);
+        if (c.command == ID_EDIT_EDIT) expected[place] = f.opener.answer.front();
+        if (c.command == ID_EDIT_ADD) expected.insert(at + 1, f.opener.answer.front());
+        if (c.command == ID_EDIT_DELETE) expected.erase(at);
+        EXPECT_EQ(f.Lines(0, kSectionComponentConfiguration), expected);
+        if (c.command == ID_EDIT_EDIT) {
+            ASSERT_EQ(f.opener.requests.size(), 1u);
+            EXPECT_EQ(f.opener.requests[0].Lines, StringList{picked});
+            EXPECT_EQ(f.opener.requests[0].SectionLines, before);
+        }
+        // After the edit the rows come in the file's order.
+        if (c.command != ID_EDIT_DELETE)
+            EXPECT_EQ(f.pane.Grid().GetRowLine(static_cast<int>(place)), expected[place]);
+    }
 }
 
 TEST(EditCommands, SortingLegsReordersWholeBlocks)

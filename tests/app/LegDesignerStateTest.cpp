@@ -312,9 +312,10 @@ TEST(LegDesignerState, DesignPageLimitsLoadReadAndCountAsPending)
     Designer d(false);
     d.state->SetSelection({0, 2});
     ASSERT_FALSE(d.state->Modified());
+    const std::string shownMinklr = d.state->LimitTexts().LegMinklr;
     EXPECT_FALSE(d.state->SetLimitText(kLimitLegMinklr, "abc"));
     EXPECT_EQ(d.services.messages.Texts(), (StringList{"Please enter a valid number."}));
-    EXPECT_EQ(d.state->LimitTexts().LegMinklr, "30") << "the previous value stays";
+    EXPECT_EQ(d.state->LimitTexts().LegMinklr, shownMinklr) << "the previous value stays";
     EXPECT_FALSE(d.state->Modified());
     EXPECT_TRUE(d.state->SetLimitText(kLimitBraceLimit, "No staggered bracing"));
     EXPECT_TRUE(d.state->SetLimitText(kLimitLegSection, "All single angles with leg width = 8 inches"));
@@ -323,10 +324,40 @@ TEST(LegDesignerState, DesignPageLimitsLoadReadAndCountAsPending)
         const LegOptimizationData& o = d.state->Leg(row).Data.Optimization;
         EXPECT_EQ(o.wBraceLimit, 1);
         EXPECT_EQ(o.LegSection, "All single angles with leg width = 8 inches");
-        EXPECT_EQ(o.LegMinklr, 30.0) << "every value of the grid is copied";
+        // L10's limits, shown since the designer opened on it, reach L20 too.
+        EXPECT_EQ(o.DiagonalMinTh, 0.1875) << "every value of the grid is copied";
+        EXPECT_EQ(o.MaxStress, 1.0) << "every value of the grid is copied";
     }
     EXPECT_TRUE(d.state->SetLimitText(kLimitBraceLimit, "typed"));
     EXPECT_EQ(d.state->Limits().wBraceLimit, 0);
+}
+
+// The Design page shows the selected leg's limits from the start (row 0 selected
+// on opening), and after a reload the first selected leg's: an optimisation then
+// copies those limits, not the page's initial ones, into the legs.
+TEST(LegDesignerState, OpeningAndReloadingLoadTheFirstSelectedLegsLimits)
+{
+    Designer d(false);
+    ASSERT_EQ(d.state->LegCount(), 3u);
+    ASSERT_EQ(d.state->Selection(), (std::vector<std::size_t>{0}));
+    const LegLimitTexts initial;
+    EXPECT_EQ(d.state->LimitTexts(), LoadLegLimitTexts(d.state->Leg(0).Data.Optimization, initial));
+    // L10: thickness 0.1875, no brace limit, stress 1 (the initial texts say 0.25, "No staggered bracing", 30).
+    EXPECT_EQ(d.state->Limits().DiagonalMinTh, 0.1875);
+    EXPECT_EQ(d.state->Limits().wBraceLimit, 0);
+    EXPECT_EQ(d.state->Limits().LegMinklr, 0.0);
+
+    d.state->SetSelection({2, 0});
+    d.state->LoadLegs();
+    ASSERT_EQ(d.state->Selection(), (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(d.state->Limits().DiagonalMinTh, 0.1875) << "the first selected leg: L10";
+    d.state->SetSelection({2});
+    d.state->LoadLegs();
+    // L20: brace limit 2, stress 0.95, thickness 0.25.
+    EXPECT_EQ(d.state->Limits().wBraceLimit, 2);
+    EXPECT_EQ(d.state->Limits().MaxStress, 0.95);
+    EXPECT_EQ(d.state->Limits().DiagonalMinTh, 0.25);
+    EXPECT_FALSE(d.state->Modified()) << "loading limits is no edit";
 }
 
 TEST(LegDesignerState, PlotFamiliesFollowTheNamePrefixesInOrder)

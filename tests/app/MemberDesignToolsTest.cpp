@@ -185,6 +185,46 @@ TEST(FullTowerOptimisation, CheckerErrorsAndCancelStopTheRun)
     }
 }
 
+// The application's host with a write-back that is refused, as the application
+// refuses a model tool while a stop is pending or when the reload fails.
+class RefusingFullTowerHost : public CApplicationFullTowerHost {
+public:
+    using CApplicationFullTowerHost::CApplicationFullTowerHost;
+    bool ModifyMemberGroupSections(const std::vector<DesignMemberGroupStruct>& rows) override
+    {
+        ++asked;
+        offered = rows.size();
+        return false;
+    }
+    int asked = 0;
+    std::size_t offered = 0;
+};
+
+TEST(FullTowerOptimisation, ARefusedWriteBackEndsTheRunWithAnErrorNotComplete)
+{
+    SampleApp sample;
+    sample.Analyse();
+    const std::string original = sample.Text();
+    int analyses = 0;
+    RefusingFullTowerHost host(sample.app, [&] {
+        ++analyses;
+        sample.Analyse();
+    });
+    CFullTowerOptimisation run(host);
+    run.Run();
+    const std::vector<std::string> lines = Texts(run.Lines());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(host.asked, 1);
+    EXPECT_GT(host.offered, 0u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), kFullTowerComplete), 0) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines.back(), kFullTowerWriteFailed) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(run.Lines().back().Error);
+    EXPECT_EQ(lines[lines.size() - 2], "Updating member group sections");
+    EXPECT_EQ(analyses, 0) << "no analysis of a model that did not change";
+    EXPECT_EQ(sample.Text(), original);
+    EXPECT_EQ(sample.app.Document().UndoCount(), 0u);
+}
+
 // ---------------------------------------------------------------- member optimisation
 
 namespace {

@@ -133,6 +133,50 @@ TEST_F(EditPaneWindowTest, ACtrlClickNearAJointSelectsItsRow)
     EXPECT_EQ(pane_->Tree()->GetSelection(), pane_->ItemOf(p.SelectedNode()));
 }
 
+// A plain click selects only the clicked row, also after an edit that set the
+// selection itself (Delete selects the row after the deleted one): it must not
+// add to that selection, or a second Delete would cut both rows.
+TEST_F(EditPaneWindowTest, APlainClickAfterAnEditSelectsOnlyTheClickedRow)
+{
+    SelectNode(BodyNode(1, "Joints"));
+    CQuickList* grid = pane_->Grid();
+    CEditPanePresenter& p = pane_->Pane();
+    ASSERT_GT(grid->GetItemCount(), 12);
+    const int first = 3;
+    const int second = grid->GetItemCount() - 3;
+    // A plain left click on a row, as the list's rows window receives it.
+    const auto click = [&](int row) {
+        grid->EnsureVisible(row);
+        Settle();
+        wxRect rect;
+        ASSERT_TRUE(grid->GetItemRect(row, rect));
+        const wxPoint at = rect.GetPosition() + wxPoint(rect.width / 4, rect.height / 2) - grid->RowsOffset();
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(at);
+            event.m_leftDown = type == wxEVT_LEFT_DOWN;
+            event.SetEventObject(grid->RowsWindow());
+            grid->RowsWindow()->GetEventHandler()->ProcessEvent(event);
+        }
+        Settle();
+    };
+    click(first);
+    ASSERT_EQ(grid->GetSelectedItems(), (std::vector<int>{first}));
+    ASSERT_EQ(p.SelectedRows(), (std::vector<int>{first}));
+    const int rows = grid->GetItemCount();
+    ASSERT_TRUE(p.RunCommand(ID_EDIT_DELETE));
+    Settle();
+    ASSERT_EQ(grid->GetItemCount(), rows - 1);
+    click(second);
+    EXPECT_EQ(grid->GetSelectedItems(), (std::vector<int>{second}));
+    EXPECT_EQ(p.SelectedRows(), (std::vector<int>{second}));
+    // A click on a row of the selection the edit left behind selects that row alone too.
+    grid->SetSelectedItems({1, 2});
+    Settle();
+    click(2);
+    EXPECT_EQ(grid->GetSelectedItems(), (std::vector<int>{2}));
+}
+
 TEST_F(EditPaneWindowTest, TheSplitterKeepsItsPlaceFromOneRunToTheNext)
 {
     FakeProfile profile;

@@ -24,6 +24,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
+#include <wx/propgrid/propgrid.h>
 
 #include <atomic>
 #include <filesystem>
@@ -125,6 +126,52 @@ TEST_F(LegDesignerWindowTest, OneRowPerLegAndTheDiagramWhereItsLinesAre)
     d.State().SetSelection({0, 1});
     d.RefreshAll();
     EXPECT_TRUE(d.DiagramCtrl()->Diagram.Draw(DeviceRect{0, 0, 100, 100}).All<DeviceLine>().empty());
+}
+
+// The Design page shows the selected leg's limits from the moment the designer
+// opens (row 0, L10), follows a reload's selection, and "Optimize all legs"
+// right after opening copies those limits, not the page's initial ones.
+TEST_F(LegDesignerWindowTest, TheDesignPageOpensOnTheSelectedLegsLimits)
+{
+    ScopedFakeMessages messages; // the zero-force question answered Yes
+    CLegDesignerDlg& d = Open();
+    auto* grid = dynamic_cast<wxPropertyGrid*>(wxWindow::FindWindowById(2009, &d));
+    ASSERT_NE(grid, nullptr);
+    const auto shown = [grid](const char* name) {
+        wxPGProperty* property = grid->GetPropertyByName(name);
+        return property ? property->GetValueAsString().ToStdString() : std::string("(none)");
+    };
+    ASSERT_EQ(d.State().Selection(), (std::vector<std::size_t>{0}));
+    const LegOptimizationData l10 = d.State().Leg(0).Data.Optimization;
+    const LegLimitTexts expected = LoadLegLimitTexts(l10, LegLimitTexts{});
+    EXPECT_EQ(shown("LegMinklr"), expected.LegMinklr);
+    EXPECT_EQ(shown("DiagonalMinklr"), expected.DiagonalMinklr);
+    EXPECT_EQ(shown("DiagonalMinTh"), expected.DiagonalMinTh);
+    EXPECT_EQ(shown("BraceLimit"), "No limit");
+    EXPECT_EQ(shown("MaxStress"), expected.MaxStress);
+
+    // "Optimize all legs" at once: every leg takes L10's limits.
+    d.Optimize(false);
+    for (std::size_t row = 0; row < d.State().LegCount(); ++row) {
+        const LegOptimizationData& o = d.State().Leg(row).Data.Optimization;
+        EXPECT_EQ(o.LegMinklr, l10.LegMinklr) << row;
+        EXPECT_EQ(o.DiagonalMinklr, l10.DiagonalMinklr) << row;
+        EXPECT_EQ(o.DiagonalMinTh, l10.DiagonalMinTh) << row;
+        EXPECT_EQ(o.wBraceLimit, l10.wBraceLimit) << row;
+        EXPECT_EQ(o.MaxStress, l10.MaxStress) << row;
+    }
+
+    // A reload (the model changed) with L20 selected shows L20's limits.
+    d.State().SetSelection({2});
+    d.State().OnUpdateMessage(EVENT_MESSAGE_UPDATE, 0);
+    Settle();
+    EXPECT_EQ(shown("BraceLimit"), "Diagonal brace points <= leg brace points");
+    EXPECT_EQ(shown("MaxStress"), "0.950");
+    // Back on L10 through the list.
+    d.LegsList()->SetSelectedItems({0});
+    Settle();
+    ASSERT_EQ(d.State().Selection(), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(shown("BraceLimit"), "No limit");
 }
 
 TEST_F(LegDesignerWindowTest, EscWithPendingEditsAsksAndCancelKeepsTheDialog)

@@ -32,8 +32,10 @@
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/ribbon/bar.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
+#include <dlfcn.h>
 #include <filesystem>
 
 namespace {
@@ -165,6 +167,25 @@ protected:
         }
     }
 
+    // One click on an arrow of a spin button as the toolkit carries it out: the
+    // toolkit's own step of the button (what its arrow runs), whose value change
+    // reaches the control as a click's does. False where the toolkit has none.
+    static bool ClickSpinArrow(wxSpinButton* spin, bool forward)
+    {
+#ifdef __WXGTK__
+        using Spin = void (*)(void* button, int direction, double increment);
+        auto spinButton = reinterpret_cast<Spin>(dlsym(RTLD_DEFAULT, "gtk_spin_button_spin"));
+        if (!spinButton || !spin->GetHandle()) return false;
+        spinButton(spin->GetHandle(), forward ? 0 /* GTK_SPIN_STEP_FORWARD */ : 1 /* GTK_SPIN_STEP_BACKWARD */, 1.0);
+        return true;
+#else
+        wxSpinEvent event(forward ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, spin->GetId());
+        event.SetEventObject(spin);
+        spin->GetEventHandler()->ProcessEvent(event);
+        return true;
+#endif
+    }
+
     FakeMessages messages_;
     FakeProfile profile_;
     ServiceSet previous_;
@@ -222,6 +243,58 @@ TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOn
     EXPECT_TRUE(checked);
     EXPECT_EQ(target.applied, 2);
     EXPECT_EQ(app.Document().Model().LegCount(), legs + 2);
+}
+
+// The "<>" control of the Main Leg and Diagonals pages: one click of the right
+// arrow steps the selected row's redundant forward by one, the left arrow back,
+// through the model's redundants Def, R2, R3, R4 (clamped at the ends).
+TEST_F(LegFittingDialogsTest, TheRedundantArrowsStepTheSelectedRowOncePerClick)
+{
+    CApplication& app = frame_->App();
+    ApplyingInsertTarget target(app);
+    RecordDialogRequest request;
+    request.LineType = EditOperation::InsertLegBlock;
+    request.Edit = false;
+    request.Leg = 1; // the sheet starts from L10: main leg R2, Def; diagonal R3, R2
+    struct Click {
+        bool forward;
+        const char* after;
+    };
+    struct Case {
+        LegPage page;
+        int tab;
+        const char* first;
+        std::vector<Click> clicks;
+    };
+    const std::vector<Case> cases = {
+        {LegPage::MainLeg, 1, "R2", {{true, "R3"}, {true, "R4"}, {true, "R4"}, {false, "R3"}, {false, "R2"}}},
+        {LegPage::Diagonals, 2, "R3", {{false, "R2"}, {false, "Def"}, {false, "Def"}, {true, "R2"}}},
+    };
+    bool checked = false;
+    wxTheApp->CallAfter([&] {
+        CLegSheetDlg* sheet = Shown<CLegSheetDlg>();
+        ASSERT_NE(sheet, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.tab);
+            sheet->GetBookCtrl()->SetSelection(static_cast<std::size_t>(c.tab));
+            Settle(5);
+            CLegMemberPageWnd* page = sheet->MemberPage(c.page);
+            ASSERT_GE(page->redundants->GetItemCount(), 1);
+            page->redundants->SetSelectedItems({0});
+            ASSERT_EQ(page->redundants->GetCellData(0, 1).text.ToStdString(), c.first);
+            for (const Click& click : c.clicks) {
+                ASSERT_TRUE(ClickSpinArrow(page->redundantArrows, click.forward));
+                Settle(2);
+                EXPECT_EQ(page->redundants->GetCellData(0, 1).text.ToStdString(), click.after)
+                    << (click.forward ? "right arrow" : "left arrow");
+            }
+        }
+        checked = true;
+        sheet->EndModal(wxID_CANCEL);
+    });
+    RecordDialogResult result;
+    EXPECT_FALSE(opener_->Open(request, target, result));
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(LegFittingDialogsTest, LadderTakesTwoClickedJointsWhileTheRibbonTakesNoInput)

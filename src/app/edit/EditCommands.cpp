@@ -261,13 +261,15 @@ void CEditCommands::Register()
     pane_.OnSortedLines = [this](const StringList&) { StoreSortedRows(); };
 }
 
-StringList CEditCommands::RowKeys() const
+// The edits work on the file's order: a sort that is only shown (a section
+// without a store for its order) must not reach the file through them.
+StringList CEditCommands::RowKeys() const { return pane_.Grid().GetFileOrderLines(); }
+
+std::vector<int> CEditCommands::SelectedRows() const { return pane_.Grid().FileRows(pane_.SelectedRows()); }
+
+std::string CEditCommands::FileRowLine(int fileRow) const
 {
-    StringList keys;
-    const CEditGridModel& grid = pane_.Grid();
-    keys.reserve(static_cast<std::size_t>(grid.Rows()));
-    for (int r = 0; r < grid.Rows(); ++r) keys.push_back(grid.GetRowLine(r));
-    return keys;
+    return pane_.Grid().GetRowLine(pane_.Grid().ShownRow(fileRow));
 }
 
 int CEditCommands::LegCount() const { return pane_.App().Document().File().LegBlockCount(); }
@@ -276,8 +278,8 @@ int CEditCommands::InsulatorCount() const { return pane_.App().Document().Model(
 
 int CEditCommands::FirstSelectedNumber() const
 {
-    const std::vector<int>& rows = pane_.SelectedRows();
-    return rows.empty() ? 0 : ParseLeadingInt(pane_.Grid().GetRowLine(rows.front()));
+    const std::vector<int> rows = SelectedRows();
+    return rows.empty() ? 0 : ParseLeadingInt(FileRowLine(rows.front()));
 }
 
 EditFileStruct CEditCommands::MakeEdit(EditOperation lineType, int section, int action) const
@@ -289,7 +291,7 @@ EditFileStruct CEditCommands::MakeEdit(EditOperation lineType, int section, int 
     edit.Config = pane_.GetCurrentConfig();
     edit.Body = pane_.GetCurrentBody();
     edit.Leg = pane_.GetCurrentLeg();
-    edit.SelectedRows = pane_.SelectedRows();
+    edit.SelectedRows = SelectedRows();
     return edit;
 }
 
@@ -299,7 +301,7 @@ RecordDialogRequest CEditCommands::MakeRequest(EditOperation lineType, bool edit
     request.LineType = lineType;
     request.Edit = edit;
     request.SectionLines = RowKeys();
-    request.SelectedRows = pane_.SelectedRows();
+    request.SelectedRows = SelectedRows();
     request.Config = pane_.GetCurrentConfig();
     request.Body = pane_.GetCurrentBody();
     request.Leg = pane_.GetCurrentLeg();
@@ -363,12 +365,12 @@ bool CEditCommands::Add()
     const int section = pane_.GetCurrentSection();
     const EditOperation kind = AddOperationOf(section);
     RecordDialogRequest request = MakeRequest(kind, false);
-    const std::vector<int> selected = pane_.SelectedRows();
+    const std::vector<int> selected = SelectedRows();
 
     if (kind == EditOperation::InsertLegBlock) return AddLeg(std::move(request));
 
     if (kind == EditOperation::InsertInsulator) {
-        for (int row : selected) request.Lines.push_back(pane_.Grid().GetRowLine(row));
+        for (int row : selected) request.Lines.push_back(FileRowLine(row));
         RecordDialogResult result;
         if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
         // After the insulator of the first selected row, else after the last.
@@ -385,11 +387,11 @@ bool CEditCommands::Add()
         return ApplyEdit(edit);
     }
 
-    for (int row : selected) request.Lines.push_back(pane_.Grid().GetRowLine(row));
+    for (int row : selected) request.Lines.push_back(FileRowLine(row));
     RecordDialogResult result;
     if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
     // The selection may have changed while the dialog was open (its Insert).
-    const InsertedRows rows = InsertAfterRows(RowKeys(), pane_.SelectedRows(), {result.Lines.front()});
+    const InsertedRows rows = InsertAfterRows(RowKeys(), SelectedRows(), {result.Lines.front()});
     EditFileStruct edit = MakeEdit(kind, section, 1);
     edit.Lines = rows.Lines;
     edit.SelectedRowsAfter = rows.NewRows;
@@ -439,7 +441,7 @@ bool CEditCommands::Edit()
     const EditOperation kind = EditOperationOfNode(text);
     RecordDialogRequest request = MakeRequest(kind, true);
     CModelDocument& document = pane_.App().Document();
-    const std::vector<int> selected = pane_.SelectedRows();
+    const std::vector<int> selected = SelectedRows();
 
     if (kind == EditOperation::ReplaceLegBlock) return EditLeg(std::move(request));
 
@@ -476,7 +478,8 @@ bool CEditCommands::Edit()
         return ApplyEdit(edit);
     }
 
-    request.Lines.push_back(pane_.Grid().GetRowLine(selected.front()));
+    if (selected.empty()) return false; // the selected row is no longer in the grid
+    request.Lines.push_back(FileRowLine(selected.front()));
     RecordDialogResult result;
     if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
     int section = pane_.GetCurrentSection();
@@ -484,7 +487,7 @@ bool CEditCommands::Edit()
     // "Bodies" lists every BODY line: its edit stores them all.
     const EditOperation stored = text == "Bodies" ? EditOperation::BodyLines : kind;
     EditFileStruct edit = MakeEdit(stored, section, 2);
-    edit.Lines = ReplaceSelectedRows(RowKeys(), pane_.SelectedRows(), result.Lines);
+    edit.Lines = ReplaceSelectedRows(RowKeys(), SelectedRows(), result.Lines);
     return ApplyEdit(edit);
 }
 
@@ -515,7 +518,7 @@ bool CEditCommands::Delete()
     if (!CanDelete()) return false;
     const int section = pane_.GetCurrentSection();
     const EditOperation kind = DeleteOperationOf(section);
-    const std::vector<int>& selected = pane_.SelectedRows();
+    const std::vector<int> selected = SelectedRows();
     const StringList keys = RowKeys();
     EditFileStruct edit = MakeEdit(kind, section, 3);
     switch (kind) {
@@ -604,7 +607,7 @@ bool CEditCommands::Paste()
     bool applied = false;
     if (!lines.empty()) {
         const EditOperation kind = PasteOperationOf(section);
-        const std::vector<int> selected = pane_.SelectedRows();
+        const std::vector<int> selected = SelectedRows();
         EditFileStruct edit = MakeEdit(kind, section, 6);
         if (section == 29) {
             const int count = LegCount();
@@ -669,7 +672,7 @@ void CEditCommands::InsertRecord(int lineType, const StringList& lines)
     default: return; // no other record is inserted from its dialog
     }
     // The new line after each selected row, or first.
-    const InsertedRows rows = InsertAfterRows(RowKeys(), pane_.SelectedRows(), {lines.front()});
+    const InsertedRows rows = InsertAfterRows(RowKeys(), SelectedRows(), {lines.front()});
     EditFileStruct edit = MakeEdit(kind, section, 1);
     edit.Lines = rows.Lines;
     edit.SelectedRowsAfter = rows.NewRows;
@@ -692,9 +695,11 @@ void CEditCommands::StoreSortedRows()
     const int section = pane_.GetCurrentSection();
     const EditOperation kind = SortOperationOf(section);
     if (kind == EditOperation::None) return; // shown sorted, stored as it was
-    // Every row once, in the grid's new order, whatever rows are selected.
+    // Every row once, in the grid's new (shown) order, whatever rows are selected.
     EditFileStruct edit = MakeEdit(kind, section >= 15 && section <= 20 ? 15 : section, 6);
-    edit.Lines = RowKeys();
+    const CEditGridModel& grid = pane_.Grid();
+    edit.Lines.clear();
+    for (int r = 0; r < grid.Rows(); ++r) edit.Lines.push_back(grid.GetRowLine(r));
     edit.SelectedRows.clear();
     if (section == 29) edit.Leg = 0;
     ApplyEdit(edit);

@@ -133,7 +133,11 @@ public:
 private:
     // The copied lines of the selected rows (leg and insulator blocks whole).
     StringList SelectedRecordLines() const;
+    // Every row's key in the file's order, and the selected rows' file places
+    // (ascending): a sort that is only shown leaves the file's order as it was.
     StringList RowKeys() const;
+    std::vector<int> SelectedRows() const;
+    std::string FileRowLine(int fileRow) const;
     EditFileStruct MakeEdit(EditOperation lineType, int section, int action) const;
     RecordDialogRequest MakeRequest(EditOperation lineType, bool edit) const;
     bool ApplyEdit(EditFileStruct& edit);

@@ -114,6 +114,8 @@ void CEditGridModel::SetEditGridData(int config, int body, int /*leg*/, int sect
 
 void CEditGridModel::Clear()
 {
+    fileRowOf_.clear();
+    shownRowOf_.clear();
     data_.Cells.clear();
     data_.Rows = 0;
     data_.CellsPerRow = 0;
@@ -137,6 +139,8 @@ void CEditGridModel::Fill()
     data_.Rows = 0;
     data_.CellsPerRow = 0;
     data_.LoadedEditType = 0;
+    fileRowOf_.clear();
+    shownRowOf_.clear();
     if (data_.SortColumn >= ColumnCount()) {
         data_.SortOrder = 0;
         data_.SortColumn = 0;
@@ -157,6 +161,8 @@ void CEditGridModel::Fill()
     } catch (...) {
         // Only memory can fail here; the rows then stay in file order.
         data_.SortOrder = 0;
+        fileRowOf_.clear();
+        shownRowOf_.clear();
     }
 }
 
@@ -194,6 +200,43 @@ void CEditGridModel::SortRows()
         for (std::size_t c = 0; c < width; ++c)
             sorted.push_back(std::move(data_.Cells[static_cast<std::size_t>(source) * width + c]));
     data_.Cells = std::move(sorted);
+    fileRowOf_ = order;
+    shownRowOf_.assign(order.size(), 0);
+    for (std::size_t shown = 0; shown < order.size(); ++shown)
+        shownRowOf_[static_cast<std::size_t>(order[shown])] = static_cast<int>(shown);
+}
+
+int CEditGridModel::FileRow(int row) const
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= fileRowOf_.size()) return row;
+    return fileRowOf_[static_cast<std::size_t>(row)];
+}
+
+int CEditGridModel::ShownRow(int fileRow) const
+{
+    if (fileRow < 0 || static_cast<std::size_t>(fileRow) >= shownRowOf_.size()) return fileRow;
+    return shownRowOf_[static_cast<std::size_t>(fileRow)];
+}
+
+StringList CEditGridModel::GetFileOrderLines() const
+{
+    StringList lines(static_cast<std::size_t>(std::max(0, data_.Rows)));
+    for (int r = 0; r < data_.Rows; ++r) {
+        const int place = FileRow(r);
+        if (place >= 0 && place < data_.Rows) lines[static_cast<std::size_t>(place)] = GetRowLine(r);
+    }
+    return lines;
+}
+
+std::vector<int> CEditGridModel::FileRows(const std::vector<int>& rows) const
+{
+    std::vector<int> places;
+    places.reserve(rows.size());
+    for (int row : rows)
+        if (row >= 0 && row < data_.Rows) places.push_back(FileRow(row));
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
 }
 
 int CEditGridModel::ColumnWidth(int column) const

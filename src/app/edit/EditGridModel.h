@@ -114,6 +114,18 @@ public:
     std::string GetSelectedCell(const std::vector<int>& selected, int cell) const;
     // Every row's key, top to bottom, one leading "/" removed, then trimmed.
     StringList GetAllLines() const;
+
+    // ---- file order under a shown sort
+    // A sorting fill shows the rows in their sorted place; a sort that is only
+    // shown leaves the file as it was, so edits work on the file's order.
+    // The file place of shown row `row` (the row itself when the fill is in file order).
+    int FileRow(int row) const;
+    // The shown row of file place `fileRow`.
+    int ShownRow(int fileRow) const;
+    // Every row's key in the file's order.
+    StringList GetFileOrderLines() const;
+    // The file places of the shown rows `rows`, ascending; rows outside the grid left out.
+    std::vector<int> FileRows(const std::vector<int>& rows) const;
     // The rows that `oldKeys` (GetAllLines before a paste) does not account for,
     // ascending.
     std::vector<int> SelectNewRows(StringList oldKeys) const;
@@ -139,6 +151,10 @@ private:
     int editType_ = 0;
     int clickedColumn_ = -1;
     EditGridDataStruct data_;
+    // The file place of each shown row after a sorting fill, and the shown row
+    // of each file place; both empty in file order.
+    std::vector<int> fileRowOf_;
+    std::vector<int> shownRowOf_;
 };
 
 // The order in which a sorting fill puts rows whose keys are `keys` (file order):

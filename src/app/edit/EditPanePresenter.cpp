@@ -629,16 +629,19 @@ bool CEditPanePresenter::ApplyRows(EditOperation lineType, int section, int acti
                                    const std::function<StringList(int, const std::string&)>& row)
 {
     EditFileStruct edit = MakeEdit(lineType, section, action);
+    // In the file's order: a sort that is only shown leaves the file as it was.
+    const std::vector<int> selected = grid_.FileRows(selectedRows_);
     std::size_t next = 0;
-    for (int r = 0; r < grid_.Rows(); ++r) {
+    for (int f = 0; f < grid_.Rows(); ++f) {
+        const int r = grid_.ShownRow(f);
         const std::string key = RowKey(r);
-        const bool selected = next < selectedRows_.size() && selectedRows_[next] == r;
-        if (!selected) {
+        const bool isSelected = next < selected.size() && selected[next] == f;
+        if (!isSelected) {
             edit.Lines.push_back(key);
             continue;
         }
         ++next;
-        edit.SelectedRows.push_back(r);
+        edit.SelectedRows.push_back(f);
         for (std::string& line : row(r, key)) edit.Lines.push_back(std::move(line));
     }
     return app_.ApplyEdit(edit);
@@ -789,14 +792,21 @@ void CEditPanePresenter::SetProperties(const StringList& lines)
         app_.ApplyEdit(edit);
         return;
     }
-    // Each selected row takes the next line; with fewer lines than rows the
-    // rest keep theirs, and lines beyond the rows are not used.
-    std::size_t next = 0;
+    // Each selected row takes the next line (selected rows as shown, top to
+    // bottom); with fewer lines than rows the rest keep theirs, and lines beyond
+    // the rows are not used. The section is written in the file's order: a sort
+    // that is only shown leaves the file as it was.
+    std::vector<const std::string*> lineOfFileRow(static_cast<std::size_t>(std::max(0, grid_.Rows())), nullptr);
     std::size_t given = 0;
-    for (int r = 0; r < grid_.Rows(); ++r) {
-        const bool selected = next < selectedRows_.size() && selectedRows_[next] == r;
-        if (selected) ++next;
-        edit.Lines.push_back(selected && given < lines.size() ? lines[given++] : RowKey(r));
+    for (int r : selectedRows_) {
+        if (given >= lines.size()) break;
+        const int f = grid_.FileRow(r);
+        if (f < 0 || f >= grid_.Rows()) continue;
+        lineOfFileRow[static_cast<std::size_t>(f)] = &lines[given++];
+    }
+    for (int f = 0; f < grid_.Rows(); ++f) {
+        const std::string* line = lineOfFileRow[static_cast<std::size_t>(f)];
+        edit.Lines.push_back(line ? *line : RowKey(grid_.ShownRow(f)));
     }
     app_.ApplyEdit(edit);
 }

@@ -554,7 +554,13 @@ CLegDesignerDlg::CLegDesignerDlg(wxWindow* parent, CModelDocument& document, CUp
         RefreshAll();
     });
 
-    state_.OnReloaded = [this] { RefreshAll(); };
+    // A reload selects its rows while the list is being refreshed (whose own
+    // notifications are not heard then): the Design page shows the limits the
+    // reload loaded.
+    state_.OnReloaded = [this] {
+        if (design_) design_->Load();
+        RefreshAll();
+    };
     state_.LoadLegs();
 }
 

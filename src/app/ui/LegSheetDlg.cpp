@@ -196,7 +196,10 @@ void CLegMemberPageWnd::StepSelected(bool next)
 {
     const std::vector<int> rows = redundants->GetSelectedItems();
     Page().Step(rows, next);
-    redundantArrows->SetValue(0);
+    // The arrows' position is left where the click put it: setting it here,
+    // inside the arrows' own event, reaches the handler again as a click the
+    // other way and would take the step back. Its range is wide enough for
+    // any number of clicks.
     redundants->Refresh();
     redundants->Update();
 }

@@ -143,8 +143,17 @@ std::vector<int> CQuickList::GetSelectedItems() const
 void CQuickList::SetSelectedItems(const std::vector<int>& rows)
 {
     DeselectAll();
+    int first = -1;
     for (int row : rows)
-        if (row >= 0 && row < GetItemCount()) Select(row, true);
+        if (row >= 0 && row < GetItemCount()) {
+            Select(row, true);
+            if (first < 0) first = row;
+        }
+    // The first selected row becomes the list's current (focused) row. A plain
+    // click clears the selection through the current row: were it left on a
+    // row outside the selection (or on none, after a refill), the rows chosen
+    // here would stay selected beside the clicked one.
+    if (first >= 0) Focus(first);
 }
 
 void CQuickList::EnsureItemVisible(int row)

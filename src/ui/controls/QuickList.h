@@ -82,7 +82,8 @@ public:
     void DeselectAll();
     void SelectOnly(int row);
     std::vector<int> GetSelectedItems() const;
-    // Indexes outside 0..count-1 are left out.
+    // Indexes outside 0..count-1 are left out; the first selected row becomes
+    // the current (focused) row, so that the next plain click selects only its row.
     void SetSelectedItems(const std::vector<int>& rows);
     // Scrolls so that the row is at the top as far as the list allows; nothing on an empty list.
     void EnsureItemVisible(int row);
