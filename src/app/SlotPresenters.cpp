@@ -72,11 +72,16 @@ void CSelectOutputPresenter::OnUpdateMessage(UpdateMessageCode code, std::intptr
         choice_.Clear();
         Changed(code);
         break;
-    case EVENT_MESSAGE_UPDATE:
     case EVENT_MESSAGE_LOADFILE:
+        // A model just read prints everything: every item selected.
+        Fill();
+        choice_.SelectAll();
+        Changed(code);
+        break;
+    case EVENT_MESSAGE_UPDATE:
     case EVENT_MESSAGE_EDIT:
     case EVENT_MESSAGE_UNDO:
-        // The lists show the model's flags: all selected after a rebuild.
+        // Refilled with nothing selected, until the user chooses again.
         Fill();
         Changed(code);
         break;

@@ -47,11 +47,20 @@ const FamilyRule kFamilyRules[] = {
 
 } // namespace
 
+std::string ProfileFamilyValue(const std::string& line, const std::string& fallback)
+{
+    // A value cannot hold a line break, so it marks a missing key.
+    static const std::string missing = "\n";
+    std::string family = GetKeyValue("SectionFamily", line, 0, missing);
+    if (family == missing) family = GetKeyValue("Section", line, 0, missing);
+    return family == missing ? fallback : family;
+}
+
 CMemberDesignProfile& CMemberDesignProfile::ParseProfile()
 {
     if (IsRead) return *this;
     Profile = GetKeyValue("Profile", SourceLine, 0, "");
-    SectionFamily = GetKeyValue("SectionFamily", SourceLine, 0, "All Single Angles");
+    SectionFamily = ProfileFamilyValue(SourceLine, "All Single Angles");
     StressText = GetKeyValue("Stress", SourceLine, 0, "1.00");
     klrText = GetKeyValue("klr", SourceLine, 0, "0");
     AvailText = GetKeyValue("Avail", SourceLine, 0, "2");

@@ -16,6 +16,11 @@ class CSectionDataV9;
 
 using SectionPointerList = std::vector<CSectionV9*>;
 
+// The section family of a PROFILE line: the value of "SectionFamily", which the
+// program writes, or else that of "Section", which some files carry instead;
+// fallback when the line has neither key.
+std::string ProfileFamilyValue(const std::string& line, const std::string& fallback);
+
 class CMemberDesignProfile {
 public:
     std::string SourceLine;

@@ -102,15 +102,16 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, SafeWr
     if (!WriteFileSafely(path, bytes, error, mode)) throw CQuarbError("Unable to write file " + path + " (" + error + ")");
 }
 
-void WriteTextFile(const std::string& path, const StringList& lines, SafeWrite mode)
+void WriteTextFile(const std::string& path, const StringList& lines, SafeWrite mode, LineEnd end)
 {
+    const std::string_view ending = end == LineEnd::Lf ? std::string_view("\n") : std::string_view("\r\n");
     std::string bytes;
     std::size_t size = 0;
-    for (const std::string& line : lines) size += line.size() + 2;
+    for (const std::string& line : lines) size += line.size() + ending.size();
     bytes.reserve(size);
     for (const std::string& line : lines) {
         bytes += line;
-        bytes += "\r\n";
+        bytes += ending;
     }
     WriteFileAtomically(path, bytes, mode);
 }

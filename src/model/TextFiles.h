@@ -25,8 +25,13 @@ bool SplitResourceText(std::string_view bytes, StringList& lines);
 // Reads every line of a text file (CR LF, LF or CR line ends). A missing or
 // unreadable file is an error: CQuarbError with a message naming the path.
 void ReadTextFile(const std::string& path, StringList& lines);
-// Writes every line followed by CR LF through WriteFileAtomically.
-void WriteTextFile(const std::string& path, const StringList& lines, SafeWrite mode = SafeWrite::RefuseReadOnly);
+// How each written line ends: CR LF for the model-side files (exports, the
+// converted model, DRQ's files), LF for the design report's view file.
+enum class LineEnd { CrLf, Lf };
+// Writes every line followed by its line end through WriteFileAtomically, so a
+// failure throws and leaves the old file whole.
+void WriteTextFile(const std::string& path, const StringList& lines, SafeWrite mode = SafeWrite::RefuseReadOnly,
+                   LineEnd end = LineEnd::CrLf);
 // WriteFileSafely (model/SafeFile.h) that throws: the target is either the old
 // file or the whole new one; a failure throws CQuarbError "Unable to write
 // file <path> (<reason>)".

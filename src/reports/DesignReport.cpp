@@ -373,7 +373,8 @@ bool CDesignReportChoice::View(CModelData* model, const std::string& path)
     }
     const StringList lines = ViewText(model);
     try {
-        WriteTextFile(path, lines);
+        // The view file's lines end in LF alone.
+        WriteTextFile(path, lines, SafeWrite::RefuseReadOnly, LineEnd::Lf);
     } catch (const CQuarbError& e) {
         // The old file is neither opened nor passed off as the new one.
         ShowMessage("%s", e.what());

@@ -29,13 +29,11 @@ void CSelectOutputChoice::Fill(const CModelData* model, bool haveDocument)
     for (int n = 1; n <= model->ComponentConfigurationCount(); ++n) {
         Configurations.push_back(
             Format("C%d - %s", n, model->GetComponentConfigurationLabel(static_cast<std::uint16_t>(n)).c_str()));
-        const CComponentConfiguration* record = model->ComponentConfigurations.Get(n);
-        ConfigurationSelected.push_back(record && record->OutputSelected != 0 ? 1 : 0);
+        ConfigurationSelected.push_back(0);
     }
     for (int n = 1; n <= model->LoadCaseCount(); ++n) {
         LoadCases.push_back(Format("%d - %s", n, model->GetLoadCaseLabel(static_cast<std::uint16_t>(n)).c_str()));
-        const CLoadCase* loadCase = model->GetLoadCase(static_cast<std::uint16_t>(n));
-        LoadCaseSelected.push_back(loadCase && loadCase->OutputSelected != 0 ? 1 : 0);
+        LoadCaseSelected.push_back(0);
     }
 }
 

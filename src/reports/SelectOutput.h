@@ -5,9 +5,10 @@
 // selection flag per item; Apply writes the selection into the model's
 // output-selected flags, Close selects everything again.
 //
-// The lists are refilled from the model's flags: after a load, an edit, an
-// undo or a reload the model is rebuilt with every flag at 1, so the lists
-// show every item selected, matching what the report and the summaries print.
+// A refill leaves nothing selected; after a model file is loaded the tool
+// selects everything, matching the model's flags, which a rebuild sets to 1.
+// After an edit or an undo the lists show no selection while every flag is 1,
+// until the user chooses and updates again.
 //
 // User-interface thread; the model is borrowed for each call.
 
@@ -20,8 +21,8 @@ class CSelectOutputChoice {
 public:
     // Empties both lists.
     void Clear();
-    // Refills both lists; haveDocument false or a null model put the error item
-    // into both. The selection follows the model's flags.
+    // Refills both lists, nothing selected; haveDocument false or a null model
+    // put the error item into both.
     void Fill(const CModelData* model, bool haveDocument);
     void SelectAll();
 

@@ -381,7 +381,7 @@ TEST(BulkModifyCells, FlagsReleasesPairsAndTexts)
     }
 
     const std::vector<std::pair<std::string, std::string>> pairs = {
-        {"5", "5,0"}, {"5, 9", "5,9"}, {"", "0,0"}, {"varies", "7,8"}, {"1,2,3", "refused"}, {"=+1", "refused"},
+        {"5", "5,0"}, {"5, 9", "5,9"}, {"", "0,8"}, {"varies", "7,8"}, {"1,2,3", "refused"}, {"=+1", "refused"},
         {"5,x", "refused"}, {"70000", "refused"},
     };
     for (const auto& [cell, expected] : pairs) {
@@ -389,6 +389,11 @@ TEST(BulkModifyCells, FlagsReleasesPairsAndTexts)
         const std::string message = Refusal([&] { ParseCellJointPair(p, cell, "Braced Length X - by joints"); });
         EXPECT_EQ(message.empty() ? Format("%d,%d", p[0], p[1]) : "refused", expected) << cell;
     }
+    // On the line an emptied pair is left out, the other axis stays.
+    const std::string emptied =
+        ModifyRecordLine(15, "Member Group = G1; Jtx = 3,4; Jtz = 5,6;", Change(15, "Jtx", 0, ""));
+    EXPECT_EQ(GetKeyValue("Jtx", emptied, 0, "none"), "none") << emptied;
+    EXPECT_EQ(GetKeyValue("Jtz", emptied, 0, ""), "5,6") << emptied;
 
     std::string text = "old";
     EXPECT_NE(Refusal([&] { ParseCellText(text, "a;b", "Label"); }), "");
@@ -581,6 +586,25 @@ TEST(BulkModifyLegs, TopHeightOnThreeLegsThroughThePane)
 }
 
 // ---------------------------------------------------------------- the command
+
+// The materials and the model's sections have no rows to modify: the command
+// stays disabled there, and a dialog opened on them shows an empty grid whose
+// OK changes nothing.
+TEST(BulkModifyCommand, ListsWithoutACatalogueGiveAnEmptyGrid)
+{
+    ScopedFakeServices services;
+    for (const auto& [section, line] : {std::pair<int, std::string>{4, "Material = 1; Description = A36;"},
+                                        std::pair<int, std::string>{5, "Section = 20001; Description = Plate;"}}) {
+        EXPECT_FALSE(HasBulkModifyCatalogue(section)) << section;
+        CBulkModifyPresenter p(section, {line}, {});
+        EXPECT_TRUE(p.Fields().empty()) << section;
+        EXPECT_TRUE(p.Groups().empty()) << section;
+        StringList lines;
+        std::string message;
+        EXPECT_EQ(p.Ok(lines, message), CBulkModifyPresenter::OkResult::NoChange) << section;
+        EXPECT_TRUE(lines.empty());
+    }
+}
 
 TEST(BulkModifyCommand, ThreeJointsAsOneUndoableEdit)
 {

@@ -136,6 +136,27 @@ TEST_F(DataViewerStateTest, AnalysisCompleteRebuildsOnlyResultTypes)
     EXPECT_EQ(renders, before);
 }
 
+// Art Restraint Forces chosen before there are results keeps its type, so the
+// analysis that brings them fills the table.
+TEST_F(DataViewerStateTest, RestraintForcesChosenBeforeTheAnalysisFillWhenItCompletes)
+{
+    selection.config = 1;
+    m.model.ResultsValid = 0;
+    m.model.TranslationalRestraints = 1;
+    CConfig* first = m.model.GetComponentConfigurationConfig(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->Joints.IsEmpty());
+    for (auto& joint : first->Joints)
+        if (joint) joint->RestraintKind = 1;
+    state->ChooseType(RT_RESTRAINT_FORCES);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(state->Table().type, RT_RESTRAINT_FORCES);
+    m.model.ResultsValid = 1;
+    updates.ProcessEvent(EVENT_ANALYSISCOMPLETE);
+    EXPECT_EQ(state->Table().type, RT_RESTRAINT_FORCES);
+    EXPECT_GT(Rows(), 0);
+}
+
 TEST_F(DataViewerStateTest, FixedChoiceIgnoresTheEditPane)
 {
     selection.config = 2;

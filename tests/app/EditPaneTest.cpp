@@ -356,6 +356,17 @@ TEST(EditPane, RequestsOfTheDesignAndLimitTools)
     EXPECT_EQ(f.services.messages.Texts()[0], "Section is empty for " + after[3]);
     EXPECT_EQ(f.Lines(1, kSectionMemberGroup)[3], after[3]);
 
+    // A material nobody has: the message, and the default material 1.
+    f.services.messages.shown.clear();
+    f.pane.GridSelected({0});
+    f.pane.SetDesignMemberGroups({{"L5x5x1/2", 999, after[0]}});
+    ASSERT_EQ(f.services.messages.Texts().size(), 1u);
+    EXPECT_EQ(f.services.messages.Texts()[0], "Could not find Material defined as 999. Setting to default.");
+    EXPECT_EQ(f.Lines(1, kSectionMemberGroup)[0], "Member Group = G1; Section = L5x5x1/2; Jtx = 1,2; Mat = 1; /first");
+    f.pane.SetDesignMemberGroups({{"L5x5x1/2", 3, f.Lines(1, kSectionMemberGroup)[0]}});
+    EXPECT_EQ(f.Lines(1, kSectionMemberGroup)[0], after[0]);
+    f.pane.GridSelected({3});
+
     // One designed group.
     EXPECT_EQ(f.pane.GetSelectedMemberInfo(), after[3]);
     f.pane.SetDesignMemberGroup({"L3x3x3/8", 2, after[3]});

@@ -251,6 +251,9 @@ TEST(InsulatorEditor, BlockAsWrittenAndWhatAnAddStartsFrom)
     EXPECT_EQ(fresh.Form().Text(CInsulatorEditorPresenter::kHeight), "0");
     fresh.Form().SetText(CInsulatorEditorPresenter::kLabel, "I2");
     fresh.Form().SetText(CInsulatorEditorPresenter::kHeight, "12:6");
+    // The sketch draws the height as typed in feet and inches, before OK.
+    fresh.SyncFromForm();
+    EXPECT_DOUBLE_EQ(fresh.Insulator().Height, 12.5);
     fresh.AddRow(CInsulatorEditorPresenter::Rows::SubConductors, {"1.5", "9", "-3"});
     EXPECT_FALSE(fresh.Ok());
     // 12:6 becomes 12.5; an I-string keeps its (empty) angle line.

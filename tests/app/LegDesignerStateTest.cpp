@@ -288,6 +288,27 @@ TEST(LegDesignerState, GridAndDetailsOfTheSingleLeg)
     EXPECT_EQ(summary[2].Text.rfind("Total leg weight = ", 0), 0u);
 }
 
+// The sample tower's L10: the total weight counts the leg, one leg diagonal and
+// the redundants of both faces, and the page, the plot and the printout all
+// show that one figure.
+TEST(LegDesignerState, TheTotalWeightCountsOneDiagonalOnEveryView)
+{
+    Designer d(false);
+    d.state->SetSelection({0});
+    CLegDesignCalc& c = d.state->Leg(0).Calc;
+    ASSERT_EQ(d.state->Leg(0).Name(), "L10");
+    const double total = c.GetTotalWeight();
+    EXPECT_NEAR(total, (c.LegWeight() + c.DiagonalWeight() + c.RedundantWeight()) * c.WeightFactor, 1e-9);
+    EXPECT_EQ(Format("%.1f", total), "546.0");
+    EXPECT_EQ(d.state->SummaryTexts(LegSide::Leg)[2].Text, "Total leg weight = 546.0 lbs");
+    const LegPlot plot = BuildLegPlot({&d.state->Leg(0)});
+    ASSERT_EQ(plot.Points.size(), 2u);
+    EXPECT_DOUBLE_EQ(plot.Points[1].Weight, total);
+    const auto pages = BuildLegPrintout(*d.state->DesignModel(), {&d.state->Leg(0)});
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_NE(pages[1].Lines[1].find("Weight: 546 pounds"), std::string::npos) << pages[1].Lines[1];
+}
+
 TEST(LegDesignerState, DesignPageLimitsLoadReadAndCountAsPending)
 {
     LegOptimizationData limits;

@@ -289,12 +289,75 @@ TEST(LegSheet, EntriesTheListsLackAreKeptAndOtherSubLinesStay)
     EXPECT_EQ(sheet.Leg().section.Text(), "W4x4x1/4");
     CLegSheetPresenter add(false, block, Catalogue());
     add.label = "L9";
+    add.height = "20";
     ASSERT_TRUE(add.Ok());
     EXPECT_EQ(add.Lines().back(), "  Leg Comment = kept");
     // A double angle on the diagonal page finds its own code.
     CLegSheetPresenter diagonal(true, {"Leg = L1", "  Leg Diagonal Section = 2L3x3x1/4"}, Catalogue());
     EXPECT_EQ(diagonal.Diagonal().code.Text(), "EDE - Double Angle Equal Legs");
     EXPECT_EQ(diagonal.Diagonal().section.selection, 0);
+}
+
+// Add starts from the selected leg, without what is the new leg's own; Edit
+// shows the leg as it is.
+TEST(LegSheet, AddTakesTheSelectedLegsValuesButItsOwn)
+{
+    ScopedFakeServices services;
+    const StringList block = {"Leg = L1",
+                              "  Leg Top Height = 3",
+                              "  Leg Height = 20",
+                              "  Leg Bottom Height = 2.5",
+                              "  Leg Stub Height = 0.5",
+                              "  Leg Section = L4x4x1/4",
+                              "  Leg Material = 1 - 36 ksi Steel",
+                              "  Leg Pattern = 1",
+                              "  Leg BracePoints = 2",
+                              "  Leg Redundant = Def",
+                              "  Leg Bolt Count = 4",
+                              "  Leg Bolt Type = Default",
+                              "  Leg Bolt Shear Planes = 2",
+                              "  Leg Bolt Bearing Surfaces = 1",
+                              "  Leg Tension Holes = 3",
+                              "  Leg Diagonal Pattern = 1",
+                              "  Leg Diagonal Bolt Count = 2",
+                              "  Leg Diagonal Tension Holes = 1.5",
+                              "  Leg Diagonal Stagger Factor = T",
+                              "  Leg Comment = north"};
+    const LegBlockTexts edit = LegSheetStartTexts(true, block);
+    EXPECT_EQ(edit.label, "L1");
+    EXPECT_EQ(edit.height, "20");
+    EXPECT_EQ(edit.leg.pattern, "1");
+    EXPECT_TRUE(edit.stagger);
+
+    const LegBlockTexts add = LegSheetStartTexts(false, block);
+    // Its own: label, leg height, patterns, bolt counts, tension holes, stagger.
+    for (const std::string* own : {&add.label, &add.height, &add.leg.pattern, &add.leg.boltCount,
+                                   &add.leg.tensionHoles, &add.diagonal.pattern, &add.diagonal.boltCount,
+                                   &add.diagonal.tensionHoles})
+        EXPECT_EQ(*own, "");
+    EXPECT_FALSE(add.stagger);
+    // Copied: the other heights, the comment, section, material, brace points,
+    // redundants, bolt type, shear planes and bearing surfaces.
+    EXPECT_EQ(add.topHeight, "3");
+    EXPECT_EQ(add.bottomHeight, "2.5");
+    EXPECT_EQ(add.stubHeight, "0.5");
+    EXPECT_EQ(add.comment, "north");
+    EXPECT_EQ(add.leg.section, "L4x4x1/4");
+    EXPECT_EQ(add.leg.material, "1 - 36 ksi Steel");
+    EXPECT_EQ(add.leg.bracePoints, "2");
+    EXPECT_EQ(add.leg.redundants, StringList{"Def"});
+    EXPECT_EQ(add.leg.shearPlanes, "2");
+    EXPECT_EQ(add.leg.bearingSurfaces, "1");
+
+    // The sheet opened to add: an empty label and leg height, the first patterns.
+    CLegSheetPresenter sheet(false, block, Catalogue());
+    EXPECT_EQ(sheet.label, "");
+    EXPECT_EQ(sheet.height, "");
+    EXPECT_EQ(sheet.topHeight, "3");
+    EXPECT_EQ(sheet.Leg().pattern.selection, 0);
+    EXPECT_EQ(sheet.Diagonal().pattern.selection, 0);
+    EXPECT_EQ(sheet.Leg().section.Text(), "L4x4x1/4");
+    EXPECT_FALSE(sheet.stagger);
 }
 
 TEST(LegSheet, InsertAddsLegsAndClearsLabelAndHeight)
@@ -305,6 +368,7 @@ TEST(LegSheet, InsertAddsLegsAndClearsLabelAndHeight)
                                      "  Leg Bottom Height = 0", "  Leg Stub Height = 0"},
                              Catalogue(), &target);
     sheet.label = "N1";
+    sheet.height = "20";
     EXPECT_FALSE(sheet.Insert());
     EXPECT_TRUE(sheet.label.empty());
     EXPECT_TRUE(sheet.height.empty());

@@ -58,8 +58,9 @@ TEST(MemberOperations, RotateTurnsBetaIntoZeroTo360)
         {"Member = M1; beta = 90; JtA = 1;", -90, "Member = M1; JtA = 1; Beta = 0;"},
         // Beta moves behind the other items; the comment stays last, trimmed.
         {"Member = M1; Beta = 10; JtA = 1; JtB = 2; / note ", 90, "Member = M1; JtA = 1; JtB = 2; Beta = 100; /note"},
-        // Not rounded to six digits.
-        {"Member = M1; Beta = 12.3456789;", 90, "Member = M1; Beta = 102.3456789;"},
+        // Written with six significant digits.
+        {"Member = M1; Beta = 12.3456789;", 90, "Member = M1; Beta = 102.346;"},
+        {"Member = M1; Beta = 0.5;", -0.25, "Member = M1; Beta = 0.25;"},
         // A comment holding "/" survives whole.
         {"Member = M1; JtA = 1; / brace 1/2", 45, "Member = M1; JtA = 1; Beta = 45; /brace 1/2"},
         // A Beta that is no finite number leaves the line as it was.

@@ -216,7 +216,12 @@ TEST(OptionsLimitDialog, EmptyPlacesDefaultsAndRanges)
     dialog.SetDefaults();
     EXPECT_EQ(dialog.Text(), "0.10,0.10,0.01,10,500,0.01");
     dialog.fields[0].Text = "0";
-    EXPECT_FALSE(dialog.Validate()); // zero allowed for the starting multiplier only
+    EXPECT_FALSE(dialog.Validate()); // zero allowed for the starting multiplier
+    // ... and for the stop multiplier (0 = none): the sample's stored options
+    // pass unchanged.
+    dialog.Load("0.1, 0.1, 0.01, 10, 500, 0.01, 0");
+    EXPECT_FALSE(dialog.Validate());
+    EXPECT_EQ(dialog.Text(), "0.1,0.1,0.01,10,500,0.01,0");
     const std::vector<std::tuple<int, std::string, std::string>> refused = {
         {1, "0", "Please enter a non-zero number."},
         {3, "101", "Please enter an integer less than or equal to 100."},
@@ -578,6 +583,26 @@ TEST(OptionsProfilePage, FamiliesAndAbsentKeys)
     EXPECT_EQ(editor.Validate().message, "The Stress may not contain \";\".");
 }
 
+TEST(OptionsProfilePage, TheFamilyIsReadFromEitherKeyAndWrittenAsSectionFamily)
+{
+    CDesignProfileOptionsPresenter page;
+    const StringList section = {"Profile = P1; Section = ESE4; Stress = 0.9;", "Profile = P2; SectionFamily = EDE;"};
+    page.Load(section);
+    ASSERT_EQ(page.rows.size(), 2u);
+    EXPECT_EQ(page.CellText(0, 1), "ESE4");
+    EXPECT_EQ(page.CellText(1, 1), "EDE");
+    CDesignProfileEditorPresenter editor;
+    page.selection = {0};
+    ASSERT_TRUE(page.BeginEdit(editor));
+    EXPECT_EQ(editor.families[static_cast<std::size_t>(editor.family)],
+              "ESE4 - All single angles with leg width = 4 inches");
+    editor.fields[CDesignProfileEditorPresenter::kStress].Text = "0.8";
+    page.FinishEdit(editor);
+    StringList lines;
+    for (const OptionOutputLine& line : page.Save(section).lines) lines.push_back(line.keep ? "(kept)" : line.text);
+    EXPECT_EQ(lines, (StringList{"Profile = P1; SectionFamily = ESE4; Stress = 0.8;", "(kept)"}));
+}
+
 TEST(OptionsProfilePage, AddCopiesTheFirstSelectedRowAndAppends)
 {
     CDesignProfileOptionsPresenter page;
@@ -775,6 +800,9 @@ TEST(OptionsSheet, MergeKeepsUnreadLinesAndPlacesNewOnes)
     // A factor emptied removes its line.
     lines = CollectAfter({"ADF = 0.003; / kept?", "Shape = 1.7"}, [](COptionsSheetPresenter& s) { s.wind.adf.Text = ""; });
     EXPECT_EQ(lines, (StringList{"Shape = 1.7"}));
+    // A changed factor is written as every edited item is, ending in ";".
+    lines = CollectAfter({"ADF = 0.003", "Shape = 1.7"}, [](COptionsSheetPresenter& s) { s.wind.shape.Text = " 1.8 "; });
+    EXPECT_EQ(lines, (StringList{"ADF = 0.003", "Shape = 1.8;"}));
 }
 
 TEST(OptionsSheet, WidthsGoToTheProfileOnlyOnOk)
@@ -820,4 +848,9 @@ TEST(OptionsSheet, TheEditorPositionIsReadClampedAndWrittenAfterAMove)
     EXPECT_EQ(rect, (ScreenRect{2380, 624, 2880, 1024}));
     services.profile.values[{"EditWindows", "LocationY"}] = "-10000";
     EXPECT_FALSE(CEditorPosition::Place(monitors, rect));
+
+    // Without a saved position the sheet stands at the pane's top right, and
+    // never left of screen x 0.
+    EXPECT_EQ(CEditorPosition::BesidePane({100, 80, 700, 900}, {0, 0, 500, 400}), (ScreenRect{200, 80, 700, 480}));
+    EXPECT_EQ(CEditorPosition::BesidePane({0, 30, 300, 900}, {50, 50, 550, 450}), (ScreenRect{0, 30, 500, 430}));
 }

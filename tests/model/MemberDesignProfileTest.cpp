@@ -89,6 +89,11 @@ TEST_F(SmallCatalogue, FamiliesAndFilters)
         {"Profile = P; SectionFamily = ese4; Avail = 0", {}},
         {"Profile = P; SectionFamily = Keep selected; Avail = 0", {}},
         {"Profile = P; SectionFamily = Keep section type; Avail = 0", {}},
+        // The family under "Section", as some files write it; "SectionFamily"
+        // wins when a line has both, even when empty.
+        {"Profile = P; Section = ESE4; Avail = 0", {"L4x4x1/2", "L4x4x1/4", "L4x4x3/8"}},
+        {"Profile = P; Section = EDE3; SectionFamily = ESW10", {"SW10x10"}},
+        {"Profile = P; SectionFamily = ; Section = ESE4; Avail = 0", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

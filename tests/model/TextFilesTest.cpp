@@ -120,6 +120,10 @@ TEST(TextFiles, WriteThenReadLines)
     // Writing again replaces the whole file.
     WriteTextFile(path, StringList{"x"});
     EXPECT_EQ(ReadBytes(path), "x\r\n");
+
+    // LF alone when asked for.
+    WriteTextFile(path, StringList{"one", "", "three"}, SafeWrite::RefuseReadOnly, LineEnd::Lf);
+    EXPECT_EQ(ReadBytes(path), "one\n\nthree\n");
 }
 
 TEST(TextFiles, MissingFileIsAnErrorAndStaysMissing)

@@ -388,7 +388,7 @@ TEST(DesignReportChoice, NothingTickedGivesTheMessagesAndSelectAllTicksNine)
     EXPECT_EQ(CDesignReportChoice::IndexOfId(1024), -1);
 }
 
-TEST(DesignReportChoice, ViewWritesCrLfLinesAndOpensTheFile)
+TEST(DesignReportChoice, ViewWritesLfLinesAndOpensTheFile)
 {
     auto t = ReportTestModel::Truss();
     ScopedFakeServices services;
@@ -401,7 +401,7 @@ TEST(DesignReportChoice, ViewWritesCrLfLinesAndOpensTheFile)
     const std::string heading = std::string(36, ' ') + "Body " + "    Weight " + std::string(5, ' ');
     const std::string top = std::string(37, ' ') + "Top " + std::string(8, ' ') + "49 " + "  lbs";
     const std::string base = std::string(36, ' ') + "Base " + std::string(9, ' ') + "0 " + "  lbs";
-    EXPECT_EQ(ReadBytes(path), "Body Weights\r\n\r\n" + heading + "\r\n" + top + "\r\n" + base + "\r\n\r\n");
+    EXPECT_EQ(ReadBytes(path), "Body Weights\n\n" + heading + "\n" + top + "\n" + base + "\n\n");
     EXPECT_EQ(services.shell.opened, std::vector<std::string>{path.string()});
     std::filesystem::remove(path);
 }

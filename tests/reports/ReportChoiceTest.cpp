@@ -87,7 +87,7 @@ TEST(ReportChoice, CommandsWaitForTheAnalysisAndTheChecker)
     EXPECT_FALSE(ReportCommandEnabled(&t.model, false, true));
 }
 
-TEST(SelectOutput, ListsFollowTheFlagsAndCloseRestoresThem)
+TEST(SelectOutput, RefilledListsSelectNothingAndCloseRestoresTheFlags)
 {
     ScopedFakeServices services;
     ReportTestModel t;
@@ -100,9 +100,9 @@ TEST(SelectOutput, ListsFollowTheFlagsAndCloseRestoresThem)
     choice.Fill(&t.model, true);
     EXPECT_EQ(choice.Configurations, (std::vector<std::string>{"C1 - Tall", "C2 - Short"}));
     EXPECT_EQ(choice.LoadCases, (std::vector<std::string>{"1 - LC1", "2 - LC2"}));
-    // Every flag is 1 after a rebuild: the refilled lists show everything selected.
-    EXPECT_EQ(choice.ConfigurationSelected, (std::vector<char>{1, 1}));
-    EXPECT_EQ(choice.LoadCaseSelected, (std::vector<char>{1, 1}));
+    // A refill selects nothing, whatever the flags.
+    EXPECT_EQ(choice.ConfigurationSelected, (std::vector<char>{0, 0}));
+    EXPECT_EQ(choice.LoadCaseSelected, (std::vector<char>{0, 0}));
 
     choice.ConfigurationSelected = {0, 0};
     EXPECT_EQ(choice.Apply(&t.model, true), "Please select at least one configuration to display.");
@@ -115,7 +115,8 @@ TEST(SelectOutput, ListsFollowTheFlagsAndCloseRestoresThem)
     EXPECT_EQ(t.model.ComponentConfigurations.Get(1)->OutputSelected, 0);
     EXPECT_EQ(t.model.GetLoadCase(2)->OutputSelected, 0);
     choice.Fill(&t.model, true);
-    EXPECT_EQ(choice.ConfigurationSelected, (std::vector<char>{0, 1}));
+    EXPECT_EQ(choice.ConfigurationSelected, (std::vector<char>{0, 0}));
+    EXPECT_EQ(t.model.ComponentConfigurations.Get(2)->OutputSelected, 1) << "a refill leaves the flags";
 
     choice.Close(&t.model);
     EXPECT_EQ(choice.LoadCaseSelected, (std::vector<char>{1, 1}));

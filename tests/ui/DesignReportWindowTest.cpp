@@ -128,7 +128,7 @@ TEST_F(DesignReportWindowTest, SelectAllThenViewWritesTheCoresTextAndAsksTheShel
     CDesignReportChoice core;
     core.SelectAll();
     std::string expected;
-    for (const std::string& line : core.ViewText(tripod.model.get())) expected += line + "\r\n";
+    for (const std::string& line : core.ViewText(tripod.model.get())) expected += line + "\n";
     EXPECT_EQ(ReadBytes(path), expected);
     EXPECT_NE(expected.find("Body Weights"), std::string::npos);
     EXPECT_EQ(services_.shell.opened, std::vector<std::string>{path.string()});
@@ -258,11 +258,11 @@ TEST(DesignReportCommand, SampleTowerAnalysedThenSelectAllAndViewOpensTheReport)
     EXPECT_EQ(answer.shown, 1);
 
     const fs::path rpt = folder / "suspension-tower.rpt";
-    const std::string text = "\r\n" + ReadBytes(rpt);
+    const std::string text = "\n" + ReadBytes(rpt);
     for (const char* title : {"Member Group Summary", "Utilization Summary", "Member Detail Summary",
                               "Combined Stress Summary", "Connection Summary", "Rupture Summary", "Redundants",
                               "Footing Load Summary", "Body Weights"})
-        EXPECT_NE(text.find(std::string("\r\n") + title + "\r\n\r\n"), std::string::npos) << title;
+        EXPECT_NE(text.find(std::string("\n") + title + "\n\n"), std::string::npos) << title;
     EXPECT_EQ(shell.opened, std::vector<std::string>{rpt.string()});
     EXPECT_TRUE(messages.Texts().empty());
 

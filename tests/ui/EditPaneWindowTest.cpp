@@ -8,6 +8,7 @@
 #include "app/edit/EditPanePresenter.h"
 #include "app/ui/EditGridList.h"
 #include "app/ui/EditPaneWnd.h"
+#include "ui/controls/TrackingSplitter.h"
 #include "model/Joint.h"
 #include "model/NumberText.h"
 #include "model/ReferenceData.h"
@@ -175,6 +176,72 @@ TEST_F(EditPaneWindowTest, APlainClickAfterAnEditSelectsOnlyTheClickedRow)
     Settle();
     click(2);
     EXPECT_EQ(grid->GetSelectedItems(), (std::vector<int>{2}));
+}
+
+namespace {
+
+// A mouse event of the splitter's own window at (x, 10).
+void SendMouse(CTrackingSplitter* splitter, wxEventType type, int x, bool leftDown)
+{
+    wxMouseEvent e(type);
+    e.SetEventObject(splitter);
+    e.SetId(splitter->GetId());
+    e.m_x = x;
+    e.m_y = 10;
+    e.m_leftDown = leftDown;
+    splitter->GetEventHandler()->ProcessEvent(e);
+}
+
+} // namespace
+
+// Dragging the bar moves a band; the panes move on release, and Escape during a
+// drag leaves them where they were.
+TEST_F(EditPaneWindowTest, TheSplitterDragsABandAndMovesThePanesOnRelease)
+{
+    CTrackingSplitter* splitter = pane_->Splitter();
+    const int start = splitter->GetSashPosition();
+    splitter->SetSashPosition(120);
+    Settle();
+    const int treeWidth = pane_->Tree()->GetSize().x;
+    ASSERT_EQ(splitter->GetSashPosition(), 120);
+
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "release");
+        SendMouse(splitter, wxEVT_LEFT_DOWN, 121, true);
+        SendMouse(splitter, wxEVT_MOTION, 161, true);
+        SendMouse(splitter, wxEVT_MOTION, 181, true);
+        Settle(2);
+        // The band follows the mouse; the bar and the panes stay.
+        EXPECT_TRUE(splitter->IsTracking());
+        EXPECT_TRUE(splitter->TrackerBand()->IsShown());
+        EXPECT_EQ(splitter->TrackerBand()->GetPosition().x, 180);
+        EXPECT_EQ(splitter->GetSashPosition(), 120);
+        EXPECT_EQ(pane_->Tree()->GetSize().x, treeWidth);
+        if (escape) {
+            wxKeyEvent key(wxEVT_CHAR_HOOK);
+            key.m_keyCode = WXK_ESCAPE;
+            key.SetEventObject(pane_);
+            pane_->GetEventHandler()->ProcessEvent(key);
+            EXPECT_FALSE(splitter->IsTracking());
+            EXPECT_FALSE(splitter->HasCapture());
+        }
+        SendMouse(splitter, wxEVT_LEFT_UP, 181, false);
+        Settle();
+        EXPECT_FALSE(splitter->TrackerBand()->IsShown());
+        EXPECT_EQ(splitter->GetSashPosition(), escape ? 120 : 180);
+        EXPECT_EQ(pane_->Tree()->GetSize().x, escape ? treeWidth : treeWidth + 60);
+        splitter->SetSashPosition(120);
+        Settle();
+    }
+    // The band stays 50 pixels from either edge.
+    SendMouse(splitter, wxEVT_LEFT_DOWN, 121, true);
+    SendMouse(splitter, wxEVT_MOTION, 1, true);
+    EXPECT_EQ(splitter->TrackerBand()->GetPosition().x, 50);
+    SendMouse(splitter, wxEVT_LEFT_UP, 1, false);
+    Settle();
+    EXPECT_EQ(splitter->GetSashPosition(), 50);
+    splitter->SetSashPosition(start);
+    Settle();
 }
 
 TEST_F(EditPaneWindowTest, TheSplitterKeepsItsPlaceFromOneRunToTheNext)

@@ -18,6 +18,7 @@
 #include "modelfile/ModelFile.h"
 #include "ui/WxServices.h"
 #include "ui/controls/QuickList.h"
+#include "ui/controls/SmallControls.h"
 #include "support/FakeServices.h"
 #include "view/ui/MainView.h"
 
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/bookctrl.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -213,8 +215,11 @@ TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOn
         ASSERT_NE(sheet->InsertButton(), nullptr);
         EXPECT_TRUE(sheet->InsertButton()->IsShown());
         EXPECT_TRUE(sheet->AddMultipleButton()->IsShown());
-        // The sheet starts from leg 1; a label of 13 characters is refused on the General page.
-        EXPECT_EQ(sheet->Label()->GetValue(), "L10");
+        // The sheet starts from leg 1 without its label and leg height; a label
+        // of 13 characters is refused on the General page.
+        EXPECT_EQ(sheet->Label()->GetValue(), "");
+        EXPECT_EQ(sheet->GeneralField(kLegHeight)->GetValue(), "");
+        EXPECT_NE(sheet->GeneralField(kLegTopHeight)->GetValue(), "");
         sheet->GetBookCtrl()->SetSelection(2);
         sheet->Label()->ChangeValue("ABCDEFGHIJKLM");
         EXPECT_FALSE(sheet->Accept());
@@ -225,6 +230,7 @@ TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOn
         EXPECT_EQ(to - from, 13);
         // Insert twice: two legs, the label and leg height emptied each time.
         sheet->Label()->ChangeValue("N1");
+        sheet->GeneralField(kLegHeight)->ChangeValue("10");
         Press(sheet->InsertButton());
         EXPECT_EQ(sheet->Label()->GetValue(), "");
         EXPECT_EQ(sheet->GeneralField(kLegHeight)->GetValue(), "");
@@ -235,6 +241,23 @@ TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOn
         sheet->GetBookCtrl()->SetSelection(1);
         Settle(5);
         Save(*sheet, "leg_sheet_main_leg");
+        // The hints' names as the pages give them, the redundant list's too
+        // (its rows window takes the focus); the diagonal patterns as written.
+        for (const LegPage page : {LegPage::MainLeg, LegPage::Diagonals}) {
+            CLegMemberPageWnd* member = sheet->MemberPage(page);
+            const std::pair<wxWindow*, const char*> hints[] = {
+                {member->redundants->RowsWindow(), "Leg redundants"},
+                {static_cast<wxWindow*>(member->pattern), "Pattern"},
+                {static_cast<wxWindow*>(member->bracePoints), "Brace points"},
+                {static_cast<wxWindow*>(member->tensionHoles), "Tension Holes"}};
+            for (const auto& [control, name] : hints) {
+                wxFocusEvent focus(wxEVT_SET_FOCUS, control->GetId());
+                focus.SetEventObject(control);
+                control->GetEventHandler()->ProcessEvent(focus);
+                EXPECT_EQ(member->hint.Name()->GetLabel(), name);
+            }
+        }
+        EXPECT_EQ(sheet->MemberPage(LegPage::Diagonals)->pattern->GetString(0), "Style A with diaphagm");
         checked = true;
         sheet->EndModal(wxID_CANCEL);
     });
@@ -359,6 +382,18 @@ TEST_F(LegFittingDialogsTest, InsulatorSketchRedrawsForAVString)
         const int after = DarkPixels(Paint(*panel->Sketch(), "insulator_sketch_v_string"));
         EXPECT_GT(before, 20);
         EXPECT_GT(after, before);  // two legs of the V where one string was
+        // Feet and inches: the sketch follows while typing, the field turns
+        // into decimal feet when it is left.
+        auto* height = dynamic_cast<wxTextCtrl*>(dialog->Control(CInsulatorEditorPresenter::kHeight));
+        ASSERT_NE(height, nullptr);
+        const wxString stored = height->GetValue();
+        height->SetValue("12:6");
+        EXPECT_DOUBLE_EQ(panel->Presenter().Insulator().Height, 12.5);
+        wxFocusEvent leave(wxEVT_KILL_FOCUS, height->GetId());
+        leave.SetEventObject(height);
+        height->GetEventHandler()->ProcessEvent(leave);
+        EXPECT_EQ(height->GetValue(), "12.5");
+        height->SetValue(stored);
         Save(*dialog, "insulator_dialog");
         checked = true;
         EXPECT_TRUE(dialog->Accept());

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/ui/ModelOptionsSheet.h"
 #include "model/ModelData.h"
+#include "model/Services.h"
 #include "ui/controls/QuickList.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,14 @@ TEST_F(ModelOptionsSheetTest, CancelAndAnUnchangedOkApplyNothing)
         wxTheApp->CallAfter([&] {
             CModelOptionsSheet* sheet = CModelOptionsSheet::Active();
             ASSERT_NE(sheet, nullptr);
+            if (Profile().GetInt("EditWindows", "LocationX", -10000) == -10000 ||
+                Profile().GetInt("EditWindows", "LocationY", -10000) == -10000) {
+                // No saved position: at the owner's top right.
+                const wxRect owner = frame_->GetScreenRect();
+                const wxRect placed = sheet->GetScreenRect();
+                EXPECT_EQ(placed.GetTop(), owner.GetTop());
+                EXPECT_EQ(placed.GetRight(), owner.GetRight());
+            }
             if (ok) {
                 EXPECT_TRUE(sheet->Accept());
             } else {

@@ -287,11 +287,16 @@ TEST_F(ReportWindowsTest, SelectOutputAppliesTheChoiceAndCloseRestoresEveryFlag)
     EXPECT_EQ(model.GetComponentConfiguration(2)->OutputSelected, 1);
     EXPECT_EQ(completions, 1);
 
-    // An edit rebuilds the model with every flag at 1: the lists show it.
+    // After an edit the refilled lists show nothing selected.
     model.SelectAllOutput();
     updates.ProcessEvent(EVENT_EDITFILE, 0);
+    wxArrayInt selections;
+    EXPECT_EQ(tool->ConfigurationList()->GetSelections(selections), 0);
+    EXPECT_EQ(tool->LoadCaseList()->GetSelections(selections), 0);
+    // After a model file is loaded they show everything selected.
+    updates.ProcessEvent(EVENT_LOADFILE, 0);
     EXPECT_TRUE(tool->ConfigurationList()->IsSelected(0) && tool->ConfigurationList()->IsSelected(1));
-    EXPECT_TRUE(tool->LoadCaseList()->IsSelected(0));
+    EXPECT_TRUE(tool->LoadCaseList()->IsSelected(0) && tool->LoadCaseList()->IsSelected(1));
 
     // Close restores every flag and hides the tool, keeping "Update on change".
     tool->ConfigurationList()->Deselect(1);

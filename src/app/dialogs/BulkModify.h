@@ -92,7 +92,7 @@ void ParseCellUShort(std::uint16_t& field, const std::string& cell, const std::s
 void ParseCellInt(int& field, const std::string& cell, const std::string& row);
 void ParseCellBool(int& field, const std::string& cell, const std::string& row);
 void ParseCellRelease(int (&flags)[3], const std::string& cell, const std::string& row);
-// "5" or "5, 9": the first and second joint; "" both 0.
+// "5" or "5, 9": the first and second joint; "" the first 0, the second kept.
 void ParseCellJointPair(std::uint16_t (&pair)[2], const std::string& cell, const std::string& row);
 
 // The member type code of a "Member Type" option; 0 for any other text.

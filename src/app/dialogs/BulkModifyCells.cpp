@@ -136,7 +136,9 @@ void ParseCellJointPair(std::uint16_t (&pair)[2], const std::string& cell, const
     const std::string text = Trim(cell);
     if (IsVaries(text)) return;
     if (text.empty()) {
-        pair[0] = pair[1] = 0;
+        // An emptied cell clears the first joint; the second stays, and the
+        // line leaves out a pair that is not whole.
+        pair[0] = 0;
         return;
     }
     StringList elements;

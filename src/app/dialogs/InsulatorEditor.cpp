@@ -1,5 +1,6 @@
 #include "app/dialogs/InsulatorEditor.h"
 
+#include "app/FieldBinding.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "modelfile/LineKinds.h"
@@ -177,7 +178,9 @@ void CInsulatorEditorPresenter::SyncFromForm()
     insulator_.IsIString = form_->Text(kStringKind) == "V-String" ? 0 : 1;
     insulator_.VStringAngle = form_->Text(kAngle);
     insulator_.HeightText = form_->Text(kHeight);
-    insulator_.Height = ParseLeadingDouble(insulator_.HeightText);
+    // Feet and inches count as they will be written, so the sketch shows the
+    // height while it is typed.
+    insulator_.Height = ParseLeadingDouble(ConvertFeetInchesText(insulator_.HeightText));
     BuildInsulatorSketch(&insulator_, sketch_);
 }
 

@@ -23,8 +23,9 @@ namespace {
 const StringList kLegCodes = {"ESW - Single Angle Welded", "ESE - Single Angle Equal Legs", "E4C - 4 Angle Cruciform"};
 const StringList kDiagonalCodes = {"ESE - Single Angle Equal Legs", "EDE - Double Angle Equal Legs"};
 const StringList kLegPatterns = {"Style A", "Style B"};
-const StringList kDiagonalPatterns = {"Style A with diaphragm", "Style A without diaphragm", "Style B with diaphragm",
-                                      "Style B without diaphragm"};
+// The entries as the user has always seen them, "diaphagm" included.
+const StringList kDiagonalPatterns = {"Style A with diaphagm", "Style A without diaphagm", "Style B with diaphagm",
+                                      "Style B without diaphagm"};
 constexpr int kLegDefaultCode = 1;
 constexpr int kDiagonalDefaultCode = 0;
 constexpr int kMaxBracePoints = 16;
@@ -362,13 +363,31 @@ LegMemberTexts CLegMemberPage::Values() const
 
 // ---------------------------------------------------------------- sheet
 
+LegBlockTexts LegSheetStartTexts(bool editMode, const StringList& block)
+{
+    LegBlockTexts t = LegBlockTextsFromLines(block);
+    if (editMode) return t;
+    // A new leg takes the selected leg's values but for its label, leg height,
+    // patterns, bolt counts, tension holes and stagger factor.
+    t.label.clear();
+    t.height.clear();
+    t.stagger = false;
+    t.otherLines.clear();
+    for (LegMemberTexts* member : {&t.leg, &t.diagonal}) {
+        member->pattern.clear();
+        member->boltCount.clear();
+        member->tensionHoles.clear();
+    }
+    return t;
+}
+
 CLegSheetPresenter::CLegSheetPresenter(bool editMode, const StringList& block, LegSheetCatalogue catalogue,
                                        IRecordInsertTarget* insertTarget)
     : editMode_(editMode), catalogue_(std::move(catalogue)), insertTarget_(insertTarget),
-      leg_(false, catalogue_, LegBlockTextsFromLines(block).leg),
-      diagonal_(true, catalogue_, LegBlockTextsFromLines(block).diagonal)
+      leg_(false, catalogue_, LegSheetStartTexts(editMode, block).leg),
+      diagonal_(true, catalogue_, LegSheetStartTexts(editMode, block).diagonal)
 {
-    const LegBlockTexts t = LegBlockTextsFromLines(block);
+    const LegBlockTexts t = LegSheetStartTexts(editMode, block);
     label = t.label;
     topHeight = t.topHeight;
     height = t.height;

@@ -67,6 +67,10 @@ struct LegBlockTexts {
     StringList otherLines;
 };
 LegBlockTexts LegBlockTextsFromLines(const StringList& block);
+// What the sheet starts from: the block's values when editing; when adding,
+// those of the selected leg without what is the new leg's own (label, leg
+// height, patterns, bolt counts, tension holes, stagger factor).
+LegBlockTexts LegSheetStartTexts(bool editMode, const StringList& block);
 // The lines of leg block n (from 1) among a file's lines: its "Leg =" line and
 // the leg sub-lines after it; empty when there is no such block.
 StringList LegBlockLines(const StringList& lines, int n);

@@ -1,5 +1,6 @@
 #include "app/dialogs/OptionListPages.h"
 
+#include "model/MemberDesignProfile.h"
 #include "model/NumberText.h"
 #include "model/Redundant.h"
 #include "model/RecordTokenizer.h"
@@ -31,7 +32,7 @@ bool ValidateRowLabel(CEditFieldModel& field, int maxChars, const std::vector<st
 }
 
 // The keys of a PROFILE line, in writing order, as the model reads them (the
-// section family under "SectionFamily").
+// section family under "SectionFamily", read also from "Section").
 const char* const kProfileKeys[7] = {"Profile", "SectionFamily", "Stress", "klr", "Avail", "Leg", "Th"};
 
 const std::set<std::string>& WindKeys()
@@ -51,7 +52,8 @@ const std::set<std::string>& BoltKeys()
 }
 const std::set<std::string>& ProfileKeys()
 {
-    // "Section" is the family's key of earlier files, which the model never read.
+    // "Section" is the family's key that some files carry; the model reads it
+    // when "SectionFamily" is missing.
     static const std::set<std::string> keys = {"PROFILE", "SECTIONFAMILY", "SECTION", "STRESS", "KLR", "AVAIL", "LEG", "TH"};
     return keys;
 }
@@ -857,6 +859,7 @@ void CDesignProfileOptionsPresenter::Load(const StringList& section)
     LoadRows(section, OptionGroup::DesignProfiles, [](const std::string& line) {
         std::array<std::string, 7> values;
         for (std::size_t i = 0; i < 7; ++i) values[i] = GetKeyValue(kProfileKeys[i], line, 0, "");
+        values[1] = ProfileFamilyValue(line, "");
         return values;
     });
 }

@@ -186,7 +186,9 @@ FormRefusal CLimitOptionsPresenter::Validate()
     for (int i = 0; i < kCount; ++i) {
         CEditFieldModel& field = fields[static_cast<std::size_t>(i)];
         bool passes = true;
-        if (i == 0) {
+        // The starting multiplier may be 0, and so may the stop multiplier,
+        // where 0 means none, as the model file reads it.
+        if (i == 0 || i == 6) {
             passes = field.ValidateNumber(true, false, true, true);
         } else if (i == 3 || i == 4) {
             passes = field.IsEmpty() || (field.ValidateNonNegativeInteger(true, false, true) &&

@@ -8,6 +8,7 @@
 #include "model/Services.h"
 #include "modelfile/ModelFile.h"
 
+#include <algorithm>
 #include <utility>
 
 OptionsModelSource OptionsModelSourceOf(CModelDocument& document)
@@ -111,6 +112,14 @@ bool ApplyOptionsSheet(CApplication& app, COptionsSheetPresenter& sheet, COption
 }
 
 // ---------------------------------------------------------------- editor position
+
+ScreenRect CEditorPosition::BesidePane(const ScreenRect& pane, const ScreenRect& editor)
+{
+    const int width = editor.right - editor.left;
+    const int height = editor.bottom - editor.top;
+    const int left = std::max(0, pane.right - width);
+    return {left, pane.top, left + width, pane.top + height};
+}
 
 bool CEditorPosition::Place(const std::vector<ScreenRect>& monitors, ScreenRect& rect)
 {

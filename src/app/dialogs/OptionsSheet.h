@@ -82,6 +82,9 @@ bool ApplyOptionsSheet(CApplication& app, COptionsSheetPresenter& sheet, COption
 // host's helpers (app/dialogs/RecordDialog.h).
 class CEditorPosition {
 public:
+    // Beside the owner pane: the editor's right edge on the pane's right edge,
+    // its top on the pane's top, and never left of screen x 0; the size kept.
+    static ScreenRect BesidePane(const ScreenRect& pane, const ScreenRect& editor);
     // The saved position moved onto the monitor nearest to it with the window's
     // size; false (rect unchanged) when none is saved.
     static bool Place(const std::vector<ScreenRect>& monitors, ScreenRect& rect);

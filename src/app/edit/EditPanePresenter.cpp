@@ -745,6 +745,14 @@ void CEditPanePresenter::SetDesignMemberGroups(const std::vector<DesignedMemberG
             ShowMessage("Section is empty for %s", line.c_str());
             return StringList{line};
         }
+        int materialNumber = design->Material;
+        if (!model.GetMaterial(static_cast<std::uint16_t>(materialNumber & 0xFFFF))) {
+            // A material neither the catalogue nor the model has: the group's
+            // default material (1), which it would take with no "Mat" at all.
+            ShowMessage("Could not find Material defined as %s. Setting to default.",
+                        Format("%d", materialNumber).c_str());
+            materialNumber = 1;
+        }
         StringList items;
         SplitRecord(line, items);
         std::string rebuilt;
@@ -761,18 +769,18 @@ void CEditPanePresenter::SetDesignMemberGroups(const std::vector<DesignedMemberG
                 append("Section = " + design->Section);
                 section = true;
             } else if (keyword == "MAT") {
-                append(Format("Mat = %d", design->Material));
+                append(Format("Mat = %d", materialNumber));
                 material = true;
             } else if (keyword == "REDUNDANT") {
                 append("Redundant = " +
-                       model.FindRedundantLabel(design->Section, static_cast<std::uint16_t>(design->Material & 0xFFFF)));
+                       model.FindRedundantLabel(design->Section, static_cast<std::uint16_t>(materialNumber & 0xFFFF)));
                 section = material = true;
             } else {
                 append(item);
             }
         }
         if (!section) append("Section = " + design->Section);
-        if (!material) append(Format("Mat = %d", design->Material));
+        if (!material) append(Format("Mat = %d", materialNumber));
         const std::string comment = Trim(RecordComment(line));
         if (!comment.empty()) rebuilt += " /" + comment;
         return StringList{rebuilt};

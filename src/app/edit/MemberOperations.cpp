@@ -77,7 +77,7 @@ std::string RotateMemberLine(const std::string& line, double angle)
     if (turned < 0.0) turned += 360.0;
     if (turned >= 360.0) turned -= 360.0;
     return RewriteItems(line, [](const std::string& keyword, const std::string&) { return keyword != "BETA"; },
-                        " Beta = " + FormatWrittenNumber("%.13g", turned) + ";");
+                        " Beta = " + FormatWrittenNumber("%g", turned) + ";");
 }
 
 std::string TrussMemberLine(const std::string& line)

@@ -14,7 +14,7 @@
 class CConfig;
 
 // Beta turned by `angle` degrees and brought into 0 to 360 (Beta written with
-// "%.13g", moved behind the other items); an infinite or not-a-number Beta
+// "%g", six significant digits, moved behind the other items); an infinite or not-a-number Beta
 // leaves the line as it was.
 std::string RotateMemberLine(const std::string& line, double angle);
 // Both ends released about all three axes (" RelA = 111; RelB = 111;" behind the

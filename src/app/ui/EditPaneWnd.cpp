@@ -6,12 +6,12 @@
 #include "app/ui/LegFittingDialogs.h"
 #include "app/ui/RecordDialogOpener.h"
 #include "ui/CoreText.h"
+#include "ui/controls/TrackingSplitter.h"
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/clipbrd.h>
 #include <wx/sizer.h>
-#include <wx/splitter.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/wrapsizer.h>
@@ -117,8 +117,7 @@ CEditPaneWnd::CEditPaneWnd(wxWindow* parent, CApplication& app)
     // Modify selected rows: the bulk modify dialog.
     InstallBulkModifyCommand(*pane_, this);
 
-    splitter_ = new wxSplitterWindow(this, ID_EDIT_SPLITTER, wxDefaultPosition, wxDefaultSize,
-                                     wxSP_LIVE_UPDATE | wxSP_3DSASH | wxSP_NOBORDER);
+    splitter_ = new CTrackingSplitter(this, ID_EDIT_SPLITTER, wxSP_3DSASH | wxSP_NOBORDER);
     splitter_->SetMinimumPaneSize(kEditSplitterMinimum);
     splitter_->SetSashGravity(0.0); // the tree keeps its width
     tree_ = new wxTreeCtrl(splitter_, ID_EDIT_TREE, wxDefaultPosition, wxDefaultSize,
@@ -158,25 +157,9 @@ CEditPaneWnd::CEditPaneWnd(wxWindow* parent, CApplication& app)
         if (pane_) pane_->RunCommand(ID_EDIT_EDIT);
     };
 
-    // The bar drags live; Escape during a drag puts it back where the drag began.
-    splitter_->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& e) {
-        if (!dragging_) {
-            dragging_ = true;
-            dragStart_ = splitter_->GetSashPosition();
-        }
-        e.Skip();
-    });
-    splitter_->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& e) {
-        dragging_ = false;
-        e.Skip();
-    });
+    // The bar drags as a band and moves on release; Escape during a drag leaves it.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-        if (dragging_ && e.GetKeyCode() == WXK_ESCAPE) {
-            dragging_ = false;
-            if (splitter_->HasCapture()) splitter_->ReleaseMouse();
-            splitter_->SetSashPosition(dragStart_);
-            return;
-        }
+        if (e.GetKeyCode() == WXK_ESCAPE && splitter_->CancelDrag()) return;
         e.Skip();
     });
 

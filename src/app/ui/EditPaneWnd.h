@@ -23,7 +23,7 @@ class CEditGridList;
 class CMainView;
 class CRecordDialogOpener;
 class IEditClipboard;
-class wxSplitterWindow;
+class CTrackingSplitter;
 class wxToolBar;
 class wxTreeCtrl;
 class wxTreeItemId;
@@ -42,7 +42,7 @@ public:
     CEditPanePresenter& Pane() { return *pane_; }
     wxTreeCtrl* Tree() const { return tree_; }
     CEditGridList* Grid() const { return grid_; }
-    wxSplitterWindow* Splitter() const { return splitter_; }
+    CTrackingSplitter* Splitter() const { return splitter_; }
     wxToolBar* RecordTools() const { return recordTools_; }
     wxToolBar* MemberTools() const { return memberTools_; }
     // The tree item of a presenter node (invalid when none).
@@ -79,12 +79,10 @@ private:
     std::unique_ptr<CEditCommands> commands_;
     wxToolBar* recordTools_ = nullptr;
     wxToolBar* memberTools_ = nullptr;
-    wxSplitterWindow* splitter_ = nullptr;
+    CTrackingSplitter* splitter_ = nullptr;
     wxTreeCtrl* tree_ = nullptr;
     CEditGridList* grid_ = nullptr;
     std::map<int, void*> items_; // node id -> tree item
     bool syncing_ = false;
     bool syncPending_ = false;
-    bool dragging_ = false;
-    int dragStart_ = 0;
 };

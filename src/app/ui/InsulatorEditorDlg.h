@@ -31,6 +31,7 @@ public:
 
     CQuickList* List(CInsulatorEditorPresenter::Rows rows) const;
     wxWindow* Button(CInsulatorEditorPresenter::Rows rows, int which) const;  // 0 Add, 1 Edit, 2 Delete
+    const CInsulatorEditorPresenter& Presenter() const { return presenter_; }
     CSketchCtrl* Sketch() const { return sketch_; }
     // After a field changed: the working copy, the angle field's state, the sketch.
     void FieldsChanged();

@@ -22,6 +22,7 @@
 #include <wx/valtext.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -74,12 +75,16 @@ void CHintArea::Create(wxWindow* parent, wxSizer* sizer)
 
 void CHintArea::Attach(wxWindow* control, const std::string& hint)
 {
-    control->Bind(wxEVT_SET_FOCUS, [this, hint](wxFocusEvent& e) {
-        const HintParts parts = SplitHint(hint);
-        name_->SetText(FromCoreText(parts.name), true);
-        text_->SetText(FromCoreText(parts.text), false);
-        e.Skip();
-    });
+    // A list takes the focus in its rows window: the hint follows it there too.
+    std::vector<wxWindow*> targets = {control};
+    for (wxWindow* child : control->GetChildren()) targets.push_back(child);
+    for (wxWindow* target : targets)
+        target->Bind(wxEVT_SET_FOCUS, [this, hint](wxFocusEvent& e) {
+            const HintParts parts = SplitHint(hint);
+            name_->SetText(FromCoreText(parts.name), true);
+            text_->SetText(FromCoreText(parts.text), false);
+            e.Skip();
+        });
 }
 
 // ---------------------------------------------------------------- member page

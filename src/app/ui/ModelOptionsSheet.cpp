@@ -782,15 +782,22 @@ CModelOptionsSheet::CModelOptionsSheet(wxWindow* parent, COptionsSheetPresenter&
     LayoutDialog();
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
 
-    // Next to the parent, then at the shared editor position when one is saved.
-    CentreOnParent();
+    // At the top right of the owner pane, then at the shared editor position
+    // when one is saved.
+    const wxRect r = GetRect();
+    ScreenRect rect{r.x, r.y, r.x + r.width, r.y + r.height};
+    if (parent) {
+        const wxRect p = parent->GetScreenRect();
+        rect = CEditorPosition::BesidePane({p.x, p.y, p.x + p.width, p.y + p.height}, rect);
+        Move(rect.left, rect.top);
+    } else {
+        CentreOnScreen();
+    }
     std::vector<ScreenRect> monitors;
     for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
         const wxRect area = wxDisplay(i).GetClientArea();
         monitors.push_back({area.x, area.y, area.GetRight() + 1, area.GetBottom() + 1});
     }
-    const wxRect r = GetRect();
-    ScreenRect rect{r.x, r.y, r.x + r.width, r.y + r.height};
     if (CEditorPosition::Place(monitors, rect)) Move(rect.left, rect.top);
     Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
         const wxPoint at = GetPosition();

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/dialogs/RecordDialog.h"
+#include "app/FieldBinding.h"
 #include "app/dialogs/SectionForm.h"
 #include "calculators/ui/SectionCalculatorDlg.h"
 #include "model/Services.h"
@@ -153,6 +154,17 @@ void CRecordFormDlg::Build(const std::string&)
             ShowPicture();
             e.Skip();
         });
+        // Feet and inches ("12:6") become decimal feet when the field is left.
+        if (field.flags & kFieldFeetInches) {
+            control->Bind(wxEVT_KILL_FOCUS, [control](wxFocusEvent& e) {
+                if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
+                    const std::string typed = ToCoreText(edit->GetValue());
+                    const std::string converted = ConvertFeetInchesText(typed);
+                    if (converted != typed) edit->SetValue(FromCoreText(converted));
+                }
+                e.Skip();
+            });
+        }
         // A choice changes the sketch at once (the joint's ICD, the support's type).
         // A pick may change other fields (a list refilled, rows relabelled, fields
         // shown or hidden): what the user typed goes into the form first.

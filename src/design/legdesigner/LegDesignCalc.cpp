@@ -306,8 +306,9 @@ double CLegDesignCalc::GetTotalWeight()
         CalculateLegCapacity();
         CalculateDiagonalCapacity();
         BuildMembers();
-        // Both leg diagonals of the extension count, like both faces' redundants.
-        totalWeight_ = (legWeight_ + 2.0 * diagonalWeight_ + redundantWeight_) * WeightFactor;
+        // One leg diagonal counts, while the redundant weight covers the
+        // members of both leg faces. The optimiser's own estimate counts two.
+        totalWeight_ = (legWeight_ + diagonalWeight_ + redundantWeight_) * WeightFactor;
         weightDone_ = 1;
     }
     return totalWeight_;

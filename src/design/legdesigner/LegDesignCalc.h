@@ -148,7 +148,7 @@ public:
     void BuildGeometry();
     void CalculateLegCapacity();
     void CalculateDiagonalCapacity();
-    // Leg weight + both diagonals + redundants, times the weight factor; once.
+    // Leg weight + one diagonal + redundants, times the weight factor; once.
     double GetTotalWeight();
 
     // ---- redundant records

@@ -276,6 +276,7 @@ void FillMemberForceRows(CModelData& model, CConfig& config, ReportTableStruct& 
 
 void FillRestraintForceRows(CModelData& model, CConfig& config, ReportTableStruct& table)
 {
+    table.type = RT_RESTRAINT_FORCES;
     if (!model.TranslationalRestraints) return;
     table.Init(model.LoadCaseCount() * config.JointCount(), 6);
     for (int n = 1; n <= model.LoadCaseCount(); ++n) {
@@ -543,7 +544,12 @@ bool BuildReportRows(int type, CModelData* model, CConfig* config, ReportTableSt
     case RT_ANALYSIS_LOG: FillLogRows(m, table); break;
     case RT_DISPLACEMENTS: if (config && results) FillDisplacementRows(m, *config, table); break;
     case RT_MEMBER_FORCES: if (config && results) FillMemberForceRows(m, *config, table); break;
-    case RT_RESTRAINT_FORCES: if (config && results) FillRestraintForceRows(m, *config, table); break;
+    case RT_RESTRAINT_FORCES:
+        // The type first, also without results: a table chosen before the
+        // analysis is rebuilt when the results arrive.
+        table.type = RT_RESTRAINT_FORCES;
+        if (config && results) FillRestraintForceRows(m, *config, table);
+        break;
     case RT_EQUILIBRIUM: if (config && results) FillEquilibriumRows(m, *config, table); break;
     case RT_SUMMARY_AXIAL: FillAxialSummaryRows(m, table); break;
     case RT_SUMMARY_COMBINED: FillCombinedSummaryRows(m, table); break;

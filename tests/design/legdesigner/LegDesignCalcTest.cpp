@@ -56,7 +56,7 @@ TEST(LegDesignCalc, LengthsAreTheDistancesOfThePlacedPoints)
     }
 }
 
-TEST(LegDesignCalc, WeightsAndTotalCountBothDiagonalsAndBothFaces)
+TEST(LegDesignCalc, WeightsAndTotalCountOneDiagonalAndBothFaces)
 {
     Sample s;
     LegSpec legSpec;  // Leg A, 1 brace point, no diagonal pattern
@@ -75,7 +75,10 @@ TEST(LegDesignCalc, WeightsAndTotalCountBothDiagonalsAndBothFaces)
     EXPECT_TRUE(c.DiagonalRedundants().empty()) << "an unknown pattern name leaves no records";
     EXPECT_FALSE(c.IsInvalid());
     EXPECT_NEAR(c.RedundantWeight(), 28.5713353, 1e-6);
-    EXPECT_NEAR(c.GetValue(CLegDesignCalc::kTotalWeight), 359.2257388, 1e-6);
+    // One leg diagonal, the redundants of both faces.
+    EXPECT_NEAR(c.GetValue(CLegDesignCalc::kTotalWeight),
+                (c.LegWeight() + c.DiagonalWeight() + c.RedundantWeight()) * c.WeightFactor, 1e-9);
+    EXPECT_NEAR(c.GetValue(CLegDesignCalc::kTotalWeight), 300.6967263, 1e-6);
 }
 
 TEST(LegDesignCalc, InvalidRecordsComputeNothing)
