@@ -50,6 +50,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
@@ -466,4 +467,35 @@ TEST_F(EveryWindowLayoutTest, FirstStartGivesThePanesRoom)
     }
     EXPECT_GE(frame_->DataViewer()->GetSize().y, 200);
     ExpectLaidOut(frame_, "main_window_first_start");
+}
+
+// A footing tool whose inputs fail shows "... = error" in bold for each result:
+// every result text keeps its whole value.
+TEST_F(EveryWindowLayoutTest, FootingResultsKeepTheirErrorTexts)
+{
+    for (int id : {ID_GRILLAGE_FOOTING, ID_PLATE_FOOTING, ID_PAD_PIER_FOOTING}) {
+        const std::string name = Slug(FindCommand(id)->label);
+        wxCommandEvent command(wxEVT_MENU, id);
+        frame_->GetEventHandler()->ProcessEvent(command);
+        Settle(5);
+        auto* tool = dynamic_cast<CFootingToolDlg*>(wxWindow::FindWindowByName(
+            id == ID_GRILLAGE_FOOTING ? "GrillageFootingDesign" : id == ID_PLATE_FOOTING ? "PlateFootingDesign"
+                                                                                         : "PadPierFootingDesign"));
+        if (!tool)
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* footing = dynamic_cast<CFootingToolDlg*>(window); footing && footing->IsShown()) tool = footing;
+        ASSERT_NE(tool, nullptr) << name;
+        // Every edit of the first page emptied: the calculation fails.
+        std::function<void(wxWindow*)> empty = [&](wxWindow* w) {
+            for (wxWindow* child : w->GetChildren()) {
+                if (auto* edit = dynamic_cast<wxTextCtrl*>(child); edit && edit->IsEditable()) edit->SetValue("");
+                empty(child);
+            }
+        };
+        empty(tool);
+        Settle(5);
+        ExpectLaidOut(tool, "error_" + name);
+        tool->Hide();
+        Settle(2);
+    }
 }
