@@ -277,8 +277,8 @@ TEST_F(EveryWindowLayoutTest, RecordDialogs)
 }
 
 // The editors the edit pane opens outside the record dialogs: the model options
-// sheet with its list editors, the insulator editor, the leg sheet and Add
-// Multiple Legs, and bulk modify.
+// sheet with its list editors, bulk modify, the insulator editor, the leg
+// sheet and Add Multiple Legs.
 TEST_F(EveryWindowLayoutTest, EditorsOfTheEditPane)
 {
     CRecordDialogOpener opener(frame_, frame_->App(), [this] { return frame_->View(); });
@@ -312,6 +312,21 @@ TEST_F(EveryWindowLayoutTest, EditorsOfTheEditPane)
     RunModelOptionsSheet(frame_, frame_->App());
     // The sheet and its five editors.
     EXPECT_GE(hook_.looked.size(), 6u);
+    // Bulk modify over rows of two lists.
+    CEditPanePresenter& pane = frame_->EditPane()->Pane();
+    for (const char* list : {"Joints", "Member Groups"}) {
+        const int node = pane.FindNode(list, pane.FindNode("Body 1 - Top"));
+        ASSERT_NE(node, 0) << list;
+        pane.TreeSelected(node);
+        pane.GridSelected({0, 1});
+        Settle();
+        hook_.prefix = std::string("modify_") + Slug(list) + "_";
+        hook_.looked.clear();
+        RunBulkModify(pane, BulkModifyModelOf(frame_->Document()), [this](CBulkModifyPresenter& p, StringList& lines) {
+            return ShowBulkModifyDialog(frame_, p, lines);
+        });
+        EXPECT_EQ(hook_.looked.size(), 1u) << list;
+    }
     open(EditOperation::InsertInsulator, false, "insulator_");
     open(EditOperation::InsertLegBlock, false, "leg_");
     open(EditOperation::InsertLegBlock, true, "legs_");
