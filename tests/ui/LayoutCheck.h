@@ -29,6 +29,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,13 +153,15 @@ inline void SaveWindowPng(wxWindow* top, const std::string& name)
     while (wxGetLocalTimeMillis() < until) Settle(1);
     // The window's own pixels (the screen's would keep an earlier window's
     // image on some servers).
-    const wxSize size = top->GetSize();
+    // A frame's client area (its bars lie outside it).
+    const bool frame = wxDynamicCast(top, wxFrame) != nullptr;
+    const wxSize size = frame ? top->GetClientSize() : top->GetSize();
     if (size.x <= 0 || size.y <= 0) return;
     wxBitmap picture(size.x, size.y, 24);
     {
-        wxWindowDC source(top);
+        std::unique_ptr<wxDC> source(frame ? static_cast<wxDC*>(new wxClientDC(top)) : new wxWindowDC(top));
         wxMemoryDC memory(picture);
-        memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
+        memory.Blit(0, 0, size.x, size.y, source.get(), 0, 0);
     }
     const std::filesystem::path folder = std::filesystem::path(QUARB_TEST_OUTPUT_DIR) / "windows";
     std::filesystem::create_directories(folder);
