@@ -6,6 +6,7 @@
 #include "view/MainViewState.h"
 #include "view/PlotOptionSheetModel.h"
 
+#include <wx/control.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -165,6 +166,13 @@ const CommandSpec* FindCommand(int id)
     return nullptr;
 }
 
+wxString RibbonLabel(const CommandSpec& command)
+{
+    // The table's labels are menu texts ("&&" for one ampersand); the ribbon
+    // draws its labels as they are.
+    return wxControl::RemoveMnemonics(command.label);
+}
+
 void AddCommandButtons(wxRibbonButtonBar* bar, std::initializer_list<int> ids)
 {
     AddCommandButtons(bar, std::vector<int>(ids));
@@ -176,10 +184,11 @@ void AddCommandButtons(wxRibbonButtonBar* bar, const std::vector<int>& ids)
         const CommandSpec* command = FindCommand(id);
         if (!command) continue;
         const wxBitmap icon = RibbonIcon(command->art);
+        const wxString label = RibbonLabel(*command);
         switch (command->kind) {
-        case CommandKind::Toggle: bar->AddToggleButton(id, command->label, icon); break;
-        case CommandKind::Dropdown: bar->AddDropdownButton(id, command->label, icon); break;
-        case CommandKind::Button: bar->AddButton(id, command->label, icon); break;
+        case CommandKind::Toggle: bar->AddToggleButton(id, label, icon); break;
+        case CommandKind::Dropdown: bar->AddDropdownButton(id, label, icon); break;
+        case CommandKind::Button: bar->AddButton(id, label, icon); break;
         }
     }
 }

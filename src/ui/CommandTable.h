@@ -134,6 +134,8 @@ const CommandSpec* FindCommand(int id);
 const CommandSpec* CommandsBegin();
 const CommandSpec* CommandsEnd();
 
+// The text a command's ribbon button shows: its label with "&&" drawn as "&".
+wxString RibbonLabel(const CommandSpec& command);
 // Adds the commands' buttons to a bar, each with the table's label, picture and kind.
 void AddCommandButtons(wxRibbonButtonBar* bar, std::initializer_list<int> ids);
 void AddCommandButtons(wxRibbonButtonBar* bar, const std::vector<int>& ids);

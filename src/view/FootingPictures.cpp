@@ -2,6 +2,8 @@
 
 #include "view/PictureSketch.h"
 
+#include <string>
+
 namespace {
 
 using namespace picture_sketch;
@@ -39,11 +41,12 @@ ProgramPicture ShearPlateSection(const char* depth, const char* height)
 {
     Sketch s;
     Ground(s, 40);
-    Stub(s, 92, 15, 104, 180);
-    s.SteelRect(100, 80, 112, 130);
-    s.Leader(165, 105, 113, 105, "Shear Plate");
-    s.Dimension(30, 40, 30, 130, depth);
-    if (height) s.Dimension(70, 80, 70, 130, height, -4, 0);
+    Stub(s, 122, 15, 134, 180);
+    s.SteelRect(130, 80, 142, 130);
+    s.Leader(166, 62, 142, 86, "Shear Plate");
+    // The names stand clear of the steel and of the square's edge.
+    s.Dimension(16, 40, 16, 130, depth, 34, -24);
+    if (height) s.Dimension(100, 80, 100, 130, height, -42, 20);
     return s.Done();
 }
 
@@ -63,17 +66,27 @@ ProgramPicture ShearPlatePlan(const char* edge, const char* width, const char* s
     return s.Done();
 }
 
+// The height's name stands in two lines left of the stub, inside the square.
 ProgramPicture StubPicture(const char* height, const char* slope)
 {
     Sketch s;
     Ground(s, 110);
-    Stub(s, 80, 20, 110, 190);
-    s.Dimension(40, 20, 40, 110, height, 0, 0);
+    Stub(s, 100, 20, 125, 190);
+    s.Arrow(16, 65, 16, 20, kDimension);
+    s.Arrow(16, 65, 16, 110, kDimension);
+    const std::string name = height;
+    const std::size_t space = name.rfind(' ');
+    if (space == std::string::npos || name.size() < 12) {
+        s.Text(58, 65, height);
+    } else {
+        s.Text(58, 57, name.substr(0, space).c_str());
+        s.Text(58, 73, name.substr(space + 1).c_str());
+    }
     // The slope's triangle: one across for so many down.
-    s.Line(140, 40, 140, 140, kDimension);
-    s.Line(140, 140, 158, 140, kDimension);
-    s.Text(165, 90, slope);
-    s.Text(149, 152, "1");
+    s.Line(150, 40, 150, 92, kDimension);
+    s.Line(150, 92, 168, 92, kDimension);
+    s.Text(178, 66, slope);
+    s.Text(159, 84, "1");
     return s.Done();
 }
 
@@ -153,13 +166,14 @@ ProgramPicture GrillageSection()
 ProgramPicture GrillageBeams()
 {
     Sketch s;
-    // In plan: the pad beams side by side under two cross beams.
-    for (int x = 30; x <= 160; x += 26) s.SteelRect(x, 30, x + 10, 170);
-    s.SteelRect(20, 80, 180, 90);
-    s.SteelRect(20, 110, 180, 120);
-    s.Leader(100, 15, 56, 40, "Pad beams");
-    s.Leader(100, 150, 120, 120, "Cross beams");
-    s.Dimension(30, 186, 170, 186, "Width", 0, 8);
+    // In plan: the pad beams side by side under two cross beams; the names
+    // stand above and below the beams, never on them.
+    for (int x = 30; x <= 160; x += 26) s.SteelRect(x, 30, x + 10, 150);
+    s.SteelRect(20, 70, 180, 80);
+    s.SteelRect(20, 100, 180, 110);
+    s.Leader(100, 12, 56, 30, "Pad beams");
+    s.Leader(100, 166, 121, 110, "Cross beams");
+    s.Dimension(30, 186, 170, 186, "Width", 0, 0);
     return s.Done();
 }
 

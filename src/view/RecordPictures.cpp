@@ -164,7 +164,8 @@ ProgramPicture MemberOption(int iq)
         static const int qx[] = {1, 1, -1, -1};
         static const int qy[] = {1, -1, -1, 1};
         const int i = ((k % 4) + 4) % 4;
-        const double half = base == 'A' ? 38 : 62;
+        // Narrow enough that the names beside the outer joints stay inside the square.
+        const double half = base == 'A' ? 28 : 46;
         const double level = base == 'A' ? 70 : 150;
         const double x = qx[i] * half, y = qy[i] * half;
         return DevicePoint{100 + static_cast<int>(std::lround(x + 0.35 * y)),
@@ -196,7 +197,7 @@ ProgramPicture MemberOption(int iq)
         s.SteelCircle(p.x, p.y, 4, end.base == 'A' && end.offset == 0 ? kDefined : kDeviceBlack);
         const std::string label =
             std::string(end.base == 'A' ? "JtA" : "JtB") + (end.offset ? "+" + std::to_string(end.offset) : "");
-        s.Text(p.x + (p.x < 100 ? -16 : 16), p.y + (end.base == 'A' ? -11 : 11), label.c_str());
+        s.Text(p.x + (p.x < 100 ? -14 : 14), p.y + (end.base == 'A' ? -11 : 11), label.c_str());
     }
     return s.Done();
 }

@@ -9,6 +9,8 @@
 #include <wx/propgrid/props.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace {
 
 CBulkModifyDlg* g_active = nullptr;
@@ -32,8 +34,14 @@ int IndexOf(const StringList& options, const std::string& text)
 CBulkModifyDlg::CBulkModifyDlg(wxWindow* parent, CBulkModifyPresenter& presenter)
     : CResizableDialog(parent, "Modify", "ModifyDlg"), presenter_(presenter)
 {
-    // Tall enough for a group of rows above a description of three lines.
-    manager_ = new wxPropertyGridManager(this, 2009, wxDefaultPosition, ConvertDialogToPixels(wxSize(203, 200)),
+    // Tall enough for a group of rows above a description of three lines, and
+    // wide enough that the centred splitter leaves each row's name whole.
+    int widest = 0;
+    for (const FieldInfoStruct& field : presenter_.Fields())
+        widest = std::max(widest, GetTextExtent(FromCoreText(field.Label)).x);
+    wxSize size = ConvertDialogToPixels(wxSize(203, 200));
+    size.x = std::min(FromDIP(1000), std::max(size.x, 2 * (widest + FromDIP(48))));
+    manager_ = new wxPropertyGridManager(this, 2009, wxDefaultPosition, size,
                                          wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER);
     manager_->AddPage();
     manager_->SetDescBoxHeight(3 * GetCharHeight() + 12);

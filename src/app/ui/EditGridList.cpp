@@ -40,9 +40,29 @@ void CEditGridList::Render()
                      c == 0 ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_RIGHT, model_.ColumnWidth(c));
     SetEmptyText(FromCoreText(view.EmptyText));
     SetItemCount(model_.Rows());
+    WidenLabelColumn();
     Thaw();
     EnsureItemVisible(0);
     Refresh();
+}
+
+void CEditGridList::WidenLabelColumn()
+{
+    if (GetColumnCount() == 0) return;
+    // The longest label in characters stands for the widest: labels are
+    // digits and letters of nearly one width.
+    std::string widest;
+    for (int row = 0; row < model_.Rows(); ++row) {
+        std::string label = model_.GetGridCell(row, 1);
+        if (label.size() > widest.size()) widest = std::move(label);
+    }
+    if (widest.empty()) return;
+    int width = 0;
+    int height = 0;
+    GetTextExtent(FromCoreText(widest + "0"), &width, &height);
+    // The list's cell margins on both sides.
+    width += FromDIP(12);
+    if (GetColumnWidth(0) < width) SetColumnWidth(0, width);
 }
 
 std::vector<int> CEditGridList::ColumnWidths() const

@@ -33,6 +33,10 @@ public:
     void RunHeaderCommand(int command);
 
 private:
+    // The label column never shows less than its widest label: a narrower
+    // width (the view's default, a saved width) is widened after a fill.
+    void WidenLabelColumn();
+
     CEditGridModel& model_;
     bool modelGone_ = false;
 };

@@ -16,6 +16,8 @@
 #include <wx/treectrl.h>
 #include <wx/wrapsizer.h>
 
+#include <algorithm>
+
 namespace {
 
 class NodeData : public wxTreeItemData {
@@ -56,6 +58,36 @@ const ToolSpec kMemberTools[] = {
     {ID_EDIT_MODIFY, wxART_REPORT_VIEW, "Modify", "Modify selected rows"},
 };
 
+// A tool's picture that reads as enabled: the theme's stock art may be drawn in
+// grey, the look of a disabled tool, so grey art is drawn in a dark blue (its
+// shape and transparency kept); the disabled picture is the light grey form.
+wxBitmap EnabledToolIcon(const wxImage& art)
+{
+    wxImage image = art.Copy();
+    if (!image.HasAlpha() && !image.HasMask()) return wxBitmap(image);
+    // Grey on the whole: little colour in the drawn pixels.
+    long colour = 0;
+    long drawn = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (image.HasAlpha() && image.GetAlpha(x, y) < 40) continue;
+            if (image.HasMask() && image.IsTransparent(x, y)) continue;
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            colour += std::max({r, g, b}) - std::min({r, g, b});
+            ++drawn;
+        }
+    const bool grey = drawn == 0 || colour / drawn < 40;
+    if (!grey) return wxBitmap(image);
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            // Darker grey stays darker: the shading of the art is kept.
+            const double shade = image.GetRed(x, y) / 255.0;
+            image.SetRGB(x, y, static_cast<unsigned char>(20 + 40 * shade), static_cast<unsigned char>(60 + 60 * shade),
+                         static_cast<unsigned char>(150 + 60 * shade));
+        }
+    return wxBitmap(image);
+}
+
 wxToolBar* MakeTools(wxWindow* parent, const ToolSpec* begin, const ToolSpec* end, CEditPanePresenter& pane)
 {
     auto* bar = new wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -66,7 +98,8 @@ wxToolBar* MakeTools(wxWindow* parent, const ToolSpec* begin, const ToolSpec* en
             bar->AddSeparator();
             continue;
         }
-        bar->AddTool(t->id, t->label, wxArtProvider::GetBitmap(t->art, wxART_TOOLBAR, wxSize(16, 16)), t->label);
+        const wxImage art = wxArtProvider::GetBitmap(t->art, wxART_TOOLBAR, wxSize(16, 16)).ConvertToImage();
+        bar->AddTool(t->id, t->label, EnabledToolIcon(art), wxBitmap(art.ConvertToDisabled()), wxITEM_NORMAL, t->label);
         bar->SetToolLongHelp(t->id, t->help);
         // The pane's rule decides, whatever sends the command.
         bar->Bind(wxEVT_UPDATE_UI, [&pane, id = t->id](wxUpdateUIEvent& e) { e.Enable(pane.CommandEnabled(id)); },

@@ -490,11 +490,13 @@ CLegDesignerDlg::CLegDesignerDlg(wxWindow* parent, CModelDocument& document, CUp
     auto* plot = new wxPanel(pages_);
     {
         auto* sizer = new wxBoxSizer(wxVERTICAL);
-        auto* texts = new wxBoxSizer(wxHORIZONTAL);
-        hover_ = new wxStaticText(plot, 1975, "", wxDefaultPosition, wxSize(220, -1));
-        total_ = new wxStaticText(plot, 1976, "", wxDefaultPosition, wxSize(240, -1));
-        texts->Add(hover_, 1);
-        texts->Add(total_, 1);
+        // The point under the mouse and the total, each on a line of its own
+        // across the page, so that neither is cut at the page's edge.
+        auto* texts = new wxBoxSizer(wxVERTICAL);
+        hover_ = new wxStaticText(plot, 1975, "", wxDefaultPosition, wxSize(220, -1), wxST_NO_AUTORESIZE);
+        total_ = new wxStaticText(plot, 1976, "", wxDefaultPosition, wxSize(240, -1), wxST_NO_AUTORESIZE);
+        texts->Add(hover_, 0, wxEXPAND | wxBOTTOM, 2);
+        texts->Add(total_, 0, wxEXPAND);
         graph_ = new CQuarbGraph(plot, 1454, wxDefaultPosition, wxSize(420, 420));
         graph_->xTitle = "Weight (lbs)";
         graph_->yTitle = "Leg Height (feet)";

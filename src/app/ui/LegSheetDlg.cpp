@@ -66,8 +66,11 @@ void Select(wxWindow* control)
 void CHintArea::Create(wxWindow* parent, wxSizer* sizer)
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, parent);
-    name_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY);
-    text_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(-1, 36), wxST_NO_AUTORESIZE);
+    // Both take the box's width from the sizer (a name sized to its first text
+    // would cut a longer, bold one); the text has room for three wrapped lines.
+    name_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    text_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition,
+                            wxSize(-1, 3 * parent->GetCharHeight() + 4), wxST_NO_AUTORESIZE);
     box->Add(name_, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
     box->Add(text_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     sizer->Add(box, 0, wxEXPAND | wxALL, 6);
@@ -83,6 +86,7 @@ void CHintArea::Attach(wxWindow* control, const std::string& hint)
             const HintParts parts = SplitHint(hint);
             name_->SetText(FromCoreText(parts.name), true);
             text_->SetText(FromCoreText(parts.text), false);
+            text_->Wrap(std::max(100, text_->GetClientSize().GetWidth() - 4));
             e.Skip();
         });
 }

@@ -36,6 +36,7 @@
 
 #include <filesystem>
 #include <wx/artprov.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -321,9 +322,12 @@ void CMainFrame::BuildPanes()
     aui_.GetPane("dataviewer").BestSize(800, 180);
     DockDefault();
 
-    // The layout the user left, when there is one.
+    // The layout the user left, when there is one; else the first start's.
     const std::string layout = Profile().GetString("Workspace", "Layout", "");
-    if (!layout.empty()) aui_.LoadPerspective(FromCoreText(layout), false);
+    if (!layout.empty())
+        aui_.LoadPerspective(FromCoreText(layout), false);
+    else
+        SizeForFirstStart();
     for (const PaneSpec& pane : kPanes) aui_.GetPane(pane.name).Caption(pane.caption);
     aui_.GetPane("ribbon").Show();
     aui_.GetPane("view").Show();
@@ -334,6 +338,26 @@ void CMainFrame::BuildPanes()
         CallAfter([this] { SyncToggles(); });
     });
     SyncToggles();
+}
+
+// The first start's sizes: the frame takes most of the screen; the Edit pane
+// is wide enough for each of its toolbars whole (they wrap), and for the tree's
+// names and the grid's first columns; the panes on the right for a checker message; the
+// data viewer for a dozen rows.
+void CMainFrame::SizeForFirstStart()
+{
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0 : static_cast<unsigned>(display)).GetClientArea();
+    const wxSize frame(screen.width * 9 / 10, screen.height * 9 / 10);
+    SetSize(frame);
+    CentreOnScreen();
+    const int tools = std::max(editPane_->RecordTools()->GetBestSize().x, editPane_->MemberTools()->GetBestSize().x);
+    const int edit = std::min(std::max(tools + FromDIP(16), FromDIP(480)), frame.x / 3);
+    aui_.GetPane("edit").BestSize(edit, frame.y / 2);
+    const int right = std::min(FromDIP(440), frame.x * 3 / 10);
+    for (const char* name : {"details", "analysis", "debug"}) aui_.GetPane(name).BestSize(right, FromDIP(220));
+    const int rows = messages_->GetCharHeight() + FromDIP(6);
+    aui_.GetPane("dataviewer").BestSize(frame.x - edit - right, std::min(FromDIP(60) + 12 * rows, frame.y / 3));
 }
 
 // Edit on the left; Details, Analysis / Model Checker and Debug messages stacked

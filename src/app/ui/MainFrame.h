@@ -112,6 +112,7 @@ private:
     void BuildRibbon();
     void BuildPanes();
     void DockDefault();
+    void SizeForFirstStart();
     void SyncToggles();
     void SaveLayout();
     void ShowMessageLines();

@@ -279,14 +279,20 @@ CCapacityDlg::CCapacityDlg(wxWindow* parent, CApplication& app)
     qvr_ = new wxRadioButton(this, 1570, "QVR", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     asce_ = new wxRadioButton(this, 1584, "ASCE 10 - 97");
     qvr_->SetValue(true);
-    eqx_ = MakeChoice(this, CapacityEquations(), 0);
-    eqz_ = MakeChoice(this, CapacityEquations(), 0);
-    lengthX_ = new wxTextCtrl(this, 1370, "10");
-    lengthZ_ = new wxTextCtrl(this, 1371, "10");
-    primaryTension_ = new wxCheckBox(this, 1210, "Primary Tension");
-    oleg_ = MakeChoice(this, CapacityOutstandingLegs(), 0);
-    bolt_ = MakeChoice(this, CapacityBoltSizes(), 0);
-    holes_ = new wxTextCtrl(this, 1324, "2");
+    // The controls of a static box are its children, so that the box frames
+    // them instead of lying over them.
+    auto* compression = new wxStaticBoxSizer(wxVERTICAL, this, "Compression");
+    wxStaticBox* cbox = compression->GetStaticBox();
+    eqx_ = MakeChoice(cbox, CapacityEquations(), 0);
+    eqz_ = MakeChoice(cbox, CapacityEquations(), 0);
+    lengthX_ = new wxTextCtrl(cbox, 1370, "10");
+    lengthZ_ = new wxTextCtrl(cbox, 1371, "10");
+    auto* tension = new wxStaticBoxSizer(wxVERTICAL, this, "Tension");
+    wxStaticBox* tbox = tension->GetStaticBox();
+    primaryTension_ = new wxCheckBox(tbox, 1210, "Primary Tension");
+    oleg_ = MakeChoice(tbox, CapacityOutstandingLegs(), 0);
+    bolt_ = MakeChoice(tbox, CapacityBoltSizes(), 0);
+    holes_ = new wxTextCtrl(tbox, 1324, "2");
     tabs_ = new wxNotebook(this, 1655, wxDefaultPosition, wxSize(360, 320));
     for (const char* tab : kCapacityTabs) {
         auto* list = new wxListBox(tabs_, wxID_ANY);
@@ -308,10 +314,9 @@ CCapacityDlg::CCapacityDlg(wxWindow* parent, CApplication& app)
     methods->Add(asce_);
     top->AddSpacer(0);
     top->Add(methods);
-    auto* compression = new wxStaticBoxSizer(wxVERTICAL, this, "Compression");
     auto* cgrid = new wxFlexGridSizer(2, 4, 6);
     const auto crow = [&](const char* label, wxWindow* control) {
-        cgrid->Add(new wxStaticText(compression->GetStaticBox(), wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+        cgrid->Add(new wxStaticText(cbox, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
         cgrid->Add(control, 1, wxEXPAND);
     };
     crow("X Equation", eqx_);
@@ -319,10 +324,9 @@ CCapacityDlg::CCapacityDlg(wxWindow* parent, CApplication& app)
     crow("X Braced Length", lengthX_);
     crow("Z Braced Length", lengthZ_);
     compression->Add(cgrid, 0, wxALL | wxEXPAND, 4);
-    auto* tension = new wxStaticBoxSizer(wxVERTICAL, this, "Tension");
     auto* tgrid = new wxFlexGridSizer(2, 4, 6);
     const auto trow = [&](const char* label, wxWindow* control) {
-        tgrid->Add(new wxStaticText(tension->GetStaticBox(), wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+        tgrid->Add(new wxStaticText(tbox, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
         tgrid->Add(control, 1, wxEXPAND);
     };
     tgrid->Add(primaryTension_);

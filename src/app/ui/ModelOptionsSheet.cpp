@@ -79,11 +79,22 @@ void ShowMenuBelow(wxWindow* owner, wxButton* button, wxMenu& menu)
 
 // ---------------------------------------------------------------- hint panel
 
+namespace {
+// A hint in lines no wider than its static, so that none is cut at the right.
+void ShowWrapped(CBoldStatic* text, const wxString& hint)
+{
+    text->SetText(hint, false);
+    text->Wrap(std::max(100, text->GetClientSize().GetWidth() - 4));
+}
+} // namespace
+
 COptionHintPanel::COptionHintPanel(wxWindow* parent, wxSizer* sizer)
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, "");
     title_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    text_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(-1, 34), wxST_NO_AUTORESIZE);
+    // Three lines: the hint is wrapped to the panel's width (ShowWrapped).
+    text_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition,
+                            wxSize(-1, 3 * parent->GetCharHeight() + 4), wxST_NO_AUTORESIZE);
     box->Add(title_, 0, wxEXPAND | wxALL, 2);
     box->Add(text_, 0, wxEXPAND | wxALL, 2);
     sizer->Add(box, 0, wxEXPAND | wxALL, 6);
@@ -97,7 +108,7 @@ void COptionHintPanel::Attach(wxWindow* control, const std::string& hint)
     CBoldStatic* text = text_;
     control->Bind(wxEVT_SET_FOCUS, [title, text, hint](wxFocusEvent& e) {
         title->SetText(FromCoreText(GetTextBeforeEquals(hint)), true);
-        text->SetText(FromCoreText(GetTextAfterEquals(hint)), false);
+        ShowWrapped(text, FromCoreText(GetTextAfterEquals(hint)));
         e.Skip();
     });
 }
@@ -105,7 +116,7 @@ void COptionHintPanel::Attach(wxWindow* control, const std::string& hint)
 void COptionHintPanel::Show(const std::string& hint)
 {
     title_->SetText(FromCoreText(GetTextBeforeEquals(hint)), true);
-    text_->SetText(FromCoreText(GetTextAfterEquals(hint)), false);
+    ShowWrapped(text_, FromCoreText(GetTextAfterEquals(hint)));
 }
 
 wxString COptionHintPanel::Title() const { return title_->GetLabel(); }

@@ -19,6 +19,8 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -101,13 +103,14 @@ void CRecordFormDlg::Build(const std::string&)
     std::vector<wxFlexGridSizer*> grids;
     std::vector<wxBoxSizer*> columns;
     const std::size_t pageCount = std::max<std::size_t>(1, fieldSpec.pages.size());
+    // The pages scroll when the form is taller than the screen allows (FitScreen).
     if (fieldSpec.pages.empty()) {
-        pages_.push_back(new wxPanel(this));
+        pages_.push_back(new wxScrolledWindow(this, wxID_ANY));
         sizer->Add(pages_[0], 1, wxEXPAND | wxALL, 8);
     } else {
         book_ = new wxNotebook(this, wxID_ANY);
         for (const std::string& page : fieldSpec.pages) {
-            pages_.push_back(new wxPanel(book_));
+            pages_.push_back(new wxScrolledWindow(book_, wxID_ANY));
             book_->AddPage(pages_.back(), FromCoreText(page));
         }
         sizer->Add(book_, 1, wxEXPAND | wxALL, 8);
@@ -204,8 +207,9 @@ void CRecordFormDlg::Build(const std::string&)
     // The hint area: the focused field's name in bold, its hint beneath.
     auto* hintBox = new wxStaticBoxSizer(wxVERTICAL, this);
     hintName_ = new CBoldStatic(hintBox->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(-1, -1));
-    hint_ = new CBoldStatic(hintBox->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(-1, 36),
-                            wxST_NO_AUTORESIZE);
+    // Room for a hint of three lines (ShowHint wraps it to the area's width).
+    hint_ = new CBoldStatic(hintBox->GetStaticBox(), wxID_ANY, "", wxDefaultPosition,
+                            wxSize(-1, 3 * GetCharHeight() + 4), wxST_NO_AUTORESIZE);
     hintBox->Add(hintName_, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
     hintBox->Add(hint_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     sizer->Add(hintBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
@@ -218,7 +222,10 @@ void CRecordFormDlg::Build(const std::string&)
     }
     buttonRow->AddStretchSpacer();
     auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK, "OK"));
+    // OK is the default button: Enter in a field accepts the record.
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, "Cancel"));
     buttons->Realize();
     buttonRow->Add(buttons, 0);
@@ -228,7 +235,32 @@ void CRecordFormDlg::Build(const std::string&)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndPickDialog(*this, wxID_CANCEL); }, wxID_CANCEL);
     Bind(EVT_PICK_JOINT, [this](wxCommandEvent& e) { PickJoint(e.GetInt()); });
     ShowForm();
+    FitScreen();
     FinishLayout();
+}
+
+void CRecordFormDlg::FitScreen()
+{
+    // A dialog fits a screen of 800 pixels with its frame (and a smaller one):
+    // a taller form scrolls its pages, the hint area and the buttons stay in view.
+    const int display = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
+    const int screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea().height;
+    const int limit = std::min(800, screen) - FromDIP(70);
+    const int excess = GetSizer()->CalcMin().y - limit;
+    if (excess <= 0) return;
+    int tallest = 0;
+    for (wxPanel* page : pages_) tallest = std::max(tallest, page->GetSizer()->CalcMin().y);
+    const int room = std::max(FromDIP(120), tallest - excess);
+    for (wxPanel* page : pages_) {
+        auto* scrolled = dynamic_cast<wxScrolledWindow*>(page);
+        if (!scrolled) continue;
+        const wxSize need = page->GetSizer()->CalcMin();
+        if (need.y <= room) continue;
+        scrolled->SetScrollRate(0, FromDIP(10));
+        scrolled->SetMinSize(wxSize(need.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, scrolled), room));
+        scrolled->FitInside();
+    }
+    Layout();
 }
 
 wxPanel* CRecordFormDlg::Page(int page) const
@@ -301,6 +333,8 @@ void CRecordFormDlg::ShowForm()
             SetSize(grown);
         }
         Layout();
+        for (wxPanel* page : pages_)
+            if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(page)) scrolled->FitInside();
     }
 }
 
@@ -375,6 +409,16 @@ void CRecordFormDlg::ShowHint(std::size_t i)
     hintName_->SetText(FromCoreText(parts.name), true);
     hint_->SetText(FromCoreText(parts.text), false);
     hint_->Wrap(std::max(200, hint_->GetClientSize().GetWidth()));
+    // A longer hint makes its area taller rather than losing its last line.
+    const int needed = hint_->GetBestSize().y;
+    if (needed > hint_->GetSize().y) {
+        hint_->SetMinSize(wxSize(-1, needed));
+        if (GetSizer()) {
+            const wxSize need = GetSizer()->ComputeFittingWindowSize(this);
+            if (need.y > GetSize().y) SetSize(wxSize(GetSize().x, need.y));
+            Layout();
+        }
+    }
 }
 
 bool RunRecordForm(wxWindow* parent, CApplication& app, CMainView* view, CRecordForm& form, const RecordPlace& place,

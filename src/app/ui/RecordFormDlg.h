@@ -76,6 +76,8 @@ private:
     CRecordDialogPresenter* presenter_ = nullptr;
     CRecordForm& form_;
     wxBookCtrlBase* book_ = nullptr;
+    // Lets a form taller than the screen scroll its pages.
+    void FitScreen();
     std::vector<wxPanel*> pages_;
     std::vector<wxWindow*> controls_;
     std::vector<wxStaticText*> labels_;  // null where the control carries its own label

@@ -75,7 +75,8 @@ CVStringDlg::CVStringDlg(wxWindow* parent)
     upper->Add(inputs, 0, wxRIGHT, FromDIP(10));
     upper->Add(pictures, 1, wxEXPAND);
 
-    results_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(520, 240)), 0, nullptr,
+    // Short enough that the window fits a screen 800 pixels tall; the list scrolls.
+    results_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(520, 150)), 0, nullptr,
                              wxLB_SINGLE | wxLB_HSCROLL);
     results_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
     wxSizer* buttons = PreviewPrintButtons(this, ID_PREVIEW, ID_PRINT);

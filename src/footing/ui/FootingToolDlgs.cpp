@@ -12,24 +12,65 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace {
+
+// A width that holds the widest text a result line shows (a five-digit
+// negative value with three decimals, or a weight in pounds) in its font.
+int TextWidth(wxWindow* window, const wxString& widest, bool bold)
+{
+    wxFont font = window->GetFont();
+    if (bold) font.MakeBold();
+    int width = 0;
+    int height = 0;
+    window->GetTextExtent(widest, &width, &height, nullptr, nullptr, &font);
+    return width + window->FromDIP(4);
+}
 
 CBoldStatic* ResultText(wxWindow* parent, int id)
 {
-    return new CBoldStatic(parent, id, wxString(), wxDefaultPosition, parent->FromDIP(wxSize(150, -1)),
-                           wxST_NO_AUTORESIZE);
+    const int width = std::max(parent->FromDIP(150), TextWidth(parent, "Overturning = -99999.999", true));
+    return new CBoldStatic(parent, id, wxString(), wxDefaultPosition, wxSize(width, -1), wxST_NO_AUTORESIZE);
+}
+
+wxStaticText* MakeWeightText(wxWindow* parent)
+{
+    const int width = std::max(parent->FromDIP(150), TextWidth(parent, "Weight = 9999999.9 pounds", false));
+    return new wxStaticText(parent, 1962, "", wxDefaultPosition, wxSize(width, -1), wxST_NO_AUTORESIZE);
+}
+
+// A text longer than its control was made for widens it, so no value is cut.
+void KeepWholeText(wxStaticText* control)
+{
+    const int needed = control->GetBestSize().x;
+    if (needed <= control->GetSize().x) return;
+    control->SetMinSize(wxSize(needed, -1));
+    control->SetSize(wxSize(needed, -1));
+    if (wxWindow* top = wxGetTopLevelParent(control)) {
+        top->SetMinSize(wxDefaultSize);
+        top->Layout();
+        top->Fit();
+        top->SetMinSize(top->GetSize());
+    }
 }
 
 void ShowResult(CBoldStatic* control, const FootingResultText& result)
 {
     const wxString text = FromCoreText(result.text);
-    if (control->GetLabel() != text || control->IsBold() != result.bold) control->SetText(text, result.bold);
+    if (control->GetLabel() != text || control->IsBold() != result.bold) {
+        control->SetText(text, result.bold);
+        KeepWholeText(control);
+    }
 }
 
 void ShowText(wxStaticText* control, const std::string& text)
 {
     const wxString shown = FromCoreText(text);
-    if (control->GetLabel() != shown) control->SetLabel(shown);
+    if (control->GetLabel() != shown) {
+        control->SetLabel(shown);
+        KeepWholeText(control);
+    }
 }
 
 } // namespace
@@ -80,7 +121,7 @@ CFootingDesignDlg::CFootingDesignDlg(wxWindow* parent)
     auto* grid = new wxFlexGridSizer(4, FromDIP(wxSize(8, 4)));
     const int ids[] = {2015, 2016, 2017, 2018, 2019, 2020};
     for (int r = 0; r < F::ResultCount; ++r) results_[static_cast<std::size_t>(r)] = ResultText(owner, ids[r]);
-    weight_ = new wxStaticText(owner, 1962, "", wxDefaultPosition, FromDIP(wxSize(170, -1)), wxST_NO_AUTORESIZE);
+    weight_ = MakeWeightText(owner);
     grid->Add(results_[F::UpliftResult]);
     grid->Add(results_[F::ShearResult]);
     grid->Add(results_[F::PadBeamsResult]);
@@ -191,7 +232,7 @@ CPlateFootingDlg::CPlateFootingDlg(wxWindow* parent)
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(8, 4)));
     const int ids[] = {2015, 2016, 2017, 2018};
     for (int r = 0; r < F::ResultCount; ++r) results_[static_cast<std::size_t>(r)] = ResultText(owner, ids[r]);
-    weight_ = new wxStaticText(owner, 1962, "", wxDefaultPosition, FromDIP(wxSize(150, -1)), wxST_NO_AUTORESIZE);
+    weight_ = MakeWeightText(owner);
     grid->Add(results_[F::UpliftResult]);
     grid->Add(results_[F::ShearResult]);
     grid->AddSpacer(1);

@@ -3,6 +3,7 @@
 #include "ui/CoreText.h"
 #include "ui/ResizableDialog.h"
 #include "ui/controls/QuickList.h"
+#include "model/ModelData.h"
 
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
@@ -10,6 +11,8 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 CDataViewerWnd::CDataViewerWnd(wxWindow* parent, CUpdateManager& updates, CDataViewerState::Sources sources)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(600, 180))
@@ -32,6 +35,7 @@ CDataViewerWnd::CDataViewerWnd(wxWindow* parent, CUpdateManager& updates, CDataV
     sizer->Add(list_, 1, wxEXPAND);
     SetSizer(sizer);
 
+    model_ = sources.model;
     state_ = std::make_unique<CDataViewerState>(updates, std::move(sources));
     state_->onChanged = [this] { Render(); };
 
@@ -125,9 +129,19 @@ void CDataViewerWnd::RenderColumns()
     if (same) return;
     list_->SetItemCount(0);
     list_->DeleteAllColumns();
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    // A load case column is never narrower than the model's longest load case
+    // label ("Wind Transverse" whole, not "Wind T...").
+    int loadCaseWidth = 0;
+    if (CModelData* model = model_ ? model_() : nullptr)
+        for (const std::string& label : model->LoadCaseLabels)
+            loadCaseWidth = std::max(loadCaseWidth, list_->GetTextExtent(FromCoreText(label)).x + FromDIP(14));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string key = columns[i].key ? columns[i].key : "";
+        const bool loadCase = key.size() > 3 && (key.compare(key.size() - 3, 3, "_LC") == 0 ||
+                                                 key.find("LoadCase") != std::string::npos);
         list_->AppendColumn(columns[i].heading, columns[i].right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
-                            widths[i]);
+                            loadCase ? std::max(widths[i], loadCaseWidth) : widths[i]);
+    }
     shownColumns_ = columns;
 }
 

@@ -61,6 +61,7 @@ private:
     void OnCommand(int id);
     void SelectionChanged();
 
+    std::function<CModelData*()> model_;
     std::unique_ptr<CDataViewerState> state_;
     wxChoice* type_ = nullptr;
     wxChoice* config_ = nullptr;

@@ -64,7 +64,8 @@ CClearanceTool::CClearanceTool(wxWindow* parent, CApplication& app, CMainView* v
         sizer->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
         auto* text = new wxTextCtrl(parent, kFieldIds[index], "", wxDefaultPosition, wxSize(64, -1));
         fields_[static_cast<std::size_t>(index)] = text;
-        sizer->Add(text, 0, wxALIGN_CENTER_VERTICAL);
+        // A field without a spin keeps a margin of its own from the box's edge.
+        sizer->Add(text, 0, wxALIGN_CENTER_VERTICAL | (lo == hi ? wxRIGHT : 0), 4);
         text->Bind(wxEVT_TEXT, [this, index, text](wxCommandEvent&) { model_.SetField(index, ToCoreText(text->GetValue())); });
         if (lo == hi) return;
         auto* spin = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);

@@ -252,9 +252,15 @@ void CDrqFrame::BuildNotebook()
             if (width > 0) {
                 grid->SetColSize(c, width);
             } else {
-                // Without a saved width: wide enough for the heading.
+                // Without a saved width: wide enough for the heading and for
+                // each value the column's list offers ("Light Suspension").
                 grid->AutoSizeColLabelSize(c);
-                grid->SetColSize(c, std::max(grid->GetColSize(c), grid->GetDefaultColSize()));
+                int widest = std::max(grid->GetColSize(c), grid->GetDefaultColSize());
+                const CellHelpEntry help = GetCellHelp(static_cast<DrqGrid>(g), c);
+                if (help.Kind == CellHelpKind::List)
+                    for (const std::string& value : help.Values)
+                        widest = std::max(widest, grid->GetTextExtent(FromCoreText(value)).x + grid->FromDIP(12));
+                grid->SetColSize(c, widest);
             }
         }
         Grids[g] = grid;

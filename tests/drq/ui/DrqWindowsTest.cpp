@@ -8,10 +8,12 @@
 #include "ui/SavePrompt.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
+#include "ui/LayoutCheck.h"
 #include "ui/WindowTests.h"
 #include "wireload/DrqTestSupport.h"
 #include "model/NumberText.h"
 #include "wireload/CellHelp.h"
+#include "wireload/DRQConfiguration.h"
 #include "wireload/DrqSettings.h"
 #include "model/Services.h"
 #include "wireload/ui/DrqCalculateDlgs.h"
@@ -869,6 +871,33 @@ TEST_F(DrqWindowTest, APictureOfEveryTab)
         const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / ("drq_tab" + std::to_string(tab) + ".png");
         EXPECT_TRUE(picture.ConvertToImage().SaveFile(png.string(), wxBITMAP_TYPE_PNG));
     }
+}
+
+// Every window of DRQ looked at (ui/LayoutCheck.h) on the sample: the frame's
+// tabs, the dialogs of the cell help, Calculate Loads with its error list, and
+// About. Pictures go to tests/windows/ of the build. The Type column shows its
+// longest value whole.
+TEST_F(DrqWindowTest, EveryWindowIsLaidOut)
+{
+    ASSERT_TRUE(frame_->OpenDocument(CopySample()));
+    Settle();
+    ExpectLaidOut(frame_, "drq_main");
+    wxGrid* structures = Grid(DrqGrid::StructureDefinition);
+    EXPECT_GE(structures->GetColSize(1), structures->GetTextExtent("Light Suspension").x + 8);
+
+    const auto look = [](wxWindow* window, const std::string& name) {
+        ExpectLaidOut(window, name);
+        window->Destroy();
+        Settle(2);
+    };
+    look(new CDrqAboutDlg(frame_), "drq_about");
+    look(new CCellHelpMessageDlg(frame_, "Enter the unique structure label.", "4D1, 15A"), "drq_cell_help_message");
+    const CellHelpEntry types = GetCellHelp(DrqGrid::StructureDefinition, 1);
+    look(new CCellHelpListDlg(frame_, types.Text, types.Values), "drq_cell_help_list");
+    look(new CWirePickerDlg(frame_, GetDRQConfiguration()), "drq_wire_picker");
+    look(new CCalculateLoadsDlg(frame_, frame_->View()), "drq_calculate_loads");
+    look(new CCalculationErrorDlg(frame_, {"Structure 4D1: the model file was not found.", "Nothing was written."}),
+         "drq_calculation_errors");
 }
 
 int main(int argc, char** argv)
