@@ -40,6 +40,7 @@ CDataViewerState::~CDataViewerState() { updates_.ClearWindow(this); }
 void CDataViewerState::FillConfigurationList(bool keepSelection)
 {
     const int remembered = configIndex_;
+    const int rememberedConfig = selectedConfig_;
     configItems_.assign(1, kTrackConfiguration);
     selectedConfig_ = 0;
     CModelData* model = sources_.model ? sources_.model() : nullptr;
@@ -55,6 +56,17 @@ void CDataViewerState::FillConfigurationList(bool keepSelection)
             "C%d - %s", i, Trimmed(model->GetComponentConfigurationLabel(static_cast<std::uint16_t>(i))).c_str()));
     configIndex_ = keepSelection && remembered >= 0 && remembered < static_cast<int>(configItems_.size()) ? remembered
                                                                                                           : 0;
+    if (!keepSelection) return;
+    // An edit keeps what is shown: a fixed choice its row's record, tracking
+    // the configuration the edit pane last named (a body node names none, so
+    // that one stays until the pane names another).
+    if (configIndex_ > 0) {
+        const std::string& text = configItems_[static_cast<std::size_t>(configIndex_)];
+        const int n = ParseLeadingInt(text.substr(1));
+        selectedConfig_ = text[0] == 'B' ? -n : n;
+    } else if (rememberedConfig > 0 && rememberedConfig <= model->ComponentConfigurationCount()) {
+        selectedConfig_ = rememberedConfig;
+    }
 }
 
 void CDataViewerState::ChooseConfig(int index)

@@ -23,6 +23,25 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The trace lines that frame every read and write of the model's store in
+// the debug pane.
+void TraceSerializeBegin(const char* direction)
+{
+    LogMessage("General::Serialize - Begin");
+    LogMessage("CQUARB9Doc::Serialize 1");
+    LogMessage("General::Serialize - %s", direction);
+}
+
+void TraceSerializeDone()
+{
+    LogMessage("CQUARB9Doc::Serialize 6");
+    LogMessage("General::Serialize - Done");
+}
+
+} // namespace
+
 CModelDocument::CModelDocument()
     : model_(std::make_unique<CModelData>()), file_(std::make_unique<CModelFile>(model_.get()))
 {
@@ -106,12 +125,16 @@ bool CModelDocument::Open(const std::string& path, ModelFileCheckResult& check)
     }
     auto model = std::make_unique<CModelData>();
     auto file = std::make_unique<CModelFile>(model.get());
+    TraceSerializeBegin("Loading");
     if (!file->LoadFile(path)) return false;
     Replace(std::move(model), std::move(file));
     path_ = path;
     modified_ = false;
     ClearUndoInfo();
+    LogMessage("CQUARB9Doc::Serialize 4");
     Raise(EVENT_LOADFILE);
+    LogMessage("CQUARB9Doc::Serialize 5");
+    TraceSerializeDone();
     check = CheckModelFile(path);
     return true;
 }
@@ -120,12 +143,16 @@ bool CModelDocument::OpenRecovered(const std::string& modelPath, const std::stri
 {
     auto model = std::make_unique<CModelData>();
     auto file = std::make_unique<CModelFile>(model.get());
+    TraceSerializeBegin("Loading");
     if (!file->LoadBytes(text, modelPath.empty() ? std::string("Untitled.quarb") : modelPath)) return false;
     Replace(std::move(model), std::move(file));
     path_ = modelPath;
     modified_ = true;
     ClearUndoInfo();
+    LogMessage("CQUARB9Doc::Serialize 4");
     Raise(EVENT_LOADFILE);
+    LogMessage("CQUARB9Doc::Serialize 5");
+    TraceSerializeDone();
     return true;
 }
 
@@ -155,7 +182,10 @@ bool CModelDocument::Save(const std::string& path)
             return false;
         mode = SafeWrite::ReplaceReadOnly;
     }
+    TraceSerializeBegin("Storing");
+    LogMessage("CQUARB9Doc::Serialize(CArchive& ar), ar.IsStoring() == TRUE, Filename = %s", path.c_str());
     if (!file_->SaveFile(path, mode)) return false;
+    TraceSerializeDone();
     path_ = path;
     modified_ = false;
     AddRecentFile(path);
@@ -270,6 +300,7 @@ bool CModelDocument::Reload(const std::function<bool(CModelFile&)>& read)
     auto model = std::make_unique<CModelData>();
     auto file = std::make_unique<CModelFile>(model.get());
     reloading_ = true;
+    TraceSerializeBegin("Loading");
     const bool ok = read(*file);
     if (!ok) {
         reloading_ = false;
@@ -281,6 +312,7 @@ bool CModelDocument::Reload(const std::function<bool(CModelFile&)>& read)
     LogMessage("CQUARB9Doc::Serialize 2");
     Raise(EVENT_RELOADFILE);
     LogMessage("CQUARB9Doc::Serialize 3");
+    TraceSerializeDone();
     reloading_ = false;
     return true;
 }

@@ -105,5 +105,6 @@ std::string RecoveryQuestion(const RecoveredModel& recovered)
     std::tm local {};
     if (localtime_r(&recovered.Written, &local)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
     const std::string model = recovered.ModelPath.empty() ? std::string("Untitled") : recovered.ModelPath;
-    return "Open the recovered copy of " + model + " from " + when + "?";
+    return "Open the recovered copy of " + model + " from " + when +
+           "?\n\nYes opens it. No deletes the recovered copy for good. Cancel keeps it and asks again at the next start.";
 }

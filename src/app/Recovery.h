@@ -45,5 +45,6 @@ private:
 // Copies left by programs that are no longer running, oldest first. Files
 // that cannot be read are skipped.
 std::vector<RecoveredModel> FindRecoveredModels();
-// "Open the recovered copy of <model path or Untitled> from <date and time>?"
+// "Open the recovered copy of <model path or Untitled> from <date and time>?",
+// followed by what each answer does (Yes opens, No deletes, Cancel keeps).
 std::string RecoveryQuestion(const RecoveredModel& recovered);

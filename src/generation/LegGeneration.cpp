@@ -116,7 +116,11 @@ void CComponentConfiguration::CopyBody(CBody* body)
 {
     CConfig* config = GeneratedConfig;
     if (!config || !body) return;
-    for (const auto& joint : body->Joints) config->AddJoint(joint->Joint, joint->X, joint->Y, joint->Z);
+    // The status goes along: a joint the body made up for a label no line
+    // defines stays marked as such in every configuration.
+    for (const auto& joint : body->Joints)
+        if (CJoint* copy = config->AddJoint(joint->Joint, joint->X, joint->Y, joint->Z))
+            copy->CoordinateStatus = joint->CoordinateStatus;
     for (const auto& plate : body->Plates) config->AddPlateCopy(plate.get());
     for (const auto& member : body->Members) {
         CMember* copy = config->AddMember(std::string(), member->Member, 15, member->PS, member->JtA, member->RelA,

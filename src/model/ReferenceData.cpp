@@ -20,24 +20,36 @@ CReferenceData::~CReferenceData() = default;
 
 bool CReferenceData::Load()
 {
-    if (!sections->LoadSectionDatabase()) {
-        ShowMessage("Failed to load section database. Reinstall Quarb to correct.");
-        return false;
-    }
-    if (!limitCurves->Load()) {
-        ShowMessage("Failed to load Limit data. Reinstall Quarb to correct.");
-        return false;
-    }
+    return LoadSections() && LoadLimitCurves() && LoadCva() && LoadLegPatterns();
+}
+
+bool CReferenceData::LoadSections()
+{
+    if (sections->LoadSectionDatabase()) return true;
+    ShowMessage("Failed to load section database. Reinstall Quarb to correct.");
+    return false;
+}
+
+bool CReferenceData::LoadLimitCurves()
+{
+    if (limitCurves->Load()) return true;
+    ShowMessage("Failed to load Limit data. Reinstall Quarb to correct.");
+    return false;
+}
+
+bool CReferenceData::LoadCva()
+{
     StringList raw;
-    if (!LoadResourceLines(IDR_CVA_RANDOM_DATA, raw) || !LoadCVARandomData(raw, cvaLines)) {
-        ShowMessage("Failed to load CVA data. Reinstall Quarb to correct.");
-        return false;
-    }
-    if (!legPatterns->LoadLegPatternData()) {
-        ShowMessage("Failed to load leg pattern data. Reinstall Quarb to correct.");
-        return false;
-    }
-    return true;
+    if (LoadResourceLines(IDR_CVA_RANDOM_DATA, raw) && LoadCVARandomData(raw, cvaLines)) return true;
+    ShowMessage("Failed to load CVA data. Reinstall Quarb to correct.");
+    return false;
+}
+
+bool CReferenceData::LoadLegPatterns()
+{
+    if (legPatterns->LoadLegPatternData()) return true;
+    ShowMessage("Failed to load leg pattern data. Reinstall Quarb to correct.");
+    return false;
 }
 
 namespace {
@@ -76,6 +88,22 @@ bool LoadReferenceData()
         g_loaded = Program().Load();
     }
     return g_loaded;
+}
+
+bool LoadReferenceCatalogue(ReferenceCatalogue catalogue)
+{
+    std::lock_guard lock(g_loadMutex);
+    if (g_loaded) return true;
+    // Started by the steps: the lazy load never runs beside them.
+    g_tried = true;
+    CReferenceData& data = Program();
+    switch (catalogue) {
+    case ReferenceCatalogue::Sections: return data.LoadSections();
+    case ReferenceCatalogue::LimitCurves: return data.LoadLimitCurves();
+    case ReferenceCatalogue::CvaData: return data.LoadCva();
+    case ReferenceCatalogue::LegPatterns: return g_loaded = data.LoadLegPatterns();
+    }
+    return false;
 }
 
 bool IsSectionDatabaseLoaded()

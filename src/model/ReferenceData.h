@@ -33,6 +33,11 @@ CLegPatternData* GetLegPatternData();
 // them); a failed load is tried again on the next call.
 bool LoadReferenceData();
 
+// The catalogues one by one, for start-up's status lines, in this order;
+// the last one's success makes them loaded. Each failure shows its message.
+enum class ReferenceCatalogue { Sections, LimitCurves, CvaData, LegPatterns };
+bool LoadReferenceCatalogue(ReferenceCatalogue catalogue);
+
 // One set of the catalogues with the load steps; the program has one, reached
 // through the functions above, which load it on first use.
 class CReferenceData {
@@ -43,6 +48,11 @@ public:
     CReferenceData& operator=(const CReferenceData&) = delete;
 
     bool Load();
+    // The steps of Load, in its order; each failure shows its own message.
+    bool LoadSections();
+    bool LoadLimitCurves();
+    bool LoadCva();
+    bool LoadLegPatterns();
 
     std::unique_ptr<CSectionDataV9> sections;
     std::unique_ptr<CLimitCurves> limitCurves;

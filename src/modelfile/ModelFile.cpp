@@ -341,7 +341,7 @@ bool CModelFile::SaveFile(const std::string& path, SafeWrite mode)
     const std::string text = GetFileText();
     std::string error;
     if (!WriteFileSafely(path, text, error, mode)) {
-        ShowMessage("Error saving file - %s. The file on disk has not been changed.", error.c_str());
+        ShowMessage("Error saving file %s - %s. The file on disk has not been changed.", path.c_str(), error.c_str());
         return false;
     }
     if (!unkept_.empty() && !unkeptSaveWarned_) {

@@ -52,16 +52,17 @@ const CommandSpec kCommands[] = {
     {ID_VIEW_DEBUGMESSAGES, "Debug Messages", wxART_LIST_VIEW, K::Toggle},
     {ID_VIEW_DATAVIEWER, "Data Viewer", wxART_LIST_VIEW, K::Toggle},
     {ID_BUTTON_RESTOREWINDOWPOSITIONS3, "Restore window positions", wxART_UNDO},
-    // Tools/Export page
+    // Frame commands without a button (the analysis pane's toolbar has its own)
     {ID_RUN_ANALYSIS, "Run Analysis", wxART_GO_FORWARD, K::Button, R::Frame, wxACCEL_NORMAL, WXK_F5},
     {ID_STOP_ANALYSIS, "Stop Analysis", wxART_CROSS_MARK},
     {ID_RUN_MODEL_CHECKER, "Run Model Checker", wxART_TICK_MARK},
+    // Tools/Export page
     {ID_REPORT, "Analysis Report", wxART_REPORT_VIEW, K::Button, R::Owner},
     {ID_SECTION_PROPERTY, "Section Property", wxART_REPORT_VIEW},
     {ID_VSTRING_LOAD, "V-String Load", wxART_GO_DOWN},
     {ID_CONNECTION_RUTURE, "Connection Rupture", wxART_CUT},
     {ID_SELECT_OUTPUT, "Select Output", wxART_LIST_VIEW, K::Button, R::FirstConfiguration},
-    {ID_EDIT_EDITANDWAIT, "Edit and Wait", wxART_EDIT, K::Button, R::Document},
+    {ID_EDIT_EDITANDWAIT, "Edit and wait", wxART_EDIT, K::Button, R::Document},
     {ID_REMAP_MEMBER_LABELS, "Remap Member Labels", wxART_FIND_AND_REPLACE, K::Button, R::Document},
     {ID_REORDER_MODEL, "Reorder Model", wxART_REDO, K::Button, R::Document},
     {ID_CONDUCTORCLEARANCE, "Conductor Clearance", wxART_FIND, K::Button, R::FirstConfiguration},
@@ -85,12 +86,8 @@ const CommandSpec kCommands[] = {
     {kCmdExportDxf3D, "DXF 3D", wxART_FILE_SAVE_AS, K::Button, R::Owner},
     {kCmdExportSap2000, "SAP 2000", wxART_REPORT_VIEW, K::Button, R::Owner},
     {kCmdExportJointsMembers, "Joints && Members", wxART_LIST_VIEW, K::Button, R::Owner},
-    // Analysis page
-    {ID_ANALYSIS_RUN, "Run Analysis", wxART_GO_FORWARD, K::Button, R::Owner},
-    {ID_ANALYSIS_STOP, "Stop Analysis", wxART_CROSS_MARK, K::Button, R::Owner},
-    {ID_ANALYSIS_MODEL_CHECKER, "Run Model Checker", wxART_TICK_MARK, K::Button, R::Owner},
-    {ID_ANALYSIS_RUN_ON_UPDATE, "Run on update", wxART_REDO, K::Toggle, R::Owner},
-    {ID_LOADHISTORY, "Load History", wxART_REPORT_VIEW, K::Button, R::Document},
+    // Home's "Limit / CVA" panel
+    {ID_LOADHISTORY, "Limit Load History", wxART_REPORT_VIEW, K::Button, R::Document},
     {ID_SETLIMITCURVE, "Set Limit Curve", wxART_EDIT, K::Button, R::Document},
     {ID_SETCVACURVE, "Set CVA Curve", wxART_LIST_VIEW, K::Button, R::Document},
     {ID_LIMITREPORT, "Limit Report", wxART_REPORT_VIEW, K::Button, R::Owner},
@@ -130,23 +127,22 @@ const std::vector<RibbonPageSpec> kRibbonLayout = {
      {{"Plot Options",
        {kCmdPlotOptionsJoints, kCmdPlotOptionsMembers, kCmdPlotOptionsLoads, kCmdPlotOptionsWindPanels,
         kCmdPlotOptionsReactions, kCmdPlotOptionsDeflections, kCmdPlotOptionsForceStress, kCmdPlotOptionsText}},
+      {"Limit / CVA", {ID_SETLIMITCURVE, ID_LIMITREPORT, ID_LOADHISTORY, ID_SETCVACURVE}},
+      {"Misc", {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS, ID_REORDER_MODEL}},
       {"View",
        {ID_VIEW_EDIT, ID_VIEW_DETAILS, ID_VIEW_ANALYSIS, ID_VIEW_DEBUGMESSAGES, ID_VIEW_DATAVIEWER,
         ID_BUTTON_RESTOREWINDOWPOSITIONS3}}}},
+    // Running the analysis and the model checker is the analysis pane's (its
+    // toolbar; F5 runs the analysis from anywhere).
     {"Tools/Export",
      {{"Analysis Tools",
-       {ID_RUN_ANALYSIS, ID_STOP_ANALYSIS, ID_RUN_MODEL_CHECKER, ID_REPORT, ID_SECTION_PROPERTY, ID_VSTRING_LOAD,
-        ID_CONNECTION_RUTURE, ID_SELECT_OUTPUT, ID_MEMBER_CAPACITY}},
-      {"Model Tools", {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS, ID_REORDER_MODEL}},
+       {ID_REPORT, ID_MEMBER_CAPACITY, ID_SECTION_PROPERTY, ID_VSTRING_LOAD, ID_CONNECTION_RUTURE, ID_SELECT_OUTPUT}},
       {"Design Tools",
-       {ID_CONDUCTORCLEARANCE, ID_DESIGNREPORT, ID_GRILLAGE_FOOTING, ID_PLATE_FOOTING, ID_PAD_PIER_FOOTING,
-        ID_LEG_EXTENSION, ID_MEMBER_OPTIMIZATION, ID_TOWER_OPTIMIZATION}},
+       {ID_DESIGNREPORT, ID_MEMBER_OPTIMIZATION, ID_TOWER_OPTIMIZATION, ID_LEG_EXTENSION, ID_GRILLAGE_FOOTING,
+        ID_PLATE_FOOTING, ID_PAD_PIER_FOOTING, ID_CONDUCTORCLEARANCE}},
       {"Export",
        {kCmdExportBitmap, kCmdExportEmf, kCmdExportIgs2D, kCmdExportIgs3D, kCmdExportDxf2D, kCmdExportDxf3D,
         kCmdExportSap2000, kCmdExportJointsMembers}}}},
-    {"Analysis",
-     {{"Analysis", {ID_ANALYSIS_RUN, ID_ANALYSIS_STOP, ID_ANALYSIS_MODEL_CHECKER, ID_ANALYSIS_RUN_ON_UPDATE}},
-      {"Limit Analysis", {ID_LOADHISTORY, ID_SETLIMITCURVE, ID_SETCVACURVE, ID_LIMITREPORT}}}},
 };
 
 } // namespace

@@ -77,6 +77,14 @@ void CMainViewState::FirstConfiguration()
         CurrentConfig = 0;
 }
 
+bool CMainViewState::CurrentConfigExists() const
+{
+    if (!model_) return false;
+    if (CurrentConfig > 0) return model_->IsConfigIndexValid(CurrentConfig);
+    if (CurrentConfig < 0) return CurrentConfig >= -65535 && model_->IsBodyIndexValid(static_cast<std::uint16_t>(-CurrentConfig));
+    return false;
+}
+
 void CMainViewState::ResetAll()
 {
     Trace().Trace("CQUARB9View::ResetAll()");
@@ -306,11 +314,18 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         Picks.fill(nullptr);
         trackConfig();
         trackLoadCase();
+        // An edit that removed the plotted configuration or body (or a model
+        // that had none) would leave an empty plot until the user navigates.
+        if (!CurrentConfigExists()) FirstConfiguration();
         UpdateMatchData();
         UpdatePlotData();
         return true;
     case EVENT_MESSAGE_ANALYSISCOMPLETE:
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_ANALYSISCOMPLETE");
+        // Results are drawn for configurations only: a plot left on a body (a
+        // model made from File > New starts on its body) goes to the first
+        // configuration, so the forces just computed show without a hidden command.
+        if (model_ && model_->ResultsValid && CurrentConfig <= 0 && model_->IsConfigIndexValid(1)) CurrentConfig = 1;
         UpdatePlotData();
         return true;
     case EVENT_MESSAGE_CONFIGCHANGE: {

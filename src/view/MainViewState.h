@@ -299,6 +299,8 @@ private:
         return label >= 0 && label < static_cast<int>(map.size()) ? map[static_cast<std::size_t>(label)] : nullptr;
     }
     void FirstConfiguration();
+    // Whether the current configuration (or body) is a record of the model.
+    bool CurrentConfigExists() const;
     bool Rebuild();
     bool InMatchMembers(const std::string& label) const;
     bool InMatchJoints(int label) const;

@@ -34,6 +34,11 @@
 
 namespace {
 
+// Generation makes a joint at (100, 100, 100) feet, coordinate status 4, for
+// a label that members or loads name but no JOINT line defines: the plot
+// leaves it out, with everything that names it.
+bool IsPlaceholder(const CJoint& joint) { return joint.CoordinateStatus == 4; }
+
 // The ramp of x over r from c0 to c1, byte by byte.
 std::uint32_t Ramp(double x, double r, std::uint32_t c0, std::uint32_t c1)
 {
@@ -164,7 +169,9 @@ void CMainViewState::AddPlotObjects(const ForceStressRangeStruct& ranges)
         for (const auto& ladder : config->Ladders) {
             CJoint* a = config->GetJoint(ladder->Jnt1);
             CJoint* b = config->GetJoint(ladder->Jnt2);
-            if (!a || !b || !IsJointVisible(a->Joint) || !IsJointVisible(b->Joint)) continue;
+            if (!a || !b || IsPlaceholder(*a) || IsPlaceholder(*b) || !IsJointVisible(a->Joint) ||
+                !IsJointVisible(b->Joint))
+                continue;
             if (a->Z > b->Z)
                 AddLadderToPlot(a, b, ladder->Orientation);
             else
@@ -173,7 +180,9 @@ void CMainViewState::AddPlotObjects(const ForceStressRangeStruct& ranges)
         for (const auto& platform : config->Platforms) {
             CJoint* a = config->GetJoint(platform->Jnt1);
             CJoint* b = config->GetJoint(platform->Jnt2);
-            if (!a || !b || !IsJointVisible(a->Joint) || !IsJointVisible(b->Joint)) continue;
+            if (!a || !b || IsPlaceholder(*a) || IsPlaceholder(*b) || !IsJointVisible(a->Joint) ||
+                !IsJointVisible(b->Joint))
+                continue;
             AddPlatformToPlot(a, b, platform->Railing);
         }
     }
@@ -231,7 +240,9 @@ void CMainViewState::AddJointVertices()
     undeflected_.assign(static_cast<std::size_t>(highest) + 1, nullptr);
     if (deflect) deflected_.assign(static_cast<std::size_t>(highest) + 1, nullptr);
     for (const auto& joint : config->Joints) {
-        if (!IsJointVisible(joint->Joint)) continue;
+        // A joint no line defines has no place: what names it is not drawn,
+        // and it does not stretch the plot.
+        if (!IsJointVisible(joint->Joint) || IsPlaceholder(*joint)) continue;
         const float x = static_cast<float>(joint->X) * 12.0f;
         const float y = static_cast<float>(joint->Y) * 12.0f;
         const float z = static_cast<float>(joint->Z) * 12.0f;
@@ -481,7 +492,7 @@ void CMainViewState::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
         CMember* member = memberPtr.get();
         CJoint* ja = config->GetJoint(member->JtA);
         CJoint* jb = config->GetJoint(member->JtB);
-        if (!ja || !jb) continue;
+        if (!ja || !jb || IsPlaceholder(*ja) || IsPlaceholder(*jb)) continue;
         CMemberGroup* group = member->MemberGroup;
         const bool primary = group ? group->IsPrimary() : true;
         const int mtype = group ? group->MType : 0;

@@ -54,7 +54,9 @@ TitleBlockResult PrintTitleBlock(const DeviceRect& area, int pixelsPerInchX, int
     measure.SetFont(font);
     const int charWidth = measure.Measure("A").cx;
     const DeviceRect band{area.left + charWidth + a, area.bottom - b, area.right, area.bottom};
+    result.logo = DeviceRect{area.left, area.bottom - b, area.left + a, area.bottom};
     if (versionLine.empty()) {
+        result.logo = {};
         result.error = "Error - LoadString(IDS_QUARBVERSION) failed";
         return result;
     }
@@ -71,6 +73,7 @@ TitleBlockResult PrintTitleBlock(const DeviceRect& area, int pixelsPerInchX, int
     const std::optional<std::tm> now = clock ? clock() : std::nullopt;
     if (!now) {
         result.drawing.items.clear();
+        result.logo = {};
         result.error = "Error - invalid pointer to time structure";
         return result;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The title block of a printed plot page, as drawing records in the
 // printer's device units: a half-inch band at the bottom of the margin area
-// with the version line at its top-left, the date and time at its top-right
+// with the program's logo in a square at its left, the version line at its top-left, the date and time at its top-right
 // and the model's path (shortened in the middle when too long) at its
 // bottom-left. The plot takes the area above it.
 
@@ -27,6 +27,7 @@ std::string EllipsizePath(const std::string& path, int width, ITextMeasure& meas
 struct TitleBlockResult {
     DeviceDrawing drawing;
     DeviceRect plotArea;  // what is left for the plot, in device units
+    DeviceRect logo;      // the logo's square (picture kProgramLogoPicture); empty after an error
     std::string error;    // a message to show; then the whole area is left
 };
 

@@ -116,6 +116,29 @@ TEST_F(DataViewerStateTest, ListsBodiesAndConfigurationsAndTracksTheEditPane)
     EXPECT_EQ(state->ConfigIndex(), 0);
 }
 
+// An edit made while the edit pane stands on a body's node keeps the
+// configuration shown, tracked or chosen, instead of emptying the table.
+TEST_F(DataViewerStateTest, AnEditKeepsTheConfigurationShown)
+{
+    selection.config = 2;
+    state->ChooseType(RT_MEMBERS);
+    ASSERT_EQ(Rows(), 2);
+    selection.config = -1;
+    updates.ProcessEvent(EVENT_EDITFILE);
+    EXPECT_TRUE(state->Tracking());
+    EXPECT_EQ(state->SelectedConfig(), 2);
+    EXPECT_EQ(Rows(), 2);
+    updates.ProcessEvent(EVENT_ANALYSISCOMPLETE);
+    EXPECT_EQ(Rows(), 2);
+
+    state->ChooseConfig(3); // "C1 - First"
+    ASSERT_EQ(Rows(), 1);
+    updates.ProcessEvent(EVENT_EDITFILE);
+    EXPECT_FALSE(state->Tracking());
+    EXPECT_EQ(state->SelectedConfig(), 1);
+    EXPECT_EQ(Rows(), 1);
+}
+
 TEST_F(DataViewerStateTest, AnalysisCompleteRebuildsOnlyResultTypes)
 {
     selection.config = 1;

@@ -197,6 +197,48 @@ TEST(ModelDocument, OpeningTable)
     }
 }
 
+// Opening, saving and reloading frame their work with the serialize trace
+// lines in the debug pane, loading and reloading each with its own numbers.
+TEST(ModelDocument, OpenSaveAndReloadWriteTheirSerializeTraces)
+{
+    ScopedFakeServices services;
+    const fs::path path = TempFile("traced.quarb", "QUARB Input File - Version 9\r\n"
+                                                   "General Info = T; SType = Standard; Stress = ASCE10;\r\n"
+                                                   "Load Case = 1; Angle = -90; Vel = 0;\r\n");
+    auto serializeLines = [&] {
+        std::vector<std::string> kept;
+        std::lock_guard lock(services.trace.mutex);
+        for (const std::string& line : services.trace.lines)
+            if (line.rfind("General::Serialize", 0) == 0 || line.rfind("CQUARB9Doc::Serialize", 0) == 0)
+                kept.push_back(line);
+        services.trace.lines.clear();
+        return kept;
+    };
+    const std::vector<std::string> begin = {"General::Serialize - Begin", "CQUARB9Doc::Serialize 1"};
+    const std::vector<std::string> done = {"CQUARB9Doc::Serialize 6", "General::Serialize - Done"};
+    auto framed = [&](const char* direction, std::vector<std::string> middle) {
+        std::vector<std::string> all = begin;
+        all.push_back(std::string("General::Serialize - ") + direction);
+        all.insert(all.end(), middle.begin(), middle.end());
+        all.insert(all.end(), done.begin(), done.end());
+        return all;
+    };
+    CModelDocument doc;
+    ModelFileCheckResult check;
+    ASSERT_TRUE(doc.Open(path.string(), check));
+    EXPECT_EQ(serializeLines(), framed("Loading", {"CQUARB9Doc::Serialize 4", "CQUARB9Doc::Serialize 5"}));
+    ASSERT_TRUE(doc.Save(path.string()));
+    EXPECT_EQ(serializeLines(),
+              framed("Storing",
+                     {"CQUARB9Doc::Serialize(CArchive& ar), ar.IsStoring() == TRUE, Filename = " + path.string()}));
+    StringList lines;
+    doc.File().GetAllLines(lines);
+    lines.erase(lines.begin());
+    ASSERT_TRUE(doc.ReloadFromLines(lines));
+    EXPECT_EQ(serializeLines(), framed("Loading", {"CQUARB9Doc::Serialize 2", "CQUARB9Doc::Serialize 3"}));
+    fs::remove(path);
+}
+
 TEST(ModelDocument, SaveNewAndTheQuestionOnClose)
 {
     ScopedFakeServices services;

@@ -92,6 +92,17 @@ TEST(RecordDialogHost, CaptionsInsertAndRowsWithoutAForm)
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
+TEST(RecordDialogHost, LineTypeZeroIsSaidAndOpensNoForm)
+{
+    ScopedFakeServices services;
+    CRecordDialogPresenter host(0, true, {"Joint = 1; X = 1; Y = 1; Z = 1;"});
+    EXPECT_FALSE(host.HasChild());
+    EXPECT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Cancel);
+    EXPECT_EQ(host.Lines(), StringList{"Joint = 1; X = 1; Y = 1; Z = 1;"});
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, "CParentDialog::OnInitDialog() Error - LineType not defined.");
+}
+
 TEST(RecordDialogHost, OkSavesInsertHandsTheLinesOnAndClearsTheNextRecordsFields)
 {
     ScopedFakeServices services;

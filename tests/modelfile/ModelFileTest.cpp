@@ -226,7 +226,8 @@ TEST(ModelFile, FailedSaveLeavesThePreviousFileUntouched)
     EXPECT_EQ(ReadBytes(target), "previous contents");
     ASSERT_FALSE(services.messages.shown.empty());
     EXPECT_EQ(services.messages.shown.back().text,
-              "Error saving file - No space left on device. The file on disk has not been changed.");
+              "Error saving file " + target.string() +
+                  " - No space left on device. The file on disk has not been changed.");
 
     // Saving into a folder that does not exist fails the same way.
     EXPECT_FALSE(doc.file.SaveFile((dir.path / "missing" / "x.quarb").string()));

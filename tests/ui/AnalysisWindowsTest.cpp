@@ -169,11 +169,11 @@ TEST_F(AnalysisWindowsTest, PaneRunsTheSampleTowerAtItsThreeLevelsAndKeepsItsSet
 {
     ASSERT_TRUE(frame_->OpenModel(kSample.string()));
     CAnalysisWnd* pane = Pane();
-    // The ribbon has the Analysis page with the pane's commands.
-    bool page = false;
+    // The pane's own toolbar carries its commands (the ribbon has no page of them).
+    for (int id : {ID_ANALYSIS_RUN, ID_ANALYSIS_STOP, ID_ANALYSIS_MODEL_CHECKER, ID_ANALYSIS_RUN_ON_UPDATE})
+        EXPECT_NE(pane->Tools()->FindById(id), nullptr) << id;
     for (size_t i = 0; i < frame_->Ribbon()->GetPageCount(); ++i)
-        page = page || frame_->Ribbon()->GetPage(i)->GetLabel() == "Analysis";
-    EXPECT_TRUE(page);
+        EXPECT_NE(frame_->Ribbon()->GetPage(i)->GetLabel(), "Analysis");
     EXPECT_TRUE(pane->IsEnabled(ID_ANALYSIS_RUN));
     EXPECT_FALSE(pane->IsEnabled(ID_ANALYSIS_STOP));
 

@@ -573,12 +573,13 @@ TEST_F(CalculatorCommandsTest, AnalysisToolsPanelMakesEachToolOnceAndShowsItAgai
             for (wxWindow* child : panel->GetChildren())
                 if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(child))
                     for (size_t i = 0; i < bar->GetButtonCount(); ++i) ids.push_back(bar->GetItemId(bar->GetItem(i)));
-    // "Analysis Report", the three calculators, "Select Output".
+    // "Analysis Report", "Member Capacity", the three calculators, "Select Output".
     const auto at = std::find(ids.begin(), ids.end(), ID_SECTION_PROPERTY);
     ASSERT_NE(at, ids.end());
-    ASSERT_NE(at, ids.begin());
+    ASSERT_GE(at - ids.begin(), 2);
     ASSERT_LT(at + 3, ids.end());
-    EXPECT_EQ(*(at - 1), int(ID_REPORT));
+    EXPECT_EQ(*(at - 2), int(ID_REPORT));
+    EXPECT_EQ(*(at - 1), ID_MEMBER_CAPACITY);
     EXPECT_EQ(*(at + 1), ID_VSTRING_LOAD);
     EXPECT_EQ(*(at + 2), ID_CONNECTION_RUTURE);
     EXPECT_EQ(*(at + 3), int(ID_SELECT_OUTPUT));

@@ -3,6 +3,8 @@
 #include "app/ui/MainFrame.h"
 #include "ui/WxServices.h"
 #include "model/ModelData.h"
+#include "modelfile/ModelFile.h"
+#include "model/Common.h"
 #include "model/ReferenceData.h"
 #include "support/FakeServices.h"
 
@@ -75,6 +77,28 @@ TEST_F(MainFrameTest, OpeningAModelFillsTheTreeAndSelectingANodeListsItsLines)
     for (int row = 0; row < frame_->AnalysisOutput()->GetItemCount(); ++row)
         if (frame_->AnalysisOutput()->GetItemText(row).StartsWith("Analysis complete.")) complete = true;
     EXPECT_TRUE(complete);
+    wxStatusBar* status = frame_->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetStatusText(), "Analysis complete");
+    // An edit clears the results, and the status line with them.
+    StringList lines;
+    frame_->Document().File().GetAllLines(lines);
+    lines.erase(lines.begin());
+    lines.push_back("Load Case = LC2; Angle = 90; Vel = 0; DLF = 0;");
+    ASSERT_TRUE(frame_->Document().ReloadFromLines(lines));
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_FALSE(frame_->Document().Model().AnalysisEngine->ResultsValid.load());
+    EXPECT_EQ(status->GetStatusText(), "");
+    // So does opening the file again after another run.
+    frame_->RunAnalysis();
+    const auto again = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (frame_->AnalysisRunning() && std::chrono::steady_clock::now() < again) wxTheApp->Yield(true);
+    for (int i = 0; i < 20; ++i) wxTheApp->Yield(true);
+    EXPECT_EQ(status->GetStatusText(), "Analysis complete");
+    frame_->Document().SetModifiedFlag(false);
+    ASSERT_TRUE(frame_->OpenModel(path));
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(status->GetStatusText(), "");
     std::filesystem::remove(path);
 }
 

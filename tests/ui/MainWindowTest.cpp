@@ -14,6 +14,10 @@
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "ui/PrintListHook.h"
+#include "ui/CommandTable.h"
+#include "app/DocumentCommands.h"
+#include "view/MainViewState.h"
+#include "view/PlotOptionSheetModel.h"
 
 #include "FrameTests.h"
 #include "WindowTests.h"
@@ -28,6 +32,9 @@
 #include <wx/image.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/page.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/panel.h>
+#include <wx/modalhook.h>
 
 #include <clocale>
 #include <filesystem>
@@ -288,6 +295,84 @@ TEST_F(MainWindowTest, TheErrorListShowsTheCheckersLines)
     EXPECT_TRUE(hook.text.StartsWith("File: " + wxString(path.string()) + "\n\nErrors detected during file load:\n\n"))
         << hook.text;
     EXPECT_GT(hook.text.Freq('\n'), 4);
+}
+
+// The pages, panels and buttons in their order, with the labels the user sees,
+// and the About button beside the page tabs.
+TEST_F(MainWindowTest, RibbonPagesPanelsAndButtonsFollowTheirLayout)
+{
+    struct Panel {
+        std::string page, panel;
+        std::vector<int> ids;
+    };
+    const std::vector<Panel> expected = {
+        {"File", "File", {wxID_NEW, wxID_OPEN, wxID_SAVE, wxID_SAVEAS, ID_RECENT_DOCUMENTS, ID_FILE_SEND_MAIL}},
+        {"File", "Print", {kCmdPrint, kCmdQuickPrint, kCmdPrintPreview, kCmdPrintPreviewCycle, wxID_PRINT_SETUP}},
+        {"File", "Help", {ID_USERSGUIDE, wxID_ABOUT, wxID_EXIT}},
+        {"Home",
+         "Plot Options",
+         {kCmdPlotOptionsJoints, kCmdPlotOptionsMembers, kCmdPlotOptionsLoads, kCmdPlotOptionsWindPanels,
+          kCmdPlotOptionsReactions, kCmdPlotOptionsDeflections, kCmdPlotOptionsForceStress, kCmdPlotOptionsText}},
+        {"Home", "Limit / CVA", {ID_SETLIMITCURVE, ID_LIMITREPORT, ID_LOADHISTORY, ID_SETCVACURVE}},
+        {"Home", "Misc", {ID_EDIT_EDITANDWAIT, ID_REMAP_MEMBER_LABELS, ID_REORDER_MODEL}},
+        {"Home",
+         "View",
+         {ID_VIEW_EDIT, ID_VIEW_DETAILS, ID_VIEW_ANALYSIS, ID_VIEW_DEBUGMESSAGES, ID_VIEW_DATAVIEWER,
+          ID_BUTTON_RESTOREWINDOWPOSITIONS3}},
+        {"Tools/Export",
+         "Analysis Tools",
+         {ID_REPORT, ID_MEMBER_CAPACITY, ID_SECTION_PROPERTY, ID_VSTRING_LOAD, ID_CONNECTION_RUTURE, ID_SELECT_OUTPUT}},
+        {"Tools/Export",
+         "Design Tools",
+         {ID_DESIGNREPORT, ID_MEMBER_OPTIMIZATION, ID_TOWER_OPTIMIZATION, ID_LEG_EXTENSION, ID_GRILLAGE_FOOTING,
+          ID_PLATE_FOOTING, ID_PAD_PIER_FOOTING, ID_CONDUCTORCLEARANCE}},
+        {"Tools/Export",
+         "Export",
+         {kCmdExportBitmap, kCmdExportEmf, kCmdExportIgs2D, kCmdExportIgs3D, kCmdExportDxf2D, kCmdExportDxf3D,
+          kCmdExportSap2000, kCmdExportJointsMembers}},
+    };
+    std::vector<Panel> shown;
+    wxRibbonBar* ribbon = frame_->Ribbon();
+    for (size_t i = 0; i < ribbon->GetPageCount(); ++i) {
+        wxRibbonPage* page = ribbon->GetPage(i);
+        for (wxWindow* child : page->GetChildren()) {
+            auto* panel = dynamic_cast<wxRibbonPanel*>(child);
+            if (!panel) continue;
+            Panel p{page->GetLabel().ToStdString(), panel->GetLabel().ToStdString(), {}};
+            for (wxWindow* inner : panel->GetChildren())
+                if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(inner))
+                    for (size_t b = 0; b < bar->GetButtonCount(); ++b) p.ids.push_back(bar->GetItemId(bar->GetItem(b)));
+            shown.push_back(std::move(p));
+        }
+    }
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].panel);
+        EXPECT_EQ(shown[i].page, expected[i].page);
+        EXPECT_EQ(shown[i].panel, expected[i].panel);
+        EXPECT_EQ(shown[i].ids, expected[i].ids);
+    }
+    EXPECT_STREQ(FindCommand(ID_LOADHISTORY)->label, "Limit Load History");
+    EXPECT_STREQ(FindCommand(ID_EDIT_EDITANDWAIT)->label, "Edit and wait");
+
+    // The button beside the tabs opens the About box.
+    EXPECT_TRUE(ribbon->GetWindowStyleFlag() & wxRIBBON_BAR_SHOW_HELP_BUTTON);
+    class AboutHook : public wxModalDialogHook {
+    public:
+        AboutHook() { Register(); }
+        ~AboutHook() override { Unregister(); }
+        int Enter(wxDialog* dialog) override
+        {
+            titles.push_back(dialog->GetTitle());
+            return wxID_OK;
+        }
+        void Exit(wxDialog*) override {}
+        std::vector<wxString> titles;
+    } hook;
+    wxRibbonBarEvent help(wxEVT_RIBBONBAR_HELP_CLICK, ribbon->GetId(), nullptr);
+    help.SetEventObject(ribbon);
+    ribbon->GetEventHandler()->ProcessEvent(help);
+    EXPECT_EQ(hook.titles, std::vector<wxString>{"About QUARB"});
 }
 
 TEST_F(MainWindowTest, AboutBoxReopensAtItsSavedPlacement)

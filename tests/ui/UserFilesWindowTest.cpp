@@ -318,6 +318,33 @@ TEST_F(UserFilesWindowTest, RecoveryChildProgram)
     }
 }
 
+// A copy left by a program that is gone (its id names no running process):
+// Cancel keeps it for the next start, No deletes it, and the question says so.
+TEST_F(UserFilesWindowTest, RecoveredCopyStaysUntilTheUserDeletesItKnowingly)
+{
+    const fs::path state = root_ / "state";
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    fs::create_directories(state / "quarb9");
+    const fs::path copy = state / "quarb9" / "recovery-999999999.quarb-recovery";
+    std::ofstream(copy, std::ios::binary) << model_.string() << "\n" << kModel;
+    {
+        MessageAnswers answers({wxID_CANCEL});
+        frame_->OfferRecoveredModels();
+        ASSERT_EQ(answers.texts.size(), 1u);
+        EXPECT_NE(answers.texts[0].Find("No deletes the recovered copy"), wxNOT_FOUND) << answers.texts[0];
+        EXPECT_NE(answers.texts[0].Find("Cancel keeps it"), wxNOT_FOUND) << answers.texts[0];
+        EXPECT_TRUE(fs::exists(copy));
+        EXPECT_EQ(frame_->Document().GetPathName(), "");
+    }
+    {
+        MessageAnswers answers({wxID_NO});
+        frame_->OfferRecoveredModels();
+        EXPECT_EQ(answers.texts.size(), 1u);
+        EXPECT_FALSE(fs::exists(copy));
+    }
+    ::unsetenv("XDG_STATE_HOME");
+}
+
 TEST_F(UserFilesWindowTest, KilledProgramOffersItsUnsavedModelAtTheNextStart)
 {
     const fs::path state = root_ / "state";

@@ -6,6 +6,7 @@
 #include "model/Config.h"
 #include "model/Joint.h"
 #include "model/ModelData.h"
+#include "model/NumberText.h"
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
@@ -121,6 +122,51 @@ TEST_F(MainViewWindowTest, PeakAndLegFeetLieWhereTheProjectionPutsThem)
     const Vertex* top = state.DeflectedVertex(joints.back()->Joint);
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(Near(after, Screen(top), state.colours[kColorDeflected]));
+}
+
+// Each drawing pass of the window and of a printed page writes its trace
+// lines to the debug pane, framed by Begin and Done.
+TEST_F(MainViewWindowTest, DrawingAndPrintingWriteTheirTraceLines)
+{
+    auto drawLines = [&] {
+        std::vector<std::string> kept;
+        std::lock_guard lock(services_.trace.mutex);
+        for (const std::string& line : services_.trace.lines)
+            if (line.rfind("General::OnDraw", 0) == 0 || line.rfind("CQUARB9View::OnDraw()", 0) == 0 ||
+                line.find("Print") != std::string::npos)
+                kept.push_back(line);
+        services_.trace.lines.clear();
+        return kept;
+    };
+    drawLines();
+    view_->InvalidatePlot();
+    Picture();
+    const C3DPlot& plot = view_->Plot();
+    std::vector<std::string> pass = {
+        "General::OnDraw - Begin",
+        Format("CQUARB9View::OnDraw() ScaleFactor = %f, OffsetX = %d, OffsetY = %d", double(plot.ScaleFactor),
+               plot.OffsetX, plot.OffsetY),
+        Format("CQUARB9View::OnDraw() Vertexes = %d, Objects = %d", int(plot.Vertices().size()), int(plot.Items().size())),
+        "General::OnDraw - Done"};
+    std::vector<std::string> lines = drawLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), pass);
+
+    view_->clock = [] { return std::optional<std::tm>(std::tm{}); };
+    std::unique_ptr<wxPrintout> printout(view_->MakePrintout());
+    wxBitmap bitmap(850, 1100);
+    wxMemoryDC dc(bitmap);
+    printout->SetDC(&dc);
+    printout->OnBeginPrinting();
+    ASSERT_TRUE(printout->OnPrintPage(1));
+    printout->OnEndPrinting();
+    lines = drawLines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines.front(), "CQUARB9View::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)");
+    EXPECT_EQ(lines.back(), "CQUARB9View::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "OnPrint(CDC* pDC, CPrintInfo* pInfo)"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "General::OnDraw - Begin"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "General::OnDraw - Done"), lines.end());
 }
 
 TEST_F(MainViewWindowTest, CyclingPrintoutHasOnePagePerLoadCaseAndRestoresTheLoadCase)

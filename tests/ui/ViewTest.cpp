@@ -255,6 +255,12 @@ TEST_F(ViewTest, PrintingPutsTheTitleBlockBelowTheBlackPictureKeepingItsProporti
     for (int y = areaHeight; y < 900; ++y)
         for (int x = 0; x < 1600; x += 3) ink += image.GetRed(x, y) < 128 ? 1 : 0;
     EXPECT_GT(ink, 50);
+    // The logo fills the half-inch square at the band's left with colour.
+    int coloured = 0;
+    for (int y = areaHeight; y < 900; ++y)
+        for (int x = 0; x < ppi.x / 2; ++x)
+            coloured += image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255;
+    EXPECT_GT(coloured, band * band / 20);
 }
 
 int main(int argc, char** argv)

@@ -16,6 +16,7 @@
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/ReferenceData.h"
+#include "model/UpdateEvents.h"
 #include "model/SectionV9.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
@@ -78,6 +79,45 @@ TEST(MainView, NavigationVisitsConfigurationsThenBodiesAndBack)
     t.view.NextLoadCase();
     EXPECT_EQ(t.view.CurrentLoadCase, 1);
     EXPECT_EQ(t.view.StatusText(kPaneLoadCase), "1: LC1");
+}
+
+// A model begun on its body (as File > New leaves it) that gains a
+// configuration and is analysed shows that configuration's results; an edit
+// that removes the plotted configuration goes back to the first one.
+TEST(MainView, AnalysedConfigurationIsPlottedAndAVanishedOneGivesWayToTheFirst)
+{
+    ViewModel t;
+    StringList bodyOnly(kThreeBodies.begin(), kThreeBodies.end() - 2);
+    ASSERT_TRUE(t.Load(bodyOnly));
+    EXPECT_EQ(t.view.CurrentConfig, -1);
+    StringList oneConfig = bodyOnly;
+    oneConfig.insert(oneConfig.begin(), "QUARB Input File - Version 9");
+    oneConfig.push_back("Component Configuration = First; Body = B1;");
+    ASSERT_TRUE(t.file.ParseFileLines(oneConfig));
+    t.view.HandleEvent(EVENT_MESSAGE_UPDATE, 0);
+    EXPECT_EQ(t.view.CurrentConfig, -1); // the body is still there
+    // Without results the plot stays where the user left it.
+    t.view.HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
+    EXPECT_EQ(t.view.CurrentConfig, -1);
+    t.model.ResultsValid = 1;
+    t.view.HandleEvent(EVENT_MESSAGE_ANALYSISCOMPLETE, 0);
+    EXPECT_EQ(t.view.CurrentConfig, 1);
+    EXPECT_EQ(t.view.StatusText(kPaneConfig), "C1: First");
+
+    // Configuration 2 shown, then deleted by an edit.
+    ASSERT_TRUE(t.Load(kThreeBodies));
+    t.view.CurrentConfig = 2;
+    StringList fewer = kThreeBodies;
+    fewer.pop_back();
+    fewer.insert(fewer.begin(), "QUARB Input File - Version 9");
+    ASSERT_TRUE(t.file.ParseFileLines(fewer));
+    t.view.HandleEvent(EVENT_MESSAGE_UPDATE, 0);
+    EXPECT_EQ(t.view.CurrentConfig, 1);
+    // A body the user chose stays chosen across edits and analyses of it.
+    t.view.CurrentConfig = -3;
+    t.model.ResultsValid = 0;
+    t.view.HandleEvent(EVENT_MESSAGE_UPDATE, 0);
+    EXPECT_EQ(t.view.CurrentConfig, -3);
 }
 
 TEST(MainView, CommandStatesFollowTheModel)
@@ -639,5 +679,34 @@ TEST(MainView, PrintCommandsGoToAShownPreview)
         t.view.PreviewShown = 1;
         EXPECT_EQ(t.view.PrintCommandStep(c.id), c.shown) << c.id;
         EXPECT_EQ(t.view.CommandCheck(kCmdPrintPreview), 1);
+    }
+}
+
+// A member whose JtB names no joint (99) is not drawn, and no vertex lies
+// beyond the joints the model has: the tower keeps its size in the plot.
+TEST(MainView, AMemberWithoutBothJointsIsNotDrawn)
+{
+    const StringList lines = {
+        "General Info = T; SType = Standard; Stress = ASCE10;", "Analysis = Truss;",
+        "Load Case = LC1; Angle = 0; Vel = 0;", "Body = B;",
+        "Joint = 1; ICD = 4; X = 0; Y = 0; Z = 0;", "Joint = 2; ICD = 4; X = 0; Y = 0; Z = 10;",
+        "Member = A; IQ = 15; JtA = 1; JtB = 2;", "Member = B; IQ = 15; JtA = 1; JtB = 99;",
+        "Component Configuration = C1; Body = B;",
+    };
+    for (const int config : {1, -1}) {
+        SCOPED_TRACE(config);
+        ViewModel t;
+        ASSERT_TRUE(t.Load(lines));
+        t.view.CurrentConfig = config;
+        t.view.options.Member_Label_All = 1;
+        t.view.UpdatePlotData();
+        const auto drawn = ItemsOf<C3DLine>(t.plot);
+        EXPECT_EQ(drawn.size(), 1u);
+
+        for (const auto& v : t.plot.Vertices()) {
+            EXPECT_LE(std::fabs(v->x), 10 * 12.0f);
+            EXPECT_LE(std::fabs(v->y), 10 * 12.0f);
+            EXPECT_LE(std::fabs(v->z), 10 * 12.0f);
+        }
     }
 }

@@ -132,6 +132,8 @@ TEST(TitleBlock, DateBandAndFailures)
     EXPECT_EQ(texts[0].at, (DevicePoint{100 + 10 + 300, 2900}));
     EXPECT_TRUE(texts[1].alignRight);
     EXPECT_EQ(texts[2].at, (DevicePoint{410, 3200}));
+    // The logo's half-inch square at the band's left, before the text.
+    EXPECT_EQ(r.logo, (DeviceRect{100, 2900, 400, 3200}));
 
     // A path too long for the band is shortened in the middle.
     const std::string longPath = "/a/very/long/folder/name/that/goes/on/and/on/tower.quarb";
@@ -143,8 +145,10 @@ TEST(TitleBlock, DateBandAndFailures)
     r = PrintTitleBlock(area, 600, 600, "", "p", measure, clock);
     EXPECT_EQ(r.error, "Error - LoadString(IDS_QUARBVERSION) failed");
     EXPECT_EQ(r.plotArea, area);
+    EXPECT_EQ(r.logo.Width(), 0);
     r = PrintTitleBlock(area, 600, 600, "V", "p", measure, [] { return std::optional<std::tm>(); });
     EXPECT_EQ(r.error, "Error - invalid pointer to time structure");
     EXPECT_EQ(r.plotArea, area);
+    EXPECT_EQ(r.logo.Width(), 0);
     EXPECT_TRUE(r.drawing.items.empty());
 }

@@ -186,6 +186,9 @@ CRecordDialogPresenter::CRecordDialogPresenter(int lineType, bool editMode, Stri
       insertTarget_(insertTarget), kind_(FindRecordDialogKind(lineType))
 {
     hasChild_ = kind_ && kind_->formTable;
+    // A caller that named no kind of record has a fault of its own: said, and
+    // the host stays without a form (its OK is Cancel).
+    if (lineType == 0) ShowMessage("CParentDialog::OnInitDialog() Error - LineType not defined.");
     form_ = std::make_unique<CRecordForm>(hasChild_ ? kind_->formTable() : NoChild(),
                                           [this](ChoiceSource source) { return ChoiceItems(source); });
     RecordFormContext context;

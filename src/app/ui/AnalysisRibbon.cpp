@@ -17,31 +17,11 @@
 #include <wx/ribbon/panel.h>
 #include <wx/treectrl.h>
 
-void BindAnalysisPage(wxWindow* root, CApplication& app, std::function<CAnalysisWnd*()> pane,
-                      std::function<CLimitTools*()> tools)
+void BindLimitCvaPanel(wxWindow* root, CApplication& app, std::function<CLimitTools*()> tools)
 {
-    wxRibbonButtonBar* runs = FindCommandBar(root, ID_ANALYSIS_RUN);
     // Limit Report's click and rule are the report commands' (they pass through to the frame).
     wxRibbonButtonBar* limit = FindCommandBar(root, ID_LOADHISTORY);
-    if (!runs || !limit) return;
-
-    runs->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [pane](wxRibbonButtonBarEvent& e) {
-        CAnalysisWnd* p = pane();
-        if (!p) return;
-        switch (e.GetId()) {
-        case ID_ANALYSIS_RUN: p->RunAnalysis(); break;
-        case ID_ANALYSIS_STOP: p->StopAnalysis(); break;
-        case ID_ANALYSIS_MODEL_CHECKER: p->RunModelChecker(); break;
-        case ID_ANALYSIS_RUN_ON_UPDATE: p->ToggleRunOnUpdate(); break;
-        default: break;
-        }
-    });
-    // The buttons follow the pane's command states.
-    runs->Bind(wxEVT_UPDATE_UI, [pane](wxUpdateUIEvent& e) {
-        CAnalysisWnd* p = pane();
-        e.Enable(p && p->IsEnabled(e.GetId()));
-        if (e.GetId() == ID_ANALYSIS_RUN_ON_UPDATE) e.Check(p && p->IsChecked(e.GetId()));
-    });
+    if (!limit) return;
     limit->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [tools](wxRibbonButtonBarEvent& e) {
         if (e.GetId() == ID_LIMITREPORT) {
             e.Skip();

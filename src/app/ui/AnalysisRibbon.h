@@ -1,7 +1,7 @@
 #pragma once
-// The ribbon's Analysis page (run, stop, model checker, run on update; the
-// limit tools) and the model tree with its line list standing in for the edit
-// pane's selection until the edit pane answers it.
+// The ribbon's "Limit / CVA" panel on the Home page, and the model tree with
+// its line list standing in for the edit pane's selection until the edit pane
+// answers it.
 
 #include "app/LimitCurveEdits.h"
 #include "app/ModelDocument.h"
@@ -18,8 +18,7 @@ class wxRibbonPage;
 class wxWindow;
 class wxTreeCtrl;
 
-// Binds the Analysis page's buttons (the command table's layout) within `root`
-// (the ribbon); they ask the getters for the pane and the tools when used.
-void BindAnalysisPage(wxWindow* root, CApplication& app, std::function<CAnalysisWnd*()> pane,
-                      std::function<CLimitTools*()> tools);
+// Binds the Home page's "Limit / CVA" buttons (the command table's layout)
+// within `root` (the ribbon); they ask the getter for the tools when used.
+void BindLimitCvaPanel(wxWindow* root, CApplication& app, std::function<CLimitTools*()> tools);
 

@@ -180,7 +180,9 @@ void CMainFrame::BuildRibbon()
 {
     ribbon_ = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
-                                  wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS);
+                                  wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON);
+    // The button without text beside the page tabs shows the About box.
+    ribbon_->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { ShowAbout(); });
 
     // Pages, panels and buttons are the command table's (ui/CommandTable.h); each
     // owner binds its commands and rules on the bars that hold them.
@@ -195,7 +197,7 @@ void CMainFrame::BuildRibbon()
     BindLegExtensionCommand(*this);
     BindMemberDesignCommands(*this);
     BindExportCommands(this, [this] { return view_; });
-    BindAnalysisPage(ribbon_, *app_, [this] { return analysis_; }, [this] { return limitTools_.get(); });
+    BindLimitCvaPanel(ribbon_, *app_, [this] { return limitTools_.get(); });
     ribbon_->Realise();
 
     // Ribbon buttons raise button events; the accelerators raise menu events.
@@ -542,7 +544,11 @@ void CMainFrame::KeepRecoveryCopy()
 void CMainFrame::OfferRecoveredModels()
 {
     for (const RecoveredModel& recovered : FindRecoveredModels()) {
-        const MessageResult answer = AskMessage(RecoveryQuestion(recovered), MessageButtons::YesNo, MessageIcon::Question);
+        // The copy may be the only one of the user's work: it goes only when
+        // it was opened or the user said No, which the question says deletes it.
+        const MessageResult answer =
+            AskMessage(RecoveryQuestion(recovered), MessageButtons::YesNoCancel, MessageIcon::Question);
+        if (answer == MessageResult::Cancel) continue;
         if (answer == MessageResult::Yes) {
             if (!app_->Document().OpenRecovered(recovered.ModelPath, recovered.Text)) continue;
             std::error_code ignored;
@@ -579,5 +585,15 @@ void CMainFrame::OnUpdateEvent(UpdateEvent event, std::intptr_t)
 {
     // The view and the Edit pane hear the events themselves, in their slots.
     // The application object has already stopped its workers for EVENT_STOPANALYSIS.
-    if (event == EVENT_ANALYSISCOMPLETE && app_->HasAnalysisResults()) SetStatusText("Analysis complete");
+    if (event == EVENT_ANALYSISCOMPLETE && app_->HasAnalysisResults()) {
+        SetStatusText("Analysis complete");
+        return;
+    }
+    // A new, opened, edited or undone model has no results: the line about
+    // the last analysis would be stale.
+    const bool modelChanged = event == EVENT_LOADFILE || event == EVENT_RELOADFILE || event == EVENT_EDITFILE ||
+                              event == EVENT_UNDO;
+    if (modelChanged && !app_->HasAnalysisResults() && GetStatusBar() &&
+        GetStatusBar()->GetStatusText() == "Analysis complete")
+        SetStatusText("");
 }

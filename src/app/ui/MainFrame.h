@@ -96,8 +96,8 @@ public:
     bool CheckerRunning() const { return app_->IsCheckerRunning(); }
     // Offers each model a crashed run left behind ("Open the recovered copy of
     // ... from ...?"): Yes opens it as a modified, unsaved document under its
-    // own path (and asks about no more), No deletes the copy. Called once the
-    // frame is shown at start-up.
+    // own path (and asks about no more), No deletes the copy, Cancel keeps it
+    // for the next start. Called once the frame is shown at start-up.
     void OfferRecoveredModels();
     // Writes the recovery copy of a modified model, removes it otherwise; the
     // timer calls it every few minutes.

@@ -27,6 +27,11 @@ bool CRecordDialogOpener::Open(const RecordDialogRequest& request, IRecordInsert
 {
     const auto found = kinds_.find(request.LineType);
     if (found != kinds_.end()) return found->second(request, insert, result);
+    if (request.LineType == EditOperation::None) {
+        // The host says that no kind was named; nothing opens.
+        CRecordDialogPresenter host(0, request.Edit, request.Lines);
+        return false;
+    }
     if (!CanOpen(request.LineType)) return false;
     return OpenOnHost(request, insert, result);
 }

@@ -23,7 +23,10 @@ std::string Column(const char* format, double value, std::size_t width)
                           "); no file was written.");
     std::string text = FormatDouble(format, value == 0.0 ? 0.0 : value);
     if (text.size() > width) {
-        throw CQuarbError("IGS file creation failed - the coordinate " + FormatDouble("%.3f", value) +
+        // Three decimals as the file would have them, unless that is a wall of
+        // digits (a joint far out can lie 1e300 away): then in powers of ten.
+        const char* shown = std::fabs(value) < 1e12 ? "%.3f" : "%.6g";
+        throw CQuarbError("IGS file creation failed - the coordinate " + FormatDouble(shown, value) +
                           " is too large for its column; no file was written.");
     }
     return std::string(width - text.size(), ' ') + text;

@@ -8,6 +8,7 @@
 #include "ui/controls/SmallControls.h"
 
 #include "model/ModelData.h"
+#include "model/Services.h"
 #include "view/ui/DetailsWnd.h"
 
 #include <wx/artprov.h>
@@ -68,6 +69,7 @@ private:
 
 CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), state_(Plot())
 {
+    traceDraws_ = true;
     toolbar_ = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS);
     // Its tools are the command table's (ui/CommandTable.h).
     AddCommandTools(toolbar_, ViewToolbarLayout());
@@ -186,6 +188,7 @@ void CMainView::RunCommand(int id)
     const PrintStep step = state_.PrintCommandStep(id);
     switch (step) {
     case PrintStep::OpenPreview: {
+        if (id == kCmdPrintPreview) Trace().Trace("CQUARB9View::OnFilePrintplot()");
         state_.PrintCycle = id == kCmdPrintPreviewCycle ? 1 : 0;
         wxPrintDialogData data(SharedPrintData());
         auto* preview = new wxPrintPreview(MakePrintout(), MakePrintout(), &data);

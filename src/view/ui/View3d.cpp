@@ -1,6 +1,10 @@
 #include "view/ui/View3d.h"
 
 #include "ui/DevicePainter.h"
+#include "ui/DrawEmf.h"
+#include "model/NumberText.h"
+#include "model/Services.h"
+#include "view/ProgramPictures.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -51,6 +55,21 @@ DeviceRect C3dView::DrawingRect() const
     return {0, topBand_, client.x, client.y - bottomBand_};
 }
 
+void C3dView::TraceDrawBegin() const
+{
+    if (traceDraws_) Trace().Trace("General::OnDraw - Begin");
+}
+
+void C3dView::TraceDrawDone() const
+{
+    if (!traceDraws_) return;
+    Trace().Trace(Format("CQUARB9View::OnDraw() ScaleFactor = %f, OffsetX = %d, OffsetY = %d",
+                         static_cast<double>(plot_.ScaleFactor), plot_.OffsetX, plot_.OffsetY));
+    Trace().Trace(Format("CQUARB9View::OnDraw() Vertexes = %d, Objects = %d", static_cast<int>(plot_.Vertices().size()),
+                         static_cast<int>(plot_.Items().size())));
+    Trace().Trace("General::OnDraw - Done");
+}
+
 void C3dView::RenderPass()
 {
     const wxSize client = GetClientSize();
@@ -64,11 +83,13 @@ void C3dView::RenderPass()
     mem.SetBrush(wxBrush(ToWxColour(plot_.background)));
     mem.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
     CWxTextMeasure measure(mem);
+    TraceDrawBegin();
     plot_.Project();
     const DeviceDrawing drawing = plot_.Draw(measure, rect, false);
     mem.SetClippingRegion(rect.left, rect.top, rect.Width(), rect.Height());
     PaintDrawing(mem, drawing);
     mem.DestroyClippingRegion();
+    TraceDrawDone();
     mem.SelectObject(wxNullBitmap);
     passNeeded_ = false;
 }
@@ -269,7 +290,13 @@ std::string C3dView::PrintPlot(wxDC& dc, const DeviceRect& marginArea, const std
 {
     CWxTextMeasure measure(dc);
     const wxSize ppi = dc.GetPPI();
+    TraceDrawBegin();
     TitleBlockResult title = PrintTitleBlock(marginArea, ppi.x, ppi.y, versionLine, path, measure, clock);
+    // The logo first, in its square at the band's left; a missing picture leaves it empty.
+    ProgramPicture logo;
+    if (title.logo.Width() > 0 && GetProgramPicture(kProgramLogoPicture, logo))
+        CDrawEmf::PaintPicture(dc, logo,
+                               wxRect(title.logo.left, title.logo.top, title.logo.Width(), title.logo.Height()));
     PaintDrawing(dc, title.drawing);
     const DeviceRect area = title.plotArea;
     const int cw = std::max(clientWidth_, 1);
@@ -290,6 +317,7 @@ std::string C3dView::PrintPlot(wxDC& dc, const DeviceRect& marginArea, const std
         dc.SetUserScale(1.0, 1.0);
         dc.SetDeviceOrigin(0, 0);
     }
+    TraceDrawDone();
     passNeeded_ = true;
     return title.error;
 }

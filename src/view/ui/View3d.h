@@ -61,6 +61,9 @@ protected:
 
     int topBand_ = 0;
     int bottomBand_ = 0;
+    // Whether each drawing pass (window or page) writes its trace lines to the
+    // debug pane ("General::OnDraw - Begin" ... "- Done"); the main view's do.
+    bool traceDraws_ = false;
     // Ends a rotation, pan or rubber band under way without zooming and lets
     // the mouse go (before a menu or a dialog opens from a mouse event).
     void EndMouseWork();
@@ -68,6 +71,8 @@ protected:
     virtual void OnRightReleaseWithoutPress(const wxPoint& at) { (void)at; }
 
 private:
+    void TraceDrawBegin() const;
+    void TraceDrawDone() const;
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnLeftDown(wxMouseEvent& event);

@@ -30,6 +30,7 @@
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -112,9 +113,9 @@ CDrqFrame::CDrqFrame(IDrqFileChooser& files)
 {
     BuildMenus();
     BuildToolBar();
-    CreateStatusBar(2);
-    const int widths[2] = {-1, 120};
-    GetStatusBar()->SetStatusWidths(2, widths);
+    CreateStatusBar(kStatusPaneCount);
+    const int widths[kStatusPaneCount] = {-1, 50, 50, 50, 120};
+    GetStatusBar()->SetStatusWidths(kStatusPaneCount, widths);
     BuildNotebook();
     LoadRecentFiles();
 
@@ -291,7 +292,16 @@ void CDrqFrame::OnUpdateUi(wxUpdateUIEvent& event)
     event.Enable(event.GetId() == kIdCellHelp ? state.CanCellHelp() : state.CanEditRows());
     if (event.GetId() == kIdCellHelp && GetStatusBar()) {
         const wxString text = FromCoreText(state.RowColumnText());
-        if (GetStatusBar()->GetStatusText(1) != text) SetStatusText(text, 1);
+        if (GetStatusBar()->GetStatusText(kStatusRowColumn) != text) SetStatusText(text, kStatusRowColumn);
+        const struct {
+            int pane;
+            wxKeyCode key;
+            const char* name;
+        } locks[] = {{kStatusCaps, WXK_CAPITAL, "CAPS"}, {kStatusNum, WXK_NUMLOCK, "NUM"}, {kStatusScroll, WXK_SCROLL, "SCRL"}};
+        for (const auto& lock : locks) {
+            const wxString shown = wxGetKeyState(lock.key) ? lock.name : "";
+            if (GetStatusBar()->GetStatusText(lock.pane) != shown) SetStatusText(shown, lock.pane);
+        }
     }
 }
 

@@ -56,6 +56,11 @@ enum DrqCommand {
     kIdViewStatusBar,
 };
 
+// The status bar's panes, in order: the message, the three lock-key
+// indicators (their name while the key is on, empty while it is off) and the
+// selected cell's "(row,column)".
+enum DrqStatusPane { kStatusMessage, kStatusCaps, kStatusNum, kStatusScroll, kStatusRowColumn, kStatusPaneCount };
+
 // Profile sections of the grids' column widths, in DrqGrid order.
 inline constexpr const char* kGridWidthSections[3] = {"Grid_StructureList", "Grid_WireDefinition",
                                                       "Grid_StructureDefinition"};

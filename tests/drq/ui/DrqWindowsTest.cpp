@@ -236,12 +236,18 @@ TEST_F(DrqWindowTest, TheSampleOpensWithItsRowsAndNoErrors)
     grid->SetGridCursor(4, 2);
     frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(frame_->GetToolBar()->GetToolEnabled(kIdDeleteRow));
-    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(1), "(5,2)");
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(kStatusRowColumn), "(5,2)");
+    // The lock-key indicators sit between the message and the cell, each
+    // showing its name while its key is on.
+    ASSERT_EQ(frame_->GetStatusBar()->GetFieldsCount(), 5);
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(kStatusCaps), wxGetKeyState(WXK_CAPITAL) ? "CAPS" : "");
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(kStatusNum), wxGetKeyState(WXK_NUMLOCK) ? "NUM" : "");
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(kStatusScroll), wxGetKeyState(WXK_SCROLL) ? "SCRL" : "");
     grid->SelectBlock(4, 2, 5, 2);
     frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_FALSE(frame_->GetToolBar()->GetToolEnabled(kIdDeleteRow));
     EXPECT_TRUE(frame_->GetToolBar()->GetToolEnabled(kIdCellHelp));
-    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(1), "");
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(kStatusRowColumn), "");
 }
 
 TEST_F(DrqWindowTest, AnEditSetsModifiedAndSaveWritesTheCoresBytes)

@@ -716,6 +716,14 @@ TEST(ExportFailures, IgesRefusesBeforeWritingAnything)
     EXPECT_EQ(texts[0], "IGS file creation failed - invalid pointer to Configuration Data.");
     EXPECT_EQ(texts[1], "IGS file creation failed - invalid pointer to View Data.");
     EXPECT_NE(texts[2].find("12000.000"), std::string::npos) << texts[2];
+    // A coordinate of 1e300 is named in powers of ten, not as 301 digits.
+    services.messages.shown.clear();
+    view.clearanceLines = {{0, 0, 0, 12e300, 0, 0}};
+    CCreateIGSFile(path.string(), &view, tower.config).Write3D();
+    EXPECT_FALSE(fs::exists(path));
+    ASSERT_EQ(services.messages.Texts().size(), 1u);
+    EXPECT_EQ(services.messages.Texts()[0],
+              "IGS file creation failed - the coordinate 1e+300 is too large for its column; no file was written.");
     // The widest values that fit: 9999.999 and -999.999 in X and Y, -9999.999
     // and 99999.999 in Z.
     EXPECT_NO_THROW(BuildIgesText({{9999.999, -999.999, -9999.999, 0, 0, 99999.999}}, true, "260307"));

@@ -1,0 +1,22 @@
+#pragma once
+// The model file type registered with the desktop at start-up: a shared-MIME
+// type for ".quarb" files and a desktop entry that opens them with this
+// program, both written under the user's XDG data folder ($XDG_DATA_HOME, or
+// ~/.local/share). The same two files ship in resources/desktop/ for a
+// system-wide installation (there the program is found on the PATH).
+
+#include <string>
+
+inline constexpr const char* kQuarbMimeType = "application/x-quarb";
+
+// The user's XDG data folder.
+std::string DesktopDataFolder();
+// The desktop entry; `program` is the Exec command (a path is quoted).
+std::string DesktopEntryText(const std::string& program);
+// The shared-MIME package that defines the ".quarb" type.
+std::string MimePackageText();
+
+// Writes <data>/applications/quarb9.desktop and <data>/mime/packages/quarb9.xml
+// where they are missing or differ, each whole or not at all. A failure is
+// written to the debug pane only: start-up goes on without the registration.
+bool RegisterModelFileType(const std::string& programPath);
