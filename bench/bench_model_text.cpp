@@ -79,10 +79,13 @@ void BM_GenerateConfigurations(benchmark::State& state)
         members * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetComplexityN(static_cast<std::int64_t>(members));
 }
+// At least two seconds each: a single run of the largest tower mostly measures
+// the first touch of fresh memory.
 BENCHMARK(BM_GenerateConfigurations)
     ->ArgNames({"joints", "explicit"})
     ->ArgsProduct({{2000, 5000, 16000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
     ->Complexity(benchmark::oN);
 
 } // namespace
