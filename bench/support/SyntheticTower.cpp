@@ -48,21 +48,50 @@ Level MakeLevel(int index, int faceDivisions)
 
 class Writer {
 public:
+    explicit Writer(bool explicitRecords = false) : explicit_(explicitRecords) {}
     void Line(const std::string& line)
     {
         text_ += line;
         text_ += "\r\n";
     }
+    // A joint record of code 1 (corner 6: eight joints): with explicit records,
+    // every joint that the code would generate as a single joint of code 4.
+    void Joint(int label, bool corner, double x, double y, double z)
+    {
+        if (!explicit_) {
+            Line(Format("Joint = %d;%s X = %.12g; Y = %.12g; Z = %.12g;", label, corner ? " ICD = 6;" : "", x, y, z));
+            return;
+        }
+        const double xs[8] = {x, x, -x, -x, 0, 0, x, -x};
+        const double ys[8] = {y, -y, -y, y, y, -y, 0, 0};
+        for (int i = 0; i < (corner ? 8 : 4); ++i)
+            Line(Format("Joint = %d; ICD = 4; X = %.12g; Y = %.12g; Z = %.12g;", label + i, xs[i], ys[i], z));
+    }
+    // A member of code 14, 15 or 16; with explicit records, each member the
+    // code generates as one of code 15 (a truss ignores the members' rotation).
+    void Member(const std::string& label, int iq, int a, int b)
+    {
+        auto one = [&](int iqOut, int ja, int jb) {
+            Line(Format("Member = %s; IQ = %d; JtA = %d; JtB = %d;", label.c_str(), iqOut, ja, jb));
+        };
+        if (!explicit_ || iq == 15) {
+            one(iq, a, b);
+        } else if (iq == 14) {
+            one(15, a, b);
+            one(15, b + 1, a + 1);
+            one(15, a + 2, b + 2);
+            one(15, b + 3, a + 3);
+        } else if (iq == 16) {
+            one(15, a, a + 2);
+            one(15, a + 3, a + 1);
+        }
+    }
     const std::string& Text() const { return text_; }
 
 private:
+    bool explicit_ = false;
     std::string text_;
 };
-
-std::string Member(const std::string& label, int iq, int a, int b)
-{
-    return Format("Member = %s; IQ = %d; JtA = %d; JtB = %d;", label.c_str(), iq, a, b);
-}
 
 // The members of one face band between two sets of levels: from the face
 // centres of `from` to the first outer set of `to`, then along the chain of
@@ -72,23 +101,23 @@ void WriteFaceChain(Writer& w, const std::string& label, const Level& from, cons
 {
     // Faces normal to Y: centres C+4 (0, w) and C+5 (0, -w).
     const int pFirst = to.p.empty() ? to.corner : to.p.front();
-    w.Line(Member(label, 15, from.corner + 4, pFirst));
-    w.Line(Member(label, 15, from.corner + 4, pFirst + 3));
-    w.Line(Member(label, 15, from.corner + 5, pFirst + 1));
-    w.Line(Member(label, 15, from.corner + 5, pFirst + 2));
+    w.Member(label, 15, from.corner + 4, pFirst);
+    w.Member(label, 15, from.corner + 4, pFirst + 3);
+    w.Member(label, 15, from.corner + 5, pFirst + 1);
+    w.Member(label, 15, from.corner + 5, pFirst + 2);
     for (std::size_t i = 0; i < from.p.size(); ++i) {
         const int outer = i + 1 < to.p.size() ? to.p[i + 1] : to.corner;
-        w.Line(Member(label, 14, from.p[i], outer));
+        w.Member(label, 14, from.p[i], outer);
     }
     // Faces normal to X: centres C+6 (w, 0) and C+7 (-w, 0).
     const int qFirst = to.q.empty() ? to.corner : to.q.front();
-    w.Line(Member(label, 15, from.corner + 6, qFirst));
-    w.Line(Member(label, 15, from.corner + 6, qFirst + 1));
-    w.Line(Member(label, 15, from.corner + 7, qFirst + 2));
-    w.Line(Member(label, 15, from.corner + 7, qFirst + 3));
+    w.Member(label, 15, from.corner + 6, qFirst);
+    w.Member(label, 15, from.corner + 6, qFirst + 1);
+    w.Member(label, 15, from.corner + 7, qFirst + 2);
+    w.Member(label, 15, from.corner + 7, qFirst + 3);
     for (std::size_t i = 0; i < from.q.size(); ++i) {
         const int outer = i + 1 < to.q.size() ? to.q[i + 1] : to.corner;
-        w.Line(Member(label, 14, from.q[i], outer));
+        w.Member(label, 14, from.q[i], outer);
     }
 }
 
@@ -102,15 +131,15 @@ void WriteBody(Writer& w, const SyntheticTowerOptions& o, int body)
         const Level& level = levels.back();
         const double halfWidth = o.baseHalfWidth + (o.topHalfWidth - o.baseHalfWidth) * k / o.panels;
         const double z = panelHeight * k;
-        w.Line(Format("Joint = %d; ICD = 6; X = %.12g; Y = %.12g; Z = %.12g;", level.corner, halfWidth, halfWidth, z));
+        w.Joint(level.corner, true, halfWidth, halfWidth, z);
         const int half = o.faceDivisions / 2;
         for (int i = 1; i < half; ++i) {
             const double along = halfWidth * i / half;
-            w.Line(Format("Joint = %d; X = %.12g; Y = %.12g; Z = %.12g;", level.p[i - 1], along, halfWidth, z));
+            w.Joint(level.p[i - 1], false, along, halfWidth, z);
         }
         for (int i = 1; i < half; ++i) {
             const double along = halfWidth * i / half;
-            w.Line(Format("Joint = %d; X = %.12g; Y = %.12g; Z = %.12g;", level.q[i - 1], halfWidth, along, z));
+            w.Joint(level.q[i - 1], false, halfWidth, along, z);
         }
     }
 
@@ -118,14 +147,14 @@ void WriteBody(Writer& w, const SyntheticTowerOptions& o, int body)
         const Level& level = levels[static_cast<std::size_t>(k)];
         const std::string band = std::to_string(std::min(k + 1, o.panels));
         WriteFaceChain(w, "H" + band, level, level);
-        w.Line(Member("P" + band, 16, level.corner, 0));
+        w.Member("P" + band, 16, level.corner, 0);
         if (k == o.panels) break;
         const Level& above = levels[static_cast<std::size_t>(k + 1)];
         // Verticals: corners, face centres and every face set to the level above.
-        w.Line(Member("L" + band, 14, level.corner, above.corner));
-        w.Line(Member("V" + band, 14, level.corner + 4, above.corner + 4));
-        for (std::size_t i = 0; i < level.p.size(); ++i) w.Line(Member("V" + band, 14, level.p[i], above.p[i]));
-        for (std::size_t i = 0; i < level.q.size(); ++i) w.Line(Member("V" + band, 14, level.q[i], above.q[i]));
+        w.Member("L" + band, 14, level.corner, above.corner);
+        w.Member("V" + band, 14, level.corner + 4, above.corner + 4);
+        for (std::size_t i = 0; i < level.p.size(); ++i) w.Member("V" + band, 14, level.p[i], above.p[i]);
+        for (std::size_t i = 0; i < level.q.size(); ++i) w.Member("V" + band, 14, level.q[i], above.q[i]);
         WriteFaceChain(w, "D" + band, level, above);
     }
 
@@ -163,7 +192,7 @@ void WriteBody(Writer& w, const SyntheticTowerOptions& o, int body)
 std::string MakeSyntheticTower(const SyntheticTowerOptions& in)
 {
     const SyntheticTowerOptions o = Checked(in);
-    Writer w;
+    Writer w(o.explicitRecords);
     w.Line("QUARB Input File - Version 9");
     w.Line("General Info = Synthetic Tower; SType = Standard; Stress = ASCE10; Restraints = Auto;");
     std::string analysis = o.frame ? "Analysis = Frame;" : "Analysis = Truss;";

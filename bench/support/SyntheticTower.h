@@ -34,6 +34,10 @@ struct SyntheticTowerOptions {
     // braces compression 2, plan braces and diagonals tension 2 and 1,
     // horizontals yield stress 5), and LC1's horizontal loads are incremented.
     std::string limitOptions;
+    // Every joint and member written out as a record of its own (joints ICD = 4,
+    // members IQ = 15) instead of by symmetry codes: the same tower, with about
+    // four times the lines, as a model exported from another program reads.
+    bool explicitRecords = false;
 };
 
 // The whole model file, header line first, lines ended by CR LF.

@@ -41,7 +41,9 @@ public:
         : jointIndex_(body.JointIndex), highestJointLabel_(body.HighestJointLabel), hasIT_(body.HasIT),
           hasTemp_(body.HasTemp)
     {
+        joints_.reserve(static_cast<std::size_t>(body.Joints.Count()));
         for (const auto& joint : body.Joints) joints_.push_back(*joint);
+        members_.reserve(static_cast<std::size_t>(body.Members.Count()));
         for (const auto& member : body.Members) members_.push_back(*member);
         for (const auto& group : body.MemberGroups)
             groups_.push_back({group->Mat, group->SectionName, group->ContinuityRoot});

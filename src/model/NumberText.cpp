@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 namespace {
@@ -27,11 +28,34 @@ private:
     locale_t previous_;
 };
 
+// The text with a NUL after it, for the C conversions: on the stack when it is
+// short (every number of a record is), else on the heap.
+class TerminatedText {
+public:
+    explicit TerminatedText(std::string_view text)
+    {
+        if (text.size() < sizeof small_) {
+            std::memcpy(small_, text.data(), text.size());
+            small_[text.size()] = '\0';
+            text_ = small_;
+        } else {
+            large_.assign(text);
+            text_ = large_.c_str();
+        }
+    }
+    const char* c_str() const { return text_; }
+
+private:
+    char small_[64];
+    std::string large_;
+    const char* text_ = nullptr;
+};
+
 } // namespace
 
 double ParseDouble(std::string_view text, std::size_t* used)
 {
-    std::string s(text);
+    const TerminatedText s(text);
     char* end = nullptr;
     double v = strtod_l(s.c_str(), &end, CLocale());
     if (used) *used = static_cast<std::size_t>(end - s.c_str());
@@ -40,7 +64,7 @@ double ParseDouble(std::string_view text, std::size_t* used)
 
 long ParseLong(std::string_view text, std::size_t* used)
 {
-    std::string s(text);
+    const TerminatedText s(text);
     char* end = nullptr;
     long v = strtol_l(s.c_str(), &end, 10, CLocale());
     if (used) *used = static_cast<std::size_t>(end - s.c_str());

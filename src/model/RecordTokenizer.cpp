@@ -34,21 +34,65 @@ std::string GetLineComment(const std::string& line)
     return line.substr(slash + 1);
 }
 
+namespace {
+
+std::string_view TrimView(std::string_view text)
+{
+    std::size_t b = 0;
+    while (b < text.size() && IsSpace(text[b])) ++b;
+    std::size_t e = text.size();
+    while (e > b && IsSpace(text[e - 1])) --e;
+    return text.substr(b, e - b);
+}
+
+} // namespace
+
+RecordItemCursor::RecordItemCursor(std::string_view line) : line_(line)
+{
+    // The same cut as TrailingCommentSlash: the last "/", when "; " stands
+    // right in front of it.
+    end_ = line.size();
+    const std::size_t slash = line.rfind('/');
+    if (slash != std::string_view::npos && slash >= 2 && line[slash - 1] == ' ' && line[slash - 2] == ';')
+        end_ = slash;
+}
+
+bool RecordItemCursor::Next(std::string_view& item)
+{
+    while (start_ <= end_) {
+        std::size_t semi = line_.find(';', start_);
+        if (semi == std::string_view::npos || semi > end_) semi = end_;
+        item = TrimView(line_.substr(start_, semi - start_));
+        start_ = semi + 1;
+        if (!item.empty()) return true;
+    }
+    return false;
+}
+
+void SplitKeyValueView(std::string_view item, std::string_view& keyword, std::string_view& value)
+{
+    const std::size_t slash = item.find('/');
+    const std::size_t equals = item.find('=');
+    if (slash != std::string_view::npos && (equals == std::string_view::npos || slash < equals)) {
+        keyword = "/";
+        value = TrimView(item.substr(slash + 1));
+        return;
+    }
+    if (equals == std::string_view::npos) {
+        keyword = std::string_view();
+        value = std::string_view();
+        return;
+    }
+    keyword = TrimView(item.substr(0, equals));
+    value = TrimView(item.substr(equals + 1));
+}
+
 void SplitRecord(const std::string& line, StringList& items)
 {
     items.clear();
-    std::string::size_type end = TrailingCommentSlash(line);
-    if (end == std::string::npos) end = line.size();
-    // Cutting at every ";" and dropping the items that trim to nothing gives the
-    // same items as removing separators one by one from the front.
-    std::string::size_type start = 0;
-    while (start <= end) {
-        std::string::size_type semi = line.find(';', start);
-        if (semi == std::string::npos || semi > end) semi = end;
-        std::string item = Trim(std::string_view(line).substr(start, semi - start));
-        if (!item.empty()) items.push_back(std::move(item));
-        start = semi + 1;
-    }
+    RecordItemCursor cursor(line);
+    std::string_view item;
+    while (cursor.Next(item)) items.emplace_back(item);
 }
 
 void SplitList(const std::string& value, StringList& elements)
@@ -67,18 +111,11 @@ void SplitList(const std::string& value, StringList& elements)
 
 void SplitKeyValue(const std::string& item, std::string& keyword, std::string& value)
 {
-    keyword.clear();
-    value.clear();
-    const std::string::size_type slash = item.find('/');
-    const std::string::size_type equals = item.find('=');
-    if (slash != std::string::npos && (equals == std::string::npos || slash < equals)) {
-        keyword = "/";
-        value = Trim(std::string_view(item).substr(slash + 1));
-        return;
-    }
-    if (equals == std::string::npos) return;
-    keyword = Trim(std::string_view(item).substr(0, equals));
-    value = Trim(std::string_view(item).substr(equals + 1));
+    std::string_view key;
+    std::string_view text;
+    SplitKeyValueView(item, key, text);
+    keyword.assign(key);
+    value.assign(text);
 }
 
 std::string GetKeyValue(const std::string& keyword, const std::string& line, int element, const std::string& fallback)

@@ -124,35 +124,63 @@ constexpr FamilyCode kFamilyCodes[] = {
     {24, "MSE"}, {25, "MDE"},
 };
 
-// Every keyword ends in a letter, so a line shorter than a keyword can never
-// match it; comparing within the line's own length is therefore enough.
-bool HasPrefix(const std::string& upper, const char* prefix)
+// Whether the line begins with the keyword, ASCII letters compared without
+// case. Every keyword ends in a letter, so a line shorter than a keyword can
+// never match it.
+bool HasPrefix(std::string_view line, const char* prefix)
 {
-    const std::size_t n = std::strlen(prefix);
-    return upper.size() >= n && upper.compare(0, n, prefix) == 0;
+    std::size_t i = 0;
+    for (; prefix[i] != '\0'; ++i) {
+        if (i >= line.size()) return false;
+        char c = line[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != prefix[i]) return false;
+    }
+    return true;
 }
 
-// Longer than the longest keyword ("  LEG DIAGONAL BOLT BEARING SURFACES"), so
-// only the head of a long line is upper-cased.
-constexpr std::size_t kClassifiedLength = 40;
+// The first prefix of the table that the line begins with; `fallback` when none.
+// Only the prefixes that begin with the line's first character (upper-cased)
+// are tried, in table order, so the first match is the same as over the whole
+// table.
+template <std::size_t N>
+int FirstPrefixCode(std::string_view line, const Prefix (&table)[N], int fallback)
+{
+    // Per first character, the table indices that begin with it, in order.
+    struct Index {
+        unsigned char count[256] = {};
+        unsigned char entries[256][N] = {};
+    };
+    static const Index index = [&table] {
+        Index built;
+        for (std::size_t i = 0; i < N; ++i) {
+            const auto first = static_cast<unsigned char>(table[i].text[0]);
+            built.entries[first][built.count[first]++] = static_cast<unsigned char>(i);
+        }
+        return built;
+    }();
+    if (line.empty()) return fallback;
+    char c = line[0];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const auto first = static_cast<unsigned char>(c);
+    for (unsigned char k = 0; k < index.count[first]; ++k) {
+        const Prefix& p = table[index.entries[first][k]];
+        if (HasPrefix(line, p.text)) return p.code;
+    }
+    return fallback;
+}
 
 } // namespace
 
 int ClassifyLine(const std::string& line)
 {
     if (!line.empty() && line[0] == '/') return kSectionComment;
-    const std::string upper = ToUpper(std::string_view(line).substr(0, std::min(line.size(), kClassifiedLength)));
-    for (const Prefix& p : kLinePrefixes)
-        if (HasPrefix(upper, p.text)) return p.code;
-    return kSectionUnknown;
+    return FirstPrefixCode(line, kLinePrefixes, kSectionUnknown);
 }
 
 int ClassifyOptionLine(const std::string& line)
 {
-    const std::string upper = ToUpper(std::string_view(line).substr(0, std::min(line.size(), kClassifiedLength)));
-    for (const Prefix& p : kOptionPrefixes)
-        if (HasPrefix(upper, p.text)) return p.code;
-    return kOptionOther;
+    return FirstPrefixCode(line, kOptionPrefixes, kOptionOther);
 }
 
 std::string SectionTypeToCode(int shapeType)

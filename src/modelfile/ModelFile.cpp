@@ -227,7 +227,15 @@ bool CModelFile::ParseFileLines(const StringList& lines, const std::vector<int>*
 
     // The first reading follows the file's own order; the store regroups the
     // lines. Rebuilding from the store makes the model the one that every later
-    // rebuild and every save and reopen will give.
+    // rebuild and every save and reopen will give. When the store holds exactly
+    // the lines read, in the same order (every file the program wrote, and any
+    // file with no unkept line in a place of its own), the first reading read
+    // what a rebuild would read, from the same reset model, so only the
+    // rebuild's last step is left.
+    if (StoredLinesMatch(lines, 1)) {
+        model_->ApplyAutoRestraints();
+        return true;
+    }
     if (!RebuildModel()) {
         const std::string error = lastError_;
         Clear();
@@ -293,29 +301,51 @@ bool CModelFile::FileLine(const std::string& line, int section, int lineNumber, 
     return true;
 }
 
-void CModelFile::GetAllLines(StringList& out) const
+template <class Visit>
+void CModelFile::ForEachStoredLine(Visit visit) const
 {
-    out.insert(out.end(), options_.begin(), options_.end());
+    for (const std::string& line : options_) visit(line);
+    std::string prefixed;
     for (const std::string& comment : comments_) {
-        if (comment.empty())
-            out.emplace_back("/");
-        else if (comment[0] != '/')
-            out.push_back("/" + comment);
-        else
-            out.push_back(comment);
+        if (!comment.empty() && comment[0] == '/') {
+            visit(comment);
+        } else {
+            prefixed.assign("/");
+            prefixed += comment;
+            visit(static_cast<const std::string&>(prefixed));
+        }
     }
-    out.insert(out.end(), loadCases_.begin(), loadCases_.end());
-    out.insert(out.end(), sections_.begin(), sections_.end());
-    out.insert(out.end(), materials_.begin(), materials_.end());
-    out.insert(out.end(), insulators_.begin(), insulators_.end());
+    for (const std::string& line : loadCases_) visit(line);
+    for (const std::string& line : sections_) visit(line);
+    for (const std::string& line : materials_) visit(line);
+    for (const std::string& line : insulators_) visit(line);
     for (const CBodyData& body : bodies_) {
         if (body.BodyLine.empty()) continue;
-        out.push_back(body.BodyLine);
-        for (const StringList& list : body.Lists) out.insert(out.end(), list.begin(), list.end());
+        visit(body.BodyLine);
+        for (const StringList& list : body.Lists)
+            for (const std::string& line : list) visit(line);
     }
-    for (const StringList& block : legs_) out.insert(out.end(), block.begin(), block.end());
+    for (const StringList& block : legs_)
+        for (const std::string& line : block) visit(line);
     for (const std::string& line : configurations_)
-        if (!line.empty()) out.push_back(line);
+        if (!line.empty()) visit(line);
+}
+
+void CModelFile::GetAllLines(StringList& out) const
+{
+    ForEachStoredLine([&out](const std::string& line) { out.push_back(line); });
+}
+
+bool CModelFile::StoredLinesMatch(const StringList& lines, std::size_t first) const
+{
+    std::size_t next = first;
+    bool same = true;
+    ForEachStoredLine([&](const std::string& line) {
+        if (!same) return;
+        same = next < lines.size() && lines[next] == line;
+        ++next;
+    });
+    return same && next == lines.size();
 }
 
 std::string CModelFile::GetFileText() const
@@ -432,10 +462,8 @@ bool CModelFile::RebuildModel()
 {
     if (!model_) return false;
     model_->ClearAndReset();
-    StringList lines;
-    GetAllLines(lines);
     try {
-        for (const std::string& line : lines) model_->ParseLine(line);
+        ForEachStoredLine([this](const std::string& line) { model_->ParseLine(line); });
     } catch (const std::exception& e) {
         lastError_ = e.what();
         return false;

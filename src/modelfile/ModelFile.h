@@ -126,6 +126,12 @@ private:
     bool ApplyEdit(const EditFileStruct& edit, bool& rebuild);
     void AlignLegBlocks();
     bool FileLine(const std::string& line, int section, int lineNumber, int bodiesBefore);
+    // Visits every stored line in output order (comments with their "/"),
+    // without copying them.
+    template <class Visit>
+    void ForEachStoredLine(Visit visit) const;
+    // Whether the stored lines in output order are lines[first..] exactly.
+    bool StoredLinesMatch(const StringList& lines, std::size_t first) const;
     int InsulatorBlockRange(int n, std::size_t& first, std::size_t& last) const;
 
     CModelData* model_ = nullptr;

@@ -6,6 +6,11 @@
 // unchanged (items no field reads, a comment with "/", a panel without "Dir").
 #include "app/dialogs/RecordDialog.h"
 #include "app/RecordTables.h"
+#include "model/Body.h"
+#include "model/LabelOrder.h"
+#include "model/ModelData.h"
+#include "model/ReferenceData.h"
+#include "modelfile/ModelFile.h"
 #include "modelfile/MemberRecord.h"
 #include "modelfile/RecordFieldEditors.h"
 #include "view/RecordPictures.h"
@@ -14,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -687,4 +693,30 @@ TEST(MemberForm, PicksGoIntoJtAThenJtBAndInsertClearsBoth)
         ProgramPicture picture;
         EXPECT_TRUE(GetProgramPicture(id, picture)) << id;
     }
+}
+
+// Opening a form does not generate the model's bodies: the member labels and
+// wire attachments that need a generated body are made when a form asks.
+TEST(RecordDialogHost, ModelListsGenerateNoBodyUntilAFormAsks)
+{
+    ScopedFakeServices services;
+    LoadReferenceData();
+    CModelData model;
+    CModelFile file(&model);
+    ASSERT_TRUE(file.LoadFile(std::string(QUARB_EXAMPLES_DIR) + "/suspension-tower.quarb"));
+    ASSERT_GE(model.BodyCount(), 1);
+    ASSERT_EQ(model.Bodies.Get(1)->Generated, 0);
+
+    CRecordDialogPresenter joint(22, true, {"Joint = 1; X = 1; Y = 1; Z = 0;"}, ModelListsOf(model, -1), nullptr);
+    EXPECT_EQ(model.Bodies.Get(1)->Generated, 0);
+
+    CRecordDialogPresenter member(24, true, {"Member = X1; JtA = 1; JtB = 2;"}, ModelListsOf(model, -1), nullptr);
+    const StringList labels = member.Form().Choices(ChoiceSource::MemberLabels);
+    EXPECT_EQ(model.Bodies.Get(1)->Generated, 1);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end(),
+                               [](const std::string& a, const std::string& b) { return CompareLabels(a, b) < 0; }));
+    EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end()), labels.end());
+    // Asked again, the same list.
+    EXPECT_EQ(member.Form().Choices(ChoiceSource::MemberLabels), labels);
 }

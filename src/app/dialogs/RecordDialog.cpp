@@ -108,12 +108,17 @@ RecordModelLists ModelListsOf(CModelData& model, int treeSelection)
     for (int n = 1; n <= model.InsulatorCount(); ++n)
         lists.insulators.push_back(model.GetInsulatorName(static_cast<std::uint16_t>(n)));
     if (model.BodyCount() >= 1) {
-        if (CBody* body = model.GetBody(1)) {
-            UniqueList attachments(lists.wireAttachments);
-            auto& all = body->GetWireAttachments();
-            for (int n = 1; n <= all.Count(); ++n)
-                if (const CWireAttachment* attachment = all[n]) attachments.Add(attachment->WireAttachment);
-        }
+        CModelData* source = &model;
+        lists.wireAttachmentsOf = [source] {
+            StringList labels;
+            if (CBody* body = source->GetBody(1)) {
+                UniqueList attachments(labels);
+                auto& all = body->GetWireAttachments();
+                for (int n = 1; n <= all.Count(); ++n)
+                    if (const CWireAttachment* attachment = all[n]) attachments.Add(attachment->WireAttachment);
+            }
+            return labels;
+        };
     }
     // The member group pages' lists: materials (reference ones first), the
     // redundants whose section the model finds, the bolt types, the design
@@ -144,18 +149,22 @@ RecordModelLists ModelListsOf(CModelData& model, int treeSelection)
     // The current body's member labels, then its own member groups' labels, in label order.
     const int current = -treeSelection;
     if (current >= 1 && current <= model.BodyCount()) {
-        if (CBody* body = model.GetBody(current)) {
-            UniqueList labels(lists.memberLabels);
-            auto& members = body->GetMemberArray();
-            for (int n = 1; n <= members.Count(); ++n)
-                if (const CMember* member = members[n]) labels.Add(member->Member);
-            auto& groups = body->GetMemberGroups();
-            for (int n = 1; n <= groups.Count(); ++n)
-                if (const CMemberGroup* group = groups[n]; group && group->BodyNumber == current)
-                    labels.Add(group->MemberGroup);
-            std::stable_sort(lists.memberLabels.begin(), lists.memberLabels.end(),
-                             [](const std::string& a, const std::string& b) { return CompareLabels(a, b) < 0; });
-        }
+        lists.memberLabelsOf = [source, current] {
+            StringList memberLabels;
+            if (CBody* body = source->GetBody(current)) {
+                UniqueList labels(memberLabels);
+                auto& members = body->GetMemberArray();
+                for (int n = 1; n <= members.Count(); ++n)
+                    if (const CMember* member = members[n]) labels.Add(member->Member);
+                auto& groups = body->GetMemberGroups();
+                for (int n = 1; n <= groups.Count(); ++n)
+                    if (const CMemberGroup* group = groups[n]; group && group->BodyNumber == current)
+                        labels.Add(group->MemberGroup);
+                std::stable_sort(memberLabels.begin(), memberLabels.end(),
+                                 [](const std::string& a, const std::string& b) { return CompareLabels(a, b) < 0; });
+            }
+            return memberLabels;
+        };
     }
     return lists;
 }
@@ -208,11 +217,21 @@ StringList CRecordDialogPresenter::ChoiceItems(ChoiceSource source) const
     case ChoiceSource::WindProfiles: return lists_.windProfiles;
     case ChoiceSource::Bodies: return lists_.bodies;
     case ChoiceSource::Legs: return lists_.legs;
-    case ChoiceSource::WireAttachments: return lists_.wireAttachments;
+    case ChoiceSource::WireAttachments:
+        if (lists_.wireAttachmentsOf) {
+            lists_.wireAttachments = lists_.wireAttachmentsOf();
+            lists_.wireAttachmentsOf = nullptr;
+        }
+        return lists_.wireAttachments;
     case ChoiceSource::Sections: return lists_.sections;
     case ChoiceSource::Materials: return lists_.materials;
     case ChoiceSource::Insulators: return lists_.insulators;
-    case ChoiceSource::MemberLabels: return lists_.memberLabels;
+    case ChoiceSource::MemberLabels:
+        if (lists_.memberLabelsOf) {
+            lists_.memberLabels = lists_.memberLabelsOf();
+            lists_.memberLabelsOf = nullptr;
+        }
+        return lists_.memberLabels;
     case ChoiceSource::Redundants: return lists_.redundants;
     case ChoiceSource::BoltTypes: return lists_.boltTypes;
     case ChoiceSource::DesignProfiles: return lists_.designProfiles;

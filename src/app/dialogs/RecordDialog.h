@@ -64,6 +64,11 @@ struct RecordModelLists {
     StringList designProfiles;
     std::function<StringList(const std::string& code)> sectionsOfCode;
     std::function<int(const std::string& description)> sectionShape;
+    // When set, wireAttachments and memberLabels are made by these the first
+    // time a form asks for them: both need a generated body, which on a large
+    // model costs far more than opening a form that never shows them.
+    std::function<StringList()> wireAttachmentsOf;
+    std::function<StringList()> memberLabelsOf;
 };
 RecordModelLists ModelListsOf(CModelData& model, int treeSelection);
 
@@ -125,7 +130,8 @@ private:
     int lineType_;
     bool editMode_;
     StringList lines_;
-    RecordModelLists lists_;
+    // Mutable: the lazily made lists are filled on first use.
+    mutable RecordModelLists lists_;
     IRecordInsertTarget* insertTarget_;
     const RecordDialogKind* kind_ = nullptr;
     bool hasChild_ = false;
