@@ -394,3 +394,35 @@ TEST(RecordWritersRoundTrip, RecordFormAndRemapKeepWhatTheyDoNotEdit)
         EXPECT_EQ(WrittenLineRefusal(remapped), "") << remapped;
     }
 }
+
+TEST(DocumentInputCheck, AnEditWritingALineTheInputCheckRefusesChangesNothing)
+{
+    ScopedFakeServices services;
+    CModelDocument doc;
+    ASSERT_TRUE(doc.New());
+    StringList before;
+    doc.File().GetAllLines(before);
+    // What paste, the leg sheet or a design write-back hands over goes through the same test.
+    const std::pair<EditOperation, std::string> refused[] = {
+        {EditOperation::LoadCases, "Load Case = W; Angle = 0; Vel = 90; Bogus = 1;"},
+        {EditOperation::JointLoads, "Joint Load = W; Joint = 0; FZ = 1;"},
+        {EditOperation::JointLoads, "Joint Load = W; Joint = 1; FZ = 1e308;"},
+    };
+    for (const auto& [operation, line] : refused) {
+        EditFileStruct edit;
+        edit.LineType = operation;
+        edit.Body = 1;
+        edit.Lines = {line};
+        services.messages.shown.clear();
+        EXPECT_FALSE(doc.EditFile(edit)) << line;
+        ASSERT_EQ(services.messages.shown.size(), 1u) << line;
+        EXPECT_NE(services.messages.Texts().front().find(line), std::string::npos);
+        StringList after;
+        doc.File().GetAllLines(after);
+        EXPECT_EQ(after, before) << line;
+    }
+    EditFileStruct good;
+    good.LineType = EditOperation::LoadCases;
+    good.Lines = {"Load Case = W; Angle = 0; Vel = 90; / see / note"};
+    EXPECT_TRUE(doc.EditFile(good));
+}
