@@ -8,6 +8,7 @@
 #include "app/RecordTables.h"
 #include "app/RemapMemberLabels.h"
 #include "app/dialogs/BulkModify.h"
+#include "app/dialogs/InsulatorEditor.h"
 #include "model/RecordTokenizer.h"
 #include "modelfile/EditFileStruct.h"
 #include "modelfile/FileCheck.h"
@@ -425,4 +426,15 @@ TEST(DocumentInputCheck, AnEditWritingALineTheInputCheckRefusesChangesNothing)
     good.LineType = EditOperation::LoadCases;
     good.Lines = {"Load Case = W; Angle = 0; Vel = 90; / see / note"};
     EXPECT_TRUE(doc.EditFile(good));
+}
+
+TEST(InsulatorInputCheck, ADimensionBeyondAnyInsulatorIsRefused)
+{
+    for (const auto rows : {CInsulatorEditorPresenter::Rows::SubConductors, CInsulatorEditorPresenter::Rows::Segments}) {
+        const RecordFormSpec spec = CInsulatorEditorPresenter::RowFormSpec(rows, true);
+        for (const FieldSpec& field : spec.fields) {
+            EXPECT_NE(FieldRefusal(field, "1e308"), "") << field.label;
+            EXPECT_EQ(FieldRefusal(field, "-1.25"), "") << field.label;
+        }
+    }
 }
