@@ -54,6 +54,11 @@ void CheckKept(const std::string& before, const std::string& after, const std::s
         std::string value;
         SplitKeyValue(item, itemKey, value);
         if (ToUpper(itemKey) == ToUpper(key) || itemKey == "/") continue;
+        // A group made continuous or redundant takes its section and material
+        // from elsewhere: its writer drops them on purpose.
+        if (StartsWithNoCase(before, "Member Group") && (ToUpper(key) == "CONT" || ToUpper(key) == "MTYPE") &&
+            (ToUpper(itemKey) == "SECTION" || ToUpper(itemKey) == "MAT"))
+            continue;
         if (std::find(now.begin(), now.end(), item) == now.end())
             fuzz::Finding(std::string(writer) + " lost \"" + item + "\": " + after);
     }
@@ -95,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The record form of the kind (the one whose first field reads the keyword).
     for (const RecordTable& table : RecordTables()) {
         CRecordForm form(table.fieldSpec());
-        if (form.Spec().buildLines || form.FieldCount() == 0) continue;
+        // (The member group pages build their lines by rules of their own.)
+        if (form.Spec().buildLines || form.Spec().buildLine || form.FieldCount() == 0) continue;
         if (GetKeyValue(form.Spec().fields[0].key, line, 0, "\x01") == "\x01") continue;
         form.Read(line);
         const std::size_t field = data[2] % form.FieldCount();
