@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${QUARB_FUZZ_BUILD_DIR:-build-fuzz}
 runs=${QUARB_FUZZ_RUNS:-200}
-targets=(model exports drq reorder calculators)
+targets=(model exports drq reorder calculators record)
 # -O1: the runs, not the build, are what the sanitizers slow down most.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUARB_BUILD_FUZZ=ON -DQUARB_SANITIZE=ON \
@@ -23,6 +23,7 @@ for t in "${targets[@]}"; do
   case $t in
     drq) seeds=(tests/fuzz/corpus/drq tests/fixtures/drq/lines.drq) ;;
     calculators) seeds=(tests/fuzz/corpus/calculators) ;;
+    record) seeds=(tests/fuzz/corpus/record) ;;
     *) seeds=(tests/fuzz/corpus/model examples tests/fixtures/small.quarb tests/fixtures/reorder) ;;
   esac
   mkdir -p "$work/$t"

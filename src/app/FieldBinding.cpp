@@ -243,6 +243,11 @@ bool CEditFieldModel::ValidateLabel(int maxChars)
     const std::string t = Trim(Text);
     if (t.empty()) return Refuse("Please enter a valid label");
     if (static_cast<int>(t.size()) > maxChars) return Refuse(Format("Please enter a maximum of %d characters.", maxChars));
+    // A ";" would end the item and a "/" start the comment: the label would not read back.
+    // A ";" would end the item: the rest of the label would read as items of the record.
+    if (t.find(';') != std::string::npos) return Refuse("Label may not hold \";\".");
+    if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return Refuse("Label may not hold a control character.");
     return Pass();
 }
 
@@ -299,6 +304,13 @@ bool CEditFieldModel::ValidateMaxLength(int maxChars)
 {
     if (static_cast<int>(Trim(Text).size()) > maxChars)
         return Refuse(Format("Please enter a maximum of %d characters.", maxChars));
+    return Pass();
+}
+
+bool CEditFieldModel::ValidateComment()
+{
+    const std::string refusal = CommentRefusal(Text);
+    if (!refusal.empty()) return Refuse(refusal);
     return Pass();
 }
 
@@ -366,6 +378,7 @@ bool CEditFieldModel::ValidateText(bool allowEmpty, int maxChars)
 {
     const std::string t = Trim(Text);
     if (t.find('/') != std::string::npos) return Refuse("The slash character is not allowed.");
+    if (t.find(';') != std::string::npos) return Refuse("The semicolon character is not allowed.");
     if (static_cast<int>(t.size()) > maxChars) return Refuse(Format("Please enter a maximum of %d characters.", maxChars));
     if (t.empty() && !allowEmpty) return Refuse(Format("Please enter at least %d characters.", 1));
     return Pass();
@@ -375,6 +388,7 @@ bool CComboFieldModel::ValidateText(bool allowEmpty, int maxChars)
 {
     const std::string t = Trim(Text);
     if (t.find('/') != std::string::npos) return Refuse("The slash character is not allowed.");
+    if (t.find(';') != std::string::npos) return Refuse("The semicolon character is not allowed.");
     if (static_cast<int>(t.size()) > maxChars) return Refuse(Format("Please enter a maximum of %d characters.", maxChars));
     if (t.empty() && !allowEmpty) return Refuse(Format("Please enter at least %d characters.", 1));
     return Pass();

@@ -93,8 +93,10 @@ public:
     bool ValidateRange(double min, double max, bool showMessage);
     bool ValidateMaxLength(int maxChars);
     bool ValidateNotEmpty();
-    // As the combo box's: no "/", at most maxChars characters, not empty unless allowed.
+    // As the combo box's: no "/" nor ";", at most maxChars characters, not empty unless allowed.
     bool ValidateText(bool allowEmpty, int maxChars);
+    // A comment that reads back whole after the record's items (CommentRefusal).
+    bool ValidateComment();
 };
 
 // ---- the combo box field

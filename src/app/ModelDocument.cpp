@@ -16,10 +16,13 @@
 #include "model/TextFiles.h"
 #include "modelfile/CheckModelFile.h"
 #include "modelfile/EditFileStruct.h"
+#include "modelfile/FileCheck.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/ModelFile.h"
 
 #include <filesystem>
+#include <algorithm>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -207,8 +210,64 @@ bool CModelDocument::SaveModified(const std::function<std::string()>& askSavePat
 
 // ---------------------------------------------------------------- edits and undo
 
+namespace {
+
+// Whether an edit's lines are records the edit writes (added, edited, modified),
+// not the lines left after a delete or a list of block numbers.
+bool WritesRecords(EditOperation operation)
+{
+    switch (operation) {
+    case EditOperation::DeleteBodies:
+    case EditOperation::DeleteLegBlocks:
+    case EditOperation::RebuildOnly:
+    case EditOperation::KeepBodies:
+    case EditOperation::DeleteInsulator:
+    case EditOperation::Comments:
+        return false;
+    default:
+        break;
+    }
+    const int code = static_cast<int>(operation);
+    return (code >= 2 && code <= 38) || (code >= 56 && code <= 70);
+}
+
+} // namespace
+
+std::string CModelDocument::EditRefusal(const EditFileStruct& edit) const
+{
+    if (!WritesRecords(edit.LineType)) return std::string();
+    StringList current;
+    file_->GetAllLines(current);
+    std::unordered_set<std::string> present;
+    present.reserve(current.size());
+    for (const std::string& line : current) present.insert(Trim(line));
+    std::unordered_set<std::string> written;
+    for (const std::string& line : edit.Lines) written.insert(Trim(line));
+    // The lines the edit takes away: a failure one of them had already is not the edit's doing.
+    StringList replacedLines;
+    for (const std::string& line : current)
+        if (!written.count(Trim(line))) replacedLines.push_back(line);
+    for (const std::string& line : edit.Lines) {
+        // A line the file holds already was read with it; only what the edit writes anew is tested.
+        if (present.count(Trim(line))) continue;
+        std::string message = WrittenLineRefusal(line);
+        if (message.empty()) continue;
+        const bool hadIt = std::any_of(replacedLines.begin(), replacedLines.end(), [&](const std::string& old) {
+            return ClassifyLine(TrimLeft(old)) == ClassifyLine(TrimLeft(line)) && WrittenLineRefusal(line, old).empty();
+        });
+        if (!hadIt) return message;
+    }
+    return std::string();
+}
+
 bool CModelDocument::EditFile(EditFileStruct& edit)
 {
+    // Every writer's line passes the input check's test of its kind before
+    // anything changes: the model would refuse it at the next open.
+    if (const std::string refusal = EditRefusal(edit); !refusal.empty()) {
+        ShowMessage("%s", refusal.c_str());
+        return false;
+    }
     LogMessage("CQUARB9Doc::EditFile - stopping model checker and analysis");
     BeforeModelChange();
     LogMessage("CQUARB9Doc::EditFile - saving undo information");

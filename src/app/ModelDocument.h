@@ -86,8 +86,13 @@ public:
     // ---- edits and undo
     // Stops the workers, keeps an undo snapshot, applies the edit, marks the
     // document modified and raises EVENT_EDITFILE with the edit. False when the
-    // store refused the edit: nothing changed and no snapshot was kept.
+    // store refused the edit, or a line it writes fails the input check (the
+    // message shown): nothing changed and no snapshot was kept.
     bool EditFile(EditFileStruct& edit);
+    // "" when every line the edit writes anew passes the input check's test of
+    // its kind; else the message that refuses the edit (EditFile shows it and
+    // changes nothing).
+    std::string EditRefusal(const EditFileStruct& edit) const;
     void SaveUndoInfo();
     void ClearUndoInfo();
     // The newest snapshot's lines become the model again; the edit pane hears of

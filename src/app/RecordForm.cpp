@@ -1,4 +1,5 @@
 #include "app/RecordForm.h"
+#include "modelfile/FileCheck.h"
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
@@ -99,7 +100,9 @@ bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model, b
             if (rule.allowEmpty && edit->IsEmpty()) return true;
             return edit->ValidateLabel(rule.maxChars > 0 ? rule.maxChars : 15);
         case FieldKind::Comment:
-            return rule.maxChars <= 0 || edit->ValidateMaxLength(rule.maxChars);
+            if (rule.maxChars > 0 && !edit->ValidateMaxLength(rule.maxChars)) return false;
+            // A record's comment follows its items; free lines of text (the comments) are no item.
+            return (fieldSpec.flags & kFieldMultiLine) || edit->ValidateComment();
         case FieldKind::Text:
             return edit->ValidateText(rule.allowEmpty, rule.maxChars > 0 ? rule.maxChars : 1000000);
         default:
@@ -340,7 +343,27 @@ CRecordForm::Refusal CRecordForm::Validate()
             if (Refusal refusal = condition->after(*this)) return refusal;
         }
     }
-    if (spec_.recordRule) return spec_.recordRule(*this);
+    if (spec_.recordRule) {
+        if (Refusal refusal = spec_.recordRule(*this)) return refusal;
+    }
+    // The lines as the input check reads them: what the model would refuse at
+    // the next open is refused now, on the field the message names.
+    // (A form of several lines, the comments or the title, writes no record.)
+    if (spec_.buildLines) return {};
+    for (const std::string& line : BuildLines()) {
+        const std::string message = WrittenLineRefusal(line, line_);
+        if (message.empty()) continue;
+        std::size_t field = 0;
+        const std::string upper = ToUpper(message.substr(0, message.find('\n')));
+        for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
+            const std::string key = ToUpper(spec_.fields[i].key);
+            if (!key.empty() && key != "/" && upper.find(" " + key + " ") != std::string::npos) {
+                field = i;
+                break;
+            }
+        }
+        return RefuseField(field, message);
+    }
     return {};
 }
 
@@ -445,10 +468,12 @@ std::string CRecordForm::BuildLine()
         if (!line.empty()) line += ' ';
         line += item + ";";
     }
-    if (!commentField) {
-        const std::string old = RecordComment(line_);
-        if (!old.empty()) comment = " /" + old;
-    }
+    // The comment as it stood, every byte of it (comment items and the trailing
+    // comment), unless the user changed it.
+    const std::string oldTail = RecordCommentTail(line_);
+    if (!oldTail.empty() && (!commentField || Trim(comment.size() >= 2 ? comment.substr(2) : std::string()) ==
+                                                  Trim(RecordComment(line_))))
+        comment = oldTail;
     return line + comment;
 }
 

@@ -11,6 +11,7 @@
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/MemberRecord.h"
 #include "modelfile/ModelFile.h"
+#include "modelfile/RecordFieldEditors.h"
 
 #include <set>
 #include <unordered_set>
@@ -48,8 +49,10 @@ std::string RemapMemberLine(const std::string& line, const LabelMap& map)
     if (!member) return std::string();
     const std::string& renamed = NewLabelOf(map, member->Member);
     if (renamed.empty()) return std::string();
+    const std::string before = FormatMemberLine(*member, std::string());
     member->Member = renamed;
-    return FormatMemberLine(*member, GetLineComment(line));
+    // Only the label changes: every other item and the comment stay as written.
+    return MergeRecordLine(line, before, FormatMemberLine(*member, std::string()));
 }
 
 std::string RemapMemberGroupLine(const std::string& line, const LabelMap& map)
@@ -59,9 +62,11 @@ std::string RemapMemberGroupLine(const std::string& line, const LabelMap& map)
     const std::string& label = NewLabelOf(map, group->MemberGroup);
     const std::string& cont = group->Cont.empty() ? std::string() : NewLabelOf(map, group->Cont);
     if (label.empty() && cont.empty()) return std::string();
+    const std::string before = FormatMemberGroupLine(*group, std::string());
     if (!label.empty()) group->MemberGroup = label;
     if (!cont.empty()) group->Cont = cont;
-    return FormatMemberGroupLine(*group, GetLineComment(line));
+    // Only the labels change: every other item and the comment stay as written.
+    return MergeRecordLine(line, before, FormatMemberGroupLine(*group, std::string()));
 }
 
 void RemapModelLines(StringList& lines, const LabelMap& map)

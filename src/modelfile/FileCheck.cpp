@@ -27,6 +27,11 @@ const char* const kNulCharacter = "Invalid character (NUL) - the rest of the fil
 // A joint's X, Y, Z and D (feet) and R (a ratio) beyond this magnitude are
 // refused: no tower reaches a million feet.
 constexpr double kMaxCoordinate = 1.0e6;
+// Loads (kips, foot-kips) beyond this magnitude are refused the same way:
+// the analysis would fail on them and name a displaced joint, not the load.
+constexpr double kMaxLoad = 1.0e9;
+// A ladder's or platform's unit weight and a leg's heights (feet) likewise.
+constexpr double kMaxUnitWeight = 1.0e6;
 
 // Messages of failures that are not ours (the system's wording) are cut like this.
 constexpr std::size_t kMaxFailureText = 255;
@@ -94,9 +99,17 @@ public:
     // tower overflows distances and cell indexes downstream and gives "inf" in files.
     bool Coordinate(const std::string& value, const char* field, const char* message)
     {
+        return Bounded(value, field, message, kMaxCoordinate);
+    }
+    bool Bounded(const std::string& value, const char* field, const char* message, double bound)
+    {
         if (!Number(value, message)) return false;
-        if (std::fabs(ParseLeadingDouble(Trim(value))) <= kMaxCoordinate) return true;
-        Error(Format("Invalid %s data - beyond %.0f, which no tower reaches", field, kMaxCoordinate));
+        return Within(ParseLeadingDouble(Trim(value)), field, bound);
+    }
+    bool Within(double value, const char* field, double bound)
+    {
+        if (std::fabs(value) <= bound) return true;
+        Error(Format("Invalid %s data - beyond %.0f, which no tower reaches", field, bound));
         return false;
     }
     bool NumberNotNegative(const std::string& value, const char* message)
@@ -378,8 +391,27 @@ void CFileCheck::CheckLineOfKind(const std::string& line, int section, int numbe
     default:
         break;
     }
-    // Comments, bodies, outlines and the leg, component configuration and
-    // insulator blocks have no syntax of their own to test.
+    if (section == kSectionLeg) {
+        // The leg's label stands alone on its line ("Leg = A", "Leg = A;"): a ";"
+        // inside it would cut it short.
+        std::string keyword;
+        std::string value;
+        SplitKeyValue(line, keyword, value);
+        if (ToUpper(keyword) != "LEG") return;
+        if (!value.empty() && value.back() == ';') value.pop_back();
+        if (!IsValidField(value, 4) || value.find_first_of(";/") != std::string::npos)
+            AddError("Invalid label in Leg field", line, number);
+        return;
+    }
+    if (section >= kSectionLegTopHeight && section <= kSectionLegStubHeight) {
+        // A height is read as the number it starts with; beyond any tower it
+        // would fail only in the analysis, without naming the leg.
+        LineTests t(*this, line, number);
+        t.Within(ParseLeadingDouble(GetValueAfterEquals(line)), "Leg Height", kMaxUnitWeight);
+        return;
+    }
+    // Comments, bodies, outlines and the rest of the leg, component configuration
+    // and insulator blocks have no syntax of their own to test.
     const bool acceptedUntested = section == kSectionComment || section == kSectionBody ||
                                   section == kSectionOutline ||
                                   (section >= kSectionLeg && section <= kSectionInsulatorLast);
@@ -656,12 +688,12 @@ void CFileCheck::CheckJointLoadLine(const std::string& line, int number)
         if (key == "JOINT LOAD") t.Label(v, 15, "Invalid label in Joint Load field");
         else if (key == "JOINT")
             t.IntegerInRange(v, 1, 65000, "Invalid integer in Joint field", "Invalid Joint data - out of range");
-        else if (key == "FX") t.Number(v, "Invalid value in Fx field");
-        else if (key == "FY") t.Number(v, "Invalid value in Fy field");
-        else if (key == "FZ") t.Number(v, "Invalid value in Fz field");
-        else if (key == "MX") t.Number(v, "Invalid value in Mx field");
-        else if (key == "MY") t.Number(v, "Invalid value in My field");
-        else if (key == "MZ") t.Number(v, "Invalid value in Mz field");
+        else if (key == "FX") t.Bounded(v, "Fx", "Invalid value in Fx field", kMaxLoad);
+        else if (key == "FY") t.Bounded(v, "Fy", "Invalid value in Fy field", kMaxLoad);
+        else if (key == "FZ") t.Bounded(v, "Fz", "Invalid value in Fz field", kMaxLoad);
+        else if (key == "MX") t.Bounded(v, "Mx", "Invalid value in Mx field", kMaxLoad);
+        else if (key == "MY") t.Bounded(v, "My", "Invalid value in My field", kMaxLoad);
+        else if (key == "MZ") t.Bounded(v, "Mz", "Invalid value in Mz field", kMaxLoad);
         else if (key == "INC") t.FlagList(v);
         else return false;
         return true;
@@ -695,9 +727,9 @@ void CFileCheck::CheckWireLoadLine(const std::string& line, int number)
     ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
         if (key == "WIRE LOAD") t.Label(v, 15, "Invalid label in Wire Load field");
         else if (key == "ATTACH") t.Label(v, 12, "Invalid label in Attach field");
-        else if (key == "FX") t.Number(v, "Invalid value in Fx field");
-        else if (key == "FY") t.Number(v, "Invalid value in Fy field");
-        else if (key == "FZ") t.Number(v, "Invalid value in Fz field");
+        else if (key == "FX") t.Bounded(v, "Fx", "Invalid value in Fx field", kMaxLoad);
+        else if (key == "FY") t.Bounded(v, "Fy", "Invalid value in Fy field", kMaxLoad);
+        else if (key == "FZ") t.Bounded(v, "Fz", "Invalid value in Fz field", kMaxLoad);
         else return false;
         return true;
     });
@@ -771,6 +803,9 @@ void CFileCheck::CheckLadderOrPlatform(const std::string& line, int number, std:
             if (!elements[i].empty())
                 t.IntegerInRange(elements[i], 1, 65000, "Invalid integer in Joint field",
                     "Invalid Joint data - out of range");
+        // The unit weight, read as the number it starts with: one a ladder or platform can weigh.
+        if (elements.size() >= 3 && !elements[2].empty())
+            t.Within(ParseLeadingDouble(elements[2]), "Unit Weight", kMaxUnitWeight);
         return true;
     });
 }
@@ -793,9 +828,9 @@ void CFileCheck::CheckVStringLoadLine(const std::string& line, int number)
             t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt2 field", "Invalid Jnt2 data - out of range");
         else if (key == "ANGLE") t.Number(v, "Invalid value in Angle field");
         else if (key == "H") t.Number(v, "Invalid value in H field");
-        else if (key == "PX") t.Number(v, "Invalid value in Px field");
-        else if (key == "PY") t.Number(v, "Invalid value in Py field");
-        else if (key == "PZ") t.Number(v, "Invalid value in Pz field");
+        else if (key == "PX") t.Bounded(v, "Px", "Invalid value in Px field", kMaxLoad);
+        else if (key == "PY") t.Bounded(v, "Py", "Invalid value in Py field", kMaxLoad);
+        else if (key == "PZ") t.Bounded(v, "Pz", "Invalid value in Pz field", kMaxLoad);
         else if (key == "INC") t.FlagList(v);
         else return false;
         return true;
@@ -870,4 +905,47 @@ StringList CheckModelFileLine(const std::string& line, int section, int number)
     CFileCheck check;
     check.RunOnLine(line, section, number);
     return check.ErrorList();
+}
+
+namespace {
+
+int WrittenLineKind(const std::string& line)
+{
+    // A leg block's lines are known by their indent; a writer may give them without it.
+    const std::string text = TrimLeft(line);
+    const int kind = ClassifyLine("  " + text);
+    return kind >= kSectionLegFirst && kind <= kSectionLegLast ? kind : ClassifyLine(text);
+}
+
+// The checker's messages for one line, without their line numbers.
+StringList LineMessages(const std::string& line, int kind)
+{
+    StringList messages;
+    const StringList errors = CheckModelFileLine(line, kind);
+    const std::string prefix = "Line #2 - ";
+    // The entries come in pairs: the message, then the quoted line.
+    for (std::size_t i = 0; i < errors.size(); i += 2) {
+        std::string message = errors[i];
+        if (message.compare(0, prefix.size(), prefix) == 0) message.erase(0, prefix.size());
+        messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
+} // namespace
+
+std::string WrittenLineRefusal(const std::string& line, const std::string& replaced, int section)
+{
+    const int kind = section >= 0 ? section : WrittenLineKind(line);
+    // Lines of no record kind (a title, a header) are no writer's record.
+    if (kind == kSectionUnknown) return std::string();
+    const StringList messages = LineMessages(line, kind);
+    if (messages.empty()) return std::string();
+    const StringList before = Trim(replaced).empty() ? StringList{} : LineMessages(replaced, kind);
+    for (const std::string& message : messages) {
+        // What the line held already (an item of a newer program) is not the edit's doing.
+        if (std::find(before.begin(), before.end(), message) != before.end()) continue;
+        return "The record cannot be written as it stands: " + message + ".\n\n" + Trim(line);
+    }
+    return std::string();
 }

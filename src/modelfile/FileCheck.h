@@ -115,3 +115,9 @@ StringList CheckModelFileLines(const StringList& lines, int firstNumber = 2);
 // The error list of one line, tested by the validator of the given kind (a
 // Section code of the line kinds) as line `number`.
 StringList CheckModelFileLine(const std::string& line, int section, int number = 2);
+// "" when a line a writer made passes the checker's test of its kind (by its own
+// kind when section < 0), apart from failures the line it replaces had already;
+// else the message that refuses it: the checker's own message and the line, so
+// that an edit is refused before it is written. A line of no kind (ClassifyLine
+// gives kSectionUnknown) passes: it is no record.
+std::string WrittenLineRefusal(const std::string& line, const std::string& replaced = std::string(), int section = -1);

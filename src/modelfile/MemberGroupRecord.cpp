@@ -16,6 +16,18 @@ constexpr std::array<const char*, 10> kEquationWords = {"AUTO", "UC", "UCN", "UN
 constexpr std::array<const char*, 10> kEquationWritten = {"Auto", "UC", "UCN", "UN", "OC",
                                                           "OCN", "ON", "BC", "BCN", "BN"};
 
+// What the windows show for each code, in code order.
+constexpr std::array<const char*, 10> kEquationTexts = {"Auto",
+                                                        "Concentric - Unrestrained",
+                                                        "Concentric/Normal - Unrestrained",
+                                                        "Normal eccentricities - Unrestrained",
+                                                        "Concentric - One end restrained",
+                                                        "Concentric/Normal - One end restrained",
+                                                        "Normal eccentricities - One end restrained",
+                                                        "Concentric - Both ends restrained",
+                                                        "Concentric/Normal - Both ends restrained",
+                                                        "Normal eccentricities - Both ends restrained"};
+
 int ReadEquation(const std::string& value)
 {
     const std::string word = ToUpper(value);
@@ -304,4 +316,11 @@ std::string FormatMemberGroupLine(const CMemberGroup& g, const std::string& comm
     const std::string windWidth = FormatWindWidthField(g.WindWidth, g.WindWidthGiven != 0);
     return FormatMemberGroupLine(g.MemberGroup, g.Cont, g.MType, g.SectionName, g.Mat, g.Redundant, combined,
                                  g.TwoLX, connection, limit, windWidth, comment, g.Def);
+}
+
+int EquationCodeOf(const std::string& word) { return ReadEquation(Trim(word)); }
+
+std::string EquationText(int code)
+{
+    return code >= 1 && code <= 10 ? kEquationTexts[static_cast<std::size_t>(code - 1)] : std::string();
 }

@@ -39,3 +39,9 @@ std::string FormatMemberGroupLine(const std::string& label, const std::string& c
                                   const std::string& limit, const std::string& windWidth, const std::string& comment,
                                   int def = 0);
 std::string FormatMemberGroupLine(const CMemberGroup& group, const std::string& comment);
+
+// The compression equation code (1 to 10) of an "Eq" value ("Auto", "UC" ... "BN",
+// any letter case), 0 for any other; and the text the windows show for a code
+// ("" outside 1 to 10). The one list of them, beside the reader.
+int EquationCodeOf(const std::string& word);
+std::string EquationText(int code);

@@ -4,6 +4,8 @@
 #include "model/RecordTokenizer.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -145,3 +147,232 @@ std::string SetRecordListItem(const std::string& line, const std::string& key, i
 
 std::string GetTextBeforeEquals(const std::string& text) { return CutAtEquals(text, true); }
 std::string GetTextAfterEquals(const std::string& text) { return CutAtEquals(text, false); }
+
+// ---------------------------------------------------------------- edits in place
+
+namespace {
+
+// One item of a line as the readers cut it: the raw text between two ";" (or
+// the trailing comment), where its value stands, and what it is.
+struct ItemSpan {
+    std::size_t begin = 0;      // first byte after the ";" before it
+    std::size_t end = 0;        // its ";" (or the end of the items)
+    std::size_t through = 0;    // past its ";" when it has one
+    bool comment = false;       // a comment item or the trailing comment
+    std::string key;            // upper case; "" for a bare word
+    std::size_t valueBegin = 0; // the trimmed value
+    std::size_t valueEnd = 0;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The "/" that opens the trailing comment, as the tokenizer finds it: the last
+// "/" of the line when "; " stands right in front of it.
+std::size_t TrailingSlash(const std::string& line)
+{
+    const std::size_t slash = line.rfind('/');
+    if (slash == std::string::npos || slash < 2 || line[slash - 1] != ' ' || line[slash - 2] != ';')
+        return std::string::npos;
+    return slash;
+}
+
+std::vector<ItemSpan> ScanItems(const std::string& line)
+{
+    std::vector<ItemSpan> spans;
+    const std::size_t trailing = TrailingSlash(line);
+    const std::size_t end = trailing == std::string::npos ? line.size() : trailing;
+    std::size_t start = 0;
+    while (start <= end) {
+        std::size_t semi = line.find(';', start);
+        if (semi == std::string::npos || semi > end) semi = end;
+        std::size_t first = start;
+        std::size_t last = semi;
+        while (first < last && IsBlank(line[first])) ++first;
+        while (last > first && IsBlank(line[last - 1])) --last;
+        if (first < last) {
+            ItemSpan span;
+            span.begin = start;
+            span.end = semi;
+            span.through = semi < end ? semi + 1 : semi;
+            const std::string_view item(line.data() + first, last - first);
+            const std::size_t slash = item.find('/');
+            const std::size_t equals = item.find('=');
+            if (slash != std::string_view::npos && (equals == std::string_view::npos || slash < equals)) {
+                span.comment = true;
+            } else if (equals != std::string_view::npos) {
+                span.key = ToUpper(Trim(item.substr(0, equals)));
+                std::size_t vb = first + equals + 1;
+                std::size_t ve = last;
+                while (vb < ve && IsBlank(line[vb])) ++vb;
+                span.valueBegin = vb;
+                span.valueEnd = ve;
+            }
+            spans.push_back(std::move(span));
+        }
+        start = semi + 1;
+    }
+    if (trailing != std::string::npos) {
+        ItemSpan span;
+        // From the blank after the ";" that stands in front of the "/".
+        span.begin = trailing - 1;
+        span.end = span.through = line.size();
+        span.comment = true;
+        spans.push_back(span);
+    }
+    return spans;
+}
+
+struct WrittenItem {
+    std::string key; // upper case
+    std::string spelling;
+    std::string value;
+};
+
+// The keyed items of a writer's line, in order; a repeated key keeps its last value.
+std::vector<WrittenItem> WrittenItems(const std::string& line)
+{
+    std::vector<WrittenItem> items;
+    for (const ItemSpan& span : ScanItems(line)) {
+        if (span.comment || span.key.empty()) continue;
+        const std::string spelling = Trim(std::string_view(line).substr(span.begin, line.find('=', span.begin) - span.begin));
+        const std::string value = line.substr(span.valueBegin, span.valueEnd - span.valueBegin);
+        auto same = std::find_if(items.begin(), items.end(), [&](const WrittenItem& i) { return i.key == span.key; });
+        if (same != items.end()) same->value = value;
+        else items.push_back({span.key, spelling, value});
+    }
+    return items;
+}
+
+const WrittenItem* FindWritten(const std::vector<WrittenItem>& items, const std::string& key)
+{
+    for (const WrittenItem& item : items)
+        if (item.key == key) return &item;
+    return nullptr;
+}
+
+// The elements of a value cut at every ",", each trimmed, an empty last one kept;
+// with the raw range of each (trimmed) in `ranges` when asked for.
+StringList Elements(std::string_view value, std::vector<std::pair<std::size_t, std::size_t>>* ranges = nullptr)
+{
+    StringList elements;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t comma = value.find(',', start);
+        const bool last = comma == std::string_view::npos;
+        if (last) comma = value.size();
+        std::size_t first = start;
+        std::size_t end = comma;
+        while (first < end && IsBlank(value[first])) ++first;
+        while (end > first && IsBlank(value[end - 1])) --end;
+        elements.emplace_back(value.substr(first, end - first));
+        if (ranges) ranges->emplace_back(first, end);
+        if (last) break;
+        start = comma + 1;
+    }
+    return elements;
+}
+
+const ItemSpan* LastItem(const std::vector<ItemSpan>& spans, const std::string& key)
+{
+    const ItemSpan* found = nullptr;
+    for (const ItemSpan& span : spans)
+        if (!span.comment && span.key == key) found = &span;
+    return found;
+}
+
+void SetItem(std::string& line, const WrittenItem& after, const WrittenItem* before)
+{
+    const std::vector<ItemSpan> spans = ScanItems(line);
+    if (const ItemSpan* span = LastItem(spans, after.key)) {
+        const std::string_view value(line.data() + span->valueBegin, span->valueEnd - span->valueBegin);
+        std::vector<std::pair<std::size_t, std::size_t>> ranges;
+        const StringList old = Elements(value, &ranges);
+        const StringList was = before ? Elements(before->value) : StringList{};
+        const StringList now = Elements(after.value);
+        if (before && was.size() == now.size() && old.size() == now.size()) {
+            // Element by element, from the last so that the earlier places hold.
+            for (std::size_t i = now.size(); i-- > 0;) {
+                if (was[i] == now[i]) continue;
+                line.replace(span->valueBegin + ranges[i].first, ranges[i].second - ranges[i].first, now[i]);
+            }
+        } else {
+            line.replace(span->valueBegin, span->valueEnd - span->valueBegin, after.value);
+        }
+        return;
+    }
+    const std::string item = after.spelling + " = " + after.value;
+    const ItemSpan* last = nullptr;
+    for (const ItemSpan& span : spans)
+        if (!span.comment) last = &span;
+    if (!last) {
+        line.insert(0, item + "; ");
+    } else if (last->through > last->end) {
+        line.insert(last->through, " " + item + ";");
+    } else {
+        line.insert(last->end, "; " + item);
+    }
+}
+
+void RemoveSpans(std::string& line, const std::function<bool(const ItemSpan&)>& remove)
+{
+    const std::vector<ItemSpan> spans = ScanItems(line);
+    for (std::size_t i = spans.size(); i-- > 0;) {
+        if (!remove(spans[i])) continue;
+        line.erase(spans[i].begin, spans[i].through - spans[i].begin);
+        if (spans[i].begin == 0) {
+            std::size_t blanks = 0;
+            while (blanks < line.size() && IsBlank(line[blanks])) ++blanks;
+            line.erase(0, blanks);
+        }
+    }
+}
+
+} // namespace
+
+std::string MergeRecordLine(const std::string& line, const std::string& before, const std::string& after)
+{
+    const std::vector<WrittenItem> was = WrittenItems(before);
+    const std::vector<WrittenItem> now = WrittenItems(after);
+    std::string result = line;
+    for (const WrittenItem& item : now) {
+        const WrittenItem* old = FindWritten(was, item.key);
+        if (old && old->value == item.value) continue;
+        SetItem(result, item, old);
+    }
+    for (const WrittenItem& item : was)
+        if (!FindWritten(now, item.key))
+            RemoveSpans(result, [&](const ItemSpan& span) { return !span.comment && span.key == item.key; });
+    return result;
+}
+
+std::string SetRecordComment(const std::string& line, const std::string& comment)
+{
+    std::string result = line;
+    RemoveSpans(result, [](const ItemSpan& span) { return span.comment; });
+    while (!result.empty() && IsBlank(result.back())) result.pop_back();
+    const std::string text = Trim(comment);
+    if (text.empty()) return result;
+    if (!result.empty() && result.back() != ';') result += ';';
+    return result + " / " + text;
+}
+
+std::string RecordCommentTail(const std::string& line)
+{
+    for (const ItemSpan& span : ScanItems(line))
+        if (span.comment) return line.substr(span.begin);
+    return std::string();
+}
+
+std::string CommentRefusal(const std::string& comment)
+{
+    const std::string text = Trim(comment);
+    if (text.empty()) return std::string();
+    if (text.find_first_of("\r\n") != std::string::npos) return "A comment may not hold a line break.";
+    const std::string line = "Record = 1; / " + text;
+    const std::vector<ItemSpan> spans = ScanItems(line);
+    const bool onlyComment = std::all_of(spans.begin() + 1, spans.end(), [](const ItemSpan& s) { return s.comment; });
+    if (onlyComment && Trim(RecordComment(line)) == text) return std::string();
+    return "The comment \"" + text +
+           "\" cannot be stored as it stands: the text after its \";\" would be read as part of the record. "
+           "Please leave out the \";\" or the \"/\".";
+}

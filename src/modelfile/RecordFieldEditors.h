@@ -36,6 +36,28 @@ bool SetRecordItemElement(std::string& line, const std::string& key, int n, cons
 // ends the items), else the value of the item whose key reads as "/"; "" when neither.
 std::string RecordComment(const std::string& line);
 
+// ---- edits in place
+//
+// The line an edit gives: `line` with the items whose value differs between two
+// lines a record writer made (`before` from the record as read, `after` from the
+// edited record) set to the after value. Only the changed elements of a changed
+// item are replaced, in place; an item `after` adds goes after the last item,
+// one `after` drops is removed. Every other byte of `line` (items no writer
+// knows, spacing, unchanged values' text, the comment) stays as it stood. An
+// item is found by its key without regard to case, the last one when a key
+// repeats (the one the readers keep).
+std::string MergeRecordLine(const std::string& line, const std::string& before, const std::string& after);
+// `line` with its comment (the trailing comment or the first comment item, and
+// whatever follows it) replaced by " / comment", or removed when the comment
+// trims to nothing. The items in front of it stay byte for byte.
+std::string SetRecordComment(const std::string& line, const std::string& comment);
+// The bytes of a line from its first comment item or its trailing comment to its
+// end (" / a; /b"), as they stand; "" when it has no comment.
+std::string RecordCommentTail(const std::string& line);
+// "" when the comment, written after a record's items, reads back as exactly this
+// comment and adds no item to the record; else the message that refuses it.
+std::string CommentRefusal(const std::string& comment);
+
 // The trimmed text before / after the first "="; "" when there is no "=".
 std::string GetTextBeforeEquals(const std::string& text);
 std::string GetTextAfterEquals(const std::string& text);

@@ -403,8 +403,10 @@ TEST(BulkModifyCells, FlagsReleasesPairsAndTexts)
     ParseCellText(text, " a,b ", "Label");
     EXPECT_EQ(text, "a,b");
     std::string comment = "old";
-    ParseCellComment(comment, "a=b; c/d", "Comment");
-    EXPECT_EQ(comment, "a=b; c/d");
+    ParseCellComment(comment, "a=b; c d", "Comment");
+    EXPECT_EQ(comment, "a=b; c d");
+    // After a ";", a "/" would make the rest a comment of its own: the record's comment would read "a=b".
+    EXPECT_NE(Refusal([&] { ParseCellComment(comment, "a=b; c/d", "Comment"); }), "");
     EXPECT_NE(Refusal([&] { ParseCellComment(comment, "a\nb", "Comment"); }), "");
 }
 

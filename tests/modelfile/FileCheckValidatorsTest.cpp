@@ -411,7 +411,9 @@ TEST(FileCheckLineKinds, AcceptedWithoutTest)
         {"/ a comment; Foo = 1", {}},
         {"Body = 1; Anything = x", {}},
         {"Outline = 1; Anything = x", {}},
-        {"Leg = 1; Anything = x", {}},
+        // A leg line holds its label alone: what follows a ";" would be lost from it.
+        {"Leg = 1; Anything = x", {"Invalid label in Leg field"}},
+        {"Leg = A;", {}},
         {"  LEG HEIGHT = x", {}},
         {"Component Configuration = 1; Anything = x", {}},
         {"Insulator = 1; Anything = x", {}},

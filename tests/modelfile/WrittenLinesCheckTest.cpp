@@ -115,11 +115,23 @@ TEST(WrittenLinesCheck, ExtremeValuesThroughEveryWriter)
         }
         ExpectPasses(FormatWireAttachmentLine("A1", "SV", 1, 2, 0, 0, positive, positive, ""), kSectionWireAttachment);
         ExpectPasses(FormatSupportLine(1, 8, v, v, v, v, v, v, ""), kSectionSupport);
-        ExpectPasses(FormatLadderLine(1, 2, positive, v, ""), kSectionLadder);
-        ExpectPasses(FormatPlatformLine(1, 2, positive, 1, ""), kSectionPlatform);
-        ExpectPasses(FormatJointLoadLine("LC1", 1, v, v, v, v, v, v, 0, 0, 0, ""), kSectionJointLoad);
-        ExpectPasses(FormatVStringLoadLine("LC1", 1, 2, positive, positive, v, v, v, 0, 0, 0, ""), kSectionVStringLoad);
-        ExpectPasses(FormatWireLoadLine("LC1", "A1", v, v, v, ""), kSectionWireLoad);
+        // Unit weights beyond a million and loads beyond a billion are refused
+        // for their size, like coordinates, never for how the number is written.
+        const auto passesWithin = [](const std::string& line, int kind, double value, double bound) {
+            if (std::fabs(value) <= bound) {
+                ExpectPasses(line, kind);
+                return;
+            }
+            const StringList errors = CheckModelFileLine(line, kind);
+            ASSERT_FALSE(errors.empty()) << line;
+            EXPECT_NE(errors.front().find("which no tower reaches"), std::string::npos) << errors.front();
+        };
+        passesWithin(FormatLadderLine(1, 2, positive, v, ""), kSectionLadder, positive, 1.0e6);
+        passesWithin(FormatPlatformLine(1, 2, positive, 1, ""), kSectionPlatform, positive, 1.0e6);
+        passesWithin(FormatJointLoadLine("LC1", 1, v, v, v, v, v, v, 0, 0, 0, ""), kSectionJointLoad, v, 1.0e9);
+        passesWithin(FormatVStringLoadLine("LC1", 1, 2, positive, positive, v, v, v, 0, 0, 0, ""), kSectionVStringLoad, v,
+                     1.0e9);
+        passesWithin(FormatWireLoadLine("LC1", "A1", v, v, v, ""), kSectionWireLoad, v, 1.0e9);
         ExpectPasses(FormatLoadCaseLine("LC1", v, positive, 0, "", DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, ""),
                      kSectionLoadCase);
         ExpectPasses(FormatWindPanelLine(1, 2, 3, 4, {}, 0, positive, positive, positive, 0, ""), kSectionWindPanel);

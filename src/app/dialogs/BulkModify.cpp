@@ -1,6 +1,8 @@
 // Bulk modify's values (what the selected records share), its rows and their
 // changes, OK, and the edit pane's Modify command.
 #include "app/dialogs/BulkModify.h"
+#include "modelfile/FileCheck.h"
+#include "modelfile/MemberGroupRecord.h"
 
 #include "app/Application.h"
 #include "app/FieldBinding.h"
@@ -229,7 +231,13 @@ void CBulkModifyPresenter::Gather(const StringList& selected)
             });
         } else {
             const std::string key = field.Key == "Section2" ? "Section" : field.Key;
-            field.Value = Common(lines.size(), [&](std::size_t i) { return ValueOf(lines[i], key, field.KeyIndex); });
+            field.Value = Common(lines.size(), [&](std::size_t i) {
+                const std::string value = ValueOf(lines[i], key, field.KeyIndex);
+                // An equation code shows as its option ("BN": "Normal eccentricities - Both ends restrained").
+                if (section_ >= 15 && section_ <= 20 && key == "Eq" && EquationCodeOf(value) > 0)
+                    return EquationText(EquationCodeOf(value));
+                return value;
+            });
         }
         CompleteField(field);
     }
@@ -466,6 +474,14 @@ CBulkModifyPresenter::OkResult CBulkModifyPresenter::Ok(StringList& lines, std::
         message = CheckLegChanges(changes);
         if (!message.empty()) return OkResult::Refused;
         lines = BuildLegPropertyLines(changes);
+        // Each leg line as the input check reads it, before any leg takes it.
+        for (const std::string& line : lines) {
+            message = WrittenLineRefusal(line);
+            if (!message.empty()) {
+                lines.clear();
+                return OkResult::Refused;
+            }
+        }
         return lines.empty() ? OkResult::NoChange : OkResult::Lines;
     }
     try {
@@ -473,6 +489,13 @@ CBulkModifyPresenter::OkResult CBulkModifyPresenter::Ok(StringList& lines, std::
         rewritten.reserve(selected_.size());
         for (const std::string& line : selected_) rewritten.push_back(ModifyRecordLine(section_, line, changes));
         if (rewritten == selected_) return OkResult::NoChange;
+        // A changed line must pass the input check's test of its kind, or the
+        // model would refuse it at the next open: nothing is written then.
+        for (std::size_t i = 0; i < rewritten.size(); ++i) {
+            if (rewritten[i] == selected_[i]) continue;
+            message = WrittenLineRefusal(rewritten[i], selected_[i]);
+            if (!message.empty()) return OkResult::Refused;
+        }
         lines = std::move(rewritten);
         return OkResult::Lines;
     } catch (const CBulkModifyRefusal& refusal) {

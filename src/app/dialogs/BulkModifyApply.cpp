@@ -25,6 +25,7 @@
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/MemberRecord.h"
 #include "modelfile/PlateRecord.h"
+#include "modelfile/RecordFieldEditors.h"
 #include "modelfile/SupportRecord.h"
 #include "modelfile/WindRecords.h"
 
@@ -108,16 +109,17 @@ std::string NewComment(const Changes& c, const std::string& line)
     return comment;
 }
 
-// The line back byte for byte when the record writes as it did before the
-// changes, else the record's new line.
+// The line with only what the changes changed: the items whose written value
+// differs between the record as read and as changed are set in place, every
+// other byte of the line (items no writer knows, unchanged values' own text)
+// stays; then the comment, when the user changed it.
 template <class Record, class Write>
 std::string Finish(const std::string& line, const Record& before, const Record& after, const std::string& comment,
                    Write write)
 {
-    const std::string oldComment = CommentOfLine(line);
-    const std::string written = write(after, comment);
-    if (comment == oldComment && write(before, oldComment) == written) return line;
-    return written;
+    std::string merged = MergeRecordLine(line, write(before, std::string()), write(after, std::string()));
+    if (comment != CommentOfLine(line)) merged = SetRecordComment(merged, comment);
+    return merged;
 }
 
 template <class Record, class Parse, class Apply, class Write>
@@ -243,17 +245,8 @@ std::string ModifyMemberGroupLine(const std::string& line, const Changes& c)
             Bool(c, "2LX", 0, r.TwoLX);
             if (const ModifyInfoStruct* m = Find(c, "Eq"); m && Trim(m->Value) != "varies") {
                 r.Eq = 0;
-                Choice<int>(c, "Eq", 0, r.Eq,
-                            {{"Auto", 1},
-                             {"Concentric - Unrestrained", 2},
-                             {"Concentric/Normal - Unrestrained", 3},
-                             {"Normal eccentricities - Unrestrained", 4},
-                             {"Concentric - One end restrained", 5},
-                             {"Concentric/Normal - One end restrained", 6},
-                             {"Normal eccentricities - One end restrained", 7},
-                             {"Concentric - Both ends restrained", 8},
-                             {"Concentric/Normal - Both ends restrained", 9},
-                             {"Normal eccentricities - Both ends restrained", 10}});
+                for (int code = 1; code <= 10; ++code)
+                    if (Trim(m->Value) == EquationText(code)) r.Eq = code;
             }
             UShort(c, "Eqx", 0, r.Eqx);
             UShort(c, "Eqz", 0, r.Eqz);

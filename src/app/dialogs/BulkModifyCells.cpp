@@ -5,6 +5,7 @@
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "modelfile/RecordFieldEditors.h"
 
 #include <cmath>
 
@@ -73,7 +74,8 @@ void ParseCellComment(std::string& field, const std::string& cell, const std::st
 {
     const std::string text = Trim(cell);
     if (IsVaries(text)) return;
-    if (text.find_first_of("\r\n") != std::string::npos) Refuse(row, "a comment may not hold a line break.");
+    // The comment follows the items: it must read back whole and add no item.
+    if (const std::string refusal = CommentRefusal(text); !refusal.empty()) Refuse(row, refusal);
     field = text;
 }
 

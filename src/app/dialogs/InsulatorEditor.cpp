@@ -213,7 +213,9 @@ StringList CInsulatorEditorPresenter::RowTexts(Rows rows, int row) const
 RecordFormSpec CInsulatorEditorPresenter::RowFormSpec(Rows rows, bool edit)
 {
     RecordFormSpec formSpec;
-    const FieldRule number{false, true, true};  // required; zero and negative allowed
+    // Required; zero and negative allowed; no insulator measures a million inches
+    // (beyond, the analysis would fail later without naming the insulator).
+    const FieldRule number{false, true, true, -1.0e6, 1.0e6};
     if (rows == Rows::SubConductors) {
         formSpec.title = edit ? "Edit Conductor" : "Add Conductor";
         for (const char* name : {"Diameter", "dy", "dz"})

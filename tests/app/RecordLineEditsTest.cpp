@@ -1,0 +1,440 @@
+// What the edit paths write into a record line: an edit changes the items it
+// edits in place and keeps every other byte (bulk modify, Remap Member Labels,
+// the record form); a comment comes back as typed or is refused; and a line the
+// input check would refuse is refused at OK (bulk modify, the record form, the
+// document's edit) with the check's message, nothing written.
+#include "app/ModelDocument.h"
+#include "app/RecordForm.h"
+#include "app/RecordTables.h"
+#include "app/RemapMemberLabels.h"
+#include "app/dialogs/BulkModify.h"
+#include "app/dialogs/InsulatorEditor.h"
+#include "model/RecordTokenizer.h"
+#include "modelfile/EditFileStruct.h"
+#include "modelfile/FileCheck.h"
+#include "modelfile/LineKinds.h"
+#include "modelfile/LoadCaseRecord.h"
+#include "modelfile/ModelFile.h"
+#include "modelfile/RecordFieldEditors.h"
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+ModifyInfoStruct Change(int section, const std::string& key, int index, const std::string& value)
+{
+    return {section, key, index, value, key};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- in place
+
+TEST(RecordLineMerge, SetsOnlyTheChangedItemsAndElementsInPlace)
+{
+    struct Case {
+        const char* line;
+        const char* before;
+        const char* after;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Unchanged items keep their own text, order and spacing; an unknown item stays.
+        {"Joint = 5;X=1e3 ; KEEP = me; Z = 2; /c/d", "Joint = 5; X = 1000; Z = 2;", "Joint = 5; X = 1000; Z = 7;",
+         "Joint = 5;X=1e3 ; KEEP = me; Z = 7; /c/d"},
+        // One element of a list item.
+        {"Bolt = A325 , 4,1,1;", "Bolt = A325,4,1,1;", "Bolt = A325,6,1,1;", "Bolt = A325 , 6,1,1;"},
+        // An item the writer adds goes after the last item, before the comment.
+        {"Joint = 5; X = 1; /note", "Joint = 5; X = 1;", "Joint = 5; X = 1; Y = 2;", "Joint = 5; X = 1; Y = 2; /note"},
+        {"Joint = 5; X = 1", "Joint = 5; X = 1;", "Joint = 5; X = 1; Y = 2;", "Joint = 5; X = 1; Y = 2"},
+        // An item the writer drops is removed, every copy of it.
+        {"Joint = 5; ICD = 2; X = 1; ICD = 2; /n", "Joint = 5; ICD = 2; X = 1;", "Joint = 5; X = 1;", "Joint = 5; X = 1; /n"},
+        // A key repeated: the last one, which the reader keeps, is set.
+        {"Joint = 5; X = 1; X = 3;", "Joint = 5; X = 3;", "Joint = 5; X = 4;", "Joint = 5; X = 1; X = 4;"},
+        // A list whose length changes is written whole.
+        {"SJ = 5, 7;", "SJ = 5,7;", "SJ = 5;", "SJ = 5;"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MergeRecordLine(c.line, c.before, c.after), c.expected) << c.line;
+}
+
+TEST(RecordLineMerge, SetsAndRemovesTheCommentAfterTheItems)
+{
+    EXPECT_EQ(SetRecordComment("Joint = 5; X = 1; /old", "new one"), "Joint = 5; X = 1; / new one");
+    EXPECT_EQ(SetRecordComment("Joint = 5; X = 1;", "a/b"), "Joint = 5; X = 1; / a/b");
+    EXPECT_EQ(SetRecordComment("Joint = 5; X = 1", "n"), "Joint = 5; X = 1; / n");
+    EXPECT_EQ(SetRecordComment("Joint = 5; / a/b; X = 1; /c", ""), "Joint = 5; X = 1;");
+}
+
+TEST(BulkModifyInPlace, KeepsEveryItemTheWriterDoesNotKnowAndUnchangedNumbersText)
+{
+    // The member group writer knows neither KLR, Threads nor EqY.
+    const std::string group =
+        "Member Group = 1A; MType = 1; Section = L3x3x1/4; Mat = 1; KLR = 120; Threads = Y; EqY = 2; Lx = 4; /keep me";
+    EXPECT_EQ(ModifyRecordLine(15, group, {Change(15, "Lx", 0, "5")}),
+              "Member Group = 1A; MType = 1; Section = L3x3x1/4; Mat = 1; KLR = 120; Threads = Y; EqY = 2; Lx = 5; "
+              "/keep me");
+    // Only Z changes: X keeps all its digits.
+    EXPECT_EQ(ModifyRecordLine(11, "Joint = 3; X = 123456.123456789; Y = 2; Z = 1;", {Change(11, "Z", 0, "4")}),
+              "Joint = 3; X = 123456.123456789; Y = 2; Z = 4;");
+    // An operation on every record: each line's other items untouched.
+    EXPECT_EQ(ModifyRecordLine(26, "Joint Load = W; Joint = 4; FX = 1.50; FZ = 2; /x", {Change(26, "FZ", 0, "=*3")}),
+              "Joint Load = W; Joint = 4; FX = 1.50; FZ = 6; /x");
+}
+
+TEST(RemapInPlace, RenamesTheLabelsAndKeepsTheRest)
+{
+    const std::string group =
+        "Member Group = LEG1; Cont = LEG2; Section = L3x3x1/4; KLR = 120; Threads = Y; BoltFu = 120; Ly = 3.25; /g";
+    EXPECT_EQ(RemapMemberGroupLine(group, {{"LEG1", "L1"}, {"LEG2", "L2"}}),
+              "Member Group = L1; Cont = L2; Section = L3x3x1/4; KLR = 120; Threads = Y; BoltFu = 120; Ly = 3.25; /g");
+    EXPECT_EQ(RemapMemberLine("Member = LEG1; JtA = 1; JtB = 2; Beta = 45.000; /m a/b", {{"LEG1", "L1"}}),
+              "Member = L1; JtA = 1; JtB = 2; Beta = 45.000; /m a/b");
+}
+
+// ---------------------------------------------------------------- comments
+
+TEST(RecordComments, AStorableCommentComesBackWholeAndChangesNoItem)
+{
+    const std::string line = "Load Case = W; Angle = 90; Vel = 100; Type = QVR;";
+    for (const std::string comment : {"gust / see note", "a; b = c", "x = 1", "5/8 bolts, see sheet 2"}) {
+        ASSERT_EQ(CommentRefusal(comment), "") << comment;
+        const std::string written = ModifyRecordLine(3, line, {Change(3, "/", 0, comment)});
+        EXPECT_EQ(CommentOfLine(written), comment) << written;
+        EXPECT_EQ(Trim(RecordComment(written)), comment) << written;
+        EXPECT_EQ(ParseLoadCaseLine(written)->Vel, 100.0) << written;
+        EXPECT_TRUE(CheckModelFileLine(written, kSectionLoadCase).empty()) << written;
+    }
+}
+
+TEST(RecordComments, ACommentThatWouldSplitTheLineIsRefusedByEveryWriter)
+{
+    ScopedFakeServices services;
+    for (const std::string comment : {"gust / see note; Vel = 1", "see / note; x = 1", "a / b; c = d", "a; /b"}) {
+        EXPECT_NE(CommentRefusal(comment), "") << comment;
+        std::string field = "old";
+        EXPECT_THROW(ParseCellComment(field, comment, "Comment"), CBulkModifyRefusal) << comment;
+        EXPECT_EQ(field, "old");
+
+        CRecordForm form(LoadCaseFormSpec());
+        form.Read("Load Case = W; Angle = 90; Vel = 100; Type = QVR;");
+        form.SetText(static_cast<std::size_t>(form.FindField("/")), comment);
+        const FormRefusal refusal = form.Validate();
+        EXPECT_TRUE(refusal) << comment;
+        EXPECT_EQ(refusal.field, form.FindField("/"));
+    }
+    EXPECT_NE(CommentRefusal("two\nlines"), "");
+}
+
+// ---------------------------------------------------------------- the input check at OK
+
+TEST(BulkModifyInputCheck, ALineTheInputCheckRefusesIsRefusedAtOk)
+{
+    ScopedFakeServices services;
+    struct Case {
+        int section;
+        const char* line;
+        const char* row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {11, "Joint = 1; X = 1; Y = 1; Z = 1;", "X Coordinate", "=*1e300"},
+        {11, "Joint = 1; X = 1; Y = 1; Z = 1;", "X Coordinate", "2000000"},
+        {11, "Joint = 1; X = 1; Y = 1; Z = 1;", "ICD", "4567"},
+        {11, "Joint = 3; R = 0.5; SJ = 1,2;", "Slope joint 1", ""},
+        {13, "Member = M1; JtA = 1; JtB = 2;", "IQ", "65000"},
+        {15, "Member Group = A; Section = L3x3x1/4;", "Label", ""},
+        {15, "Member Group = A; Section = L3x3x1/4;", "Label", "ABCDEFGHIJKLMNOPQRST"},
+        {24, "Platform = 1, 2, 125;", "Jnt1", "0"},
+        {26, "Joint Load = W; Joint = 4; FZ = 2;", "Z Force", "1e308"},
+    };
+    for (const Case& c : cases) {
+        CBulkModifyPresenter p(c.section, {c.line}, {});
+        const int row = p.FindRow(c.row);
+        ASSERT_GE(row, 0) << c.row;
+        p.SetText(row, c.text);
+        StringList lines;
+        std::string message;
+        EXPECT_EQ(p.Ok(lines, message), CBulkModifyPresenter::OkResult::Refused) << c.line << " " << c.row;
+        EXPECT_TRUE(lines.empty());
+        EXPECT_FALSE(message.empty());
+    }
+}
+
+TEST(BulkModifyInputCheck, ALegLabelThatWouldSplitItsLineIsRefused)
+{
+    EXPECT_NE(WrittenLineRefusal("Leg = L2;X"), "");
+    EXPECT_EQ(WrittenLineRefusal("Leg = L2"), "");
+    EXPECT_EQ(WrittenLineRefusal("Leg = A;"), "");
+}
+
+TEST(RecordFormInputCheck, LabelsAndValuesThatWouldNotReadBackAreRefusedAtOk)
+{
+    ScopedFakeServices services;
+    struct Case {
+        RecordFormSpec (*spec)();
+        const char* line;
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {LoadCaseFormSpec, "Load Case = W; Angle = 90; Vel = 100; Type = QVR;", "Load Case", "W; Vel = 999"},
+        {MemberFormSpec, "Member = M1; JtA = 1; JtB = 2;", "Member", "M1;IQ=3"},
+        {JointFormSpec, "Joint = 1; X = 1; Y = 1; Z = 1;", "X", "1e308"},
+        {LadderFormSpec, "Ladder = 1, 2, 10;", "Ladder", "1e308"},
+        {JointLoadFormSpec, "Joint Load = W; Joint = 4; FZ = 2;", "FZ", "1e308"},
+    };
+    for (const Case& c : cases) {
+        CRecordForm form(c.spec());
+        form.Read(c.line);
+        int field = form.FindField(c.key);
+        if (field < 0) field = form.FindField(c.key, 3);
+        ASSERT_GE(field, 0) << c.key;
+        form.SetText(static_cast<std::size_t>(field), c.text);
+        EXPECT_TRUE(form.Validate()) << c.line << " " << c.text;
+    }
+}
+
+TEST(InputCheckBounds, LoadsUnitWeightsAndLegHeightsBeyondAnyTowerNameTheLine)
+{
+    const StringList errors = CheckModelFileLine("Joint Load = W; Joint = 4; FZ = 1e308;", kSectionJointLoad, 7);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("Line #7"), std::string::npos);
+    EXPECT_NE(errors.front().find("Fz"), std::string::npos);
+    EXPECT_TRUE(CheckModelFileLine("Joint Load = W; Joint = 4; FZ = -25000;", kSectionJointLoad).empty());
+    EXPECT_FALSE(CheckModelFileLine("Ladder = 1, 2, 1e308;", kSectionLadder).empty());
+    EXPECT_TRUE(CheckModelFileLine("Ladder = 1, 2, 10, 90;", kSectionLadder).empty());
+    EXPECT_FALSE(CheckModelFileLine("  Leg Height = 1e308", kSectionLegHeight).empty());
+    EXPECT_TRUE(CheckModelFileLine("  Leg Height = 10", kSectionLegHeight).empty());
+}
+
+// ---------------------------------------------------------------- every kind x every writer
+
+namespace {
+
+// A line of each kind with every item its reader takes, then comment bytes
+// holding "/", ";" and "=". Ladders, platforms and wind panels report comment
+// items, so theirs is one trailing comment.
+struct KindLine {
+    int section;
+    std::string line;
+    std::string tail;
+};
+
+const std::vector<KindLine>& KindLines()
+{
+    const std::string items = " / see a=b; /c";
+    const std::string trailing = " /see a = b; c";
+    static const std::vector<KindLine> lines = {
+        {3, "Load Case = W90; Angle = 90; Vel = 100; Type = QVR; Profile = P1; DLF = 1.1; DLFX = 1; DLFY = 1.00; DLFZ = 1.5;", items},
+        {11, "Joint = 12; ICD = 4; PS = 2; X = 10.50; Y = 1e1; Z = 60; SJ = 10,20;", items},
+        {11, "Joint = 13; R = 0.5; SJ = 10,20;", items},
+        {12, "Wire Attachment = C1; Type = SV; Jnt1 = 101; Jnt2 = 102; Angle = 45.0; H = 6;", items},
+        {13, "Member = 12P; IQ = 2; JtA = 10; RelA = 111; JtB = 24; RelB = 001; Beta = 45; IT = 5.0;", items},
+        {14, "Plate = 1,2,3,4,5,6,7,8;", items},
+        {15, "Member Group = 1A; MType = 1; Section = L3x3x1/4; Mat = 1; Lx = 4.0; Lz = 4; Holes = 1; "
+             "Bolt = A325,2,1,1;", items},
+        {22, "Wind Panel = 10,11,21,20; LdJnt = 10,11; Inc = 2; WAF = 1.2; Dir = L;", trailing},
+        {23, "Ladder = 1, 2, 10, 90;", trailing},
+        {24, "Platform = 1, 2, 125, Y;", trailing},
+        {25, "Support = 5; Type = Spring; Tx = 100; Ty = 1e2; Rz = 2.5;", items},
+        {26, "Joint Load = W90; Joint = 3; FX = 1.50; FY = -2; FZ = 4; Inc = 1,0,1; MX = 10; MY = 1; MZ = 2;", items},
+        {27, "VString Load = W90; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6; Px = 1; Py = 2.0; Pz = -3; Inc = 0,0,1;", items},
+        {28, "Wire Load = W90; Attach = C1; FX = 1; FY = 2.50; FZ = 3;", items},
+    };
+    return lines;
+}
+
+// The text a user types into a row: another option of a choice row, else a
+// value of the row's kind that differs from the line's.
+std::string TypedText(const FieldInfoStruct& row, const std::string& shown)
+{
+    if (!row.Choices.empty()) {
+        const StringList options = SplitChoices(row.Choices);
+        for (auto it = options.rbegin(); it != options.rend(); ++it)
+            if (!it->empty() && *it != shown) return *it;
+        return shown;
+    }
+    static const std::map<std::string, std::string> byKey = {
+        {"LOAD CASE", "NEW"}, {"WIRE ATTACHMENT", "NEW"}, {"MEMBER", "NEW"}, {"MEMBER GROUP", "NEW"},
+        {"CONT", "NEW"}, {"JOINT LOAD", "NEW"}, {"VSTRING LOAD", "NEW"}, {"WIRE LOAD", "NEW"},
+        {"ATTACH", "NEW"}, {"PROFILE", "NEW"}, {"DESIGN", "NEW"}, {"SECTION", "L4x4x1/4"},
+        {"RELA", "010"}, {"RELB", "010"}, {"JTX", "5, 9"}, {"JTZ", "5, 9"}, {"/", "new a=b note"},
+    };
+    const auto found = byKey.find(ToUpper(row.Key));
+    if (found != byKey.end()) return found->second;
+    if (ToUpper(row.Key) == "BOLT" && row.KeyIndex == 1) return "A394";
+    if (ToUpper(row.Key) == "INC" && row.KeyIndex > 0) return shown == "1" ? "0" : "1"; // a load's increment flag
+    return "7";
+}
+
+// The items of `before` other than the edited key's stand in `after` byte for
+// byte, and so do the comment bytes unless the comment was edited.
+void ExpectKept(const std::string& before, const std::string& tail, const std::string& after, const std::string& key)
+{
+    // A group made continuous or redundant takes its section and material from
+    // the other group or the redundant: its writer drops them on purpose.
+    const std::string upperKey = ToUpper(key);
+    const bool dropsSection = StartsWithNoCase(after, "Member Group") &&
+                              (upperKey == "CONT" || (upperKey == "MTYPE" && after.find("Redundant") != std::string::npos));
+    StringList was;
+    StringList now;
+    SplitRecord(before, was);
+    SplitRecord(after, now);
+    for (const std::string& item : was) {
+        std::string itemKey;
+        std::string value;
+        SplitKeyValue(item, itemKey, value);
+        if (ToUpper(itemKey) == upperKey) continue;
+        if (dropsSection && (ToUpper(itemKey) == "SECTION" || ToUpper(itemKey) == "MAT")) continue;
+        EXPECT_NE(std::find(now.begin(), now.end(), item), now.end()) << item << " lost from " << after;
+    }
+    if (key != "/") {
+        ASSERT_GE(after.size(), tail.size());
+        EXPECT_EQ(after.substr(after.size() - tail.size()), tail) << after;
+    }
+}
+
+} // namespace
+
+TEST(RecordWritersRoundTrip, BulkModifyOfEachCatalogueRowChangesOnlyThatItem)
+{
+    ScopedFakeServices services;
+    for (const KindLine& k : KindLines()) {
+        const std::string line = k.line + k.tail;
+        ASSERT_EQ(WrittenLineRefusal(line), "") << line;
+        const std::vector<FieldInfoStruct> rows = BuildFieldCatalogue(k.section, nullptr, {});
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const FieldInfoStruct& row = rows[r];
+            if (row.Key == "Section2" || row.Key == "Mat") continue; // a code row; the model's materials
+            CBulkModifyPresenter p(k.section, {line}, {});
+            const int at = p.FindRow(row.Label);
+            ASSERT_GE(at, 0);
+            const std::string shown = p.Text(at);
+            const std::string typed = TypedText(row, shown);
+            if (typed == shown) continue;
+            p.SetText(at, typed);
+            StringList lines;
+            std::string message;
+            const auto result = p.Ok(lines, message);
+            SCOPED_TRACE(line + " | " + row.Label + " = " + typed);
+            // Braced lengths by joints and effective lengths give way to the lengths the line gives: no change.
+            if (result == CBulkModifyPresenter::OkResult::NoChange && k.section == 15 &&
+                (row.Key == "Jtx" || row.Key == "Jtz" || row.Key == "kx" || row.Key == "kz"))
+                continue;
+            // An option the record holds when the line leaves the item out (False, ICD 1).
+            if (result == CBulkModifyPresenter::OkResult::NoChange && !row.Choices.empty() &&
+                GetFieldValue(row.Key, row.KeyIndex, line).empty())
+                continue;
+            // An option the record's own rules refuse here (Guy for a panel of four joints): refused at OK.
+            if (result == CBulkModifyPresenter::OkResult::Refused &&
+                message.find("cannot be written as it stands") != std::string::npos)
+                continue;
+            ASSERT_EQ(result, CBulkModifyPresenter::OkResult::Lines) << message;
+            ASSERT_EQ(lines.size(), 1u);
+            ExpectKept(line, k.tail, lines[0], row.Key);
+            if (row.KeyIndex > 0 && shown.empty()) {
+                // A list's writer packs its elements: a new one joins the list.
+                StringList elements;
+                SplitList(GetFieldValue(row.Key, 0, lines[0]), elements);
+                EXPECT_NE(std::find(elements.begin(), elements.end(), typed), elements.end()) << lines[0];
+            } else {
+                // (A flag left out reads 0: the writer drops trailing 0 flags.)
+                const std::string got = CBulkModifyPresenter(k.section, lines, {}).Text(at);
+                EXPECT_TRUE(got == typed || (typed == "0" && got.empty())) << got << " in " << lines[0];
+            }
+            EXPECT_EQ(WrittenLineRefusal(lines[0]), "");
+        }
+    }
+}
+
+TEST(RecordWritersRoundTrip, RecordFormAndRemapKeepWhatTheyDoNotEdit)
+{
+    ScopedFakeServices services;
+    for (const RecordTable& table : RecordTables()) {
+        for (const KindLine& k : KindLines()) {
+            const std::string line = k.line + k.tail;
+            CRecordForm form(table.fieldSpec());
+            // (The member group pages build their lines by rules of their own, tested with them.)
+            if (ClassifyLine(line) != ClassifyLine(k.line) || form.Spec().buildLines || form.Spec().buildLine) continue;
+            // The form whose first field reads the line's keyword.
+            if (form.FieldCount() == 0 || GetKeyValue(form.Spec().fields[0].key, line, 0, "\x01") == "\x01") continue;
+            form.Read(line);
+            for (std::size_t i = 0; i < form.FieldCount(); ++i) {
+                const FieldSpec& field = form.Spec().fields[i];
+                if (field.flags & kFieldStatic) continue;
+                CRecordForm edited(table.fieldSpec());
+                edited.Read(line);
+                std::string typed = field.kind == FieldKind::Comment ? "new a=b note"
+                                    : field.kind == FieldKind::Label ? "NEW"
+                                    : field.kind == FieldKind::Check  ? (edited.Text(i) == "1" ? "0" : "1")
+                                                                      : "7";
+                if (field.kind == FieldKind::Choice && !field.items.empty()) typed = field.items.back();
+                edited.SetText(i, typed);
+                services.messages.shown.clear();
+                if (edited.Validate()) continue; // a value this record refuses for its own reasons
+                const std::string written = edited.BuildLine();
+                SCOPED_TRACE(table.name + ": " + field.key + " = " + typed);
+                ExpectKept(line, k.tail, written, field.kind == FieldKind::Comment ? "/" : field.key);
+                EXPECT_EQ(WrittenLineRefusal(written), "") << written;
+            }
+        }
+    }
+    for (const KindLine& k : KindLines()) {
+        if (k.section != 13 && k.section != 15) continue;
+        const std::string line = k.line + k.tail;
+        const std::string label = GetKeyValue(k.section == 13 ? "Member" : "Member Group", line, 0, "");
+        const std::string remapped = k.section == 13 ? RemapMemberLine(line, {{label, "NEW"}})
+                                                     : RemapMemberGroupLine(line, {{label, "NEW"}});
+        ExpectKept(line, k.tail, remapped, k.section == 13 ? "Member" : "Member Group");
+        EXPECT_EQ(WrittenLineRefusal(remapped), "") << remapped;
+    }
+}
+
+TEST(DocumentInputCheck, AnEditWritingALineTheInputCheckRefusesChangesNothing)
+{
+    ScopedFakeServices services;
+    CModelDocument doc;
+    ASSERT_TRUE(doc.New());
+    StringList before;
+    doc.File().GetAllLines(before);
+    // What paste, the leg sheet or a design write-back hands over goes through the same test.
+    const std::pair<EditOperation, std::string> refused[] = {
+        {EditOperation::LoadCases, "Load Case = W; Angle = 0; Vel = 90; Bogus = 1;"},
+        {EditOperation::JointLoads, "Joint Load = W; Joint = 0; FZ = 1;"},
+        {EditOperation::JointLoads, "Joint Load = W; Joint = 1; FZ = 1e308;"},
+    };
+    for (const auto& [operation, line] : refused) {
+        EditFileStruct edit;
+        edit.LineType = operation;
+        edit.Body = 1;
+        edit.Lines = {line};
+        services.messages.shown.clear();
+        EXPECT_FALSE(doc.EditFile(edit)) << line;
+        ASSERT_EQ(services.messages.shown.size(), 1u) << line;
+        EXPECT_NE(services.messages.Texts().front().find(line), std::string::npos);
+        StringList after;
+        doc.File().GetAllLines(after);
+        EXPECT_EQ(after, before) << line;
+    }
+    EditFileStruct good;
+    good.LineType = EditOperation::LoadCases;
+    good.Lines = {"Load Case = W; Angle = 0; Vel = 90; / see / note"};
+    EXPECT_TRUE(doc.EditFile(good));
+}
+
+TEST(InsulatorInputCheck, ADimensionBeyondAnyInsulatorIsRefused)
+{
+    for (const auto rows : {CInsulatorEditorPresenter::Rows::SubConductors, CInsulatorEditorPresenter::Rows::Segments}) {
+        const RecordFormSpec spec = CInsulatorEditorPresenter::RowFormSpec(rows, true);
+        for (const FieldSpec& field : spec.fields) {
+            EXPECT_NE(FieldRefusal(field, "1e308"), "") << field.label;
+            EXPECT_EQ(FieldRefusal(field, "-1.25"), "") << field.label;
+        }
+    }
+}
