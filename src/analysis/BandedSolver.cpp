@@ -198,11 +198,14 @@ BandSolveReport CBandSolver::Refactor(CBandMatrix& F, std::vector<char>& pivots,
     return report;
 }
 
-// Right-looking blocked elimination, scheduled by block rows: block row r takes the
-// updates of the panels before it in panel order, then is eliminated as panel r.
-// With several threads, block row r belongs to thread (r - first) % threads; a thread
-// waits only for the panel whose update it is to apply next. Every entry thus takes
-// the same updates, each the same product, in the same order as on one thread. The
+// Right-looking blocked elimination by block rows: block row r takes the updates of
+// the panels before it in panel order, then is eliminated as panel r. On one thread
+// each panel, once eliminated, updates the block rows after it. With several threads
+// any thread takes any block row that has updates ready (the first such row first:
+// the next panel to eliminate waits on it), applies them in panel order, and
+// eliminates it when it has them all; a row is held by one thread at a time. Every
+// entry thus takes the same updates, each the same product, in the same order as on
+// one thread, and a thread the system holds back keeps no other work waiting. The
 // panels' U and V live in a ring of slots: when panel r is eliminated every block
 // row before it is done, so the slot of the panel a ring's length before is free.
 // The panels before start (Refactor) pass on, from their factor rows, what they
@@ -217,10 +220,9 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
     const int panels = (n + kPanelRows - 1) / kPanelRows;
     const int firstPanel = (start - 1) / kPanelRows;
     const int reach = (kd + kPanelRows - 1) / kPanelRows; // block rows a panel updates at most
-    const int ring = reach + 2;
     const std::size_t panelSize = static_cast<std::size_t>(kPanelRows) * static_cast<std::size_t>(kPanelRows + kd);
     const std::size_t scaledSize = static_cast<std::size_t>(kPanelRows) * static_cast<std::size_t>(std::max(kd, 1));
-    const int slots = std::min(ring, panels);
+    const int slots = std::min(reach + 2, panels);
     if (panels - firstPanel < 2 * kMinBlockRowsPerThread ||
         static_cast<double>(n - start + 1) * kd * kd < kMinSharedWork)
         threads = 1;
@@ -233,6 +235,10 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
     for (auto& s : scratch_) s.resize(static_cast<std::size_t>(kPanelRows) * kPanelRows * 2);
     auto panelOf = [&](int q) { return ring_[static_cast<std::size_t>(q % slots)].data(); };
     auto scaledOf = [&](int q) { return ring_[static_cast<std::size_t>(q % slots)].data() + panelSize; };
+    auto update = [&](int p, int r, double* product) {
+        const PanelShape s = Shape(p, n, kd);
+        if (Reaches(s, p, r)) UpdateBlockRow(data, kd, s, panelOf(p), scaledOf(p), (r - p - 1) * kPanelRows, product);
+    };
 
     // Panels before start that reach the rows from start, from their factor rows.
     int firstSource = firstPanel;
@@ -244,31 +250,56 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
         ScalePanel(s, pivots, panelOf(q), scaledOf(q));
     }
 
-    std::atomic<int> eliminated{firstPanel}; // panels before this one are eliminated
-    auto work = [&](int worker) {
-        double* L = scratch_[static_cast<std::size_t>(worker)].data();
+    if (threads == 1) {
+        double* L = scratch_[0].data();
         double* product = L + kPanelRows * kPanelRows;
-        for (int r = firstPanel + worker; r < panels; r += threads) {
-            for (int p = std::max(firstSource, r - reach - 1); p < r; ++p) {
-                const PanelShape s = Shape(p, n, kd);
-                if (!Reaches(s, p, r)) continue;
-                if (threads > 1)
-                    for (int done = eliminated.load(std::memory_order_acquire); done <= p;
-                         done = eliminated.load(std::memory_order_acquire))
-                        eliminated.wait(done, std::memory_order_acquire);
-                UpdateBlockRow(data, kd, s, panelOf(p), scaledOf(p), (r - p - 1) * kPanelRows, product);
-            }
-            FactorPanel(data, n, kd, Shape(r, n, kd), prescribed, pivots, panelOf(r), scaledOf(r), L);
-            if (threads > 1) {
-                eliminated.store(r + 1, std::memory_order_release);
-                eliminated.notify_all();
-            }
+        for (int p = firstSource; p < firstPanel; ++p)
+            for (int r = firstPanel; r <= std::min(panels - 1, p + reach); ++r) update(p, r, product);
+        for (int p = firstPanel; p < panels; ++p) {
+            FactorPanel(data, n, kd, Shape(p, n, kd), prescribed, pivots, panelOf(p), scaledOf(p), L);
+            for (int r = p + 1; r <= std::min(panels - 1, p + reach); ++r) update(p, r, product);
         }
-    };
-    if (threads == 1)
-        work(0);
-    else
+    } else {
+        // Per block row from firstPanel: twice the next panel whose update it takes,
+        // plus one while a thread holds it.
+        std::vector<std::atomic<int>> rows(static_cast<std::size_t>(panels - firstPanel));
+        for (int r = firstPanel; r < panels; ++r)
+            rows[static_cast<std::size_t>(r - firstPanel)].store(2 * std::max(firstSource, r - reach - 1),
+                                                                std::memory_order_relaxed);
+        std::atomic<int> eliminated{firstPanel}; // panels before this one are eliminated
+        auto work = [&](int worker) {
+            double* L = scratch_[static_cast<std::size_t>(worker)].data();
+            double* product = L + kPanelRows * kPanelRows;
+            for (;;) {
+                const int done = eliminated.load(std::memory_order_acquire);
+                if (done >= panels) return;
+                bool worked = false;
+                // Only rows within a panel's reach of the eliminated ones can have updates ready.
+                for (int r = done; r <= std::min(panels - 1, done + reach + 1) && !worked; ++r) {
+                    std::atomic<int>& row = rows[static_cast<std::size_t>(r - firstPanel)];
+                    int state = row.load(std::memory_order_acquire);
+                    // Held, eliminated already, or its next panel is not eliminated yet.
+                    if ((state & 1) != 0 || state / 2 > r || (state / 2 < r && state / 2 >= done)) continue;
+                    if (!row.compare_exchange_strong(state, state + 1, std::memory_order_acquire)) continue;
+                    worked = true;
+                    int p = state / 2;
+                    while (p < r && p < eliminated.load(std::memory_order_acquire)) update(p++, r, product);
+                    if (p < r) {
+                        row.store(2 * p, std::memory_order_release);
+                        continue;
+                    }
+                    // Every update is in: p == r == the next panel to eliminate.
+                    FactorPanel(data, n, kd, Shape(r, n, kd), prescribed, pivots, panelOf(r), scaledOf(r), L);
+                    row.store(2 * r + 2, std::memory_order_release);
+                    eliminated.store(r + 1, std::memory_order_release);
+                    eliminated.notify_all();
+                }
+                // Nothing to take: wait for the next panel (a held row's thread looks again itself).
+                if (!worked) eliminated.wait(done, std::memory_order_acquire);
+            }
+        };
         RunOrderedJobs(threads, threads, [&](int job, int) { work(job); }, [](int) { return true; });
+    }
 
     // The skipped pivots are told in equation order, on the calling thread.
     for (int eq = start; eq <= n; ++eq)
