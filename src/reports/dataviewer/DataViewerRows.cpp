@@ -264,11 +264,12 @@ void FillMemberForceRows(CModelData& model, CConfig& config, ReportTableStruct& 
     std::size_t expected = 0;
     for (const auto& member : config.Members)
         if (member && member->Forces) expected += member->Forces->size();
-    table.Init(static_cast<int>(expected), columns);
     std::vector<ReportCellFormat> formats(static_cast<std::size_t>(columns), kFixed6);
     formats[0] = formats[1] = kText;
     formats[2] = formats[3] = kWhole;
+    table.Init(0, columns);
     table.SetFormats(formats);
+    table.Init(static_cast<int>(expected), columns);
     std::vector<std::string> labels(static_cast<std::size_t>(model.LoadCaseCount()) + 1);
     std::vector<char> shown(labels.size(), 0);
     for (std::size_t n = 1; n < labels.size(); ++n) {

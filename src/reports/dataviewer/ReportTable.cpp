@@ -12,7 +12,7 @@ namespace {
 
 void ShowNegativeZeroAsZero(std::string& text)
 {
-    if (text == "-0.000000") text = "0.000000";
+    if (text.size() == 9 && text[0] == '-' && text == "-0.000000") text = "0.000000";
 }
 
 // The number a sort reads in the cell's text, as ParseLeadingDouble reads it.
