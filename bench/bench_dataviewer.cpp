@@ -1,6 +1,8 @@
 // The data viewer's tables on analysed synthetic towers of about 2,000 and
 // 5,000 joints (frame analysis, 40 load cases, one configuration): building
-// "Members" and "Member Forces" (one row per member and load case), and
+// "Members" and "Member Forces" (one row per member and load case), the first
+// screenful of Member Forces shown (built, then 40 rows' texts), every text of
+// the table made once, and
 // sorting the larger table, which permutes row indexes only. Goals: the
 // 5,000-joint builds within 3 times the 2,000-joint ones, and a sort that
 // grows as n log n (the sort benchmarks report their complexity).
@@ -16,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -74,6 +77,41 @@ void BuildTable(benchmark::State& state, int type)
     state.counters["rows"] = table.rows;
 }
 
+// What the list shows first: the table built and the texts of its first screenful
+// of rows (40 rows, every column), as the list asks for them.
+void BM_MemberForcesFirstRows(benchmark::State& state)
+{
+    SyntheticModel* tower = AnalysedTower(state, static_cast<int>(state.range(0)));
+    if (!tower) return;
+    CConfig* config = tower->model.GetComponentConfigurationConfig(1);
+    ReportTableStruct table;
+    std::size_t characters = 0;
+    for (auto _ : state) {
+        BuildReportRows(RT_MEMBER_FORCES, &tower->model, config, table);
+        for (int r = 0; r < std::min(40, table.rows); ++r)
+            for (int c = 0; c < table.columns; ++c) characters += table.GetCell(r, c).size();
+        benchmark::DoNotOptimize(characters);
+    }
+    state.counters["rows"] = table.rows;
+}
+
+// The whole table as text: every cell's text made once (what a copy of the table makes).
+void BM_MemberForcesEveryText(benchmark::State& state)
+{
+    SyntheticModel* tower = AnalysedTower(state, static_cast<int>(state.range(0)));
+    if (!tower) return;
+    CConfig* config = tower->model.GetComponentConfigurationConfig(1);
+    ReportTableStruct table;
+    std::size_t characters = 0;
+    for (auto _ : state) {
+        BuildReportRows(RT_MEMBER_FORCES, &tower->model, config, table);
+        for (int r = 0; r < table.rows; ++r)
+            for (int c = 0; c < table.columns; ++c) characters += table.GetCell(r, c).size();
+        benchmark::DoNotOptimize(characters);
+    }
+    state.counters["rows"] = table.rows;
+}
+
 void BM_Members(benchmark::State& state) { BuildTable(state, RT_MEMBERS); }
 void BM_MemberForces(benchmark::State& state) { BuildTable(state, RT_MEMBER_FORCES); }
 
@@ -104,5 +142,7 @@ void BM_SortText(benchmark::State& state) { Sort(state, 1, false); }
 
 BENCHMARK(BM_Members)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemberForces)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberForcesFirstRows)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberForcesEveryText)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SortNumeric)->RangeMultiplier(4)->Range(4096, 1 << 20)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortText)->RangeMultiplier(4)->Range(4096, 1 << 20)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,29 @@
 #include "analysis/BandMatrix.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+void* AllocateBandBytes(std::size_t bytes)
+{
+#ifdef __linux__
+    if (bytes >= kHugePageBytes) {
+        const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+        void* p = std::aligned_alloc(kHugePageBytes, rounded);
+        if (!p) throw std::bad_alloc();
+        madvise(p, rounded, MADV_HUGEPAGE); // advice only: small pages if refused
+        return p;
+    }
+#endif
+    if (void* p = std::malloc(std::max<std::size_t>(bytes, 1))) return p;
+    throw std::bad_alloc();
+}
+
+void FreeBandBytes(void* p, std::size_t) noexcept { std::free(p); }
 
 void CBandMatrix::Allocate(int equations, int halfBandwidth)
 {
@@ -13,7 +36,7 @@ void CBandMatrix::Free()
 {
     n_ = 0;
     hb_ = 0;
-    std::vector<double>().swap(data_);
+    decltype(data_)().swap(data_);
 }
 
 void CBandMatrix::Zero() { std::fill(data_.begin(), data_.end(), 0.0); }

@@ -17,6 +17,40 @@
 #include <cstddef>
 #include <vector>
 
+// Storage for the band: a large one is asked of the system in huge pages where it
+// offers them (a stiffness band of hundreds of megabytes is otherwise first
+// touched, and zeroed, a small page at a time). Same interface as std::allocator.
+template <class T>
+struct BandAllocator {
+    using value_type = T;
+    BandAllocator() = default;
+    template <class U>
+    BandAllocator(const BandAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t count);
+    void deallocate(T* p, std::size_t count) noexcept;
+    template <class U>
+    bool operator==(const BandAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+// Bytes from which the band is asked for in huge pages.
+inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
+void* AllocateBandBytes(std::size_t bytes);
+void FreeBandBytes(void* p, std::size_t bytes) noexcept;
+template <class T>
+T* BandAllocator<T>::allocate(std::size_t count)
+{
+    return static_cast<T*>(AllocateBandBytes(count * sizeof(T)));
+}
+template <class T>
+void BandAllocator<T>::deallocate(T* p, std::size_t count) noexcept
+{
+    FreeBandBytes(p, count * sizeof(T));
+}
+
 class CBandMatrix {
 public:
     void Allocate(int equations, int halfBandwidth);
@@ -45,7 +79,7 @@ private:
     std::size_t Offset(int r) const { return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(hb_); }
     int n_ = 0;
     int hb_ = 0;
-    std::vector<double> data_;
+    std::vector<double, BandAllocator<double>> data_;
 };
 
 class CRowMatrix {

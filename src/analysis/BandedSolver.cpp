@@ -1,5 +1,7 @@
 #include "analysis/BandedSolver.h"
 
+#include "analysis/ParallelJobs.h"
+
 // The elimination is the analysis's hot loop: let the compiler vectorise it fully.
 #pragma GCC optimize("O3")
 
@@ -9,10 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -22,8 +22,10 @@ bool IsZeroPivot(double d, double limit) { return !(std::fabs(d) > limit); } // 
 constexpr int kPanelRows = 16;
 // Load cases solved together, each on a contiguous copy.
 constexpr int kSolveGroup = 8;
-// A trailing update is shared among threads only when it has at least this many block rows.
-constexpr int kBlocksPerCrew = 24;
+// A factorisation is shared among threads only when each has at least this many block
+// rows and the whole costs at least this many multiply-adds (n x kd x kd).
+constexpr int kMinBlockRowsPerThread = 8;
+constexpr double kMinSharedWork = 5.0e6;
 
 // The BLAS runs on the calling thread: the analysis gives each thread work of its own.
 void UseOneBlasThread()
@@ -46,87 +48,121 @@ double* At(double* data, int kd, int r, int c)
 
 } // namespace
 
-// Threads that share out the block rows of one trailing update after another: the
-// calling thread works too, and Run returns when every block is done. Between
-// updates the helpers wait spinning for a short while (the next update follows in
-// microseconds), then asleep.
-class CBandCrew {
-public:
-    explicit CBandCrew(int threads)
-    {
-        for (int id = 1; id < threads; ++id) helpers_.emplace_back([this, id] { Serve(id); });
-    }
-    ~CBandCrew()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            quit_ = true;
-            generation_.fetch_add(1);
-        }
-        wake_.notify_all();
-        for (std::thread& t : helpers_) t.join();
-    }
-    void Run(int blocks, const std::function<void(int block, int worker)>& body)
-    {
-        // A helper takes a block only with a ticket of this update's generation, so
-        // one still leaving the last update never takes or counts one of this.
-        body_ = &body;
-        blocks_ = blocks;
-        done_.store(0);
-        long generation;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            generation = generation_.load() + 1;
-            ticket_.store(static_cast<long long>(generation) << 32);
-            generation_.store(generation);
-        }
-        if (sleeping_.load() > 0) wake_.notify_all();
-        Work(0, generation);
-        while (done_.load() < blocks) std::this_thread::yield();
-    }
+namespace {
 
-private:
-    void Serve(int id)
-    {
-        long seen = 0;
-        for (;;) {
-            bool fresh = false;
-            for (int spin = 0; spin < 2000 && !fresh; ++spin) {
-                fresh = generation_.load() != seen;
-                if (!fresh) std::this_thread::yield();
-            }
-            if (!fresh) {
-                std::unique_lock<std::mutex> lock(mutex_);
-                sleeping_.fetch_add(1);
-                wake_.wait(lock, [&] { return generation_.load() != seen; });
-                sleeping_.fetch_sub(1);
-            }
-            seen = generation_.load();
-            if (quit_) return;
-            Work(id, seen);
-        }
-    }
-    void Work(int id, long generation)
-    {
-        for (;;) {
-            long long ticket = ticket_.load();
-            if ((ticket >> 32) != generation) return;
-            const int block = static_cast<int>(ticket & 0xffffffffLL);
-            if (block >= blocks_) return;
-            if (!ticket_.compare_exchange_weak(ticket, ticket + 1)) continue;
-            (*body_)(block, id);
-            done_.fetch_add(1);
-        }
-    }
-    std::vector<std::thread> helpers_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::atomic<const std::function<void(int, int)>*> body_{nullptr};
-    std::atomic<int> blocks_{0}, done_{0}, sleeping_{0};
-    std::atomic<long long> ticket_{0};
-    std::atomic<long> generation_{0};
-    std::atomic<bool> quit_{false};
+// Panel q (0-based) holds rows i0..i1; it couples with the m rows after it.
+struct PanelShape {
+    int i0, i1, w, m, ldw;
 };
+
+PanelShape Shape(int q, int n, int kd)
+{
+    PanelShape s;
+    s.i0 = 1 + q * kPanelRows;
+    s.i1 = std::min(s.i0 + kPanelRows - 1, n);
+    s.w = s.i1 - s.i0 + 1;
+    s.m = std::min(kd, n - s.i1);
+    s.ldw = s.w + s.m;
+    return s;
+}
+
+// Whether panel p's update reaches block row r (r > p): block rows start on panel boundaries.
+bool Reaches(const PanelShape& p, int pIndex, int r) { return (r - pIndex - 1) * kPanelRows < p.m; }
+
+// The panel's rows, K(i0 + a, i0 + c), as a dense w x (w + m) block (zero outside the band).
+void LoadPanel(const double* data, int kd, const PanelShape& s, double* panel)
+{
+    std::fill(panel, panel + static_cast<std::size_t>(s.w) * s.ldw, 0.0);
+    for (int a = 0; a < s.w; ++a) {
+        const int last = std::min(a + kd, s.ldw - 1);
+        std::memcpy(panel + static_cast<std::size_t>(a) * s.ldw + a,
+                    At(const_cast<double*>(data), kd, s.i0 + a, s.i0 + a),
+                    sizeof(double) * static_cast<std::size_t>(last - a + 1));
+    }
+}
+
+// V: the eliminated panel rows' couplings over their pivots (zero rows for the others).
+void ScalePanel(const PanelShape& s, const std::vector<char>& pivots, const double* panel, double* scaled)
+{
+    std::fill(scaled, scaled + static_cast<std::size_t>(s.w) * s.m, 0.0);
+    for (int a = 0; a < s.w; ++a) {
+        if (pivots[static_cast<std::size_t>(s.i0 + a)] != PIVOT_ELIMINATED) continue;
+        const double* u = panel + static_cast<std::size_t>(a) * s.ldw + s.w;
+        const double pivot = panel[static_cast<std::size_t>(a) * s.ldw + a];
+        double* v = scaled + static_cast<std::size_t>(a) * s.m;
+        for (int c = 0; c < s.m; ++c) v[c] = u[c] / pivot;
+    }
+}
+
+// Eliminates the panel among itself from the band rows, writes its rows back and
+// leaves U (in panel) and V (in scaled) for the block rows below.
+void FactorPanel(double* data, int n, int kd, const PanelShape& s, const std::vector<char>& prescribed,
+                 std::vector<char>& pivots, double* panel, double* scaled, double* L)
+{
+    const int w = s.w, m = s.m, ldw = s.ldw;
+    LoadPanel(data, kd, s, panel);
+    // L keeps the multipliers (unit lower, zero columns for prescribed and skipped equations).
+    std::fill(L, L + static_cast<std::size_t>(w) * w, 0.0);
+    for (int a = 0; a < w; ++a) {
+        const int eq = s.i0 + a;
+        L[static_cast<std::size_t>(a) * w + a] = 1.0;
+        double* ra = panel + static_cast<std::size_t>(a) * ldw;
+        pivots[static_cast<std::size_t>(eq)] = PIVOT_ELIMINATED;
+        if (IsPrescribed(prescribed, eq)) {
+            pivots[static_cast<std::size_t>(eq)] = PIVOT_PRESCRIBED;
+            continue;
+        }
+        if (eq == n) continue; // the last equation eliminates nothing: back substitution judges it
+        const double pivot = ra[a];
+        if (IsZeroPivot(pivot, kZeroPivotElimination)) {
+            pivots[static_cast<std::size_t>(eq)] = PIVOT_SKIPPED;
+            continue;
+        }
+        for (int b = a + 1; b < w; ++b) {
+            const double c = ra[b];
+            if (c == 0.0) continue;
+            const double f = c / pivot;
+            L[static_cast<std::size_t>(b) * w + a] = f;
+            double* __restrict rb = panel + static_cast<std::size_t>(b) * ldw;
+            const double* __restrict src = ra;
+            for (int t = b; t < w; ++t) rb[t] -= f * src[t];
+        }
+    }
+    if (m > 0) {
+        // The panel's coupling with the rows below: U12 = L11^-1 A12.
+        cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, w, m, 1.0, L, w, panel + w, ldw);
+    }
+    for (int a = 0; a < w; ++a) {
+        const int last = std::min(a + kd, ldw - 1);
+        std::memcpy(At(data, kd, s.i0 + a, s.i0 + a), panel + static_cast<std::size_t>(a) * ldw + a,
+                    sizeof(double) * static_cast<std::size_t>(last - a + 1));
+    }
+    if (m > 0) ScalePanel(s, pivots, panel, scaled);
+}
+
+// Panel p's update of one block row of the band after it (r0 rows past the panel):
+// K(l, c) -= sum over the panel's eliminated rows a of U(a, l) U(a, c) / pivot(a).
+// The same products in the same order whoever makes them and whenever.
+void UpdateBlockRow(double* data, int kd, const PanelShape& p, const double* panel, const double* scaled, int r0,
+                    double* product)
+{
+    const int w = p.w, m = p.m, ldw = p.ldw;
+    const double* U = panel + w;
+    const double* V = scaled;
+    const int rb = std::min(kPanelRows, m - r0);
+    cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, rb, w, 1.0, U + r0, ldw, V + r0, m, 0.0, product, rb);
+    for (int r = 0; r < rb; ++r) {
+        double* row = At(data, kd, p.i1 + 1 + r0 + r, p.i1 + 1 + r0 + r);
+        const double* t = product + static_cast<std::size_t>(r) * rb;
+        for (int c = r; c < rb; ++c) row[c - r] -= t[c];
+    }
+    const int right = m - r0 - rb;
+    if (right > 0)
+        cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, right, w, -1.0, U + r0, ldw, V + r0 + rb, m, 1.0,
+                    At(data, kd, p.i1 + 1 + r0, p.i1 + 1 + r0 + rb), kd);
+}
+
+} // namespace
 
 CBandSolver::CBandSolver() { UseOneBlasThread(); }
 
@@ -137,17 +173,8 @@ BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& pre
     const int n = K.Equations();
     pivots.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, PIVOT_ELIMINATED);
     if (n <= 0) return report;
-    std::unique_ptr<CBandCrew> crew = MakeCrew(K, threads);
-    Eliminate(K, prescribed, pivots, onZeroPivot, report, crew.get(), 1);
+    Eliminate(K, prescribed, pivots, onZeroPivot, report, threads, 1);
     return report;
-}
-
-// Helpers for the trailing updates, when the band is wide enough to share them out.
-std::unique_ptr<CBandCrew> CBandSolver::MakeCrew(const CBandMatrix& K, int threads)
-{
-    products_.resize(static_cast<std::size_t>(std::max(threads, 1)));
-    if (threads > 1 && K.HalfBandwidth() - 1 >= kBlocksPerCrew * kPanelRows) return std::make_unique<CBandCrew>(threads);
-    return nullptr;
 }
 
 BandSolveReport CBandSolver::Refactor(CBandMatrix& F, std::vector<char>& pivots, const CBandMatrix& A, int first,
@@ -167,144 +194,119 @@ BandSolveReport CBandSolver::Refactor(CBandMatrix& F, std::vector<char>& pivots,
         }
     if (start > n) return report;
     std::memcpy(F.Row(start), A.Row(start), sizeof(double) * static_cast<std::size_t>(n - start + 1) * (kd + 1));
-    std::unique_ptr<CBandCrew> crew = MakeCrew(F, threads);
-    // The panels before start pass on to the rows from start what they passed on to them
-    // in the factorisation: the same products from the same factor rows.
-    double* data = F.Data();
-    for (int i0 = std::max(1, start - kd - kPanelRows); i0 < start; i0 += kPanelRows) {
-        if ((i0 - 1) % kPanelRows != 0) i0 = 1 + (i0 - 1) / kPanelRows * kPanelRows;
-        const int i1 = std::min(i0 + kPanelRows - 1, n);
-        const int w = i1 - i0 + 1;
-        const int m = std::min(kd, n - i1);
-        if (m == 0 || i1 + m < start) continue;
-        const int ldw = w + m;
-        panel_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(ldw), 0.0);
-        for (int a = 0; a < w; ++a) {
-            const int last = std::min(a + kd, ldw - 1);
-            std::memcpy(&panel_[static_cast<std::size_t>(a) * ldw + a], At(data, kd, i0 + a, i0 + a),
-                        sizeof(double) * static_cast<std::size_t>(last - a + 1));
-        }
-        UpdateTrailing(F, pivots, i0, i1, crew.get(), start);
-    }
-    Eliminate(F, prescribed, pivots, onZeroPivot, report, crew.get(), start);
+    Eliminate(F, prescribed, pivots, onZeroPivot, report, threads, start);
     return report;
 }
 
+// Right-looking blocked elimination by block rows: block row r takes the updates of
+// the panels before it in panel order, then is eliminated as panel r. On one thread
+// each panel, once eliminated, updates the block rows after it. With several threads
+// any thread takes any block row that has updates ready (the first such row first:
+// the next panel to eliminate waits on it), applies them in panel order, and
+// eliminates it when it has them all; a row is held by one thread at a time. Every
+// entry thus takes the same updates, each the same product, in the same order as on
+// one thread, and a thread the system holds back keeps no other work waiting. The
+// panels' U and V live in a ring of slots: when panel r is eliminated every block
+// row before it is done, so the slot of the panel a ring's length before is free.
+// The panels before start (Refactor) pass on, from their factor rows, what they
+// passed on to the rows from start in the factorisation.
 void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
                             const std::function<void(int equation)>& onZeroPivot, BandSolveReport& report,
-                            CBandCrew* crew, int start)
+                            int threads, int start)
 {
     const int n = K.Equations();
     const int kd = K.HalfBandwidth() - 1;
     double* data = K.Data();
-    for (int i0 = start; i0 <= n; i0 += kPanelRows) {
-        const int i1 = std::min(i0 + kPanelRows - 1, n);
-        const int w = i1 - i0 + 1;
-        const int m = std::min(kd, n - i1); // rows below the panel that it couples with
-        const int ldw = w + m;
+    const int panels = (n + kPanelRows - 1) / kPanelRows;
+    const int firstPanel = (start - 1) / kPanelRows;
+    const int reach = (kd + kPanelRows - 1) / kPanelRows; // block rows a panel updates at most
+    const std::size_t panelSize = static_cast<std::size_t>(kPanelRows) * static_cast<std::size_t>(kPanelRows + kd);
+    const std::size_t scaledSize = static_cast<std::size_t>(kPanelRows) * static_cast<std::size_t>(std::max(kd, 1));
+    const int slots = std::min(reach + 2, panels);
+    if (panels - firstPanel < 2 * kMinBlockRowsPerThread ||
+        static_cast<double>(n - start + 1) * kd * kd < kMinSharedWork)
+        threads = 1;
+    threads = std::clamp(threads, 1, std::max(1, (panels - firstPanel) / kMinBlockRowsPerThread));
 
-        // The panel's rows, K(i0 + a, i0 + c), as a dense w x (w + m) block (zero outside the band).
-        panel_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(ldw), 0.0);
-        for (int a = 0; a < w; ++a) {
-            const int last = std::min(a + kd, ldw - 1);
-            std::memcpy(&panel_[static_cast<std::size_t>(a) * ldw + a], At(data, kd, i0 + a, i0 + a),
-                        sizeof(double) * static_cast<std::size_t>(last - a + 1));
-        }
-        // Eliminate within the panel; lower_ keeps the multipliers (unit lower, zero
-        // columns for prescribed and skipped equations).
-        lower_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(w), 0.0);
-        std::vector<double>& L = lower_;
-        for (int a = 0; a < w; ++a) {
-            const int eq = i0 + a;
-            L[static_cast<std::size_t>(a) * w + a] = 1.0;
-            double* ra = &panel_[static_cast<std::size_t>(a) * ldw];
-            pivots[static_cast<std::size_t>(eq)] = PIVOT_ELIMINATED;
-            if (IsPrescribed(prescribed, eq)) {
-                pivots[static_cast<std::size_t>(eq)] = PIVOT_PRESCRIBED;
-                continue;
-            }
-            if (eq == n) continue; // the last equation eliminates nothing: back substitution judges it
-            const double pivot = ra[a];
-            if (IsZeroPivot(pivot, kZeroPivotElimination)) {
-                pivots[static_cast<std::size_t>(eq)] = PIVOT_SKIPPED;
-                if (report.zeroPivots++ == 0) report.firstZeroPivot = eq;
-                if (onZeroPivot) onZeroPivot(eq);
-                continue;
-            }
-            for (int b = a + 1; b < w; ++b) {
-                const double c = ra[b];
-                if (c == 0.0) continue;
-                const double f = c / pivot;
-                L[static_cast<std::size_t>(b) * w + a] = f;
-                double* __restrict rb = &panel_[static_cast<std::size_t>(b) * ldw];
-                const double* __restrict src = ra;
-                for (int t = b; t < w; ++t) rb[t] -= f * src[t];
-            }
-        }
-        if (m > 0) {
-            // The panel's coupling with the rows below: U12 = L11^-1 A12.
-            cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, w, m, 1.0, L.data(), w,
-                        panel_.data() + w, ldw);
-        }
-        for (int a = 0; a < w; ++a) {
-            const int last = std::min(a + kd, ldw - 1);
-            std::memcpy(At(data, kd, i0 + a, i0 + a), &panel_[static_cast<std::size_t>(a) * ldw + a],
-                        sizeof(double) * static_cast<std::size_t>(last - a + 1));
-        }
-        if (m == 0) continue;
-        UpdateTrailing(K, pivots, i0, i1, crew, 0);
+    // Every slot is sized before the run: the workers allocate nothing.
+    ring_.resize(static_cast<std::size_t>(slots));
+    for (auto& slot : ring_) slot.resize(panelSize + scaledSize);
+    scratch_.resize(static_cast<std::size_t>(threads));
+    for (auto& s : scratch_) s.resize(static_cast<std::size_t>(kPanelRows) * kPanelRows * 2);
+    auto panelOf = [&](int q) { return ring_[static_cast<std::size_t>(q % slots)].data(); };
+    auto scaledOf = [&](int q) { return ring_[static_cast<std::size_t>(q % slots)].data() + panelSize; };
+    auto update = [&](int p, int r, double* product) {
+        const PanelShape s = Shape(p, n, kd);
+        if (Reaches(s, p, r)) UpdateBlockRow(data, kd, s, panelOf(p), scaledOf(p), (r - p - 1) * kPanelRows, product);
+    };
+
+    // Panels before start that reach the rows from start, from their factor rows.
+    int firstSource = firstPanel;
+    for (int q = std::max(0, firstPanel - reach - 1); q < firstPanel; ++q) {
+        const PanelShape s = Shape(q, n, kd);
+        if (!Reaches(s, q, firstPanel)) continue;
+        firstSource = std::min(firstSource, q);
+        LoadPanel(data, kd, s, panelOf(q));
+        ScalePanel(s, pivots, panelOf(q), scaledOf(q));
     }
-}
 
-// The band after panel i0..i1 (held in panel_ as eliminated): K(l, c) -= sum over the
-// panel's eliminated rows a of U(a, l) U(a, c) / pivot(a), for the rows l from fromRow on.
-void CBandSolver::UpdateTrailing(CBandMatrix& K, const std::vector<char>& pivots, int i0, int i1, CBandCrew* crew,
-                                 int fromRow)
-{
-    const int n = K.Equations();
-    const int kd = K.HalfBandwidth() - 1;
-    double* data = K.Data();
-    const int w = i1 - i0 + 1;
-    const int m = std::min(kd, n - i1);
-    const int ldw = w + m;
-    {
-        scaled_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(m), 0.0);
-        for (int a = 0; a < w; ++a) {
-            if (pivots[static_cast<std::size_t>(i0 + a)] != PIVOT_ELIMINATED) continue;
-            const double* u = &panel_[static_cast<std::size_t>(a) * ldw + w];
-            const double pivot = panel_[static_cast<std::size_t>(a) * ldw + a];
-            double* v = &scaled_[static_cast<std::size_t>(a) * m];
-            for (int c = 0; c < m; ++c) v[c] = u[c] / pivot;
+    if (threads == 1) {
+        double* L = scratch_[0].data();
+        double* product = L + kPanelRows * kPanelRows;
+        for (int p = firstSource; p < firstPanel; ++p)
+            for (int r = firstPanel; r <= std::min(panels - 1, p + reach); ++r) update(p, r, product);
+        for (int p = firstPanel; p < panels; ++p) {
+            FactorPanel(data, n, kd, Shape(p, n, kd), prescribed, pivots, panelOf(p), scaledOf(p), L);
+            for (int r = p + 1; r <= std::min(panels - 1, p + reach); ++r) update(p, r, product);
         }
-        const double* U = panel_.data() + w;
-        const double* V = scaled_.data();
-        // Block rows of the trailing band are independent: each is the same product
-        // whichever thread makes it.
-        auto blockRow = [&](int block, int worker) {
-            const int r0 = block * kPanelRows;
-            const int rb = std::min(kPanelRows, m - r0);
-            std::vector<double>& product = products_[static_cast<std::size_t>(worker)];
-            product.resize(static_cast<std::size_t>(rb) * static_cast<std::size_t>(rb));
-            cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, rb, w, 1.0, U + r0, ldw, V + r0, m, 0.0,
-                        product.data(), rb);
-            for (int r = 0; r < rb; ++r) {
-                double* row = At(data, kd, i1 + 1 + r0 + r, i1 + 1 + r0 + r);
-                const double* t = &product[static_cast<std::size_t>(r) * rb];
-                for (int c = r; c < rb; ++c) row[c - r] -= t[c];
+    } else {
+        // Per block row from firstPanel: twice the next panel whose update it takes,
+        // plus one while a thread holds it.
+        std::vector<std::atomic<int>> rows(static_cast<std::size_t>(panels - firstPanel));
+        for (int r = firstPanel; r < panels; ++r)
+            rows[static_cast<std::size_t>(r - firstPanel)].store(2 * std::max(firstSource, r - reach - 1),
+                                                                std::memory_order_relaxed);
+        std::atomic<int> eliminated{firstPanel}; // panels before this one are eliminated
+        auto work = [&](int worker) {
+            double* L = scratch_[static_cast<std::size_t>(worker)].data();
+            double* product = L + kPanelRows * kPanelRows;
+            for (;;) {
+                const int done = eliminated.load(std::memory_order_acquire);
+                if (done >= panels) return;
+                bool worked = false;
+                // Only rows within a panel's reach of the eliminated ones can have updates ready.
+                for (int r = done; r <= std::min(panels - 1, done + reach + 1) && !worked; ++r) {
+                    std::atomic<int>& row = rows[static_cast<std::size_t>(r - firstPanel)];
+                    int state = row.load(std::memory_order_acquire);
+                    // Held, eliminated already, or its next panel is not eliminated yet.
+                    if ((state & 1) != 0 || state / 2 > r || (state / 2 < r && state / 2 >= done)) continue;
+                    if (!row.compare_exchange_strong(state, state + 1, std::memory_order_acquire)) continue;
+                    worked = true;
+                    int p = state / 2;
+                    while (p < r && p < eliminated.load(std::memory_order_acquire)) update(p++, r, product);
+                    if (p < r) {
+                        row.store(2 * p, std::memory_order_release);
+                        continue;
+                    }
+                    // Every update is in: p == r == the next panel to eliminate.
+                    FactorPanel(data, n, kd, Shape(r, n, kd), prescribed, pivots, panelOf(r), scaledOf(r), L);
+                    row.store(2 * r + 2, std::memory_order_release);
+                    eliminated.store(r + 1, std::memory_order_release);
+                    eliminated.notify_all();
+                }
+                // Nothing to take: wait for the next panel (a held row's thread looks again itself).
+                if (!worked) eliminated.wait(done, std::memory_order_acquire);
             }
-            const int right = m - r0 - rb;
-            if (right > 0)
-                cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, right, w, -1.0, U + r0, ldw, V + r0 + rb, m,
-                            1.0, At(data, kd, i1 + 1 + r0, i1 + 1 + r0 + rb), kd);
         };
-        // Block rows start on panel boundaries, so a block lies wholly before fromRow or not.
-        const int skip = fromRow > i1 + 1 ? (fromRow - i1 - 1 + kPanelRows - 1) / kPanelRows : 0;
-        const int blocks = (m + kPanelRows - 1) / kPanelRows;
-        if (crew && blocks - skip >= kBlocksPerCrew)
-            crew->Run(blocks - skip, [&](int block, int worker) { blockRow(block + skip, worker); });
-        else
-            for (int block = skip; block < blocks; ++block) blockRow(block, 0);
+        RunOrderedJobs(threads, threads, [&](int job, int) { work(job); }, [](int) { return true; });
     }
+
+    // The skipped pivots are told in equation order, on the calling thread.
+    for (int eq = start; eq <= n; ++eq)
+        if (pivots[static_cast<std::size_t>(eq)] == PIVOT_SKIPPED) {
+            if (report.zeroPivots++ == 0) report.firstZeroPivot = eq;
+            if (onZeroPivot) onZeroPivot(eq);
+        }
 }
 
 void CBandSolver::Solve(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,

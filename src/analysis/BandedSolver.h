@@ -9,9 +9,12 @@
 //
 // The elimination is blocked: a panel of rows is eliminated among itself, then the
 // rest of the band takes the panel's update through matrix-matrix products (BLAS
-// dgemm/dtrsm on one thread). Factor and Solve are separate, so one factor serves
-// any number of later solves, also from several threads at once (Solve only reads
-// the factor); a load case solved alone or with others comes out with the same bits. CBandSolver holds nothing but scratch: one per thread.
+// dgemm/dtrsm on one thread), one block row at a time. With several threads the
+// block rows are shared out, each taking its updates in panel order, so the factor
+// has the same bits on any number of threads. Factor and Solve are separate, so one
+// factor serves any number of later solves, also from several threads at once (Solve
+// only reads the factor); a load case solved alone or with others comes out with the
+// same bits. CBandSolver holds nothing but scratch: one per calling thread.
 //
 // K is overwritten by its factor (row i keeps the eliminated K(i, i..i+hb-1), the
 // diagonal being the pivot), P by the reduced right-hand side.
@@ -19,7 +22,6 @@
 #include "analysis/BandMatrix.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 // Pivots at or below this magnitude (or not a number) are skipped in the elimination.
@@ -35,8 +37,6 @@ struct BandSolveReport {
 // What the elimination did with each equation (index 0 unused).
 enum BandPivot : char { PIVOT_ELIMINATED = 0, PIVOT_PRESCRIBED = 1, PIVOT_SKIPPED = 2 };
 
-class CBandCrew;
-
 class CBandSolver {
 public:
     CBandSolver();
@@ -44,8 +44,8 @@ public:
     // Factorises K in place. prescribed[eq] != 0 marks a prescribed equation (index 0
     // unused; may be shorter than the equation count, missing entries count as free).
     // pivots receives what became of each equation; onZeroPivot is called for each
-    // skipped pivot in equation order. With threads > 1 a wide band's updates are
-    // shared among that many threads, with the same bits as on one.
+    // skipped pivot in equation order, on the calling thread. With threads > 1 a large
+    // band's block rows are shared among that many threads, with the same bits as on one.
     BandSolveReport Factor(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
                            const std::function<void(int equation)>& onZeroPivot, int threads = 1);
 
@@ -62,15 +62,14 @@ public:
                int lastColumn);
 
 private:
-    std::unique_ptr<CBandCrew> MakeCrew(const CBandMatrix& K, int threads);
     void Eliminate(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
-                   const std::function<void(int equation)>& onZeroPivot, BandSolveReport& report, CBandCrew* crew,
+                   const std::function<void(int equation)>& onZeroPivot, BandSolveReport& report, int threads,
                    int start);
-    void UpdateTrailing(CBandMatrix& K, const std::vector<char>& pivots, int i0, int i1, CBandCrew* crew, int fromRow);
     void SolveColumns(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
                       int firstColumn, int columns);
-    std::vector<double> panel_, lower_, scaled_, rhs_;
-    std::vector<std::vector<double>> products_; // one per thread of the trailing update
+    std::vector<std::vector<double>> ring_;    // panels' U and V, by panel number modulo the ring's length
+    std::vector<std::vector<double>> scratch_; // per worker: the panel's multipliers and a block product
+    std::vector<double> rhs_;
 };
 
 // Factor and Solve in one call, with a solver of its own.

@@ -83,7 +83,7 @@ public:
     const std::vector<ReportColumn>& Columns() const { return columns_; }
     const std::vector<int>& Widths() const { return widths_; }
     std::string EmptyText() const { return ReportEmptyText(columnsType_); }
-    const std::string& Cell(int row, int column) const { return table_.GetCell(row, column); }
+    std::string Cell(int row, int column) const { return table_.GetCell(row, column); }
     bool IsBold(int row, int column) const;
     // The table's text for the clipboard: header line and rows in shown order.
     std::string CopyText() const;

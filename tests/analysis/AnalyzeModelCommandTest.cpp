@@ -1,5 +1,6 @@
 // The command line of analyze_model, run as a user runs it.
 #include "support/SmallModels.h"
+#include "support/SyntheticTower.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +119,35 @@ TEST(AnalyzeModelCommand, SectionsBelongToTheirOwnReport)
     EXPECT_FALSE(ReadBytes(both2).empty());
     EXPECT_EQ(WithoutRunTime(ReadBytes(both2)), WithoutRunTime(ReadBytes(alone2)));
     for (const auto& p : {model, both1, both2, alone1, alone2}) std::filesystem::remove(p);
+}
+
+// A frame tower whose band is wide enough for its factorisation to be shared among
+// threads: the CSV files of every result are the same bytes on 1 and on 8 threads.
+TEST(AnalyzeModelCommand, CsvOnEightThreadsEqualsOneByteForByte)
+{
+#ifndef QUARB_ANALYZE_MODEL
+    GTEST_SKIP() << "built without the benchmark programs (analyze_model)";
+#endif
+    SyntheticTowerOptions o;
+    o.faceDivisions = 12;
+    o.panels = 20;
+    o.legs = 0; // one configuration: the threads go to its factorisation
+    o.loadCases = 3;
+    o.frame = true;
+    const std::filesystem::path model = TempPath("tower.quarb");
+    std::ofstream(model, std::ios::binary) << MakeSyntheticTower(o);
+    const std::filesystem::path one = TempPath("one"), eight = TempPath("eight");
+    const Outcome a = RunAnalyzeModel(Quoted(model) + " --threads 1 --csv " + Quoted(one));
+    const Outcome b = RunAnalyzeModel(Quoted(model) + " --threads 8 --csv " + Quoted(eight));
+    EXPECT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(b.exitCode, 0) << b.err;
+    for (const char* name : {"displacements.csv", "member_forces.csv", "reactions.csv"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = ReadBytes(one / name);
+        EXPECT_GT(bytes.size(), 1000u);
+        EXPECT_TRUE(bytes == ReadBytes(eight / name));
+    }
+    std::filesystem::remove(model);
+    std::filesystem::remove_all(one);
+    std::filesystem::remove_all(eight);
 }

@@ -293,23 +293,51 @@ TEST(BandedSolver, OneFactorServesLaterSolvesFromAnyContext)
     }
 }
 
-// A wide band's factorisation shared among threads gives the bits of one thread.
+// A factorisation shared among threads gives the bits of one thread, whatever the
+// band's shape: narrow and full bands, equation counts off the panels' edges, a
+// single equation, with prescribed equations and unstable ones (their warnings too).
 TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
 {
+    struct Case {
+        int n, hb;
+    };
+    const Case cases[] = {{1, 1},    {15, 3},    {16, 16},  {17, 17},  {100, 100}, {333, 1},  {700, 300},
+                          {1000, 17}, {1000, 160}, {1601, 96}, {2000, 120}, {1200, 400}, {777, 777}};
     std::mt19937 rng(8);
-    const int n = 700, hb = 300;
-    Dense a = RandomBandedSpd(n, hb, rng);
-    std::vector<char> prescribed(n + 1, 0);
-    prescribed[5] = prescribed[400] = 1;
-    CBandMatrix one, four;
-    Fill(one, a, n, hb);
-    Fill(four, a, n, hb);
-    CBandSolver solver;
-    std::vector<char> pivotsOne, pivotsFour;
-    solver.Factor(one, prescribed, pivotsOne, nullptr, 1);
-    solver.Factor(four, prescribed, pivotsFour, nullptr, 4);
-    EXPECT_EQ(pivotsOne, pivotsFour);
-    EXPECT_EQ(std::memcmp(one.Data(), four.Data(), sizeof(double) * static_cast<std::size_t>(n) * hb), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "n " << c.n << " hb " << c.hb);
+        Dense a = RandomBandedSpd(c.n, c.hb, rng);
+        std::vector<char> prescribed(static_cast<std::size_t>(c.n) + 1, 0);
+        for (int eq : {5, c.n / 2, c.n - 20})
+            if (eq >= 1 && eq <= c.n) prescribed[static_cast<std::size_t>(eq)] = 1;
+        if (c.n > 40) // an unstable equation: no stiffness at all
+            for (int j = 1; j <= c.n; ++j) a[c.n / 3][j] = a[j][c.n / 3] = 0.0;
+        std::vector<double> reference;
+        std::vector<char> referencePivots;
+        std::vector<int> referenceWarnings;
+        for (int threads : {1, 2, 8}) {
+            SCOPED_TRACE(::testing::Message() << threads << " threads");
+            CBandMatrix K;
+            Fill(K, a, c.n, c.hb);
+            CBandSolver solver;
+            std::vector<char> pivots;
+            std::vector<int> warnings;
+            solver.Factor(K, prescribed, pivots, [&](int eq) { warnings.push_back(eq); }, threads);
+            std::vector<double> bits(K.Data(), K.Data() + static_cast<std::size_t>(c.n) * c.hb);
+            if (threads == 1) {
+                reference = bits;
+                referencePivots = pivots;
+                referenceWarnings = warnings;
+                if (c.n > 40) {
+                    EXPECT_FALSE(warnings.empty());
+                }
+                continue;
+            }
+            EXPECT_EQ(pivots, referencePivots);
+            EXPECT_EQ(warnings, referenceWarnings);
+            EXPECT_EQ(std::memcmp(bits.data(), reference.data(), sizeof(double) * bits.size()), 0);
+        }
+    }
 }
 
 // A matrix changed only from some row on refactorises from that row's panel with the
@@ -343,12 +371,17 @@ TEST(BandedSolver, RefactorFromAChangedRowEqualsAWholeFactorisation)
             std::vector<char> wholePivots;
             std::vector<int> wholeWarnings, warnings;
             solver.Factor(whole, prescribed, wholePivots, [&](int eq) { wholeWarnings.push_back(eq); });
-            CBandMatrix G = F;
-            std::vector<char> gPivots = pivots;
-            solver.Refactor(G, gPivots, changed, first, prescribed, [&](int eq) { warnings.push_back(eq); }, 3);
-            EXPECT_EQ(gPivots, wholePivots);
-            EXPECT_EQ(warnings, wholeWarnings);
-            EXPECT_EQ(std::memcmp(G.Data(), whole.Data(), sizeof(double) * static_cast<std::size_t>(n) * hb), 0);
+            for (int threads : {1, 3, 8}) {
+                SCOPED_TRACE(::testing::Message() << threads << " threads");
+                CBandMatrix G = F;
+                std::vector<char> gPivots = pivots;
+                warnings.clear();
+                solver.Refactor(G, gPivots, changed, first, prescribed, [&](int eq) { warnings.push_back(eq); },
+                                threads);
+                EXPECT_EQ(gPivots, wholePivots);
+                EXPECT_EQ(warnings, wholeWarnings);
+                EXPECT_EQ(std::memcmp(G.Data(), whole.Data(), sizeof(double) * static_cast<std::size_t>(n) * hb), 0);
+            }
         }
     }
 }

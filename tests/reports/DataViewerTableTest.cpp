@@ -3,11 +3,14 @@
 
 #include "model/ModelCodes.h"
 #include "model/ModelData.h"
+#include "model/NumberText.h"
 #include "reports/dataviewer/ReportTable.h"
 #include "reports/dataviewer/ReportTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -123,6 +126,63 @@ TEST(DataViewerTable, CopyTextIsHeaderAndRowsInShownOrder)
               "Member\tP/S\tValue\r\n\tx\t10\r\nM2\t\t2.5\r\nM1\ty\t-1");
     ReportTableStruct empty;
     EXPECT_EQ(empty.CopyText({"A", "B"}), "A\tB");
+}
+
+// A table whose number columns keep numbers shows, sorts and copies exactly as
+// the same table of texts: the texts of "%f" and "%d" (with "-0.000000" shown as
+// "0.000000"), and sorts that read the shown numbers, so that numbers whose texts
+// are equal keep their rows' order (stable) in both directions, with halfway
+// values, tiny ones, huge ones and ones that are no number.
+std::string Fixed6(double v) { return Format("%f", v); }
+std::string Whole(double v) { return Format("%d", static_cast<int>(v)); }
+
+TEST(DataViewerTable, NumberColumnsShowSortAndCopyAsTheirTexts)
+{
+    const double values[] = {0.0,       -0.0,      1e-7,       -1e-7,      2e-7,        5e-7,       -5e-7,
+                             5.000001e-7, 1.5e-6,  2.5e-6,     0.0000125,  0.1,         0.30000000000000004,
+                             -2.5,      2.4999995, 2.4999996,  2.4999994,  123456.7890125, -123456.7890135,
+                             1e15,      1e15 + 0.5, -3e20,     1e300,      -1e300,      std::nan(""),
+                             -std::nan(""), HUGE_VAL, -HUGE_VAL, 7.0,      -7.0,        7.0000004};
+    const int n = static_cast<int>(std::size(values));
+    ReportTableStruct texts, numbers;
+    texts.Init(n, 4);
+    numbers.Init(n, 4);
+    numbers.SetFormats({{}, {&Whole, 0}, {&Fixed6, 6}, {&Fixed6, 6}});
+    for (int i = 0; i < n; ++i) {
+        const double v = values[i];
+        const double w = values[(i * 7) % n];
+        const int whole = (i * 5) % 9 - 4;
+        const std::string label = "r" + std::to_string(i);
+        texts.AddRow({label, Whole(whole), Fixed6(v), Fixed6(w)});
+        numbers.AddRow({label}, {static_cast<double>(whole), v, w});
+    }
+    auto shown = [](const ReportTableStruct& t) {
+        std::vector<std::string> cells;
+        for (int r = 0; r < t.rows; ++r)
+            for (int c = 0; c < t.columns; ++c) cells.push_back(t.GetCell(r, c));
+        return cells;
+    };
+    ASSERT_EQ(shown(numbers), shown(texts));
+    EXPECT_EQ(numbers.GetCell(1, 2), "0.000000");
+    EXPECT_EQ(numbers.GetCell(3, 2), "0.000000");
+    for (int column = 0; column < 4; ++column)
+        for (bool numeric : {true, false})
+            for (int direction : {1, -1}) {
+                SCOPED_TRACE(::testing::Message() << "column " << column << (numeric ? " numeric " : " text ")
+                                                  << direction);
+                for (ReportTableStruct* t : {&texts, &numbers}) {
+                    t->sortColumn = column;
+                    t->numericSort = numeric;
+                    t->sortDirection = direction;
+                    t->Sort();
+                }
+                EXPECT_EQ(shown(numbers), shown(texts));
+                EXPECT_EQ(numbers.CopyText({"A", "B", "C", "D"}), texts.CopyText({"A", "B", "C", "D"}));
+            }
+    // Shrinking keeps the numbers of the rows that stay.
+    numbers.Init(3, 4);
+    texts.Init(3, 4);
+    EXPECT_EQ(shown(numbers), shown(texts));
 }
 
 TEST(DataViewerTypes, NamesColumnsAndLayouts)

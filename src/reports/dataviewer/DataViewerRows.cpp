@@ -39,6 +39,13 @@ std::string F5(double v) { return Format("%.5f", v); }
 std::string G(double v) { return Format("%g", v); }
 std::string D(int v) { return Format("%d", v); }
 
+// The formats of number columns: the texts of F and D, made when a cell is shown.
+std::string FNumber(double v) { return F(v); }
+std::string DNumber(double v) { return D(static_cast<int>(v)); }
+constexpr ReportCellFormat kText{};
+constexpr ReportCellFormat kFixed6{&FNumber, 6};
+constexpr ReportCellFormat kWhole{&DNumber, 0};
+
 constexpr int kDummyGroupType = 7;
 constexpr double kUtilizationCap = 99.999;
 
@@ -247,6 +254,8 @@ void FillDisplacementRows(CModelData& model, CConfig& config, ReportTableStruct&
     table.type = RT_DISPLACEMENTS;
 }
 
+// A row per member and load case: a 5,000-joint frame with 40 load cases has more
+// than half a million, so the forces are kept as numbers and shown through F.
 void FillMemberForceRows(CModelData& model, CConfig& config, ReportTableStruct& table)
 {
     const bool frame = IsFrame(model);
@@ -255,19 +264,35 @@ void FillMemberForceRows(CModelData& model, CConfig& config, ReportTableStruct& 
     std::size_t expected = 0;
     for (const auto& member : config.Members)
         if (member && member->Forces) expected += member->Forces->size();
+    std::vector<ReportCellFormat> formats(static_cast<std::size_t>(columns), kFixed6);
+    formats[0] = formats[1] = kText;
+    formats[2] = formats[3] = kWhole;
+    table.Init(0, columns);
+    table.SetFormats(formats);
     table.Init(static_cast<int>(expected), columns);
+    std::vector<std::string> labels(static_cast<std::size_t>(model.LoadCaseCount()) + 1);
+    std::vector<char> shown(labels.size(), 0);
+    for (std::size_t n = 1; n < labels.size(); ++n) {
+        shown[n] = OutputSelected(model, static_cast<int>(n)) ? 1 : 0;
+        if (shown[n]) labels[n] = LoadCaseLabel(model, static_cast<int>(n));
+    }
     for (const auto& member : config.Members) {
         if (!member || !member->Forces) continue;
         const int last = static_cast<int>(member->Forces->size()) - 1;
+        const double a = member->JtA, b = member->JtB;
         for (int n = 1; n <= last; ++n) {
-            if (!OutputSelected(model, n)) continue;
+            const bool inList = static_cast<std::size_t>(n) < labels.size();
+            if (inList ? !shown[static_cast<std::size_t>(n)] : !OutputSelected(model, n)) continue;
             const MemberForce* f = MemberForceAt(member.get(), n);
             if (!f) continue;
-            Row row{LoadCaseLabel(model, n), member->Member, D(member->JtA), D(member->JtB), F(f->Axial)};
+            const std::string label = inList ? std::string() : LoadCaseLabel(model, n);
+            const std::string& caseLabel = inList ? labels[static_cast<std::size_t>(n)] : label;
             if (frame)
-                row.insert(row.end(), {F(f->Torsion / 12.0), F(f->Max / 12.0), F(f->May / 12.0), F(f->Mbx / 12.0),
-                                       F(f->Mby / 12.0), F(f->Vax), F(f->Vay), F(f->Vbx), F(f->Vby)});
-            table.AddRow(row);
+                table.AddRow({caseLabel, member->Member},
+                             {a, b, f->Axial, f->Torsion / 12.0, f->Max / 12.0, f->May / 12.0, f->Mbx / 12.0,
+                              f->Mby / 12.0, f->Vax, f->Vay, f->Vbx, f->Vby});
+            else
+                table.AddRow({caseLabel, member->Member}, {a, b, f->Axial});
         }
     }
     table.Init(table.rowsAdded, columns);

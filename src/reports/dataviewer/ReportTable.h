@@ -1,8 +1,12 @@
 #pragma once
-// ReportTableStruct: the data viewer's table as texts, one flat row-major
-// array in the order the row builders added the rows, and a row order that a
-// sort permutes (the cells never move). Display row r shows stored row
-// order[r].
+// ReportTableStruct: the data viewer's table, one flat row-major array in the
+// order the row builders added the rows, and a row order that a sort permutes
+// (the cells never move). Display row r shows stored row order[r].
+//
+// A builder may give columns a number format (SetFormats): such a column keeps
+// its cells' numbers and makes a cell's text only when it is asked for (a list
+// shows a screenful of a table of a million cells), the same text as the
+// format gives; the other columns keep their texts.
 //
 // The sort is stable in both directions: rows whose keys compare equal keep
 // the order in which they were added, ascending or descending alike. Numeric
@@ -10,8 +14,18 @@
 // locale; 0 for an empty or non-numeric text); text columns compare with
 // CompareLabelParts.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+// How a number column shows its numbers: text is the cell's text; decimals,
+// when 0 or more, says that text is the number in fixed notation with that many
+// decimals ("%.<decimals>f"; "%d" for whole numbers), so that a sort can read
+// the shown number without making the text.
+struct ReportCellFormat {
+    std::string (*text)(double value) = nullptr;
+    int decimals = -1;
+};
 
 struct ReportTableStruct {
     int type = 0;         // report type whose rows the table holds; 0 none
@@ -21,24 +35,33 @@ struct ReportTableStruct {
     int sortColumn = -1;  // -1 none
     bool numericSort = false;
     int rowsAdded = 0;
-    std::vector<std::string> cells; // rows x columns, row-major, in added order
+    std::vector<std::string> cells; // rows x text columns, row-major, in added order
+    std::vector<double> numbers;    // rows x number columns, likewise
     std::vector<int> order;         // rows + 1 entries; the last is unused
+    std::vector<ReportCellFormat> formats; // per column (text null: a text column); empty: all text
 
-    // Removes every cell and row; rows, columns, rows added and type become 0.
-    // The sort settings stay.
+    // Removes every cell and row and the formats; rows, columns, rows added and
+    // type become 0. The sort settings stay.
     void Clear();
     // Sets both counts; cells that exist keep their texts, new ones are empty;
     // the row order becomes the identity. Rows added is not changed, so a
     // builder may call it again with the number of rows it added. Negative
-    // counts count as 0.
+    // counts count as 0. A column count other than the formats' drops them.
     void Init(int rowCount, int columnCount);
+    // Gives the columns their formats (one per column, after Init); the cells
+    // are emptied.
+    void SetFormats(const std::vector<ReportCellFormat>& columnFormats);
     // Stores the row numbered by the rows-added count ("-0.000000" is stored
     // as "0.000000") and counts it. Missing trailing texts are empty, extra
-    // ones are dropped. False, storing nothing, past the declared rows.
+    // ones are dropped. False, storing nothing, past the declared rows. A
+    // number column takes its text's leading number.
     bool AddRow(const std::vector<std::string>& texts);
+    // The same with the text columns' texts and the number columns' numbers,
+    // each in column order.
+    bool AddRow(std::initializer_list<std::string> texts, std::initializer_list<double> values);
     // The text of display row `row` in that column; "" when row or column is
-    // outside its own count.
-    const std::string& GetCell(int row, int column) const;
+    // outside its own count. A number's text "-0.000000" shows as "0.000000".
+    std::string GetCell(int row, int column) const;
     // Re-applies the sort settings to the rows (see above). A sort column not
     // below the column count becomes -1 and leaves the order.
     void Sort();
@@ -46,4 +69,12 @@ struct ReportTableStruct {
     // shown order (its cells joined by tabs), lines joined by "\r\n" with none
     // after the last.
     std::string CopyText(const std::vector<std::string>& headings) const;
+
+private:
+    // The column's place among the text or the number columns.
+    std::vector<int> slot_;
+    int textColumns_ = 0;
+    int numberColumns_ = 0;
+    void Layout();
+    std::string StoredText(std::size_t stored, int column) const;
 };
