@@ -355,7 +355,7 @@ bool CEditCommands::AddLeg(RecordDialogRequest request)
     // After the leg of the first selected row, else after the last leg.
     int after = FirstSelectedNumber();
     if (pane_.SelectedRows().empty() || after < 1 || after > count) after = count;
-    EditFileStruct edit = MakeEdit(EditOperation::InsertLegBlock, 29, 1);
+    EditFileStruct edit = MakeEdit(EditOperation::InsertLegBlock, kSectionLeg, 1);
     edit.Body = 0;
     edit.Leg = after;
     edit.Lines = result.Lines;
@@ -381,7 +381,7 @@ bool CEditCommands::Edit()
         document.GetFileStrings(0, 1, request.Lines);
         RecordDialogResult result;
         if (!opener_.Open(request, *this, result)) return false;
-        EditFileStruct edit = MakeEdit(EditOperation::Options, 1, 2);
+        EditFileStruct edit = MakeEdit(EditOperation::Options, kSectionOption, 2);
         edit.Lines = result.Lines;
         return ApplyEdit(edit);
     }
@@ -389,7 +389,7 @@ bool CEditCommands::Edit()
         request.Lines = pane_.Grid().GetAllLines();
         RecordDialogResult result;
         if (!opener_.Open(request, *this, result)) return false;
-        EditFileStruct edit = MakeEdit(EditOperation::Comments, 2, 2);
+        EditFileStruct edit = MakeEdit(EditOperation::Comments, kSectionComment, 2);
         // Stored without their leading "/", which the store writes on the way out.
         for (const std::string& line : result.Lines)
             edit.Lines.push_back(!line.empty() && line[0] == '/' ? line.substr(1) : line);
@@ -435,7 +435,7 @@ bool CEditCommands::EditLeg(RecordDialogRequest request)
     request.Leg = number;
     RecordDialogResult result;
     if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
-    EditFileStruct edit = MakeEdit(EditOperation::ReplaceLegBlock, 29, 2);
+    EditFileStruct edit = MakeEdit(EditOperation::ReplaceLegBlock, kSectionLeg, 2);
     edit.Body = 0;
     edit.Leg = number;
     edit.Lines = result.Lines;

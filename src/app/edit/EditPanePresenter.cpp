@@ -139,7 +139,7 @@ CEditPanePresenter::CEditPanePresenter(CApplication& app) : app_(app)
     app_.Document().SetEditPaneState(this);
     const auto member = [this](int id) {
         RegisterCommand(
-            id, [this, id] { return !selectedRows_.empty() && (GetCurrentSection() == 13 || (id == ID_EDIT_EXPAND && GetCurrentSection() == 11)); },
+            id, [this, id] { return !selectedRows_.empty() && (GetCurrentSection() == kSectionMember || (id == ID_EDIT_EXPAND && GetCurrentSection() == kSectionJoint)); },
             [this, id] { return RunMemberOperation(id); });
     };
     for (int id : {ID_EDIT_ROTATE_PLUS90, ID_EDIT_ROTATE_MINUS90, ID_EDIT_ROTATE_PLUS45, ID_EDIT_ROTATE_MINUS45,
@@ -611,27 +611,27 @@ bool CEditPanePresenter::RunMemberOperation(int id)
         const double angle = id == ID_EDIT_ROTATE_PLUS90 ? 90.0 : id == ID_EDIT_ROTATE_MINUS90 ? -90.0
                              : id == ID_EDIT_ROTATE_PLUS45                                   ? 45.0
                                                                                                : -45.0;
-        return ApplyRows(EditOperation::Members, 13, 2,
+        return ApplyRows(EditOperation::Members, kSectionMember, 2,
                          [angle](int, const std::string& line) { return StringList{RotateMemberLine(line, angle)}; });
     }
     case ID_EDIT_TRUSS:
-        return ApplyRows(EditOperation::Members, 13, 2,
+        return ApplyRows(EditOperation::Members, kSectionMember, 2,
                          [](int, const std::string& line) { return StringList{TrussMemberLine(line)}; });
     case ID_EDIT_FRAME:
-        return ApplyRows(EditOperation::Members, 13, 2,
+        return ApplyRows(EditOperation::Members, kSectionMember, 2,
                          [](int, const std::string& line) { return StringList{FrameMemberLine(line)}; });
     case ID_EDIT_SWAP: {
         const CConfig* config = generated();
-        return ApplyRows(EditOperation::Members, 13, 7, [&](int, const std::string& line) {
+        return ApplyRows(EditOperation::Members, kSectionMember, 7, [&](int, const std::string& line) {
             return StringList{SwapMemberLine(line, config, body)};
         });
     }
     case ID_EDIT_EXPAND: {
         const CConfig* config = generated();
-        if (GetCurrentSection() == 11)
-            return ApplyRows(EditOperation::Joints, 11, 8,
+        if (GetCurrentSection() == kSectionJoint)
+            return ApplyRows(EditOperation::Joints, kSectionJoint, 8,
                              [&](int, const std::string& line) { return ExpandJointLine(line, config); });
-        return ApplyRows(EditOperation::Members, 13, 8,
+        return ApplyRows(EditOperation::Members, kSectionMember, 8,
                          [&](int, const std::string& line) { return ExpandMemberLine(line, config, body); });
     }
     default: return false;
@@ -648,7 +648,7 @@ StringList CEditPanePresenter::GetSelectedMemberGroups()
 
 StringList CEditPanePresenter::GetSelectedJoints()
 {
-    if (GetCurrentSection() != 11) return {};
+    if (GetCurrentSection() != kSectionJoint) return {};
     return SelectedLines();
 }
 
@@ -802,6 +802,6 @@ bool CEditPanePresenter::GetMatchMembers(StringList& members)
 
 bool CEditPanePresenter::GetSelectedWindPanels(StringList& lines)
 {
-    if (GetCurrentSection() == 22) lines = SelectedLines();
+    if (GetCurrentSection() == kSectionWindPanel) lines = SelectedLines();
     return true;
 }
