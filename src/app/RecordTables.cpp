@@ -1,5 +1,7 @@
 #include "app/RecordTables.h"
 
+#include "app/RecordKinds.h"
+
 #include "app/dialogs/MemberGroupForms.h"
 #include "app/dialogs/SectionForm.h"
 
@@ -733,32 +735,16 @@ RecordFormSpec PlatformFormSpec()
 
 const std::vector<RecordTable>& RecordTables()
 {
-    static const std::vector<RecordTable> tables = {
-        {"Joint", &JointFormSpec},
-        {"Plate", &PlateFormSpec},
-        {"Support", &SupportFormSpec},
-        // Record dialogs of the simple records.
-        {"WireAttachment", &WireAttachmentFormSpec},
-        {"LoadCase", &LoadCaseFormSpec},
-        {"JointLoad", &JointLoadFormSpec},
-        {"VStringLoad", &VStringLoadFormSpec},
-        {"WireLoad", &WireLoadFormSpec},
-        {"Configuration", &ConfigurationFormSpec},
-        {"Body", &BodyFormSpec},
-        {"WindPanel", &WindPanelFormSpec},
-        {"Material", &MaterialFormSpec},
-        // Member, member group and section dialogs.
-        {"Member", &MemberFormSpec},
-        {"MemberGroup", &MemberGroupGeneralFormSpec},
-        {"MemberGroupCompression", &MemberGroupCompressionFormSpec},
-        {"MemberGroupTension", &MemberGroupTensionFormSpec},
-        {"MemberGroupConnections", &MemberGroupConnectionsFormSpec},
-        {"MemberGroupLimit", &MemberGroupLimitFormSpec},
-        {"MemberGroupOther", &MemberGroupOtherFormSpec},
-        {"Section", &SectionFormSpec},
-        // Ladders and platforms.
-        {"Ladder", &LadderFormSpec},
-        {"Platform", &PlatformFormSpec},
-    };
+    // Every field table of a record line, once, from the table of record kinds.
+    static const std::vector<RecordTable> tables = [] {
+        std::vector<RecordTable> list;
+        for (const RecordKind& kind : RecordKinds()) {
+            if (!kind.Form || !kind.LineRecord) continue;
+            if (std::any_of(list.begin(), list.end(), [&](const RecordTable& t) { return t.fieldSpec == kind.Form; }))
+                continue;
+            list.push_back({kind.Name, kind.Form});
+        }
+        return list;
+    }();
     return tables;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The field tables of the record kinds on the record form (app/RecordForm.h),
 // one function per kind, and the list of every table (the record form's tests
-// run each one). A new record kind adds its function here and to RecordTables().
+// run each one). A new record kind adds its function here and names it in its
+// row of the record kinds (app/RecordKinds.h), which RecordTables() reads.
 
 #include "app/RecordForm.h"
 
@@ -50,6 +51,8 @@ RecordFormSpec LadderFormSpec();
 // PLATFORM: Jnt1, Jnt2, unit weight, railing ("Y" or "N"; missing reads as "Y").
 RecordFormSpec PlatformFormSpec();
 
+// The field table of each record line kind, once (the comments and the title,
+// which build free lines, are not among them).
 struct RecordTable {
     std::string name;  // "Joint"
     RecordFormSpec (*fieldSpec)();

@@ -265,14 +265,15 @@ TEST_F(EveryWindowLayoutTest, RecordDialogs)
 {
     CModelData& model = frame_->Document().Model();
     for (int lineType = 1; lineType < 70; ++lineType) {
-        const RecordDialogKind* kind = FindRecordDialogKind(lineType);
-        if (!kind || !kind->formTable) continue;
-        SCOPED_TRACE(kind->addCaption);
+        const RecordKind* kind = FindRecordDialogKind(lineType);
+        if (!kind || !kind->Form) continue;
+        const std::string caption = kind->AddCaption ? kind->AddCaption : kind->Name;
+        SCOPED_TRACE(caption);
         CRecordDialogPresenter presenter(lineType, false, {}, ModelListsOf(model, 0));
         auto* dialog = new CRecordFormDlg(frame_, presenter);
         // OK is the default button: Enter in a field accepts.
-        EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(wxID_OK)) << kind->addCaption;
-        Look(dialog, "record_" + std::to_string(lineType) + "_" + Slug(kind->addCaption));
+        EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(wxID_OK)) << caption;
+        Look(dialog, "record_" + std::to_string(lineType) + "_" + Slug(caption));
     }
 }
 

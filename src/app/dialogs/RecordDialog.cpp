@@ -1,8 +1,5 @@
 #include "app/dialogs/RecordDialog.h"
 
-#include "app/RecordTables.h"
-#include "app/dialogs/MemberGroupForms.h"
-#include "app/dialogs/SectionForm.h"
 #include "model/Body.h"
 #include "model/LabelOrder.h"
 #include "model/ModelData.h"
@@ -27,48 +24,6 @@ namespace {
 // The form of a `LineType` without a dialog on this host: no fields.
 RecordFormSpec NoChild() { return {}; }
 
-const std::vector<RecordDialogKind>& Kinds()
-{
-    static const std::vector<RecordDialogKind> kinds = {
-        {1, "Edit Model Title", "Add Model Title", false, &ModelTitleFormSpec},
-        {2, "Dialog", "Dialog", false, nullptr},
-        {3, "Edit Body", "Add Body", false, &BodyFormSpec},
-        {4, "Edit Body", "Add Body", false, &BodyFormSpec},
-        {13, "Edit Insulator", "Add Insulator", false, nullptr},
-        {14, "Edit Insulator", "Add Insulator", false, nullptr},
-        {16, "Edit Configuration", "Add Configuration", true, &ConfigurationFormSpec},
-        {17, "Edit Comments", "Add Comments", false, &CommentsFormSpec},
-        {18, "Edit Load Case", "Add Load Case", true, &LoadCaseFormSpec},
-        {19, "Dialog", "Dialog", false, nullptr},
-        {20, "Edit Section", "Add Section", false, &SectionFormSpec},
-        {21, "Edit Material", "Add Material", false, &MaterialFormSpec},
-        {22, "Edit Joint", "Add Joint", true, &JointFormSpec},
-        {23, "Edit Wire Attachment", "Add Wire Attachment", true, &WireAttachmentFormSpec},
-        {24, "Edit Member", "Add Member", true, &MemberFormSpec},
-        {25, "Edit Plate", "Add Plate", true, &PlateFormSpec},
-        {26, "Edit Member Group", "Add Member Group", true, &MemberGroupGeneralFormSpec},
-        {27, "Edit Member Group - Compression", "Add Member Group - Compression", false,
-         &MemberGroupCompressionFormSpec},
-        {28, "Edit Member Group - Tension", "Add Member Group - Tension", false, &MemberGroupTensionFormSpec},
-        {29, "Edit Member Group - Connections", "Add Member Group - Connections", false,
-         &MemberGroupConnectionsFormSpec},
-        {30, "Edit Member Group - Limit", "Add Member Group - Limit", false, &MemberGroupLimitFormSpec},
-        {31, "Edit Member Group - Other", "Add Member Group - Other", false, &MemberGroupOtherFormSpec},
-        {32, "Edit Support", "Add Support", true, &SupportFormSpec},
-        {33, "Edit Ladder", "Add Ladder", true, &LadderFormSpec},
-        {34, "Edit Platform", "Add Platform", true, &PlatformFormSpec},
-        {35, "Edit Joint Load", "Add Joint Load", true, &JointLoadFormSpec},
-        {36, "Edit VString Load", "Add VString Load", true, &VStringLoadFormSpec},
-        {37, "Edit Wire Load", "Add Wire Load", true, &WireLoadFormSpec},
-        {38, "Edit Wind Panel", "Add Wind Panel", true, &WindPanelFormSpec},
-        {39, "Edit Configuration", "Add Configuration", true, &ConfigurationFormSpec},
-        {67, "Modify", "Modify", false, nullptr},
-        {68, "Modify", "Modify", false, nullptr},
-        {69, "Modify", "Modify", false, nullptr},
-    };
-    return kinds;
-}
-
 // Adds each text once, in order of first appearance.
 class UniqueList {
 public:
@@ -85,12 +40,7 @@ private:
 
 } // namespace
 
-const RecordDialogKind* FindRecordDialogKind(int lineType)
-{
-    for (const RecordDialogKind& kind : Kinds())
-        if (kind.lineType == lineType) return &kind;
-    return nullptr;
-}
+const RecordKind* FindRecordDialogKind(int lineType) { return RecordKindOfDialog(lineType); }
 
 RecordModelLists ModelListsOf(CModelData& model, int treeSelection)
 {
@@ -194,11 +144,11 @@ CRecordDialogPresenter::CRecordDialogPresenter(int lineType, bool editMode, Stri
     : lineType_(lineType), editMode_(editMode), lines_(std::move(lines)), lists_(std::move(lists)),
       insertTarget_(insertTarget), kind_(FindRecordDialogKind(lineType))
 {
-    hasChild_ = kind_ && kind_->formTable;
+    hasChild_ = kind_ && kind_->Form;
     // A caller that named no kind of record has a fault of its own: said, and
     // the host stays without a form (its OK is Cancel).
     if (lineType == 0) ShowMessage("CParentDialog::OnInitDialog() Error - LineType not defined.");
-    form_ = std::make_unique<CRecordForm>(hasChild_ ? kind_->formTable() : NoChild(),
+    form_ = std::make_unique<CRecordForm>(hasChild_ ? kind_->Form() : NoChild(),
                                           [this](ChoiceSource source) { return ChoiceItems(source); });
     RecordFormContext context;
     context.editMode = editMode_;
@@ -254,10 +204,10 @@ StringList CRecordDialogPresenter::ChoiceItems(ChoiceSource source) const
 std::string CRecordDialogPresenter::Caption() const
 {
     if (!kind_) return "Dialog";
-    return editMode_ ? kind_->editCaption : kind_->addCaption;
+    return editMode_ ? kind_->EditCaption : kind_->AddCaption;
 }
 
-bool CRecordDialogPresenter::ShowsInsert() const { return hasChild_ && !editMode_ && kind_->insertWhenAdding; }
+bool CRecordDialogPresenter::ShowsInsert() const { return hasChild_ && !editMode_ && kind_->InsertWhenAdding; }
 
 void CRecordDialogPresenter::Load()
 {

@@ -10,6 +10,7 @@
 // User-interface thread only.
 
 #include "app/RecordForm.h"
+#include "app/RecordKinds.h"
 #include "model/WindowPlacement.h"
 
 #include <functional>
@@ -29,18 +30,9 @@ public:
     virtual void InsertRecord(int lineType, const StringList& lines) = 0;
 };
 
-// One row of the host's table: the record kind a `LineType` opens.
-struct RecordDialogKind {
-    int lineType = 0;
-    const char* editCaption = "";
-    const char* addCaption = "";
-    bool insertWhenAdding = false;
-    // The form of the kind; null for a kind whose dialog is not on this host.
-    RecordFormSpec (*formTable)() = nullptr;
-};
-
-// The row of a `LineType`; null for a `LineType` the table does not list.
-const RecordDialogKind* FindRecordDialogKind(int lineType);
+// The record kind a `LineType` opens on the host (app/RecordKinds.h: its
+// captions, Insert and form); null for a `LineType` without a dialog here.
+const RecordKind* FindRecordDialogKind(int lineType);
 
 // The model's lists the forms offer in their choices.
 struct RecordModelLists {
@@ -133,7 +125,7 @@ private:
     // Mutable: the lazily made lists are filled on first use.
     mutable RecordModelLists lists_;
     IRecordInsertTarget* insertTarget_;
-    const RecordDialogKind* kind_ = nullptr;
+    const RecordKind* kind_ = nullptr;
     bool hasChild_ = false;
     std::unique_ptr<CRecordForm> form_;
     int insertFocus_ = -1;

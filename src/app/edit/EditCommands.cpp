@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/ModelDocument.h"
+#include "app/RecordKinds.h"
 #include "app/edit/EditPanePresenter.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
@@ -12,6 +13,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+namespace {
+
+// The blocks of lines that a row of the node's kind stands for.
+RecordBlock BlockOf(int section)
+{
+    const RecordKind* kind = RecordKindOfSection(section);
+    return kind ? kind->Block : RecordBlock::None;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- pure helpers
 
@@ -83,134 +95,54 @@ StringList UnselectedRows(const StringList& keys, const std::vector<int>& select
 
 // ---------------------------------------------------------------- tables
 
+// Each reads the row of the node's kind (app/RecordKinds.h).
+
 EditOperation AddOperationOf(int section)
 {
-    using enum EditOperation;
-    switch (section) {
-    case 3: return LoadCases;
-    case 4: return Materials;
-    case 5: return Sections;
-    case 6: return InsertInsulator;
-    case 7: return DeleteComponentConfigurations; // the "Add Configuration" dialog's code
-    case 8: return BodyOrder;
-    case 11: return Joints;
-    case 12: return WireAttachments;
-    case 13: return Members;
-    case 14: return Plates;
-    case 15: return MemberGroupsGeneral;
-    case 22: return WindPanels;
-    case 23: return Ladders;
-    case 24: return Platforms;
-    case 25: return Supports;
-    case 26: return JointLoads;
-    case 27: return VStringLoads;
-    case 28: return WireLoads;
-    case 29: return InsertLegBlock;
-    default: return None; // the member group views among them
-    }
+    const RecordKind* kind = RecordKindOfSection(section);
+    return kind ? kind->Add : EditOperation::None;
 }
 
 EditOperation EditOperationOfNode(const std::string& text)
 {
-    using enum EditOperation;
-    struct Row {
-        const char* Text;
-        EditOperation Operation;
-    };
-    static const Row kRows[] = {
-        {"Model Options", Options},          {"Comments", Comments},
-        {"Load Cases", LoadCases},           {"Materials", Materials},
-        {"Sections", Sections},              {"Bodies", BodyLine},
-        {"Joints", Joints},                  {"Wire Attachments", WireAttachments},
-        {"Plates", Plates},                  {"Members", Members},
-        {"Member Groups", MemberGroupsGeneral}, {"Compression", MemberGroupsCompression},
-        {"Tension", MemberGroupsTension},    {"Connections", MemberGroupsConnections},
-        {"Limit/CVA", MemberGroupsLimitAndCva}, {"Other", MemberGroupsOther},
-        {"Wind Panels", WindPanels},         {"Supports", Supports},
-        {"Joint Loads", JointLoads},         {"VString Loads", VStringLoads},
-        {"Wire Loads", WireLoads},           {"Legs", ReplaceLegBlock},
-        {"Configurations", Configurations},
-    };
-    for (const Row& row : kRows)
-        if (text == row.Text) return row.Operation;
-    if (text.compare(0, 4, "Body") == 0) return BodyLine;
-    if (text.compare(0, 10, "Insulators") == 0) return ReplaceInsulator;
-    if (text == "Ladders") return Ladders;
-    if (text == "Platforms") return Platforms;
-    return None;
+    // Node texts compare exactly here; a body node's text begins with its kind's prefix.
+    for (const RecordKind& kind : RecordKinds())
+        if (kind.NodeText && text == kind.NodeText) return kind.Edit;
+    for (const RecordKind& kind : RecordKinds())
+        if (kind.NodePrefix && text.compare(0, std::strlen(kind.NodePrefix), kind.NodePrefix) == 0) return kind.Edit;
+    return EditOperation::None;
 }
 
 EditOperation DeleteOperationOf(int section)
 {
-    using enum EditOperation;
-    switch (section) {
-    case 3: return DeleteLoadCases;
-    case 4: return DeleteMaterials;
-    case 5: return DeleteSections;
-    case 6: return DeleteInsulator;
-    case 7: return DeleteConfigurations;
-    case 8: return KeepBodies;
-    case 9: return DeleteBodies;
-    case 11: return DeleteJoints;
-    case 12: return DeleteWireAttachments;
-    case 13: return DeleteMembers;
-    case 14: return DeletePlates;
-    case 15: case 16: case 17: case 18: case 19: case 20: return DeleteMemberGroups;
-    case 22: return DeleteWindPanels;
-    case 23: return DeleteLadders;
-    case 24: return DeletePlatforms;
-    case 25: return DeleteSupports;
-    case 26: return DeleteJointLoads;
-    case 27: return DeleteVStringLoads;
-    case 28: return DeleteWireLoads;
-    case 29: return DeleteLegBlocks;
-    default: return None;
-    }
+    const RecordKind* kind = RecordKindOfSection(section);
+    return kind ? kind->Remove : EditOperation::None;
 }
 
 EditOperation PasteOperationOf(int section)
 {
-    // Pasted leg blocks each become a leg of their own.
-    if (section == 29) return EditOperation::PasteLegBlocks;
-    if (section >= 16 && section <= 20) return EditOperation::None;
-    return AddOperationOf(section) == EditOperation::BodyOrder ? EditOperation::None : AddOperationOf(section);
+    const RecordKind* kind = RecordKindOfSection(section);
+    return kind ? kind->Paste : EditOperation::None;
 }
 
 EditOperation SortOperationOf(int section)
 {
-    using enum EditOperation;
-    switch (section) {
-    case 3: return ModifyLoadCases;
-    case 11: return ModifyJoints;
-    case 12: return ModifyWireAttachments;
-    case 13: return ModifyMembers;
-    case 14: return ModifyPlates;
-    case 15: case 16: case 17: case 18: case 19: case 20: return ModifyMemberGroups;
-    case 22: return ModifyWindPanels;
-    case 23: return ModifyLadders;
-    case 24: return ModifyPlatforms;
-    case 25: return ModifySupports;
-    case 26: return ModifyJointLoads;
-    case 27: return ModifyVStringLoads;
-    case 28: return ModifyWireLoads;
-    case 29: return ReorderLegBlocks;
-    default: return None; // insulators' code changes nothing: display only, as the others
-    }
+    const RecordKind* kind = RecordKindOfSection(section);
+    return kind ? kind->Sort : EditOperation::None;
 }
 
 bool IsClipboardSection(int section)
 {
-    return (section >= 3 && section <= 7) || (section >= 11 && section <= 20) || (section >= 22 && section <= 29);
+    const RecordKind* kind = RecordKindOfSection(section);
+    return kind && kind->Clipboard;
 }
 
 bool IsPastedKind(int section, int lineKind, bool head)
 {
-    switch (section) {
-    case 6: return lineKind == kSectionInsulator || (!head && lineKind >= kSectionInsulatorFirst && lineKind <= kSectionInsulatorLast);
-    case 7: return lineKind == kSectionComponentConfiguration;
-    case 29: return lineKind == kSectionLeg || (!head && lineKind >= kSectionLegFirst && lineKind <= kSectionLegLast);
-    default: return IsClipboardSection(section) && lineKind == section;
-    }
+    const RecordKind* kind = RecordKindOfSection(section);
+    if (!kind || !kind->Clipboard) return false;
+    return lineKind == kind->LineKind ||
+           (!head && kind->Block != RecordBlock::None && lineKind >= kind->BlockFirst && lineKind <= kind->BlockLast);
 }
 
 std::vector<AddedLeg> AddMultipleLegSeries(double bodyHeight, double start, double increment, double stop)
@@ -423,7 +355,7 @@ bool CEditCommands::AddLeg(RecordDialogRequest request)
     // After the leg of the first selected row, else after the last leg.
     int after = FirstSelectedNumber();
     if (pane_.SelectedRows().empty() || after < 1 || after > count) after = count;
-    EditFileStruct edit = MakeEdit(EditOperation::InsertLegBlock, 29, 1);
+    EditFileStruct edit = MakeEdit(EditOperation::InsertLegBlock, kSectionLeg, 1);
     edit.Body = 0;
     edit.Leg = after;
     edit.Lines = result.Lines;
@@ -449,7 +381,7 @@ bool CEditCommands::Edit()
         document.GetFileStrings(0, 1, request.Lines);
         RecordDialogResult result;
         if (!opener_.Open(request, *this, result)) return false;
-        EditFileStruct edit = MakeEdit(EditOperation::Options, 1, 2);
+        EditFileStruct edit = MakeEdit(EditOperation::Options, kSectionOption, 2);
         edit.Lines = result.Lines;
         return ApplyEdit(edit);
     }
@@ -457,7 +389,7 @@ bool CEditCommands::Edit()
         request.Lines = pane_.Grid().GetAllLines();
         RecordDialogResult result;
         if (!opener_.Open(request, *this, result)) return false;
-        EditFileStruct edit = MakeEdit(EditOperation::Comments, 2, 2);
+        EditFileStruct edit = MakeEdit(EditOperation::Comments, kSectionComment, 2);
         // Stored without their leading "/", which the store writes on the way out.
         for (const std::string& line : result.Lines)
             edit.Lines.push_back(!line.empty() && line[0] == '/' ? line.substr(1) : line);
@@ -482,8 +414,8 @@ bool CEditCommands::Edit()
     request.Lines.push_back(FileRowLine(selected.front()));
     RecordDialogResult result;
     if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
-    int section = pane_.GetCurrentSection();
-    if (section >= 16 && section <= 20) section = 15;
+    const RecordKind* node = RecordKindOfSection(pane_.GetCurrentSection());
+    const int section = node ? node->StoreSection : 0;
     // "Bodies" lists every BODY line: its edit stores them all.
     const EditOperation stored = text == "Bodies" ? EditOperation::BodyLines : kind;
     EditFileStruct edit = MakeEdit(stored, section, 2);
@@ -503,7 +435,7 @@ bool CEditCommands::EditLeg(RecordDialogRequest request)
     request.Leg = number;
     RecordDialogResult result;
     if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
-    EditFileStruct edit = MakeEdit(EditOperation::ReplaceLegBlock, 29, 2);
+    EditFileStruct edit = MakeEdit(EditOperation::ReplaceLegBlock, kSectionLeg, 2);
     edit.Body = 0;
     edit.Leg = number;
     edit.Lines = result.Lines;
@@ -548,10 +480,10 @@ StringList CEditCommands::SelectedRecordLines() const
     StringList lines;
     for (int row : pane_.SelectedRows()) {
         const std::string key = pane_.Grid().GetRowLine(row);
-        if (section == 29) {
+        if (BlockOf(section) == RecordBlock::Leg) {
             if (const StringList* block = file.GetLegBlockLines(ParseLeadingInt(key)))
                 lines.insert(lines.end(), block->begin(), block->end());
-        } else if (section == 6) {
+        } else if (BlockOf(section) == RecordBlock::Insulator) {
             StringList block;
             file.GetInsulatorLines(ParseLeadingInt(key), block);
             lines.insert(lines.end(), block.begin(), block.end());
@@ -594,12 +526,12 @@ bool CEditCommands::Paste()
         else if (!Trim(line).empty()) ++leftOut;
     }
     // Leg and insulator lines need their block's head line before them.
-    if (section == 29)
+    if (BlockOf(section) == RecordBlock::Leg)
         while (!lines.empty() && !StartsLegBlockLine(lines.front())) {
             lines.erase(lines.begin());
             ++leftOut;
         }
-    if (section == 6)
+    if (BlockOf(section) == RecordBlock::Insulator)
         while (!lines.empty() && ClassifyLine(lines.front()) != kSectionInsulator) {
             lines.erase(lines.begin());
             ++leftOut;
@@ -609,7 +541,7 @@ bool CEditCommands::Paste()
         const EditOperation kind = PasteOperationOf(section);
         const std::vector<int> selected = SelectedRows();
         EditFileStruct edit = MakeEdit(kind, section, 6);
-        if (section == 29) {
+        if (BlockOf(section) == RecordBlock::Leg) {
             const int count = LegCount();
             int after = FirstSelectedNumber();
             if (selected.empty() || after < 1 || after > count) after = count;
@@ -619,7 +551,7 @@ bool CEditCommands::Paste()
             edit.SelectedRows.clear();
             const auto added = std::count_if(lines.begin(), lines.end(), StartsLegBlockLine);
             for (int i = 0; i < added; ++i) edit.SelectedRowsAfter.push_back(after + i);
-        } else if (section == 6) {
+        } else if (BlockOf(section) == RecordBlock::Insulator) {
             const int count = InsulatorCount();
             int after = FirstSelectedNumber();
             if (selected.empty() || after < 1 || after > count) after = count;
@@ -652,25 +584,19 @@ void CEditCommands::InsertRecord(int lineType, const StringList& lines)
     if (kind == EditOperation::InsertLegBlock) {
         const int count = LegCount();
         int after = FirstSelectedNumber();
-        if (section != 29 || pane_.SelectedRows().empty() || after < 1 || after > count) after = count;
+        if (BlockOf(section) != RecordBlock::Leg || pane_.SelectedRows().empty() || after < 1 || after > count) after = count;
         EditFileStruct edit = MakeEdit(kind, section, 1);
         edit.Body = 0;
         edit.Leg = after;
         edit.Lines = lines;
         edit.SelectedRows.clear();
-        if (section == 29) edit.SelectedRowsAfter = {after};
+        if (BlockOf(section) == RecordBlock::Leg) edit.SelectedRowsAfter = {after};
         ApplyEdit(edit);
         return;
     }
-    switch (kind) {
-    case EditOperation::Configurations: case EditOperation::DeleteComponentConfigurations:
-    case EditOperation::LoadCases: case EditOperation::Joints: case EditOperation::WireAttachments:
-    case EditOperation::Members: case EditOperation::Plates: case EditOperation::MemberGroupsGeneral:
-    case EditOperation::Supports: case EditOperation::Ladders: case EditOperation::Platforms:
-    case EditOperation::JointLoads: case EditOperation::VStringLoads: case EditOperation::WireLoads:
-    case EditOperation::WindPanels: break;
-    default: return; // no other record is inserted from its dialog
-    }
+    // Only the kinds whose dialog offers Insert insert from it.
+    const RecordKind* dialog = RecordKindOfDialog(lineType);
+    if (!dialog || !dialog->InsertWhenAdding) return;
     // The new line after each selected row, or first.
     const InsertedRows rows = InsertAfterRows(RowKeys(), SelectedRows(), {lines.front()});
     EditFileStruct edit = MakeEdit(kind, section, 1);
@@ -696,11 +622,11 @@ void CEditCommands::StoreSortedRows()
     const EditOperation kind = SortOperationOf(section);
     if (kind == EditOperation::None) return; // shown sorted, stored as it was
     // Every row once, in the grid's new (shown) order, whatever rows are selected.
-    EditFileStruct edit = MakeEdit(kind, section >= 15 && section <= 20 ? 15 : section, 6);
+    EditFileStruct edit = MakeEdit(kind, RecordKindOfSection(section)->StoreSection, 6);
     const CEditGridModel& grid = pane_.Grid();
     edit.Lines.clear();
     for (int r = 0; r < grid.Rows(); ++r) edit.Lines.push_back(grid.GetRowLine(r));
     edit.SelectedRows.clear();
-    if (section == 29) edit.Leg = 0;
+    if (BlockOf(section) == RecordBlock::Leg) edit.Leg = 0;
     ApplyEdit(edit);
 }

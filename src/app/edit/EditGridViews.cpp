@@ -1,5 +1,7 @@
 #include "app/edit/EditGridViews.h"
 
+#include "app/RecordKinds.h"
+
 #include <array>
 
 namespace {
@@ -268,10 +270,6 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
     return v;
 }
 
-// EditType -> Section of the tree node that selects it.
-constexpr int kSectionOfView[kEditGridViewCount] = {0,  1,  2,  3,  4,  5,  6,  11, 12, 14, 13, 15, 16, 17,
-                                                    18, 19, 20, 22, 25, 23, 24, 26, 27, 28, 8,  9,  29, 64};
-
 } // namespace
 
 const EditGridView& EditGridViewOf(int editType)
@@ -283,17 +281,19 @@ const EditGridView& EditGridViewOf(int editType)
 
 int EditTypeOfSection(int section)
 {
-    if (section == 7) return 27;
-    if (section <= 0) return 0;
-    for (int type = 1; type < kEditGridViewCount; ++type)
-        if (kSectionOfView[type] == section) return type;
+    if (const RecordKind* kind = RecordKindOfSection(section)) return kind->EditType;
+    // The lines of a kind whose node names another Section (a component configuration's).
+    if (section > 0)
+        for (const RecordKind& kind : RecordKinds())
+            if (kind.Section != 0 && kind.LineKind == section && kind.Block == RecordBlock::None) return kind.EditType;
     return 0;
 }
 
 int SectionOfEditType(int editType)
 {
-    if (editType <= 0 || editType >= kEditGridViewCount) return 0;
-    return kSectionOfView[editType];
+    if (editType >= kEditGridViewCount) return 0;
+    const RecordKind* kind = RecordKindOfEditType(editType);
+    return kind ? kind->Section : 0;
 }
 
 HeaderMenuKind HeaderMenuOf(int editType, int column)

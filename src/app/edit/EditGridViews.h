@@ -1,8 +1,9 @@
 #pragma once
 // The edit grid's 28 views as data: per EditType the columns (title, default
 // width in pixels, the profile key of its width, how it sorts), the text of an
-// empty list, the header menu, and which tree Section selects it. The grid model
-// and its window read only this table; nothing here touches the model.
+// empty list and the header menu. Which tree Section selects a view is the
+// view's row in the record kinds (app/RecordKinds.h). The grid model and its
+// window read only these tables; nothing here touches the model.
 
 #include <string>
 #include <vector>
@@ -48,10 +49,10 @@ inline constexpr int kEditGridMinColumnWidth = 5;
 
 // The view of an EditType (0 to 27); view 0 for any other value.
 const EditGridView& EditGridViewOf(int editType);
-// The EditType that a tree node's Section selects (7 and 64 both give 27); 0 for
-// a Section that names no view.
+// The EditType that a tree node's Section selects (7 and 64, the line kind of
+// its records, both give 27); 0 for a Section that names no view.
 int EditTypeOfSection(int section);
-// The Section that selects a view (27 gives 64); 0 for view 0 or an unknown one.
+// The Section that selects a view (27 gives 7); 0 for view 0 or an unknown one.
 int SectionOfEditType(int editType);
 
 // The menu a header click on `column` of `editType` opens; None for view 0.

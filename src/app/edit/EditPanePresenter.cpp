@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/ModelDocument.h"
+#include "app/RecordKinds.h"
 #include "app/edit/MemberOperations.h"
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
@@ -12,6 +13,7 @@
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "model/Services.h"
+#include "modelfile/LineKinds.h"
 #include "modelfile/RecordFieldEditors.h"
 
 #include <algorithm>
@@ -19,21 +21,6 @@
 #include <set>
 
 namespace {
-
-struct NodeKind {
-    const char* Text;
-    int Section;
-};
-
-constexpr NodeKind kRootNodes[] = {{"Model Options", 1}, {"Comments", 2},  {"Load Cases", 3},
-                                   {"Materials", 4},     {"Sections", 5},  {"Insulators", 6},
-                                   {"Bodies", 8},        {"Legs", 29},     {"Configurations", 7}};
-constexpr NodeKind kBodyNodes[] = {{"Joints", 11},       {"Wire Attachments", 12}, {"Plates", 14},
-                                   {"Members", 13},      {"Member Groups", 15},    {"Wind Panels", 22},
-                                   {"Ladders", 23},      {"Platforms", 24},        {"Supports", 25},
-                                   {"Joint Loads", 26},  {"VString Loads", 27},    {"Wire Loads", 28}};
-constexpr NodeKind kGroupNodes[] = {
-    {"Compression", 16}, {"Tension", 17}, {"Connections", 18}, {"Limit/CVA", 19}, {"Other", 20}};
 
 bool EqualNoCase(const std::string& a, const std::string& b) { return ToUpper(a) == ToUpper(b); }
 
@@ -66,31 +53,6 @@ std::vector<int> RowsAfterEdit(const EditFileStruct& edit, const std::vector<int
     if (keepFamily) return before;
     return {};
 }
-
-// The replacement code of bulk modify per Section; None for a Section without one.
-EditOperation ModifyOperationOf(int section)
-{
-    switch (section) {
-    case 3: return EditOperation::ModifyLoadCases;
-    case 6: return EditOperation::ModifyInsulators;
-    case 11: return EditOperation::ModifyJoints;
-    case 12: return EditOperation::ModifyWireAttachments;
-    case 13: return EditOperation::ModifyMembers;
-    case 14: return EditOperation::ModifyPlates;
-    case 15: case 16: case 17: case 18: case 19: case 20: return EditOperation::ModifyMemberGroups;
-    case 22: return EditOperation::ModifyWindPanels;
-    case 23: return EditOperation::ModifyLadders;
-    case 24: return EditOperation::ModifyPlatforms;
-    case 25: return EditOperation::ModifySupports;
-    case 26: return EditOperation::ModifyJointLoads;
-    case 27: return EditOperation::ModifyVStringLoads;
-    case 28: return EditOperation::ModifyWireLoads;
-    case 29: return EditOperation::ModifyLegBlocks;
-    default: return EditOperation::None;
-    }
-}
-
-bool IsMemberGroupSection(int section) { return section >= 15 && section <= 20; }
 
 // ---- the defining body of a picked item
 
@@ -177,7 +139,7 @@ CEditPanePresenter::CEditPanePresenter(CApplication& app) : app_(app)
     app_.Document().SetEditPaneState(this);
     const auto member = [this](int id) {
         RegisterCommand(
-            id, [this, id] { return !selectedRows_.empty() && (GetCurrentSection() == 13 || (id == ID_EDIT_EXPAND && GetCurrentSection() == 11)); },
+            id, [this, id] { return !selectedRows_.empty() && (GetCurrentSection() == kSectionMember || (id == ID_EDIT_EXPAND && GetCurrentSection() == kSectionJoint)); },
             [this, id] { return RunMemberOperation(id); });
     };
     for (int id : {ID_EDIT_ROTATE_PLUS90, ID_EDIT_ROTATE_MINUS90, ID_EDIT_ROTATE_PLUS45, ID_EDIT_ROTATE_MINUS45,
@@ -230,17 +192,8 @@ int CEditPanePresenter::FindNode(const std::string& text, int under) const
 
 int CEditPanePresenter::SectionOfNodeText(const std::string& text)
 {
-    for (const NodeKind& kind : kRootNodes)
-        if (EqualNoCase(text, kind.Text)) return kind.Section;
-    for (const NodeKind& kind : kBodyNodes)
-        if (EqualNoCase(text, kind.Text)) return kind.Section;
-    for (const NodeKind& kind : kGroupNodes)
-        if (EqualNoCase(text, kind.Text)) return kind.Section;
-    if (PrefixNoCase(text, "Configuration")) return 7;
-    if (PrefixNoCase(text, "Body")) return 9;
-    if (PrefixNoCase(text, "Bodies")) return 8;
-    if (PrefixNoCase(text, "Leg")) return 29;
-    return 0;
+    const RecordKind* kind = RecordKindOfNode(text);
+    return kind ? kind->Section : 0;
 }
 
 int CEditPanePresenter::AddNode(int parent, const std::string& text)
@@ -266,10 +219,12 @@ void CEditPanePresenter::AddBodyNode(int body, int bodies)
     CModelData& model = app_.Document().Model();
     if (body < 1 || body > model.BodyCount() || !model.IsBodyIndexValid(static_cast<std::uint16_t>(body))) return;
     const int node = AddNode(bodies, Format("Body %d - %s", body, model.GetBodyName(static_cast<std::uint16_t>(body)).c_str()));
-    for (const NodeKind& kind : kBodyNodes) {
-        const int child = AddNode(node, kind.Text);
-        if (kind.Section == 15)
-            for (const NodeKind& group : kGroupNodes) AddNode(child, group.Text);
+    for (const RecordKind& kind : RecordKinds()) {
+        if (kind.Place != RecordKindPlace::Body) continue;
+        const int child = AddNode(node, kind.NodeText);
+        if (kind.Section == kSectionMemberGroup)
+            for (const RecordKind& page : RecordKinds())
+                if (page.Place == RecordKindPlace::MemberGroup) AddNode(child, page.NodeText);
     }
 }
 
@@ -281,9 +236,10 @@ void CEditPanePresenter::BuildModelTree()
     selected_ = 0;
     selectedRows_.clear();
     int bodies = 0;
-    for (const NodeKind& kind : kRootNodes) {
-        const int id = AddNode(0, kind.Text);
-        if (kind.Section == 8) bodies = id;
+    for (const RecordKind& kind : RecordKinds()) {
+        if (kind.Place != RecordKindPlace::Root) continue;
+        const int id = AddNode(0, kind.NodeText);
+        if (std::strcmp(kind.NodeText, "Bodies") == 0) bodies = id;
     }
     for (int b = 1; b <= app_.Document().Model().BodyCount(); ++b) AddBodyNode(b, bodies);
     grid_.Suppress = false;
@@ -436,14 +392,9 @@ int CEditPanePresenter::GetCurrentLeg() const
 int CEditPanePresenter::GetCurrentLoadCase() const
 {
     if (selectedRows_.empty()) return 0;
-    const char* keyword = nullptr;
-    switch (GetCurrentSection()) {
-    case 3: keyword = "Load Case"; break;
-    case 26: keyword = "Joint Load"; break;
-    case 27: keyword = "VString Load"; break;
-    case 28: keyword = "Wire Load"; break;
-    default: return 0;
-    }
+    const RecordKind* kind = RecordKindOfSection(GetCurrentSection());
+    const char* keyword = kind ? kind->LoadCaseKey : nullptr;
+    if (!keyword) return 0;
     const std::string value = GetKeyValue(keyword, RowKey(selectedRows_.front()), 0, "");
     if (value.empty()) return 0;
     const CModelData& model = app_.Document().Model();
@@ -660,27 +611,27 @@ bool CEditPanePresenter::RunMemberOperation(int id)
         const double angle = id == ID_EDIT_ROTATE_PLUS90 ? 90.0 : id == ID_EDIT_ROTATE_MINUS90 ? -90.0
                              : id == ID_EDIT_ROTATE_PLUS45                                   ? 45.0
                                                                                                : -45.0;
-        return ApplyRows(EditOperation::Members, 13, 2,
+        return ApplyRows(EditOperation::Members, kSectionMember, 2,
                          [angle](int, const std::string& line) { return StringList{RotateMemberLine(line, angle)}; });
     }
     case ID_EDIT_TRUSS:
-        return ApplyRows(EditOperation::Members, 13, 2,
+        return ApplyRows(EditOperation::Members, kSectionMember, 2,
                          [](int, const std::string& line) { return StringList{TrussMemberLine(line)}; });
     case ID_EDIT_FRAME:
-        return ApplyRows(EditOperation::Members, 13, 2,
+        return ApplyRows(EditOperation::Members, kSectionMember, 2,
                          [](int, const std::string& line) { return StringList{FrameMemberLine(line)}; });
     case ID_EDIT_SWAP: {
         const CConfig* config = generated();
-        return ApplyRows(EditOperation::Members, 13, 7, [&](int, const std::string& line) {
+        return ApplyRows(EditOperation::Members, kSectionMember, 7, [&](int, const std::string& line) {
             return StringList{SwapMemberLine(line, config, body)};
         });
     }
     case ID_EDIT_EXPAND: {
         const CConfig* config = generated();
-        if (GetCurrentSection() == 11)
-            return ApplyRows(EditOperation::Joints, 11, 8,
+        if (GetCurrentSection() == kSectionJoint)
+            return ApplyRows(EditOperation::Joints, kSectionJoint, 8,
                              [&](int, const std::string& line) { return ExpandJointLine(line, config); });
-        return ApplyRows(EditOperation::Members, 13, 8,
+        return ApplyRows(EditOperation::Members, kSectionMember, 8,
                          [&](int, const std::string& line) { return ExpandMemberLine(line, config, body); });
     }
     default: return false;
@@ -697,7 +648,7 @@ StringList CEditPanePresenter::GetSelectedMemberGroups()
 
 StringList CEditPanePresenter::GetSelectedJoints()
 {
-    if (GetCurrentSection() != 11) return {};
+    if (GetCurrentSection() != kSectionJoint) return {};
     return SelectedLines();
 }
 
@@ -790,11 +741,10 @@ void CEditPanePresenter::SetDesignMemberGroups(const std::vector<DesignedMemberG
 void CEditPanePresenter::SetProperties(const StringList& lines)
 {
     if (!Node(selected_)) return;
-    const int section = GetCurrentSection();
-    const EditOperation lineType = ModifyOperationOf(section);
-    if (lineType == EditOperation::None) return;
-    EditFileStruct edit = MakeEdit(lineType, IsMemberGroupSection(section) ? 15 : section, 2);
-    if (section == 29) {
+    const RecordKind* kind = RecordKindOfSection(GetCurrentSection());
+    if (!kind || kind->Modify == EditOperation::None) return;
+    EditFileStruct edit = MakeEdit(kind->Modify, kind->StoreSection, 2);
+    if (kind->Block == RecordBlock::Leg) {
         edit.Lines = lines;
         for (int row : selectedRows_) edit.SelectedLegs.push_back(RowKey(row));
         app_.ApplyEdit(edit);
@@ -835,28 +785,10 @@ bool CEditPanePresenter::GetEditCurrentLoadCase(int& loadCase)
 
 bool CEditPanePresenter::GetMatchJoints(std::vector<std::uint16_t>& joints)
 {
-    struct Read {
-        const char* Key;
-        int First;
-        int Last; // elements First..Last; 0..0 is the whole value
-    };
-    std::vector<Read> reads;
-    switch (GetCurrentSection()) {
-    case 11: reads = {{"Joint", 0, 0}, {"SJ", 1, 2}}; break;
-    case 12: reads = {{"Jnt1", 0, 0}, {"Jnt2", 0, 0}}; break;
-    case 13: reads = {{"JtA", 0, 0}, {"JtB", 0, 0}}; break;
-    case 14: reads = {{"Plate", 1, 8}}; break;
-    case 15: case 16: case 17: case 18: case 19: case 20: reads = {{"Jtx", 1, 2}, {"Jtz", 1, 2}}; break;
-    case 22: reads = {{"Wind Panel", 1, 4}, {"LdJnt", 1, 8}}; break;
-    case 23: reads = {{"Ladder", 1, 2}}; break;
-    case 24: reads = {{"Platform", 1, 2}}; break;
-    case 25: reads = {{"Support", 0, 0}}; break;
-    case 26: reads = {{"Joint", 0, 0}}; break;
-    case 27: reads = {{"Jnt1", 0, 0}, {"Jnt2", 0, 0}}; break;
-    default: break;
-    }
+    const RecordKind* kind = RecordKindOfSection(GetCurrentSection());
+    if (!kind) return true;
     for (const std::string& line : SelectedLines())
-        for (const Read& read : reads)
+        for (const RecordJointRead& read : kind->Joints)
             for (int e = read.First; e <= read.Last; ++e) {
                 const std::string value = GetKeyValue(read.Key, line, e, "");
                 if (!value.empty()) joints.push_back(StringToUShort(value));
@@ -866,8 +798,8 @@ bool CEditPanePresenter::GetMatchJoints(std::vector<std::uint16_t>& joints)
 
 bool CEditPanePresenter::GetMatchMembers(StringList& members)
 {
-    const int section = GetCurrentSection();
-    const char* key = section == 13 ? "Member" : IsMemberGroupSection(section) ? "Member Group" : nullptr;
+    const RecordKind* kind = RecordKindOfSection(GetCurrentSection());
+    const char* key = kind ? kind->MemberKey : nullptr;
     if (!key) return true;
     for (const std::string& line : SelectedLines()) {
         const std::string value = GetKeyValue(key, line, 0, "");
@@ -878,6 +810,6 @@ bool CEditPanePresenter::GetMatchMembers(StringList& members)
 
 bool CEditPanePresenter::GetSelectedWindPanels(StringList& lines)
 {
-    if (GetCurrentSection() == 22) lines = SelectedLines();
+    if (GetCurrentSection() == kSectionWindPanel) lines = SelectedLines();
     return true;
 }

@@ -19,8 +19,8 @@ void CRecordDialogOpener::Register(EditOperation kind, RecordDialogOpenFunction 
 bool CRecordDialogOpener::CanOpen(EditOperation lineType) const
 {
     if (kinds_.count(lineType) != 0) return true;
-    const RecordDialogKind* kind = FindRecordDialogKind(static_cast<int>(lineType));
-    return kind && kind->formTable;
+    const RecordKind* kind = FindRecordDialogKind(static_cast<int>(lineType));
+    return kind && kind->Form;
 }
 
 bool CRecordDialogOpener::Open(const RecordDialogRequest& request, IRecordInsertTarget& insert, RecordDialogResult& result)
