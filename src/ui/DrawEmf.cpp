@@ -7,10 +7,21 @@
 CDrawEmf::CDrawEmf(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxWindow(parent, id, pos, size, wxBORDER_NONE)
 {
+    // The control paints every pixel of its area itself: left to the toolkit's
+    // erase, a window hidden and shown again may keep what the server had
+    // there (black) around the picture's lines.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
-        if (hasPicture_) PaintPicture(dc, picture_, wxRect(GetClientSize()));
+        Paint(dc);
     });
+}
+
+void CDrawEmf::Paint(wxDC& dc)
+{
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    if (hasPicture_) PaintPicture(dc, picture_, wxRect(GetClientSize()));
 }
 
 void CDrawEmf::SetEmf(int id)

@@ -1,7 +1,8 @@
 #pragma once
 // CDrawEmf: a static picture control that shows one of the program's stored
 // pictures (view/ProgramPictures.h), stretched to its client area as a static
-// metafile control does. An unknown number leaves it without a picture.
+// metafile control does, on its own background. An unknown number leaves it
+// without a picture.
 
 #include "view/ProgramPictures.h"
 
@@ -22,6 +23,9 @@ public:
     int Loads() const { return loads_; }
     bool AcceptsFocus() const override { return false; }
 
+    // Paints the control's area: its background, then its picture (the paint
+    // handler calls this; tests paint into a bitmap of the control's size).
+    void Paint(wxDC& dc);
     // Paints the picture stretched into rect.
     static void PaintPicture(wxDC& dc, const ProgramPicture& picture, const wxRect& rect);
 

@@ -7,6 +7,7 @@
 #include "ui/controls/SmallControls.h"
 #include "support/FakeServices.h"
 
+#include "LayoutCheck.h"
 #include "WindowTests.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,40 @@ TEST_F(ControlsTest, ColorListShowsLinesUpToItsLevelAndRefillsInKeptOrder)
     list->AddLine("abc", 0, false, 1);
     EXPECT_EQ(list->Model().HorizontalExtent(), 3 * list->CharWidth() + 1);
     EXPECT_EQ(list->GetColumnCount(), 1);
+}
+
+// A message wider than the pane can be read to its end: the column holds the
+// widest line as it is drawn, and the list scrolls across to it.
+TEST_F(ControlsTest, ColorListColumnHoldsItsWidestLineAsDrawn)
+{
+    auto* list = Put(new CColorListCtrl(panel_));
+    frame_->SetClientSize(300, 200);
+    frame_->Layout();
+    Settle();
+    const std::vector<std::string> lines = {
+        "  Warning MG17 - Member Group LEG-MAIN-01 has inconsistent lengths.",
+        std::string(150, 'W'),
+        std::string(150, 'i') + " end",
+        "Model check: 3 errors, 12 warnings (see the lines above for the member groups and joints concerned)"};
+    wxClientDC dc(list);
+    dc.SetFont(list->GetFont());
+    int widest = 0;
+    for (const std::string& line : lines) {
+        list->AddLine(line, 0x000000, false, 1);
+        widest = std::max(widest, dc.GetTextExtent(FromCoreText(line)).x);
+    }
+    Settle();
+    // Text is drawn 2 pixels into its row.
+    EXPECT_GE(list->GetColumnWidth(0), widest + 2);
+    EXPECT_GT(list->GetColumnWidth(0), list->RowsWindow()->GetClientSize().x);
+    // Scrolled fully across, the rows' window shows the end of the widest line.
+    EXPECT_GT(list->GetScrollRange(wxHORIZONTAL), list->GetScrollThumb(wxHORIZONTAL));
+    list->Scroll(list->GetScrollRange(wxHORIZONTAL), -1);
+    Settle();
+    wxRect first;
+    ASSERT_TRUE(list->GetItemRect(0, first));
+    EXPECT_LE(first.x + list->GetColumnWidth(0), list->RowsWindow()->GetClientSize().x + 15);
+    layout_check::SaveWindowPng(frame_, "color_list_scrolled_across");
 }
 
 TEST_F(ControlsTest, ColorListFollowsNewLinesOnlyWhileTheUserStaysAtTheBottom)

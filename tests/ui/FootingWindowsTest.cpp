@@ -383,6 +383,34 @@ TEST_F(FootingWindowsTest, EveryFootingPictureIsDrawnWithItsNames)
     SavePng(image, "pictures");
 }
 
+// A tool's picture paints its whole area, on the page's background: nothing of
+// what lay there before (black on a window shown again) stays around its lines.
+TEST_F(FootingWindowsTest, PicturesPaintTheirWholeArea)
+{
+    auto* padPier = new CPadPierDialog(nullptr);
+    padPier->Show();
+    Settle();
+    for (std::size_t i = 0; i + 1 < padPier->Notebook()->GetPageCount(); ++i) {
+        auto* page = dynamic_cast<CFootingFieldsPanel*>(padPier->Notebook()->GetPage(i));
+        ASSERT_NE(page, nullptr) << i;
+        CDrawEmf* picture = page->Picture();
+        const wxSize size = picture->GetClientSize();
+        ASSERT_GT(size.x * size.y, 0) << i;
+        wxBitmap area(size.x, size.y, 24);
+        wxMemoryDC dc(area);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        picture->Paint(dc);
+        dc.SelectObject(wxNullBitmap);
+        const wxImage image = area.ConvertToImage();
+        long dark = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                dark += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 60;
+        EXPECT_LT(static_cast<double>(dark) / (size.x * size.y), 0.2) << "page " << i;
+    }
+}
+
 // ---- printing
 
 // With room for n lines a page, n lines print on one page and n + 1 on two, the

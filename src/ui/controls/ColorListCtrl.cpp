@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +23,12 @@ CColorListCtrl::CColorListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& p
         wxClientDC dc(this);
         dc.SetFont(GetFont());
         charWidth_ = std::max(1, dc.GetTextExtent("A").x);
+        // A glyph's advance is fractional (7.2 pixels for a 9-point font at 96
+        // dots per inch) while a single character's extent is rounded: the
+        // width of a long run gives the advance a long line is drawn with. The
+        // widest glyph, so that a proportional stand-in font is not cut either.
+        const int run = 100;
+        drawnCharWidth_ = std::max<double>(charWidth_, dc.GetTextExtent(wxString(run, 'W')).x / double(run));
     }
     model_.SetCharWidth(charWidth_);
     AppendColumn(wxString(), wxLIST_FORMAT_LEFT, 100);
@@ -65,7 +72,11 @@ bool CColorListCtrl::FollowsNewLine(bool keepScroll) const
 
 void CColorListCtrl::FitColumn()
 {
-    const int width = std::max(model_.HorizontalExtent(), GetClientSize().x);
+    // The widest line as drawn: its characters at their drawn advance, after
+    // the 2-pixel indent of PaintRows and with a small margin at its end.
+    const int chars = std::max(0, model_.HorizontalExtent() - 1) / charWidth_;
+    const int drawn = chars > 0 ? static_cast<int>(std::ceil(chars * drawnCharWidth_)) + 6 : 0;
+    const int width = std::max({model_.HorizontalExtent(), drawn, GetClientSize().x});
     if (GetColumnCount() > 0 && GetColumnWidth(0) != width) SetColumnWidth(0, width);
 }
 

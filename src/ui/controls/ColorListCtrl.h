@@ -4,8 +4,9 @@
 // virtual one-column report list: it stores no rows of its own and asks the model
 // for the text and colour of the rows it paints, so 200,000 lines cost only the
 // model's vectors. Lines are shown in a 9-point fixed-pitch font; the column is
-// as wide as the model's horizontal extent (the widest line shown so far), which
-// gives the horizontal scroll range. A new line scrolls the list to the bottom
+// as wide as the widest line shown so far is drawn (the model's horizontal
+// extent in characters at the font's drawn advance), which gives the horizontal
+// scroll range, so that every line can be read to its end. A new line scrolls the list to the bottom
 // unless the user has scrolled more than 5 lines up or the caller keeps the
 // scroll position. A selected line keeps its own colour on the selection
 // background. A double click does nothing and is not passed on.
@@ -72,6 +73,8 @@ private:
     void ScrollToNewLine();
     void FitColumn();
     wxWindow* rows_ = nullptr;
+    // A character's advance as long lines are drawn (at least charWidth_).
+    double drawnCharWidth_ = 1;
     // A scroll to the last followed row, made once the events are next handled.
     bool scrollPending_ = false;
     long scrollTarget_ = 0;
