@@ -116,6 +116,10 @@ void CComponentConfiguration::CopyBody(CBody* body)
 {
     CConfig* config = GeneratedConfig;
     if (!config || !body) return;
+    // The body's records go into the configuration at once: room for all of
+    // them is made first, so the record lists grow without moving.
+    config->Joints.Reserve(config->Joints.Count() + body->Joints.Count());
+    config->Members.Reserve(config->Members.Count() + body->Members.Count());
     // The status goes along: a joint the body made up for a label no line
     // defines stays marked as such in every configuration.
     for (const auto& joint : body->Joints)
