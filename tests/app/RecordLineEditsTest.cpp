@@ -177,7 +177,7 @@ TEST(RecordFormInputCheck, LabelsAndValuesThatWouldNotReadBackAreRefusedAtOk)
 {
     ScopedFakeServices services;
     struct Case {
-        RecordFormSpec (*spec)();
+        RecordFormSpec (*formSpec)();
         const char* line;
         const char* key;
         const char* text;
@@ -190,7 +190,7 @@ TEST(RecordFormInputCheck, LabelsAndValuesThatWouldNotReadBackAreRefusedAtOk)
         {JointLoadFormSpec, "Joint Load = W; Joint = 4; FZ = 2;", "FZ", "1e308"},
     };
     for (const Case& c : cases) {
-        CRecordForm form(c.spec());
+        CRecordForm form(c.formSpec());
         form.Read(c.line);
         int field = form.FindField(c.key);
         if (field < 0) field = form.FindField(c.key, 3);
@@ -431,8 +431,8 @@ TEST(DocumentInputCheck, AnEditWritingALineTheInputCheckRefusesChangesNothing)
 TEST(InsulatorInputCheck, ADimensionBeyondAnyInsulatorIsRefused)
 {
     for (const auto rows : {CInsulatorEditorPresenter::Rows::SubConductors, CInsulatorEditorPresenter::Rows::Segments}) {
-        const RecordFormSpec spec = CInsulatorEditorPresenter::RowFormSpec(rows, true);
-        for (const FieldSpec& field : spec.fields) {
+        const RecordFormSpec formSpec = CInsulatorEditorPresenter::RowFormSpec(rows, true);
+        for (const FieldSpec& field : formSpec.fields) {
             EXPECT_NE(FieldRefusal(field, "1e308"), "") << field.label;
             EXPECT_EQ(FieldRefusal(field, "-1.25"), "") << field.label;
         }

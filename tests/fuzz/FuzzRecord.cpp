@@ -105,13 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (GetKeyValue(form.Spec().fields[0].key, line, 0, "\x01") == "\x01") continue;
         form.Read(line);
         const std::size_t field = data[2] % form.FieldCount();
-        const FieldSpec& spec = form.Spec().fields[field];
-        if (spec.flags & kFieldStatic) continue;
+        const FieldSpec& fieldSpec = form.Spec().fields[field];
+        if (fieldSpec.flags & kFieldStatic) continue;
         form.SetText(field, text);
         if (form.Validate()) continue;
         const std::string written = form.BuildLine();
-        const bool comment = spec.kind == FieldKind::Comment;
-        CheckKept(line, written, comment ? "/" : spec.key, "the record form");
+        const bool comment = fieldSpec.kind == FieldKind::Comment;
+        CheckKept(line, written, comment ? "/" : fieldSpec.key, "the record form");
         if (comment && Trim(RecordComment(written)) != Trim(text))
             fuzz::Finding("the record form's comment does not read back: " + written);
     }
