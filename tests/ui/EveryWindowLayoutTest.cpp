@@ -176,7 +176,7 @@ protected:
         std::vector<std::string> names = hook_.looked;
         for (wxWindow* window : std::vector<wxWindow*>(wxTopLevelWindows.begin(), wxTopLevelWindows.end())) {
             if (!window->IsShown() || before.count(window) != 0 || window == frame_) continue;
-            auto* top = wxDynamicCast(window, wxTopLevelWindow);
+            auto* top = dynamic_cast<wxTopLevelWindow*>(window);
             const std::string name = prefix + Slug(top ? top->GetTitle() : window->GetName());
             names.push_back(name);
             ExpectLaidOut(window, name);

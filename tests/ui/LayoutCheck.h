@@ -58,7 +58,7 @@ inline std::string Describe(wxWindow* w)
 // composite controls).
 inline bool IsUserPanel(wxWindow* w)
 {
-    if (!wxDynamicCast(w, wxPanel)) return false;
+    if (!dynamic_cast<wxPanel*>(w)) return false;
     const wxString name = w->GetClassInfo()->GetClassName();
     return name == "wxPanel" || !name.StartsWith("wx");
 }
@@ -67,14 +67,14 @@ inline bool IsUserPanel(wxWindow* w)
 // pieces of one control (the grid's windows, a list's header, the ribbon's panels).
 inline bool IsContainer(wxWindow* w)
 {
-    return wxDynamicCast(w, wxTopLevelWindow) || wxDynamicCast(w, wxStaticBox) || wxDynamicCast(w, wxBookCtrlBase) ||
-           (dynamic_cast<wxScrollHelper*>(w) && wxDynamicCast(w, wxPanel)) || IsUserPanel(w);
+    return dynamic_cast<wxTopLevelWindow*>(w) || dynamic_cast<wxStaticBox*>(w) || dynamic_cast<wxBookCtrlBase*>(w) ||
+           (dynamic_cast<wxScrollHelper*>(w) && dynamic_cast<wxPanel*>(w)) || IsUserPanel(w);
 }
 
 inline bool IsLabelled(wxWindow* w)
 {
-    return wxDynamicCast(w, wxStaticText) || wxDynamicCast(w, wxButton) || wxDynamicCast(w, wxCheckBox) ||
-           wxDynamicCast(w, wxRadioButton) || wxDynamicCast(w, wxToggleButton);
+    return dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxButton*>(w) || dynamic_cast<wxCheckBox*>(w) ||
+           dynamic_cast<wxRadioButton*>(w) || dynamic_cast<wxToggleButton*>(w);
 }
 
 // The faults of one container's visible children, and of theirs.
@@ -84,14 +84,14 @@ inline void CollectFaults(wxWindow* parent, std::vector<std::string>& faults)
     for (wxWindow* child : parent->GetChildren()) {
         if (child->IsTopLevel() || !child->IsShown()) continue;
         // A frame's status bar and tool bar lie outside its client area.
-        if (wxDynamicCast(parent, wxFrame) && (wxDynamicCast(child, wxStatusBar) || wxDynamicCast(child, wxToolBar)))
+        if (dynamic_cast<wxFrame*>(parent) && (dynamic_cast<wxStatusBar*>(child) || dynamic_cast<wxToolBar*>(child)))
             continue;
         shown.push_back(child);
     }
     // The area children may take: the client area, or the scrolled area.
     wxSize area = parent->GetClientSize();
     if (dynamic_cast<wxScrollHelper*>(parent)) area = parent->GetVirtualSize();
-    const bool book = wxDynamicCast(parent, wxBookCtrlBase) != nullptr;
+    const bool book = dynamic_cast<wxBookCtrlBase*>(parent) != nullptr;
     for (wxWindow* child : shown) {
         const wxRect r = child->GetRect();
         if (r.width <= 0 || r.height <= 0) continue;
@@ -116,7 +116,7 @@ inline void CollectFaults(wxWindow* parent, std::vector<std::string>& faults)
                 wxWindow* b = shown[j];
                 // A control inside a static box drawn around it (the box its sibling) is at home there.
                 const auto inside = [](wxWindow* box, wxWindow* c) {
-                    return wxDynamicCast(box, wxStaticBox) && box->GetRect().Contains(c->GetRect());
+                    return dynamic_cast<wxStaticBox*>(box) && box->GetRect().Contains(c->GetRect());
                 };
                 if (inside(a, b) || inside(b, a)) continue;
                 const wxRect common = a->GetRect().Intersect(b->GetRect());
@@ -133,7 +133,7 @@ inline std::vector<std::string> LayoutFaults(wxWindow* top)
     std::vector<std::string> faults;
     const wxSize size = top->GetSize();
     // A program's main window takes its size from the screen it opens on.
-    const bool mainWindow = wxDynamicCast(top, wxFrame) && !top->GetParent();
+    const bool mainWindow = dynamic_cast<wxFrame*>(top) && !top->GetParent();
     if (!mainWindow && (size.x > kScreenW || size.y > kScreenH))
         faults.push_back("the window is " + std::to_string(size.x) + "x" + std::to_string(size.y) +
                          ", larger than " + std::to_string(kScreenW) + "x" + std::to_string(kScreenH));
@@ -154,7 +154,7 @@ inline void SaveWindowPng(wxWindow* top, const std::string& name)
     // The window's own pixels (the screen's would keep an earlier window's
     // image on some servers).
     // A frame's client area (its bars lie outside it).
-    const bool frame = wxDynamicCast(top, wxFrame) != nullptr;
+    const bool frame = dynamic_cast<wxFrame*>(top) != nullptr;
     const wxSize size = frame ? top->GetClientSize() : top->GetSize();
     if (size.x <= 0 || size.y <= 0) return;
     wxBitmap picture(size.x, size.y, 24);
@@ -186,7 +186,7 @@ inline void ExpectPageLaidOut(wxWindow* top, const std::string& name)
 // The first book control in the window (a property sheet's, a notebook).
 inline wxBookCtrlBase* FindBook(wxWindow* w)
 {
-    if (auto* book = wxDynamicCast(w, wxBookCtrlBase)) return book;
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(w)) return book;
     for (wxWindow* child : w->GetChildren())
         if (!child->IsTopLevel())
             if (wxBookCtrlBase* book = FindBook(child)) return book;
