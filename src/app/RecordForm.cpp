@@ -265,6 +265,19 @@ void CRecordForm::Read(const std::string& line)
         }
     }
     if (spec_.afterRead) spec_.afterRead(*this);
+    // What the form writes for the record as it was read: an edit sets in the
+    // line only the items the fields' edits change.
+    inPlace_ = context_.editMode && !Trim(line).empty();
+    readBuilt_.clear();
+    if (!inPlace_) return;
+    // Written from the texts as read, unconverted ("12:6" stays "12:6", so that
+    // OK's conversion counts as a change), and the fields left as they are.
+    const std::vector<FieldModel> asRead = fields_;
+    for (FieldModel& model : fields_) {
+        if (auto* edit = std::get_if<CEditFieldModel>(&model)) edit->FeetInches = edit->Fraction = 0;
+    }
+    readBuilt_ = WriteLine();
+    fields_ = asRead;
 }
 
 std::string CRecordForm::Code(std::size_t i) const
@@ -292,7 +305,10 @@ void CRecordForm::ReadLines(const StringList& lines, bool editMode)
     const bool allEditOnly = std::all_of(spec_.fields.begin(), spec_.fields.end(),
                                          [](const FieldSpec& field) { return (field.flags & kFieldEditOnly) != 0; });
     Read(allEditOnly ? std::string() : line);
-    // An added record starts from the other values of the line it was added from.
+    // An added record starts from the other values of the line it was added from;
+    // it is a new line, written whole.
+    inPlace_ = false;
+    readBuilt_.clear();
     for (std::size_t i = 0; i < fields_.size(); ++i)
         if (spec_.fields[i].flags & kFieldEditOnly) SetText(i, spec_.fields[i].defaultText);
 }
@@ -385,6 +401,19 @@ std::string CRecordForm::Value(const std::string& key, int element) const
 }
 
 std::string CRecordForm::BuildLine()
+{
+    const std::string written = WriteLine();
+    if (!inPlace_) return written;
+    // The line read, with only the items whose written value the edit changed
+    // set in their places; every other byte as the user wrote it.
+    std::string merged = MergeRecordLine(line_, readBuilt_, written);
+    const std::string comment = RecordComment(written);
+    if (RecordCommentTail(written) != RecordCommentTail(readBuilt_) && Trim(comment) != Trim(RecordComment(line_)))
+        merged = SetRecordComment(merged, comment);
+    return merged;
+}
+
+std::string CRecordForm::WriteLine()
 {
     if (spec_.buildLine) return spec_.buildLine(*this);
     std::string line;
@@ -487,8 +516,10 @@ EditFileStruct CRecordForm::MakeEdit(const RecordPlace& place)
     edit.Lines = place.lines;
     const int count = static_cast<int>(edit.Lines.size());
     const int row = std::clamp(place.row, 0, place.insert ? count : std::max(0, count - 1));
-    const std::string line = BuildLine();
-    if (place.insert || count == 0)
+    // A line put in anew is written whole; a replaced one is edited in place.
+    const bool inserted = place.insert || count == 0;
+    const std::string line = inserted ? WriteLine() : BuildLine();
+    if (inserted)
         edit.Lines.insert(edit.Lines.begin() + row, line);
     else
         edit.Lines[static_cast<std::size_t>(row)] = line;

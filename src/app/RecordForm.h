@@ -2,9 +2,11 @@
 // The one record form: a record kind is a table of field specs, and CRecordForm
 // is the presenter every record dialog shares. It reads one record line into the
 // field models (app/FieldBinding.h), validates them in table order (the first
-// failing field and its message), builds the line back (the fields' items in
-// table order, then the items of the old line that no field reads, as they
-// stood, then the comment) and makes the one edit of the model file. The dialog
+// failing field and its message), builds the line back and makes the one edit
+// of the model file. An edited record's line changes only where the edit
+// changed what the fields write; a new record is written whole (the fields'
+// items in table order, the items of the line it started from that no field
+// reads, then the comment). The dialog
 // window (app/ui/RecordFormDlg.h) lays the table out, a label and a control per
 // field kind, and mirrors the models; it decides nothing.
 //
@@ -283,8 +285,14 @@ public:
     // The trimmed text of the field with this key and element ("" when none).
     std::string Value(const std::string& key, int element = 0) const;
 
-    // The record line the fields make now.
+    // The record line the fields make now. A record read for editing keeps the
+    // line it was read from: only the items whose written value the edit
+    // changed are set, in their places (MergeRecordLine), the comment when it
+    // changed; everything else stays byte for byte. A new record is WriteLine.
     std::string BuildLine();
+    // The whole line the fields write (the fields' items in table order, the
+    // old line's items no field reads, then the comment).
+    std::string WriteLine();
     // The one edit of the model file: place's lines with the built line in the
     // record's row (or inserted before it), the fieldSpec's operation, the record's
     // row selected before and after.
@@ -295,6 +303,8 @@ private:
     ChoiceProvider choices_;
     std::vector<FieldModel> fields_;
     std::string line_;
+    std::string readBuilt_; // WriteLine() right after Read, when the edit is in place
+    bool inPlace_ = false;
     RecordFormContext context_;
     int focused_ = -1;
 };

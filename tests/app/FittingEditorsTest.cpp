@@ -73,11 +73,10 @@ TEST(LadderPlatformDialogs, LinesAsTypedWithEmptyElementsAndTheRailingLetter)
         std::string written;
     };
     const Case cases[] = {
-        // Edited unchanged: the values as shown, commas without blanks.
-        {33, true, "Ladder = 101, 102, 30, 45;", {}, "Ladder = 101,102,30,45;"},
-        // Edit keeps the line's comment.
-        {33, true, "Ladder = 1, 2, 25, 0; /north face", {}, "Ladder = 1,2,25,0; /north face"},
-        {34, true, "Platform = 7, 8, 35, N; /deck", {}, "Platform = 7,8,35,N; /deck"},
+        // Edited unchanged: the line as it stood, its blanks and comment too.
+        {33, true, "Ladder = 101, 102, 30, 45;", {}, "Ladder = 101, 102, 30, 45;"},
+        {33, true, "Ladder = 1, 2, 25, 0; /north face", {}, "Ladder = 1, 2, 25, 0; /north face"},
+        {34, true, "Platform = 7, 8, 35, N; /deck", {}, "Platform = 7, 8, 35, N; /deck"},
         // Added with nothing selected: only the joints typed.
         {33, false, "", {{0, "5"}, {1, "6"}}, "Ladder = 5,6;"},
         {34, false, "", {{0, "5"}, {1, "6"}}, "Platform = 5,6,,Y;"},
@@ -85,11 +84,13 @@ TEST(LadderPlatformDialogs, LinesAsTypedWithEmptyElementsAndTheRailingLetter)
         {33, false, "", {{0, "12"}, {1, "13"}, {3, "30"}}, "Ladder = 12,13,,30;"},
         // Added from a selected record: its weight and orientation, new joints, not its comment.
         {33, false, "Ladder = 3, 4, 30, 45; /old", {{0, "12"}, {1, "13"}}, "Ladder = 12,13,30,45;"},
-        // The railing: missing or "y" means a railing, anything else none; written upper case.
-        {34, true, "Platform = 1, 2, 10;", {}, "Platform = 1,2,10,Y;"},
-        {34, true, "Platform = 1, 2, 10, y;", {}, "Platform = 1,2,10,Y;"},
-        {34, true, "Platform = 1, 2, 10, X;", {}, "Platform = 1,2,10,N;"},
-        {34, true, "Platform = 1, 2, 10, N;", {{3, "1"}}, "Platform = 1,2,10,Y;"},
+        // The railing: missing or "y" means a railing, anything else none. Left
+        // alone it stays as written; set, it is written upper case in its place.
+        {34, true, "Platform = 1, 2, 10;", {}, "Platform = 1, 2, 10;"},
+        {34, true, "Platform = 1, 2, 10, y;", {}, "Platform = 1, 2, 10, y;"},
+        {34, true, "Platform = 1, 2, 10, X;", {}, "Platform = 1, 2, 10, X;"},
+        {34, true, "Platform = 1, 2, 10, N;", {{3, "1"}}, "Platform = 1, 2, 10, Y;"},
+        {34, true, "Platform = 1, 2, 10, X;", {{3, "0"}, {2, "12"}}, "Platform = 1, 2, 12, X;"},
     };
     for (const Case& c : cases) {
         CRecordDialogPresenter host(c.lineType, c.edit, c.line.empty() ? StringList{} : StringList{c.line});

@@ -77,38 +77,34 @@ TEST(MemberGroupPages, EachPageWritesItsItemsAndKeepsEveryOtherItem)
     const std::string part = "Member Group = 1A; MType = 2; Section = 20010; Mat = 1; Jtx = 5,6; PT = T; OLeg = 1; "
                              "Holes = 2; Bolt = A325,3; Limit = 4;";
     const Case cases[] = {
-        // The tension and other pages saved unchanged.
-        {28, part,
-         "MEMBER GROUP = 1A;MTYPE = 2;SECTION = 20010;MAT = 1; JTX = 5,6; PT = T; OLeg = 1; Holes = 2; BOLT = A325,3; "
-         "LIMIT = 4;"},
-        {31, part,
-         "MEMBER GROUP = 1A;MTYPE = 2;SECTION = 20010;MAT = 1; JTX = 5,6; PT = T;OLEG = 1;HOLES = 2; BOLT = A325,3; "
-         "LIMIT = 4;"},
-        // Flags read as the model reads them; an OLeg no item offers is not written.
-        {28, "Member Group = 3; PT = t; TO = x; OLeg = 7;", "MEMBER GROUP = 3; PT = T;"},
-        {28, "Member Group = 3; OLeg = -1; Holes = 2.5;", "MEMBER GROUP = 3; Holes = 2.5;"},
-        // Equations: a connection code, its lower-case form, Auto, and the Y forms as Z.
-        {27, "Member Group = 1P; Eq = BN; Jtx = 10,12; /x", "MEMBER GROUP = 1P; Eq = BN; Jtx = 10,12; /x"},
-        {27, "Member Group = 1P; Jtx = 10,12; Eq = bcn; PT = T;", "MEMBER GROUP = 1P; Eq = BCN; Jtx = 10,12; PT = T;"},
+        // Saved unchanged, every page gives the line back as it stood: its
+        // spelling, order and spacing, flags in either case, values no item
+        // offers (OLeg 7, Eqx 10, bolt a325), Y forms, feet and inches.
+        {28, part, part},
+        {31, part, part},
+        {28, "Member Group = 3; PT = t; TO = x; OLeg = 7;", "Member Group = 3; PT = t; TO = x; OLeg = 7;"},
+        {28, "Member Group = 3; OLeg = -1; Holes = 2.5;", "Member Group = 3; OLeg = -1; Holes = 2.5;"},
+        {27, "Member Group = 1P; Eq = BN; Jtx = 10,12; /x", "Member Group = 1P; Eq = BN; Jtx = 10,12; /x"},
+        {27, "Member Group = 1P; Jtx = 10,12; Eq = bcn; PT = T;", "Member Group = 1P; Jtx = 10,12; Eq = bcn; PT = T;"},
         {27, "Member Group = 1P; Eq = auto; ni = t; Kx = 0.5; Eqx = 7;",
-         "MEMBER GROUP = 1P; Eq = Auto; NI = T; Kx = 0.5;"},
-        {27, "Member Group = 1P; Ly = 6.5; Eqy = 8; Eqx = 10; DEF = 2;", "MEMBER GROUP = 1P; Eqz = 8; Lz = 6.5; DEF = 2;"},
-        {27, "Member Group = 1P; Lx = 12:6; 2LX = t;", "MEMBER GROUP = 1P; Lx = 12.5; 2LX = T;"},
-        // Limit and connections: elements at their places, empty ones between.
-        {30, "Member Group = 2; Limit = 3,,150; /cva 1/2", "MEMBER GROUP = 2; Limit = 3,,150; /cva 1/2"},
-        {29, "Member Group = 2; Bolt = a325,4,1,2; Weld = 1;", "MEMBER GROUP = 2; Bolt = ,4,1,2; Weld = 1;"},
-        {29, "Member Group = 2; Bolt = A325; Rupture = 2,,1.5;", "MEMBER GROUP = 2; Bolt = A325; Rupture = 2,,1.5;"},
-        {29, "Member Group = 2; Bolt = Default;", "MEMBER GROUP = 2;"},
+         "Member Group = 1P; Eq = auto; ni = t; Kx = 0.5; Eqx = 7;"},
+        {27, "Member Group = 1P; Ly = 6.5; Eqy = 8; Eqx = 10; DEF = 2;",
+         "Member Group = 1P; Ly = 6.5; Eqy = 8; Eqx = 10; DEF = 2;"},
+        {27, "Member Group = 1P; Lx = 12:6; 2LX = t;", "Member Group = 1P; Lx = 12:6; 2LX = t;"},
+        {30, "Member Group = 2; Limit = 3,,150; /cva 1/2", "Member Group = 2; Limit = 3,,150; /cva 1/2"},
+        {29, "Member Group = 2; Bolt = a325,4,1,2; Weld = 1;", "Member Group = 2; Bolt = a325,4,1,2; Weld = 1;"},
+        {29, "Member Group = 2; Bolt = A325; Rupture = 2,,1.5;", "Member Group = 2; Bolt = A325; Rupture = 2,,1.5;"},
+        {29, "Member Group = 2; Bolt = Default;", "Member Group = 2; Bolt = Default;"},
         {31, "Member Group = 2; WindWidth = -1; NoSum = t; Design = Mine; /d",
-         "MEMBER GROUP = 2; WindWidth = -1; NoSum = T; Design = Mine; /d"},
-        // The general page: redundant, continuous, defined here; kept sections
-        // and unowned items.
+         "Member Group = 2; WindWidth = -1; NoSum = t; Design = Mine; /d"},
         {26, "Member Group = 5; MType = 10; Redundant = R1; pt = T; Limit = 4; /r 1/2",
-         "Member Group = 5; MType = 10; Redundant = R1; PT = T; LIMIT = 4; /r 1/2"},
+         "Member Group = 5; MType = 10; Redundant = R1; pt = T; Limit = 4; /r 1/2"},
         {26, "Member Group = 5; MType = 12; Redundant = Def;", "Member Group = 5; MType = 12; Redundant = Def;"},
-        {26, "Member Group = 6; Cont = 5A; Section = L3x3x1/4; Mat = 1;", "Member Group = 6; Cont = 5A;"},
+        // A continuous group's section and material mean nothing; left alone they stay.
+        {26, "Member Group = 6; Cont = 5A; Section = L3x3x1/4; Mat = 1;",
+         "Member Group = 6; Cont = 5A; Section = L3x3x1/4; Mat = 1;"},
         {26, "member group = 9; mtype = 1; section = L4x3x1/4; mat = 2;",
-         "Member Group = 9; Section = L4x3x1/4; Mat = 2;"},
+         "member group = 9; mtype = 1; section = L4x3x1/4; mat = 2;"},
         {26, "Member Group = 7; Section = BAR 1; Mat = 300; EQY = 7; KLR = 120; THREADS = 1; /b",
          "Member Group = 7; Section = BAR 1; Mat = 300; EQY = 7; KLR = 120; THREADS = 1; /b"},
         {26, "Member Group = 8; MType = -3; Section = Gone; Mat = 2;",
@@ -131,13 +127,13 @@ TEST(MemberGroupPages, FieldsWriteTheirElementsAndItems)
     };
     const std::string line = "Member Group = 4; Bolt = A394,5; /c";
     const Case cases[] = {
-        {30, "Limit", 6, "7", "MEMBER GROUP = 4; BOLT = A394,5; Limit = ,,,,,7; /c"},
-        {30, "Limit", 3, "150", "MEMBER GROUP = 4; BOLT = A394,5; Limit = ,,150; /c"},
-        {29, "#BoltType", 0, "Default", "MEMBER GROUP = 4; Bolt = ,5; /c"},
-        {29, "Bolt", 2, "", "MEMBER GROUP = 4; Bolt = A394; /c"},
-        {29, "Rupture", 5, "3", "MEMBER GROUP = 4; Bolt = A394,5; Rupture = ,,,,3; /c"},
-        {28, "Holes", 0, "", "MEMBER GROUP = 4; BOLT = A394,5; /c"},
-        {28, "OLeg", 0, "0 - L & 2L bolted both legs", "MEMBER GROUP = 4; OLeg = 0; BOLT = A394,5; /c"},
+        {30, "Limit", 6, "7", "Member Group = 4; Bolt = A394,5; Limit = ,,,,,7; /c"},
+        {30, "Limit", 3, "150", "Member Group = 4; Bolt = A394,5; Limit = ,,150; /c"},
+        {29, "#BoltType", 0, "Default", "Member Group = 4; Bolt = ,5; /c"},
+        {29, "Bolt", 2, "", "Member Group = 4; Bolt = A394; /c"},
+        {29, "Rupture", 5, "3", "Member Group = 4; Bolt = A394,5; Rupture = ,,,,3; /c"},
+        {28, "Holes", 0, "", "Member Group = 4; Bolt = A394,5; /c"},
+        {28, "OLeg", 0, "0 - L & 2L bolted both legs", "Member Group = 4; Bolt = A394,5; OLeg = 0; /c"},
     };
     for (const Case& c : cases) {
         CRecordDialogPresenter host(c.lineType, true, {line}, GroupLists());
@@ -153,7 +149,7 @@ TEST(MemberGroupPages, FieldsWriteTheirElementsAndItems)
         if (form.Spec().fields[i].key == "Bolt" || form.Spec().fields[i].key == "Rupture") form.SetText(i, "");
     form.SetText(Field(form, "#BoltType"), "Default");
     ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
-    EXPECT_EQ(host.Lines(), StringList{"MEMBER GROUP = 4;"});
+    EXPECT_EQ(host.Lines(), StringList{"Member Group = 4;"});
     EXPECT_EQ(form.Text(0), "Member group label: 4");
 }
 
@@ -196,7 +192,7 @@ TEST(MemberGroupPages, RefusalsNameTheirFieldAndMessage)
     // A curve number 0 passes; a wind width of -1 too.
     CRecordDialogPresenter host(30, true, {"Member Group = 1; Limit = 0,0;"}, GroupLists());
     EXPECT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
-    EXPECT_EQ(host.Lines(), StringList{"MEMBER GROUP = 1; Limit = 0,0;"});
+    EXPECT_EQ(host.Lines(), StringList{"Member Group = 1; Limit = 0,0;"});
 }
 
 TEST(MemberGroupGeneral, TypeContinuityAndCodeRulesDecideWhatShowsAndIsWritten)
@@ -218,10 +214,10 @@ TEST(MemberGroupGeneral, TypeContinuityAndCodeRulesDecideWhatShowsAndIsWritten)
     EXPECT_EQ(form.Text(redundant), "A - L2x2x3/16");
     form.Choose(redundant, "R1 - L3x3x1/4");
     ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
-    EXPECT_EQ(host.Lines(), StringList{"Member Group = 5; MType = 10; Redundant = R1; JTX = 1,2; /c"});
+    EXPECT_EQ(host.Lines(), StringList{"Member Group = 5; MType = 10; Redundant = R1; Jtx = 1,2; /c"});
     form.Choose(redundant, "Def - L2x2x1/8");
     ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
-    EXPECT_EQ(host.Lines(), StringList{"Member Group = 5; MType = 10; Redundant = Def; JTX = 1,2; /c"});
+    EXPECT_EQ(host.Lines(), StringList{"Member Group = 5; MType = 10; Redundant = Def; Jtx = 1,2; /c"});
     // Defined here: code, section and material; the code refills the sections.
     form.Choose(type, "Primary - Any T/C member not described below");
     EXPECT_EQ(shown(), "101011");
@@ -230,14 +226,14 @@ TEST(MemberGroupGeneral, TypeContinuityAndCodeRulesDecideWhatShowsAndIsWritten)
     EXPECT_EQ(form.Text(section), "L4x3x1/4");
     form.Choose(material, "2 - A572-50");
     ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
-    EXPECT_EQ(host.Lines(), StringList{"Member Group = 5; Section = L4x3x1/4; Mat = 2; JTX = 1,2; /c"});
+    EXPECT_EQ(host.Lines(), StringList{"Member Group = 5; Jtx = 1,2; Section = L4x3x1/4; Mat = 2; /c"});
     // Continuous with a group: its label instead of section and material.
     form.Choose(continuity, "Continuous with group");
     EXPECT_EQ(shown(), "110000");
     EXPECT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Stay);
     form.SetText(cont, "5A");
     ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
-    EXPECT_EQ(host.Lines(), StringList{"Member Group = 5; Cont = 5A; JTX = 1,2; /c"});
+    EXPECT_EQ(host.Lines(), StringList{"Member Group = 5; Jtx = 1,2; Cont = 5A; /c"});
 }
 
 TEST(MemberGroupGeneral, WhatTheListsDoNotHoldIsKeptAndAddingStartsWithoutALabel)
@@ -352,7 +348,7 @@ TEST(SectionForm, CodeRowsKeywordsAndRefusals)
     EXPECT_EQ(form.Text(Field(form, "#Row11")), "3");
     EXPECT_EQ(form.Hint(Field(form, "#Row1")), "Area=sq inches");
     ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
-    EXPECT_EQ(host.Lines(), StringList{"Section = 20001; Description = L3x3x1/4 w; Code = ESE; Area = 1.44; X = 0.84; "
+    EXPECT_EQ(host.Lines(), StringList{"Section = 20001; Description = L3x3x1/4 w; Code = ese; Area = 1.44; X = 0.84; "
                                        "Y = 0.84; Ix = 1.24; Iy = 1.24; J = 0.03; Rx = 0.93; Ry = 0.93; Sx = 0.58; "
                                        "Sy = 0.58; WW = 3; Leg1 = 3; Leg2 = 3; Th = 0.25; Rz = 0.59; bt = 12; "
                                        "Weight = 4.9; /mine"});
@@ -388,10 +384,10 @@ TEST(SectionForm, CodeRowsKeywordsAndRefusals)
         EXPECT_EQ(refused.Ok(), CRecordDialogPresenter::Outcome::Stay) << r.key << " " << r.text;
         EXPECT_EQ(services.messages.Texts(), StringList{r.message}) << r.key << " " << r.text;
     }
-    // A code no item has reads as the dummy; a row of 0 passes; a spelled-out
-    // wind width is no row's and stays as written.
+    // A code no item has shows the dummy and, left alone, stays as written; a
+    // row of 0 passes; a spelled-out wind width is no row's and stays as written.
     EXPECT_EQ(SavedLines(20, dummy + " Wind Width = 2;"),
-              StringList{"Section = 20002; Description = D; Code = EDM; Area = 1; Ix = 1; Iy = 1; J = 0; Wind Width = 2;"});
+              StringList{"Section = 20002; Description = D; Code = XYZ; Area = 1; Ix = 1; Iy = 1; J = 0; Wind Width = 2;"});
 }
 
 TEST(SectionForm, CalculateFillsTheRowsOfTheShapesCodeOrNothingWithTheReason)

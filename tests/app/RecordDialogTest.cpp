@@ -367,54 +367,69 @@ TEST(RecordDialogForms, EachRefusalWithItsFieldAndMessage)
 TEST(RecordDialogForms, LinesComeBackAsWrittenAndKeepWhatNoFieldOwns)
 {
     ScopedFakeServices services;
-    struct Case {
+    // Saved unchanged, a line comes back byte for byte: items no field reads,
+    // comments holding "/", values the fields show otherwise (a direction "X",
+    // a type "QQ", an increment "1,,1", codes in lower case) and items the
+    // record means without (no Dir, Type, Code or BODY).
+    const std::pair<int, std::string> unchanged[] = {
+        {22, "Joint = 5; PS = 1; X = 1; Y = 2; Z = 3; Q = a,b; /c"},
+        {22, "Joint = 5; X = 1; Y = 2; Z = 3; PS = 1;"},
+        {22, "Joint = 5; X = 1; Y = 2; Z = 3; /see 1/2 in"},
+        {32, "Support = 5; Type = Pin; /a/b"},
+        {38, "Wind Panel = 1,2,3; Dir = T; /N/S face"},
+        {38, "Wind Panel = 1,2,3,4;"},
+        {38, "Wind Panel = 1,2,3; Dir = t;"},
+        {38, "Wind Panel = 1,2,3; Dir = l;"},
+        {38, "Wind Panel = 1,2,3; Dir = X;"},
+        {38, "Wind Panel = 1,2,3; Inc = 7;"},
+        {38, "Wind Panel = 1,2,3; Inc = 0;"},
+        {23, "Wire Attachment = C1; Type = sv; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6;"},
+        {23, "Wire Attachment = C1; Type = QQ; Jnt1 = 1;"},
+        {23, "Wire Attachment = C1; Jnt1 = 1;"},
+        {21, "Mat = 201; Description = A; Code = ema; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;"},
+        {21, "Mat = 201; Description = A; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;"},
+        {35, "Joint Load = W90; Joint = 1; Inc = 1,0,1;"},
+        {35, "Joint Load = W90; Joint = 1; Inc = 1,,1;"},
+        {35, "Joint Load = W90; Joint = 1; Inc = 0,1,0;"},
+        {36, "VString Load = W0; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 1; Inc = 1,1,1;"},
+        {16, "COMPONENT CONFIGURATION = C1; LEG2 = ,101;"},
+        {16, "COMPONENT CONFIGURATION = C1; BODY = b2; LEG1 = l1,,102;"},
+        {3, "Body = B4; Recover Joint = ,12;"},
+        {18, "Load Case = W0; Angle = 0; Vel = 0;"},
+        {18, "Load Case = W0; Angle = 0; Vel = 0; Type = nesc 250c; Profile = p1;"},
+    };
+    for (const auto& [lineType, line] : unchanged) {
+        CRecordDialogPresenter host(lineType, true, {line}, Lists());
+        ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok) << line << ": " << ::testing::PrintToString(services.messages.Texts());
+        EXPECT_EQ(host.Lines(), StringList{line}) << line;
+    }
+    // An edited field writes its item as the record writes it, in the item's
+    // place (the element of a list in its place); the rest stays as it stood.
+    struct Edit {
         int lineType;
         std::string line;
+        std::string key;
+        int element;
+        std::string text;
         std::string written;
     };
-    const Case cases[] = {
-        // Items no field reads stay, in order, after the record's own and before the comment.
-        {22, "Joint = 5; PS = 1; X = 1; Y = 2; Z = 3; Q = a,b; /c", "Joint = 5; X = 1; Y = 2; Z = 3; PS = 1; Q = a,b; /c"},
-        {22, "Joint = 5; X = 1; Y = 2; Z = 3; PS = 1;", "Joint = 5; X = 1; Y = 2; Z = 3; PS = 1;"},
-        // A comment holding "/" survives, whichever way it was written.
-        {22, "Joint = 5; X = 1; Y = 2; Z = 3; /see 1/2 in", "Joint = 5; X = 1; Y = 2; Z = 3; /see 1/2 in"},
-        {32, "Support = 5; Type = Pin; /a/b", "Support = 5; Type = Pin; /a/b"},
-        {38, "Wind Panel = 1,2,3; Dir = T; /N/S face", "Wind Panel = 1,2,3; Dir = T; /N/S face"},
-        // The direction as the model reads it; a panel without "Dir" stays without it.
-        {38, "Wind Panel = 1,2,3,4;", "Wind Panel = 1,2,3,4;"},
-        {38, "Wind Panel = 1,2,3; Dir = t;", "Wind Panel = 1,2,3; Dir = T;"},
-        {38, "Wind Panel = 1,2,3; Dir = l;", "Wind Panel = 1,2,3; Dir = L;"},
-        {38, "Wind Panel = 1,2,3; Dir = X;", "Wind Panel = 1,2,3; Dir = T;"},
-        {38, "Wind Panel = 1,2,3; Inc = 7;", "Wind Panel = 1,2,3;"},
-        {38, "Wind Panel = 1,2,3; Inc = 0;", "Wind Panel = 1,2,3;"},
-        // Coded lists.
-        {23, "Wire Attachment = C1; Type = sv; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6;",
-         "Wire Attachment = C1; Type = SV; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6;"},
-        {23, "Wire Attachment = C1; Type = QQ; Jnt1 = 1;", "Wire Attachment = C1; Type = S1; Jnt1 = 1;"},
-        {23, "Wire Attachment = C1; Jnt1 = 1;", "Wire Attachment = C1; Type = S1; Jnt1 = 1;"},
-        {21, "Mat = 201; Description = A; Code = ema; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;",
-         "Mat = 201; Description = A; Code = EMA; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;"},
-        {21, "Mat = 201; Description = A; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;",
-         "Mat = 201; Description = A; Code = EMS; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1;"},
-        // Increments: "0" before a set flag, nothing after the last.
-        {35, "Joint Load = W90; Joint = 1; Inc = 1,0,1;", "Joint Load = W90; Joint = 1; Inc = 1,0,1;"},
-        {35, "Joint Load = W90; Joint = 1; Inc = 1,,1;", "Joint Load = W90; Joint = 1; Inc = 1,0,1;"},
-        {35, "Joint Load = W90; Joint = 1; Inc = 0,1,0;", "Joint Load = W90; Joint = 1; Inc = 0,1;"},
-        {36, "VString Load = W0; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 1; Inc = 1,1,1;",
-         "VString Load = W0; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 1; Inc = 1,1,1;"},
-        // A configuration without BODY takes the list's first body.
-        {16, "COMPONENT CONFIGURATION = C1; LEG2 = ,101;", "COMPONENT CONFIGURATION = C1; BODY = B1; LEG2 = ,101;"},
-        {16, "COMPONENT CONFIGURATION = C1; BODY = b2; LEG1 = l1,,102;",
-         "COMPONENT CONFIGURATION = C1; BODY = B2; LEG1 = L1,,102;"},
-        {3, "Body = B4; Recover Joint = ,12;", "Body = B4; Recover Joint = ,12;"},
-        {18, "Load Case = W0; Angle = 0; Vel = 0;", "Load Case = W0; Angle = 0; Vel = 0; Type = NONE;"},
-        {18, "Load Case = W0; Angle = 0; Vel = 0; Type = nesc 250c; Profile = p1;",
-         "Load Case = W0; Angle = 0; Vel = 0; Type = NESC 250C; Profile = P1;"},
+    const Edit edits[] = {
+        {38, "Wind Panel = 1,2,3; Dir = t; /N/S face", "Dir", 0, "Longitudinal", "Wind Panel = 1,2,3; Dir = L; /N/S face"},
+        {38, "Wind Panel = 1,2,3; WAF = 2; Dir = X;", "WAF", 1, "1.5", "Wind Panel = 1,2,3; WAF = 1.5; Dir = X;"},
+        {35, "Joint Load = W90; Joint = 1; Inc = 1,,1;", "Inc", 2, "1", "Joint Load = W90; Joint = 1; Inc = 1,1,1;"},
+        {35, "Joint Load = W90;Joint=1 ; FZ = 2.50;", "FX", 0, "3", "Joint Load = W90;Joint=1 ; FZ = 2.50; FX = 3;"},
+        {23, "Wire Attachment = C1; Type = sv; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6;", "H", 0, "7",
+         "Wire Attachment = C1; Type = sv; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 7;"},
+        {16, "COMPONENT CONFIGURATION = C1; BODY = b2; LEG1 = l1,,102;", "LEG1", 3, "103",
+         "COMPONENT CONFIGURATION = C1; BODY = b2; LEG1 = l1,,103;"},
+        {18, "Load Case = W0; Angle = 0; Vel = 0; Type = nesc 250c; Profile = p1; /x", "Vel", 0, "90",
+         "Load Case = W0; Angle = 0; Vel = 90; Type = nesc 250c; Profile = p1; /x"},
     };
-    for (const Case& c : cases) {
-        CRecordDialogPresenter host(c.lineType, true, {c.line}, Lists());
-        ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok) << c.line << ": " << ::testing::PrintToString(services.messages.Texts());
-        EXPECT_EQ(host.Lines(), StringList{c.written}) << c.line;
+    for (const Edit& e : edits) {
+        CRecordDialogPresenter host(e.lineType, true, {e.line}, Lists());
+        host.Form().SetText(Field(host.Form(), e.key, e.element), e.text);
+        ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok) << e.line << ": " << ::testing::PrintToString(services.messages.Texts());
+        EXPECT_EQ(host.Lines(), StringList{e.written}) << e.line;
     }
     EXPECT_TRUE(services.messages.shown.empty());
     // A check box reads the increments back: X and Z set.
@@ -578,7 +593,8 @@ TEST(RecordDialogForms, SketchesFollowTheFormAndTheFormsOwnButtons)
     CRecordDialogPresenter material(21, true, {"Mat = 200; /mine"});
     material.Form().Spec().buttons.at(0).action(material.Form());
     ASSERT_EQ(material.Ok(), CRecordDialogPresenter::Outcome::Ok);
-    EXPECT_EQ(material.Lines(), StringList{"Mat = 200; Description = 36 ksi steel; Code = EMS; E = 29000; G = 11200; "
+    // (The code the button picks is the one a material without Code has.)
+    EXPECT_EQ(material.Lines(), StringList{"Mat = 200; Description = 36 ksi steel; E = 29000; G = 11200; "
                                            "Density = 490; Fy = 36; Fu = 58; /mine"});
 }
 
@@ -594,8 +610,8 @@ TEST(MemberForm, OptionsReleasesAndWhatNoOptionOffers)
         {"Member = L; JtA = 4; JtB = 5;", ""},
         {"Member = 12P; IQ = 2; JtA = 10; RelA = 111; JtB = 24; Beta = 45; IT = 5; /brace", ""},
         {"Member = 1; JtA = 1; RelA = 101; JtB = 2;", ""},
-        {"Member = 1; JtA = 1; RelA = 000; JtB = 2;", "Member = 1; JtA = 1; JtB = 2;"},
-        {"Member = 1; IQ = 15; JtA = 1; JtB = 2;", "Member = 1; JtA = 1; JtB = 2;"},
+        {"Member = 1; JtA = 1; RelA = 000; JtB = 2;", ""},
+        {"Member = 1; IQ = 15; JtA = 1; JtB = 2;", ""},
         {"Member = 1; IQ = -12; JtA = 1; JtB = 2;", ""},
         // A code no option offers, and Temp, stay as written.
         {"Member = 7; IQ = 19; JtA = 1; JtB = 2; Temp = 40; /t", "Member = 7; IQ = 19; JtA = 1; JtB = 2; Temp = 40; /t"},

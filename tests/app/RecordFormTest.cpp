@@ -178,17 +178,17 @@ TEST(RecordForm, RecordRulesAndConversionsOfTheJointAndSupportTables)
         "Please enter values for X, Y, and Z, or specify Jnt 1 and Jnt 2 along with one of X, Y, Z, K, or D.";
     const Case cases[] = {
         {&JointFormSpec, "Joint = 1; X = 1; Y = 2;", "X", position, ""},
-        {&JointFormSpec, "Joint = 1; SJ = 4,5; D = 2;", "", "", "Joint = 1; D = 2; SJ = 4,5;"},
+        {&JointFormSpec, "Joint = 1; SJ = 4,5; D = 2;", "", "", "Joint = 1; SJ = 4,5; D = 2;"},
         {&JointFormSpec, "Joint = 1; SJ = 4; Z = 3;", "X", position, ""},
         // Feet and inches become feet on X; the ratio takes no feet and inches.
         {&JointFormSpec, "Joint = 2; X = 10:6; Y = 0; Z = 1;", "", "", "Joint = 2; X = 10.5; Y = 0; Z = 1;"},
         {&JointFormSpec, "Joint = 2; X = 1; Y = 0; Z = 1; R = 10:6;", "R", "Please enter a valid number.", ""},
-        // ICD outside 1 to 7 reads as the nearest tab; the default is not written.
-        {&JointFormSpec, "Joint = 3; ICD = 9; X = 1; Y = 1; Z = 1;", "", "", "Joint = 3; ICD = 7; X = 1; Y = 1; Z = 1;"},
-        {&JointFormSpec, "Joint = 3; ICD = 0; X = 1; Y = 1; Z = 1;", "", "", "Joint = 3; X = 1; Y = 1; Z = 1;"},
+        // ICD outside 1 to 7 reads as the nearest tab and, left alone, stays as written.
+        {&JointFormSpec, "Joint = 3; ICD = 9; X = 1; Y = 1; Z = 1;", "", "", "Joint = 3; ICD = 9; X = 1; Y = 1; Z = 1;"},
+        {&JointFormSpec, "Joint = 3; ICD = 0; X = 1; Y = 1; Z = 1;", "", "", "Joint = 3; ICD = 0; X = 1; Y = 1; Z = 1;"},
         {&SupportFormSpec, "Support = 4; Type = Spring;", "Tx", "Please enter at least one value for Tx, Ty, Tz, Rx, Ry, or Rz.", ""},
-        {&SupportFormSpec, "Support = 7;", "", "", "Support = 7; Type = Pin;"},
-        {&SupportFormSpec, "Support = 7; Type = fixed;", "", "", "Support = 7; Type = Fixed;"},
+        {&SupportFormSpec, "Support = 7;", "", "", "Support = 7;"},
+        {&SupportFormSpec, "Support = 7; Type = fixed;", "", "", "Support = 7; Type = fixed;"},
         {&PlateFormSpec, "Plate = 1,2;", "Plate", "Please enter a valid joint", ""},
     };
     for (const Case& c : cases) {
@@ -212,10 +212,11 @@ TEST(RecordForm, UnreadItemsAndTheCommentAreKeptAndTheEditPutsTheLineInItsRow)
 {
     ScopedFakeServices services;
     CRecordForm form(SupportFormSpec());
-    // A key no field reads stays, as it stood; the comment goes last.
+    // An edit sets its item in its place; a key no field reads stays, as it
+    // stood, and so does the comment.
     form.Read("Support = 5; Type = Pin; Future = a,b; Tx = 1; /keep me");
     form.SetText(static_cast<std::size_t>(form.FindField("Tx")), "2");
-    EXPECT_EQ(form.BuildLine(), "Support = 5; Type = Pin; Tx = 2; Future = a,b; /keep me");
+    EXPECT_EQ(form.BuildLine(), "Support = 5; Type = Pin; Future = a,b; Tx = 2; /keep me");
 
     RecordPlace place;
     place.lines = {"Support = 1; Type = Pin;", "Support = 5; Type = Pin; Future = a,b; Tx = 1; /keep me",
@@ -225,11 +226,12 @@ TEST(RecordForm, UnreadItemsAndTheCommentAreKeptAndTheEditPutsTheLineInItsRow)
     EditFileStruct edit = form.MakeEdit(place);
     EXPECT_EQ(edit.LineType, EditOperation::Supports);
     EXPECT_EQ(edit.Body, 2);
-    EXPECT_EQ(edit.Lines, (StringList{"Support = 1; Type = Pin;", "Support = 5; Type = Pin; Tx = 2; Future = a,b; /keep me",
+    EXPECT_EQ(edit.Lines, (StringList{"Support = 1; Type = Pin;", "Support = 5; Type = Pin; Future = a,b; Tx = 2; /keep me",
                                       "Support = 9; Type = Fixed;"}));
     EXPECT_EQ(edit.SelectedRows, std::vector<int>{1});
 
-    // A new record goes before its row; into an empty part it is the only line.
+    // A new record goes before its row, written whole (the fields' items, the
+    // kept ones, the comment); into an empty part it is the only line.
     place.insert = true;
     place.row = 3;
     edit = form.MakeEdit(place);

@@ -9,6 +9,8 @@
 #include "app/RemapMemberLabels.h"
 #include "app/dialogs/BulkModify.h"
 #include "app/dialogs/InsulatorEditor.h"
+#include "app/edit/EditCommands.h"
+#include "app/reorder/ReorderModel.h"
 #include "model/RecordTokenizer.h"
 #include "modelfile/EditFileStruct.h"
 #include "modelfile/FileCheck.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -273,31 +276,44 @@ std::string TypedText(const FieldInfoStruct& row, const std::string& shown)
     return "7";
 }
 
-// The items of `before` other than the edited key's stand in `after` byte for
-// byte, and so do the comment bytes unless the comment was edited.
-void ExpectKept(const std::string& before, const std::string& tail, const std::string& after, const std::string& key)
+// The items of `before` other than the edited keys' stand in `after` byte for
+// byte and in their order, and so do the comment bytes unless the comment was
+// edited.
+void ExpectKept(const std::string& before, const std::string& tail, const std::string& after,
+                const std::vector<std::string>& keys)
 {
+    std::vector<std::string> upperKeys;
+    for (const std::string& key : keys) upperKeys.push_back(ToUpper(key));
+    const auto edited = [&](const std::string& key) {
+        return std::find(upperKeys.begin(), upperKeys.end(), ToUpper(key)) != upperKeys.end();
+    };
     // A group made continuous or redundant takes its section and material from
     // the other group or the redundant: its writer drops them on purpose.
-    const std::string upperKey = ToUpper(key);
-    const bool dropsSection = StartsWithNoCase(after, "Member Group") &&
-                              (upperKey == "CONT" || (upperKey == "MTYPE" && after.find("Redundant") != std::string::npos));
+    const bool dropsSection = StartsWithNoCase(after, "Member Group") && (edited("CONT") || edited("MTYPE"));
     StringList was;
     StringList now;
     SplitRecord(before, was);
     SplitRecord(after, now);
+    auto at = now.begin();
     for (const std::string& item : was) {
         std::string itemKey;
         std::string value;
         SplitKeyValue(item, itemKey, value);
-        if (ToUpper(itemKey) == upperKey) continue;
+        if (edited(itemKey)) continue;
         if (dropsSection && (ToUpper(itemKey) == "SECTION" || ToUpper(itemKey) == "MAT")) continue;
-        EXPECT_NE(std::find(now.begin(), now.end(), item), now.end()) << item << " lost from " << after;
+        const auto found = std::find(at, now.end(), item);
+        EXPECT_NE(found, now.end()) << item << " lost or moved in " << after;
+        if (found != now.end()) at = found + 1;
     }
-    if (key != "/") {
+    if (!edited("/")) {
         ASSERT_GE(after.size(), tail.size());
         EXPECT_EQ(after.substr(after.size() - tail.size()), tail) << after;
     }
+}
+
+void ExpectKept(const std::string& before, const std::string& tail, const std::string& after, const std::string& key)
+{
+    ExpectKept(before, tail, after, std::vector<std::string>{key});
 }
 
 } // namespace
@@ -360,8 +376,7 @@ TEST(RecordWritersRoundTrip, RecordFormAndRemapKeepWhatTheyDoNotEdit)
         for (const KindLine& k : KindLines()) {
             const std::string line = k.line + k.tail;
             CRecordForm form(table.fieldSpec());
-            // (The member group pages build their lines by rules of their own, tested with them.)
-            if (ClassifyLine(line) != ClassifyLine(k.line) || form.Spec().buildLines || form.Spec().buildLine) continue;
+            if (ClassifyLine(line) != ClassifyLine(k.line) || form.Spec().buildLines) continue;
             // The form whose first field reads the line's keyword.
             if (form.FieldCount() == 0 || GetKeyValue(form.Spec().fields[0].key, line, 0, "\x01") == "\x01") continue;
             form.Read(line);
@@ -370,6 +385,12 @@ TEST(RecordWritersRoundTrip, RecordFormAndRemapKeepWhatTheyDoNotEdit)
                 if (field.flags & kFieldStatic) continue;
                 CRecordForm edited(table.fieldSpec());
                 edited.Read(line);
+                if (!edited.Shown(i)) continue; // nothing to type into
+                // A "#" field is one the page writes itself: the item of its name
+                // (a family code picks the section).
+                const bool own = !field.key.empty() && field.key[0] == '#';
+                std::string key = field.kind == FieldKind::Comment ? "/" : own ? field.key.substr(1) : field.key;
+                if (key == "Code") key = "Section";
                 std::string typed = field.kind == FieldKind::Comment ? "new a=b note"
                                     : field.kind == FieldKind::Label ? "NEW"
                                     : field.kind == FieldKind::Check  ? (edited.Text(i) == "1" ? "0" : "1")
@@ -380,8 +401,13 @@ TEST(RecordWritersRoundTrip, RecordFormAndRemapKeepWhatTheyDoNotEdit)
                 if (edited.Validate()) continue; // a value this record refuses for its own reasons
                 const std::string written = edited.BuildLine();
                 SCOPED_TRACE(table.name + ": " + field.key + " = " + typed);
-                ExpectKept(line, k.tail, written, field.kind == FieldKind::Comment ? "/" : field.key);
+                ExpectKept(line, k.tail, written, key);
                 EXPECT_EQ(WrittenLineRefusal(written), "") << written;
+                if (own) continue;
+                // The edited field reads back what was typed (as the form writes it).
+                CRecordForm again(table.fieldSpec());
+                again.Read(written);
+                EXPECT_EQ(again.Code(i), edited.Code(i)) << written;
             }
         }
     }
@@ -393,6 +419,49 @@ TEST(RecordWritersRoundTrip, RecordFormAndRemapKeepWhatTheyDoNotEdit)
                                                      : RemapMemberGroupLine(line, {{label, "NEW"}});
         ExpectKept(line, k.tail, remapped, k.section == 13 ? "Member" : "Member Group");
         EXPECT_EQ(WrittenLineRefusal(remapped), "") << remapped;
+    }
+}
+
+TEST(RecordWritersRoundTrip, PasteKeepsTheLineAndReorderChangesOnlyTheJointsItRenumbers)
+{
+    ScopedFakeServices services;
+    // Joint n becomes 1000 - n: new numbers everywhere, and a member's ends change places.
+    std::unordered_map<std::uint16_t, int> map;
+    for (int n = 1; n < 500; ++n) map[static_cast<std::uint16_t>(n)] = 1000 - n;
+    for (const KindLine& k : KindLines()) {
+        const std::string line = k.line + k.tail;
+        SCOPED_TRACE(line);
+        // Copy and paste: the clipboard gives the line back whole, into its own section.
+        EXPECT_EQ(SplitClipboardText(JoinClipboardLines({line})), StringList{line});
+        EXPECT_TRUE(IsPastedKind(k.section, ClassifyLine(line), true));
+        EXPECT_EQ(WrittenLineRefusal(line), "");
+
+        std::string renumbered = line;
+        std::vector<std::string> keys;
+        for (const ReorderJointKey& key : ReorderJointKeys()) {
+            if (key.section != ClassifyLine(line) || GetKeyValue(key.key, line, 0, "\x01") == "\x01") continue;
+            renumbered = RenumberField(renumbered, key.key, map, key.firstElement, key.lastElement);
+            keys.push_back(key.key);
+            StringList was;
+            StringList now;
+            SplitList(GetKeyValue(key.key, line, 0, ""), was);
+            SplitList(GetKeyValue(key.key, renumbered, 0, ""), now);
+            ASSERT_EQ(was.size(), now.size()) << renumbered;
+            for (std::size_t e = 0; e < was.size(); ++e) {
+                const int position = static_cast<int>(e) + 1;
+                const bool joint = position >= key.firstElement && position <= key.lastElement && !was[e].empty();
+                EXPECT_EQ(now[e], joint ? std::to_string(1000 - ParseLeadingInt(was[e])) : was[e]) << renumbered;
+            }
+        }
+        if (ClassifyLine(line) == kSectionMember) {
+            renumbered = OrderedMemberEnds(renumbered);
+            keys.insert(keys.end(), {"RelA", "RelB"});
+            EXPECT_EQ(GetKeyValue("JtA", renumbered, 0, ""), "976") << renumbered;
+            EXPECT_EQ(GetKeyValue("RelA", renumbered, 0, ""), "001") << renumbered;
+            EXPECT_EQ(GetKeyValue("RelB", renumbered, 0, ""), "111") << renumbered;
+        }
+        ExpectKept(line, k.tail, renumbered, keys);
+        EXPECT_EQ(WrittenLineRefusal(renumbered), "") << renumbered;
     }
 }
 

@@ -229,9 +229,10 @@ TEST(ReorderMapJointNumbers, LevelsFromTheTopDownAndGroupsInCodeOrder)
         ASSERT_TRUE(map.count(static_cast<std::uint16_t>(old))) << old;
         EXPECT_EQ(map.at(static_cast<std::uint16_t>(old)), number) << old;
     }
+    // Only the renumbered elements change; the blanks between them stay.
     EXPECT_EQ(run.Lines(1, kSectionMember), StringList{"Member = M1; JtA = 1; JtB = 103;"});
-    EXPECT_EQ(run.Lines(1, kSectionWindPanel), StringList{"Wind Panel = 1,2,3,4; Dir = T; / face"});
-    EXPECT_EQ(run.Lines(1, kSectionLadder), StringList{"Ladder = 103,3,25,45;"});
+    EXPECT_EQ(run.Lines(1, kSectionWindPanel), StringList{"Wind Panel = 1, 2, 3, 4; Dir = T; / face"});
+    EXPECT_EQ(run.Lines(1, kSectionLadder), StringList{"Ladder = 103, 3, 25, 45;"});
     EXPECT_EQ(run.Lines(1, kSectionWireAttachment),
               StringList{"Wire Attachment = W; Type = D2; Jnt1 = 1; Jnt2 = 2; Jnt3 = 3; Jnt4 = 4;"});
 }
@@ -304,7 +305,7 @@ TEST(ReorderMapJointNumbers, ComponentConfigurationLegJointsTakeTheirBodysNumber
     run.reorder.RemoveGeneration();
     run.reorder.MapJointNumbers();
     EXPECT_EQ(run.reorder.Store().LinesOfSection(kSectionComponentConfiguration),
-              StringList{"Component Configuration = C1; Body = B1; LEG1 = L1,101,102,1,2; LEG2 = L1; / hill"});
+              StringList{"Component Configuration = C1; Body = B1; LEG1 = L1, 101, 102, 1, 2; LEG2 = L1; / hill"});
 
     lines.back() = "Component Configuration = C1; Body = B1; LEG1 = L1, 20, 21, 7, 99;";
     PassRun stale(lines);

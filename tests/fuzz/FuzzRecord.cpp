@@ -1,8 +1,9 @@
-// Random cell text through the record form and bulk modify, over a line of each
-// record kind that carries every item its reader takes and comment bytes: a
-// refused text changes nothing; an accepted one changes only its own item (every
-// other item and the comment stay byte for byte), an edited comment reads back
-// as typed, and the line passes the input check.
+// Random cell text through the record form (its edit in place, the member group
+// pages too) and bulk modify, over a line of each record kind that carries every
+// item its reader takes and comment bytes: a refused text changes nothing; an
+// accepted one changes only its own item (every other item and the comment stay
+// byte for byte, in their order), an edited comment reads back as typed, and
+// the line passes the input check.
 //
 // Input: byte 0 picks the line, byte 1 the bulk modify row, byte 2 the form's
 // field; the rest is the cell text.
@@ -49,6 +50,8 @@ void CheckKept(const std::string& before, const std::string& after, const std::s
     StringList now;
     SplitRecord(before, was);
     SplitRecord(after, now);
+    // In their order, too: an edit sets its item in its place.
+    auto at = now.begin();
     for (const std::string& item : was) {
         std::string itemKey;
         std::string value;
@@ -59,8 +62,11 @@ void CheckKept(const std::string& before, const std::string& after, const std::s
         if (StartsWithNoCase(before, "Member Group") && (ToUpper(key) == "CONT" || ToUpper(key) == "MTYPE") &&
             (ToUpper(itemKey) == "SECTION" || ToUpper(itemKey) == "MAT"))
             continue;
-        if (std::find(now.begin(), now.end(), item) == now.end())
-            fuzz::Finding(std::string(writer) + " lost \"" + item + "\": " + after);
+        const auto found = std::find(at, now.end(), item);
+        if (found == now.end())
+            fuzz::Finding(std::string(writer) + " lost or moved \"" + item + "\": " + after);
+        else
+            at = found + 1;
     }
     if (key != "/" && CommentOfLine(after) != CommentOfLine(before))
         fuzz::Finding(std::string(writer) + " changed the comment: " + after);
@@ -100,18 +106,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The record form of the kind (the one whose first field reads the keyword).
     for (const RecordTable& table : RecordTables()) {
         CRecordForm form(table.fieldSpec());
-        // (The member group pages build their lines by rules of their own.)
-        if (form.Spec().buildLines || form.Spec().buildLine || form.FieldCount() == 0) continue;
+        if (form.Spec().buildLines || form.FieldCount() == 0) continue;
         if (GetKeyValue(form.Spec().fields[0].key, line, 0, "\x01") == "\x01") continue;
         form.Read(line);
         const std::size_t field = data[2] % form.FieldCount();
         const FieldSpec& fieldSpec = form.Spec().fields[field];
-        if (fieldSpec.flags & kFieldStatic) continue;
+        if ((fieldSpec.flags & kFieldStatic) || !form.Shown(field)) continue;
         form.SetText(field, text);
         if (form.Validate()) continue;
         const std::string written = form.BuildLine();
         const bool comment = fieldSpec.kind == FieldKind::Comment;
-        CheckKept(line, written, comment ? "/" : fieldSpec.key, "the record form");
+        // A member group page's "#" field writes the item of its name; a family code, the section.
+        std::string key = comment ? "/" : fieldSpec.key;
+        if (!key.empty() && key[0] == '#') key = key == "#Code" ? "Section" : key.substr(1);
+        CheckKept(line, written, key, "the record form");
         if (comment && Trim(RecordComment(written)) != Trim(text))
             fuzz::Finding("the record form's comment does not read back: " + written);
     }

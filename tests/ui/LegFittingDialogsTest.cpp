@@ -349,7 +349,7 @@ TEST_F(LegFittingDialogsTest, LadderTakesTwoClickedJointsWhileTheRibbonTakesNoIn
     RecordDialogResult result;
     ASSERT_TRUE(opener_->Open(request, target, result));
     EXPECT_TRUE(checked);
-    EXPECT_EQ(result.Lines, StringList{"Ladder = 150,94,25,45; /climb"});
+    EXPECT_EQ(result.Lines, StringList{"Ladder = 150, 94, 25, 45; /climb"});
     wxRibbonBar* ribbon = Find<wxRibbonBar>(frame_);
     EXPECT_TRUE(ribbon->IsEnabled());
 }

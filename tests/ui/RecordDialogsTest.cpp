@@ -210,7 +210,8 @@ TEST_F(RecordDialogsTest, JointDialogTakesPickedJointsAndKeepsPickingAfterARefus
     EXPECT_TRUE(RunRecordDialog(frame_, view_, presenter));
     EXPECT_TRUE(checked);
     EXPECT_EQ(view_->PickTarget(), nullptr);
-    EXPECT_EQ(presenter.Lines(), StringList{"Joint = 900; Y = 1; Z = 2; SJ = 150,94; PS = 1; /slope joint"});
+    // The picked slope joints join the line; what was not edited stays as written.
+    EXPECT_EQ(presenter.Lines(), StringList{"Joint = 900; X = ; Y = 1; Z = 2; PS = 1; SJ = 150,94; /slope joint"});
 }
 
 TEST_F(RecordDialogsTest, InsertHandsTheRecordOnAndClearsItsLabelWhileTheDialogStays)
@@ -406,8 +407,11 @@ TEST_F(RecordDialogsTest, MemberGroupPageShowsWhatItsRulesShowAndKeepsTheOtherPa
     EXPECT_EQ(hook.entered, 1);
     ASSERT_EQ(presenter.Lines().size(), 1u);
     const std::string& line = presenter.Lines().front();
-    EXPECT_EQ(line.rfind("Member Group = 1C; Section = " + section + "; Mat = ", 0), 0u) << line;
-    EXPECT_NE(line.find("; PT = T; LIMIT = 4; /kept 1/2"), std::string::npos) << line;
+    // The other pages' items stay in their places; the section and material
+    // follow them, the continuity gone.
+    EXPECT_EQ(line.rfind("Member Group = 1C; PT = T; Limit = 4; Section = " + section + "; Mat = ", 0), 0u) << line;
+    EXPECT_NE(line.find("; /kept 1/2"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Cont"), std::string::npos) << line;
 }
 
 namespace {

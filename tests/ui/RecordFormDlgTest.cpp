@@ -122,7 +122,7 @@ TEST_F(RecordFormDlgTest, OkAppliesTheOneEditToTheOpenModel)
     StringList after;
     frame_->Document().GetFileStrings(1, kSectionSupport, after);
     ASSERT_EQ(after.size(), 4u);
-    EXPECT_EQ(after[2], "Support = 3; Type = SpecDef; Ty = 0; Tz = 2.5;");
+    EXPECT_EQ(after[2], "Support = 3; Type = SpecDef; TY = 0; Tz = 2.5;");
     EXPECT_EQ(after[3], place.lines[3]);
     EXPECT_TRUE(frame_->Document().IsModified());
     std::filesystem::remove(path);

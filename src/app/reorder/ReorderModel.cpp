@@ -12,6 +12,7 @@
 #include "modelfile/LineKinds.h"
 #include "modelfile/MemberRecord.h"
 #include "modelfile/ModelFile.h"
+#include "modelfile/RecordFieldEditors.h"
 #include "modelfile/RecordWriting.h"
 
 #include <algorithm>
@@ -23,6 +24,13 @@ namespace {
 bool IsVersionLine(const std::string& line) { return ToUpper(line) == ToUpper(kModelFileHeader); }
 
 std::string BodyOf(int b, int count) { return Format("Body %d of %d", b, count); }
+
+std::string JoinList(const StringList& elements)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < elements.size(); ++i) joined += (i ? "," : "") + elements[i];
+    return joined;
+}
 
 // Where generation puts the joints a set of code 1, 2, 3, 5, 6 or 7 adds to its
 // first joint; a set of code 5 or 7 stands on the Y axis at the distance Y.
@@ -115,15 +123,16 @@ std::string RenumberField(const std::string& line, const std::string& key,
 {
     StringList items;
     SplitRecord(line, items);
-    bool found = false;
-    for (std::string& item : items) {
+    std::string before;
+    std::string after;
+    for (const std::string& item : items) {
         std::string keyword;
         std::string value;
         SplitKeyValue(item, keyword, value);
         if (ToUpper(keyword) != ToUpper(key)) continue;
-        found = true;
         StringList elements;
         SplitList(value, elements);
+        StringList renumbered = elements;
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const int position = static_cast<int>(i) + 1;
             if (elements[i].empty() || position < firstElement || position > lastElement) continue;
@@ -134,14 +143,50 @@ std::string RenumberField(const std::string& line, const std::string& key,
             if (it == map.end())
                 FailReorder(Format("Joint %d named by %s in the line \"%s\" has no new number.", label, key.c_str(),
                             QuotedLine(line).c_str()));
-            elements[i] = Format("%d", it->second);
+            renumbered[i] = Format("%d", it->second);
         }
-        std::string joined;
-        for (std::size_t i = 0; i < elements.size(); ++i) joined += (i ? "," : "") + elements[i];
-        item = key + " = " + joined;
+        // The item the readers keep (the last of its key) is the one renumbered.
+        before = key + " = " + JoinList(elements) + ";";
+        after = key + " = " + JoinList(renumbered) + ";";
     }
-    if (!found) return line;
-    return JoinRecordItems(items, GetLineComment(line));
+    if (before == after) return line;
+    // Only the renumbered elements change, in their places.
+    return MergeRecordLine(line, before, after);
+}
+
+const std::vector<ReorderJointKey>& ReorderJointKeys()
+{
+    // A ladder and a platform name two joints, then a weight and an angle or a railing.
+    static const std::vector<ReorderJointKey> keys = {
+        {kSectionBody, "Recover Joint"},  {kSectionJoint, "Joint"},         {kSectionJoint, "SJ"},
+        {kSectionWireAttachment, "Jnt1"}, {kSectionWireAttachment, "Jnt2"}, {kSectionWireAttachment, "Jnt3"},
+        {kSectionWireAttachment, "Jnt4"}, {kSectionPlate, "Plate"},         {kSectionMember, "JtA"},
+        {kSectionMember, "JtB"},          {kSectionMemberGroup, "Jtx"},     {kSectionMemberGroup, "Jtz"},
+        {kSectionWindPanel, "Wind Panel"}, {kSectionWindPanel, "LdJnt"},    {kSectionLadder, "Ladder", 1, 2},
+        {kSectionPlatform, "Platform", 1, 2}, {kSectionSupport, "Support"}, {kSectionJointLoad, "Joint"},
+        {kSectionVStringLoad, "Jnt1"},    {kSectionVStringLoad, "Jnt2"},
+    };
+    return keys;
+}
+
+std::string OrderedMemberEnds(const std::string& line)
+{
+    const std::string jtA = Trim(GetKeyValue("JtA", line, 0, ""));
+    const std::string jtB = Trim(GetKeyValue("JtB", line, 0, ""));
+    const int a = ReadRecordLabel(jtA);
+    const int b = ReadRecordLabel(jtB);
+    if (!(b < a)) return line;
+    // The ends change places, each with its releases; nothing else moves.
+    const std::string relA = Trim(GetKeyValue("RelA", line, 0, ""));
+    const std::string relB = Trim(GetKeyValue("RelB", line, 0, ""));
+    auto ends = [](const std::string& first, const std::string& second, const std::string& releaseA,
+                   const std::string& releaseB) {
+        std::string items = "JtA = " + first + "; JtB = " + second + ";";
+        if (!releaseA.empty()) items += " RelA = " + releaseA + ";";
+        if (!releaseB.empty()) items += " RelB = " + releaseB + ";";
+        return items;
+    };
+    return MergeRecordLine(line, ends(jtA, jtB, relA, relB), ends(Format("%d", b), Format("%d", a), relB, relA));
 }
 
 // ---------------------------------------------------------------- the run
@@ -541,28 +586,12 @@ void CReorderModel::ReplaceJointNumbers(int k)
     // The recover joint is a joint of the recover body.
     const CBody* recover = body->RecoverBody.empty() ? nullptr : model_->FindBody(body->RecoverBody);
     const auto& recoverMap = recover ? NumberMap(recover->BodyNumber) : map;
-    RenumberKey(k, kSectionBody, "Recover Joint", recoverMap.empty() ? map : recoverMap);
-    RenumberKey(k, kSectionJoint, "Joint", map);
-    RenumberKey(k, kSectionJoint, "SJ", map);
-    RenumberKey(k, kSectionWireAttachment, "Jnt1", map);
-    RenumberKey(k, kSectionWireAttachment, "Jnt2", map);
-    RenumberKey(k, kSectionWireAttachment, "Jnt3", map);
-    RenumberKey(k, kSectionWireAttachment, "Jnt4", map);
-    RenumberKey(k, kSectionPlate, "Plate", map);
-    RenumberKey(k, kSectionMember, "JtA", map);
-    RenumberKey(k, kSectionMember, "JtB", map);
+    for (const ReorderJointKey& key : ReorderJointKeys()) {
+        const bool recovered = key.section == kSectionBody;
+        RenumberKey(k, key.section, key.key, recovered && !recoverMap.empty() ? recoverMap : map, key.firstElement,
+                    key.lastElement);
+    }
     OrderMemberEnds(k);
-    RenumberKey(k, kSectionMemberGroup, "Jtx", map);
-    RenumberKey(k, kSectionMemberGroup, "Jtz", map);
-    RenumberKey(k, kSectionWindPanel, "Wind Panel", map);
-    RenumberKey(k, kSectionWindPanel, "LdJnt", map);
-    // A ladder and a platform name two joints, then a weight and an angle or a railing.
-    RenumberKey(k, kSectionLadder, "Ladder", map, 1, 2);
-    RenumberKey(k, kSectionPlatform, "Platform", map, 1, 2);
-    RenumberKey(k, kSectionSupport, "Support", map);
-    RenumberKey(k, kSectionJointLoad, "Joint", map);
-    RenumberKey(k, kSectionVStringLoad, "Jnt1", map);
-    RenumberKey(k, kSectionVStringLoad, "Jnt2", map);
 }
 
 void CReorderModel::RenumberComponentConfigurations()
@@ -601,30 +630,7 @@ void CReorderModel::OrderMemberEnds(int k)
 {
     StringList lines = store_.LinesOf(k, kSectionMember);
     if (lines.empty()) return;
-    for (std::string& line : lines) {
-        const int a = ReadRecordLabel(GetKeyValue("JtA", line, 0, ""));
-        const int b = ReadRecordLabel(GetKeyValue("JtB", line, 0, ""));
-        if (!(b < a)) continue;
-        // The ends change places, each with its releases.
-        const std::string relA = GetKeyValue("RelA", line, 0, "");
-        const std::string relB = GetKeyValue("RelB", line, 0, "");
-        StringList items;
-        SplitRecord(line, items);
-        StringList rebuilt;
-        for (const std::string& item : items) {
-            std::string keyword;
-            std::string value;
-            SplitKeyValue(item, keyword, value);
-            const std::string upper = ToUpper(keyword);
-            if (upper == "JTA") rebuilt.push_back(Format("JtA = %d", b));
-            else if (upper == "JTB") rebuilt.push_back(Format("JtB = %d", a));
-            else if (upper == "RELA" || upper == "RELB") continue;
-            else rebuilt.push_back(item);
-            if (upper == "JTA" && !relB.empty()) rebuilt.push_back("RelA = " + relB);
-            if (upper == "JTB" && !relA.empty()) rebuilt.push_back("RelB = " + relA);
-        }
-        line = JoinRecordItems(rebuilt, GetLineComment(line));
-    }
+    for (std::string& line : lines) line = OrderedMemberEnds(line);
     store_.ReplaceLines(k, kSectionMember, lines);
 }
 

@@ -111,11 +111,25 @@ bool IsJointSet(int code, const CJoint* const j[8], const int* primary = nullptr
 std::unordered_map<std::uint16_t, int> RecordPrimaryFlags(const CConfig& body);
 // One keyword of one line renumbered through map: elements firstElement to
 // lastElement (from 1) of its value that are joint labels. A label the map
-// lacks ends the run. Lines without the keyword are returned unchanged; the
-// others are rebuilt item by item and keep their trailing comment.
+// lacks ends the run. Only the renumbered elements of the item the readers
+// keep change, in their places; every other byte of the line stays.
 std::string RenumberField(const std::string& line, const std::string& key,
                           const std::unordered_map<std::uint16_t, int>& map, int firstElement = 1,
                           int lastElement = 1 << 30);
+// A keyword that names joints, in the section whose lines hold it, and the
+// elements of its value that are joint labels (a recover joint names a joint of
+// the body it recovers from).
+struct ReorderJointKey {
+    int section = 0;
+    const char* key = "";
+    int firstElement = 1;
+    int lastElement = 1 << 30;
+};
+// Every keyword pass 2 renumbers in a body's lines.
+const std::vector<ReorderJointKey>& ReorderJointKeys();
+// A member line whose JtB is below its JtA with its ends (and their releases)
+// changed places, in place; other lines as they are.
+std::string OrderedMemberEnds(const std::string& line);
 // Rebuilds a line from its items ("a; b; c;") with its trailing comment.
 std::string JoinRecordItems(const StringList& items, const std::string& comment);
 // Comments joined with ", " (each trimmed; empty and repeated ones left out).
