@@ -7,6 +7,7 @@
 #include "design/legdesigner/LegWarnings.h"
 #include "model/Leg.h"
 #include "model/Material.h"
+#include "model/MemberDesignProfile.h"
 #include "model/ModelData.h"
 #include "model/NumberCheck.h"
 #include "model/NumberText.h"
@@ -106,55 +107,26 @@ const std::string& LegLimitTexts::operator[](int property) const
     }
 }
 
+namespace {
+
+StringList KeepSelectedAnd(SectionFamilyUse use)
+{
+    StringList list = {"Keep selected"};
+    for (std::string& text : SectionFamilyTexts(use)) list.push_back(std::move(text));
+    return list;
+}
+
+} // namespace
+
 const StringList& LegDesignLegSectionChoices()
 {
-    static const StringList choices = {
-        "Keep selected",
-        "All single angles",
-        "All single angles with leg width = 3 inches",
-        "All single angles with leg width = 3 1/2 inches",
-        "All single angles with leg width = 4 inches",
-        "All single angles with leg width = 5 inches",
-        "All single angles with leg width = 6 inches",
-        "All single angles with leg width = 8 inches",
-        "All welded angles",
-        "All welded angles with leg width = 10 inches",
-        "All welded angles with leg width = 12 inches",
-        "All welded angles with leg width = 14 inches",
-        "All welded angles with leg width = 16 inches",
-        "All welded angles with leg width = 18 inches",
-        "All cruciforms",
-        "All cruciforms with leg width = 4 inches",
-        "All cruciforms with leg width = 5 inches",
-        "All cruciforms with leg width = 6 inches",
-        "All cruciforms with leg width = 8 inches",
-    };
+    static const StringList choices = KeepSelectedAnd(kFamilyOfMainLeg);
     return choices;
 }
 
 const StringList& LegDesignDiagonalSectionChoices()
 {
-    static const StringList choices = {
-        "Keep selected",
-        "All single angles",
-        "All single angles with leg width = 2 inches",
-        "All single angles with leg width = 2 1/2 inches",
-        "All single angles with leg width = 3 inches",
-        "All single angles with leg width = 3 1/2 inches",
-        "All single angles with leg width = 4 inches",
-        "All single angles with leg width = 5 inches",
-        "All single angles with leg width = 6 inches",
-        "All single angles with leg width = 8 inches",
-        "All double angles",
-        "All double angles with leg width = 2 inches",
-        "All double angles with leg width = 2 1/2 inches",
-        "All double angles with leg width = 3 inches",
-        "All double angles with leg width = 3 1/2 inches",
-        "All double angles with leg width = 4 inches",
-        "All double angles with leg width = 5 inches",
-        "All double angles with leg width = 6 inches",
-        "All double angles with leg width = 8 inches",
-    };
+    static const StringList choices = KeepSelectedAnd(kFamilyOfDiagonal);
     return choices;
 }
 

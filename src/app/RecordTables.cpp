@@ -7,6 +7,9 @@
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "modelfile/JointRecords.h"
+#include "modelfile/LineKinds.h"
+#include "modelfile/RecordItems.h"
 #include "view/CalculatorPictures.h"
 #include "view/RecordPictures.h"
 
@@ -132,30 +135,44 @@ FieldSpec WithFlags(FieldSpec field, unsigned flags)
 
 } // namespace
 
+// The fields of a described kind's items, in item order.
+static void AddDescribedFields(RecordFormSpec& spec, int section)
+{
+    for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
+        switch (item.field) {
+        case ItemField::None: break;
+        case ItemField::Joint: {
+            unsigned flags = item.editOnly ? kFieldEditOnly | kFieldClearOnInsert : 0;
+            if (item.picksJoint) flags |= kFieldPicksJoint;
+            spec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Joint,
+                                       item.optional ? kOptional : kRequired, item.hint, flags, item.element));
+            break;
+        }
+        case ItemField::Tab: {
+            FieldSpec tab = Edit(item.keyword, item.fieldLabel, FieldKind::Tab, kOptional, item.hint);
+            tab.defaultText = std::to_string(item.low);
+            for (int code = item.low; code <= item.fieldHigh; ++code)
+                tab.items.push_back(std::string(item.keyword) + " = " + std::to_string(code));
+            spec.fields.push_back(tab);
+            break;
+        }
+        case ItemField::Length:
+        case ItemField::Number:
+            spec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Number, kAnyNumber, item.hint,
+                                       item.field == ItemField::Length ? kFieldFeetInches : 0u, item.element));
+            break;
+        case ItemField::Comment: spec.fields.push_back(Comment(40)); break;
+        }
+    }
+}
+
 RecordFormSpec JointFormSpec()
 {
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Joint";
     fieldSpec.operation = EditOperation::Joints;
     // A pick never fills the joint's own label: only the slope joints.
-    fieldSpec.fields.push_back(Edit("Joint", "Joint", FieldKind::Joint, kRequired, "Joint=Enter the joint number (1 to 65000)",
-                                    kFieldEditOnly | kFieldClearOnInsert));
-    FieldSpec icd = Edit("ICD", "ICD", FieldKind::Tab, kOptional, "ICD=Select the joint generation to use");
-    icd.defaultText = "1";
-    for (int code = 1; code <= 7; ++code) icd.items.push_back("ICD = " + std::to_string(code));
-    fieldSpec.fields.push_back(icd);
-    for (const char* axis : {"X", "Y", "Z"})
-        fieldSpec.fields.push_back(Edit(axis, axis, FieldKind::Number, kAnyNumber,
-                                   (std::string(axis) + "=Enter the " + axis + " coordinate in feet" + kFeetHint).c_str(),
-                                   kFieldFeetInches));
-    fieldSpec.fields.push_back(Edit("R", "Ratio", FieldKind::Number, kAnyNumber, "Ratio=Enter the distance ratio"));
-    fieldSpec.fields.push_back(Edit("D", "Distance", FieldKind::Number, kAnyNumber,
-                               (std::string("Distance=Enter the distance in feet") + kFeetHint).c_str(), kFieldFeetInches));
-    fieldSpec.fields.push_back(Edit("SJ", "Jnt 1", FieldKind::Joint, kOptional, "Jnt1=Enter the first slope joint",
-                               kFieldPicksJoint, 1));
-    fieldSpec.fields.push_back(Edit("SJ", "Jnt 2", FieldKind::Joint, kOptional, "Jnt2=Enter the second slope joint",
-                               kFieldPicksJoint, 2));
-    fieldSpec.fields.push_back(Comment(40));
+    AddDescribedFields(fieldSpec, kSectionJoint);
     fieldSpec.recordRule = [](CRecordForm& form) -> FormRefusal {
         const bool xyz = !form.Value("X").empty() && !form.Value("Y").empty() && !form.Value("Z").empty();
         const bool slope = !form.Value("SJ", 1).empty() && !form.Value("SJ", 2).empty();
@@ -236,11 +253,11 @@ RecordFormSpec WireAttachmentFormSpec()
     fieldSpec.operation = EditOperation::WireAttachments;
     fieldSpec.fields.push_back(Edit("Wire Attachment", "Attachment", FieldKind::Label, Chars(kRequired, 12),
                                     "Attachment=Enter the attachment label", kFieldClearOnInsert));
-    FieldSpec type = Choice("Type", "Type",
-                            {"Suspension - Single Joint", "Suspension - Double Joint", "Suspension - VString",
-                             "Deadend - Single Joint", "Deadend - Double Joint", "Deadend - Four Joint"},
-                            "Type=Select the type of attachment");
-    type.codes = {"S1", "S2", "SV", "D1", "D2", "D4"};
+    FieldSpec type = Choice("Type", "Type", {}, "Type=Select the type of attachment");
+    for (const AttachmentTypeEntry& attachmentType : AttachmentTypes()) {
+        type.items.push_back(attachmentType.text);
+        type.codes.push_back(attachmentType.code);
+    }
     fieldSpec.fields.push_back(type);
     const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
     fieldSpec.fields.push_back(Edit("Jnt1", "Jnt1", FieldKind::Joint, kRequired, "Jnt1=Enter the first joint", joint));

@@ -10,6 +10,7 @@
 #include "model/Config.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
+#include "modelfile/JointRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,13 +206,9 @@ void CModelChecker::CheckForErrors_Attachments(CConfig* body)
         }
         const std::string& type = attachment->Type;
         int tested = 0;
-        if (type == "S1" || type == "D1")
-            tested = 1;
-        else if (type == "S2" || type == "SV" || type == "D2")
-            tested = 2;
-        else if (type == "D4")
-            tested = 4;
-        else {
+        for (const AttachmentTypeEntry& known : AttachmentTypes())
+            if (type == known.code) tested = known.joints;
+        if (tested == 0) {
             Report("  Error AT2 - Invalid Type for attachment %s.", label);
             continue;
         }

@@ -1,6 +1,7 @@
 #include "footing/PlateFootingOptimization.h"
 
 #include "footing/FootingText.h"
+#include "model/MemberDesignProfile.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
 
@@ -9,16 +10,22 @@
 
 namespace {
 const char* const kSection = "Plate Footing";
-const char* const kStubFamilies[] = {
-    "All equal leg single angles",
-    "All single angles with leg width = 3 inches",
-    "All single angles with leg width = 3.5 inches",
-    "All single angles with leg width = 4 inches",
-    "All single angles with leg width = 5 inches",
-    "All single angles with leg width = 6 inches",
-    "All single angles with leg width = 8 inches",
+// The stub options before the sections: every equal-leg single angle, then the
+// single-angle families of one leg width.
+struct StubFamily {
+    std::string text;
+    double leg;  // 0: every leg width
 };
-const double kStubFamilyLegs[] = {0.0, 3.0, 3.5, 4.0, 5.0, 6.0, 8.0};
+const std::vector<StubFamily>& StubFamilies()
+{
+    static const std::vector<StubFamily> families = [] {
+        std::vector<StubFamily> list = {{"All equal leg single angles", 0.0}};
+        for (const SectionFamilyEntry& family : SectionFamilies())
+            if (family.uses & kFamilyOfFootingStub) list.push_back({SectionFamilyText(family, true), family.leg});
+        return list;
+    }();
+    return families;
+}
 } // namespace
 
 PlateShearPlate SizePlateShearPlate(double V, double L, double e, double Fy)
@@ -94,7 +101,8 @@ StringList CPlateFootingOptimization::PlateOptions() const
 
 StringList CPlateFootingOptimization::StubOptions() const
 {
-    StringList options(std::begin(kStubFamilies), std::end(kStubFamilies));
+    StringList options;
+    for (const StubFamily& family : StubFamilies()) options.push_back(family.text);
     for (const CPlateFootingStubSection& s : stubs_) options.push_back(s.Description);
     return options;
 }
@@ -134,10 +142,10 @@ void CPlateFootingOptimization::SaveSettings() const
 void CPlateFootingOptimization::SelectStubs(std::vector<int>& list, const std::string& stubText) const
 {
     list.clear();
-    for (std::size_t f = 0; f < std::size(kStubFamilies); ++f) {
-        if (!EqualsIgnoringCase(stubText, kStubFamilies[f])) continue;
+    for (const StubFamily& family : StubFamilies()) {
+        if (!EqualsIgnoringCase(stubText, family.text)) continue;
         for (std::size_t i = 0; i < stubs_.size(); ++i)
-            if (f == 0 || stubs_[i].Leg1 == kStubFamilyLegs[f]) list.push_back(static_cast<int>(i));
+            if (family.leg == 0.0 || stubs_[i].Leg1 == family.leg) list.push_back(static_cast<int>(i));
         return;
     }
     for (std::size_t i = 0; i < stubs_.size(); ++i)

@@ -6,44 +6,25 @@
 
 namespace {
 
-struct FamilyRule {
-    const char* family;
-    int shapeType;
-    double leg;
-    int secondShapeType; // 0 = none
-};
+const char* ShapeFamilyName(int shapeType)
+{
+    switch (shapeType) {
+    case 2: return "welded angles";
+    case 3: return "cruciforms";
+    case 5: return "single angles";
+    case 7: return "double angles";
+    default: return "sections";
+    }
+}
 
-// Shape types: 2 welded angle, 3 cruciform, 5 single angle, 7 double angle.
-const FamilyRule kFamilyRules[] = {
-    {"ESEEDE", 5, 0.0, 7},
-    {"ESE", 5, 0.0, 0},
-    {"ESE3", 5, 3.0, 0},
-    {"ESE35", 5, 3.5, 0},
-    {"ESE4", 5, 4.0, 0},
-    {"ESE5", 5, 5.0, 0},
-    {"ESE6", 5, 6.0, 0},
-    {"ESE8", 5, 8.0, 0},
-    {"ESW", 2, 0.0, 0},
-    {"ESW10", 2, 10.0, 0},
-    {"ESW12", 2, 12.0, 0},
-    {"ESW14", 2, 14.0, 0},
-    {"ESW16", 2, 16.0, 0},
-    {"ESW18", 2, 18.0, 0},
-    {"E4L", 3, 0.0, 0},
-    {"E4L4", 3, 4.0, 0},
-    {"E4L5", 3, 5.0, 0},
-    {"E4L6", 3, 6.0, 0},
-    {"E4L8", 3, 8.0, 0},
-    {"EDE", 7, 0.0, 0},
-    {"EDE2", 7, 2.0, 0},
-    {"EDE25", 7, 2.5, 0},
-    {"EDE3", 7, 3.0, 0},
-    {"EDE35", 7, 3.5, 0},
-    {"EDE4", 7, 4.0, 0},
-    {"EDE5", 7, 5.0, 0},
-    {"EDE6", 7, 6.0, 0},
-    {"EDE8", 7, 8.0, 0},
-};
+// A leg width as the windows write it: whole inches plainly, a half inch as
+// " 1/2" (or ".5" in decimal form).
+std::string LegWidthText(double leg, bool decimalLeg)
+{
+    const int whole = static_cast<int>(leg);
+    if (leg == whole) return std::to_string(whole);
+    return std::to_string(whole) + (decimalLeg ? ".5" : " 1/2");
+}
 
 } // namespace
 
@@ -104,8 +85,8 @@ const SectionPointerList& CMemberDesignProfile::GetCandidateSections(const CSect
         return Candidates;
     }
     SectionPointerList working;
-    for (const FamilyRule& rule : kFamilyRules) {
-        if (SectionFamily != rule.family) continue;
+    for (const SectionFamilyEntry& rule : SectionFamilies()) {
+        if (!(rule.uses & kFamilyOfProfile) || SectionFamily != rule.code) continue;
         AddSectionsOfType(database, working, rule.shapeType, rule.leg);
         if (rule.secondShapeType != 0) AppendSectionsOfType(database, working, rule.secondShapeType);
         break;
@@ -115,4 +96,58 @@ const SectionPointerList& CMemberDesignProfile::GetCandidateSections(const CSect
     }
     CandidatesBuilt = 1;
     return Candidates;
+}
+
+const std::vector<SectionFamilyEntry>& SectionFamilies()
+{
+    constexpr unsigned P = kFamilyOfProfile, M = kFamilyOfMainLeg, D = kFamilyOfDiagonal, S = kFamilyOfFootingStub;
+    static const std::vector<SectionFamilyEntry> families = {
+        {"ESEEDE", 5, 0.0, 7, P},
+        {"ESE", 5, 0.0, 0, P | M | D},
+        {"", 5, 2.0, 0, D},
+        {"", 5, 2.5, 0, D},
+        {"ESE3", 5, 3.0, 0, P | M | D | S},
+        {"ESE35", 5, 3.5, 0, P | M | D | S},
+        {"ESE4", 5, 4.0, 0, P | M | D | S},
+        {"ESE5", 5, 5.0, 0, P | M | D | S},
+        {"ESE6", 5, 6.0, 0, P | M | D | S},
+        {"ESE8", 5, 8.0, 0, P | M | D | S},
+        {"ESW", 2, 0.0, 0, P | M},
+        {"ESW10", 2, 10.0, 0, P | M},
+        {"ESW12", 2, 12.0, 0, P | M},
+        {"ESW14", 2, 14.0, 0, P | M},
+        {"ESW16", 2, 16.0, 0, P | M},
+        {"ESW18", 2, 18.0, 0, P | M},
+        {"E4L", 3, 0.0, 0, P | M},
+        {"E4L4", 3, 4.0, 0, P | M},
+        {"E4L5", 3, 5.0, 0, P | M},
+        {"E4L6", 3, 6.0, 0, P | M},
+        {"E4L8", 3, 8.0, 0, P | M},
+        {"EDE", 7, 0.0, 0, P | D},
+        {"EDE2", 7, 2.0, 0, P | D},
+        {"EDE25", 7, 2.5, 0, P | D},
+        {"EDE3", 7, 3.0, 0, P | D},
+        {"EDE35", 7, 3.5, 0, P | D},
+        {"EDE4", 7, 4.0, 0, P | D},
+        {"EDE5", 7, 5.0, 0, P | D},
+        {"EDE6", 7, 6.0, 0, P | D},
+        {"EDE8", 7, 8.0, 0, P | D},
+    };
+    return families;
+}
+
+std::string SectionFamilyText(const SectionFamilyEntry& family, bool decimalLeg)
+{
+    if (family.secondShapeType != 0) return "All single and double angles";  // the one mixed family
+    std::string text = std::string("All ") + ShapeFamilyName(family.shapeType);
+    if (family.leg != 0.0) text += " with leg width = " + LegWidthText(family.leg, decimalLeg) + " inches";
+    return text;
+}
+
+std::vector<std::string> SectionFamilyTexts(SectionFamilyUse use, bool decimalLeg)
+{
+    std::vector<std::string> texts;
+    for (const SectionFamilyEntry& family : SectionFamilies())
+        if (family.uses & use) texts.push_back(SectionFamilyText(family, decimalLeg));
+    return texts;
 }

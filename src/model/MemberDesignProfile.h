@@ -21,6 +21,31 @@ using SectionPointerList = std::vector<CSectionV9*>;
 // fallback when the line has neither key.
 std::string ProfileFamilyValue(const std::string& line, const std::string& fallback);
 
+// The section families that member optimisation, the leg extension designer and
+// the plate footing's stub search choose from: a shape type (2 welded angles,
+// 3 cruciforms, 5 single angles, 7 double angles) and, when not 0, the width of
+// both legs in inches. The one list of them, beside the profile reader, in the
+// order every window lists them; each window takes the rows its uses flag.
+enum SectionFamilyUse : unsigned {
+    kFamilyOfProfile = 1,      // a design profile's Section code ("ESE35")
+    kFamilyOfMainLeg = 2,      // the leg designer's main-leg section choices
+    kFamilyOfDiagonal = 4,     // the leg designer's diagonal section choices
+    kFamilyOfFootingStub = 8,  // the plate footing's stub options
+};
+struct SectionFamilyEntry {
+    const char* code;     // the profile's Section code; "" for a family no profile names
+    int shapeType;
+    double leg;           // 0: every leg width
+    int secondShapeType;  // appended after the first type's sections; 0 for none
+    unsigned uses;        // SectionFamilyUse flags
+};
+const std::vector<SectionFamilyEntry>& SectionFamilies();
+// "All single angles with leg width = 3 1/2 inches" ("All single angles" for
+// any width); with decimalLeg the width reads "3.5".
+std::string SectionFamilyText(const SectionFamilyEntry& family, bool decimalLeg = false);
+// The texts of the families of one use, in list order.
+std::vector<std::string> SectionFamilyTexts(SectionFamilyUse use, bool decimalLeg = false);
+
 class CMemberDesignProfile {
 public:
     std::string SourceLine;

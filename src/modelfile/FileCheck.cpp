@@ -4,7 +4,10 @@
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "modelfile/JointRecords.h"
 #include "modelfile/LineKinds.h"
+#include "modelfile/MemberGroupRecord.h"
+#include "modelfile/RecordItems.h"
 
 #include <algorithm>
 #include <climits>
@@ -490,23 +493,24 @@ void CFileCheck::CheckRedundantLine(const std::string& line, int number)
 
 // ---- joint, member, plate and configuration lines ----
 
-void CFileCheck::CheckJointLine(const std::string& line, int number)
+void CFileCheck::CheckJointLine(const std::string& line, int number) { CheckDescribedLine(kSectionJoint, line, number); }
+
+// A described kind's line: each item by its description's test.
+void CFileCheck::CheckDescribedLine(int section, const std::string& line, int number)
 {
+    const RecordKindItems& kind = *DescribedItemsOfSection(section);
     LineTests t(*this, line, number);
     ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "JOINT")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Joint field", "Invalid Joint label data - out of range");
-        else if (key == "ICD")
-            t.IntegerInRange(v, 1, 8, "Invalid integer in Icd field", "Invalid ICD data - out of range");
-        else if (key == "PS")
-            t.IntegerInRange(v, 0, 2, "Invalid integer in PS field", "Invalid PS data - out of range");
-        else if (key == "X") t.Coordinate(v, "X", "Invalid value in X field");
-        else if (key == "Y") t.Coordinate(v, "Y", "Invalid value in Y field");
-        else if (key == "Z") t.Coordinate(v, "Z", "Invalid value in Z field");
-        else if (key == "R") t.Coordinate(v, "R", "Invalid value in R field");
-        else if (key == "D") t.Coordinate(v, "D", "Invalid value in D field");
-        else if (key == "SJ") t.JointPair(v, "SJ");
-        else return false;
+        const RecordItemDescription* item = FindDescribedItem(kind, key);
+        if (!item || item->keyword == std::string("/")) return false;
+        switch (item->check) {
+        case ItemCheck::IntegerRange:
+            t.IntegerInRange(v, item->low, item->high, item->integerMessage, item->rangeMessage);
+            break;
+        case ItemCheck::Coordinate: t.Coordinate(v, item->keyword, item->integerMessage); break;
+        case ItemCheck::JointPair: t.JointPair(v, item->keyword); break;
+        case ItemCheck::None: break;
+        }
         return true;
     });
 }
@@ -577,7 +581,7 @@ void CFileCheck::CheckMemberGroupLine(const std::string& line, int number)
         if (key == "MEMBER GROUP") t.Label(v, 12, "Invalid label in Member Group field");
         else if (key == "MTYPE")
             t.IntegerIn(
-                v, [](int m) { return m == -5 || m == -4 || m == -3 || (m >= 0 && m <= 12); },
+                v, [](int m) { return m == 0 || IsMemberTypeCode(m); },
                 "Invalid integer in MType field", "Invalid value in MType field");
         else if (key == "REDUNDANT" || key == "SECTION") {
         } else if (key == "SEC")
@@ -705,7 +709,12 @@ void CFileCheck::CheckWireAttachmentLine(const std::string& line, int number)
     LineTests t(*this, line, number);
     ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
         if (key == "WIRE ATTACHMENT") t.Label(v, 12, "Invalid label in Wire Attachment field");
-        else if (key == "TYPE") t.OneOf(v, true, {"S1", "S2", "SV", "D1", "D2", "D4"}, "Invalid label in Type field");
+        else if (key == "TYPE") {
+            const std::string upper = ToUpper(v);
+            const auto& types = AttachmentTypes();
+            if (std::none_of(types.begin(), types.end(), [&](const AttachmentTypeEntry& type) { return upper == type.code; }))
+                t.Error("Invalid label in Type field");
+        }
         else if (key == "JNT1")
             t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt1 field", "Invalid Jnt1 data - out of range");
         else if (key == "JNT2")

@@ -78,6 +78,7 @@ public:
     void CheckSectionLine(const std::string& line, int number);
     void CheckConfigurationLine(const std::string& line, int number);
     void CheckJointLine(const std::string& line, int number);
+    void CheckDescribedLine(int section, const std::string& line, int number);
     void CheckWireAttachmentLine(const std::string& line, int number);
     void CheckMemberLine(const std::string& line, int number);
     void CheckPlateLine(const std::string& line, int number);

@@ -136,3 +136,21 @@ std::string FormatWireAttachmentLine(const CWireAttachment& attachment, const st
     return FormatWireAttachmentLine(attachment.WireAttachment, attachment.Type, attachment.Jnt1, attachment.Jnt2,
                                     attachment.Jnt3, attachment.Jnt4, attachment.Angle, attachment.H, comment);
 }
+
+const std::vector<AttachmentTypeEntry>& AttachmentTypes()
+{
+    static const std::vector<AttachmentTypeEntry> types = {
+        {"S1", "Suspension - Single Joint", 1}, {"S2", "Suspension - Double Joint", 2},
+        {"SV", "Suspension - VString", 2},      {"D1", "Deadend - Single Joint", 1},
+        {"D2", "Deadend - Double Joint", 2},    {"D4", "Deadend - Four Joint", 4},
+    };
+    return types;
+}
+
+const AttachmentTypeEntry* FindAttachmentType(const std::string& code)
+{
+    const std::string upper = ToUpper(Trim(code));
+    for (const AttachmentTypeEntry& type : AttachmentTypes())
+        if (upper == type.code) return &type;
+    return nullptr;
+}

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body);
 std::unique_ptr<CWireAttachment> ParseWireAttachmentLine(const std::string& line, int body);
@@ -22,3 +23,15 @@ std::string FormatJointLine(const CJoint& joint, const std::string& comment);
 std::string FormatWireAttachmentLine(const std::string& label, const std::string& type, int jnt1, int jnt2,
                                      int jnt3, int jnt4, double angle, double h, const std::string& comment);
 std::string FormatWireAttachmentLine(const CWireAttachment& attachment, const std::string& comment);
+
+// The wire attachment types, in the order the windows list them, with the text
+// the record form and bulk modify show and the number of joints each one uses.
+// The one list of them, beside the reader.
+struct AttachmentTypeEntry {
+    const char* code;  // as written after "Type ="
+    const char* text;
+    int joints;        // Jnt1 .. JntN are used
+};
+const std::vector<AttachmentTypeEntry>& AttachmentTypes();
+// The entry of a code (letter case ignored), null for any other text.
+const AttachmentTypeEntry* FindAttachmentType(const std::string& code);

@@ -324,3 +324,46 @@ std::string EquationText(int code)
 {
     return code >= 1 && code <= 10 ? kEquationTexts[static_cast<std::size_t>(code - 1)] : std::string();
 }
+
+const std::vector<MemberTypeEntry>& MemberTypes()
+{
+    static const std::vector<MemberTypeEntry> types = {
+        {1, "Primary - Any T/C member not described below", "Primary - Any T/C member not described below",
+         "Primary - Any T/C member not descr. below", "T/C member not described below", false},
+        {2, "Primary - T/C X bracing", "Primary - T/C X bracing", "Primary - T / C X Bracing", "T/C X bracing", false},
+        {3, "Primary - Main leg above leg extension", "Primary - Main leg above leg extension",
+         "Primary - Main Leg above Leg Ext.", "Main leg above leg extension", false},
+        {-3, "Primary - Main leg in leg extension", "Primary - Main leg in leg extension",
+         "Primary - Main Leg in Leg Ext.", "Main leg in leg extension", false},
+        {4, "Primary - Main comp cross arm & ground wire peaks", "Primary - Main comp cross arm & ground wire peaks",
+         "Primary - Main Comp Cross Arm", "Main comp cross arm", false},
+        {-4, "Primary - Hanger in cross arm", "Primary - Hanger in cross arm", "Primary - Hanger in Cross Arm",
+         "Hanger in cross arm", false},
+        {6, "Primary - Leg diagonal", "Primary - Leg diagonal", "Primary - Leg Diagonal", "Leg diagonal", false},
+        {7, "Primary - Dummy member", "Primary - Dummy member", "Primary - Dummy Member", "Dummy member", false},
+        {8, "Primary - Guy Wire", "Primary - Guy Wire", "Primary - Guy Wire", "Guy Wire", false},
+        {5, "Secondary - above leg extension", "Secondary - above leg extension", "Secondary - Above Leg Ext.",
+         "Secondary - above leg extension", false},
+        {-5, "Secondary - in leg extension", "Secondary - in leg extension", "Secondary - In Leg Ext.",
+         "Secondary - in leg extension", false},
+        {9, "Secondary - X brace", "Secondary - Xbrace", "Secondary - Xbrace", "Secondary - X brace", false},
+        {10, "Secondary - Redundant", "Secondary - Redundant", "Secondary - Redundant", "Secondary - Redundant",
+         true},
+        {11, "Secondary - Redundant X brace", "Secondary - Redundant X brace", "Secondary - Redundant X brace",
+         "Secondary - Redundant X brace", true},
+        {12, "Primary - Redundant", "Primary - Redundant", "Primary - Redundant", "Primary - Redundant", true},
+    };
+    return types;
+}
+
+std::size_t MemberTypeIndex(int code)
+{
+    const auto& types = MemberTypes();
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (types[i].code == code) return i;
+    return 0;
+}
+
+bool IsMemberTypeCode(int code) { return MemberTypes()[MemberTypeIndex(code)].code == code; }
+
+const MemberTypeEntry& MemberTypeOf(int code) { return MemberTypes()[MemberTypeIndex(code)]; }

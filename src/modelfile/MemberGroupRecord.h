@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 std::unique_ptr<CMemberGroup> ParseMemberGroupLine(const std::string& line, int body);
 
@@ -45,3 +46,23 @@ std::string FormatMemberGroupLine(const CMemberGroup& group, const std::string& 
 // ("" outside 1 to 10). The one list of them, beside the reader.
 int EquationCodeOf(const std::string& word);
 std::string EquationText(int code);
+
+// The member types (MType) of member groups, in the order the windows list them
+// (the record form's Type list, the plot options' member type list and the bulk
+// modify choices), with the text each window shows. The one list of them, beside
+// the reader; every window reads it.
+struct MemberTypeEntry {
+    int code;              // the MType written (1, the first entry, is not written)
+    const char* formText;  // the member group form's Type list
+    const char* text;      // member details, bulk modify and the generation's description
+    const char* gridText;  // the edit grid's Type column
+    const char* plotText;  // the plot options' member type list
+    bool redundant;        // section and material come from a redundant (10, 11, 12)
+};
+const std::vector<MemberTypeEntry>& MemberTypes();
+// The entry of a code; any code not in the list reads as the first entry
+// (the general primary member).
+const MemberTypeEntry& MemberTypeOf(int code);
+// The list position of a code (0 for a code not in the list).
+std::size_t MemberTypeIndex(int code);
+bool IsMemberTypeCode(int code);

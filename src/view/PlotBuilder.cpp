@@ -16,6 +16,7 @@
 #include "model/LoadCase.h"
 #include "model/Member.h"
 #include "model/MemberGroup.h"
+#include "modelfile/MemberGroupRecord.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/Plate.h"
@@ -475,8 +476,10 @@ void CMainViewState::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
             }
     }
     const double threshold = o.ForceStress_Overstress_Only ? o.Percent_Overstressed / 100.0 : 0.0005;
-    static const int kMTypes[16] = {0, 1, 2, 3, -3, 4, -4, 6, 7, 8, 5, -5, 9, 10, 11, 12};
-    const int chosenType = o.Combo_MType >= 1 && o.Combo_MType <= 15 ? kMTypes[o.Combo_MType] : 0;
+    const auto& memberTypes = MemberTypes();
+    const int chosenType = o.Combo_MType >= 1 && static_cast<std::size_t>(o.Combo_MType) <= memberTypes.size()
+                               ? memberTypes[static_cast<std::size_t>(o.Combo_MType - 1)].code
+                               : 0;
     const bool frame = model_->Analysis == AnalysisType::Frame;
 
     std::vector<MemberDrawStruct> unsorted;  // in insertion order; ends up reversed at the head

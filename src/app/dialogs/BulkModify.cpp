@@ -2,6 +2,7 @@
 // changes, OK, and the edit pane's Modify command.
 #include "app/dialogs/BulkModify.h"
 #include "modelfile/FileCheck.h"
+#include "modelfile/JointRecords.h"
 #include "modelfile/MemberGroupRecord.h"
 
 #include "app/Application.h"
@@ -63,28 +64,6 @@ std::string Common(std::size_t count, Text text)
         if (text(i) != first) return kVaries;
     return first;
 }
-
-struct MemberType {
-    int code;
-    const char* text;
-};
-const MemberType kMemberTypes[] = {
-    {1, "Primary - Any T/C member not described below"},
-    {2, "Primary - T/C X bracing"},
-    {3, "Primary - Main leg above leg extension"},
-    {-3, "Primary - Main leg in leg extension"},
-    {4, "Primary - Main comp cross arm & ground wire peaks"},
-    {-4, "Primary - Hanger in cross arm"},
-    {5, "Secondary - above leg extension"},
-    {-5, "Secondary - in leg extension"},
-    {6, "Primary - Leg diagonal"},
-    {7, "Primary - Dummy member"},
-    {8, "Primary - Guy Wire"},
-    {9, "Secondary - Xbrace"},
-    {10, "Secondary - Redundant"},
-    {11, "Secondary - Redundant X brace"},
-    {12, "Primary - Redundant"},
-};
 
 // The member-code family of a section of the model (0 for an unknown section).
 int FamilyOfSection(const CModelData* model, const std::string& description)
@@ -162,17 +141,12 @@ std::string GetLegFieldText(const std::string& label, const CLeg& leg)
 
 int GetMemberTypeCode(const std::string& text)
 {
-    for (const MemberType& type : kMemberTypes)
+    for (const MemberTypeEntry& type : MemberTypes())
         if (text == type.text) return type.code;
     return 0;
 }
 
-std::string MemberTypeText(int code)
-{
-    for (const MemberType& type : kMemberTypes)
-        if (type.code == code && code != 1) return type.text;
-    return kMemberTypes[0].text;
-}
+std::string MemberTypeText(int code) { return MemberTypeOf(code).text; }
 
 int MemberCodeFamily(const std::string& code)
 {
@@ -286,12 +260,11 @@ void CBulkModifyPresenter::CompleteField(FieldInfoStruct& f)
             }
     };
     if (Is(f, "General", "Type", "Type") && f.HelpText == "Select the type of attachment") {
-        translate({{"S1", "Suspension - Single Joint"},
-                   {"S2", "Suspension - Double Joint"},
-                   {"SV", "Suspension - VString"},
-                   {"D1", "Deadend - Single Joint"},
-                   {"D2", "Deadend - Double Joint"},
-                   {"D4", "Deadend - Four Joint"}});
+        for (const AttachmentTypeEntry& type : AttachmentTypes())
+            if (f.Value == type.code) {
+                f.Value = type.text;
+                break;
+            }
     } else if (Is(f, "Misc", "Member Inclusions", "Inc")) {
         translate({{"0", "Both"}, {"1", "Bottom Only"}, {"2", "Top Only"}, {"3", "None"}, {"4", "Solid"}, {"5", "Guy"}});
     } else if (Is(f, "Misc", "Panel Direction", "Dir")) {

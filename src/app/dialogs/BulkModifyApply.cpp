@@ -179,13 +179,14 @@ std::string ModifyWireAttachmentLine(const std::string& line, const Changes& c)
         line, c, [](const std::string& l) { return ParseWireAttachmentLine(l, 1); },
         [&c](CWireAttachment& r) {
             Text(c, "Wire Attachment", 0, r.WireAttachment);
-            Choice<std::string>(c, "Type", 0, r.Type,
-                                {{"Suspension - Single Joint", "S1"},
-                                 {"Suspension - Double Joint", "S2"},
-                                 {"Suspension - VString", "SV"},
-                                 {"Deadend - Single Joint", "D1"},
-                                 {"Deadend - Double Joint", "D2"},
-                                 {"Deadend - Four Joint", "D4"}});
+            if (const ModifyInfoStruct* m = Find(c, "Type", 0)) {
+                const std::string text = Trim(m->Value);
+                for (const AttachmentTypeEntry& type : AttachmentTypes())
+                    if (text == type.text) {
+                        r.Type = type.code;
+                        break;
+                    }
+            }
             UShort(c, "Jnt1", 0, r.Jnt1);
             UShort(c, "Jnt2", 0, r.Jnt2);
             UShort(c, "Jnt3", 0, r.Jnt3);

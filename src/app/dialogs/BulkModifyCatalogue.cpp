@@ -4,11 +4,20 @@
 
 #include "model/ModelData.h"
 #include "model/NumberText.h"
+#include "modelfile/JointRecords.h"
+#include "modelfile/MemberGroupRecord.h"
+#include "modelfile/RecordItems.h"
 
 namespace {
 
 // Options the catalogue completes from the model.
-enum class Extra { None, Materials, LegBolts };
+enum class Extra {
+    None,
+    Materials,
+    LegBolts,
+    MemberTypes,     // the member group types' texts
+    AttachmentTypes  // the wire attachment types' texts
+};
 
 struct CatalogueRow {
     const char* group;
@@ -34,24 +43,11 @@ const CatalogueRow kLoadCaseRows[] = {
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// joints
-const CatalogueRow kJointRows[] = {
-    {"General", "Joint", "Joint", 0, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "ICD", "ICD", 0, "|1|2|3|4|5|6|7", "Select the generation code describing the type of generation to use. Blank or 1 = 4 joints, 2 = 2 joints across Y axis, 3 = 2 joints across X axis, 4 = 1 joint, 5 = 4 joints - diamond, 6 = 8 joints, 7 = 8 joints - diamond", Extra::None},
-    {"Coordinates", "X Coordinate", "X", 0, "", "Enter the X Coordinate in feet", Extra::None},
-    {"Coordinates", "Y Coordinate", "Y", 0, "", "Enter the Y Coordinate in feet", Extra::None},
-    {"Coordinates", "Z Coordinate", "Z", 0, "", "Enter the Z Coordinate in feet", Extra::None},
-    {"Slope", "R", "R", 0, "", "Enter the ratio from slope joint 1 toward slope joint 2", Extra::None},
-    {"Slope", "D", "D", 0, "", "Enter the distance in feet from slope joint 1 toward slope joint 2 (positve or negative)", Extra::None},
-    {"Slope", "Slope joint 1", "SJ", 1, "", "Specifies the first slope joint (1 - 65000)", Extra::None},
-    {"Slope", "Slope joint 2", "SJ", 2, "", "Specifies the second slope joint (1 - 65000)", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
 
 // wire attachments
 const CatalogueRow kWireAttachmentRows[] = {
     {"General", "Wire Attachment", "Wire Attachment", 0, "", "Enter the Wire Attachment label (12 characters maximum)", Extra::None},
-    {"General", "Type", "Type", 0, "|Suspension - Single Joint|Suspension - Double Joint|Suspension - VString|Deadend - Single Joint|Deadend - Double Joint|Deadend - Four Joint", "Select the type of attachment", Extra::None},
+    {"General", "Type", "Type", 0, "", "Select the type of attachment", Extra::AttachmentTypes},
     {"General", "Jnt1", "Jnt1", 0, "", "Enter the first joint number (1 - 65000)", Extra::None},
     {"General", "Jnt2", "Jnt2", 0, "", "Enter the second joint number (1 - 65000)", Extra::None},
     {"General", "Jnt3", "Jnt3", 0, "", "Enter the third joint number (1 - 65000)", Extra::None},
@@ -91,7 +87,7 @@ const CatalogueRow kPlateRows[] = {
 const CatalogueRow kMemberGroupRows[] = {
     {"General", "Label", "Member Group", 0, "", "Enter the unique member group label (12 characters maximum)", Extra::None},
     {"General", "Continuous with Member Group", "Cont", 0, "", "Enter the Member Group label that this group is continuous with (same section and material)", Extra::None},
-    {"General", "Member Type", "MType", 0, "|Primary - Any T/C member not described below|Primary - T/C X bracing|Primary - Main leg above leg extension|Primary - Main leg in leg extension|Primary - Main comp cross arm & ground wire peaks|Primary - Hanger in cross arm|Primary - Leg diagonal|Primary - Dummy member|Primary - Guy Wire|Secondary - above leg extension|Secondary - in leg extension|Secondary - Xbrace|Secondary - Redundant|Secondary - Redundant X brace|Primary - Redundant", "Select the type of Member Group", Extra::None},
+    {"General", "Member Type", "MType", 0, "", "Select the type of Member Group", Extra::MemberTypes},
     {"General", "Code", "Section2", 0, "|EDM - Dummy|ESW - Single Angle Welded|ESE - Single Angle Equal Legs|ESU - Single Angle Unequal Legs|EDE - Double Angle Equal Legs|EDL - Double Angle Long Legs Back to Back|EDS - Double Angle Short Legs Back to Back|EWF - W Shapes|ECH - Channels|ETE - Tees|EPP - Pipes|ETS - Square Tubes|ETR - Rectangular Tubes|EGY - Guy Wires|E4C - 4 Angle Cruciform|E2C - 2 Angle Cruciform|MSE - Metric Single Angle Equal Legs|MDE - Metric Double Angle Equal Legs", "Select the code to reduce the number of available sections", Extra::None},
     {"General", "Section", "Section", 0, "", "Select the section", Extra::None},
     {"General", "Material", "Mat", 0, "", "Select the material", Extra::Materials},
@@ -268,10 +264,30 @@ void Append(std::vector<FieldInfoStruct>& fields, const CatalogueRow (&rows)[N],
         field.HelpText = row.help;
         if (row.extra == Extra::Materials) {
             for (const std::string& material : materials) field.Choices += "|" + material;
+        } else if (row.extra == Extra::MemberTypes) {
+            for (const MemberTypeEntry& type : MemberTypes()) field.Choices += std::string("|") + type.text;
+        } else if (row.extra == Extra::AttachmentTypes) {
+            for (const AttachmentTypeEntry& type : AttachmentTypes()) field.Choices += std::string("|") + type.text;
         } else if (row.extra == Extra::LegBolts && model) {
             for (int n = 1; n <= model->BoltCount(); ++n)
                 field.Choices += "|" + model->GetBoltLabel(static_cast<std::uint16_t>(n));
         }
+        fields.push_back(std::move(field));
+    }
+}
+
+// The rows of a described kind: its items' rows, in item order.
+void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section)
+{
+    for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
+        if (!item.group) continue;
+        FieldInfoStruct field;
+        field.Group = item.group;
+        field.Label = item.rowLabel;
+        field.Key = item.keyword;
+        field.KeyIndex = item.element;
+        field.Choices = item.choices;
+        field.HelpText = item.help;
         fields.push_back(std::move(field));
     }
 }
@@ -311,7 +327,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     std::vector<FieldInfoStruct> fields;
     switch (section) {
     case 3: Append(fields, kLoadCaseRows, model, materials); break;
-    case 11: Append(fields, kJointRows, model, materials); break;
+    case 11: AppendDescribed(fields, 11); break;
     case 12: Append(fields, kWireAttachmentRows, model, materials); break;
     case 13: Append(fields, kMemberRows, model, materials); break;
     case 14: Append(fields, kPlateRows, model, materials); break;

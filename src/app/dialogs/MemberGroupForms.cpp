@@ -6,6 +6,7 @@
 #include "model/Services.h"
 #include "modelfile/ElementRecordReading.h"
 #include "modelfile/LineKinds.h"
+#include "modelfile/MemberGroupRecord.h"
 #include "modelfile/RecordFieldEditors.h"
 
 #include <algorithm>
@@ -200,23 +201,11 @@ std::string CMemberGroupLineParts::Write(MemberGroupPage own, const std::string&
 
 const std::vector<std::pair<std::string, int>>& MemberGroupTypes()
 {
-    static const std::vector<std::pair<std::string, int>> types = {
-        {"Primary - Any T/C member not described below", 1},
-        {"Primary - T/C X bracing", 2},
-        {"Primary - Main leg above leg extension", 3},
-        {"Primary - Main leg in leg extension", -3},
-        {"Primary - Main comp cross arm & ground wire peaks", 4},
-        {"Primary - Hanger in cross arm", -4},
-        {"Primary - Leg diagonal", 6},
-        {"Primary - Dummy member", 7},
-        {"Primary - Guy Wire", 8},
-        {"Secondary - above leg extension", 5},
-        {"Secondary - in leg extension", -5},
-        {"Secondary - X brace", 9},
-        {"Secondary - Redundant", 10},
-        {"Secondary - Redundant X brace", 11},
-        {"Primary - Redundant", 12},
-    };
+    static const std::vector<std::pair<std::string, int>> types = [] {
+        std::vector<std::pair<std::string, int>> list;
+        for (const MemberTypeEntry& type : MemberTypes()) list.emplace_back(type.formText, type.code);
+        return list;
+    }();
     return types;
 }
 
@@ -227,9 +216,12 @@ const StringList& MemberGroupSectionCodes() { return SectionFamilyTexts(); }
 namespace {
 
 enum General : std::size_t { gLabel, gContinuity, gCont, gType, gCode, gRedundant, gSection, gMat, gComment };
-constexpr int kFirstRedundantType = 12;
-
-bool RedundantType(const CRecordForm& form) { return Selected(form, gType) >= kFirstRedundantType; }
+bool RedundantType(const CRecordForm& form)
+{
+    const int type = Selected(form, gType);
+    return type > 0 && static_cast<std::size_t>(type) < MemberTypes().size() &&
+           MemberTypes()[static_cast<std::size_t>(type)].redundant;
+}
 bool Continuous(const CRecordForm& form) { return Selected(form, gContinuity) == 1; }
 
 StringList SectionsOf(const CRecordForm& form, const std::string& codeItem)

@@ -747,40 +747,14 @@ OptionGroupOutput CBoltOptionsPresenter::Save(const StringList& section) const
 
 // ---------------------------------------------------------------- Design Profiles
 
-const std::vector<const char*>& CDesignProfileEditorPresenter::FamilyItems()
+const std::vector<std::string>& CDesignProfileEditorPresenter::FamilyItems()
 {
-    static const std::vector<const char*> items = {
-        "Keep selected",
-        "Keep section type",
-        "ESEEDE - All single and double angles",
-        "ESE - All single angles",
-        "ESE3 - All single angles with leg width = 3 inches",
-        "ESE35 - All single angles with leg width = 3 1/2 inches",
-        "ESE4 - All single angles with leg width = 4 inches",
-        "ESE5 - All single angles with leg width = 5 inches",
-        "ESE6 - All single angles with leg width = 6 inches",
-        "ESE8 - All single angles with leg width = 8 inches",
-        "ESW - All welded angles",
-        "ESW10 - All welded angles with leg width = 10 inches",
-        "ESW12 - All welded angles with leg width = 12 inches",
-        "ESW14 - All welded angles with leg width = 14 inches",
-        "ESW16 - All welded angles with leg width = 16 inches",
-        "ESW18 - All welded angles with leg width = 18 inches",
-        "E4L - All cruciforms",
-        "E4L4 - All cruciforms with leg width = 4 inches",
-        "E4L5 - All cruciforms with leg width = 5 inches",
-        "E4L6 - All cruciforms with leg width = 6 inches",
-        "E4L8 - All cruciforms with leg width = 8 inches",
-        "EDE - All double angles",
-        "EDE2 - All double angles with leg width = 2 inches",
-        "EDE25 - All double angles with leg width = 2 1/2 inches",
-        "EDE3 - All double angles with leg width = 3 inches",
-        "EDE35 - All double angles with leg width = 3 1/2 inches",
-        "EDE4 - All double angles with leg width = 4 inches",
-        "EDE5 - All double angles with leg width = 5 inches",
-        "EDE6 - All double angles with leg width = 6 inches",
-        "EDE8 - All double angles with leg width = 8 inches",
-    };
+    static const std::vector<std::string> items = [] {
+        std::vector<std::string> list = {"Keep selected", "Keep section type"};
+        for (const SectionFamilyEntry& family : SectionFamilies())
+            if (family.uses & kFamilyOfProfile) list.push_back(std::string(family.code) + " - " + SectionFamilyText(family));
+        return list;
+    }();
     return items;
 }
 

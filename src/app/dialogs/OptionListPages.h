@@ -277,7 +277,7 @@ private:
 
 class CDesignProfileEditorPresenter {
 public:
-    static const std::vector<const char*>& FamilyItems();
+    static const std::vector<std::string>& FamilyItems();
     // The code of a family entry: its text before " - ", trimmed.
     static std::string FamilyCode(const std::string& entry);
 

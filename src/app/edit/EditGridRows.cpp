@@ -16,6 +16,9 @@
 #include "model/Redundant.h"
 #include "model/SectionV9.h"
 #include "modelfile/RecordFieldEditors.h"
+#include "modelfile/MemberGroupRecord.h"
+#include "modelfile/RecordItems.h"
+#include "modelfile/LineKinds.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -97,6 +100,7 @@ private:
     }
 
     void WholeLines(int section);
+    void DescribedRows(int config, int section);
     void Comments();
     void Insulators();
     void MemberGroups();
@@ -124,6 +128,40 @@ void CEditGridRowBuilder::WholeLines(int section)
     doc_.GetFileStrings(grid_.config_, section, lines);
     grid_.BeginRows(2, lines.size());
     for (const std::string& line : lines) AddRow(line, {line});
+}
+
+// A described kind: each item with a column shows its value there (a list
+// element its element; the last element of a list keeps the rest of the list as
+// written), an empty cell its default, the comment by the one comment rule.
+void CEditGridRowBuilder::DescribedRows(int config, int section)
+{
+    const RecordKindItems& kind = *DescribedItemsOfSection(section);
+    std::vector<const RecordItemDescription*> columns;
+    for (const RecordItemDescription& item : kind.items)
+        if (item.columnTitle) columns.push_back(&item);
+    int commentColumn = -1;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c]->keyword == std::string("/")) commentColumn = static_cast<int>(c);
+    LineRows(
+        config, section, Columns(columns.size()), commentColumn,
+        [&columns](const std::string& keyword, const std::string& value, Columns& c) {
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const RecordItemDescription& item = *columns[i];
+                if (item.keyword == std::string("/") || ToUpper(item.keyword) != keyword) continue;
+                if (item.element == 0) {
+                    c[i] = value;
+                    continue;
+                }
+                // Split at the first comma only; the second element keeps the rest as written.
+                const std::string::size_type comma = value.find(',');
+                if (item.element == 1) c[i] = value.substr(0, comma);
+                else c[i] = comma == std::string::npos ? std::string() : value.substr(comma + 1);
+            }
+        },
+        [&columns](Columns& c) {
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (c[i].empty()) c[i] = columns[i]->columnDefault;
+        });
 }
 
 void CEditGridRowBuilder::Comments()
@@ -160,26 +198,7 @@ std::string CEditGridRowBuilder::MaterialDescription(const std::string& value) c
 
 namespace {
 
-const char* MemberGroupTypeText(int code)
-{
-    switch (code) {
-    case -5: return "Secondary - In Leg Ext.";
-    case -4: return "Primary - Hanger in Cross Arm";
-    case -3: return "Primary - Main Leg in Leg Ext.";
-    case 2: return "Primary - T / C X Bracing";
-    case 3: return "Primary - Main Leg above Leg Ext.";
-    case 4: return "Primary - Main Comp Cross Arm";
-    case 5: return "Secondary - Above Leg Ext.";
-    case 6: return "Primary - Leg Diagonal";
-    case 7: return "Primary - Dummy Member";
-    case 8: return "Primary - Guy Wire";
-    case 9: return "Secondary - Xbrace";
-    case 10: return "Secondary - Redundant";
-    case 11: return "Secondary - Redundant X brace";
-    case 12: return "Primary - Redundant";
-    default: return "Primary - Any T/C member not descr. below";
-    }
-}
+const char* MemberGroupTypeText(int code) { return MemberTypeOf(code).gridText; }
 
 const char* WindPanelIncText(int code)
 {
@@ -229,7 +248,7 @@ void CEditGridRowBuilder::MemberGroups()
             } else if (keyword == "MTYPE") {
                 const int code = ParseLeadingInt(value);
                 c[2] = MemberGroupTypeText(code);
-                if (code >= 10 && code <= 12) redundantType = true;
+                if (MemberTypeOf(code).redundant) redundantType = true;
             } else if (keyword == "SECTION") {
                 if (c[3].empty() && !continuous) c[3] = value;
             } else if (keyword == "MAT") {
@@ -336,24 +355,7 @@ void CEditGridRowBuilder::Build()
         break;
     case 5: WholeLines(5); break;
     case 6: Insulators(); break;
-    case 7:
-        LineRows(
-            body, 11, Columns(10), 9,
-            [](const std::string& keyword, const std::string& value, Columns& c) {
-                if (keyword == "SJ") {
-                    // Split at the first comma only; the rest as written.
-                    const std::string::size_type comma = value.find(',');
-                    c[7] = value.substr(0, comma);
-                    c[8] = comma == std::string::npos ? std::string() : value.substr(comma + 1);
-                    return;
-                }
-                SetKeyword({{"JOINT", 0}, {"ICD", 1}, {"X", 2}, {"Y", 3}, {"Z", 4}, {"R", 5}, {"D", 6}}, keyword,
-                           value, c);
-            },
-            [](Columns& c) {
-                if (c[1].empty()) c[1] = "1";
-            });
-        break;
+    case 7: DescribedRows(body, kSectionJoint); break;
     case 8:
         KeywordRows(body, 12, 9, 8,
                     {{"WIRE ATTACHMENT", 0}, {"TYPE", 1}, {"JNT1", 2}, {"JNT2", 3}, {"JNT3", 4}, {"JNT4", 5},

@@ -1,6 +1,8 @@
 #include "app/edit/EditGridViews.h"
 
 #include "app/RecordKinds.h"
+#include "modelfile/LineKinds.h"
+#include "modelfile/RecordItems.h"
 
 #include <array>
 
@@ -9,6 +11,18 @@ namespace {
 constexpr ColumnSort T = ColumnSort::Text;
 constexpr ColumnSort N = ColumnSort::Numeric;
 constexpr ColumnSort L = ColumnSort::Label;
+
+// The columns of a described kind: its items' columns, in item order.
+std::vector<EditGridColumn> DescribedColumns(int section)
+{
+    std::vector<EditGridColumn> columns;
+    for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
+        if (!item.columnTitle) continue;
+        const ColumnSort sort = item.sort == ItemSort::Numeric ? N : item.sort == ItemSort::Label ? L : T;
+        columns.push_back({item.columnTitle, item.columnWidth, item.widthKey, sort});
+    }
+    return columns;
+}
 
 std::array<EditGridView, kEditGridViewCount> MakeViews()
 {
@@ -49,19 +63,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
              {"NConductors", 100, "Insulators_NConductors", T},
              {"Comment", 180, "Insulators_Comment", T}},
             false};
-    v[7] = {7,
-            "No joints found",
-            {{"Jnt", 40, "Joint", N},
-             {"ICD", 40, "Joint_ICD", N},
-             {"X", 60, "Joint_X", N},
-             {"Y", 60, "Joint_Y", N},
-             {"Z", 60, "Joint_Z", N},
-             {"R", 60, "Joint_R", N},
-             {"D", 60, "Joint_D", N},
-             {"Jnt1", 60, "Joint_Jnt1", N},
-             {"Jnt2", 60, "Joint_Jnt2", N},
-             {"Comment", 150, "Joint_Comment", T}},
-            false};
+    v[7] = {7, "No joints found", DescribedColumns(kSectionJoint), false};
     v[8] = {8,
             "No attachments found",
             {{"Attachment", 80, "Attachment", T},

@@ -2,6 +2,7 @@
 
 #include "design/legdesigner/LegDesignModel.h"
 #include "model/Material.h"
+#include "model/MemberDesignProfile.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/Redundant.h"
@@ -22,46 +23,25 @@
 namespace {
 
 struct ChoiceRule {
-    const char* text;
+    std::string text;
     int shapeType;  // 0: any
     double leg1;    // 0: any
 };
 
 // "Keep selected" and "All" match every section; the search narrows "Keep
-// selected" to the leg's own section.
-const ChoiceRule kChoices[] = {
-    {"Keep selected", 0, 0},
-    {"All", 0, 0},
-    {"All single angles", 5, 0},
-    {"All single angles with leg width = 2 inches", 5, 2},
-    {"All single angles with leg width = 2 1/2 inches", 5, 2.5},
-    {"All single angles with leg width = 3 inches", 5, 3},
-    {"All single angles with leg width = 3 1/2 inches", 5, 3.5},
-    {"All single angles with leg width = 4 inches", 5, 4},
-    {"All single angles with leg width = 5 inches", 5, 5},
-    {"All single angles with leg width = 6 inches", 5, 6},
-    {"All single angles with leg width = 8 inches", 5, 8},
-    {"All welded angles", 2, 0},
-    {"All welded angles with leg width = 10 inches", 2, 10},
-    {"All welded angles with leg width = 12 inches", 2, 12},
-    {"All welded angles with leg width = 14 inches", 2, 14},
-    {"All welded angles with leg width = 16 inches", 2, 16},
-    {"All welded angles with leg width = 18 inches", 2, 18},
-    {"All cruciforms", 3, 0},
-    {"All cruciforms with leg width = 4 inches", 3, 4},
-    {"All cruciforms with leg width = 5 inches", 3, 5},
-    {"All cruciforms with leg width = 6 inches", 3, 6},
-    {"All cruciforms with leg width = 8 inches", 3, 8},
-    {"All double angles", 7, 0},
-    {"All double angles with leg width = 2 inches", 7, 2},
-    {"All double angles with leg width = 2 1/2 inches", 7, 2.5},
-    {"All double angles with leg width = 3 inches", 7, 3},
-    {"All double angles with leg width = 3 1/2 inches", 7, 3.5},
-    {"All double angles with leg width = 4 inches", 7, 4},
-    {"All double angles with leg width = 5 inches", 7, 5},
-    {"All double angles with leg width = 6 inches", 7, 6},
-    {"All double angles with leg width = 8 inches", 7, 8},
-};
+// selected" to the leg's own section. The families are those the main-leg and
+// diagonal lists offer.
+const std::vector<ChoiceRule>& Choices()
+{
+    static const std::vector<ChoiceRule> choices = [] {
+        std::vector<ChoiceRule> list = {{"Keep selected", 0, 0}, {"All", 0, 0}};
+        for (const SectionFamilyEntry& family : SectionFamilies())
+            if (family.uses & (kFamilyOfMainLeg | kFamilyOfDiagonal))
+                list.push_back({SectionFamilyText(family), family.shapeType, family.leg});
+        return list;
+    }();
+    return choices;
+}
 
 constexpr const char* kNoSectionsMessage =
     "Error detected - no adequate sections were found for leg %s\n\nThe cause could be related to forces that were "
@@ -103,7 +83,7 @@ const StringList& LegSectionChoices()
 {
     static const StringList choices = [] {
         StringList list;
-        for (const ChoiceRule& rule : kChoices) list.push_back(rule.text);
+        for (const ChoiceRule& rule : Choices()) list.push_back(rule.text);
         return list;
     }();
     return choices;
@@ -111,7 +91,7 @@ const StringList& LegSectionChoices()
 
 bool SectionMatchesChoice(const CSectionV9& section, const std::string& choice)
 {
-    for (const ChoiceRule& rule : kChoices) {
+    for (const ChoiceRule& rule : Choices()) {
         if (choice != rule.text) continue;
         if (rule.shapeType != 0 && section.ShapeType != rule.shapeType) return false;
         return rule.leg1 == 0 || section.Leg1 == rule.leg1;

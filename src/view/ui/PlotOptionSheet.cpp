@@ -5,6 +5,7 @@
 
 #include "model/NumberText.h"
 #include "model/Services.h"
+#include "modelfile/MemberGroupRecord.h"
 #include "view/PlotPresets.h"
 #include "ui/DevicePainter.h"
 #include "view/ui/FixedFontDlg.h"
@@ -21,29 +22,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-
-namespace {
-
-// The member types of the list, in order; the chosen position plus one is the type.
-const char* const kMemberTypes[15] = {
-    "T/C member not described below",
-    "T/C X bracing",
-    "Main leg above leg extension",
-    "Main leg in leg extension",
-    "Main comp cross arm",
-    "Hanger in cross arm",
-    "Leg diagonal",
-    "Dummy member",
-    "Guy Wire",
-    "Secondary - above leg extension",
-    "Secondary - in leg extension",
-    "Secondary - X brace",
-    "Secondary - Redundant",
-    "Secondary - Redundant X brace",
-    "Primary - Redundant",
-};
-
-} // namespace
 
 // ---------------------------------------------------------------- option pages
 
@@ -192,7 +170,7 @@ CMembersPage::CMembersPage(wxWindow* parent, CPlotOptionSheetModel& model)
     Check(box, labels, 1516, "Initial Tension Values", &PlotOptions::Member_Label_InitialTensionValues);
     Check(box, labels, 1518, "By Member Type", &PlotOptions::Member_Label_MType);
     memberType_ = new wxChoice(box, IDC_MTYPE_COMBO);
-    for (const char* type : kMemberTypes) memberType_->Append(type);
+    for (const MemberTypeEntry& type : MemberTypes()) memberType_->Append(type.plotText);
     labels->Add(memberType_, 0, wxALL | wxEXPAND, 3);
     Check(box, labels, 1526, "Section Label", &PlotOptions::Member_Label_Sections);
     Check(box, labels, 1525, "Show Primary members only", &PlotOptions::Member_ShowPrimaryOnly);

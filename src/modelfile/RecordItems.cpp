@@ -1,0 +1,84 @@
+#include "modelfile/RecordItems.h"
+
+#include "model/NumberText.h"
+#include "modelfile/LineKinds.h"
+
+namespace {
+
+constexpr ItemSort N = ItemSort::Numeric;
+constexpr ItemSort T = ItemSort::Text;
+
+const char* const kFeetX = "X=Enter the X coordinate in feet. Dimension may be entered in decimal form or in feet:inches";
+const char* const kFeetY = "Y=Enter the Y coordinate in feet. Dimension may be entered in decimal form or in feet:inches";
+const char* const kFeetZ = "Z=Enter the Z coordinate in feet. Dimension may be entered in decimal form or in feet:inches";
+const char* const kFeetD =
+    "Distance=Enter the distance in feet. Dimension may be entered in decimal form or in feet:inches";
+
+RecordKindItems Joints()
+{
+    using C = ItemCheck;
+    using F = ItemField;
+    return {kSectionJoint,
+            7,
+            {
+                {"Joint", 0, C::IntegerRange, 1, 65000, "Invalid integer in Joint field",
+                 "Invalid Joint label data - out of range", "Jnt", 40, "Joint", N, "", F::Joint, "Joint",
+                 "Joint=Enter the joint number (1 to 65000)", false, true, false, 0, "General", "Joint", "",
+                 "Enter the joint number (1 - 65000)"},
+                {"ICD", 0, C::IntegerRange, 1, 8, "Invalid integer in Icd field", "Invalid ICD data - out of range",
+                 "ICD", 40, "Joint_ICD", N, "1", F::Tab, "ICD", "ICD=Select the joint generation to use", true, false,
+                 false, 7, "General", "ICD", "|1|2|3|4|5|6|7",
+                 "Select the generation code describing the type of generation to use. Blank or 1 = 4 joints, 2 = 2 "
+                 "joints across Y axis, 3 = 2 joints across X axis, 4 = 1 joint, 5 = 4 joints - diamond, 6 = 8 "
+                 "joints, 7 = 8 joints - diamond"},
+                {"PS", 0, C::IntegerRange, 0, 2, "Invalid integer in PS field", "Invalid PS data - out of range",
+                 nullptr, 0, nullptr, N, "", F::None, nullptr, nullptr, true, false, false, 0, nullptr, nullptr,
+                 nullptr, nullptr},
+                {"X", 0, C::Coordinate, 0, 0, "Invalid value in X field", nullptr, "X", 60, "Joint_X", N, "",
+                 F::Length, "X", kFeetX, true, false, false, 0, "Coordinates", "X Coordinate", "",
+                 "Enter the X Coordinate in feet"},
+                {"Y", 0, C::Coordinate, 0, 0, "Invalid value in Y field", nullptr, "Y", 60, "Joint_Y", N, "",
+                 F::Length, "Y", kFeetY, true, false, false, 0, "Coordinates", "Y Coordinate", "",
+                 "Enter the Y Coordinate in feet"},
+                {"Z", 0, C::Coordinate, 0, 0, "Invalid value in Z field", nullptr, "Z", 60, "Joint_Z", N, "",
+                 F::Length, "Z", kFeetZ, true, false, false, 0, "Coordinates", "Z Coordinate", "",
+                 "Enter the Z Coordinate in feet"},
+                {"R", 0, C::Coordinate, 0, 0, "Invalid value in R field", nullptr, "R", 60, "Joint_R", N, "",
+                 F::Number, "Ratio", "Ratio=Enter the distance ratio", true, false, false, 0, "Slope", "R", "",
+                 "Enter the ratio from slope joint 1 toward slope joint 2"},
+                {"D", 0, C::Coordinate, 0, 0, "Invalid value in D field", nullptr, "D", 60, "Joint_D", N, "",
+                 F::Length, "Distance", kFeetD, true, false, false, 0, "Slope", "D", "",
+                 "Enter the distance in feet from slope joint 1 toward slope joint 2 (positve or negative)"},
+                {"SJ", 1, C::JointPair, 0, 0, "SJ", nullptr, "Jnt1", 60, "Joint_Jnt1", N, "", F::Joint, "Jnt 1",
+                 "Jnt1=Enter the first slope joint", true, false, true, 0, "Slope", "Slope joint 1", "",
+                 "Specifies the first slope joint (1 - 65000)"},
+                {"SJ", 2, C::None, 0, 0, nullptr, nullptr, "Jnt2", 60, "Joint_Jnt2", N, "", F::Joint, "Jnt 2",
+                 "Jnt2=Enter the second slope joint", true, false, true, 0, "Slope", "Slope joint 2", "",
+                 "Specifies the second slope joint (1 - 65000)"},
+                {"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "Joint_Comment", T, "", F::Comment,
+                 "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0, "Misc", "Comment", "",
+                 "Enter the comment (40 characters maximum)"},
+            }};
+}
+
+} // namespace
+
+const std::vector<RecordKindItems>& DescribedRecordKinds()
+{
+    static const std::vector<RecordKindItems> kinds = {Joints()};
+    return kinds;
+}
+
+const RecordKindItems* DescribedItemsOfSection(int section)
+{
+    for (const RecordKindItems& kind : DescribedRecordKinds())
+        if (kind.section == section) return &kind;
+    return nullptr;
+}
+
+const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword)
+{
+    for (const RecordItemDescription& item : kind.items)
+        if (item.element <= 1 && ToUpper(item.keyword) == upperKeyword) return &item;
+    return nullptr;
+}

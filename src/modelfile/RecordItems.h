@@ -1,0 +1,77 @@
+#pragma once
+// One description of each record kind's items: per item its keyword and list
+// element, how the input check tests its value, its edit grid column, its record
+// form field and its bulk modify row. The input check (CFileCheck), the grid's
+// columns and cells (app/edit), the record form's fields (app/RecordTables) and
+// the bulk modify catalogue are made from these rows, so a new item of a
+// described kind is one row here. Plain constant data; safe from any thread.
+
+#include <string>
+#include <vector>
+
+// How the input check tests an item's value.
+enum class ItemCheck {
+    None,          // not tested (an element tested with its whole value)
+    IntegerRange,  // an integer from low to high
+    Coordinate,    // a number within the coordinate bound
+    JointPair,     // up to two joint numbers
+};
+
+// The record form's field for an item.
+enum class ItemField {
+    None,
+    Joint,    // a joint number (Pick fills it when picksJoint)
+    Tab,      // a code chosen on a tab, "<keyword> = <code>" from low to high
+    Length,   // a number in feet, feet:inches accepted
+    Number,
+    Comment,  // the comment, at most 40 characters
+};
+
+enum class ItemSort { Text, Numeric, Label };
+
+struct RecordItemDescription {
+    const char* keyword;  // as written; "/" is the comment
+    int element;          // 0: the whole value; 1.. one element of a list
+
+    // The input check.
+    ItemCheck check;
+    int low, high;
+    const char* integerMessage;  // an IntegerRange value that is no integer; else the value's message
+    const char* rangeMessage;    // an IntegerRange value outside low .. high
+
+    // The edit grid column (none when title is null).
+    const char* columnTitle;
+    int columnWidth;
+    const char* widthKey;
+    ItemSort sort;
+    const char* columnDefault;  // shown when the line has no value
+
+    // The record form field.
+    ItemField field;
+    const char* fieldLabel;
+    const char* hint;
+    bool optional;     // an empty field is accepted
+    bool editOnly;     // shown for an edit, cleared for an insert
+    bool picksJoint;
+    int fieldHigh;     // the last code a Tab offers
+
+    // The bulk modify row (none when group is null).
+    const char* group;
+    const char* rowLabel;
+    const char* choices;
+    const char* help;
+};
+
+struct RecordKindItems {
+    int section;       // the SectionCode of its lines
+    int editType;      // its edit grid view
+    std::vector<RecordItemDescription> items;
+};
+
+// The described kinds, most used first.
+const std::vector<RecordKindItems>& DescribedRecordKinds();
+// The description of a section's records, null for a kind not yet described.
+const RecordKindItems* DescribedItemsOfSection(int section);
+// The item a keyword (upper case, as the tokenizer gives it) names; for a list,
+// its first element. Null for none.
+const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword);
