@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -183,6 +184,56 @@ TEST(DataViewerTable, NumberColumnsShowSortAndCopyAsTheirTexts)
     numbers.Init(3, 4);
     texts.Init(3, 4);
     EXPECT_EQ(shown(numbers), shown(texts));
+}
+
+// Rows naming shared texts by index show, sort and copy as rows holding the
+// same texts each.
+TEST(DataViewerTable, SharedTextsShowSortAndCopyAsTextsPerRow)
+{
+    const std::vector<std::string> labels = {"LC10", "-0.000000", "", "LC2", "3.5 kips", "LC10"};
+    const std::vector<std::string> names = {"M1", "M10", "M2", "M1b"};
+    const int n = 24;
+    ReportTableStruct texts, shared;
+    texts.Init(n, 3);
+    shared.Init(n, 3);
+    shared.SetFormats({{}, {}, {&Fixed6, 6}});
+    std::vector<std::uint32_t> labelIndex, nameIndex;
+    for (const std::string& label : labels) labelIndex.push_back(shared.AddText(label));
+    for (const std::string& name : names) nameIndex.push_back(shared.AddText(name));
+    for (int i = 0; i < n; ++i) {
+        const std::size_t l = static_cast<std::size_t>((i * 5) % 6), m = static_cast<std::size_t>((i * 3) % 4);
+        const double v = (i % 7) * 0.25 - 1.0;
+        texts.AddRow({labels[l], names[m], Fixed6(v)});
+        shared.AddTextRow({labelIndex[l], nameIndex[m]}, {v});
+    }
+    // An index past the texts shows as an empty cell.
+    ReportTableStruct stray;
+    stray.Init(1, 1);
+    stray.AddTextRow({99}, {});
+    EXPECT_EQ(stray.GetCell(0, 0), "");
+
+    auto shown = [](const ReportTableStruct& t) {
+        std::vector<std::string> cells;
+        for (int r = 0; r < t.rows; ++r)
+            for (int c = 0; c < t.columns; ++c) cells.push_back(t.GetCell(r, c));
+        return cells;
+    };
+    ASSERT_EQ(shown(shared), shown(texts));
+    EXPECT_EQ(shared.GetCell(5, 0), "0.000000"); // row 5 names "-0.000000"
+    for (int column = 0; column < 3; ++column)
+        for (bool numeric : {true, false})
+            for (int direction : {1, -1}) {
+                SCOPED_TRACE(::testing::Message() << "column " << column << (numeric ? " numeric " : " text ")
+                                                  << direction);
+                for (ReportTableStruct* t : {&texts, &shared}) {
+                    t->sortColumn = column;
+                    t->numericSort = numeric;
+                    t->sortDirection = direction;
+                    t->Sort();
+                }
+                EXPECT_EQ(shown(shared), shown(texts));
+                EXPECT_EQ(shared.CopyText({"A", "B", "C"}), texts.CopyText({"A", "B", "C"}));
+            }
 }
 
 TEST(DataViewerTypes, NamesColumnsAndLayouts)
