@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -51,16 +52,14 @@ SyntheticModel* AnalysedTower(benchmark::State& state, int joints)
     if (it == towers.end()) {
         LoadReferenceData();
         auto made = std::make_unique<SyntheticModel>();
-        if (made->Load(state, Tower(joints))) {
-            CModelData& model = made->model;
-            model.GenerateAllComponentConfigurations();
-            model.AnalysisEngine->Model = &model;
-            model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
-            if (!model.AnalysisEngine->ResultsValid.load()) made.reset();
-        } else {
-            made.reset();
+        bool ready = made->Load(state, Tower(joints));
+        if (ready) {
+            made->model.GenerateAllComponentConfigurations();
+            ready = AnalyseTower(state, made->model, 0);
         }
+        if (!ready) made.reset();
         it = towers.emplace(joints, std::move(made)).first;
+        if (!ready) return nullptr; // skipped with the reason
     }
     if (!it->second) state.SkipWithError("the synthetic tower did not analyse");
     return it->second.get();
@@ -81,9 +80,9 @@ void BuildTable(benchmark::State& state, int type)
     state.counters["rows"] = table.rows;
 }
 
-// What the list shows first: the table built and the texts of its first screenful
-// of rows (40 rows, every column), as the list asks for them.
-void BM_MemberForcesFirstRows(benchmark::State& state)
+// The table built and the texts of its first `shown` rows (every column), as
+// the list asks for them.
+void ShowRows(benchmark::State& state, int shown)
 {
     SyntheticModel* tower = AnalysedTower(state, static_cast<int>(state.range(0)));
     if (!tower) return;
@@ -92,12 +91,15 @@ void BM_MemberForcesFirstRows(benchmark::State& state)
     std::size_t characters = 0;
     for (auto _ : state) {
         BuildReportRows(RT_MEMBER_FORCES, &tower->model, config, table);
-        for (int r = 0; r < std::min(40, table.rows); ++r)
+        for (int r = 0; r < std::min(shown, table.rows); ++r)
             for (int c = 0; c < table.columns; ++c) characters += table.GetCell(r, c).size();
         benchmark::DoNotOptimize(characters);
     }
     state.counters["rows"] = table.rows;
 }
+
+// What the list shows first: a screenful of 40 rows.
+void BM_MemberForcesFirstRows(benchmark::State& state) { ShowRows(state, 40); }
 
 // What the pane does before it shows rows, in a new pane (its table in fresh
 // memory, as when the pane first opens): it chooses the configuration, then
@@ -127,21 +129,7 @@ void BM_FirstScreen(benchmark::State& state)
 }
 
 // The whole table as text: every cell's text made once (what a copy of the table makes).
-void BM_MemberForcesEveryText(benchmark::State& state)
-{
-    SyntheticModel* tower = AnalysedTower(state, static_cast<int>(state.range(0)));
-    if (!tower) return;
-    CConfig* config = tower->model.GetComponentConfigurationConfig(1);
-    ReportTableStruct table;
-    std::size_t characters = 0;
-    for (auto _ : state) {
-        BuildReportRows(RT_MEMBER_FORCES, &tower->model, config, table);
-        for (int r = 0; r < table.rows; ++r)
-            for (int c = 0; c < table.columns; ++c) characters += table.GetCell(r, c).size();
-        benchmark::DoNotOptimize(characters);
-    }
-    state.counters["rows"] = table.rows;
-}
+void BM_MemberForcesEveryText(benchmark::State& state) { ShowRows(state, std::numeric_limits<int>::max()); }
 
 void BM_Members(benchmark::State& state) { BuildTable(state, RT_MEMBERS); }
 void BM_MemberForces(benchmark::State& state) { BuildTable(state, RT_MEMBER_FORCES); }
