@@ -275,6 +275,7 @@ void FillMemberForceRows(CModelData& model, CConfig& config, ReportTableStruct& 
     // and its rows name it.
     std::vector<std::uint32_t> labels(static_cast<std::size_t>(model.LoadCaseCount()) + 1, 0);
     std::vector<char> shown(labels.size(), 0);
+    table.texts.reserve(table.texts.size() + labels.size() + static_cast<std::size_t>(config.MemberCount()));
     for (std::size_t n = 1; n < labels.size(); ++n) {
         shown[n] = OutputSelected(model, static_cast<int>(n)) ? 1 : 0;
         if (shown[n]) labels[n] = table.AddText(LoadCaseLabel(model, static_cast<int>(n)));
