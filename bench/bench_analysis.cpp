@@ -18,36 +18,19 @@ namespace {
 void BM_LinearAnalysis(benchmark::State& state)
 {
     LoadReferenceData();
-    SyntheticTowerOptions o;
-    switch (state.range(0)) {
-    case 500: o.faceDivisions = 4; o.panels = 30; break;
-    case 2000: o.faceDivisions = 12; o.panels = 40; break;
-    default: o.faceDivisions = 20; o.panels = 62; break;
-    }
+    SyntheticTowerOptions o = TowerOfJoints(static_cast<int>(state.range(0)));
+    if (state.range(0) == 5000) o.panels = 62; // 63 levels, as this benchmark has always had
     o.frame = state.range(1) != 0;
     o.loadCases = static_cast<int>(state.range(2));
     o.tensionOnly = state.range(3) != 0;
-    o.legs = 2;
     SyntheticModel tower;
     if (!tower.Load(state, o)) return;
     CModelData& model = tower.model;
-    [[maybe_unused]] CModelFile& file = tower.file;
-    const int n = model.ComponentConfigurationCount();
-    if (n == 0 || !model.GetComponentConfiguration(n)) {
-        state.SkipWithError("the synthetic tower did not generate");
-        return;
-    }
-    model.AnalysisEngine->Model = &model;
-    model.AnalysisEngine->Threads = state.range(4) > 0 ? static_cast<int>(state.range(4)) : 1;
-    for (auto _ : state) {
-        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
-        if (!model.AnalysisEngine->ResultsValid.load()) {
-            state.SkipWithError("the analysis failed");
-            return;
-        }
-    }
+    const int threads = state.range(4) > 0 ? static_cast<int>(state.range(4)) : 1;
+    for (auto _ : state)
+        if (!GeneratedAndAnalysed(state, model, threads)) return;
     state.counters["joints"] = CountSyntheticTower(o).jointsPerBody;
-    state.counters["configurations"] = n;
+    state.counters["configurations"] = model.ComponentConfigurationCount();
 }
 
 } // namespace

@@ -18,8 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 extern "C" {
 void openblas_set_num_threads(int threads);
 void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info);
@@ -40,15 +38,8 @@ void BM_ConfigurationThreads(benchmark::State& state)
     if (!tower.Load(state, o)) return;
     CModelData& model = tower.model;
     model.GenerateAllComponentConfigurations();
-    model.AnalysisEngine->Model = &model;
-    model.AnalysisEngine->Threads = static_cast<int>(state.range(1));
-    for (auto _ : state) {
-        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
-        if (!model.AnalysisEngine->ResultsValid.load()) {
-            state.SkipWithError("the analysis failed");
-            return;
-        }
-    }
+    for (auto _ : state)
+        if (!AnalyseTower(state, model, static_cast<int>(state.range(1)))) return;
     state.counters["joints"] = CountSyntheticTower(o).jointsPerBody;
     state.counters["equations"] = model.AnalysisEngine->EquationCount;
     state.counters["halfband"] = model.AnalysisEngine->HalfBandwidth;
@@ -56,18 +47,6 @@ void BM_ConfigurationThreads(benchmark::State& state)
 
 // Half-bandwidth of the 16,000-joint frame tower's band (BM_ConfigurationThreads's counter).
 constexpr int kFrameHalfBandwidth = 733;
-
-// A stiffness-like band: diagonally dominant, symmetric.
-void MakeBand(CBandMatrix& K, int n, int hb)
-{
-    std::mt19937 rng(1);
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
-    K.Allocate(n, hb);
-    for (int i = 1; i <= n; ++i) {
-        K(i, 1) = 2.0 * hb;
-        for (int j = 2; j <= hb && i + j - 1 <= n; ++j) K(i, j) = u(rng);
-    }
-}
 
 void BM_FactorThreads(benchmark::State& state)
 {

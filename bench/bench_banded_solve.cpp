@@ -2,10 +2,9 @@
 // kernels, one thread) on the very same band memory: our store's rows are LAPACK's
 // lower band columns.
 #include "analysis/BandedSolver.h"
+#include "support/SyntheticModel.h"
 
 #include <benchmark/benchmark.h>
-
-#include <random>
 
 extern "C" {
 void openblas_set_num_threads(int threads);
@@ -15,18 +14,6 @@ void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, con
 }
 
 namespace {
-
-// A stiffness-like band: diagonally dominant, symmetric, n equations, hb wide.
-void MakeBand(CBandMatrix& K, int n, int hb)
-{
-    std::mt19937 rng(1);
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
-    K.Allocate(n, hb);
-    for (int i = 1; i <= n; ++i) {
-        K(i, 1) = 2.0 * hb;
-        for (int j = 2; j <= hb && i + j - 1 <= n; ++j) K(i, j) = u(rng);
-    }
-}
 
 void BM_SolveBanded(benchmark::State& state)
 {

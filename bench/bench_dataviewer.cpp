@@ -1,12 +1,16 @@
 // The data viewer's tables on analysed synthetic towers of about 2,000 and
 // 5,000 joints (frame analysis, 40 load cases, one configuration): building
 // "Members" and "Member Forces" (one row per member and load case), the first
-// screenful of Member Forces shown (built, then 40 rows' texts), every text of
-// the table made once, and
+// screenful of Member Forces shown (built, then 40 rows' texts), the first
+// screen as the pane makes it (a new pane state choosing the configuration and
+// the type, then the texts and bold flags of 40 rows), every text of the table
+// made once, and
 // sorting the larger table, which permutes row indexes only. Goals: the
 // 5,000-joint builds within 3 times the 2,000-joint ones, and a sort that
 // grows as n log n (the sort benchmarks report their complexity).
 #include "analysis/Analysis.h"
+#include "app/DataViewerState.h"
+#include "app/UpdateManager.h"
 #include "model/Config.h"
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
@@ -19,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -47,16 +52,14 @@ SyntheticModel* AnalysedTower(benchmark::State& state, int joints)
     if (it == towers.end()) {
         LoadReferenceData();
         auto made = std::make_unique<SyntheticModel>();
-        if (made->Load(state, Tower(joints))) {
-            CModelData& model = made->model;
-            model.GenerateAllComponentConfigurations();
-            model.AnalysisEngine->Model = &model;
-            model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
-            if (!model.AnalysisEngine->ResultsValid.load()) made.reset();
-        } else {
-            made.reset();
+        bool ready = made->Load(state, Tower(joints));
+        if (ready) {
+            made->model.GenerateAllComponentConfigurations();
+            ready = AnalyseTower(state, made->model, 0);
         }
+        if (!ready) made.reset();
         it = towers.emplace(joints, std::move(made)).first;
+        if (!ready) return nullptr; // skipped with the reason
     }
     if (!it->second) state.SkipWithError("the synthetic tower did not analyse");
     return it->second.get();
@@ -77,9 +80,9 @@ void BuildTable(benchmark::State& state, int type)
     state.counters["rows"] = table.rows;
 }
 
-// What the list shows first: the table built and the texts of its first screenful
-// of rows (40 rows, every column), as the list asks for them.
-void BM_MemberForcesFirstRows(benchmark::State& state)
+// The table built and the texts of its first `shown` rows (every column), as
+// the list asks for them.
+void ShowRows(benchmark::State& state, int shown)
 {
     SyntheticModel* tower = AnalysedTower(state, static_cast<int>(state.range(0)));
     if (!tower) return;
@@ -88,29 +91,45 @@ void BM_MemberForcesFirstRows(benchmark::State& state)
     std::size_t characters = 0;
     for (auto _ : state) {
         BuildReportRows(RT_MEMBER_FORCES, &tower->model, config, table);
-        for (int r = 0; r < std::min(40, table.rows); ++r)
+        for (int r = 0; r < std::min(shown, table.rows); ++r)
             for (int c = 0; c < table.columns; ++c) characters += table.GetCell(r, c).size();
         benchmark::DoNotOptimize(characters);
     }
     state.counters["rows"] = table.rows;
 }
 
-// The whole table as text: every cell's text made once (what a copy of the table makes).
-void BM_MemberForcesEveryText(benchmark::State& state)
+// What the list shows first: a screenful of 40 rows.
+void BM_MemberForcesFirstRows(benchmark::State& state) { ShowRows(state, 40); }
+
+// What the pane does before it shows rows, in a new pane (its table in fresh
+// memory, as when the pane first opens): it chooses the configuration, then
+// Member Forces, and the list asks the texts and bold flags of a screenful.
+void BM_FirstScreen(benchmark::State& state)
 {
     SyntheticModel* tower = AnalysedTower(state, static_cast<int>(state.range(0)));
     if (!tower) return;
-    CConfig* config = tower->model.GetComponentConfigurationConfig(1);
-    ReportTableStruct table;
+    CModelData* model = &tower->model;
     std::size_t characters = 0;
+    int rows = 0;
     for (auto _ : state) {
-        BuildReportRows(RT_MEMBER_FORCES, &tower->model, config, table);
-        for (int r = 0; r < table.rows; ++r)
-            for (int c = 0; c < table.columns; ++c) characters += table.GetCell(r, c).size();
+        CUpdateManager updates;
+        CDataViewerState::Sources sources;
+        sources.model = [model] { return model; };
+        sources.workerRunning = [] { return false; };
+        CDataViewerState pane(updates, std::move(sources));
+        pane.ChooseConfig(model->BodyCount() + 1); // "C1 - ..."
+        pane.ChooseType(RT_MEMBER_FORCES);
+        rows = pane.Table().rows;
+        const int columns = static_cast<int>(pane.Columns().size());
+        for (int r = 0; r < std::min(40, rows); ++r)
+            for (int c = 0; c < columns; ++c) characters += pane.Cell(r, c).size() + (pane.IsBold(r, c) ? 1 : 0);
         benchmark::DoNotOptimize(characters);
     }
-    state.counters["rows"] = table.rows;
+    state.counters["rows"] = rows;
 }
+
+// The whole table as text: every cell's text made once (what a copy of the table makes).
+void BM_MemberForcesEveryText(benchmark::State& state) { ShowRows(state, std::numeric_limits<int>::max()); }
 
 void BM_Members(benchmark::State& state) { BuildTable(state, RT_MEMBERS); }
 void BM_MemberForces(benchmark::State& state) { BuildTable(state, RT_MEMBER_FORCES); }
@@ -143,6 +162,7 @@ void BM_SortText(benchmark::State& state) { Sort(state, 1, false); }
 BENCHMARK(BM_Members)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemberForces)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemberForcesFirstRows)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstScreen)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemberForcesEveryText)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SortNumeric)->RangeMultiplier(4)->Range(4096, 1 << 20)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortText)->RangeMultiplier(4)->Range(4096, 1 << 20)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);

@@ -21,14 +21,6 @@ SyntheticTowerOptions Tower(int bodies, int legs)
     return options;
 }
 
-void SetCounters(benchmark::State& state, const SyntheticTowerOptions& options)
-{
-    const SyntheticTowerCounts counts = CountSyntheticTower(options);
-    state.counters["joints"] = counts.jointsPerBody;
-    state.counters["members"] = counts.membersPerBody;
-    state.counters["configs"] = counts.configurations;
-}
-
 } // namespace
 
 static void BM_ReadSyntheticTower(benchmark::State& state)
@@ -38,9 +30,9 @@ static void BM_ReadSyntheticTower(benchmark::State& state)
     for (auto _ : state) {
         CModelData model;
         CModelFile file(&model);
-        benchmark::DoNotOptimize(file.LoadBytes(text, "synthetic.quarb"));
+        if (!LoadTowerText(state, file, text)) return;
     }
-    SetCounters(state, options);
+    SetTowerCounters(state, options);
 }
 BENCHMARK(BM_ReadSyntheticTower)->Unit(benchmark::kMillisecond);
 
@@ -49,15 +41,13 @@ static void BM_GenerateBody(benchmark::State& state)
     const SyntheticTowerOptions options = Tower(1, 2);
     SyntheticModel tower;
     if (!tower.Load(state, options)) return;
-    CModelData& model = tower.model;
-    [[maybe_unused]] CModelFile& file = tower.file;
     for (auto _ : state) {
         state.PauseTiming();
-        file.RebuildModel();
+        tower.file.RebuildModel();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(model.GetBody(1));
+        benchmark::DoNotOptimize(tower.model.GetBody(1));
     }
-    SetCounters(state, options);
+    SetTowerCounters(state, options);
 }
 BENCHMARK(BM_GenerateBody)->Unit(benchmark::kMillisecond);
 
@@ -67,15 +57,7 @@ static void BM_GenerateAllConfigurations(benchmark::State& state)
     const SyntheticTowerOptions options = Tower(static_cast<int>(state.range(0)), 3);
     SyntheticModel tower;
     if (!tower.Load(state, options)) return;
-    CModelData& model = tower.model;
-    [[maybe_unused]] CModelFile& file = tower.file;
-    for (auto _ : state) {
-        state.PauseTiming();
-        file.RebuildModel();
-        state.ResumeTiming();
-        model.GenerateAllComponentConfigurations();
-        benchmark::DoNotOptimize(model.ConfigurationCount());
-    }
-    SetCounters(state, options);
+    for (auto _ : state) tower.RegenerateConfigurations(state);
+    SetTowerCounters(state, options);
 }
 BENCHMARK(BM_GenerateAllConfigurations)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -46,15 +46,8 @@ static void BM_GenerateTower(benchmark::State& state)
     const SyntheticTowerOptions options = Tower();
     SyntheticModel tower;
     if (!tower.Load(state, options)) return;
-    CModelData& model = tower.model;
-    [[maybe_unused]] CModelFile& file = tower.file;
-    for (auto _ : state) {
-        state.PauseTiming();
-        file.RebuildModel();
-        state.ResumeTiming();
-        model.GenerateAllComponentConfigurations();
-    }
-    SetCounters(state, options, model);
+    for (auto _ : state) tower.RegenerateConfigurations(state);
+    SetCounters(state, options, tower.model);
 }
 BENCHMARK(BM_GenerateTower)->Unit(benchmark::kMillisecond);
 

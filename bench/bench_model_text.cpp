@@ -8,6 +8,7 @@
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"
+#include "support/SyntheticModel.h"
 #include "support/SyntheticTower.h"
 
 #include <benchmark/benchmark.h>
@@ -18,11 +19,7 @@ namespace {
 
 SyntheticTowerOptions Tower(int joints, bool explicitRecords)
 {
-    SyntheticTowerOptions o;
-    o.faceDivisions = joints <= 500 ? 4 : joints <= 2000 ? 12 : 20;
-    o.panels = joints / (4 * o.faceDivisions) - 1;
-    o.legs = 2;
-    o.loadCases = 3;
+    SyntheticTowerOptions o = TowerOfJoints(joints);
     o.explicitRecords = explicitRecords;
     return o;
 }
@@ -35,10 +32,7 @@ void BM_ReadModelText(benchmark::State& state)
     for (auto _ : state) {
         CModelData model;
         CModelFile file(&model);
-        if (!file.LoadBytes(text, "synthetic.quarb")) {
-            state.SkipWithError("the synthetic tower did not load");
-            return;
-        }
+        if (!LoadTowerText(state, file, text)) return;
         benchmark::DoNotOptimize(model.ComponentConfigurationCount());
     }
     const auto lines = std::count(text.begin(), text.end(), '\n');
@@ -59,19 +53,9 @@ void BM_GenerateConfigurations(benchmark::State& state)
 {
     LoadReferenceData();
     const SyntheticTowerOptions o = Tower(static_cast<int>(state.range(0)), state.range(1) != 0);
-    CModelData model;
-    CModelFile file(&model);
-    if (!file.LoadBytes(MakeSyntheticTower(o), "synthetic.quarb")) {
-        state.SkipWithError("the synthetic tower did not load");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        file.RebuildModel();
-        state.ResumeTiming();
-        model.GenerateAllComponentConfigurations();
-        benchmark::DoNotOptimize(model.ConfigurationCount());
-    }
+    SyntheticModel tower;
+    if (!tower.Load(state, o)) return;
+    for (auto _ : state) tower.RegenerateConfigurations(state);
     const SyntheticTowerCounts counts = CountSyntheticTower(o);
     const double members = static_cast<double>(counts.membersPerBody) * counts.configurations;
     state.counters["members"] = members;

@@ -8,6 +8,7 @@
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"
+#include "support/SyntheticModel.h"
 #include "support/SyntheticTower.h"
 #include "view/MainViewState.h"
 #include "view/Plot.h"
@@ -86,17 +87,11 @@ void UpdatePlotDataRun(benchmark::State& state, bool analysed)
 {
     LoadReferenceData();
     const int joints = static_cast<int>(state.range(0));
-    SyntheticTowerOptions o;
-    o.faceDivisions = joints <= 500 ? 4 : joints <= 2000 ? 12 : 20;
-    o.panels = joints / (4 * o.faceDivisions) - 1;
+    SyntheticTowerOptions o = TowerOfJoints(joints);
     o.legs = 0;
-    o.loadCases = 3;
     CModelData model;
     CModelFile file(&model);
-    if (!file.LoadBytes(MakeSyntheticTower(o), "synthetic.quarb")) {
-        state.SkipWithError("the synthetic tower did not load");
-        return;
-    }
+    if (!LoadTowerText(state, file, MakeSyntheticTower(o))) return;
     C3DPlot plot;
     CMainViewState view(plot);
     view.SetModel(&model);

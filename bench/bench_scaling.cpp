@@ -8,53 +8,26 @@
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"
+#include "support/SyntheticModel.h"
 #include "support/SyntheticTower.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-SyntheticTowerOptions Tower(int joints, bool frame)
-{
-    SyntheticTowerOptions o;
-    o.faceDivisions = joints <= 500 ? 4 : joints <= 2000 ? 12 : 20;
-    // 4 x faceDivisions joints per level, panels + 1 levels.
-    o.panels = joints / (4 * o.faceDivisions) - 1;
-    o.frame = frame;
-    o.legs = 2;
-    o.loadCases = 3;
-    return o;
-}
-
 void BM_WholeRun(benchmark::State& state)
 {
     LoadReferenceData();
-    const SyntheticTowerOptions o = Tower(static_cast<int>(state.range(0)), state.range(1) != 0);
+    SyntheticTowerOptions o = TowerOfJoints(static_cast<int>(state.range(0)));
+    o.frame = state.range(1) != 0;
     const std::string text = MakeSyntheticTower(o);
     for (auto _ : state) {
         CModelData model;
         CModelFile file(&model);
-        if (!file.LoadBytes(text, "synthetic.quarb")) {
-            state.SkipWithError("the synthetic tower did not load");
+        if (!LoadTowerText(state, file, text) || !GeneratedAndAnalysed(state, model, static_cast<int>(state.range(2))))
             return;
-        }
-        const int n = model.ComponentConfigurationCount();
-        if (n == 0 || !model.GetComponentConfiguration(n)) {
-            state.SkipWithError("the synthetic tower did not generate");
-            return;
-        }
-        model.AnalysisEngine->Model = &model;
-        model.AnalysisEngine->Threads = static_cast<int>(state.range(2));
-        model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
-        if (!model.AnalysisEngine->ResultsValid.load()) {
-            state.SkipWithError("the analysis failed");
-            return;
-        }
     }
-    const SyntheticTowerCounts counts = CountSyntheticTower(o);
-    state.counters["joints"] = counts.jointsPerBody;
-    state.counters["members"] = counts.membersPerBody;
-    state.counters["configs"] = counts.configurations;
+    SetTowerCounters(state, o);
 }
 
 } // namespace

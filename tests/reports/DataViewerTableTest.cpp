@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -136,6 +137,35 @@ TEST(DataViewerTable, CopyTextIsHeaderAndRowsInShownOrder)
 std::string Fixed6(double v) { return Format("%f", v); }
 std::string Whole(double v) { return Format("%d", static_cast<int>(v)); }
 
+std::vector<std::string> ShownCells(const ReportTableStruct& t)
+{
+    std::vector<std::string> cells;
+    for (int r = 0; r < t.rows; ++r)
+        for (int c = 0; c < t.columns; ++c) cells.push_back(t.GetCell(r, c));
+    return cells;
+}
+
+// Sorts both tables on every column, numeric and as texts, in both directions;
+// after each sort `actual` shows and copies as `expected` does.
+void ExpectAlikeUnderEverySort(ReportTableStruct& expected, ReportTableStruct& actual,
+                               const std::vector<std::string>& headings)
+{
+    for (int column = 0; column < static_cast<int>(headings.size()); ++column)
+        for (bool numeric : {true, false})
+            for (int direction : {1, -1}) {
+                SCOPED_TRACE(::testing::Message() << "column " << column << (numeric ? " numeric " : " text ")
+                                                  << direction);
+                for (ReportTableStruct* t : {&expected, &actual}) {
+                    t->sortColumn = column;
+                    t->numericSort = numeric;
+                    t->sortDirection = direction;
+                    t->Sort();
+                }
+                EXPECT_EQ(ShownCells(actual), ShownCells(expected));
+                EXPECT_EQ(actual.CopyText(headings), expected.CopyText(headings));
+            }
+}
+
 TEST(DataViewerTable, NumberColumnsShowSortAndCopyAsTheirTexts)
 {
     const double values[] = {0.0,       -0.0,      1e-7,       -1e-7,      2e-7,        5e-7,       -5e-7,
@@ -156,33 +186,45 @@ TEST(DataViewerTable, NumberColumnsShowSortAndCopyAsTheirTexts)
         texts.AddRow({label, Whole(whole), Fixed6(v), Fixed6(w)});
         numbers.AddRow({label}, {static_cast<double>(whole), v, w});
     }
-    auto shown = [](const ReportTableStruct& t) {
-        std::vector<std::string> cells;
-        for (int r = 0; r < t.rows; ++r)
-            for (int c = 0; c < t.columns; ++c) cells.push_back(t.GetCell(r, c));
-        return cells;
-    };
-    ASSERT_EQ(shown(numbers), shown(texts));
+    ASSERT_EQ(ShownCells(numbers), ShownCells(texts));
     EXPECT_EQ(numbers.GetCell(1, 2), "0.000000");
     EXPECT_EQ(numbers.GetCell(3, 2), "0.000000");
-    for (int column = 0; column < 4; ++column)
-        for (bool numeric : {true, false})
-            for (int direction : {1, -1}) {
-                SCOPED_TRACE(::testing::Message() << "column " << column << (numeric ? " numeric " : " text ")
-                                                  << direction);
-                for (ReportTableStruct* t : {&texts, &numbers}) {
-                    t->sortColumn = column;
-                    t->numericSort = numeric;
-                    t->sortDirection = direction;
-                    t->Sort();
-                }
-                EXPECT_EQ(shown(numbers), shown(texts));
-                EXPECT_EQ(numbers.CopyText({"A", "B", "C", "D"}), texts.CopyText({"A", "B", "C", "D"}));
-            }
+    ExpectAlikeUnderEverySort(texts, numbers, {"A", "B", "C", "D"});
     // Shrinking keeps the numbers of the rows that stay.
     numbers.Init(3, 4);
     texts.Init(3, 4);
-    EXPECT_EQ(shown(numbers), shown(texts));
+    EXPECT_EQ(ShownCells(numbers), ShownCells(texts));
+}
+
+// Rows naming shared texts by index show, sort and copy as rows holding the
+// same texts each.
+TEST(DataViewerTable, SharedTextsShowSortAndCopyAsTextsPerRow)
+{
+    const std::vector<std::string> labels = {"LC10", "-0.000000", "", "LC2", "3.5 kips", "LC10"};
+    const std::vector<std::string> names = {"M1", "M10", "M2", "M1b"};
+    const int n = 24;
+    ReportTableStruct texts, shared;
+    texts.Init(n, 3);
+    shared.Init(n, 3);
+    shared.SetFormats({{}, {}, {&Fixed6, 6}});
+    std::vector<std::uint32_t> labelIndex, nameIndex;
+    for (const std::string& label : labels) labelIndex.push_back(shared.AddText(label));
+    for (const std::string& name : names) nameIndex.push_back(shared.AddText(name));
+    for (int i = 0; i < n; ++i) {
+        const std::size_t l = static_cast<std::size_t>((i * 5) % 6), m = static_cast<std::size_t>((i * 3) % 4);
+        const double v = (i % 7) * 0.25 - 1.0;
+        texts.AddRow({labels[l], names[m], Fixed6(v)});
+        shared.AddTextRow({labelIndex[l], nameIndex[m]}, {v});
+    }
+    // An index past the texts shows as an empty cell.
+    ReportTableStruct stray;
+    stray.Init(1, 1);
+    stray.AddTextRow({99}, {});
+    EXPECT_EQ(stray.GetCell(0, 0), "");
+
+    ASSERT_EQ(ShownCells(shared), ShownCells(texts));
+    EXPECT_EQ(shared.GetCell(5, 0), "0.000000"); // row 5 names "-0.000000"
+    ExpectAlikeUnderEverySort(texts, shared, {"A", "B", "C"});
 }
 
 TEST(DataViewerTypes, NamesColumnsAndLayouts)

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -270,29 +271,38 @@ void FillMemberForceRows(CModelData& model, CConfig& config, ReportTableStruct& 
     table.Init(0, columns);
     table.SetFormats(formats);
     table.Init(static_cast<int>(expected), columns);
-    std::vector<std::string> labels(static_cast<std::size_t>(model.LoadCaseCount()) + 1);
+    // Each load case label and member label is added to the table's texts once
+    // and its rows name it.
+    std::vector<std::uint32_t> labels(static_cast<std::size_t>(model.LoadCaseCount()) + 1, 0);
     std::vector<char> shown(labels.size(), 0);
+    table.texts.reserve(table.texts.size() + labels.size() + static_cast<std::size_t>(config.MemberCount()));
     for (std::size_t n = 1; n < labels.size(); ++n) {
         shown[n] = OutputSelected(model, static_cast<int>(n)) ? 1 : 0;
-        if (shown[n]) labels[n] = LoadCaseLabel(model, static_cast<int>(n));
+        if (shown[n]) labels[n] = table.AddText(LoadCaseLabel(model, static_cast<int>(n)));
     }
     for (const auto& member : config.Members) {
         if (!member || !member->Forces) continue;
         const int last = static_cast<int>(member->Forces->size()) - 1;
         const double a = member->JtA, b = member->JtB;
+        std::uint32_t name = 0;
+        bool named = false;
         for (int n = 1; n <= last; ++n) {
             const bool inList = static_cast<std::size_t>(n) < labels.size();
             if (inList ? !shown[static_cast<std::size_t>(n)] : !OutputSelected(model, n)) continue;
             const MemberForce* f = MemberForceAt(member.get(), n);
             if (!f) continue;
-            const std::string label = inList ? std::string() : LoadCaseLabel(model, n);
-            const std::string& caseLabel = inList ? labels[static_cast<std::size_t>(n)] : label;
+            if (!named) {
+                name = table.AddText(member->Member);
+                named = true;
+            }
+            const std::uint32_t caseLabel =
+                inList ? labels[static_cast<std::size_t>(n)] : table.AddText(LoadCaseLabel(model, n));
             if (frame)
-                table.AddRow({caseLabel, member->Member},
-                             {a, b, f->Axial, f->Torsion / 12.0, f->Max / 12.0, f->May / 12.0, f->Mbx / 12.0,
-                              f->Mby / 12.0, f->Vax, f->Vay, f->Vbx, f->Vby});
+                table.AddTextRow({caseLabel, name},
+                                 {a, b, f->Axial, f->Torsion / 12.0, f->Max / 12.0, f->May / 12.0, f->Mbx / 12.0,
+                                  f->Mby / 12.0, f->Vax, f->Vay, f->Vbx, f->Vby});
             else
-                table.AddRow({caseLabel, member->Member}, {a, b, f->Axial});
+                table.AddTextRow({caseLabel, name}, {a, b, f->Axial});
         }
     }
     table.Init(table.rowsAdded, columns);

@@ -8,12 +8,23 @@
 // shows a screenful of a table of a million cells), the same text as the
 // format gives; the other columns keep their texts.
 //
+// A text cell is an index into the table's list of texts. AddRow adds each of
+// its texts to that list; a builder whose rows repeat a few texts (a load case
+// label, a member label on each of its load cases) adds each once (AddText)
+// and gives rows their indexes (AddTextRow), so a row of half a million is a
+// few words, not a string each. The large arrays are asked of the system in
+// huge pages where it offers them: a table of a hundred megabytes first
+// touched a small page at a time costs most of its build.
+//
 // The sort is stable in both directions: rows whose keys compare equal keep
 // the order in which they were added, ascending or descending alike. Numeric
 // columns compare the texts' leading numbers as the C library reads them ("C"
 // locale; 0 for an empty or non-numeric text); text columns compare with
 // CompareLabelParts.
 
+#include "analysis/BandMatrix.h"
+
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -35,9 +46,12 @@ struct ReportTableStruct {
     int sortColumn = -1;  // -1 none
     bool numericSort = false;
     int rowsAdded = 0;
-    std::vector<std::string> cells; // rows x text columns, row-major, in added order
-    std::vector<double> numbers;    // rows x number columns, likewise
-    std::vector<int> order;         // rows + 1 entries; the last is unused
+    template <class T>
+    using LargeArray = std::vector<T, BandAllocator<T>>; // huge pages from 2 MB
+    std::vector<std::string> texts;  // the texts added, each once per AddText; texts[0] is ""
+    LargeArray<std::uint32_t> cells; // rows x text columns, row-major, in added order: indexes into texts
+    LargeArray<double> numbers;      // rows x number columns, likewise
+    LargeArray<int> order;           // rows + 1 entries; the last is unused
     std::vector<ReportCellFormat> formats; // per column (text null: a text column); empty: all text
 
     // Removes every cell and row and the formats; rows, columns, rows added and
@@ -55,10 +69,16 @@ struct ReportTableStruct {
     // as "0.000000") and counts it. Missing trailing texts are empty, extra
     // ones are dropped. False, storing nothing, past the declared rows. A
     // number column takes its text's leading number.
-    bool AddRow(const std::vector<std::string>& texts);
+    bool AddRow(const std::vector<std::string>& rowTexts);
     // The same with the text columns' texts and the number columns' numbers,
     // each in column order.
-    bool AddRow(std::initializer_list<std::string> texts, std::initializer_list<double> values);
+    bool AddRow(std::initializer_list<std::string> rowTexts, std::initializer_list<double> values);
+    // Adds a text to the list of texts (as AddRow stores it) and returns its
+    // index for AddTextRow.
+    std::uint32_t AddText(std::string text);
+    // AddRow with the text columns given as indexes from AddText (an index
+    // past the list counts as ""), then the number columns' numbers.
+    bool AddTextRow(std::initializer_list<std::uint32_t> textIndexes, std::initializer_list<double> values);
     // The text of display row `row` in that column; "" when row or column is
     // outside its own count. A number's text "-0.000000" shows as "0.000000".
     std::string GetCell(int row, int column) const;
@@ -77,4 +97,5 @@ private:
     int numberColumns_ = 0;
     void Layout();
     std::string StoredText(std::size_t stored, int column) const;
+    const std::string& TextAt(std::size_t stored, std::size_t slot) const;
 };
