@@ -26,7 +26,8 @@ bool AnalysisMessageStyle(int code, OutputLevel& level, LineColour& colour)
     return true;
 }
 
-CAnalysisPaneModel::CAnalysisPaneModel(CApplication& app, IAnalysisOutputList& output) : app_(app), output_(output)
+CAnalysisPaneModel::CAnalysisPaneModel(CApplication& app, IAnalysisOutputList& output)
+    : CSlotPresenter(app.Updates(), SLOT_ANALYSIS), app_(app), output_(output)
 {
     output_.SetLineColours(AnalysisLineColour(LineColour::Red), AnalysisLineColour(LineColour::Blue));
     const int level = Profile().GetInt("Analysis", "Output", 1);
@@ -38,7 +39,6 @@ CAnalysisPaneModel::CAnalysisPaneModel(CApplication& app, IAnalysisOutputList& o
         levelIndex_ = -1;
     }
     runOnUpdate_ = Profile().GetInt("ModelChecker", "RunOnUpdate", 0) != 0;
-    app_.Updates().SetSlot(SLOT_ANALYSIS, this);
 }
 
 CAnalysisPaneModel::~CAnalysisPaneModel() { Close(); }
@@ -52,7 +52,7 @@ void CAnalysisPaneModel::Close()
     // Lines a run posted before the close never reach the list.
     output_.DropPosted();
     Profile().WriteInt("ModelChecker", "RunOnUpdate", runOnUpdate_ ? 1 : 0);
-    app_.Updates().ClearWindow(this);
+    Detach();
     defer_ = nullptr;
     closed_ = true;
 }

@@ -19,7 +19,7 @@
 // User-interface thread only, except the output's IProgressOutput side.
 
 #include "app/ColorList.h"
-#include "app/UpdateManager.h"
+#include "app/SlotPresenter.h"
 #include "model/ProgressLine.h"
 
 #include <atomic>
@@ -75,7 +75,7 @@ private:
     CColorListModel model_;
 };
 
-class CAnalysisPaneModel : public IUpdateWindow {
+class CAnalysisPaneModel : public CSlotPresenter {
 public:
     // Reads the profile ("Analysis"/"Output", "ModelChecker"/"RunOnUpdate"),
     // gives the list the pane's colours and takes the update manager's

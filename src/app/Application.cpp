@@ -200,10 +200,14 @@ bool CApplication::RunChecker(IProgressOutput* output)
     HandOverResults();
     CModelChecker* checker = document_->Model().Checker.get();
     stepsRouted_ = output != nullptr;
-    return checker_.Start([checker, output](std::stop_token stop) {
+    CUpdateManager* updates = &updates_;
+    return checker_.Start([checker, output, updates](std::stop_token stop) {
+        // The steps are posted to the update manager (this is not its thread).
+        checker->SetEventSink([updates](UpdateEvent event, std::intptr_t param) { updates->PostEvent(event, param); });
         checker->SetStepOutput(output);
         checker->RunOnWorker(output, std::move(stop));
         checker->SetStepOutput(nullptr);
+        checker->SetEventSink(nullptr);
     });
 }
 

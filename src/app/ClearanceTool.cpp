@@ -25,7 +25,7 @@ CClearanceToolModel::Entry* CClearanceToolModel::SelectedEntry() const
 
 void CClearanceToolModel::Changed()
 {
-    if (!Initialising) RaiseUpdateEvent(EVENT_CLEARANCECHANGE);
+    if (!Initialising) RaiseUpdateEvent(RaiseEvent, EVENT_CLEARANCECHANGE);
 }
 
 void CClearanceToolModel::Initialise()
@@ -33,7 +33,13 @@ void CClearanceToolModel::Initialise()
     Initialising = true;
     for (std::string& field : Fields) field.clear();
     Initialising = false;
-    RaiseUpdateEvent(EVENT_CLEARANCECHANGE);
+    RaiseUpdateEvent(RaiseEvent, EVENT_CLEARANCECHANGE);
+}
+
+void CClearanceToolModel::SetVisible(bool shown)
+{
+    Visible = shown;
+    RaiseUpdateEvent(RaiseEvent, EVENT_CLEARANCECHANGE);
 }
 
 void CClearanceToolModel::FillList()

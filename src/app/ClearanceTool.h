@@ -12,6 +12,7 @@
 // only while the tool is visible. User-interface thread only.
 
 #include "app/FieldBinding.h"
+#include "model/UpdateEventSink.h"
 #include "model/Common.h"
 #include "view/ClearanceEnvelope.h"
 
@@ -61,10 +62,15 @@ public:
     bool Updating = false;
     // Whether the tool's window is shown; the view gets the entries only then.
     bool Visible = false;
+    // Where the changes are raised: the update manager, handed over by the
+    // tool's presenter (without one, the installed service).
+    UpdateEventSink RaiseEvent;
 
     // ---- steps
     // The dialog's start: the fields emptied, the flag cleared, the change raised.
     void Initialise();
+    // The window was shown or hidden: the view draws or drops the envelope.
+    void SetVisible(bool shown);
     // Lists the entries again, keeping the selected line when it still exists,
     // else the last; fills the fields from the entry now selected.
     void FillList();

@@ -25,15 +25,14 @@ std::string Trimmed(const std::string& text)
 } // namespace
 
 CDataViewerState::CDataViewerState(CUpdateManager& updates, Sources sources)
-    : updates_(updates), sources_(std::move(sources))
+    : CSlotPresenter(updates, SLOT_DATA_VIEWER), updates_(updates), sources_(std::move(sources))
 {
     if (!sources_.build) sources_.build = BuildReportRows;
-    updates_.SetSlot(SLOT_DATA_VIEWER, this);
     FillConfigurationList(false);
     tracking_ = true;
 }
 
-CDataViewerState::~CDataViewerState() { updates_.ClearWindow(this); }
+CDataViewerState::~CDataViewerState() { Detach(); }
 
 // ---------------------------------------------------------------- configurations
 

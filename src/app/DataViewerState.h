@@ -16,7 +16,7 @@
 // EVENT_VIEWERSELECTIONCHANGE, on which the main view asks SelectedLabels().
 // User-interface thread only.
 
-#include "app/UpdateManager.h"
+#include "app/SlotPresenter.h"
 #include "model/Common.h"
 #include "reports/dataviewer/ReportTable.h"
 #include "reports/dataviewer/ReportTypes.h"
@@ -32,7 +32,7 @@ class IEditPaneSelection;
 
 inline constexpr const char* kTrackConfiguration = "Track configuration";
 
-class CDataViewerState : public IUpdateWindow {
+class CDataViewerState : public CSlotPresenter {
 public:
     struct Sources {
         // The open model; null without a document.
@@ -120,7 +120,7 @@ private:
     void RaiseSelectionChange();
     void Changed();
 
-    CUpdateManager& updates_;
+    CUpdateManager& updates_; // raises the viewer's selection change
     Sources sources_;
     StringList configItems_;
     int configIndex_ = -1;

@@ -227,18 +227,15 @@ std::string LegPlotHoverText(const std::vector<CLegDesignerLeg*>& legs, double w
 // ---------------------------------------------------------------- the state
 
 CLegDesignerState::CLegDesignerState(CModelDocument& document, CUpdateManager* updates)
-    : WriteLegs([](CModelDocument& document, const std::vector<LegDataStruct>& legs) {
+    : CSlotPresenter(updates, SLOT_LEG_DESIGNER),
+      WriteLegs([](CModelDocument& document, const std::vector<LegDataStruct>& legs) {
           return ModifyLegs(document, legs);
       }),
-      document_(document), updates_(updates)
+      document_(document)
 {
-    if (updates_) updates_->SetSlot(SLOT_LEG_DESIGNER, this);
 }
 
-CLegDesignerState::~CLegDesignerState()
-{
-    if (updates_) updates_->SetSlot(SLOT_LEG_DESIGNER, nullptr);
-}
+CLegDesignerState::~CLegDesignerState() { Detach(); }
 
 std::string CLegDesignerState::OpenRefusal(const CModelData& model)
 {

@@ -12,7 +12,7 @@
 //
 // User-interface thread only, except the optimisation run it starts on a worker.
 
-#include "app/UpdateManager.h"
+#include "app/SlotPresenter.h"
 #include "design/legdesigner/LegDesignModel.h"
 #include "design/legdesigner/LegDesignerLeg.h"
 #include "design/legdesigner/LegOptimization.h"
@@ -120,7 +120,7 @@ LegPlot BuildLegPlot(const std::vector<CLegDesignerLeg*>& legs);
 std::string FindLegAtPoint(const std::vector<CLegDesignerLeg*>& legs, double height, double weight);
 std::string LegPlotHoverText(const std::vector<CLegDesignerLeg*>& legs, double weight, double height);
 
-class CLegDesignerState : public IUpdateWindow {
+class CLegDesignerState : public CSlotPresenter {
 public:
     // updates: the manager whose leg designer slot the state takes (may be null).
     CLegDesignerState(CModelDocument& document, CUpdateManager* updates);
@@ -222,7 +222,6 @@ private:
     bool writing_ = false;
 
     CModelDocument& document_;
-    CUpdateManager* updates_ = nullptr;
     std::unique_ptr<CLegDesignModel> view_;
     std::vector<std::unique_ptr<CLegDesignerLeg>> legs_;
     std::vector<std::size_t> selection_;

@@ -4,13 +4,12 @@
 #include "view/MainViewState.h"
 
 CMainViewPresenter::CMainViewPresenter(CApplication& app, CMainViewState& state, std::function<void()> repaint)
-    : app_(app), state_(state), repaint_(std::move(repaint))
+    : CSlotPresenter(app.Updates(), SLOT_VIEW), app_(app), state_(state), repaint_(std::move(repaint))
 {
     state_.ReplaceModel(&app_.Document().Model());
-    app_.Updates().SetSlot(SLOT_VIEW, this);
 }
 
-CMainViewPresenter::~CMainViewPresenter() { app_.Updates().ClearWindow(this); }
+CMainViewPresenter::~CMainViewPresenter() { Detach(); }
 
 void CMainViewPresenter::OnModelChanged(UpdateEvent) { state_.ReplaceModel(&app_.Document().Model()); }
 

@@ -7,14 +7,14 @@
 // repaints through the given callback.
 // User-interface thread only.
 
-#include "app/UpdateManager.h"
+#include "app/SlotPresenter.h"
 
 #include <functional>
 
 class CApplication;
 class CMainViewState;
 
-class CMainViewPresenter : public IUpdateWindow {
+class CMainViewPresenter : public CSlotPresenter {
 public:
     // Fills the view slot and gives the state the open model.
     CMainViewPresenter(CApplication& app, CMainViewState& state, std::function<void()> repaint);

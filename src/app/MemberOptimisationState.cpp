@@ -33,13 +33,12 @@ const std::vector<MemberOptimisationColumn>& MemberOptimisationColumns()
 }
 
 CMemberOptimisationState::CMemberOptimisationState(CUpdateManager& updates, Sources sources)
-    : updates_(updates), sources_(std::move(sources))
+    : CSlotPresenter(updates, SLOT_MEMBER_DESIGN), sources_(std::move(sources))
 {
     runSearch = [](CMemberDesignSearch& search, std::string* error) { search.SelectMembers(error); };
-    updates_.SetSlot(SLOT_MEMBER_DESIGN, this);
 }
 
-CMemberOptimisationState::~CMemberOptimisationState() { updates_.ClearWindow(this); }
+CMemberOptimisationState::~CMemberOptimisationState() { Detach(); }
 
 void CMemberOptimisationState::Reset()
 {

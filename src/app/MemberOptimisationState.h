@@ -15,7 +15,7 @@
 // User-interface thread only; the search itself may use helper threads.
 
 #include "analysis/RedundantDesign.h"
-#include "app/UpdateManager.h"
+#include "app/SlotPresenter.h"
 #include "design/SectionSearch.h"
 #include "model/Common.h"
 #include "model/CostFactorData.h"
@@ -53,7 +53,7 @@ struct MemberOptimisationColumn {
 // "Member", "Stress Ratio", ... "Cost Factor".
 const std::vector<MemberOptimisationColumn>& MemberOptimisationColumns();
 
-class CMemberOptimisationState : public IUpdateWindow {
+class CMemberOptimisationState : public CSlotPresenter {
 public:
     struct Sources {
         std::function<CModelData*()> model;            // null without a document
@@ -102,7 +102,6 @@ private:
     std::string RowZeroText(int column) const;
     std::string RankedText(const SectionDesignResult& result, int column) const;
 
-    CUpdateManager& updates_;
     Sources sources_;
     IMemberOptimisationView* view_ = nullptr;
     CostFactorData costs_;

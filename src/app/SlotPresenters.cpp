@@ -97,6 +97,13 @@ CClearanceToolPresenter::CClearanceToolPresenter(CUpdateManager& updates, CClear
                                                  std::function<const CModelData*()> model)
     : CSlotPresenter(&updates, SLOT_CLEARANCE), tool_(tool), model_(std::move(model))
 {
+    tool_.RaiseEvent = [&updates](UpdateEvent event, std::intptr_t param) { updates.ProcessEvent(event, param); };
+}
+
+CClearanceToolPresenter::~CClearanceToolPresenter()
+{
+    Detach();
+    tool_.RaiseEvent = nullptr;
 }
 
 void CClearanceToolPresenter::OnUpdateMessage(UpdateMessageCode code, std::intptr_t)
@@ -108,6 +115,13 @@ void CClearanceToolPresenter::OnUpdateMessage(UpdateMessageCode code, std::intpt
         tool_.OnLoadFile();
         Changed(code);
     }
+}
+
+// ---------------------------------------------------------------- capacity calculator
+
+void CCapacityToolPresenter::OnUpdateMessage(UpdateMessageCode code, std::intptr_t)
+{
+    if (code == EVENT_MESSAGE_LOADFILE) Changed(code);
 }
 
 // ---------------------------------------------------------------- limit tools

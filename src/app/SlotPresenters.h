@@ -1,12 +1,10 @@
 #pragma once
-// The one way a window hears updates: its presenter (core) takes the window's
-// slot in the update manager, receives the update messages, keeps or decides
-// what the window shows, and tells the window to render (onChanged); the window
-// never registers itself. `CAnalysisPaneModel` (app/AnalysisPane.h) is the
-// fullest example; the presenters here serve the Details pane, the Select
-// Output tool, the conductor clearance tool and the three limit tool windows.
+// The small presenters of the one way to hear (app/SlotPresenter.h): the
+// Details pane, the Select Output tool, the conductor clearance tool, the
+// capacity calculator and the three limit tool windows.
 
 #include "app/ClearanceTool.h"
+#include "app/SlotPresenter.h"
 #include "app/UpdateManager.h"
 #include "reports/SelectOutput.h"
 #include "view/DetailsPane.h"
@@ -15,36 +13,8 @@
 
 class CModelData;
 
-class CSlotPresenter : public IUpdateWindow {
-public:
-    // Takes `slot` of `updates` (null: hears nothing).
-    CSlotPresenter(CUpdateManager* updates, int slot);
-    // Empties the slot.
-    ~CSlotPresenter() override;
-    CSlotPresenter(const CSlotPresenter&) = delete;
-    CSlotPresenter& operator=(const CSlotPresenter&) = delete;
-
-    // Leaves the update manager now (its owner goes before the window does).
-    void Detach();
-    bool IsAttached() const { return updates_ != nullptr; }
-
-    // The window's render, told after the presenter changed what the window
-    // shows (or, for the limit tools, what it is to rebuild); the code says why.
-    std::function<void(UpdateMessageCode code)> onChanged;
-
-protected:
-    void Changed(UpdateMessageCode code)
-    {
-        if (onChanged) onChanged(code);
-    }
-    CUpdateManager* Updates() const { return updates_; }
-
-private:
-    CUpdateManager* updates_;
-};
-
-// The Details pane's mode: a new model (1000) turns it to None, an update
-// (1001) empties the lines (told as a change).
+// The Details pane's mode: a new model (EVENT_MESSAGE_CLEAR_ALL) turns it to
+// None, an update (EVENT_MESSAGE_UPDATE) empties the lines (told as a change).
 class CDetailsPanePresenter : public CSlotPresenter {
 public:
     explicit CDetailsPanePresenter(CUpdateManager* updates) : CSlotPresenter(updates, SLOT_DETAILS) {}
@@ -86,15 +56,25 @@ private:
 };
 
 // The conductor clearance tool: an update rebuilds the entries from the model, a
-// load empties them; either is told as a change.
+// load empties them; either is told as a change. The tool raises its changes
+// through the presenter's update manager while the presenter lives.
 class CClearanceToolPresenter : public CSlotPresenter {
 public:
     CClearanceToolPresenter(CUpdateManager& updates, CClearanceToolModel& tool, std::function<const CModelData*()> model);
+    ~CClearanceToolPresenter() override;
     void OnUpdateMessage(UpdateMessageCode code, std::intptr_t param) override;
 
 private:
     CClearanceToolModel& tool_;
     std::function<const CModelData*()> model_;
+};
+
+// The member capacity calculator: a model just read tells the window to list
+// that model's sections (the other inputs stay as the user left them).
+class CCapacityToolPresenter : public CSlotPresenter {
+public:
+    explicit CCapacityToolPresenter(CUpdateManager& updates) : CSlotPresenter(&updates, SLOT_CAPACITY) {}
+    void OnUpdateMessage(UpdateMessageCode code, std::intptr_t param) override;
 };
 
 // A limit tool window's slot: nothing while the window is not shown (its next

@@ -214,6 +214,7 @@ void CUpdateManager::QueueEvent(UpdateEvent event, std::intptr_t param, int pass
             Add(SLOT_DATA_VIEWER, EVENT_MESSAGE_UPDATE);
             Add(SLOT_DETAILS, EVENT_MESSAGE_UPDATE);
             Add(SLOT_SELECT_OUTPUT, EVENT_MESSAGE_LOADFILE);
+            Add(SLOT_CAPACITY, EVENT_MESSAGE_LOADFILE);
         }
         break;
     case EVENT_EDITFILE:

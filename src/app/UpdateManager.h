@@ -6,8 +6,9 @@
 // an update by raising another event cannot start a broadcast inside the first;
 // the stop event is the exception and is always honoured.
 //
-// Slots: every view, pane and tool window puts itself into its own slot when it
-// is created and empties it when it goes; emptying a slot also drops the
+// Slots: the presenter of every view, pane and tool window (CSlotPresenter,
+// app/SlotPresenter.h) takes its own slot when it is made and empties it when
+// it goes; emptying a slot also drops the
 // window's queued messages, so nothing reaches a window that is gone. Slot 17 is
 // the debug message pane's and is never addressed by an event.
 //
@@ -40,6 +41,7 @@ enum UpdateSlot : int {
     SLOT_MEMBER_DESIGN = 2,
     SLOT_DETAILS = 3,
     SLOT_DATA_VIEWER = 4,
+    SLOT_CAPACITY = 5,
     SLOT_LIMIT_CURVE = 6,
     SLOT_CVA_CURVE = 7,
     SLOT_LOAD_HISTORY = 8,

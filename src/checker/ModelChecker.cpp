@@ -179,7 +179,7 @@ void CModelChecker::RunErrorSteps()
             stepOutput_->Clear();
             stepOutput_->AddLine(ProgressLine{GetCheckerProgressText(-step), OutputLevel::Minimum, LineColour::Black});
         }
-        RaiseUpdateEvent(EVENT_CHECKERPROGRESS, -step);
+        RaiseUpdateEvent(events_, EVENT_CHECKERPROGRESS, -step);
         switch (step) {
         case 1: CheckForErrors_ModelingInformation(); break;
         case 2: CheckForErrors_LoadCases(); break;

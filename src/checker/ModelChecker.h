@@ -20,6 +20,7 @@
 
 #include "model/Common.h"
 #include "model/ProgressLine.h"
+#include "model/UpdateEventSink.h"
 
 #include <atomic>
 #include <cstdint>
@@ -83,6 +84,9 @@ public:
     // steps here ignores the posted event, which may arrive late. Set and
     // cleared by the worker job around its run.
     void SetStepOutput(IProgressOutput* output) { stepOutput_ = output; }
+    // Where the steps are raised (the application's update manager; without
+    // one, the installed service). Set and cleared by the worker job around its run.
+    void SetEventSink(UpdateEventSink sink) { events_ = std::move(sink); }
 
     // ---- the check steps (each reports through Report)
     void CheckForErrors_ModelingInformation();
@@ -145,6 +149,7 @@ private:
     // The stop request of the worker run under way; none outside RunOnWorker.
     std::stop_token workerStop_;
     IProgressOutput* stepOutput_ = nullptr;
+    UpdateEventSink events_;
 };
 
 // The steps of the error run, raised as the parameter of EVENT_CHECKERPROGRESS

@@ -1,4 +1,5 @@
 #include "model/Services.h"
+#include "model/UpdateEventSink.h"
 
 #include "model/NumberText.h"
 #include "model/Worker.h"
@@ -141,6 +142,12 @@ void LogMessage(const char* format, ...)
 }
 
 void RaiseUpdateEvent(UpdateEvent event, std::intptr_t param) { Events().RaiseUpdateEvent(event, param); }
+
+void RaiseUpdateEvent(const UpdateEventSink& sink, UpdateEvent event, std::intptr_t param)
+{
+    if (sink) sink(event, param);
+    else Events().RaiseUpdateEvent(event, param);
+}
 
 std::string GetModelPathWithExtension(const IActiveDocument* doc, const std::string& extension)
 {

@@ -42,9 +42,9 @@ void CDetailsPaneState::Reset() { mode_ = kDetailsNone; }
 
 bool CDetailsPaneState::HandleUpdate(int code)
 {
-    if (code == 1000) {
+    if (code == EVENT_MESSAGE_CLEAR_ALL) {
         SetAndTell(kDetailsNone);
         return false;
     }
-    return code == 1001;
+    return code == EVENT_MESSAGE_UPDATE;
 }

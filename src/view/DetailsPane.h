@@ -5,6 +5,7 @@
 // is told the new mode (sendModeToView) and whether the shown lines are
 // emptied (the return values). User-interface thread only.
 
+#include "model/UpdateEvents.h"
 #include "view/DetailsText.h"
 
 #include <functional>
@@ -36,8 +37,9 @@ public:
     void Shown(bool shown);
     // "Reset All" in the view: None, the view not told. The lines are emptied.
     void Reset();
-    // An update message: 1000 (a new model) sets None and tells the view,
-    // keeping the lines; 1001 keeps the mode and empties the lines. True when
+    // An update message: EVENT_MESSAGE_CLEAR_ALL (a new model) sets None and
+    // tells the view, keeping the lines; EVENT_MESSAGE_UPDATE keeps the mode and
+    // empties the lines. True when
     // the lines are to be emptied.
     bool HandleUpdate(int code);
     // A toolbar button's state: enabled while a document is open, checked for

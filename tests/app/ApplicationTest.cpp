@@ -42,12 +42,12 @@ bool WaitUntil(const std::atomic<bool>& flag, std::chrono::milliseconds timeout 
 }
 
 // Holds the checker inside its first step until released, so a test can act
-// while a run is under way.
-class HeldChecker : public IEventService {
+// while a run is under way: the checker posts each step to the application's
+// update manager, whose post notifier runs on the checker's thread.
+class HeldChecker {
 public:
-    void RaiseUpdateEvent(UpdateEvent event, std::intptr_t) override
+    void Hold()
     {
-        if (event != EVENT_CHECKERPROGRESS) return;
         reached = true;
         WaitUntil(released);
     }
@@ -105,9 +105,7 @@ TEST(Application, OpeningStopsARunningCheckerFirst)
     ModelFileCheckResult check;
     ASSERT_TRUE(app.Open(path.string(), check));
     HeldChecker hold;
-    ServiceSet set = CurrentServices();
-    set.events = &hold;
-    const ServiceSet previous = InstallServices(set);
+    app.Updates().SetPostNotifier([&hold] { hold.Hold(); });
     NullOutput output;
     ASSERT_TRUE(app.RunChecker(&output));
     ASSERT_TRUE(WaitUntil(hold.reached));
@@ -118,7 +116,7 @@ TEST(Application, OpeningStopsARunningCheckerFirst)
     });
     EXPECT_TRUE(app.Open(path.string(), check));
     release.join();
-    InstallServices(previous);
+    app.Updates().SetPostNotifier(nullptr);
     EXPECT_FALSE(app.IsCheckerRunning());
     EXPECT_FALSE(app.CheckerWorker().HasThread());
     std::filesystem::remove(path);

@@ -1,5 +1,5 @@
 // The presenters through which the Details pane, Select Output, the conductor
-// clearance tool and the limit tool windows hear updates: each holds its
+// clearance tool, the capacity calculator and the limit tool windows hear updates: each holds its
 // window's slot for its own lifetime, and what arrives through the slot is what
 // its window is told to render.
 
@@ -59,6 +59,8 @@ const std::vector<PresenterCase>& Cases()
          [](CUpdateManager& u) {
              return Built{std::make_unique<CClearanceToolPresenter>(u, SharedClearanceTool(), nullptr), SLOT_CLEARANCE};
          }},
+        {"Capacity",
+         [](CUpdateManager& u) { return Built{std::make_unique<CCapacityToolPresenter>(u), SLOT_CAPACITY}; }},
         {"Load History",
          [](CUpdateManager& u) {
              return Built{std::make_unique<CLimitToolPresenter>(u, SLOT_LOAD_HISTORY, [] { return true; }),
@@ -165,4 +167,44 @@ TEST(SlotPresenters, ClearanceAndLimitToolsPassOnOnlyWhatTheirWindowsActOn)
     Send(updates, SLOT_LIMIT_CURVE, EVENT_MESSAGE_EDIT);
     Send(updates, SLOT_LIMIT_CURVE, EVENT_MESSAGE_HIDE);
     EXPECT_EQ(curveTold.codes, (std::vector<int>{EVENT_MESSAGE_EDIT, EVENT_MESSAGE_HIDE}));
+}
+
+TEST(SlotPresenters, TheCapacityCalculatorHearsOfAModelJustRead)
+{
+    ScopedFakeServices services;
+    CUpdateManager updates;
+    CCapacityToolPresenter capacity(updates);
+    Told told;
+    told.Watch(capacity);
+    for (UpdateMessageCode code : {EVENT_MESSAGE_UPDATE, EVENT_MESSAGE_EDIT, EVENT_MESSAGE_CLEAR_ALL, EVENT_MESSAGE_LOADFILE})
+        Send(updates, SLOT_CAPACITY, code);
+    EXPECT_EQ(told.codes, std::vector<int>{EVENT_MESSAGE_LOADFILE});
+    // The load event's second pass addresses it; an edit does not.
+    updates.ProcessEvent(EVENT_LOADFILE);
+    updates.ProcessEvent(EVENT_EDITFILE);
+    EXPECT_EQ(told.codes, (std::vector<int>{EVENT_MESSAGE_LOADFILE, EVENT_MESSAGE_LOADFILE}));
+}
+
+TEST(SlotPresenters, TheClearanceToolRaisesThroughItsPresentersManagerWhileItLives)
+{
+    ScopedFakeServices services;
+    CUpdateManager updates;
+    std::vector<int> view;
+    CUpdateSlotRegistration viewSlot(updates, SLOT_VIEW, [&view](UpdateMessageCode code, std::intptr_t) { view.push_back(code); });
+    CClearanceToolModel tool;
+    {
+        CClearanceToolPresenter clearance(updates, tool, [] { return nullptr; });
+        tool.Initialise();
+        tool.SetVisible(true);
+        tool.SetVisible(false);
+        // Each change reached the view through the manager, none the installed service.
+        EXPECT_EQ(view, (std::vector<int>{EVENT_MESSAGE_UPDATE, EVENT_MESSAGE_UPDATE, EVENT_MESSAGE_UPDATE}));
+        EXPECT_TRUE(services.events.raised.empty());
+        EXPECT_FALSE(tool.Visible);
+    }
+    // Without its presenter the tool falls back on the installed service.
+    tool.SetVisible(true);
+    EXPECT_EQ(view.size(), 3u);
+    ASSERT_EQ(services.events.raised.size(), 1u);
+    EXPECT_EQ(services.events.raised[0].first, EVENT_CLEARANCECHANGE);
 }

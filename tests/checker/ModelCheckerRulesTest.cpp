@@ -146,6 +146,23 @@ TEST(CheckerRules, ProgressStepsInOrder)
     EXPECT_STREQ(GetCheckerProgressText(-4), "Checking bodies");
 }
 
+TEST(CheckerRules, ProgressStepsGoToTheSinkItIsHandedInsteadOfTheService)
+{
+    ScopedFakeServices services;
+    StepHook hook;
+    ScopedEvents events(&hook);
+    CModelData model;
+    ReadCheckerModel(model, CleanModelLines());
+    std::vector<int> sunk;
+    model.Checker->SetEventSink([&sunk](UpdateEvent event, std::intptr_t param) {
+        if (event == EVENT_CHECKERPROGRESS) sunk.push_back(static_cast<int>(param));
+    });
+    model.GetCheckerErrors();
+    model.Checker->SetEventSink(nullptr);
+    EXPECT_EQ(sunk, (std::vector<int>{-1, -2, -3, -4, -5, -6}));
+    EXPECT_TRUE(hook.steps.empty());
+}
+
 TEST(CheckerRules, MoreThanOneHundredErrorsStopTheRun)
 {
     ScopedFakeServices services;

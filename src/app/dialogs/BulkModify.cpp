@@ -490,6 +490,11 @@ bool RunBulkModify(IEditPaneSelection& pane, const BulkModifyModel& model, const
     return true;
 }
 
+bool RunBulkModify(CEditPanePresenter& pane, const BulkModifyModel& model, const BulkModifyShow& show)
+{
+    return RunBulkModify(pane.Queries(), model, show);
+}
+
 void RegisterBulkModifyCommand(CEditPanePresenter& pane, BulkModifyShow show)
 {
     pane.RegisterCommand(

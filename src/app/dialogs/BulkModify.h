@@ -190,3 +190,5 @@ void RegisterBulkModifyCommand(CEditPanePresenter& pane, BulkModifyShow show);
 // One run of the command over any pane (the requests of IEditPaneSelection);
 // true when an edit was handed over.
 bool RunBulkModify(IEditPaneSelection& pane, const BulkModifyModel& model, const BulkModifyShow& show);
+// The same over the edit pane's own selection (its Queries()).
+bool RunBulkModify(CEditPanePresenter& pane, const BulkModifyModel& model, const BulkModifyShow& show);

@@ -98,8 +98,7 @@ std::vector<int> EditGridSortOrder(const StringList& keys, int order, ColumnSort
 
 void CEditGridModel::Raise(UpdateEvent event, std::intptr_t param) const
 {
-    if (RaiseEvent) RaiseEvent(event, param);
-    else RaiseUpdateEvent(event, param);
+    RaiseUpdateEvent(RaiseEvent, event, param);
 }
 
 void CEditGridModel::SetEditGridData(int config, int body, int /*leg*/, int section)

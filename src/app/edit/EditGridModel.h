@@ -14,7 +14,7 @@
 
 #include "app/edit/EditGridViews.h"
 #include "model/Common.h"
-#include "model/UpdateEvents.h"
+#include "model/UpdateEventSink.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,7 +57,7 @@ public:
     // out its columns and sets its row count here).
     std::function<void()> OnFilled;
     // How the grid raises its events; RaiseUpdateEvent unless set.
-    std::function<void(UpdateEvent, std::intptr_t)> RaiseEvent;
+    UpdateEventSink RaiseEvent;
 
     // ---- view requests and fills
     // While set, a view request does nothing (the pane rebuilds its tree).

@@ -1,15 +1,20 @@
 #pragma once
-// The edit pane without its window: the model tree as data (one node per part of
-// the model, a subtree per body), the grid model of the selected node, the
-// selected rows, and what every command and request of the pane works on (the
-// Section, body, configuration, leg and load case of the selection). It takes
-// the update manager's edit-pane slot: it rebuilds the tree when a file is
-// loaded, refills the grid after every edit with the rows the edit calls for,
-// puts tree and rows back after an undo (it fills the undo snapshots through
-// IEditPaneState), answers the other windows (IEditPaneSelection for the limit
-// and design tools and bulk modify, IViewPeers for the main view, whose Ctrl +
-// click selects a picked joint's or member's input line), and runs the member
-// operations, each one edit through CApplication::ApplyEdit.
+// The edit pane without its window. It takes the update manager's edit-pane
+// slot: it rebuilds the tree when a file is loaded, refills the grid after
+// every edit with the rows the edit calls for, puts tree and rows back after an
+// undo (it fills the undo snapshots through IEditPaneState), and tells its
+// window. It composes three parts, each a class of its own:
+// - the model tree and the selection (CEditPaneTree, app/edit/EditPaneTree.h):
+//   the nodes, the selected node and rows, and what the selection stands for
+//   (Section, body, configuration, leg, load case);
+// - the questions and edits of the other windows (CEditPaneQueries,
+//   app/edit/EditPaneQueries.h: IEditPaneSelection for the limit and design
+//   tools and bulk modify, IViewPeers for the main view, whose Ctrl + click
+//   selects a picked joint's or member's input line), handed out by Queries();
+// - the toolbars' commands (CEditCommandRegistry, app/edit/EditCommandRegistry.h),
+//   among them the member operations it registers itself, each one edit
+//   through CApplication::ApplyEdit.
+// Its own functions of the same names stay the pane's one face to its callers.
 //
 // The window (IEditPaneView) mirrors the tree and the grid's rows and selection
 // and hands every user selection back (TreeSelected, GridSelected); the
@@ -18,30 +23,23 @@
 // User-interface thread only.
 
 #include "app/LimitCurveEdits.h"
+#include "app/SlotPresenter.h"
 #include "app/UndoInfo.h"
-#include "app/UpdateManager.h"
+#include "app/edit/EditCommandRegistry.h"
 #include "app/edit/EditGridModel.h"
+#include "app/edit/EditPaneQueries.h"
+#include "app/edit/EditPaneTree.h"
 #include "model/Common.h"
 #include "modelfile/EditFileStruct.h"
 #include "view/MainViewState.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 class CApplication;
 class CConfig;
-
-// One node of the model tree. Ids are unique for the life of the presenter;
-// 0 is no node. The presenter keeps its nodes in the tree's walk order.
-struct EditTreeNode {
-    int Id = 0;
-    int Parent = 0; // 0 for a top-level node
-    std::string Text;
-    bool Expanded = false;
-};
 
 // What the presenter asks of its window.
 class IEditPaneView {
@@ -58,21 +56,6 @@ public:
     virtual void ScrollGridTo(int row) = 0;
     virtual void EnsureGridRowVisible(int row) = 0;
 };
-
-// The picked record a navigation request starts from, and what it finds.
-struct ModelItemRefStruct {
-    const void* Item = nullptr; // a CJoint, CMember or CMemberGroup
-    int Body = 0;
-    int Config = 0;
-};
-
-// Finds the body whose input lines define the picked item, following the
-// recover bodies; the struct then names that record and body. False when there
-// is none (a recover-body chain that comes back to a body searched is none).
-class CModelData;
-bool FindJointSource(CModelData& model, ModelItemRefStruct& ref);
-bool FindMemberSource(CModelData& model, ModelItemRefStruct& ref);
-bool FindMemberGroupSource(CModelData& model, ModelItemRefStruct& ref);
 
 // The member operations of the pane's second toolbar.
 enum EditPaneCommand : int {
@@ -103,11 +86,7 @@ inline constexpr int kEditSplitterMinimum = 50;
 int LoadEditSplitterPosition();
 void SaveEditSplitterPosition(int position);
 
-class CEditPanePresenter : public IUpdateWindow,
-                           public IEditPaneState,
-                           public IEditPaneSelection,
-                           public IEditGridOwner,
-                           public IViewPeers {
+class CEditPanePresenter : public CSlotPresenter, public IEditPaneState, public IEditGridOwner {
 public:
     explicit CEditPanePresenter(CApplication& app);
     ~CEditPanePresenter() override;
@@ -118,105 +97,104 @@ public:
     CEditGridModel& Grid() { return grid_; }
     const CEditGridModel& Grid() const { return grid_; }
     CApplication& App() { return app_; }
+    // The parts it composes.
+    CEditPaneTree& Tree() { return tree_; }
+    const CEditPaneTree& Tree() const { return tree_; }
+    // What the other windows ask (the edit selection of the limit and design
+    // tools, bulk modify and the data viewer; the main view's peers).
+    CEditPaneQueries& Queries() { return queries_; }
+    CEditCommandRegistry& Commands() { return commands_; }
 
     // How the presenter raises its events; the application's update manager unless set.
     std::function<void(UpdateEvent, std::intptr_t)> RaiseEvent;
 
     // ---- the tree
-    const std::vector<EditTreeNode>& Nodes() const { return nodes_; }
-    const EditTreeNode* Node(int id) const;
-    int SelectedNode() const { return selected_; }
-    std::string SelectedText() const;
+    const std::vector<EditTreeNode>& Nodes() const { return tree_.Nodes(); }
+    const EditTreeNode* Node(int id) const { return tree_.Node(id); }
+    int SelectedNode() const { return tree_.SelectedNode(); }
+    std::string SelectedText() const { return tree_.SelectedText(); }
     // The first node (walk order) with exactly this text in the subtree of
     // `under` (the whole tree for 0); 0 when none.
-    int FindNode(const std::string& text, int under = 0) const;
+    int FindNode(const std::string& text, int under = 0) const { return tree_.FindNode(text, under); }
     // The node's place among the pane's node texts: its Section (0 when none).
-    static int SectionOfNodeText(const std::string& text);
+    static int SectionOfNodeText(const std::string& text) { return CEditPaneTree::SectionOfNodeText(text); }
     void BuildModelTree();
 
     // ---- the window's events
     void TreeSelected(int node);
-    void NodeExpanded(int node, bool expanded);
+    void NodeExpanded(int node, bool expanded) { tree_.SetExpanded(node, expanded); }
     // The grid's whole selection after a selection event of the list.
     void GridSelected(std::vector<int> rows);
-    const std::vector<int>& SelectedRows() const { return selectedRows_; }
-    StringList SelectedLines() const { return grid_.GetSelectedLines(selectedRows_); }
+    const std::vector<int>& SelectedRows() const { return tree_.SelectedRows(); }
+    StringList SelectedLines() const { return tree_.SelectedLines(); }
 
     // ---- the selection
-    int GetCurrentSection() const;
-    int GetCurrentBody() const;
-    int GetNodeConfiguration(int node) const;
-    int GetCurrentConfig() override;
-    int GetCurrentLeg() const;
-    int GetCurrentLoadCase() const;
+    int GetCurrentSection() const { return tree_.GetCurrentSection(); }
+    int GetCurrentBody() const { return tree_.GetCurrentBody(); }
+    int GetNodeConfiguration(int node) const { return tree_.GetNodeConfiguration(node); }
+    int GetCurrentConfig() const { return tree_.GetCurrentConfig(); }
+    int GetCurrentLeg() const { return tree_.GetCurrentLeg(); }
+    int GetCurrentLoadCase() const { return tree_.GetCurrentLoadCase(); }
 
     // Refills the grid of the selected node; `edit` (null after a selection
     // change) names the rows to select again.
     void ReloadEditGrid(const EditFileStruct* edit);
     // Ctrl + click in the main view: WM_EDIT_SELECTJOINT ... SELECTCONNECTIONGROUP.
-    bool SelectInEditPane(int message, int config, const void* object) override;
+    bool SelectInEditPane(int message, int config, const void* object)
+    {
+        return queries_.SelectInEditPane(message, config, object);
+    }
 
     // ---- commands of the pane (the member operations; other commands register)
-    bool CommandEnabled(int id) const;
-    bool RunCommand(int id);
+    bool CommandEnabled(int id) const { return commands_.Enabled(id); }
+    bool RunCommand(int id) { return commands_.Run(id); }
     // A command of the pane's toolbars that another part of the program provides.
-    void RegisterCommand(int id, std::function<bool()> enabled, std::function<bool()> run);
+    void RegisterCommand(int id, std::function<bool()> enabled, std::function<bool()> run)
+    {
+        commands_.Register(id, std::move(enabled), std::move(run));
+    }
     // Where a sort's new order goes to be stored; unset, a sort only shows.
     std::function<void(const StringList& lines)> OnSortedLines;
 
-    // ---- requests of the other windows
-    StringList GetSelectedMemberGroups() override;
-    StringList GetSelectedJoints() override;
-    void SetLimitList(LimitListRequest request, int n) override;
-    int GetSection() override { return GetCurrentSection(); }
-    StringList GetSelectedLines() override { return SelectedLines(); }
-    int GetSelectedMemberCount() override { return static_cast<int>(selectedRows_.size()); }
-    std::string GetSelectedMemberInfo() override;
-    void SetDesignMemberGroup(const DesignedMemberGroup& design) override;
-    void SetDesignMemberGroups(const std::vector<DesignedMemberGroup>& designs) override;
-    void SetProperties(const StringList& lines) override;
+    // ---- requests of the other windows (Queries())
+    StringList GetSelectedMemberGroups() { return queries_.GetSelectedMemberGroups(); }
+    StringList GetSelectedJoints() { return queries_.GetSelectedJoints(); }
+    void SetLimitList(LimitListRequest request, int n) { queries_.SetLimitList(request, n); }
+    int GetSection() { return queries_.GetSection(); }
+    StringList GetSelectedLines() { return queries_.GetSelectedLines(); }
+    int GetSelectedMemberCount() { return queries_.GetSelectedMemberCount(); }
+    std::string GetSelectedMemberInfo() { return queries_.GetSelectedMemberInfo(); }
+    void SetDesignMemberGroup(const DesignedMemberGroup& design) { queries_.SetDesignMemberGroup(design); }
+    void SetDesignMemberGroups(const std::vector<DesignedMemberGroup>& designs) { queries_.SetDesignMemberGroups(designs); }
+    void SetProperties(const StringList& lines) { queries_.SetProperties(lines); }
 
-    // ---- IViewPeers: the main view's questions
-    bool GetEditCurrentConfig(int& config) override;
-    bool GetEditCurrentLoadCase(int& loadCase) override;
-    bool GetMatchJoints(std::vector<std::uint16_t>& joints) override;
-    bool GetMatchMembers(StringList& members) override;
-    bool GetSelectedWindPanels(StringList& lines) override;
+    // ---- the main view's questions (Queries())
+    bool GetEditCurrentConfig(int& config) { return queries_.GetEditCurrentConfig(config); }
+    bool GetEditCurrentLoadCase(int& loadCase) { return queries_.GetEditCurrentLoadCase(loadCase); }
+    bool GetMatchJoints(std::vector<std::uint16_t>& joints) { return queries_.GetMatchJoints(joints); }
+    bool GetMatchMembers(StringList& members) { return queries_.GetMatchMembers(members); }
+    bool GetSelectedWindPanels(StringList& lines) { return queries_.GetSelectedWindPanels(lines); }
 
     // ---- IUpdateWindow, IEditPaneState, IEditGridOwner
     void OnUpdateMessage(UpdateMessageCode code, std::intptr_t param) override;
-    void GetModelTreeState(std::vector<CUndoInfo::TreeState>& states) override;
+    void GetModelTreeState(std::vector<CUndoInfo::TreeState>& states) override { tree_.GetState(states); }
     int GetGridTopIndex() override;
-    void GetSelectedRows(std::vector<int>& rows) override { rows = selectedRows_; }
+    void GetSelectedRows(std::vector<int>& rows) override { rows = tree_.SelectedRows(); }
     void ApplySortedLines(const StringList& lines) override;
 
 private:
-    int AddNode(int parent, const std::string& text);
-    void AddBodyNode(int body, int bodies);
     void RebuildBodyNodes();
     void SelectNode(int node, bool reload);
-    void ExpandTo(int node);
     void RestoreUndo(const CUndoInfo& undo);
     void Raise(UpdateEvent event, std::intptr_t param);
     void RaiseSelectionChange();
     void SetRows(std::vector<int> rows);
-    bool IsUnder(int node, int ancestor) const;
-    bool ApplyRows(EditOperation lineType, int section, int action, const std::function<StringList(int, const std::string&)>& row);
     bool RunMemberOperation(int id);
-    EditFileStruct MakeEdit(EditOperation lineType, int section, int action) const;
-    std::string RowKey(int row) const { return grid_.GetRowLine(row); }
-
-    struct Command {
-        std::function<bool()> enabled;
-        std::function<bool()> run;
-    };
 
     CApplication& app_;
     IEditPaneView* view_ = nullptr;
     CEditGridModel grid_;
-    std::vector<EditTreeNode> nodes_;
-    int nextId_ = 1;
-    int selected_ = 0;
-    std::vector<int> selectedRows_;
-    std::map<int, Command> commands_;
+    CEditPaneTree tree_;
+    CEditPaneQueries queries_;
+    CEditCommandRegistry commands_;
 };

@@ -257,7 +257,7 @@ void CMainFrame::BuildPanes()
     // The Edit pane: the model tree beside the edit grid; the limit tools follow its selection.
     auto* edit = editPane_ = new CEditPaneWnd(this, *app_);
     limitTools_ = std::make_unique<CLimitTools>(this, *app_, toolWindows_, [this]() -> IEditPaneSelection* {
-        return editPane_ ? &editPane_->Pane() : nullptr;
+        return editPane_ ? &editPane_->Pane().Queries() : nullptr;
     });
     view_ = new CMainView(this);
     view_->AttachApplication(*app_);
@@ -307,11 +307,11 @@ void CMainFrame::BuildPanes()
     CDataViewerState::Sources viewerSources;
     viewerSources.model = [this]() -> CModelData* { return &app_->Document().Model(); };
     viewerSources.workerRunning = [this] { return app_->IsAnalysisRunning() || app_->IsCheckerRunning(); };
-    viewerSources.selection = [this]() -> IEditPaneSelection* { return editPane_ ? &editPane_->Pane() : nullptr; };
+    viewerSources.selection = [this]() -> IEditPaneSelection* { return editPane_ ? &editPane_->Pane().Queries() : nullptr; };
     auto* dataViewer = dataViewer_ = new CDataViewerWnd(this, app_->Updates(), std::move(viewerSources));
     auto peers = std::make_unique<FrameViewPeers>();
     peers->viewer = dataViewer_;
-    peers->edit = &editPane_->Pane();
+    peers->edit = &editPane_->Pane().Queries();
     view_->State().SetPeers(peers.get());
     viewPeers_ = std::move(peers);
 
@@ -567,7 +567,7 @@ void CMainFrame::RunModelChecker() { analysis_->RunModelChecker(); }
 
 wxListCtrl* CMainFrame::AnalysisOutput() const { return analysis_->List(); }
 
-IEditPaneSelection* CMainFrame::EditSelection() { return editPane_ ? &editPane_->Pane() : nullptr; }
+IEditPaneSelection* CMainFrame::EditSelection() { return editPane_ ? &editPane_->Pane().Queries() : nullptr; }
 
 wxTreeCtrl* CMainFrame::Tree() const { return editPane_ ? editPane_->Tree() : nullptr; }
 

@@ -270,7 +270,7 @@ void CFullTowerOptimizationDlg::OnRunOptimization()
 CCapacityDlg::CCapacityDlg(wxWindow* parent, CApplication& app)
     : wxDialog(parent, wxID_ANY, "Member Capacity Calculator", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      state_([&app] { return &app.Document().Model(); })
+      state_([&app] { return &app.Document().Model(); }), presenter_(app.Updates())
 {
     code_ = MakeChoice(this, CapacityCodes(), 1);
     code_->SetId(1259);
@@ -366,6 +366,8 @@ CCapacityDlg::CCapacityDlg(wxWindow* parent, CApplication& app)
     SetEscapeId(wxID_NONE);
     SetAffirmativeId(wxID_NONE);
     FillSections();
+    // A model just read lists its own sections.
+    presenter_.onChanged = [this](UpdateMessageCode) { FillSections(); };
 }
 
 void CCapacityDlg::FillSections()

@@ -13,6 +13,7 @@
 // screen and raised on every command, hidden when closed).
 
 #include "app/CapacityCalculatorState.h"
+#include "app/SlotPresenters.h"
 #include "app/FullTowerHost.h"
 #include "app/MemberOptimisationState.h"
 #include "design/FullTowerOptimisation.h"
@@ -135,6 +136,7 @@ private:
     void ShowLists();
 
     CCapacityCalculatorState state_;
+    CCapacityToolPresenter presenter_;
     wxChoice* code_ = nullptr;
     wxChoice* section_ = nullptr;
     wxChoice* material_ = nullptr;

@@ -120,8 +120,7 @@ CClearanceTool::CClearanceTool(wxWindow* parent, CApplication& app, CMainView* v
     // Shown or hidden, the view draws or drops the envelope.
     Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
         e.Skip();
-        model_.Visible = e.IsShown();
-        RaiseUpdateEvent(EVENT_CLEARANCECHANGE);
+        model_.SetVisible(e.IsShown());
     });
 
     if (view_) {
@@ -129,11 +128,12 @@ CClearanceTool::CClearanceTool(wxWindow* parent, CApplication& app, CMainView* v
         // The clearance the Details pane measures shows in the caption.
         view_->State().ClearanceValueSink = [this](const std::string& inches) { SetClearanceValue(&inches); };
     }
-    model_.Initialise();
-    Mirror();
+    // The presenter first: the tool raises its changes through it.
     presenter_ = std::make_unique<CClearanceToolPresenter>(app_.Updates(), model_,
                                                            [this] { return &app_.Document().Model(); });
     presenter_->onChanged = [this](UpdateMessageCode) { Mirror(); };
+    model_.Initialise();
+    Mirror();
 }
 
 CClearanceTool::~CClearanceTool()

@@ -4,7 +4,7 @@
 // shows the lines the main view's picks send it; it tells the view every
 // change of mode. Its presenter (CDetailsPanePresenter, app/SlotPresenters.h)
 // fills the update manager's Details slot while the pane lives: a new model
-// (1000) turns the mode to None, an update (1001) empties the lines. Hiding the
+// (EVENT_MESSAGE_CLEAR_ALL) turns the mode to None, an update (EVENT_MESSAGE_UPDATE) empties the lines. Hiding the
 // pane turns detail reporting off; showing it brings the mode back.
 
 #include "app/SlotPresenters.h"

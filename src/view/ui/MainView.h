@@ -45,7 +45,7 @@ public:
     // The Details pane the picks' lines and "Reset All" go to (null: none); the
     // frame links the two panes it owns.
     void SetDetailsPane(CDetailsWnd* details) { details_ = details; }
-    // An update-manager message code (1000, 1001, 1006 ...); repaints when asked.
+    // An update-manager message code (UpdateMessageCode) or kViewMessageDetailsMode; repaints when asked.
     void HandleEvent(int code, long lParam);
     // Runs a view command by id, as the toolbar or ribbon does.
     void RunCommand(int id);
