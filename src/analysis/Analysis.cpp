@@ -747,7 +747,7 @@ void CAnalysis::AllocateP()
     PostAnalysisMessage(Format("  Allocating %.3f Mb memory.", megabytes), OutputLevel::Verbose, LineColour::Black);
     try {
         P.Allocate(n + 1, LoadCaseCount + 1);
-        K.Allocate(n, HalfBandwidth);
+        K.Allocate(n, HalfBandwidth, LoadCaseLane() ? 1 : ThreadCount());
         X.Allocate(n + 1, LoadCaseCount + 1);
     } catch (const std::bad_alloc&) {
         P.Free();
@@ -947,7 +947,7 @@ void CAnalysis::InitLoadCase(int loadCase)
                         OutputLevel::Verbose, LineColour::Black);
     P.ZeroColumn(Col(loadCase));
     X.ZeroColumn(Col(loadCase));
-    if (!trialFactor_) K.Zero(); // a trial on the shared factor leaves K alone
+    if (!trialFactor_) K.Zero(LoadCaseLane() ? 1 : ThreadCount()); // a trial on the shared factor leaves K alone
     if (static_cast<std::size_t>(loadCase) < AppliedLoads.size())
         AppliedLoads[static_cast<std::size_t>(loadCase)] = Equilibrium{};
 }
