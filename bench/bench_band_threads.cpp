@@ -8,7 +8,8 @@
 // Generation is done before the timed part. Wall-clock time; cpu_ms is the whole
 // process's CPU time per run and cores that over the wall-clock time (how many cores
 // the run had on average). equations and halfband are the configuration's band when
-// there is one; with several configurations analysed side by side they are not kept.
+// there is one (on one thread, the last one's); configurations analysed side by side
+// keep their bands on lanes of their own, and then they are not reported.
 //
 // BM_FactorThreads / BM_LapackFactorThreads: a band of the 16,000-joint frame's
 // half-bandwidth, 24,000 to 96,000 equations, factorised on 1, 2, 4 and 8 threads.
