@@ -1,10 +1,15 @@
 // One configuration's analysis on 1 to 8 threads, and the band factorisation on
 // its own beside OpenBLAS's LAPACK dpbtrf on as many threads (same band memory).
 //
-// BM_ConfigurationThreads: the linear analysis of a synthetic frame tower with one
-// configuration (supports under the body, no leg extensions), 3 load cases, 80
-// joints per level, from 2,000 to 16,000 joints, on 1, 2, 4 and 8 threads.
-// Generation is done before the timed part. Wall-clock time.
+// BM_ConfigurationThreads: the linear analysis of a synthetic frame tower, 3 load
+// cases, 80 joints per level, from 2,000 to 16,000 joints, on 1, 2, 4 and 8 threads.
+// Third argument 0: one configuration (supports under the body, no leg extensions);
+// 2: two leg blocks, so several configurations, which share the threads among them.
+// Generation is done before the timed part. Wall-clock time; cpu_ms is the whole
+// process's CPU time per run and cores that over the wall-clock time (how many cores
+// the run had on average). equations and halfband are the configuration's band when
+// there is one (on one thread, the last one's); configurations analysed side by side
+// keep their bands on lanes of their own, and then they are not reported.
 //
 // BM_FactorThreads / BM_LapackFactorThreads: a band of the 16,000-joint frame's
 // half-bandwidth, 24,000 to 96,000 equations, factorised on 1, 2, 4 and 8 threads.
@@ -18,12 +23,49 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <random>
+
 extern "C" {
 void openblas_set_num_threads(int threads);
 void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info);
 }
 
 namespace {
+
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Adds the process's CPU time over the timed part of every iteration.
+class CpuClock {
+public:
+    void Start()
+    {
+        start_ = ProcessCpuSeconds();
+        wallStart_ = std::chrono::steady_clock::now();
+    }
+    void Stop()
+    {
+        total_ += ProcessCpuSeconds() - start_;
+        wall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    }
+    void Report(benchmark::State& state) const
+    {
+        const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["cpu_ms"] = 1e3 * total_ / runs;
+        state.counters["cores"] = wall_ > 0.0 ? total_ / wall_ : 0.0;
+    }
+
+private:
+    double start_ = 0.0, total_ = 0.0, wall_ = 0.0;
+    std::chrono::steady_clock::time_point wallStart_;
+};
 
 void BM_ConfigurationThreads(benchmark::State& state)
 {
@@ -38,11 +80,23 @@ void BM_ConfigurationThreads(benchmark::State& state)
     if (!tower.Load(state, o)) return;
     CModelData& model = tower.model;
     model.GenerateAllComponentConfigurations();
-    for (auto _ : state)
-        if (!AnalyseTower(state, model, static_cast<int>(state.range(1)))) return;
+    const int threads = static_cast<int>(state.range(1));
+    CpuClock cpu;
+    for (auto _ : state) {
+        cpu.Start();
+        const bool analysed = AnalyseTower(state, model, threads);
+        cpu.Stop();
+        if (!analysed) return;
+    }
+    cpu.Report(state);
     state.counters["joints"] = CountSyntheticTower(o).jointsPerBody;
-    state.counters["equations"] = model.AnalysisEngine->EquationCount;
-    state.counters["halfband"] = model.AnalysisEngine->HalfBandwidth;
+    const int configurations = model.ComponentConfigurationCount();
+    state.counters["configurations"] = configurations;
+    // Configurations analysed side by side keep their band on their own lane.
+    if (configurations == 1 || state.range(1) == 1) {
+        state.counters["equations"] = model.AnalysisEngine->EquationCount;
+        state.counters["halfband"] = model.AnalysisEngine->HalfBandwidth;
+    }
 }
 
 // Half-bandwidth of the 16,000-joint frame tower's band (BM_ConfigurationThreads's counter).
@@ -56,13 +110,17 @@ void BM_FactorThreads(benchmark::State& state)
     CBandSolver solver;
     std::vector<char> pivots;
     CBandMatrix K;
+    CpuClock cpu;
     for (auto _ : state) {
         state.PauseTiming();
         K = base;
         state.ResumeTiming();
+        cpu.Start();
         solver.Factor(K, {}, pivots, nullptr, static_cast<int>(state.range(1)));
+        cpu.Stop();
         benchmark::DoNotOptimize(K.Data());
     }
+    cpu.Report(state);
     state.SetComplexityN(n);
 }
 
@@ -72,16 +130,20 @@ void BM_LapackFactorThreads(benchmark::State& state)
     CBandMatrix base;
     MakeBand(base, n, kFrameHalfBandwidth);
     CBandMatrix K;
+    CpuClock cpu;
     for (auto _ : state) {
         state.PauseTiming();
         K = base;
         openblas_set_num_threads(static_cast<int>(state.range(1)));
         state.ResumeTiming();
+        cpu.Start();
         const int kd = kFrameHalfBandwidth - 1, ldab = kFrameHalfBandwidth;
         int info = 0;
         dpbtrf_("L", &n, &kd, K.Data(), &ldab, &info);
+        cpu.Stop();
         benchmark::DoNotOptimize(K.Data());
     }
+    cpu.Report(state);
     openblas_set_num_threads(1);
     state.SetComplexityN(n);
 }

@@ -36,8 +36,11 @@ constexpr double kNominalArea = 0.01;      // in^2, a removed or hanger member i
 constexpr double kPlateLinkStiffness = 1000000.0;
 // Lanes of a tension-only run each hold a band of their own: never more lanes than fit this.
 constexpr double kLaneMemoryBytes = 2.0 * 1024 * 1024 * 1024;
-// A linear configuration's load cases go to a thread in groups of at least this many.
+// A linear configuration's load cases go to a thread in groups of at least this many,
 constexpr int kColumnsPerSolveThread = 8;
+// or one each when fewer than that many groups share a band of at least this many
+// coefficients (each substitution over it takes longer than starting a thread).
+constexpr double kMinSharedSolveBand = 4.0e6;
 
 bool IsGiven(double v) { return v != kMissingValue; }
 
@@ -747,7 +750,7 @@ void CAnalysis::AllocateP()
     PostAnalysisMessage(Format("  Allocating %.3f Mb memory.", megabytes), OutputLevel::Verbose, LineColour::Black);
     try {
         P.Allocate(n + 1, LoadCaseCount + 1);
-        K.Allocate(n, HalfBandwidth);
+        K.Allocate(n, HalfBandwidth, LoadCaseLane() ? 1 : ThreadCount());
         X.Allocate(n + 1, LoadCaseCount + 1);
     } catch (const std::bad_alloc&) {
         P.Free();
@@ -947,7 +950,7 @@ void CAnalysis::InitLoadCase(int loadCase)
                         OutputLevel::Verbose, LineColour::Black);
     P.ZeroColumn(Col(loadCase));
     X.ZeroColumn(Col(loadCase));
-    if (!trialFactor_) K.Zero(); // a trial on the shared factor leaves K alone
+    if (!trialFactor_) K.Zero(LoadCaseLane() ? 1 : ThreadCount()); // a trial on the shared factor leaves K alone
     if (static_cast<std::size_t>(loadCase) < AppliedLoads.size())
         AppliedLoads[static_cast<std::size_t>(loadCase)] = Equilibrium{};
 }
@@ -1145,11 +1148,14 @@ void CAnalysis::RefactorTrial(const std::function<void(int equation)>& warn)
 }
 
 // The load case columns against the factor in K, split among threads in column
-// groups when there are many (each column's bits do not depend on its group).
+// groups when there are many, or one column each on a large band (each column's
+// bits do not depend on its group).
 void CAnalysis::SolveLinear(int first, int last)
 {
     const int columns = last - first + 1;
-    int threads = LoadCaseLane() ? 1 : std::min(ThreadCount(), columns / kColumnsPerSolveThread);
+    int groups = columns / kColumnsPerSolveThread;
+    if (groups < 2 && static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand) groups = columns;
+    int threads = LoadCaseLane() ? 1 : std::min(ThreadCount(), groups);
     if (threads <= 1) {
         solver_.Solve(K, pivots_, P, X, Col(first), Col(last));
         return;

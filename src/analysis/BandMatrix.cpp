@@ -1,5 +1,7 @@
 #include "analysis/BandMatrix.h"
 
+#include "analysis/ParallelJobs.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -25,11 +27,43 @@ void* AllocateBandBytes(std::size_t bytes)
 
 void FreeBandBytes(void* p, std::size_t) noexcept { std::free(p); }
 
-void CBandMatrix::Allocate(int equations, int halfBandwidth)
+namespace {
+
+// Bytes a thread clears at least when a band is cleared on several.
+constexpr std::size_t kClearBytesPerThread = std::size_t(16) << 20;
+
+void Clear(double* data, std::size_t count, int threads)
+{
+    const std::size_t bytes = count * sizeof(double);
+    threads = static_cast<int>(std::clamp<std::size_t>(bytes / kClearBytesPerThread, 1,
+                                                        static_cast<std::size_t>(std::max(threads, 1))));
+    if (threads == 1) {
+        std::fill(data, data + count, 0.0);
+        return;
+    }
+    // Whole huge pages per thread, so that no page is first touched by two.
+    const std::size_t perPage = kHugePageBytes / sizeof(double);
+    const std::size_t pages = (count + perPage - 1) / perPage;
+    RunOrderedJobs(
+        threads, threads,
+        [&](int job, int) {
+            const std::size_t from = std::min(count, pages * static_cast<std::size_t>(job) / threads * perPage);
+            const std::size_t to = std::min(count, pages * static_cast<std::size_t>(job + 1) / threads * perPage);
+            std::fill(data + from, data + to, 0.0);
+        },
+        [](int) { return true; });
+}
+
+} // namespace
+
+void CBandMatrix::Allocate(int equations, int halfBandwidth, int threads)
 {
     n_ = std::max(equations, 0);
     hb_ = std::max(halfBandwidth, 1);
-    data_.assign(static_cast<std::size_t>(n_) * static_cast<std::size_t>(hb_), 0.0);
+    const std::size_t count = static_cast<std::size_t>(n_) * static_cast<std::size_t>(hb_);
+    if (count > data_.capacity()) decltype(data_)().swap(data_); // no copy of the old band into the new
+    data_.resize(count); // unwritten: cleared below
+    Clear(data_.data(), count, threads);
 }
 
 void CBandMatrix::Free()
@@ -39,7 +73,7 @@ void CBandMatrix::Free()
     decltype(data_)().swap(data_);
 }
 
-void CBandMatrix::Zero() { std::fill(data_.begin(), data_.end(), 0.0); }
+void CBandMatrix::Zero(int threads) { Clear(data_.data(), data_.size(), threads); }
 
 bool CBandMatrix::Add(int row, int col, double v)
 {

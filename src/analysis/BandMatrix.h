@@ -19,7 +19,9 @@
 
 // Storage for the band: a large one is asked of the system in huge pages where it
 // offers them (a stiffness band of hundreds of megabytes is otherwise first
-// touched, and zeroed, a small page at a time). Same interface as std::allocator.
+// touched, and zeroed, a small page at a time). Same interface as std::allocator,
+// except that resize without a value leaves the new elements unwritten: the band
+// clears its memory itself, on several threads when it is large.
 template <class T>
 struct BandAllocator {
     using value_type = T;
@@ -30,6 +32,16 @@ struct BandAllocator {
     }
     T* allocate(std::size_t count);
     void deallocate(T* p, std::size_t count) noexcept;
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(static_cast<Args&&>(args)...);
+    }
     template <class U>
     bool operator==(const BandAllocator<U>&) const noexcept
     {
@@ -53,9 +65,12 @@ void BandAllocator<T>::deallocate(T* p, std::size_t count) noexcept
 
 class CBandMatrix {
 public:
-    void Allocate(int equations, int halfBandwidth);
+    // Sizes the band and clears it. threads > 1 clears a large band on as many threads:
+    // the system clears fresh pages as they are first written, and that is most of the
+    // time of allocating hundreds of megabytes.
+    void Allocate(int equations, int halfBandwidth, int threads = 1);
     void Free();
-    void Zero();
+    void Zero(int threads = 1);
 
     int Equations() const { return n_; }
     int HalfBandwidth() const { return hb_; }

@@ -26,6 +26,9 @@ constexpr int kSolveGroup = 8;
 // rows and the whole costs at least this many multiply-adds (n x kd x kd).
 constexpr int kMinBlockRowsPerThread = 8;
 constexpr double kMinSharedWork = 5.0e6;
+// A block row's updates are taken by the worker that owns it unless they lag this
+// many panels behind the eliminated ones.
+constexpr int kStealLag = 4;
 
 // The BLAS runs on the calling thread: the analysis gives each thread work of its own.
 void UseOneBlasThread()
@@ -267,33 +270,46 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             rows[static_cast<std::size_t>(r - firstPanel)].store(2 * std::max(firstSource, r - reach - 1),
                                                                 std::memory_order_relaxed);
         std::atomic<int> eliminated{firstPanel}; // panels before this one are eliminated
+        // Takes block row r when it has updates ready, applies them in panel order and
+        // eliminates it when it has them all. lagging: take it only when its next panel is
+        // at least kStealLag panels behind the eliminated ones.
+        auto take = [&](int r, int done, bool lagging, double* L, double* product) {
+            std::atomic<int>& row = rows[static_cast<std::size_t>(r - firstPanel)];
+            int state = row.load(std::memory_order_acquire);
+            // Held, eliminated already, or its next panel is not eliminated yet.
+            if ((state & 1) != 0 || state / 2 > r || (state / 2 < r && state / 2 >= done)) return false;
+            if (lagging && state / 2 > done - kStealLag) return false;
+            if (!row.compare_exchange_strong(state, state + 1, std::memory_order_acquire)) return false;
+            int p = state / 2;
+            while (p < r && p < eliminated.load(std::memory_order_acquire)) update(p++, r, product);
+            if (p < r) {
+                row.store(2 * p, std::memory_order_release);
+                return true;
+            }
+            // Every update is in: p == r == the next panel to eliminate.
+            FactorPanel(data, n, kd, Shape(r, n, kd), prescribed, pivots, panelOf(r), scaledOf(r), L);
+            row.store(2 * r + 2, std::memory_order_release);
+            eliminated.store(r + 1, std::memory_order_release);
+            eliminated.notify_all();
+            return true;
+        };
+        // Block row r is worker (r - firstPanel) % threads's own: it alone takes the row's
+        // updates while it keeps up, so the row stays in its core's cache as the panels pass
+        // over it. Any worker takes the next row to eliminate (the panels wait on it) and
+        // the rows of a worker the system holds back, once they lag kStealLag panels.
         auto work = [&](int worker) {
             double* L = scratch_[static_cast<std::size_t>(worker)].data();
             double* product = L + kPanelRows * kPanelRows;
             for (;;) {
                 const int done = eliminated.load(std::memory_order_acquire);
                 if (done >= panels) return;
-                bool worked = false;
                 // Only rows within a panel's reach of the eliminated ones can have updates ready.
-                for (int r = done; r <= std::min(panels - 1, done + reach + 1) && !worked; ++r) {
-                    std::atomic<int>& row = rows[static_cast<std::size_t>(r - firstPanel)];
-                    int state = row.load(std::memory_order_acquire);
-                    // Held, eliminated already, or its next panel is not eliminated yet.
-                    if ((state & 1) != 0 || state / 2 > r || (state / 2 < r && state / 2 >= done)) continue;
-                    if (!row.compare_exchange_strong(state, state + 1, std::memory_order_acquire)) continue;
-                    worked = true;
-                    int p = state / 2;
-                    while (p < r && p < eliminated.load(std::memory_order_acquire)) update(p++, r, product);
-                    if (p < r) {
-                        row.store(2 * p, std::memory_order_release);
-                        continue;
-                    }
-                    // Every update is in: p == r == the next panel to eliminate.
-                    FactorPanel(data, n, kd, Shape(r, n, kd), prescribed, pivots, panelOf(r), scaledOf(r), L);
-                    row.store(2 * r + 2, std::memory_order_release);
-                    eliminated.store(r + 1, std::memory_order_release);
-                    eliminated.notify_all();
-                }
+                const int last = std::min(panels - 1, done + reach + 1);
+                bool worked = take(done, done, false, L, product);
+                int own = done + 1 + ((worker - (done + 1 - firstPanel)) % threads + threads) % threads;
+                for (int r = own; r <= last && !worked; r += threads) worked = take(r, done, false, L, product);
+                for (int r = done + 1; r <= last && !worked; ++r)
+                    if ((r - firstPanel) % threads != worker) worked = take(r, done, true, L, product);
                 // Nothing to take: wait for the next panel (a held row's thread looks again itself).
                 if (!worked) eliminated.wait(done, std::memory_order_acquire);
             }

@@ -315,7 +315,8 @@ TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
         std::vector<double> reference;
         std::vector<char> referencePivots;
         std::vector<int> referenceWarnings;
-        for (int threads : {1, 2, 8}) {
+        // 16: more workers than cores, so some are held back and others take their rows.
+        for (int threads : {1, 2, 8, 16}) {
             SCOPED_TRACE(::testing::Message() << threads << " threads");
             CBandMatrix K;
             Fill(K, a, c.n, c.hb);
