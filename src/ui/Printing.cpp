@@ -4,6 +4,7 @@
 #include "modelfile/CheckModelFile.h"
 #include "ui/ResizableDialog.h"
 #include "ui/CoreText.h"
+#include "ui/ResourceIds.h"
 #include "ui/controls/SmallControls.h"
 #include "model/Services.h"
 #include "ui/DrawEmf.h"
@@ -166,14 +167,14 @@ bool CTextPrintout::OnPrintPage(int page)
 CPrintListDlg::CPrintListDlg(wxWindow* parent, const wxString& caption)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxSize(640, 420), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
-    edit_ = new CLockedEdit(this, 1437, wxString(), wxDefaultPosition, wxSize(600, 320),
+    edit_ = new CLockedEdit(this, IDC_PRINT_LIST_EDIT, wxString(), wxDefaultPosition, wxSize(600, 320),
                             wxTE_MULTILINE | wxTE_DONTWRAP | wxHSCROLL);
     edit_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(edit_, 1, wxEXPAND | wxALL, 7);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, 1533, "Print"), 0, wxRIGHT, 7);
+    buttons->Add(new wxButton(this, IDC_PRINT_LIST_PRINT, "Print"), 0, wxRIGHT, 7);
     buttons->Add(new wxButton(this, wxID_OK, "OK"), 0);
     sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
     SetSizer(sizer);
@@ -185,7 +186,7 @@ CPrintListDlg::CPrintListDlg(wxWindow* parent, const wxString& caption)
         edit_->ChangeValue(value);
         e.Skip();
     });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, 1533);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, IDC_PRINT_LIST_PRINT);
 }
 
 void CPrintListDlg::AddLine(const std::string& line)

@@ -11,6 +11,7 @@
 #include "wireload/ui/DrqCellHelpDlgs.h"
 #include "wireload/ui/DrqGridTable.h"
 #include "wireload/ui/DrqPrintout.h"
+#include "wireload/ui/DrqResourceIds.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -639,7 +640,7 @@ CDrqAboutDlg::CDrqAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About
     top->Add(texts, 1, wxALL, 10);
     top->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL, 10);
     sizer->Add(top, 0, wxEXPAND);
-    auto* notes = new wxHtmlWindow(this, 1014, wxDefaultPosition, wxSize(640, 360));
+    auto* notes = new wxHtmlWindow(this, IDC_DRQ_ABOUT_NOTES, wxDefaultPosition, wxSize(640, 360));
     notes->SetPage(kReleaseNotes);
     sizer->Add(notes, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(sizer);
