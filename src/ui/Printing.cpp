@@ -23,12 +23,6 @@ wxRect ToWx(const ScreenRect& r) { return wxRect(r.left, r.top, r.right - r.left
 
 } // namespace
 
-wxPrintData& SharedPrintData()
-{
-    static wxPrintData data;
-    return data;
-}
-
 void ShowPrintSetup(wxWindow* parent)
 {
     wxPageSetupDialogData data(SharedPrintData());
@@ -58,36 +52,6 @@ bool PreviewPrintout(wxWindow* parent, wxPrintout* shown, wxPrintout* printed, c
     frame->Initialize();
     frame->Show();
     return true;
-}
-
-std::optional<std::tm> LocalPrintTime()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local)) return std::nullopt;
-    return local;
-}
-
-PrinterMetrics PrintoutMetrics(const wxPrintout& printout)
-{
-    PrinterMetrics m;
-    printout.GetPPIPrinter(&m.dpiX, &m.dpiY);
-    int pageW = 0, pageH = 0;
-    printout.GetPageSizePixels(&pageW, &pageH);
-    // The paper's rectangle relative to the printable area (offsets not above 0).
-    const wxRect paper = printout.GetPaperRectPixels();
-    if (paper.width > 0 && paper.height > 0) {
-        m.width = paper.width;
-        m.height = paper.height;
-        m.offX = std::max(0, -paper.x);
-        m.offY = std::max(0, -paper.y);
-    } else {
-        m.width = pageW;
-        m.height = pageH;
-    }
-    if (m.dpiX <= 0) m.dpiX = 72;
-    if (m.dpiY <= 0) m.dpiY = 72;
-    return m;
 }
 
 ScreenRect DrawPrintFooter(wxDC& dc, const PrinterMetrics& printer, const wxString& pageText, const PrintClock& clock)

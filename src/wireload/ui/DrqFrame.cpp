@@ -10,6 +10,7 @@
 #include "wireload/ui/DrqCalculateDlgs.h"
 #include "wireload/ui/DrqCellHelpDlgs.h"
 #include "wireload/ui/DrqGridTable.h"
+#include "ui/PrintPage.h"
 #include "wireload/ui/DrqPrintout.h"
 #include "wireload/ui/DrqResourceIds.h"
 
@@ -596,21 +597,21 @@ void CDrqFrame::CalculateLoads()
 void CDrqFrame::Print()
 {
     SaveEdits();
-    wxPrintDialogData data(DrqPrintData());
+    wxPrintDialogData data(SharedPrintData());
     data.EnablePageNumbers(false);
     data.EnableSelection(false);
     data.EnablePrintToFile(false);
     data.SetAllPages(true);
     wxPrinter printer(&data);
     CDrqPrintout printout(DocView->BuildPrintLines());
-    if (printer.Print(this, &printout, true)) DrqPrintData() = printer.GetPrintDialogData().GetPrintData();
+    if (printer.Print(this, &printout, true)) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
 }
 
 void CDrqFrame::Preview()
 {
     SaveEdits();
     const StringList lines = DocView->BuildPrintLines();
-    wxPrintDialogData data(DrqPrintData());
+    wxPrintDialogData data(SharedPrintData());
     auto* preview = new wxPrintPreview(new CDrqPrintout(lines), new CDrqPrintout(lines), &data);
     if (!preview->IsOk()) {
         delete preview;
