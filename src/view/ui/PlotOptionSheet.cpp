@@ -530,8 +530,6 @@ void CPresetOptionsPage::LoadSelected()
 
 // ---------------------------------------------------------------- the sheet
 
-CPlotOptionSheet* CPlotOptionSheet::active_ = nullptr;
-
 CPlotOptionSheet::CPlotOptionSheet(wxWindow* parent, CPlotOptionSheetModel& model) : model_(model)
 {
     Create(parent, wxID_ANY, "Plot Options", wxDefaultPosition, wxDefaultSize,
@@ -569,12 +567,10 @@ CPlotOptionSheet::CPlotOptionSheet(wxWindow* parent, CPlotOptionSheetModel& mode
 
     WritePages();
     Centre();
-    active_ = this;
 }
 
 CPlotOptionSheet::~CPlotOptionSheet()
 {
-    if (active_ == this) active_ = nullptr;
 }
 
 void CPlotOptionSheet::SelectPage(int page)

@@ -170,9 +170,6 @@ public:
     CPlotOptionSheet(wxWindow* parent, CPlotOptionSheetModel& model);
     ~CPlotOptionSheet() override;
 
-    // The sheet being shown (tests drive it from inside its modal loop).
-    static CPlotOptionSheet* Active() { return active_; }
-
     void SelectPage(int page);
     int CurrentPage() const;
     // Every option page's controls to the values; false when one refused.
@@ -196,5 +193,4 @@ private:
     std::vector<CPlotOptionPage*> pages_;
     CColorsPage* colors_ = nullptr;
     CPresetOptionsPage* presets_ = nullptr;
-    static CPlotOptionSheet* active_;
 };
