@@ -2,6 +2,7 @@
 
 #include "analysis/BandedSolver.h"
 #include "analysis/ElementMatrices.h"
+#include "analysis/EquilibriumSums.h"
 #include "analysis/ParallelJobs.h"
 #include "analysis/Renumber.h"
 #include "checker/ModelChecker.h"
@@ -188,17 +189,9 @@ void CAnalysis::RunLinear()
     const int configurations = Model->ComponentConfigurationCount();
     AnalyzeConfigurations(configurations);
 
-    PostAnalysisMessage("Equilibrium check summary (kip, kip in)", OutputLevel::Minimum, LineColour::Black);
-    PostAnalysisMessage("      X         Y         Z         MX        MY        MZ", OutputLevel::Minimum, LineColour::Black);
-    const double maxima[6] = {EquilibriumMax.X,  EquilibriumMax.Y,  EquilibriumMax.Z,
-                              EquilibriumMax.MX, EquilibriumMax.MY, EquilibriumMax.MZ};
-    std::string values;
-    for (int i = 0; i < 6; ++i) {
-        if (i) values += " ";
-        values += FormatColumnReal(9, "%.3f", maxima[i]);
-    }
-    PostAnalysisMessage(values, OutputLevel::Minimum, LineColour::Blue);
-    PostAnalysisMessage(Format("Maximum force in dummy member = %.3f kips", LargestDummyForce), OutputLevel::Minimum, LineColour::Blue);
+    PostEquilibriumSummary([this](const std::string& text, OutputLevel level, LineColour colour) {
+        PostAnalysisMessage(text, level, colour);
+    }, EquilibriumMax, LargestDummyForce);
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage(Format("Analysis complete. Total Solutions = %d", Solutions), OutputLevel::Minimum, LineColour::Black);
     const double seconds =
@@ -1007,18 +1000,7 @@ void CAnalysis::AddLoad(int label, int loadCase, double fx, double fy, double fz
     if (static_cast<std::size_t>(loadCase) >= AppliedLoads.size())
         throw CQuarbError("Analysis failed - load case out of range.");
     Equilibrium& t = AppliedLoads[static_cast<std::size_t>(loadCase)];
-    const double x = joint->X, y = joint->Y, z = joint->Z;
-    t.X += fx;
-    t.Y += fy;
-    t.Z += fz;
-    t.MX += 12 * (y * fz - z * fy);
-    t.MY += 12 * (z * fx - x * fz);
-    t.MZ += 12 * (x * fy - y * fx);
-    if (moments) {
-        t.MX += mx;
-        t.MY += my;
-        t.MZ += mz;
-    }
+    AddAppliedLoad(t, joint->X, joint->Y, joint->Z, fx, fy, fz, mx, my, mz, moments);
 }
 
 void CAnalysis::CreateP(int first, int last)

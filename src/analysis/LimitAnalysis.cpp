@@ -4,6 +4,7 @@
 #include "analysis/Analysis.h"
 
 #include "analysis/BandedSolver.h"
+#include "analysis/EquilibriumSums.h"
 #include "checker/ModelChecker.h"
 #include "generation/Capacity.h"
 #include "generation/DeadLoadData.h"
@@ -391,18 +392,7 @@ void CAnalysis::AddLimitLoad(CLimitRunContext& run, int label, double fx, double
         run.P(base + 6, c) += mz;
     }
     Equilibrium& t = run.Applied;
-    const double x = joint->X, y = joint->Y, z = joint->Z;
-    t.X += fx;
-    t.Y += fy;
-    t.Z += fz;
-    t.MX += 12 * (y * fz - z * fy);
-    t.MY += 12 * (z * fx - x * fz);
-    t.MZ += 12 * (x * fy - y * fx);
-    if (moments) {
-        t.MX += mx;
-        t.MY += my;
-        t.MZ += mz;
-    }
+    AddAppliedLoad(t, joint->X, joint->Y, joint->Z, fx, fy, fz, mx, my, mz, moments);
 }
 
 // The loads of the limit load case: each force component of a joint or V-string
@@ -917,19 +907,9 @@ void CAnalysis::RunLimit()
     FreeAllocatedMemory();
 
     PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
-    PostAnalysisMessage("Equilibrium check summary (kip, kip in)", OutputLevel::Minimum, LineColour::Black);
-    PostAnalysisMessage("      X         Y         Z         MX        MY        MZ", OutputLevel::Minimum,
-                        LineColour::Black);
-    const double maxima[6] = {EquilibriumMax.X,  EquilibriumMax.Y,  EquilibriumMax.Z,
-                              EquilibriumMax.MX, EquilibriumMax.MY, EquilibriumMax.MZ};
-    std::string values;
-    for (int i = 0; i < 6; ++i) {
-        if (i) values += " ";
-        values += FormatColumnReal(9, "%.3f", maxima[i]);
-    }
-    PostAnalysisMessage(values, OutputLevel::Minimum, LineColour::Blue);
-    PostAnalysisMessage(Format("Maximum force in dummy member = %.3f kips", LargestDummyForce), OutputLevel::Minimum,
-                        LineColour::Blue);
+    PostEquilibriumSummary([this](const std::string& text, OutputLevel level, LineColour colour) {
+        PostAnalysisMessage(text, level, colour);
+    }, EquilibriumMax, LargestDummyForce);
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage("Analysis complete.", OutputLevel::Minimum, LineColour::Black);
     const double seconds = static_cast<double>(NowMilliseconds() - start) / 1000.0;

@@ -46,13 +46,6 @@ PrintFooterLayout LayoutPrintFooter(const PrinterMetrics& printer, int charWidth
     return layout;
 }
 
-std::string FormatFooterDateTime(const std::tm& time)
-{
-    const int hour = time.tm_hour % 12 == 0 ? 12 : time.tm_hour % 12;
-    return Format(time.tm_hour < 12 ? "%d/%d/%d %d:%.2d AM" : "%d/%d/%d %d:%.2d PM", time.tm_mon + 1, time.tm_mday,
-                  time.tm_year + 1900, hour, time.tm_min);
-}
-
 std::string FormatPageText(int page, int pageCount) { return Format("Page %d of %d", page, pageCount); }
 
 void CPrintText::ClearPages() { pages_.clear(); }
@@ -69,8 +62,8 @@ bool CPrintText::Paginate(const StringList& lines, const PrinterMetrics& printer
     body_ = GetPrintMargins(printer);
     body_.bottom -= static_cast<int>(printer.dpiY * 0.5);
     lineHeight_ = lineHeight;
-    linesPerPage_ = lineHeight > 0 ? static_cast<int>(static_cast<double>(body_.bottom - body_.top) / lineHeight - 0.5) : 0;
-    charsPerLine_ = charWidth > 0 ? (body_.right - body_.left) / charWidth - 1 : 0;
+    linesPerPage_ = PrintLinesPerPage(body_.bottom - body_.top, lineHeight);
+    charsPerLine_ = PrintCharsPerLine(body_.right - body_.left, charWidth);
     // A continuation adds its mark, so with fewer than two characters per line a
     // long line would never get shorter.
     if (charsPerLine_ < 2) {
@@ -81,27 +74,7 @@ bool CPrintText::Paginate(const StringList& lines, const PrinterMetrics& printer
         ShowMessage("The text cannot be printed: the print margins leave no room for a line on a page.");
         return false;
     }
-    const std::size_t width = static_cast<std::size_t>(charsPerLine_);
-    StringList page;
-    int counter = 0;
-    for (const std::string& line : lines) {
-        std::string current = line;
-        for (;;) {
-            if (counter == linesPerPage_) {
-                pages_.push_back(std::move(page));
-                page.clear();
-                counter = 0;
-            }
-            ++counter;
-            if (current.size() <= width) {
-                page.push_back(current);
-                break;
-            }
-            page.push_back(current.substr(0, width));
-            current = "\xBB" + current.substr(width);
-        }
-    }
-    pages_.push_back(std::move(page));
+    pages_ = CutIntoPages(lines, linesPerPage_, charsPerLine_);
     return true;
 }
 

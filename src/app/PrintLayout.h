@@ -6,25 +6,18 @@
 // draws; these only compute. Device units throughout; user-interface thread.
 
 #include "model/Common.h"
+#include "model/PrinterPage.h"
 #include "model/WindowPlacement.h"
 
 #include <ctime>
 #include <string>
 #include <vector>
 
-// DRQ's core has its own page layout under the same names (wireload/PrintText.h);
-// a program or test that links both cores must not see one class twice.
+// The printer page, the cutting of lines into pages and the footer's date are
+// the base's (model/PrinterPage.h), shared with DRQ. DRQ's core places its
+// margins under the same names (wireload/PrintText.h); a program or test that
+// links both cores must not see one class twice.
 namespace shellprint {
-
-// What a printer device context tells about its page.
-struct PrinterMetrics {
-    int dpiX = 0;
-    int dpiY = 0;
-    int width = 0;   // physical page
-    int height = 0;
-    int offX = 0;    // physical offset of the printable area
-    int offY = 0;
-};
 
 // The printable rectangle. A margin key that is missing or 0 is first written
 // back with its default (Left 1000, Top, Right and Bottom 500, in thousandths of an inch).
@@ -38,8 +31,6 @@ struct PrintFooterLayout {
 };
 // charWidth: the width of "A" in the footer's 12-point font.
 PrintFooterLayout LayoutPrintFooter(const PrinterMetrics& printer, int charWidth);
-// "%d/%d/%d %d:%.2d AM" or "... PM": month, day, year, hour on the 12-hour clock, minutes.
-std::string FormatFooterDateTime(const std::tm& time);
 std::string FormatPageText(int page, int pageCount);
 
 // Text broken into printer pages; pages are numbered from 1.
@@ -79,10 +70,8 @@ StringList SplitPrintText(const std::string& text);
 } // namespace shellprint
 
 using shellprint::CPrintText;
-using shellprint::FormatFooterDateTime;
 using shellprint::FormatPageText;
 using shellprint::GetPrintMargins;
 using shellprint::LayoutPrintFooter;
-using shellprint::PrinterMetrics;
 using shellprint::PrintFooterLayout;
 using shellprint::SplitPrintText;

@@ -4,6 +4,36 @@
 
 #include <algorithm>
 
+wxPrintData& SharedPrintData()
+{
+    static wxPrintData data;
+    return data;
+}
+
+PrinterMetrics PrintoutMetrics(const wxPrintout& printout)
+{
+    PrinterMetrics m;
+    printout.GetPPIPrinter(&m.dpiX, &m.dpiY);
+    int pageW = 0, pageH = 0;
+    printout.GetPageSizePixels(&pageW, &pageH);
+    // The paper's rectangle relative to the printable area (offsets not above 0).
+    const wxRect paper = printout.GetPaperRectPixels();
+    if (paper.width > 0 && paper.height > 0) {
+        m.width = paper.width;
+        m.height = paper.height;
+        m.offX = std::max(0, -paper.x);
+        m.offY = std::max(0, -paper.y);
+    } else {
+        m.width = pageW;
+        m.height = pageH;
+    }
+    m.printableWidth = pageW;
+    m.printableHeight = pageH;
+    if (m.dpiX <= 0) m.dpiX = 72;
+    if (m.dpiY <= 0) m.dpiY = 72;
+    return m;
+}
+
 wxFont PrinterFont(int points, int ppiY, const wxString& face)
 {
     const int pixels = std::max(1, points * ppiY / 72);

@@ -1,15 +1,28 @@
 #pragma once
 // What every printed page of QUARB9 and DRQ shares, beside no tower model (the
-// window base library both programs link): the fixed-pitch printer font, the
-// scale that makes printer pixels the drawing units, and the page footer's
-// drawing. QUARB9's footer band (ui/Printing.h, DrawPrintFooter) adds its logo
+// window base library both programs link): the printer data the user chose
+// last, what a printout tells of its printer page, the fixed-pitch printer
+// font, the scale that makes printer pixels the drawing units, and the page
+// footer's drawing. QUARB9's footer band (ui/Printing.h, DrawPrintFooter) adds its logo
 // and version line; DRQ's (wireload/ui/DrqPrintout.h) draws the date and time
 // and the page text only.
 
+#include "model/PrinterPage.h"
+
+#include <wx/cmndata.h>
 #include <wx/dc.h>
 #include <wx/font.h>
 
 class wxPrintout;
+
+// The printer and page the user chose last (Print Setup, or a print dialog);
+// every print, quick print and preview of the program starts from it.
+wxPrintData& SharedPrintData();
+
+// What the printout knows of its printer page: the printer's pixels per inch
+// (72 when it tells none), the paper and its offsets from the printable area
+// (the page in pixels when the paper is not known), the printable page.
+PrinterMetrics PrintoutMetrics(const wxPrintout& printout);
 
 // A fixed-pitch font of `points` for a page of ppiY printer pixels per inch,
 // sized in those pixels; `face` is the face asked for.

@@ -4,6 +4,7 @@
 #include "modelfile/CheckModelFile.h"
 #include "ui/ResizableDialog.h"
 #include "ui/CoreText.h"
+#include "ui/ResourceIds.h"
 #include "ui/controls/SmallControls.h"
 #include "model/Services.h"
 #include "ui/DrawEmf.h"
@@ -21,12 +22,6 @@ namespace {
 wxRect ToWx(const ScreenRect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 } // namespace
-
-wxPrintData& SharedPrintData()
-{
-    static wxPrintData data;
-    return data;
-}
 
 void ShowPrintSetup(wxWindow* parent)
 {
@@ -57,36 +52,6 @@ bool PreviewPrintout(wxWindow* parent, wxPrintout* shown, wxPrintout* printed, c
     frame->Initialize();
     frame->Show();
     return true;
-}
-
-std::optional<std::tm> LocalPrintTime()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local)) return std::nullopt;
-    return local;
-}
-
-PrinterMetrics PrintoutMetrics(const wxPrintout& printout)
-{
-    PrinterMetrics m;
-    printout.GetPPIPrinter(&m.dpiX, &m.dpiY);
-    int pageW = 0, pageH = 0;
-    printout.GetPageSizePixels(&pageW, &pageH);
-    // The paper's rectangle relative to the printable area (offsets not above 0).
-    const wxRect paper = printout.GetPaperRectPixels();
-    if (paper.width > 0 && paper.height > 0) {
-        m.width = paper.width;
-        m.height = paper.height;
-        m.offX = std::max(0, -paper.x);
-        m.offY = std::max(0, -paper.y);
-    } else {
-        m.width = pageW;
-        m.height = pageH;
-    }
-    if (m.dpiX <= 0) m.dpiX = 72;
-    if (m.dpiY <= 0) m.dpiY = 72;
-    return m;
 }
 
 ScreenRect DrawPrintFooter(wxDC& dc, const PrinterMetrics& printer, const wxString& pageText, const PrintClock& clock)
@@ -166,14 +131,14 @@ bool CTextPrintout::OnPrintPage(int page)
 CPrintListDlg::CPrintListDlg(wxWindow* parent, const wxString& caption)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxSize(640, 420), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
-    edit_ = new CLockedEdit(this, 1437, wxString(), wxDefaultPosition, wxSize(600, 320),
+    edit_ = new CLockedEdit(this, IDC_PRINT_LIST_EDIT, wxString(), wxDefaultPosition, wxSize(600, 320),
                             wxTE_MULTILINE | wxTE_DONTWRAP | wxHSCROLL);
     edit_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(edit_, 1, wxEXPAND | wxALL, 7);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, 1533, "Print"), 0, wxRIGHT, 7);
+    buttons->Add(new wxButton(this, IDC_PRINT_LIST_PRINT, "Print"), 0, wxRIGHT, 7);
     buttons->Add(new wxButton(this, wxID_OK, "OK"), 0);
     sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
     SetSizer(sizer);
@@ -185,7 +150,7 @@ CPrintListDlg::CPrintListDlg(wxWindow* parent, const wxString& caption)
         edit_->ChangeValue(value);
         e.Skip();
     });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, 1533);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, IDC_PRINT_LIST_PRINT);
 }
 
 void CPrintListDlg::AddLine(const std::string& line)

@@ -12,6 +12,7 @@
 // draw the same page.
 
 #include "app/PrintLayout.h"
+#include "ui/PrintPage.h"
 
 #include <wx/dialog.h>
 #include <wx/print.h>
@@ -23,9 +24,9 @@
 
 class CLockedEdit;
 
-// The printer and page the user chose last (Print Setup, or a print dialog);
-// every print, quick print and preview of the program starts from it.
-wxPrintData& SharedPrintData();
+// The printer data the user chose last (SharedPrintData) and the printout's
+// page (PrintoutMetrics) are the window base's (ui/PrintPage.h), which DRQ
+// prints with too.
 // "Print Setup": the page setup dialog over the shared printer data.
 void ShowPrintSetup(wxWindow* parent);
 // Prints lines of text: the print dialog over the shared printer data, without
@@ -34,14 +35,11 @@ void PrintTextPages(wxWindow* parent, wxPrintout& printout);
 
 // The local time, or nothing when it cannot be determined.
 using PrintClock = std::function<std::optional<std::tm>()>;
-std::optional<std::tm> LocalPrintTime();
+// LocalPrintTime (model/PrinterPage.h) is the clock of every printout.
 
 // The pages in the framework's preview window (which can print them too);
 // takes both printouts. False, with both deleted, when no preview can be made.
 bool PreviewPrintout(wxWindow* parent, wxPrintout* shown, wxPrintout* printed, const wxString& title);
-
-// What the printout knows of its printer page.
-PrinterMetrics PrintoutMetrics(const wxPrintout& printout);
 
 // Draws the footer band (logo, version line, date and time, page text) at the
 // bottom of the page within the print margins and returns the body above it.

@@ -1,6 +1,5 @@
 #include "wireload/PrintText.h"
 
-#include "model/NumberText.h"
 #include "model/Services.h"
 
 #include <algorithm>
@@ -20,13 +19,12 @@ PrintRectangle GetPrintMargins(const PrintMargins& margins, const PrinterMetrics
 {
     auto device = [](int dpi, int thousandths) { return static_cast<int>(static_cast<double>(dpi) * thousandths / 1000.0); };
     PrintRectangle r;
-    r.Left = std::max(p.OffsetX, device(p.DotsPerInchX, margins.Left));
-    r.Top = std::max(p.OffsetY, device(p.DotsPerInchY, margins.Top));
-    const int right = std::max(p.PhysicalWidth - p.OffsetX - p.PrintableWidth, device(p.DotsPerInchX, margins.Right));
-    const int bottom =
-        std::max(p.PhysicalHeight - p.OffsetY - p.PrintableHeight, device(p.DotsPerInchY, margins.Bottom));
-    r.Right = p.PhysicalWidth - p.OffsetX - right;
-    r.Bottom = p.PhysicalHeight - p.OffsetY - bottom;
+    r.Left = std::max(p.offX, device(p.dpiX, margins.Left));
+    r.Top = std::max(p.offY, device(p.dpiY, margins.Top));
+    const int right = std::max(p.width - p.offX - p.printableWidth, device(p.dpiX, margins.Right));
+    const int bottom = std::max(p.height - p.offY - p.printableHeight, device(p.dpiY, margins.Bottom));
+    r.Right = p.width - p.offX - right;
+    r.Bottom = p.height - p.offY - bottom;
     return r;
 }
 
@@ -34,8 +32,8 @@ void CPrintText::ComputeMetrics(const PrintRectangle& rect, int charWidth, int c
 {
     PrintRect = rect;
     LineHeight = charHeight;
-    LinesPerPage = charHeight > 0 ? static_cast<int>(static_cast<double>(rect.Bottom - rect.Top) / charHeight - 0.5) : 0;
-    CharsPerLine = charWidth > 0 ? (rect.Right - rect.Left) / charWidth - 1 : 0;
+    LinesPerPage = PrintLinesPerPage(rect.Bottom - rect.Top, charHeight);
+    CharsPerLine = PrintCharsPerLine(rect.Right - rect.Left, charWidth);
 }
 
 void CPrintText::ClearPages()
@@ -48,31 +46,7 @@ bool CPrintText::Paginate(const StringList& lines)
 {
     ClearPages();
     if (LinesPerPage < 1 || CharsPerLine < 2) return false;
-    const std::size_t width = static_cast<std::size_t>(CharsPerLine);
-    StringList page;
-    for (const std::string& line : lines) {
-        std::string piece = line;
-        for (;;) {
-            if (static_cast<int>(page.size()) >= LinesPerPage) {
-                Pages.push_back(std::move(page));
-                page.clear();
-            }
-            if (piece.size() <= width) {
-                page.push_back(piece);
-                break;
-            }
-            page.push_back(piece.substr(0, width));
-            piece = "\xBB" + piece.substr(width);
-        }
-    }
-    Pages.push_back(std::move(page));
+    Pages = CutIntoPages(lines, LinesPerPage, CharsPerLine);
     PageCount = static_cast<int>(Pages.size());
     return true;
-}
-
-std::string FormatFooterTime(const std::tm& time)
-{
-    const int hour = time.tm_hour % 12 == 0 ? 12 : time.tm_hour % 12;
-    return Format(time.tm_hour < 12 ? "%d/%d/%d %d:%.2d AM" : "%d/%d/%d %d:%.2d PM", time.tm_mon + 1, time.tm_mday,
-                  time.tm_year + 1900, hour, time.tm_min);
 }

@@ -2,9 +2,12 @@
 // The page layout of DRQ's printed report, without a printer: the printable
 // rectangle from the margins, the metrics of the report font, the cutting of
 // lines into pages (a long line goes on with "»" on the next line) and the
-// footer's date text. The window layer measures the font and draws the pages.
+// footer's date text. The printer page, the cutting and the date are the base's
+// (model/PrinterPage.h), shared with QUARB9. The window layer measures the font
+// and draws the pages.
 
 #include "model/Common.h"
+#include "model/PrinterPage.h"
 
 #include <ctime>
 #include <string>
@@ -15,14 +18,6 @@ struct PrintRectangle {
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
-};
-
-// Printer capabilities in device units.
-struct PrinterMetrics {
-    int OffsetX = 0, OffsetY = 0;              // physical offsets
-    int PhysicalWidth = 0, PhysicalHeight = 0; // physical page
-    int PrintableWidth = 0, PrintableHeight = 0;
-    int DotsPerInchX = 0, DotsPerInchY = 0;
 };
 
 // Margins in thousandths of an inch ("Print Margins": Left, Top, Right, Bottom;
@@ -52,5 +47,5 @@ public:
 };
 
 // "%d/%d/%d %d:%.2d AM" (month, day, year, hour on the 12-hour clock, minute),
-// PM from noon.
-std::string FormatFooterTime(const std::tm& time);
+// PM from noon: the base's footer date and time.
+inline std::string FormatFooterTime(const std::tm& time) { return FormatFooterDateTime(time); }

@@ -20,6 +20,7 @@
 #include "ui/CommandTable.h"
 #include "ui/CoreText.h"
 #include "view/ui/MainView.h"
+#include "ui/OpenWindows.h"
 
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
@@ -206,7 +207,7 @@ TEST_F(EditCommandsWindowTest, TheModelOptionsNodeOpensTheOptionsSheet)
     EXPECT_EQ(FindCommandBar(frame_->Ribbon(), 32961), nullptr);
     for (const bool change : {false, true}) {
         wxTheApp->CallAfter([change] {
-            CModelOptionsSheet* sheet = CModelOptionsSheet::Active();
+            CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
             ASSERT_NE(sheet, nullptr);
             if (change)
                 sheet->PageAs<CGeneralPageWnd>(COptionsSheetPresenter::kGeneral)->towerId->ChangeValue("Renamed");

@@ -43,6 +43,7 @@
 #include "FrameTests.h"
 #include "LayoutCheck.h"
 #include "WindowTests.h"
+#include "ui/OpenWindows.h"
 
 #include <gtest/gtest.h>
 #include <wx/dirdlg.h>
@@ -302,7 +303,7 @@ TEST_F(EveryWindowLayoutTest, EditorsOfTheEditPane)
     hook_.prefix = "options_";
     hook_.looked.clear();
     hook_.during = [](wxDialog*) {
-        CModelOptionsSheet* sheet = CModelOptionsSheet::Active();
+        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
         ASSERT_NE(sheet, nullptr);
         sheet->PageAs<CBoltPageWnd>(COptionsSheetPresenter::kBolts)->Add();
         sheet->PageAs<CWindPageWnd>(COptionsSheetPresenter::kWind)->Add();

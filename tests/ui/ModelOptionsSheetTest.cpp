@@ -9,6 +9,7 @@
 #include "model/ModelData.h"
 #include "model/Services.h"
 #include "ui/controls/QuickList.h"
+#include "ui/OpenWindows.h"
 
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
@@ -80,7 +81,7 @@ TEST_F(ModelOptionsSheetTest, TabsRefusalPresetAndOneUndoStep)
 
     bool ran = false;
     wxTheApp->CallAfter([&] {
-        CModelOptionsSheet* sheet = CModelOptionsSheet::Active();
+        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
         ASSERT_NE(sheet, nullptr);
         wxBookCtrlBase* book = sheet->GetBookCtrl();
         ASSERT_EQ(book->GetPageCount(), 7u);
@@ -154,7 +155,7 @@ TEST_F(ModelOptionsSheetTest, CancelAndAnUnchangedOkApplyNothing)
     const std::size_t undo = app.Document().UndoCount();
     for (const bool ok : {false, true}) {
         wxTheApp->CallAfter([&] {
-            CModelOptionsSheet* sheet = CModelOptionsSheet::Active();
+            CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
             ASSERT_NE(sheet, nullptr);
             if (Profile().GetInt("EditWindows", "LocationX", -10000) == -10000 ||
                 Profile().GetInt("EditWindows", "LocationY", -10000) == -10000) {

@@ -6,6 +6,7 @@
 #include "view/PlotOptionSheetModel.h"
 #include "view/ui/MainView.h"
 #include "view/ui/PlotOptionSheet.h"
+#include "ui/OpenWindows.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -56,7 +57,7 @@ TEST(PlotOptionsRibbon, HomePanelButtonsOpenTheSheetAtTheirPages)
     for (const auto& [id, page] : buttons) {
         int opened = -1;
         wxTheApp->CallAfter([&] {
-            CPlotOptionSheet* sheet = CPlotOptionSheet::Active();
+            CPlotOptionSheet* sheet = NewestTopLevel<CPlotOptionSheet>();
             ASSERT_NE(sheet, nullptr);
             opened = sheet->CurrentPage();
             sheet->EndModal(wxID_CANCEL);

@@ -12,6 +12,7 @@
 #include "view/ui/MainView.h"
 #include "view/ui/PlotOptionSheet.h"
 #include "view/ui/PresetPlotDlg.h"
+#include "ui/OpenWindows.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -55,11 +56,11 @@ protected:
     {
         bool ran = false;
         wxTheApp->CallAfter([&] {
-            CPlotOptionSheet* sheet = CPlotOptionSheet::Active();
+            CPlotOptionSheet* sheet = NewestTopLevel<CPlotOptionSheet>();
             ASSERT_NE(sheet, nullptr);
             ran = true;
             act(*sheet);
-            if (CPlotOptionSheet::Active() == sheet && sheet->IsModal() && !closed_) sheet->EndModal(wxID_CANCEL);
+            if (NewestTopLevel<CPlotOptionSheet>() == sheet && sheet->IsModal() && !closed_) sheet->EndModal(wxID_CANCEL);
         });
         closed_ = false;
         view_->OpenPlotOptions(page);

@@ -49,12 +49,12 @@ TEST(DrqPrinting, Pagination)
 TEST(DrqPrinting, MarginsAndFooterTime)
 {
     PrinterMetrics p;
-    p.OffsetX = p.OffsetY = 50;
-    p.PhysicalWidth = 5100;
-    p.PhysicalHeight = 6600;
-    p.PrintableWidth = 4900;
-    p.PrintableHeight = 6400;
-    p.DotsPerInchX = p.DotsPerInchY = 600;
+    p.offX = p.offY = 50;
+    p.width = 5100;
+    p.height = 6600;
+    p.printableWidth = 4900;
+    p.printableHeight = 6400;
+    p.dpiX = p.dpiY = 600;
     const PrintRectangle r = GetPrintMargins(PrintMargins{}, p);
     EXPECT_EQ(r.Left, 300);
     EXPECT_EQ(r.Top, 300);

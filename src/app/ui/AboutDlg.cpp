@@ -5,6 +5,7 @@
 #include "model/NumberText.h"
 #include "model/Services.h"
 #include "model/WindowPlacement.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -80,15 +81,15 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : CResizableDialog(parent, "About QUARB",
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(new wxStaticBitmap(this, 1625, ProgramPicture(160, 200, false)), 0, wxALL, 8);
-    auto* version = new wxStaticText(this, 1000, kQuarbVersionText);
+    top->Add(new wxStaticBitmap(this, IDC_ABOUT_PICTURE, ProgramPicture(160, 200, false)), 0, wxALL, 8);
+    auto* version = new wxStaticText(this, IDC_ABOUT_VERSION, kQuarbVersionText);
     wxFont font = version->GetFont();
     font.SetPointSize(font.GetPointSize() * 2);
     font.MakeBold();
     version->SetFont(font);
     top->Add(version, 1, wxALL | wxALIGN_CENTER_VERTICAL, 8);
     sizer->Add(top, 0, wxEXPAND);
-    auto* notes = new wxHtmlWindow(this, 1591, wxDefaultPosition, wxSize(420, 180));
+    auto* notes = new wxHtmlWindow(this, IDC_ABOUT_NOTES, wxDefaultPosition, wxSize(420, 180));
     notes->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     notes->SetPage(kReleaseNotes);
     sizer->Add(notes, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);

@@ -7,6 +7,7 @@
 // application object goes.
 
 #include "ui/CommandTable.h"
+#include "ui/ResourceIds.h"
 #include "app/AnalysisPane.h"
 
 #include <wx/panel.h>
@@ -21,8 +22,8 @@ class wxToolBar;
 
 // The pane's controls; its commands are in the command table (ui/CommandTable.h).
 enum AnalysisPaneControl {
-    ID_ANALYSIS_OUTPUT_LIST = 310,
-    ID_ANALYSIS_OUTPUT_LEVEL = 311,
+    ID_ANALYSIS_OUTPUT_LIST = IDC_ANALYSIS_OUTPUT_LIST,
+    ID_ANALYSIS_OUTPUT_LEVEL = IDC_ANALYSIS_OUTPUT_LEVEL,
 };
 
 class CAnalysisWnd : public wxPanel {

@@ -1,6 +1,7 @@
 #include "app/ui/BulkModifyDlg.h"
 
 #include "ui/CoreText.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>
@@ -41,7 +42,7 @@ CBulkModifyDlg::CBulkModifyDlg(wxWindow* parent, CBulkModifyPresenter& presenter
         widest = std::max(widest, GetTextExtent(FromCoreText(field.Label)).x);
     wxSize size = ConvertDialogToPixels(wxSize(203, 200));
     size.x = std::min(FromDIP(1000), std::max(size.x, 2 * (widest + FromDIP(48))));
-    manager_ = new wxPropertyGridManager(this, 2009, wxDefaultPosition, size,
+    manager_ = new wxPropertyGridManager(this, IDC_BULK_MODIFY_MANAGER, wxDefaultPosition, size,
                                          wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER);
     manager_->AddPage();
     manager_->SetDescBoxHeight(3 * GetCharHeight() + 12);

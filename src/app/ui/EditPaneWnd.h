@@ -10,6 +10,7 @@
 // close the pane (ClosePane) before the application object goes.
 
 #include "app/edit/EditPanePresenter.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/panel.h>
 
@@ -29,9 +30,9 @@ class wxTreeCtrl;
 class wxTreeItemId;
 
 enum EditPaneControl {
-    ID_EDIT_TREE = 1229,
-    ID_EDIT_GRID = 1230,
-    ID_EDIT_SPLITTER = 1231,
+    ID_EDIT_TREE = IDC_EDIT_TREE,
+    ID_EDIT_GRID = IDC_EDIT_GRID,
+    ID_EDIT_SPLITTER = IDC_EDIT_SPLITTER,
 };
 
 class CEditPaneWnd : public wxPanel, private IEditPaneView {

@@ -14,6 +14,7 @@
 #include "ui/DrawEmf.h"
 #include "ui/Printing.h"
 #include "ui/ResizableDialog.h"
+#include "ui/ResourceIds.h"
 #include "ui/RibbonCommands.h"
 #include "ui/controls/QuarbGraph.h"
 #include "ui/controls/QuickList.h"
@@ -42,13 +43,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int kUpdateModelButton = 1030;
-constexpr int kRunButton = 1029;
-constexpr int kPrintButton = 1188;
-constexpr int kCloseButton = 1192;
-constexpr int kOptimizeSelected = 1039;
-constexpr int kOptimizeAll = 1040;
 
 void SetBoldText(wxStaticText* text, const LegPageText& value)
 {
@@ -380,7 +374,7 @@ public:
             "determine the most efficient leg design based on total leg weight. ");
         intro->Wrap(420);
         sizer->Add(intro, 0, wxALL, 6);
-        grid_ = new wxPropertyGrid(this, 2009, wxDefaultPosition, wxSize(440, 260),
+        grid_ = new wxPropertyGrid(this, IDC_LEG_DESIGNER_OPTIONS_GRID, wxDefaultPosition, wxSize(440, 260),
                                    wxPG_SPLITTER_AUTO_CENTER | wxPG_DEFAULT_STYLE);
         const LegLimitTexts& t = owner_.State().LimitTexts();
         const auto choices = [](const StringList& list) {
@@ -408,13 +402,13 @@ public:
             "Enter the stress ratio limit");
         sizer->Add(grid_, 1, wxALL | wxEXPAND, 4);
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->Add(new wxButton(this, kOptimizeSelected, "Optimize selected legs"), 0, wxRIGHT, 8);
-        buttons->Add(new wxButton(this, kOptimizeAll, "Optimize all legs"));
+        buttons->Add(new wxButton(this, IDC_LEG_DESIGNER_OPTIMIZE_SELECTED, "Optimize selected legs"), 0, wxRIGHT, 8);
+        buttons->Add(new wxButton(this, IDC_LEG_DESIGNER_OPTIMIZE_ALL, "Optimize all legs"));
         sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER, 6);
         SetSizer(sizer);
         Show();
-        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.Optimize(true); }, kOptimizeSelected);
-        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.Optimize(false); }, kOptimizeAll);
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.Optimize(true); }, IDC_LEG_DESIGNER_OPTIMIZE_SELECTED);
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { owner_.Optimize(false); }, IDC_LEG_DESIGNER_OPTIMIZE_ALL);
         grid_->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent& e) { Changed(e); });
         Load();
     }
@@ -469,7 +463,7 @@ CLegDesignerDlg::CLegDesignerDlg(wxWindow* parent, CModelDocument& document, CUp
 {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
-    list_ = new CQuickList(this, 1488, wxDefaultPosition, wxSize(320, 220));
+    list_ = new CQuickList(this, IDC_LEG_DESIGNER_LIST, wxDefaultPosition, wxSize(320, 220));
     list_->AppendColumn("Leg", wxLIST_FORMAT_CENTRE, 80);
     list_->AppendColumn("Height", wxLIST_FORMAT_CENTRE, 60);
     list_->AppendColumn("L Force", wxLIST_FORMAT_CENTRE, 60);
@@ -479,11 +473,11 @@ CLegDesignerDlg::CLegDesignerDlg(wxWindow* parent, CModelDocument& document, CUp
         cell.text = FromCoreText(state_.CellText(static_cast<std::size_t>(cell.row), cell.column));
     };
     left->Add(list_, 0, wxEXPAND | wxALL, 4);
-    diagram_ = new CLegDiagramCtrl(this, 1957);
+    diagram_ = new CLegDiagramCtrl(this, IDC_LEG_DESIGNER_DIAGRAM);
     left->Add(diagram_, 1, wxEXPAND | wxALL, 4);
     top->Add(left, 0, wxEXPAND);
 
-    pages_ = new wxNotebook(this, 1000);
+    pages_ = new wxNotebook(this, IDC_LEG_DESIGNER_PAGES);
     legPage_ = new CLegSidePage(pages_, *this, LegSide::Leg);
     diagonalPage_ = new CLegSidePage(pages_, *this, LegSide::Diagonal);
     design_ = new CLegDesignPage(pages_, *this);
@@ -493,11 +487,11 @@ CLegDesignerDlg::CLegDesignerDlg(wxWindow* parent, CModelDocument& document, CUp
         // The point under the mouse and the total, each on a line of its own
         // across the page, so that neither is cut at the page's edge.
         auto* texts = new wxBoxSizer(wxVERTICAL);
-        hover_ = new wxStaticText(plot, 1975, "", wxDefaultPosition, wxSize(220, -1), wxST_NO_AUTORESIZE);
-        total_ = new wxStaticText(plot, 1976, "", wxDefaultPosition, wxSize(240, -1), wxST_NO_AUTORESIZE);
+        hover_ = new wxStaticText(plot, IDC_LEG_DESIGNER_HOVER, "", wxDefaultPosition, wxSize(220, -1), wxST_NO_AUTORESIZE);
+        total_ = new wxStaticText(plot, IDC_LEG_DESIGNER_TOTAL, "", wxDefaultPosition, wxSize(240, -1), wxST_NO_AUTORESIZE);
         texts->Add(hover_, 0, wxEXPAND | wxBOTTOM, 2);
         texts->Add(total_, 0, wxEXPAND);
-        graph_ = new CQuarbGraph(plot, 1454, wxDefaultPosition, wxSize(420, 420));
+        graph_ = new CQuarbGraph(plot, IDC_LEG_DESIGNER_GRAPH, wxDefaultPosition, wxSize(420, 420));
         graph_->xTitle = "Weight (lbs)";
         graph_->yTitle = "Leg Height (feet)";
         graph_->xFormat = "%.0f";
@@ -512,7 +506,7 @@ CLegDesignerDlg::CLegDesignerDlg(wxWindow* parent, CModelDocument& document, CUp
         sizer->Add(graph_, 1, wxALL | wxEXPAND, 4);
         plot->SetSizer(sizer);
     }
-    warnings_ = new wxListBox(pages_, 1488, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_HSCROLL);
+    warnings_ = new wxListBox(pages_, IDC_LEG_DESIGNER_WARNINGS, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_HSCROLL);
     pages_->AddPage(legPage_, "Main Leg");
     pages_->AddPage(diagonalPage_, "Diagonals");
     pages_->AddPage(design_, "Design");
@@ -521,22 +515,22 @@ CLegDesignerDlg::CLegDesignerDlg(wxWindow* parent, CModelDocument& document, CUp
     top->Add(pages_, 1, wxEXPAND | wxALL, 4);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, kUpdateModelButton, "Update model"), 0, wxRIGHT, 8);
-    run_ = new wxButton(this, kRunButton, kRunAnalysisCaption);
+    buttons->Add(new wxButton(this, IDC_LEG_DESIGNER_UPDATE_MODEL, "Update model"), 0, wxRIGHT, 8);
+    run_ = new wxButton(this, IDC_LEG_DESIGNER_RUN, kRunAnalysisCaption);
     buttons->Add(run_, 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, kPrintButton, "Print"), 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, IDC_LEG_DESIGNER_PRINT, "Print"), 0, wxRIGHT, 8);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, kCloseButton, "Close"));
+    buttons->Add(new wxButton(this, IDC_LEG_DESIGNER_CLOSE, "Close"));
     auto* all = new wxBoxSizer(wxVERTICAL);
     all->Add(top, 1, wxEXPAND);
     all->Add(buttons, 0, wxEXPAND | wxALL, 6);
     SetSizerAndFit(all);
     CentreOnParent();
 
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { UpdateModel(); }, kUpdateModelButton);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunAnalysis(); }, kRunButton);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, kPrintButton);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RequestClose(); }, kCloseButton);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { UpdateModel(); }, IDC_LEG_DESIGNER_UPDATE_MODEL);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunAnalysis(); }, IDC_LEG_DESIGNER_RUN);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, IDC_LEG_DESIGNER_PRINT);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RequestClose(); }, IDC_LEG_DESIGNER_CLOSE);
     // Esc and the close box ask like Close.
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RequestClose(); }, wxID_CANCEL);
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {

@@ -1,6 +1,7 @@
 #include "app/ui/LimitToolWindows.h"
 
 #include "app/Application.h"
+#include "ui/ResourceIds.h"
 #include "ui/ToolWindows.h"
 #include "ui/controls/QuarbGraph.h"
 #include "ui/CoreText.h"
@@ -28,7 +29,7 @@ CLimitToolWindow::CLimitToolWindow(wxWindow* parent, CApplication& app, Selectio
     : CResizableDialog(parent, title, profileSection), app_(app), selection_(std::move(selection)),
       presenter_(app.Updates(), slot, [this] { return IsShown(); })
 {
-    graph_ = new CQuarbGraph(this, 1454, wxDefaultPosition, wxSize(440, 300));
+    graph_ = new CQuarbGraph(this, IDC_LIMIT_GRAPH, wxDefaultPosition, wxSize(440, 300));
     // Close and the window's own close box hide it; the command shows it again.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         if (!e.CanVeto()) {
@@ -88,8 +89,8 @@ void CLimitToolWindow::ShowPlot(const LimitPlot& plot)
 CShowLoadHistory::CShowLoadHistory(wxWindow* parent, CApplication& app, SelectionSource selection)
     : CLimitToolWindow(parent, app, std::move(selection), "Limit Load History", "LoadHistory", SLOT_LOAD_HISTORY)
 {
-    showPoints_ = new wxCheckBox(this, 1598, "Show Points");
-    component_ = new wxChoice(this, 1261);
+    showPoints_ = new wxCheckBox(this, IDC_LOAD_HISTORY_SHOW_POINTS, "Show Points");
+    component_ = new wxChoice(this, IDC_LOAD_HISTORY_COMPONENT);
     for (const char* item : {"X", "Y", "Z", "Resultant"}) component_->Append(item);
     component_->SetSelection(3);
     auto* close = new wxButton(this, wxID_CANCEL, "Close");
@@ -143,23 +144,23 @@ void CShowLoadHistory::OnGraphPointHover(const double* xy)
 CSetLimitCurve::CSetLimitCurve(wxWindow* parent, CApplication& app, SelectionSource selection)
     : CLimitToolWindow(parent, app, std::move(selection), "Set Limit Curve", "SetLimitCurve", SLOT_LIMIT_CURVE)
 {
-    curve_ = new wxTextCtrl(this, 1437, "", wxDefaultPosition, wxSize(50, -1));
-    curveSpin_ = new wxSpinButton(this, 1605, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    curve_ = new wxTextCtrl(this, IDC_SET_LIMIT_CURVE_NUMBER, "", wxDefaultPosition, wxSize(50, -1));
+    curveSpin_ = new wxSpinButton(this, IDC_SET_LIMIT_CURVE_CURVE_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     // From the first showing: 0 to the catalogue's number of curves.
     curveSpin_->SetRange(0, LimitCurveSpinMaximum());
-    type_ = new wxChoice(this, 1277);
+    type_ = new wxChoice(this, IDC_SET_LIMIT_CURVE_TYPE);
     type_->Append("Compression");
     type_->Append("Tension");
     type_->SetSelection(0);
-    shift_ = new wxTextCtrl(this, 1597, "0", wxDefaultPosition, wxSize(40, -1));
-    shiftSpin_ = new wxSpinButton(this, 1603, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    shift_ = new wxTextCtrl(this, IDC_SET_LIMIT_CURVE_SHIFT, "0", wxDefaultPosition, wxSize(40, -1));
+    shiftSpin_ = new wxSpinButton(this, IDC_SET_LIMIT_CURVE_SHIFT_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     shiftSpin_->SetRange(-33, 33);
     shiftSpin_->SetValue(0);
-    auto* autoSet = new wxButton(this, 1138, "Auto Set");
-    auto* set = new wxButton(this, 1137, "Set");
+    auto* autoSet = new wxButton(this, IDC_SET_LIMIT_CURVE_AUTO_SET, "Auto Set");
+    auto* set = new wxButton(this, IDC_SET_LIMIT_CURVE_SET, "Set");
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, 1639, "Curve"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    row->Add(new wxStaticText(this, IDC_SET_CURVE_LABEL, "Curve"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(curve_, 0, wxALIGN_CENTER_VERTICAL);
     row->Add(curveSpin_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     row->Add(set, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
@@ -168,7 +169,7 @@ CSetLimitCurve::CSetLimitCurve(wxWindow* parent, CApplication& app, SelectionSou
     row->Add(reason_, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(type_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->AddStretchSpacer();
-    row->Add(new wxStaticText(this, 1640, "Shift"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    row->Add(new wxStaticText(this, IDC_SET_LIMIT_CURVE_SHIFT_LABEL, "Shift"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(shift_, 0, wxALIGN_CENTER_VERTICAL);
     row->Add(shiftSpin_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     LayOutWithRow(row);
@@ -228,17 +229,17 @@ void CSetLimitCurve::OnAutoSet()
 CSetCVACurve::CSetCVACurve(wxWindow* parent, CApplication& app, SelectionSource selection)
     : CLimitToolWindow(parent, app, std::move(selection), "Set CVA Curve", "SetCVACurve", SLOT_CVA_CURVE)
 {
-    curve_ = new wxTextCtrl(this, 1437, "", wxDefaultPosition, wxSize(50, -1));
-    curveSpin_ = new wxSpinButton(this, 1602, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    curve_ = new wxTextCtrl(this, IDC_SET_CVA_CURVE_NUMBER, "", wxDefaultPosition, wxSize(50, -1));
+    curveSpin_ = new wxSpinButton(this, IDC_SET_CVA_CURVE_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     curveSpin_->SetRange(0, 0);
-    auto* set = new wxButton(this, 1137, "Set");
-    setTitle_ = new wxStaticText(this, 1624, "", wxDefaultPosition, wxSize(160, -1), wxST_NO_AUTORESIZE);
-    type_ = new wxChoice(this, 1281);
+    auto* set = new wxButton(this, IDC_SET_CVA_CURVE_SET, "Set");
+    setTitle_ = new wxStaticText(this, IDC_SET_CVA_CURVE_SET_TITLE, "", wxDefaultPosition, wxSize(160, -1), wxST_NO_AUTORESIZE);
+    type_ = new wxChoice(this, IDC_SET_CVA_CURVE_TYPE);
     for (const char* item : {"Compression", "Tension", "Fy"}) type_->Append(item);
     type_->SetSelection(0);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, 1639, "Curve"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    row->Add(new wxStaticText(this, IDC_SET_CURVE_LABEL, "Curve"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     row->Add(curve_, 0, wxALIGN_CENTER_VERTICAL);
     row->Add(curveSpin_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     row->Add(set, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);

@@ -11,6 +11,7 @@
 #include "app/ui/LegDesignerDlg.h"
 #include "app/ui/MemberDesignWindows.h"
 #include "app/ui/LimitToolWindows.h"
+#include "ui/ResourceIds.h"
 #include "ui/RibbonCommands.h"
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/CoreText.h"
@@ -282,7 +283,7 @@ void CMainFrame::BuildPanes()
     debugTools->AddTool(ID_MESSAGE_ERASE_ALL, "Erase All", wxArtProvider::GetBitmap(wxART_CUT, wxART_TOOLBAR),
                         "Erase All");
     debugTools->Realize();
-    messages_ = new wxListBox(debug, 1226, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+    messages_ = new wxListBox(debug, IDC_MAIN_FRAME_MESSAGES, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                               wxLB_EXTENDED | wxLB_HSCROLL | wxLB_NEEDED_SB);
     messages_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
     auto* debugSizer = new wxBoxSizer(wxVERTICAL);

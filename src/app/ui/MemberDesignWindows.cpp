@@ -10,6 +10,7 @@
 #include "model/WindowPlacement.h"
 #include "ui/CommandTable.h"
 #include "ui/CoreText.h"
+#include "ui/ResourceIds.h"
 #include "ui/RibbonCommands.h"
 #include "ui/ToolWindows.h"
 #include "ui/controls/ColorListCtrl.h"
@@ -67,7 +68,7 @@ CMemberDesignOptionsDlg::CMemberDesignOptionsDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Member Optimization - Options")
 {
     auto* grid = new wxFlexGridSizer(2, 4, 8);
-    useCost_ = new wxCheckBox(this, 1859, "Use Cost Factors");
+    useCost_ = new wxCheckBox(this, IDC_MEMBER_DESIGN_OPTIONS_USE_COST, "Use Cost Factors");
     useCost_->SetValue(Profile().GetInt(kDesign, "UseCostFactor", 0) == 1);
     grid->Add(useCost_);
     grid->AddSpacer(0);
@@ -101,13 +102,13 @@ CMemberDesignDlg::CMemberDesignDlg(wxWindow* parent, CApplication& app,
                                    std::function<IEditPaneSelection*()> selection, AnalysisWait wait)
     : CResizableDialog(parent, "Member Optimization", kDesign), wait_(std::move(wait))
 {
-    list_ = new CQuickList(this, 1488, wxDefaultPosition, wxSize(680, 360), wxLC_SINGLE_SEL);
+    list_ = new CQuickList(this, IDC_MEMBER_DESIGN_LIST, wxDefaultPosition, wxSize(680, 360), wxLC_SINGLE_SEL);
     int column = 0;
     for (const MemberOptimisationColumn& c : MemberOptimisationColumns())
         list_->InsertColumn(column++, c.Title, c.Right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, c.Width);
-    updateRun_ = new wxButton(this, 1148, "Update && Run");
-    updateOnly_ = new wxButton(this, 1149, "Update Only");
-    options_ = new wxButton(this, 1108, "Options");
+    updateRun_ = new wxButton(this, IDC_MEMBER_DESIGN_UPDATE_RUN, "Update && Run");
+    updateOnly_ = new wxButton(this, IDC_MEMBER_DESIGN_UPDATE_ONLY, "Update Only");
+    options_ = new wxButton(this, IDC_MEMBER_DESIGN_OPTIONS, "Options");
     close_ = new wxButton(this, wxID_CANCEL, "Close");
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(updateRun_, 0, wxRIGHT, 6);
@@ -203,10 +204,10 @@ CFullTowerOptimizationDlg::CFullTowerOptimizationDlg(wxWindow* parent, CApplicat
         "bodies. Use this tool after Design Profiles have been assigned to Member Groups. Select Run Optimization to "
         "begin.");
     text->Wrap(520);
-    lines_ = new CColorListCtrl(this, 1488, wxDefaultPosition, wxSize(540, 300));
+    lines_ = new CColorListCtrl(this, IDC_FULL_TOWER_OPTIMIZATION_LINES, wxDefaultPosition, wxSize(540, 300));
     lines_->SetDisplayLevel(0);
-    run_button_ = new wxButton(this, 1042, "Run Optimization");
-    options_ = new wxButton(this, 1108, "Options");
+    run_button_ = new wxButton(this, IDC_FULL_TOWER_OPTIMIZATION_RUN, "Run Optimization");
+    options_ = new wxButton(this, IDC_FULL_TOWER_OPTIMIZATION_OPTIONS, "Options");
     close_ = new wxButton(this, wxID_CANCEL, "Close");
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(run_button_, 0, wxRIGHT, 6);
@@ -273,11 +274,11 @@ CCapacityDlg::CCapacityDlg(wxWindow* parent, CApplication& app)
       state_([&app] { return &app.Document().Model(); }), presenter_(app.Updates())
 {
     code_ = MakeChoice(this, CapacityCodes(), 1);
-    code_->SetId(1259);
-    section_ = new wxChoice(this, 1594);
+    code_->SetId(IDC_CAPACITY_CODE);
+    section_ = new wxChoice(this, IDC_CAPACITY_SECTION);
     material_ = MakeChoice(this, state_.Materials(), 0);
-    qvr_ = new wxRadioButton(this, 1570, "QVR", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    asce_ = new wxRadioButton(this, 1584, "ASCE 10 - 97");
+    qvr_ = new wxRadioButton(this, IDC_CAPACITY_QVR, "QVR", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    asce_ = new wxRadioButton(this, IDC_CAPACITY_ASCE_10_97, "ASCE 10 - 97");
     qvr_->SetValue(true);
     // The controls of a static box are its children, so that the box frames
     // them instead of lying over them.
@@ -285,21 +286,21 @@ CCapacityDlg::CCapacityDlg(wxWindow* parent, CApplication& app)
     wxStaticBox* cbox = compression->GetStaticBox();
     eqx_ = MakeChoice(cbox, CapacityEquations(), 0);
     eqz_ = MakeChoice(cbox, CapacityEquations(), 0);
-    lengthX_ = new wxTextCtrl(cbox, 1370, "10");
-    lengthZ_ = new wxTextCtrl(cbox, 1371, "10");
+    lengthX_ = new wxTextCtrl(cbox, IDC_CAPACITY_LENGTH_X, "10");
+    lengthZ_ = new wxTextCtrl(cbox, IDC_CAPACITY_LENGTH_Z, "10");
     auto* tension = new wxStaticBoxSizer(wxVERTICAL, this, "Tension");
     wxStaticBox* tbox = tension->GetStaticBox();
-    primaryTension_ = new wxCheckBox(tbox, 1210, "Primary Tension");
+    primaryTension_ = new wxCheckBox(tbox, IDC_CAPACITY_PRIMARY_TENSION, "Primary Tension");
     oleg_ = MakeChoice(tbox, CapacityOutstandingLegs(), 0);
     bolt_ = MakeChoice(tbox, CapacityBoltSizes(), 0);
-    holes_ = new wxTextCtrl(tbox, 1324, "2");
-    tabs_ = new wxNotebook(this, 1655, wxDefaultPosition, wxSize(360, 320));
+    holes_ = new wxTextCtrl(tbox, IDC_CAPACITY_HOLES, "2");
+    tabs_ = new wxNotebook(this, IDC_CAPACITY_TABS, wxDefaultPosition, wxSize(360, 320));
     for (const char* tab : kCapacityTabs) {
         auto* list = new wxListBox(tabs_, wxID_ANY);
         lists_.push_back(list);
         tabs_->AddPage(list, tab);
     }
-    auto* print = new wxButton(this, 1188, "Print");
+    auto* print = new wxButton(this, IDC_CAPACITY_PRINT, "Print");
 
     auto* top = new wxFlexGridSizer(2, 4, 6);
     const auto row = [&](const char* label, wxWindow* control) {

@@ -3,6 +3,7 @@
 #include "app/MessageLog.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -14,18 +15,18 @@ CMessageOptionsDlg::CMessageOptionsDlg(wxWindow* parent) : wxDialog(parent, wxID
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(this, wxID_ANY, "Include messages for:"), 0, wxALL, 8);
-    items_ = new wxCheckListBox(this, 1254);
+    items_ = new wxCheckListBox(this, IDC_MESSAGE_OPTIONS_ITEMS);
     for (int i = 0; i < CMessageLog::kCategoryCount; ++i) {
         items_->Append(CMessageLog::kItems[static_cast<std::size_t>(i)]);
         items_->Check(static_cast<unsigned>(i),
                       Profile().GetInt("MessageOptions", CMessageLog::kKeys[static_cast<std::size_t>(i)], 0) == 1);
     }
     sizer->Add(items_, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    auto* clear = new wxButton(this, 1174, "Clr");
+    auto* clear = new wxButton(this, IDC_MESSAGE_OPTIONS_CLEAR, "Clr");
     sizer->Add(clear, 0, wxALL, 8);
     auto* countRow = new wxBoxSizer(wxHORIZONTAL);
     countRow->Add(new wxStaticText(this, wxID_ANY, "Display count"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    count_ = new wxTextCtrl(this, 1437, wxString::Format("%d", Profile().GetInt("MessageOptions", "DisplayCount", 30)));
+    count_ = new wxTextCtrl(this, IDC_MESSAGE_OPTIONS_COUNT, wxString::Format("%d", Profile().GetInt("MessageOptions", "DisplayCount", 30)));
     countRow->Add(count_, 0);
     sizer->Add(countRow, 0, wxALL, 8);
     sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);

@@ -777,8 +777,6 @@ CDesignProfilePageWnd::CDesignProfilePageWnd(wxWindow* parent, CModelOptionsShee
 
 // ---------------------------------------------------------------- the sheet
 
-CModelOptionsSheet* CModelOptionsSheet::active_ = nullptr;
-
 CModelOptionsSheet::CModelOptionsSheet(wxWindow* parent, COptionsSheetPresenter& presenter) : presenter_(presenter)
 {
     // OK and Cancel only, and no close box.
@@ -815,13 +813,11 @@ CModelOptionsSheet::CModelOptionsSheet(wxWindow* parent, COptionsSheetPresenter&
         position_.Moved(at.x, at.y);
         e.Skip();
     });
-    active_ = this;
 }
 
 CModelOptionsSheet::~CModelOptionsSheet()
 {
     position_.Store();
-    if (active_ == this) active_ = nullptr;
 }
 
 void CModelOptionsSheet::SelectPage(int page)

@@ -161,9 +161,6 @@ public:
     CModelOptionsSheet(wxWindow* parent, COptionsSheetPresenter& presenter);
     ~CModelOptionsSheet() override;
 
-    // The sheet being shown (tests drive it from inside its modal loop).
-    static CModelOptionsSheet* Active() { return active_; }
-
     COptionsSheetPresenter& Presenter() { return presenter_; }
     COptionPageWnd* PageWnd(int page) const { return pages_[static_cast<std::size_t>(page)]; }
     template <class Page>
@@ -183,7 +180,6 @@ private:
     CEditorPosition position_;
     EditFileStruct edit_;
     bool hasEdit_ = false;
-    static CModelOptionsSheet* active_;
 };
 
 // The pages the tests address.

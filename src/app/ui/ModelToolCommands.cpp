@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/ui/FrameHost.h"
 #include "ui/CommandTable.h"
+#include "ui/ResourceIds.h"
 #include "ui/RibbonCommands.h"
 #include "ui/CoreText.h"
 
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kRemapButton = 1001;
 constexpr const char* kGridWidthSection = "Grid_Width";
 
 } // namespace
@@ -103,7 +103,7 @@ CRemapMemberLabelsDlg::CRemapMemberLabelsDlg(wxWindow* parent, const StringList&
     text->Wrap(360);
     sizer->Add(text, 0, wxALL | wxEXPAND, 8);
 
-    grid_ = new wxGrid(this, 1488, wxDefaultPosition, wxSize(360, 300));
+    grid_ = new wxGrid(this, IDC_REMAP_MEMBER_LABELS_GRID, wxDefaultPosition, wxSize(360, 300));
     grid_->CreateGrid(static_cast<int>(labels.size()), 2);
     grid_->SetColLabelValue(0, "Old Label");
     grid_->SetColLabelValue(1, "New Label");
@@ -123,11 +123,11 @@ CRemapMemberLabelsDlg::CRemapMemberLabelsDlg(wxWindow* parent, const StringList&
     sizer->Add(grid_, 1, wxLEFT | wxRIGHT | wxEXPAND, 8);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, kRemapButton, "Remap"), 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, IDC_REMAP_MEMBER_LABELS_REMAP, "Remap"), 0, wxRIGHT, 8);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxALL, 8);
     SetSizer(sizer);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Remap(); }, kRemapButton);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Remap(); }, IDC_REMAP_MEMBER_LABELS_REMAP);
     FinishLayout();
 }
 

@@ -6,6 +6,7 @@
 #include "app/ui/FrameHost.h"
 #include "app/ui/ModelToolCommands.h"
 #include "ui/CommandTable.h"
+#include "ui/ResourceIds.h"
 #include "ui/RibbonCommands.h"
 #include "ui/CoreText.h"
 #include "ui/controls/QuickList.h"
@@ -30,14 +31,14 @@ CReorderModelDlg::CReorderModelDlg(wxWindow* parent, CReorderModelDialogModel& m
     sizer->Add(intro, 0, wxALL | wxEXPAND, 8);
     sizer->Add(note, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 8);
 
-    list_ = new CQuickList(this, 1488, wxDefaultPosition, FromDIP(wxSize(560, 330)), wxLC_SINGLE_SEL);
+    list_ = new CQuickList(this, IDC_REORDER_MODEL_LIST, wxDefaultPosition, FromDIP(wxSize(560, 330)), wxLC_SINGLE_SEL);
     list_->AppendColumn("Operation", wxLIST_FORMAT_LEFT, FromDIP(200));
     list_->AppendColumn("Status", wxLIST_FORMAT_LEFT, FromDIP(560) - FromDIP(200) - 4);
     list_->onGetCell = [this](QuickListCell& cell) { cell.text = FromCoreText(model_.CellText(cell.row, cell.column)); };
     sizer->Add(list_, 1, wxLEFT | wxRIGHT | wxEXPAND, 8);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    reorder_ = new wxButton(this, 1189, "Reorder");
+    reorder_ = new wxButton(this, IDC_REORDER_MODEL_REORDER, "Reorder");
     ok_ = new wxButton(this, wxID_OK, "OK");
     cancel_ = new wxButton(this, wxID_CANCEL, "Cancel");
     buttons->Add(reorder_, 0, wxRIGHT, 6);

@@ -2,6 +2,7 @@
 
 #include "calculators/ui/CalculatorControls.h"
 #include "ui/CoreText.h"
+#include "ui/ResourceIds.h"
 #include "view/CalculatorPictures.h"
 #include "ui/DrawEmf.h"
 
@@ -30,9 +31,9 @@ CRuptureAddEditHole::CRuptureAddEditHole(wxWindow* parent, bool edit, const std:
     : wxDialog(parent, wxID_ANY, edit ? "Edit hole" : "Add hole")
 {
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 6)));
-    fields_[0] = AddUnitField(this, grid, 1428, "X", "inches", edit ? FromCoreText(x) : wxString());
-    fields_[1] = AddUnitField(this, grid, 1431, "Y", "inches", edit ? FromCoreText(y) : wxString());
-    fields_[2] = AddUnitField(this, grid, 1011, "Diameter", "inches", edit ? FromCoreText(diameter) : wxString());
+    fields_[0] = AddUnitField(this, grid, IDC_RUPTURE_HOLE_X, "X", "inches", edit ? FromCoreText(x) : wxString());
+    fields_[1] = AddUnitField(this, grid, IDC_RUPTURE_HOLE_Y, "Y", "inches", edit ? FromCoreText(y) : wxString());
+    fields_[2] = AddUnitField(this, grid, IDC_RUPTURE_HOLE_DIAMETER, "Diameter", "inches", edit ? FromCoreText(diameter) : wxString());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(grid, 0, wxALL, FromDIP(10));
     sizer->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
@@ -51,17 +52,17 @@ CRuptureDlg::CRuptureDlg(wxWindow* parent)
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX, kWindowName)
 {
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 6)));
-    thickness_ = AddUnitField(this, grid, 1003, "Angle / plate thickness", "inches", FromCoreText(tool_.ThicknessText()));
-    fy_ = AddUnitField(this, grid, 1321, "Fy", "ksi", FromCoreText(tool_.FyText()));
-    fu_ = AddUnitField(this, grid, 1320, "Fu", "ksi", FromCoreText(tool_.FuText()));
-    damage_ = new wxCheckBox(this, 1226, "Include 1/16\" for hole damage");
+    thickness_ = AddUnitField(this, grid, IDC_RUPTURE_THICKNESS, "Angle / plate thickness", "inches", FromCoreText(tool_.ThicknessText()));
+    fy_ = AddUnitField(this, grid, IDC_RUPTURE_FY, "Fy", "ksi", FromCoreText(tool_.FyText()));
+    fu_ = AddUnitField(this, grid, IDC_RUPTURE_FU, "Fu", "ksi", FromCoreText(tool_.FuText()));
+    damage_ = new wxCheckBox(this, IDC_RUPTURE_DAMAGE, "Include 1/16\" for hole damage");
     damage_->SetValue(tool_.HoleDamage());
 
     auto* holesBox = new wxStaticBoxSizer(wxVERTICAL, this, "Holes");
     holesBox->Add(new wxStaticText(holesBox->GetStaticBox(), wxID_ANY,
                                    "Enter holes in order to create fracture path from end to edge."),
                   0, wxALL, FromDIP(4));
-    holes_ = new wxListView(holesBox->GetStaticBox(), 1488, wxDefaultPosition, FromDIP(wxSize(320, 150)),
+    holes_ = new wxListView(holesBox->GetStaticBox(), IDC_RUPTURE_HOLES, wxDefaultPosition, FromDIP(wxSize(320, 150)),
                             wxLC_REPORT | wxLC_SINGLE_SEL);
     holes_->AppendColumn("Hole", wxLIST_FORMAT_CENTRE, FromDIP(70));
     holes_->AppendColumn("X", wxLIST_FORMAT_CENTRE, FromDIP(70));
@@ -69,9 +70,9 @@ CRuptureDlg::CRuptureDlg(wxWindow* parent)
     holes_->AppendColumn("Diameter", wxLIST_FORMAT_CENTRE, FromDIP(95));
     holesBox->Add(holes_, 1, wxEXPAND | wxALL, FromDIP(4));
     auto* holeButtons = new wxBoxSizer(wxHORIZONTAL);
-    holeButtons->Add(new wxButton(holesBox->GetStaticBox(), 1008, "Add"), 0, wxRIGHT, FromDIP(6));
-    holeButtons->Add(new wxButton(holesBox->GetStaticBox(), 1197, "Edit"), 0, wxRIGHT, FromDIP(6));
-    holeButtons->Add(new wxButton(holesBox->GetStaticBox(), 1199, "Delete"), 0);
+    holeButtons->Add(new wxButton(holesBox->GetStaticBox(), IDC_RUPTURE_HOLE_ADD, "Add"), 0, wxRIGHT, FromDIP(6));
+    holeButtons->Add(new wxButton(holesBox->GetStaticBox(), IDC_RUPTURE_HOLE_EDIT, "Edit"), 0, wxRIGHT, FromDIP(6));
+    holeButtons->Add(new wxButton(holesBox->GetStaticBox(), IDC_RUPTURE_HOLE_DELETE, "Delete"), 0);
     holesBox->Add(holeButtons, 0, wxALL, FromDIP(4));
 
     auto* left = new wxBoxSizer(wxVERTICAL);
@@ -79,21 +80,21 @@ CRuptureDlg::CRuptureDlg(wxWindow* parent)
     left->Add(damage_, 0, wxBOTTOM, FromDIP(8));
     left->Add(holesBox, 1, wxEXPAND);
 
-    wxSizer* pictures = PictureAndSketch(this, 1005, kRupturePicture, wxSize(220, 220), wxHORIZONTAL, 8, picture_, [this] {
-        return sketch_ = new CDrawStaticRupture(this, 1011, FromDIP(wxSize(260, 220)), tool_);
+    wxSizer* pictures = PictureAndSketch(this, IDC_RUPTURE_PICTURE, kRupturePicture, wxSize(220, 220), wxHORIZONTAL, 8, picture_, [this] {
+        return sketch_ = new CDrawStaticRupture(this, IDC_RUPTURE_SKETCH, FromDIP(wxSize(260, 220)), tool_);
     });
 
     auto* resultsBox = new wxStaticBoxSizer(wxVERTICAL, this, "Results");
-    result_ = new wxStaticText(resultsBox->GetStaticBox(), 1015, "", wxDefaultPosition, FromDIP(wxSize(300, -1)));
+    result_ = new wxStaticText(resultsBox->GetStaticBox(), IDC_RUPTURE_RESULT, "", wxDefaultPosition, FromDIP(wxSize(300, -1)));
     resultsBox->Add(result_, 0, wxALL, FromDIP(4));
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
     auto* segmentColumn = new wxBoxSizer(wxVERTICAL);
     segmentColumn->Add(new wxStaticText(resultsBox->GetStaticBox(), wxID_ANY, "Segment"), 0, wxBOTTOM, FromDIP(2));
-    segments_ = new wxListBox(resultsBox->GetStaticBox(), 1017, wxDefaultPosition, FromDIP(wxSize(150, 170)));
+    segments_ = new wxListBox(resultsBox->GetStaticBox(), IDC_RUPTURE_SEGMENTS, wxDefaultPosition, FromDIP(wxSize(150, 170)));
     segmentColumn->Add(segments_, 1, wxEXPAND);
     auto* detailsColumn = new wxBoxSizer(wxVERTICAL);
     detailsColumn->Add(new wxStaticText(resultsBox->GetStaticBox(), wxID_ANY, "Details"), 0, wxBOTTOM, FromDIP(2));
-    details_ = new wxStaticText(resultsBox->GetStaticBox(), 1018, "", wxDefaultPosition, FromDIP(wxSize(320, 170)));
+    details_ = new wxStaticText(resultsBox->GetStaticBox(), IDC_RUPTURE_DETAILS, "", wxDefaultPosition, FromDIP(wxSize(320, 170)));
     detailsColumn->Add(details_, 1, wxEXPAND);
     lower->Add(segmentColumn, 0, wxEXPAND | wxRIGHT, FromDIP(8));
     lower->Add(detailsColumn, 1, wxEXPAND);
@@ -111,9 +112,9 @@ CRuptureDlg::CRuptureDlg(wxWindow* parent)
 
     for (wxTextCtrl* edit : {thickness_, fy_, fu_}) edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnInputs(); });
     damage_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnInputs(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunAdd(); }, 1008);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunEdit(); }, 1197);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunDelete(); }, 1199);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunAdd(); }, IDC_RUPTURE_HOLE_ADD);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunEdit(); }, IDC_RUPTURE_HOLE_EDIT);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunDelete(); }, IDC_RUPTURE_HOLE_DELETE);
     holes_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { RunEdit(); });
     segments_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnSegment(); });
     // Enter does nothing; Escape and the close box only hide the tool.

@@ -5,6 +5,7 @@
 #include "calculators/DrawSection.h"
 #include "ui/DevicePainter.h"
 #include "ui/DrawEmf.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -18,8 +19,8 @@
 namespace {
 
 // The edits of rows 1 to 6 and their labels.
-constexpr int kEditIds[kSectionInputRows] = {1441, 1443, 1445, 1447, 1449, 1446};
-constexpr int kLabelIds[kSectionInputRows] = {1640, 1641, 1642, 1643, 1644, 1645};
+constexpr int kEditIds[kSectionInputRows] = {IDC_SECTION_CALC_EDIT1, IDC_SECTION_CALC_EDIT2, IDC_SECTION_CALC_EDIT3, IDC_SECTION_CALC_EDIT4, IDC_SECTION_CALC_EDIT5, IDC_SECTION_CALC_EDIT6};
+constexpr int kLabelIds[kSectionInputRows] = {IDC_SECTION_CALC_LABEL1, IDC_SECTION_CALC_LABEL2, IDC_SECTION_CALC_LABEL3, IDC_SECTION_CALC_LABEL4, IDC_SECTION_CALC_LABEL5, IDC_SECTION_CALC_LABEL6};
 
 } // namespace
 
@@ -64,7 +65,7 @@ CCalcSectionPropertyDlg::CCalcSectionPropertyDlg(wxWindow* parent)
     inputs->Add(new wxStaticText(this, wxID_ANY, "Input (inch)"), 0, wxBOTTOM, FromDIP(6));
     wxArrayString names;
     for (const char* name : CSectionCalculatorForm::ShapeNames()) names.Add(name);
-    shapes_ = new wxChoice(this, 1595, wxDefaultPosition, FromDIP(wxSize(170, -1)), names);
+    shapes_ = new wxChoice(this, IDC_SECTION_CALC_SHAPES, wxDefaultPosition, FromDIP(wxSize(170, -1)), names);
     inputs->Add(shapes_, 0, wxBOTTOM, FromDIP(8));
     rows_ = new wxBoxSizer(wxVERTICAL);
     for (int row = 0; row < kSectionInputRows; ++row) {
@@ -87,12 +88,12 @@ CCalcSectionPropertyDlg::CCalcSectionPropertyDlg(wxWindow* parent)
     }
     inputs->Add(rows_, 0);
 
-    sketch_ = new CDrawEmf(this, 1532, wxDefaultPosition, FromDIP(wxSize(200, 200)));
+    sketch_ = new CDrawEmf(this, IDC_SECTION_CALC_SKETCH, wxDefaultPosition, FromDIP(wxSize(200, 200)));
     auto* upper = new wxBoxSizer(wxHORIZONTAL);
     upper->Add(inputs, 0, wxRIGHT, FromDIP(12));
     upper->Add(sketch_, 0);
 
-    results_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(380, 380)), 0, nullptr,
+    results_ = new wxListBox(this, IDC_SECTION_CALC_RESULTS, wxDefaultPosition, FromDIP(wxSize(380, 380)), 0, nullptr,
                              wxLB_SINGLE | wxLB_HSCROLL);
     results_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
     auto* left = new wxBoxSizer(wxVERTICAL);
@@ -100,7 +101,7 @@ CCalcSectionPropertyDlg::CCalcSectionPropertyDlg(wxWindow* parent)
     left->Add(new wxStaticText(this, wxID_ANY, "Results"), 0, wxBOTTOM, FromDIP(4));
     left->Add(results_, 1, wxEXPAND);
 
-    drawing_ = new CDrawStatic2(this, 1531, FromDIP(wxSize(500, 500)));
+    drawing_ = new CDrawStatic2(this, IDC_SECTION_CALC_DRAWING, FromDIP(wxSize(500, 500)));
     drawing_->Section = &form_.Calculation();
     wxSizer* buttons = PreviewPrintButtons(this, ID_PREVIEW, ID_PRINT);
     auto* right = new wxBoxSizer(wxVERTICAL);

@@ -15,6 +15,7 @@
 #include "calculators/SectionCalculatorForm.h"
 #include "calculators/ui/CalculatorControls.h"
 #include "calculators/ui/CalculatorPrintout.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/dialog.h>
 #include <wx/image.h>
@@ -52,8 +53,8 @@ protected:
 class CCalcSectionPropertyDlg : public wxDialog {
 public:
     static constexpr const char* kWindowName = "SectionPropertyCalculator";
-    static constexpr int ID_PRINT = 1535;
-    static constexpr int ID_PREVIEW = 1536;
+    static constexpr int ID_PRINT = IDC_SECTION_CALC_PRINT;
+    static constexpr int ID_PREVIEW = IDC_SECTION_CALC_PREVIEW;
 
     explicit CCalcSectionPropertyDlg(wxWindow* parent);
 

@@ -2,6 +2,7 @@
 
 #include "ui/ResizableDialog.h"
 #include "ui/CoreText.h"
+#include "ui/ResourceIds.h"
 #include "view/CalculatorPictures.h"
 #include "ui/DevicePainter.h"
 #include "ui/DrawEmf.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kEditIds[kVStringFieldCount] = {1460, 1461, 1462, 1463, 1163, 1455, 1538, 1539, 1540};
+constexpr int kEditIds[kVStringFieldCount] = {IDC_VSTRING_JOINT1_Y, IDC_VSTRING_JOINT1_Z, IDC_VSTRING_JOINT2_Y, IDC_VSTRING_JOINT2_Z, IDC_VSTRING_ANGLE, IDC_VSTRING_H, IDC_VSTRING_PX, IDC_VSTRING_PY, IDC_VSTRING_PZ};
 constexpr const char* kUnits[kVStringFieldCount] = {"feet", "feet", "feet", "feet", "Degrees",
                                                     "feet", "kips", "kips", "kips"};
 
@@ -67,8 +68,8 @@ CVStringDlg::CVStringDlg(wxWindow* parent)
         inputs->Add(box, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
     }
 
-    wxSizer* pictures = PictureAndSketch(this, 1625, kVStringPicture, wxSize(240, 240), wxVERTICAL, 6, picture_, [this] {
-        return sketch_ = new CDrawStaticVString(this, 1290, FromDIP(wxSize(240, 200)), calculator_);
+    wxSizer* pictures = PictureAndSketch(this, IDC_VSTRING_PICTURE, kVStringPicture, wxSize(240, 240), wxVERTICAL, 6, picture_, [this] {
+        return sketch_ = new CDrawStaticVString(this, IDC_VSTRING_SKETCH, FromDIP(wxSize(240, 200)), calculator_);
     });
 
     auto* upper = new wxBoxSizer(wxHORIZONTAL);
@@ -76,7 +77,7 @@ CVStringDlg::CVStringDlg(wxWindow* parent)
     upper->Add(pictures, 1, wxEXPAND);
 
     // Short enough that the window fits a screen 800 pixels tall; the list scrolls.
-    results_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(520, 150)), 0, nullptr,
+    results_ = new wxListBox(this, IDC_VSTRING_RESULTS, wxDefaultPosition, FromDIP(wxSize(520, 150)), 0, nullptr,
                              wxLB_SINGLE | wxLB_HSCROLL);
     results_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
     wxSizer* buttons = PreviewPrintButtons(this, ID_PREVIEW, ID_PRINT);

@@ -10,6 +10,7 @@
 #include "calculators/ui/CalculatorPrintout.h"
 
 #include "calculators/ui/CalculatorControls.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/dialog.h>
 #include <wx/image.h>
@@ -36,8 +37,8 @@ private:
 class CVStringDlg : public wxDialog {
 public:
     static constexpr const char* kWindowName = "VStringLoadCalculator";
-    static constexpr int ID_PRINT = 1801;
-    static constexpr int ID_PREVIEW = 1802;
+    static constexpr int ID_PRINT = IDC_VSTRING_PRINT;
+    static constexpr int ID_PREVIEW = IDC_VSTRING_PREVIEW;
 
     explicit CVStringDlg(wxWindow* parent);
 

@@ -3,6 +3,7 @@
 #include "footing/FootingText.h"
 #include "model/Services.h"
 #include "ui/CoreText.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -55,11 +56,11 @@ CFootingSearchDlg::~CFootingSearchDlg()
 
 void CFootingSearchDlg::Finish(wxSizer* settings)
 {
-    count_ = new wxStaticText(this, 2010, "Iteration count = 0", wxDefaultPosition, wxDefaultSize,
+    count_ = new wxStaticText(this, IDC_FOOTING_SEARCH_COUNT, "Iteration count = 0", wxDefaultPosition, wxDefaultSize,
                               wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
-    bar_ = new wxGauge(this, 1536, 100);
-    progressText_ = new wxStaticText(this, 2012, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    bestText_ = new wxStaticText(this, 1962, "Best weight = ", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    bar_ = new wxGauge(this, IDC_FOOTING_SEARCH_BAR, 100);
+    progressText_ = new wxStaticText(this, IDC_FOOTING_SEARCH_PROGRESS_TEXT, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    bestText_ = new wxStaticText(this, IDC_FOOTING_SEARCH_BEST_TEXT, "Best weight = ", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     progress_ = new wxBoxSizer(wxVERTICAL);
     progress_->Add(bar_, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
     progress_->Add(progressText_, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
@@ -215,7 +216,7 @@ CFootingDesignOptimizationDlg::CFootingDesignOptimizationDlg(wxWindow* parent, c
                                   "produce the lowest weight footing based on the following parameters.");
     note->Wrap(FromDIP(460));
     settings->Add(note, 0, wxBOTTOM, FromDIP(6));
-    grid_ = new wxPropertyGrid(this, 2009, wxDefaultPosition, FromDIP(wxSize(480, 360)),
+    grid_ = new wxPropertyGrid(this, IDC_FOOTING_DESIGN_OPTIMIZATION_GRID, wxDefaultPosition, FromDIP(wxSize(480, 360)),
                                wxPG_SPLITTER_AUTO_CENTER | wxPG_DEFAULT_STYLE);
     for (int i = 0; i < CGrillageFootingOptimization::RangeCount; ++i) {
         if (i % 3 == 0) grid_->Append(new wxPropertyCategory(kRangeGroups[i], kRangeGroups[i]));
@@ -293,7 +294,7 @@ CPlateFootingOptimizationDlg::CPlateFootingOptimizationDlg(wxWindow* parent, con
         "Be sure to set all other parameters prior to beginning the optimization. The following inputs will not "
         "be optimized:");
     note->Wrap(FromDIP(460));
-    fixed_ = new wxListBox(settings_, 1488, wxDefaultPosition, FromDIP(wxSize(460, 200)),
+    fixed_ = new wxListBox(settings_, IDC_PLATE_FOOTING_OPTIMIZATION_FIXED, wxDefaultPosition, FromDIP(wxSize(460, 200)),
                            ToArray(search_->FixedInputLines));
 
     auto* control = new wxStaticBoxSizer(wxVERTICAL, settings_, "Optimization control");
@@ -301,7 +302,7 @@ CPlateFootingOptimizationDlg::CPlateFootingOptimizationDlg(wxWindow* parent, con
     auto* depth = new wxStaticBoxSizer(wxVERTICAL, box, "Depth");
     auto* depthGrid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 4)));
     const char* labels[] = {"Start", "End", "Increment"};
-    const int ids[] = {1003, 1004, 1005};
+    const int ids[] = {IDC_PLATE_FOOTING_OPTIMIZATION_DEPTH_START, IDC_PLATE_FOOTING_OPTIMIZATION_DEPTH_END, IDC_PLATE_FOOTING_OPTIMIZATION_DEPTH_STEP};
     for (int i = 0; i < 3; ++i) {
         depthGrid->Add(new wxStaticText(depth->GetStaticBox(), wxID_ANY, labels[i]), 0, wxALIGN_CENTER_VERTICAL);
         depths_[i] = new wxTextCtrl(depth->GetStaticBox(), ids[i], FromCoreText(search_->SettingText[i]));
@@ -312,9 +313,9 @@ CPlateFootingOptimizationDlg::CPlateFootingOptimizationDlg(wxWindow* parent, con
     depth->Add(depthGrid, 0, wxALL, FromDIP(4));
     control->Add(depth, 0, wxEXPAND | wxALL, FromDIP(4));
     auto* lists = new wxFlexGridSizer(2, FromDIP(wxSize(6, 4)));
-    plate_ = new wxChoice(box, 2029, wxDefaultPosition, wxDefaultSize, ToArray(search_->PlateOptions()));
+    plate_ = new wxChoice(box, IDC_PLATE_FOOTING_OPTIMIZATION_PLATE, wxDefaultPosition, wxDefaultSize, ToArray(search_->PlateOptions()));
     plate_->SetStringSelection(FromCoreText(search_->SettingText[CPlateFootingOptimization::Plate]));
-    stub_ = new wxChoice(box, 1282, wxDefaultPosition, wxDefaultSize, ToArray(search_->StubOptions()));
+    stub_ = new wxChoice(box, IDC_PLATE_FOOTING_OPTIMIZATION_STUB, wxDefaultPosition, wxDefaultSize, ToArray(search_->StubOptions()));
     stub_->SetStringSelection(FromCoreText(search_->SettingText[CPlateFootingOptimization::StubChoice]));
     lists->Add(new wxStaticText(box, wxID_ANY, "Plate"), 0, wxALIGN_CENTER_VERTICAL);
     lists->Add(plate_, 0);

@@ -4,6 +4,7 @@
 #include "footing/ui/FootingSearchDlgs.h"
 #include "model/ReferenceData.h"
 #include "ui/CoreText.h"
+#include "ui/ResourceIds.h"
 #include "ui/controls/SmallControls.h"
 
 #include <wx/button.h>
@@ -37,7 +38,7 @@ CBoldStatic* ResultText(wxWindow* parent, int id)
 wxStaticText* MakeWeightText(wxWindow* parent)
 {
     const int width = std::max(parent->FromDIP(150), TextWidth(parent, "Weight = 9999999.9 pounds", false));
-    return new wxStaticText(parent, 1962, "", wxDefaultPosition, wxSize(width, -1), wxST_NO_AUTORESIZE);
+    return new wxStaticText(parent, IDC_FOOTING_WEIGHT, "", wxDefaultPosition, wxSize(width, -1), wxST_NO_AUTORESIZE);
 }
 
 // A text longer than its control was made for widens it, so no value is cut.
@@ -89,18 +90,18 @@ CFootingDesignDlg::CFootingDesignDlg(wxWindow* parent)
         int pictureWindow;
         std::vector<FootingRow> rows;
     } pages[] = {
-        {F::General, "General", 2043,
+        {F::General, "General", IDC_FOOTING_GENERAL_PICTURE,
          {{Uplift, "Uplift", "kips"}, {Shear, "Shear", "kips"}, {Compression, "Compression", "kips"},
           {Depth, "Depth", "feet"}, {Width, "Width", "feet"}, {SoilDensity, "Soil density", "pcf"},
           {BoltDiameter, "Bolt diameter", "inches"}, {MinThickness, "Min steel thickness", "inches"}}},
-        {F::ShearPlate, "Shear plate", 1625,
+        {F::ShearPlate, "Shear plate", IDC_FOOTING_PAGE_PICTURE,
          {{PlateDepth, "Plate depth", "feet"}, {PlateHeight, "Plate height", "inches"},
           {PlateWidth, "Plate width", "inches"}, {PlateThickness, "Plate thickness", "inches"},
           {PlateFy, "Plate Fy", "ksi"}, {BoltEdgeDistance, "Bolt edge dist.", "inches"}}},
-        {F::Stub, "Stub", 1625,
+        {F::Stub, "Stub", IDC_FOOTING_PAGE_PICTURE,
          {{StubSection, "Section"}, {StubFy, "Fy", "ksi"}, {StubAboveGroundHeight, "Above ground height", "feet"},
           {StubSlope, "Slope"}, {StubCode, "Code"}}},
-        {F::Beams, "Beams", 1625,
+        {F::Beams, "Beams", IDC_FOOTING_PAGE_PICTURE,
          {{PadSection, "Pad section"}, {PadCount, "Pad count"}, {PadFy, "Pad Fy", "ksi"},
           {CrossBeamSection, "Cross beam section"}, {CrossBeamSpacing, "Cross beam spacing", "inches"},
           {CrossBeamFy, "Cross beam Fy", "ksi"}, {CrossBeamFu, "Cross beam Fu", "ksi"}}},
@@ -114,12 +115,12 @@ CFootingDesignDlg::CFootingDesignDlg(wxWindow* parent)
                 pages_[page]->SetPicture(F::PictureOnFocus(page, id, pages_[page]->PictureId()));
             });
     }
-    AddDetailsPage(1001);
+    AddDetailsPage(IDC_GRILLAGE_FOOTING_PRINT);
 
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, this, "Results");
     wxWindow* owner = box->GetStaticBox();
     auto* grid = new wxFlexGridSizer(4, FromDIP(wxSize(8, 4)));
-    const int ids[] = {2015, 2016, 2017, 2018, 2019, 2020};
+    const int ids[] = {IDC_GRILLAGE_FOOTING_UPLIFT, IDC_GRILLAGE_FOOTING_COMPRESSION, IDC_GRILLAGE_FOOTING_SHEAR, IDC_GRILLAGE_FOOTING_STUB, IDC_GRILLAGE_FOOTING_PAD_BEAMS, IDC_GRILLAGE_FOOTING_CROSS_BEAMS};
     for (int r = 0; r < F::ResultCount; ++r) results_[static_cast<std::size_t>(r)] = ResultText(owner, ids[r]);
     weight_ = MakeWeightText(owner);
     grid->Add(results_[F::UpliftResult]);
@@ -198,16 +199,16 @@ CPlateFootingDlg::CPlateFootingDlg(wxWindow* parent)
         std::vector<FootingRow> rows;
         const char* note;
     } pages[] = {
-        {F::General, "General", 2043,
+        {F::General, "General", IDC_FOOTING_GENERAL_PICTURE,
          {{Uplift, "Uplift", "kips"}, {Shear, "Shear", "kips"}, {Compression, "Compression", "kips"},
           {Depth, "Depth", "feet"}, {Plate, "Plate"}, {SoilDensity, "Soil density", "pcf"}},
          ""},
-        {F::ShearPlate, "Shear plate", 1625,
+        {F::ShearPlate, "Shear plate", IDC_FOOTING_PAGE_PICTURE,
          {{PlateDepth, "Plate depth", "feet"}, {PlateHeight, "Plate height", "inches"},
           {PlateWidth, "Plate width", "inches"}, {PlateThickness, "Plate thickness", "inches"},
           {PlateFy, "Plate Fy", "ksi"}, {BoltEdgeDistance, "Bolt edge dist.", "inches"}},
          "Note: enter zero for height, width, or thickness in order to not include a shear plate"},
-        {F::Stub, "Stub", 1625,
+        {F::Stub, "Stub", IDC_FOOTING_PAGE_PICTURE,
          {{StubSection, "Section"}, {StubFy, "Fy", "ksi"}, {StubAboveGroundHeight, "Above ground height", "feet"},
           {StubSlope, "Slope"}},
          ""},
@@ -225,12 +226,12 @@ CPlateFootingDlg::CPlateFootingDlg(wxWindow* parent)
             },
             p.note);
     }
-    AddDetailsPage(1001);
+    AddDetailsPage(IDC_PLATE_FOOTING_PRINT);
 
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, this, "Results");
     wxWindow* owner = box->GetStaticBox();
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(8, 4)));
-    const int ids[] = {2015, 2016, 2017, 2018};
+    const int ids[] = {IDC_PLATE_FOOTING_UPLIFT, IDC_PLATE_FOOTING_COMPRESSION, IDC_PLATE_FOOTING_SHEAR, IDC_PLATE_FOOTING_STUB};
     for (int r = 0; r < F::ResultCount; ++r) results_[static_cast<std::size_t>(r)] = ResultText(owner, ids[r]);
     weight_ = MakeWeightText(owner);
     grid->Add(results_[F::UpliftResult]);
@@ -317,7 +318,7 @@ CPadPierDialog::CPadPierDialog(wxWindow* parent)
     for (const auto& p : pages) {
         const F::Page page = p.page;
         AddFieldsPage(
-            pages_[page], p.tab, form_.PageOf(page), p.rows, 2043, F::Picture(page),
+            pages_[page], p.tab, form_.PageOf(page), p.rows, IDC_FOOTING_GENERAL_PICTURE, F::Picture(page),
             [this, page](int id) {
                 if (page == F::Stub && id == StubCode)
                     form_.OnCodeChange();
@@ -327,7 +328,7 @@ CPadPierDialog::CPadPierDialog(wxWindow* parent)
             },
             [](int) {});
     }
-    AddDetailsPage(1188);
+    AddDetailsPage(IDC_PAD_PIER_FOOTING_PRINT);
 
     // The strip: stub, overturning, bearing and sliding, for uplift and for compression.
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Utilization");
@@ -338,10 +339,10 @@ CPadPierDialog::CPadPierDialog(wxWindow* parent)
         int results[4];
         int ids[4];
     } rows[] = {
-        {"Uplift", {F::StubUplift, F::OverturningUplift, F::BearingUplift, F::SlidingUplift}, {1065, 1067, 1066, 2019}},
+        {"Uplift", {F::StubUplift, F::OverturningUplift, F::BearingUplift, F::SlidingUplift}, {IDC_PAD_PIER_STUB_UPLIFT, IDC_PAD_PIER_OVERTURNING_UPLIFT, IDC_PAD_PIER_BEARING_UPLIFT, IDC_PAD_PIER_SLIDING_UPLIFT}},
         {"Compression",
          {F::StubCompression, F::OverturningCompression, F::BearingCompression, F::SlidingCompression},
-         {1068, 1070, 1069, 2020}},
+         {IDC_PAD_PIER_STUB_COMPRESSION, IDC_PAD_PIER_OVERTURNING_COMPRESSION, IDC_PAD_PIER_BEARING_COMPRESSION, IDC_PAD_PIER_SLIDING_COMPRESSION}},
     };
     for (const auto& row : rows) {
         grid->Add(new wxStaticText(owner, wxID_ANY, row.label), 0, wxALIGN_CENTER_VERTICAL);

@@ -13,6 +13,7 @@
 #include "footing/PadPierFootingForm.h"
 #include "footing/PlateFootingForm.h"
 #include "footing/ui/FootingToolPages.h"
+#include "ui/ResourceIds.h"
 
 #include <array>
 #include <functional>
@@ -25,7 +26,7 @@ class wxStaticText;
 
 class CFootingDesignDlg : public CFootingToolDlg {
 public:
-    static constexpr int ID_RUN_OPTIMIZATION = 1001;
+    static constexpr int ID_RUN_OPTIMIZATION = IDC_GRILLAGE_FOOTING_RUN_OPTIMIZATION;
     explicit CFootingDesignDlg(wxWindow* parent);
     ~CFootingDesignDlg() override;
 
@@ -55,7 +56,7 @@ private:
 
 class CPlateFootingDlg : public CFootingToolDlg {
 public:
-    static constexpr int ID_RUN_OPTIMIZATION = 1002;
+    static constexpr int ID_RUN_OPTIMIZATION = IDC_PLATE_FOOTING_RUN_OPTIMIZATION;
     explicit CPlateFootingDlg(wxWindow* parent);
     ~CPlateFootingDlg() override;
 

@@ -4,6 +4,7 @@
 #include "ui/DrawEmf.h"
 #include "ui/ResizableDialog.h"
 #include "model/Services.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -129,7 +130,7 @@ CFootingDetailsPanel::CFootingDetailsPanel(wxWindow* parent, int printId, const 
                                            const std::function<void()>& onPreview)
     : wxPanel(parent)
 {
-    list_ = new wxListBox(this, 1488, wxDefaultPosition, FromDIP(wxSize(560, 300)), 0, nullptr,
+    list_ = new wxListBox(this, IDC_FOOTING_DETAILS_LIST, wxDefaultPosition, FromDIP(wxSize(560, 300)), 0, nullptr,
                           wxLB_SINGLE | wxLB_HSCROLL);
     list_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName(CourierNewFace())));
     print_ = new wxButton(this, printId, "Print");
@@ -237,7 +238,7 @@ CFootingToolDlg::CFootingToolDlg(wxWindow* parent, const wxString& title, const 
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX,
                name)
 {
-    notebook_ = new wxNotebook(this, 1000);
+    notebook_ = new wxNotebook(this, IDC_FOOTING_TOOL_NOTEBOOK);
     // Closing and Escape save the pages and hide the tool; Enter does nothing.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
         const int key = e.GetKeyCode();

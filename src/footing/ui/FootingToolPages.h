@@ -12,6 +12,7 @@
 #include "footing/FootingDetails.h"
 #include "footing/FootingForm.h"
 #include "ui/Printing.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/dialog.h>
 #include <wx/panel.h>
@@ -70,7 +71,7 @@ private:
 // The Details page: the calculation list, "Print" (its id per tool) and "Preview".
 class CFootingDetailsPanel : public wxPanel {
 public:
-    static constexpr int ID_PREVIEW = 1189;
+    static constexpr int ID_PREVIEW = IDC_FOOTING_DETAILS_PREVIEW;
     CFootingDetailsPanel(wxWindow* parent, int printId, const std::function<void()>& onPrint,
                          const std::function<void()>& onPreview);
     void Mirror(const StringList& lines);

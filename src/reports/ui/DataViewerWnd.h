@@ -7,6 +7,7 @@
 // clipboard (converted from Windows-1252 here).
 
 #include "app/DataViewerState.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/panel.h>
 
@@ -18,9 +19,9 @@ class wxMenu;
 
 // The pane's controls and the commands of its menus.
 enum DataViewerControl {
-    ID_DATAVIEWER_TYPE = 1223,
-    ID_DATAVIEWER_CONFIG = 1224,
-    ID_DATAVIEWER_LIST = 1225,
+    ID_DATAVIEWER_TYPE = IDC_DATAVIEWER_TYPE,
+    ID_DATAVIEWER_CONFIG = IDC_DATAVIEWER_CONFIG,
+    ID_DATAVIEWER_LIST = IDC_DATAVIEWER_LIST,
     ID_DATAVIEWER_SORT_ASCENDING = 141,
     ID_DATAVIEWER_SORT_DESCENDING = 142,
     ID_DATAVIEWER_COPY = 338,

@@ -5,6 +5,7 @@
 #include "ui/CoreText.h"
 #include "ui/DevicePainter.h"
 #include "ui/ResizableDialog.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/button.h>
 #include <wx/dcprint.h>
@@ -107,7 +108,7 @@ bool CDesignReportPrintout::OnPrintPage(int page)
 void CDesignReportDlg::SetPrintHandler(PrintHandler handler) { PrintHandlerSlot() = std::move(handler); }
 
 CDesignReportDlg::CDesignReportDlg(wxWindow* parent, CModelData* model, std::string path)
-    : wxDialog(parent, 1889, kDesignReportTitle), model_(model), path_(std::move(path))
+    : wxDialog(parent, IDD_DESIGN_REPORT, kDesignReportTitle), model_(model), path_(std::move(path))
 {
     // Two columns of boxes as the summaries are numbered: 1 to 5, then 6 to 9.
     auto* columns = new wxBoxSizer(wxHORIZONTAL);

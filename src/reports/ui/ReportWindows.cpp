@@ -1,6 +1,7 @@
 #include "reports/ui/ReportWindows.h"
 
 #include "ui/Printing.h"
+#include "ui/ResourceIds.h"
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/CoreText.h"
 #include "model/Services.h"
@@ -44,9 +45,9 @@ CReportThreadDlg::CReportThreadDlg(wxWindow* parent, const wxString& title, CWor
                        ToCoreText(title.empty() ? wxString("Report") : title)),
       sink_(std::make_unique<Sink>(*this)), runner_(worker)
 {
-    list_ = new CColorListCtrl(this, 1488, wxDefaultPosition, wxSize(480, 220));
-    print_ = new wxButton(this, 1534, "Print");
-    stop_ = new wxButton(this, 1255, "Stop");
+    list_ = new CColorListCtrl(this, IDC_REPORT_THREAD_LIST, wxDefaultPosition, wxSize(480, 220));
+    print_ = new wxButton(this, IDC_REPORT_THREAD_PRINT, "Print");
+    stop_ = new wxButton(this, IDC_REPORT_THREAD_STOP, "Stop");
     print_->Disable();
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(print_, 0, wxALL, 4);
@@ -168,7 +169,7 @@ int RunReportThread(CReport& report, const wxString& title, wxWindow* parent, bo
 // ---------------------------------------------------------------- section choice
 
 CReportDlg::CReportDlg(wxWindow* parent, ReportKind kind, bool resultsAvailable)
-    : wxDialog(parent, kind == ReportKind::Analysis ? 1730 : 1731,
+    : wxDialog(parent, kind == ReportKind::Analysis ? IDD_ANALYSIS_REPORT : IDD_LIMIT_REPORT,
                kind == ReportKind::Analysis ? "Analysis Report" : "Limit Report"),
       choice_(kind, resultsAvailable)
 {
@@ -178,8 +179,8 @@ CReportDlg::CReportDlg(wxWindow* parent, ReportKind kind, bool resultsAvailable)
     int group = -1;
     for (int i = 0; i < choice_.Count(); ++i) {
         const ReportSectionBox& box = choice_.Boxes()[static_cast<std::size_t>(i)];
-        const bool model = box.Id == 1230 || box.Id == 1237 || box.Id == 1240 || box.Id == 1244 ||
-                           box.Id == 1249 || box.Id == 1245 || box.Id == 1241;
+        const bool model = box.Id == IDC_REPORT_COVER_PAGE || box.Id == IDC_REPORT_INPUT_FILE || box.Id == IDC_REPORT_JOINTS || box.Id == IDC_REPORT_MEMBERS ||
+                           box.Id == IDC_REPORT_SUPPORTS || box.Id == IDC_REPORT_PROPERTIES || box.Id == IDC_REPORT_MATERIALS;
         const int g = model ? 0 : box.NeedsResults ? 2 : 1;
         if (g != group) {
             group = g;
@@ -191,7 +192,7 @@ CReportDlg::CReportDlg(wxWindow* parent, ReportKind kind, bool resultsAvailable)
         column->Add(check, 0, wxBOTTOM, 4);
         boxes_.push_back(check);
     }
-    selectAll_ = new wxToggleButton(this, 1247, "Select All");
+    selectAll_ = new wxToggleButton(this, IDC_REPORT_SELECT_ALL, "Select All");
     auto* create = new wxButton(this, wxID_OK, "Create");
     auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
     create->SetDefault();

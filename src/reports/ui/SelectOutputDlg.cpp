@@ -3,6 +3,7 @@
 #include "ui/CoreText.h"
 #include "model/ModelData.h"
 #include "model/Services.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -11,23 +12,23 @@
 CTools_SelectOutput_Dlg::CTools_SelectOutput_Dlg(wxWindow* parent, CUpdateManager& updates, ModelSource model)
     : CResizableDialog(parent, "Select Output", kSelectOutputSection), presenter_(updates, std::move(model))
 {
-    auto* hint = new wxStaticText(this, 1893,
+    auto* hint = new wxStaticText(this, IDC_SELECT_OUTPUT_HINT,
                                   "Use this tool to limit summary results to specific configurations and load cases. "
                                   "After selecting what you want displayed, click the Update button to  update the "
                                   "plot and Data Viewer.");
     hint->Wrap(360);
-    auto* closeHint = new wxStaticText(this, 1894,
+    auto* closeHint = new wxStaticText(this, IDC_SELECT_OUTPUT_CLOSE_HINT,
                                        "Close this dialog to restore summary results to all configurations and load "
                                        "cases.");
     closeHint->Wrap(360);
-    tabs_ = new wxNotebook(this, 1000);
+    tabs_ = new wxNotebook(this, IDC_SELECT_OUTPUT_TABS);
     auto* configurationPage = new wxPanel(tabs_);
     auto* loadCasePage = new wxPanel(tabs_);
-    configurations_ = new wxListBox(configurationPage, 1007, wxDefaultPosition, wxSize(340, 200), 0, nullptr,
+    configurations_ = new wxListBox(configurationPage, IDC_SELECT_OUTPUT_CONFIGURATIONS, wxDefaultPosition, wxSize(340, 200), 0, nullptr,
                                     wxLB_EXTENDED);
-    loadCases_ = new wxListBox(loadCasePage, 1004, wxDefaultPosition, wxSize(340, 200), 0, nullptr, wxLB_EXTENDED);
-    auto* allConfigurations = new wxButton(configurationPage, 1005, "All Configurations");
-    auto* allLoadCases = new wxButton(loadCasePage, 1002, "All Load Cases");
+    loadCases_ = new wxListBox(loadCasePage, IDC_SELECT_OUTPUT_LOAD_CASES, wxDefaultPosition, wxSize(340, 200), 0, nullptr, wxLB_EXTENDED);
+    auto* allConfigurations = new wxButton(configurationPage, IDC_SELECT_OUTPUT_ALL_CONFIGURATIONS, "All Configurations");
+    auto* allLoadCases = new wxButton(loadCasePage, IDC_SELECT_OUTPUT_ALL_LOAD_CASES, "All Load Cases");
     for (auto [page, list, button] : {std::tuple<wxPanel*, wxListBox*, wxButton*>{configurationPage, configurations_,
                                                                                 allConfigurations},
                                       std::tuple<wxPanel*, wxListBox*, wxButton*>{loadCasePage, loadCases_,
@@ -39,10 +40,10 @@ CTools_SelectOutput_Dlg::CTools_SelectOutput_Dlg(wxWindow* parent, CUpdateManage
     }
     tabs_->AddPage(configurationPage, "Configurations");
     tabs_->AddPage(loadCasePage, "Load Cases");
-    auto* update = new wxButton(this, 1006, "Update");
+    auto* update = new wxButton(this, IDC_SELECT_OUTPUT_UPDATE, "Update");
     auto* close = new wxButton(this, wxID_CANCEL, "Close");
     update->SetDefault();
-    autoUpdate_ = new wxCheckBox(this, 1009, "Update on change");
+    autoUpdate_ = new wxCheckBox(this, IDC_SELECT_OUTPUT_AUTO_UPDATE, "Update on change");
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(autoUpdate_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     buttons->Add(update, 0, wxALL, 4);

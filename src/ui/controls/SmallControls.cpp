@@ -1,3 +1,4 @@
+#include "ui/ResourceIds.h"
 #include "ui/controls/SmallControls.h"
 
 #include <wx/app.h>
@@ -17,8 +18,8 @@ CListDlg::CListDlg(wxWindow* parent, const wxString& caption)
     : CResizableDialog(parent, caption, std::string(caption.mb_str(wxConvUTF8)))
 {
     const wxSize listSize = ConvertDialogToPixels(wxSize(143, 125));
-    single_ = new wxListBox(this, 1488, wxDefaultPosition, listSize, 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
-    multi_ = new wxListBox(this, 1489, wxDefaultPosition, listSize, 0, nullptr, wxLB_EXTENDED | wxLB_HSCROLL);
+    single_ = new wxListBox(this, IDC_SELECT_LIST_SINGLE, wxDefaultPosition, listSize, 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
+    multi_ = new wxListBox(this, IDC_SELECT_LIST_MULTI, wxDefaultPosition, listSize, 0, nullptr, wxLB_EXTENDED | wxLB_HSCROLL);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     // Both lists hold the same place; one of them is shown.
     sizer->Add(single_, 1, wxEXPAND | wxALL, 7);

@@ -6,6 +6,7 @@
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
+#include "ui/ResourceIds.h"
 #include "view/ui/JointPicking.h"
 #include "view/ui/MainView.h"
 
@@ -22,7 +23,7 @@
 namespace {
 
 // The control ids of the tool's template.
-constexpr int kFieldIds[kClearanceFieldCount] = {1526, 1508, 1648, 1662, 1661, 1482, 1527, 1509, 1647, 1456};
+constexpr int kFieldIds[kClearanceFieldCount] = {IDC_CLEARANCE_SWING_MIN, IDC_CLEARANCE_SWING_MAX, IDC_CLEARANCE_SWING_STEPS, IDC_CLEARANCE_SLOPE_POSITIVE, IDC_CLEARANCE_SLOPE_NEGATIVE, IDC_CLEARANCE_LINE_ANGLE, IDC_CLEARANCE_RANGE_MIN, IDC_CLEARANCE_RANGE_MAX, IDC_CLEARANCE_RANGE_STEP, IDC_CLEARANCE_DEPARTURE_ANGLE};
 
 // Shows lines in a list box, changing it only where it differs.
 void ShowLines(wxListBox* list, const StringList& lines, int selection)
@@ -48,9 +49,9 @@ CClearanceTool::CClearanceTool(wxWindow* parent, CApplication& app, CMainView* v
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, kWindowName),
       app_(app), view_(view)
 {
-    list_ = new wxListBox(this, 1488, wxDefaultPosition, wxSize(220, 120), 0, nullptr, wxLB_SINGLE);
-    add_ = new wxButton(this, 1005, "Add...");
-    delete_ = new wxButton(this, 1007, "Delete");
+    list_ = new wxListBox(this, IDC_CLEARANCE_LIST, wxDefaultPosition, wxSize(220, 120), 0, nullptr, wxLB_SINGLE);
+    add_ = new wxButton(this, IDC_CLEARANCE_ADD, "Add...");
+    delete_ = new wxButton(this, IDC_CLEARANCE_DELETE, "Delete");
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->Add(add_, 0, wxBOTTOM, 4);
     buttons->Add(delete_);
@@ -187,11 +188,11 @@ void CClearanceTool::RunDelete()
 CAddClearance::CAddClearance(wxWindow* parent, const CModelData* model, CMainView* view)
     : wxDialog(parent, wxID_ANY, "Add Clearance"), model_(model), view_(view)
 {
-    list_ = new wxListBox(this, 1488, wxDefaultPosition, wxSize(200, 140), 0, nullptr, wxLB_SINGLE);
+    list_ = new wxListBox(this, IDC_ADD_CLEARANCE_LIST, wxDefaultPosition, wxSize(200, 140), 0, nullptr, wxLB_SINGLE);
     for (const std::string& name : model_.Insulators) list_->Append(FromCoreText(name));
     if (model_.Selection >= 0) list_->SetSelection(model_.Selection);
-    joint1_ = new wxTextCtrl(this, 1437, "", wxDefaultPosition, wxSize(80, -1));
-    joint2_ = new wxTextCtrl(this, 1440, "", wxDefaultPosition, wxSize(80, -1));
+    joint1_ = new wxTextCtrl(this, IDC_ADD_CLEARANCE_JOINT1, "", wxDefaultPosition, wxSize(80, -1));
+    joint2_ = new wxTextCtrl(this, IDC_ADD_CLEARANCE_JOINT2, "", wxDefaultPosition, wxSize(80, -1));
     auto* joints = new wxFlexGridSizer(2, 4, 6);
     joints->Add(new wxStaticText(this, wxID_ANY, "Joint 1"), 0, wxALIGN_CENTER_VERTICAL);
     joints->Add(joint1_);

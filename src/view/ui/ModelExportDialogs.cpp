@@ -3,6 +3,7 @@
 #include "ui/CoreText.h"
 #include "model/SafeFile.h"
 #include "model/Services.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -49,7 +50,7 @@ CExportSAP2000Dlg::CExportSAP2000Dlg(wxWindow* parent, CModelData* model)
         label->Wrap(420);
         sizer->Add(label, 0, wxALL, 6);
     }
-    list_ = new wxChoice(this, 1281);
+    list_ = new wxChoice(this, IDC_EXPORT_SAP2000_CONFIGURATION);
     for (const std::string& label : Sap2000ConfigurationLabels(model)) list_->Append(wxString::FromUTF8(label));
     if (list_->GetCount() > 0) list_->SetSelection(0);
     sizer->Add(list_, 0, wxEXPAND | wxALL, 6);
@@ -90,7 +91,7 @@ CExportJMD_Dialog::CExportJMD_Dialog(wxWindow* parent)
     auto row = [this](wxSizer* into, int index, const char* label, const char* unit) {
         auto* line = new wxBoxSizer(wxHORIZONTAL);
         line->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-        fields_[static_cast<std::size_t>(index)] = new wxTextCtrl(this, 1014 + index);
+        fields_[static_cast<std::size_t>(index)] = new wxTextCtrl(this, IDC_EXPORT_JMD_FIRST_FIELD + index);
         line->Add(fields_[static_cast<std::size_t>(index)], 1, wxALL, 4);
         line->Add(new wxStaticText(this, wxID_ANY, unit), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
         into->Add(line, 0, wxEXPAND);
@@ -107,13 +108,13 @@ CExportJMD_Dialog::CExportJMD_Dialog(wxWindow* parent)
     row(after, 6, "dZ", "feet");
     sizer->Add(after, 0, wxEXPAND | wxALL, 6);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, 1021, "Export JMD"), 0, wxALL, 4);
-    buttons->Add(new wxButton(this, 1022, "Export Wokel3D"), 0, wxALL, 4);
+    buttons->Add(new wxButton(this, IDC_EXPORT_JMD, "Export JMD"), 0, wxALL, 4);
+    buttons->Add(new wxButton(this, IDC_EXPORT_WOKEL3D, "Export Wokel3D"), 0, wxALL, 4);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxALL, 4);
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 4);
     SetSizerAndFit(sizer);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(false); }, 1021);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(true); }, 1022);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(false); }, IDC_EXPORT_JMD);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(true); }, IDC_EXPORT_WOKEL3D);
 }
 
 bool CExportJMD_Dialog::OnExport(bool wokel)

@@ -1,6 +1,7 @@
 #include "view/ui/PictureExportUi.h"
 
 #include "model/Services.h"
+#include "ui/ResourceIds.h"
 #include "view/PictureFiles.h"
 #include "view/export/PictureExport.h"
 #include "ui/DevicePainter.h"
@@ -43,12 +44,12 @@ CSelectEMF::CSelectEMF(wxWindow* parent, C3dView& view)
     viewWidth_ = std::max(1, client.x);
     viewHeight_ = std::max(1, client.y);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    previewPanel_ = new wxPanel(this, 1625, wxDefaultPosition, wxSize(360, 360 * viewHeight_ / viewWidth_));
+    previewPanel_ = new wxPanel(this, IDC_SELECT_EMF_PREVIEW, wxDefaultPosition, wxSize(360, 360 * viewHeight_ / viewWidth_));
     previewPanel_->Bind(wxEVT_PAINT, &CSelectEMF::OnPaintPreview, this);
     top->Add(previewPanel_, 1, wxEXPAND | wxALL, 8);
     auto* side = new wxBoxSizer(wxVERTICAL);
-    background_ = new wxCheckBox(this, 1194, "Draw background");
-    blackAndWhite_ = new wxCheckBox(this, 1196, "Black && White");
+    background_ = new wxCheckBox(this, IDC_SELECT_EMF_BACKGROUND, "Draw background");
+    blackAndWhite_ = new wxCheckBox(this, IDC_SELECT_EMF_BLACK_AND_WHITE, "Black && White");
     background_->SetValue(drawBackground);
     blackAndWhite_->SetValue(blackWhite);
     side->Add(background_, 0, wxALL, 4);

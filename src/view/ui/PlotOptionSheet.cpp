@@ -1,6 +1,7 @@
 #include "view/ui/PlotOptionSheet.h"
 
 #include "ui/CoreText.h"
+#include "ui/ResourceIds.h"
 #include "ui/controls/SmallControls.h"
 
 #include "model/NumberText.h"
@@ -119,28 +120,28 @@ CJointGeometryPage::CJointGeometryPage(wxWindow* parent, CPlotOptionSheetModel& 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     wxWindow* box = nullptr;
     wxSizer* labels = Group(columns, "Joint Labels", &box);
-    Check(box, labels, 1479, "Mask", &PlotOptions::Joint_Label_Mask);
-    Check(box, labels, 1473, "All", &PlotOptions::Joint_Label_All);
-    Check(box, labels, 1477, "Primary", &PlotOptions::Joint_Label_Primary);
-    Check(box, labels, 1478, "Secondary", &PlotOptions::Joint_Label_Secondary);
-    Check(box, labels, 1475, "Match to Edit", &PlotOptions::Joint_Label_Match);
-    Check(box, labels, 1474, "Key", &PlotOptions::Joint_Label_Key);
-    Check(box, labels, 1481, "Wire Attachment", &PlotOptions::Joint_Label_Attachments);
+    Check(box, labels, IDC_JOINT_LABEL_MASK, "Mask", &PlotOptions::Joint_Label_Mask);
+    Check(box, labels, IDC_JOINT_LABEL_ALL, "All", &PlotOptions::Joint_Label_All);
+    Check(box, labels, IDC_JOINT_LABEL_PRIMARY, "Primary", &PlotOptions::Joint_Label_Primary);
+    Check(box, labels, IDC_JOINT_LABEL_SECONDARY, "Secondary", &PlotOptions::Joint_Label_Secondary);
+    Check(box, labels, IDC_JOINT_LABEL_MATCH, "Match to Edit", &PlotOptions::Joint_Label_Match);
+    Check(box, labels, IDC_JOINT_LABEL_KEY, "Key", &PlotOptions::Joint_Label_Key);
+    Check(box, labels, IDC_JOINT_LABEL_ATTACHMENTS, "Wire Attachment", &PlotOptions::Joint_Label_Attachments);
     wxSizer* highlights = Group(columns, "Joint Highlights", &box);
-    Check(box, highlights, 1465, "All", &PlotOptions::Joint_Highlight_All);
-    Check(box, highlights, 1469, "Primary", &PlotOptions::Joint_Highlight_Primary);
-    Check(box, highlights, 1471, "Secondary", &PlotOptions::Joint_Highlight_Secondary);
-    Check(box, highlights, 1467, "Match to Edit", &PlotOptions::Joint_Highlight_Match);
-    Check(box, highlights, 1466, "Key", &PlotOptions::Joint_Highlight_Key);
-    Check(box, highlights, 1472, "Translational Restraints", &PlotOptions::Joint_Highlight_Trans_Restraints);
-    Check(box, highlights, 1470, "Rotational Restraints", &PlotOptions::Joint_Highlight_Rot_Restraints);
-    Check(box, highlights, 1483, "Wire Attachment", &PlotOptions::Joint_Highlight_Attachments);
-    Check(box, highlights, 1484, "Draw large highlight", &PlotOptions::Joint_Highlight_DrawLarge);
+    Check(box, highlights, IDC_JOINT_HIGHLIGHT_ALL, "All", &PlotOptions::Joint_Highlight_All);
+    Check(box, highlights, IDC_JOINT_HIGHLIGHT_PRIMARY, "Primary", &PlotOptions::Joint_Highlight_Primary);
+    Check(box, highlights, IDC_JOINT_HIGHLIGHT_SECONDARY, "Secondary", &PlotOptions::Joint_Highlight_Secondary);
+    Check(box, highlights, IDC_JOINT_HIGHLIGHT_MATCH, "Match to Edit", &PlotOptions::Joint_Highlight_Match);
+    Check(box, highlights, IDC_JOINT_HIGHLIGHT_KEY, "Key", &PlotOptions::Joint_Highlight_Key);
+    Check(box, highlights, IDC_JOINT_HIGHLIGHT_TRANS_RESTRAINTS, "Translational Restraints", &PlotOptions::Joint_Highlight_Trans_Restraints);
+    Check(box, highlights, IDC_JOINT_HIGHLIGHT_ROT_RESTRAINTS, "Rotational Restraints", &PlotOptions::Joint_Highlight_Rot_Restraints);
+    Check(box, highlights, IDC_JOINT_HIGHLIGHT_ATTACHMENTS, "Wire Attachment", &PlotOptions::Joint_Highlight_Attachments);
+    Check(box, highlights, IDC_JOINT_HIGHLIGHT_DRAW_LARGE, "Draw large highlight", &PlotOptions::Joint_Highlight_DrawLarge);
     wxSizer* supports = Group(columns, "Joint Supports", &box);
-    Check(box, supports, 1651, "Fixed", &PlotOptions::Supports_Fixed);
-    Check(box, supports, 1652, "Pin", &PlotOptions::Supports_Pin);
-    Check(box, supports, 1653, "Specified Deflections", &PlotOptions::Supports_SpecDef);
-    Check(box, supports, 1654, "Springs", &PlotOptions::Supports_Springs);
+    Check(box, supports, IDC_SUPPORTS_FIXED, "Fixed", &PlotOptions::Supports_Fixed);
+    Check(box, supports, IDC_SUPPORTS_PIN, "Pin", &PlotOptions::Supports_Pin);
+    Check(box, supports, IDC_SUPPORTS_SPEC_DEF, "Specified Deflections", &PlotOptions::Supports_SpecDef);
+    Check(box, supports, IDC_SUPPORTS_SPRINGS, "Springs", &PlotOptions::Supports_Springs);
     auto* all = new wxButton(box, IDC_SUPPORTS_ALL, "All");
     supports->Add(all, 0, wxALL, 3);
     all->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -160,28 +161,28 @@ CMembersPage::CMembersPage(wxWindow* parent, CPlotOptionSheetModel& model)
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     wxWindow* box = nullptr;
     wxSizer* labels = Group(columns, "Member Labels", &box);
-    Check(box, labels, 1522, "Mask", &PlotOptions::Member_Label_Mask);
-    Check(box, labels, 1515, "All", &PlotOptions::Member_Label_All);
-    Check(box, labels, 1519, "Primary", &PlotOptions::Member_Label_Primary);
-    Check(box, labels, 1520, "Secondary", &PlotOptions::Member_Label_Secondary);
-    Check(box, labels, 1517, "Match to Edit", &PlotOptions::Member_Label_Match);
-    Check(box, labels, 1524, "Match to Data Viewer", &PlotOptions::Member_Label_Match_DataViewer);
-    Check(box, labels, 1521, "Tension Only Members", &PlotOptions::Member_Label_TensionOnly);
-    Check(box, labels, 1516, "Initial Tension Values", &PlotOptions::Member_Label_InitialTensionValues);
-    Check(box, labels, 1518, "By Member Type", &PlotOptions::Member_Label_MType);
+    Check(box, labels, IDC_MEMBER_LABEL_MASK, "Mask", &PlotOptions::Member_Label_Mask);
+    Check(box, labels, IDC_MEMBER_LABEL_ALL, "All", &PlotOptions::Member_Label_All);
+    Check(box, labels, IDC_MEMBER_LABEL_PRIMARY, "Primary", &PlotOptions::Member_Label_Primary);
+    Check(box, labels, IDC_MEMBER_LABEL_SECONDARY, "Secondary", &PlotOptions::Member_Label_Secondary);
+    Check(box, labels, IDC_MEMBER_LABEL_MATCH, "Match to Edit", &PlotOptions::Member_Label_Match);
+    Check(box, labels, IDC_MEMBER_LABEL_MATCH_DATA_VIEWER, "Match to Data Viewer", &PlotOptions::Member_Label_Match_DataViewer);
+    Check(box, labels, IDC_MEMBER_LABEL_TENSION_ONLY, "Tension Only Members", &PlotOptions::Member_Label_TensionOnly);
+    Check(box, labels, IDC_MEMBER_LABEL_INITIAL_TENSION_VALUES, "Initial Tension Values", &PlotOptions::Member_Label_InitialTensionValues);
+    Check(box, labels, IDC_MEMBER_LABEL_MTYPE, "By Member Type", &PlotOptions::Member_Label_MType);
     memberType_ = new wxChoice(box, IDC_MTYPE_COMBO);
     for (const MemberTypeEntry& type : MemberTypes()) memberType_->Append(type.plotText);
     labels->Add(memberType_, 0, wxALL | wxEXPAND, 3);
-    Check(box, labels, 1526, "Section Label", &PlotOptions::Member_Label_Sections);
-    Check(box, labels, 1525, "Show Primary members only", &PlotOptions::Member_ShowPrimaryOnly);
-    Check(box, labels, 1510, "Limit Member Performance Curve", &PlotOptions::Member_Label_Curves);
-    Radios(box, labels, {{1874, "Label Only"}, {1572, "Highlight Only"}, {1574, "Both"}},
+    Check(box, labels, IDC_MEMBER_LABEL_SECTIONS, "Section Label", &PlotOptions::Member_Label_Sections);
+    Check(box, labels, IDC_MEMBER_SHOW_PRIMARY_ONLY, "Show Primary members only", &PlotOptions::Member_ShowPrimaryOnly);
+    Check(box, labels, IDC_MEMBER_LABEL_CURVES, "Limit Member Performance Curve", &PlotOptions::Member_Label_Curves);
+    Radios(box, labels, {{IDC_MEMBER_LABEL_ONLY, "Label Only"}, {IDC_MEMBER_HIGHLIGHT_ONLY, "Highlight Only"}, {IDC_MEMBER_LABEL_AND_HIGHLIGHT, "Both"}},
            &PlotOptions::Member_Label_Highlight, wxHORIZONTAL);
     wxSizer* orientation = Group(columns, "Member Orientation", &box);
-    Check(box, orientation, 1511, "Draw All Sections", &PlotOptions::Member_Draw_AllSections);
-    Check(box, orientation, 1513, "Draw Frame Sections", &PlotOptions::Member_Draw_FrameSections);
-    Check(box, orientation, 1514, "Shrink Section to 75%", &PlotOptions::Member_Draw_Shrink);
-    Check(box, orientation, 1512, "Exaggerate Unequal Angles && Tubes", &PlotOptions::Member_Draw_Exagerate);
+    Check(box, orientation, IDC_MEMBER_DRAW_ALL_SECTIONS, "Draw All Sections", &PlotOptions::Member_Draw_AllSections);
+    Check(box, orientation, IDC_MEMBER_DRAW_FRAME_SECTIONS, "Draw Frame Sections", &PlotOptions::Member_Draw_FrameSections);
+    Check(box, orientation, IDC_MEMBER_DRAW_SHRINK, "Shrink Section to 75%", &PlotOptions::Member_Draw_Shrink);
+    Check(box, orientation, IDC_MEMBER_DRAW_EXAGERATE, "Exaggerate Unequal Angles && Tubes", &PlotOptions::Member_Draw_Exagerate);
     top->Add(columns, 0, wxEXPAND);
     ResetButton(top, IDC_PAGE_RESET);
     SetSizer(top);
@@ -207,22 +208,22 @@ CLoadsPage::CLoadsPage(wxWindow* parent, CPlotOptionSheetModel& model) : CPlotOp
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
-    Check(this, left, 1490, "Dead", &PlotOptions::Load_Dead);
-    Check(this, left, 1502, "Wind", &PlotOptions::Load_Wind);
-    Check(this, left, 1493, "Joint", &PlotOptions::Load_Joint);
+    Check(this, left, IDC_LOAD_DEAD, "Dead", &PlotOptions::Load_Dead);
+    Check(this, left, IDC_LOAD_WIND, "Wind", &PlotOptions::Load_Wind);
+    Check(this, left, IDC_LOAD_JOINT, "Joint", &PlotOptions::Load_Joint);
     // Member loads are not drawn: the box shows the value but cannot be changed.
-    Check(this, left, 1496, "Member", &PlotOptions::Load_Member)->Disable();
-    Check(this, left, 1500, "VString", &PlotOptions::Load_VString);
-    Check(this, left, 1501, "Show VString as Joint Load", &PlotOptions::Load_VString_Show_Joint_Loads);
-    Check(this, left, 1491, "Limit Incremented Loads", &PlotOptions::Load_Incremented);
+    Check(this, left, IDC_LOAD_MEMBER, "Member", &PlotOptions::Load_Member)->Disable();
+    Check(this, left, IDC_LOAD_VSTRING, "VString", &PlotOptions::Load_VString);
+    Check(this, left, IDC_LOAD_VSTRING_SHOW_JOINT_LOADS, "Show VString as Joint Load", &PlotOptions::Load_VString_Show_Joint_Loads);
+    Check(this, left, IDC_LOAD_INCREMENTED, "Limit Incremented Loads", &PlotOptions::Load_Incremented);
     auto* right = new wxBoxSizer(wxVERTICAL);
-    Radios(this, right, {{1570, "Constant"}, {1580, "Relative"}}, &PlotOptions::Load_Constant, wxHORIZONTAL);
-    Check(this, right, 1494, "Label", &PlotOptions::Load_Label);
-    Check(this, right, 1495, "Mask", &PlotOptions::Load_Mask);
-    Check(this, right, 1498, "Display Total Load", &PlotOptions::Load_ShowTotals);
-    Check(this, right, 1497, "Display Load Center", &PlotOptions::Load_ShowCenter);
-    Check(this, right, 1499, "Display Total Weight", &PlotOptions::Load_ShowWeight);
-    Check(this, right, 1504, "Display Total Weight with Cost Factors", &PlotOptions::Load_ShowCost);
+    Radios(this, right, {{IDC_LOAD_CONSTANT, "Constant"}, {IDC_LOAD_RELATIVE, "Relative"}}, &PlotOptions::Load_Constant, wxHORIZONTAL);
+    Check(this, right, IDC_LOAD_LABEL, "Label", &PlotOptions::Load_Label);
+    Check(this, right, IDC_LOAD_MASK, "Mask", &PlotOptions::Load_Mask);
+    Check(this, right, IDC_LOAD_SHOW_TOTALS, "Display Total Load", &PlotOptions::Load_ShowTotals);
+    Check(this, right, IDC_LOAD_SHOW_CENTER, "Display Load Center", &PlotOptions::Load_ShowCenter);
+    Check(this, right, IDC_LOAD_SHOW_WEIGHT, "Display Total Weight", &PlotOptions::Load_ShowWeight);
+    Check(this, right, IDC_LOAD_SHOW_COST, "Display Total Weight with Cost Factors", &PlotOptions::Load_ShowCost);
     columns->Add(left, 0, wxALL, 4);
     columns->Add(right, 0, wxALL, 4);
     top->Add(columns);
@@ -238,15 +239,15 @@ CLoadsPage::CLoadsPage(wxWindow* parent, CPlotOptionSheetModel& model) : CPlotOp
 CWindPage::CWindPage(wxWindow* parent, CPlotOptionSheetModel& model) : CPlotOptionPage(parent, model, kPageWindPanels)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    Check(this, top, 1658, "Show All Transverse", &PlotOptions::Transverse);
-    Check(this, top, 1505, "Show All Longitudinal", &PlotOptions::Longitudinal);
-    Check(this, top, 1507, "Match to edit", &PlotOptions::MatchToEdit);
-    Check(this, top, 1588, "Show Repeated Members Only", &PlotOptions::Repeated);
+    Check(this, top, IDC_WIND_TRANSVERSE, "Show All Transverse", &PlotOptions::Transverse);
+    Check(this, top, IDC_WIND_LONGITUDINAL, "Show All Longitudinal", &PlotOptions::Longitudinal);
+    Check(this, top, IDC_WIND_MATCH_TO_EDIT, "Match to edit", &PlotOptions::MatchToEdit);
+    Check(this, top, IDC_WIND_REPEATED, "Show Repeated Members Only", &PlotOptions::Repeated);
     wxWindow* box = nullptr;
     wxSizer* labels = Group(top, "Labels", &box);
-    Radios(box, labels, {{1480, "None"}, {1580, "QVR Wind Area Factor"}, {1573, "Kz (varies by load case)"}},
+    Radios(box, labels, {{IDC_WIND_LABEL_NONE, "None"}, {IDC_WIND_LABEL_AREA_FACTOR, "QVR Wind Area Factor"}, {IDC_WIND_LABEL_KZ, "Kz (varies by load case)"}},
            &PlotOptions::Label, wxVERTICAL);
-    Check(this, top, 1506, "Mask", &PlotOptions::Mask);
+    Check(this, top, IDC_WIND_MASK, "Mask", &PlotOptions::Mask);
     ResetButton(top, IDC_PAGE_RESET_OWN);
     SetSizer(top);
 }
@@ -255,13 +256,13 @@ CReactionsPage::CReactionsPage(wxWindow* parent, CPlotOptionSheetModel& model)
     : CPlotOptionPage(parent, model, kPageReactions)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    Check(this, top, 1211, "Show Reactions", &PlotOptions::ShowReactions);
-    Check(this, top, 1586, "Label", &PlotOptions::ReactionsLabel);
-    Check(this, top, 1587, "Mask", &PlotOptions::ReactionsMask);
-    Radios(this, top, {{1570, "Constant"}, {1580, "Relative"}}, &PlotOptions::Reactions_Constant, wxHORIZONTAL);
+    Check(this, top, IDC_SHOW_REACTIONS, "Show Reactions", &PlotOptions::ShowReactions);
+    Check(this, top, IDC_REACTIONS_LABEL, "Label", &PlotOptions::ReactionsLabel);
+    Check(this, top, IDC_REACTIONS_MASK, "Mask", &PlotOptions::ReactionsMask);
+    Radios(this, top, {{IDC_REACTIONS_CONSTANT, "Constant"}, {IDC_REACTIONS_RELATIVE, "Relative"}}, &PlotOptions::Reactions_Constant, wxHORIZONTAL);
     ResultsNote(top, "Note: Reactions are not currently available. An analysis must be run before reactions can be "
                      "plotted.");
-    auto* note = new wxStaticText(this, 1630,
+    auto* note = new wxStaticText(this, IDC_REACTIONS_NOTE,
                                   "Note: Translational reactions (X, Y, Z) are plotted. Rotational reactions (MX, MY, "
                                   "MZ) are not plotted. Refer to the report for the rotational reactions.");
     note->Wrap(420);
@@ -274,7 +275,7 @@ CDeflectionsPage::CDeflectionsPage(wxWindow* parent, CPlotOptionSheetModel& mode
     : CPlotOptionPage(parent, model, kPageDeflections)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    Radios(this, top, {{1541, "Undeflected"}, {1580, "Deflected"}, {1575, "Both"}}, &PlotOptions::DeflectedShape,
+    Radios(this, top, {{IDC_DEFLECTED_SHAPE_UNDEFLECTED, "Undeflected"}, {IDC_DEFLECTED_SHAPE_DEFLECTED, "Deflected"}, {IDC_DEFLECTED_SHAPE_BOTH, "Both"}}, &PlotOptions::DeflectedShape,
            wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, "Scale factor (leave blank for auto)"), 0, wxALIGN_CENTER_VERTICAL | wxALL,
@@ -282,7 +283,7 @@ CDeflectionsPage::CDeflectionsPage(wxWindow* parent, CPlotOptionSheetModel& mode
     scale_ = new wxTextCtrl(this, IDC_SCALE_FACTOR, "", wxDefaultPosition, wxSize(100, -1));
     row->Add(scale_, 0, wxALL, 3);
     top->Add(row);
-    Check(this, top, 1202, "Display maximum X, Y, and Z joint deflections", &PlotOptions::DisplayMaxDisplacements);
+    Check(this, top, IDC_DISPLAY_MAX_DISPLACEMENTS, "Display maximum X, Y, and Z joint deflections", &PlotOptions::DisplayMaxDisplacements);
     ResultsNote(top, "Note: Deflections are not currently available. An analysis must be run before deflected shape "
                      "can be plotted.");
     ResetButton(top, IDC_PAGE_RESET_OWN);
@@ -307,24 +308,24 @@ CStressPage::CStressPage(wxWindow* parent, CPlotOptionSheetModel& model)
     : CPlotOptionPage(parent, model, kPageForceStress)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    Radios(this, top, {{1545, "None"}, {1546, "Force"}, {1547, "Stress"}, {1548, "Limit Deflection Ratio"}},
+    Radios(this, top, {{IDC_FORCE_STRESS_NONE, "None"}, {IDC_FORCE_STRESS_FORCE, "Force"}, {IDC_FORCE_STRESS_STRESS, "Stress"}, {IDC_FORCE_STRESS_DEFLECTION_RATIO, "Limit Deflection Ratio"}},
            &PlotOptions::ForceStress_Force_Stress, wxHORIZONTAL);
     Radios(this, top,
-           {{1560, "Tension"}, {1561, "Compression"}, {1562, "Both"}, {1563, "Bending X"}, {1564, "Bending Y"},
-            {1565, "Combined"}},
+           {{IDC_FORCE_STRESS_TENSION, "Tension"}, {IDC_FORCE_STRESS_COMPRESSION, "Compression"}, {IDC_FORCE_STRESS_BOTH, "Both"}, {IDC_FORCE_STRESS_BENDING_X, "Bending X"}, {IDC_FORCE_STRESS_BENDING_Y, "Bending Y"},
+            {IDC_FORCE_STRESS_COMBINED, "Combined"}},
            &PlotOptions::ForceStress_Ten_Comp_Both, wxHORIZONTAL);
-    Check(this, top, 1223, "Show Values", &PlotOptions::ForceStress_Show_Values);
-    Check(this, top, 1205, "Mask", &PlotOptions::ForceStress_Mask);
-    Check(this, top, 1206, "Maximum for all load cases", &PlotOptions::ForceStress_Max_All_LC);
-    Check(this, top, 1222, "Display maximum force/stress", &PlotOptions::ForceStress_Show_Ranges);
+    Check(this, top, IDC_FORCE_STRESS_SHOW_VALUES, "Show Values", &PlotOptions::ForceStress_Show_Values);
+    Check(this, top, IDC_FORCE_STRESS_MASK, "Mask", &PlotOptions::ForceStress_Mask);
+    Check(this, top, IDC_FORCE_STRESS_MAX_ALL_LC, "Maximum for all load cases", &PlotOptions::ForceStress_Max_All_LC);
+    Check(this, top, IDC_FORCE_STRESS_SHOW_RANGES, "Display maximum force/stress", &PlotOptions::ForceStress_Show_Ranges);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    Check(this, row, 1208, "Display stresses over", &PlotOptions::ForceStress_Overstress_Only);
+    Check(this, row, IDC_FORCE_STRESS_OVERSTRESS_ONLY, "Display stresses over", &PlotOptions::ForceStress_Overstress_Only);
     percent_ = new wxTextCtrl(this, IDC_PERCENT_OVERSTRESSED, "", wxDefaultPosition, wxSize(60, -1));
     row->Add(percent_, 0, wxALL, 3);
     row->Add(new wxStaticText(this, wxID_ANY, "percent"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     top->Add(row);
-    Check(this, top, 1198, "Include Connection Stresses", &PlotOptions::ForceStress_IncludeConnectionStresses);
-    Check(this, top, 1221, "Include Rupture Stresses", &PlotOptions::ForceStress_IncludeRuptureStresses);
+    Check(this, top, IDC_FORCE_STRESS_INCLUDE_CONNECTION_STRESSES, "Include Connection Stresses", &PlotOptions::ForceStress_IncludeConnectionStresses);
+    Check(this, top, IDC_FORCE_STRESS_INCLUDE_RUPTURE_STRESSES, "Include Rupture Stresses", &PlotOptions::ForceStress_IncludeRuptureStresses);
     ResultsNote(top, "Note: Forces && stresses are not currently available. An analysis must be run before forces or "
                      "stresses can be plotted.");
     ResetButton(top, IDC_PAGE_RESET_OWN);
@@ -507,8 +508,6 @@ void CPresetOptionsPage::LoadSelected()
 
 // ---------------------------------------------------------------- the sheet
 
-CPlotOptionSheet* CPlotOptionSheet::active_ = nullptr;
-
 CPlotOptionSheet::CPlotOptionSheet(wxWindow* parent, CPlotOptionSheetModel& model) : model_(model)
 {
     Create(parent, wxID_ANY, "Plot Options", wxDefaultPosition, wxDefaultSize,
@@ -546,12 +545,10 @@ CPlotOptionSheet::CPlotOptionSheet(wxWindow* parent, CPlotOptionSheetModel& mode
 
     WritePages();
     Centre();
-    active_ = this;
 }
 
 CPlotOptionSheet::~CPlotOptionSheet()
 {
-    if (active_ == this) active_ = nullptr;
 }
 
 void CPlotOptionSheet::SelectPage(int page)

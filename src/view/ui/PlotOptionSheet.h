@@ -8,6 +8,7 @@
 // active page; a preset loaded by double click closes the sheet as OK does.
 // The caller copies the values into the view after OK.
 
+#include "ui/ResourceIds.h"
 #include "view/PlotOptionSheetModel.h"
 
 #include <wx/panel.h>
@@ -25,28 +26,6 @@ class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
 class CColorPickerCB;
-
-// Control ids of the pages that the program and its tests address.
-enum PlotOptionControl : int {
-    IDC_RESET_ALL = 312,
-    IDC_PAGE_RESET = 1590,
-    IDC_PAGE_RESET_OWN = 1589,
-    IDC_SUPPORTS_ALL = 1650,
-    IDC_MTYPE_COMBO = 1271,
-    IDC_SCALE_FACTOR = 1402,
-    IDC_PERCENT_OVERSTRESSED = 1925,
-    IDC_PLOT_TEXT = 1412,
-    IDC_ADD_CONFIG_TITLE = 1158,
-    IDC_ADD_LC_TITLE = 1160,
-    IDC_RESULTS_NOTE = 1629,
-    IDC_ITEM_LIST = 1488,
-    IDC_COLOR_PICKER = 1281,
-    IDC_COLOR_SAMPLE = 1633,
-    IDC_SET_FONT = 1596,
-    IDC_SET_DEFAULT_OR_DELETE = 1191,
-    IDC_PRESET_TITLE = 1437,
-    IDC_PRESET_ADD = 1001,
-};
 
 // One option page (pages 0 to 7).
 class CPlotOptionPage : public wxPanel {
@@ -191,9 +170,6 @@ public:
     CPlotOptionSheet(wxWindow* parent, CPlotOptionSheetModel& model);
     ~CPlotOptionSheet() override;
 
-    // The sheet being shown (tests drive it from inside its modal loop).
-    static CPlotOptionSheet* Active() { return active_; }
-
     void SelectPage(int page);
     int CurrentPage() const;
     // Every option page's controls to the values; false when one refused.
@@ -217,5 +193,4 @@ private:
     std::vector<CPlotOptionPage*> pages_;
     CColorsPage* colors_ = nullptr;
     CPresetOptionsPage* presets_ = nullptr;
-    static CPlotOptionSheet* active_;
 };

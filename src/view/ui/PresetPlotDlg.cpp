@@ -1,6 +1,7 @@
 #include "view/ui/PresetPlotDlg.h"
 
 #include "ui/CoreText.h"
+#include "ui/ResourceIds.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -12,7 +13,7 @@ CPresetPlotDlg::CPresetPlotDlg(wxWindow* parent, const PlotPresetValues& values)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticText(this, wxID_ANY, "Title"), 0, wxLEFT | wxRIGHT | wxTOP, 8);
-    title_ = new wxTextCtrl(this, 1437, "", wxDefaultPosition, wxSize(300, -1));
+    title_ = new wxTextCtrl(this, IDC_PRESET_PLOT_TITLE, "", wxDefaultPosition, wxSize(300, -1));
     top->Add(title_, 0, wxEXPAND | wxALL, 8);
     top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
     SetSizerAndFit(top);

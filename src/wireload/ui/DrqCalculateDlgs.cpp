@@ -3,6 +3,7 @@
 #include "ui/CoreText.h"
 #include "model/Services.h"
 #include "wireload/DRQConfiguration.h"
+#include "wireload/ui/DrqResourceIds.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -30,7 +31,7 @@ CCalculateLoadsDlg::CCalculateLoadsDlg(wxWindow* parent, const CDRQView& view)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    Types = new wxListBox(this, 1001, wxDefaultPosition, wxSize(160, 260), 0, nullptr, wxLB_SINGLE);
+    Types = new wxListBox(this, IDC_CALCULATE_LOADS_TYPES, wxDefaultPosition, wxSize(160, 260), 0, nullptr, wxLB_SINGLE);
     for (const std::string& type : Loads.TowerTypes()) Types->Append(FromCoreText(type));
     top->Add(Types, 0, wxEXPAND | wxRIGHT, 10);
     Towers = new wxGrid(this, 100, wxDefaultPosition, wxSize(560, 260));
@@ -45,9 +46,9 @@ CCalculateLoadsDlg::CCalculateLoadsDlg(wxWindow* parent, const CDRQView& view)
     top->Add(Towers, 1, wxEXPAND);
     sizer->Add(top, 1, wxEXPAND | wxALL, 10);
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    Display = new wxCheckBox(this, 1012, "Display Load Calculations");
+    Display = new wxCheckBox(this, IDC_CALCULATE_LOADS_DISPLAY, "Display Load Calculations");
     bottom->Add(Display, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 20);
-    Count = new wxStaticText(this, 1013, FromCoreText(Loads.CountText()));
+    Count = new wxStaticText(this, IDC_CALCULATE_LOADS_COUNT, FromCoreText(Loads.CountText()));
     bottom->Add(Count, 1, wxALIGN_CENTER_VERTICAL);
     bottom->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 7);
     bottom->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0);
@@ -99,7 +100,7 @@ CCalculationProgressDlg::CCalculationProgressDlg(wxWindow* parent, const CDRQVie
       Run(std::make_unique<CCalculationRun>(view, GetDRQConfiguration(), static_cast<ICalculationRunSink&>(*this)))
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    LineList = new wxListBox(this, 1001, wxDefaultPosition, wxSize(420, 260), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
+    LineList = new wxListBox(this, IDC_CALCULATION_PROGRESS_LINES, wxDefaultPosition, wxSize(420, 260), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
     sizer->Add(LineList, 1, wxEXPAND | wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
@@ -200,7 +201,7 @@ CCalculationErrorDlg::CCalculationErrorDlg(wxWindow* parent, const StringList& m
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    Messages = new wxListBox(this, 1001, wxDefaultPosition, wxSize(520, 240), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
+    Messages = new wxListBox(this, IDC_CALCULATION_ERRORS_MESSAGES, wxDefaultPosition, wxSize(520, 240), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
     for (const std::string& message : messages) Messages->Append(FromMessageText(message));
     sizer->Add(Messages, 1, wxEXPAND | wxALL, 10);
     sizer->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 10);

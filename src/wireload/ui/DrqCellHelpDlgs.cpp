@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "model/Services.h"
 #include "wireload/CellHelp.h"
+#include "wireload/ui/DrqResourceIds.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -49,11 +50,11 @@ CCellHelpMessageDlg::CCellHelpMessageDlg(wxWindow* parent, const std::string& te
     : wxDialog(parent, wxID_ANY, "Cell Help")
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* help = new wxStaticText(this, 1005, FromCoreText(text));
+    auto* help = new wxStaticText(this, IDC_CELL_HELP_MESSAGE_HELP, FromCoreText(text));
     help->Wrap(360);
     sizer->Add(help, 0, wxALL, 10);
     sizer->Add(new wxStaticText(this, wxID_ANY, "Example:"), 0, wxLEFT | wxRIGHT, 10);
-    auto* sample = new wxStaticText(this, 1004, FromCoreText(example));
+    auto* sample = new wxStaticText(this, IDC_CELL_HELP_MESSAGE_SAMPLE, FromCoreText(example));
     sample->Wrap(340);
     sizer->Add(sample, 0, wxLEFT | wxRIGHT | wxBOTTOM, 20);
     sizer->Add(OkCancel(this, false), 0, wxEXPAND | wxALL, 10);
@@ -64,10 +65,10 @@ CCellHelpListDlg::CCellHelpListDlg(wxWindow* parent, const std::string& text, co
     : wxDialog(parent, wxID_ANY, "Cell Help"), Values(values)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* help = new wxStaticText(this, 1003, FromCoreText(text));
+    auto* help = new wxStaticText(this, IDC_CELL_HELP_LIST_HELP, FromCoreText(text));
     help->Wrap(340);
     sizer->Add(help, 0, wxALL, 10);
-    ValueList = new wxListBox(this, 1001, wxDefaultPosition, wxSize(340, 160), 0, nullptr, wxLB_SINGLE);
+    ValueList = new wxListBox(this, IDC_CELL_HELP_LIST_VALUE_LIST, wxDefaultPosition, wxSize(340, 160), 0, nullptr, wxLB_SINGLE);
     for (const std::string& value : Values) ValueList->Append(FromCoreText(value));
     sizer->Add(ValueList, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     sizer->Add(OkCancel(this, true), 0, wxEXPAND | wxALL, 10);
@@ -94,16 +95,16 @@ CWirePickerDlg::CWirePickerDlg(wxWindow* parent, const CDRQConfiguration& config
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     static const char* const kKinds[3] = {"Conductor", "Ground Wire", "Fiber"};
     for (int k = 0; k < 3; ++k) {
-        Kinds[k] = new wxRadioButton(this, 1007 + k, kKinds[k], wxDefaultPosition, wxDefaultSize,
+        Kinds[k] = new wxRadioButton(this, IDC_WIRE_PICKER_FIRST_KIND + k, kKinds[k], wxDefaultPosition, wxDefaultSize,
                                      k == 0 ? wxRB_GROUP : 0);
         sizer->Add(Kinds[k], 0, wxLEFT | wxRIGHT | wxTOP, 10);
         Kinds[k]->Bind(wxEVT_RADIOBUTTON, [this, k](wxCommandEvent&) { SetKind(kKinds[k]); });
     }
     Kinds[0]->SetValue(true);
-    Common = new wxCheckBox(this, 1010, "List most common");
+    Common = new wxCheckBox(this, IDC_WIRE_PICKER_COMMON, "List most common");
     sizer->Add(Common, 0, wxALL, 10);
     Common->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Fill(); });
-    WireList = new wxListBox(this, 1011, wxDefaultPosition, wxSize(280, 300), 0, nullptr, wxLB_SINGLE);
+    WireList = new wxListBox(this, IDC_WIRE_PICKER_WIRE_LIST, wxDefaultPosition, wxSize(280, 300), 0, nullptr, wxLB_SINGLE);
     sizer->Add(WireList, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     sizer->Add(OkCancel(this, true), 0, wxEXPAND | wxALL, 10);
     SetSizerAndFit(sizer);

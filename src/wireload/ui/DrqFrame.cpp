@@ -10,7 +10,9 @@
 #include "wireload/ui/DrqCalculateDlgs.h"
 #include "wireload/ui/DrqCellHelpDlgs.h"
 #include "wireload/ui/DrqGridTable.h"
+#include "ui/PrintPage.h"
 #include "wireload/ui/DrqPrintout.h"
+#include "wireload/ui/DrqResourceIds.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -595,21 +597,21 @@ void CDrqFrame::CalculateLoads()
 void CDrqFrame::Print()
 {
     SaveEdits();
-    wxPrintDialogData data(DrqPrintData());
+    wxPrintDialogData data(SharedPrintData());
     data.EnablePageNumbers(false);
     data.EnableSelection(false);
     data.EnablePrintToFile(false);
     data.SetAllPages(true);
     wxPrinter printer(&data);
     CDrqPrintout printout(DocView->BuildPrintLines());
-    if (printer.Print(this, &printout, true)) DrqPrintData() = printer.GetPrintDialogData().GetPrintData();
+    if (printer.Print(this, &printout, true)) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
 }
 
 void CDrqFrame::Preview()
 {
     SaveEdits();
     const StringList lines = DocView->BuildPrintLines();
-    wxPrintDialogData data(DrqPrintData());
+    wxPrintDialogData data(SharedPrintData());
     auto* preview = new wxPrintPreview(new CDrqPrintout(lines), new CDrqPrintout(lines), &data);
     if (!preview->IsOk()) {
         delete preview;
@@ -639,7 +641,7 @@ CDrqAboutDlg::CDrqAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About
     top->Add(texts, 1, wxALL, 10);
     top->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL, 10);
     sizer->Add(top, 0, wxEXPAND);
-    auto* notes = new wxHtmlWindow(this, 1014, wxDefaultPosition, wxSize(640, 360));
+    auto* notes = new wxHtmlWindow(this, IDC_DRQ_ABOUT_NOTES, wxDefaultPosition, wxSize(640, 360));
     notes->SetPage(kReleaseNotes);
     sizer->Add(notes, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(sizer);

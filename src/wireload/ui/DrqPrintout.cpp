@@ -8,48 +8,12 @@
 
 #include <algorithm>
 
-std::optional<std::tm> DrqLocalTime()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (!localtime_r(&now, &local)) return std::nullopt;
-    return local;
-}
-
-wxPrintData& DrqPrintData()
-{
-    static wxPrintData data;
-    return data;
-}
-
 CDrqPrintout::CDrqPrintout(StringList lines, DrqPrintClock clock)
     : wxPrintout("Tarnvale"), Lines(std::move(lines)), Clock(std::move(clock))
 {
 }
 
-PrinterMetrics CDrqPrintout::Metrics() const
-{
-    PrinterMetrics m;
-    GetPPIPrinter(&m.DotsPerInchX, &m.DotsPerInchY);
-    if (m.DotsPerInchX <= 0) m.DotsPerInchX = 72;
-    if (m.DotsPerInchY <= 0) m.DotsPerInchY = 72;
-    int pageW = 0, pageH = 0;
-    GetPageSizePixels(&pageW, &pageH);
-    // The paper relative to the printable area: its offsets are not above 0.
-    const wxRect paper = GetPaperRectPixels();
-    if (paper.width > 0 && paper.height > 0) {
-        m.PhysicalWidth = paper.width;
-        m.PhysicalHeight = paper.height;
-        m.OffsetX = std::max(0, -paper.x);
-        m.OffsetY = std::max(0, -paper.y);
-    } else {
-        m.PhysicalWidth = pageW;
-        m.PhysicalHeight = pageH;
-    }
-    m.PrintableWidth = pageW;
-    m.PrintableHeight = pageH;
-    return m;
-}
+PrinterMetrics CDrqPrintout::Metrics() const { return PrintoutMetrics(*this); }
 
 void CDrqPrintout::PrepareDC(wxDC& dc) const
 {

@@ -16,11 +16,10 @@
 #include <optional>
 
 using DrqPrintClock = std::function<std::optional<std::tm>()>;
-std::optional<std::tm> DrqLocalTime();
 
 class CDrqPrintout : public wxPrintout {
 public:
-    CDrqPrintout(StringList lines, DrqPrintClock clock = DrqLocalTime);
+    CDrqPrintout(StringList lines, DrqPrintClock clock = LocalPrintTime);
 
     void OnPreparePrinting() override;
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
@@ -40,5 +39,5 @@ private:
     bool Paginated = false;
 };
 
-// The printer the user chose last; every print and preview of DRQ starts from it.
-wxPrintData& DrqPrintData();
+// The printer the user chose last is the window base's SharedPrintData
+// (ui/PrintPage.h); every print and preview of DRQ starts from it.
