@@ -10,6 +10,7 @@
 #include "model/JointsOnMember.h"
 #include "model/WorkingPtr.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ inline constexpr double kWorkerLoadRatioUnknown = 999.99;
 class CMember {
 public:
     CMember() = default;
+    // A large tower holds hundreds of thousands of these: they come from a pool
+    // of large blocks rather than one by one from the heap (RecordPool).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
     CMember(const CMember&) = default;
     CMember& operator=(const CMember&) = default;
 
