@@ -83,3 +83,7 @@ double CalculateBendingRatio(double L, double W, const CSectionV9* section, cons
 void* CMember::operator new(std::size_t bytes) { return PooledNew<CMember>(bytes); }
 
 void CMember::operator delete(void* p, std::size_t bytes) noexcept { PooledDelete<CMember>(p, bytes); }
+
+void* MemberForce::operator new(std::size_t bytes) { return PooledNew<MemberForce>(bytes); }
+
+void MemberForce::operator delete(void* p, std::size_t bytes) noexcept { PooledDelete<MemberForce>(p, bytes); }

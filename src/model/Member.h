@@ -23,6 +23,10 @@ class CMaterial;
 // The forces of one member under one load case: forces in kips, moments in
 // kip-inches.
 struct MemberForce {
+    // One per member and load case: pooled like the member records (RecordPool).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
+
     double Axial = 0.0;
     double Torsion = 0.0;
     double Vax = 0.0;
