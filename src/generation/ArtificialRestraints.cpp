@@ -16,6 +16,7 @@
 #include "model/VectorGeometry.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -59,6 +60,25 @@ double Dot(const dblPoint3D& a, const dblPoint3D& b)
 
 void CConfig::FindArtificialRestraints()
 {
+    // What the supports give each joint label, and which labels a plate names,
+    // gathered once instead of searched for every joint.
+    constexpr std::size_t kLabels = std::size_t{1} << 16;
+    constexpr std::uint8_t kHeld = 8; // a pin or fixed support; bits 0-2: translations given
+    std::vector<std::uint8_t> supportOf(kLabels, 0);
+    for (const auto& support : Supports) {
+        if (!support) continue;
+        std::uint8_t& given = supportOf[support->Support];
+        if (support->Type == CSupport::kPin || support->Type == CSupport::kFixed) given |= kHeld;
+        if (!IsMissing(support->Tx)) given |= 1;
+        if (!IsMissing(support->Ty)) given |= 2;
+        if (!IsMissing(support->Tz)) given |= 4;
+    }
+    std::vector<bool> onPlate(kLabels, false);
+    for (const auto& plate : Plates)
+        if (plate)
+            for (std::uint16_t label : plate->Plate) onPlate[label] = true;
+
+    std::vector<const CJoint*> neighbours;
     for (int index = Joints.Count(); index >= 1; --index) {
         CJoint* joint = Joints.Get(index);
         if (!joint) continue;
@@ -67,19 +87,9 @@ void CConfig::FindArtificialRestraints()
 
         // Supports: a pin or a fixed support holds the joint completely; the
         // translations that a spring or specified support gives are stable.
-        bool held = false;
-        int supported[3] = {0, 0, 0};
-        for (int s = Supports.Count(); s >= 1 && !held; --s) {
-            const CSupport* support = Supports.Get(s);
-            if (!support || support->Support != joint->Joint) continue;
-            if (support->Type == CSupport::kPin || support->Type == CSupport::kFixed) {
-                held = true;
-                break;
-            }
-            if (!IsMissing(support->Tx)) supported[0] = 1;
-            if (!IsMissing(support->Ty)) supported[1] = 1;
-            if (!IsMissing(support->Tz)) supported[2] = 1;
-        }
+        const std::uint8_t given = supportOf[joint->Joint];
+        const bool held = (given & kHeld) != 0;
+        const int supported[3] = {given & 1, (given >> 1) & 1, (given >> 2) & 1};
         if (held) {
             for (int& stable : joint->Stable) stable = 1;
             continue;
@@ -90,7 +100,7 @@ void CConfig::FindArtificialRestraints()
         // here. A neighbour at the joint's own place gives no direction: it
         // would make every angle test divide by zero, so it is left out of the
         // geometry (its rigid connection still counts).
-        std::vector<const CJoint*> neighbours;
+        neighbours.clear();
         int rigid = 0;
         const bool placed = HasPosition(joint);
         auto addNeighbour = [&](const CJoint* other) {
@@ -117,7 +127,7 @@ void CConfig::FindArtificialRestraints()
                 if (Unreleased(member->RelB)) ++rigid;
             }
         }
-        if (joint->Joint != 0) {
+        if (joint->Joint != 0 && onPlate[joint->Joint]) {
             for (const auto& plate : Plates) {
                 if (!plate || !plate->HasJoint(joint->Joint)) continue;
                 for (std::uint16_t label : plate->Plate) {

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -202,29 +201,53 @@ void CConfig::FindJointsOnMembers()
             ++lengthCount;
         }
     double cell = std::max(4.0 * reach, lengthCount ? lengthSum / lengthCount / 4.0 : 1.0);
-    constexpr double kCellsPerAxis = 1 << 20; // cell indexes fit 21 bits
-    for (int k = 0; k < 3; ++k) cell = std::max(cell, (hi[k] - lo[k]) / (kCellsPerAxis - 2.0));
+    // The cells are held as one dense array over the joints' bounding box, at
+    // most a few cells per joint: a sparse tower gets larger cells, which only
+    // hand the exact test more joints to reject.
+    const double cellLimit = std::max(4096.0, 4.0 * static_cast<double>(placed.size()));
+    double cellCount[3] = {1, 1, 1};
+    for (;;) {
+        for (int k = 0; k < 3; ++k) cellCount[k] = std::floor((hi[k] - lo[k]) / cell) + 1.0;
+        const double total = cellCount[0] * cellCount[1] * cellCount[2];
+        if (total <= cellLimit) break;
+        cell *= std::max(1.01, std::cbrt(total / cellLimit) * 1.01);
+    }
+    const std::int64_t n[3] = {static_cast<std::int64_t>(cellCount[0]), static_cast<std::int64_t>(cellCount[1]),
+                               static_cast<std::int64_t>(cellCount[2])};
+    // A cell index along axis k, clamped to -1 below the box and n[k] above it.
     auto cellOf = [&](double v, int k) {
         const double c = std::floor((v - lo[k]) / cell);
-        return static_cast<std::int64_t>(std::clamp(c, -1.0, kCellsPerAxis));
+        return static_cast<std::int64_t>(std::clamp(c, -1.0, static_cast<double>(n[k])));
     };
-    auto key = [](std::int64_t x, std::int64_t y, std::int64_t z) {
-        return static_cast<std::uint64_t>(((x + 1) << 42) | ((y + 1) << 21) | (z + 1));
+    auto cellIndex = [&](std::int64_t x, std::int64_t y, std::int64_t z) {
+        return static_cast<std::size_t>((x * n[1] + y) * n[2] + z);
     };
-    std::vector<std::pair<std::uint64_t, int>> byCell;
-    byCell.reserve(placed.size());
-    for (int i : placed) {
-        const CJoint* joint = Joints.Get(i);
-        byCell.emplace_back(key(cellOf(joint->X, 0), cellOf(joint->Y, 1), cellOf(joint->Z, 2)), i);
+    // Joints by cell, in joint order within each cell (a counting sort).
+    const std::size_t totalCells = static_cast<std::size_t>(n[0] * n[1] * n[2]);
+    std::vector<int> cellStart(totalCells + 1, 0);
+    std::vector<std::size_t> cellOfPlaced(placed.size());
+    for (std::size_t p = 0; p < placed.size(); ++p) {
+        const CJoint* joint = Joints.Get(placed[p]);
+        const std::int64_t c[3] = {std::min(cellOf(joint->X, 0), n[0] - 1), std::min(cellOf(joint->Y, 1), n[1] - 1),
+                                   std::min(cellOf(joint->Z, 2), n[2] - 1)};
+        cellOfPlaced[p] = cellIndex(std::max<std::int64_t>(c[0], 0), std::max<std::int64_t>(c[1], 0),
+                                    std::max<std::int64_t>(c[2], 0));
+        ++cellStart[cellOfPlaced[p] + 1];
     }
-    std::sort(byCell.begin(), byCell.end());
-    std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> cells;
-    cells.reserve(byCell.size());
-    for (std::size_t b = 0; b < byCell.size();) {
-        std::size_t e = b + 1;
-        while (e < byCell.size() && byCell[e].first == byCell[b].first) ++e;
-        cells.emplace(byCell[b].first, std::make_pair(b, e));
-        b = e;
+    for (std::size_t c = 0; c < totalCells; ++c) cellStart[c + 1] += cellStart[c];
+    // Each joint's place is held beside its index, so that the joints outside
+    // a member's box are passed over without reading their records.
+    struct PlacedJoint {
+        double x, y, z;
+        int index;
+    };
+    std::vector<PlacedJoint> byCell(placed.size());
+    {
+        std::vector<int> next(cellStart.begin(), cellStart.end() - 1);
+        for (std::size_t p = 0; p < placed.size(); ++p) {
+            const CJoint* joint = Joints.Get(placed[p]);
+            byCell[static_cast<std::size_t>(next[cellOfPlaced[p]]++)] = {joint->X, joint->Y, joint->Z, placed[p]};
+        }
     }
 
     std::vector<int> candidates;
@@ -239,16 +262,24 @@ void CConfig::FindJointsOnMembers()
         const double boxLo[3] = {minX, minY, minZ}, boxHi[3] = {maxX, maxY, maxZ};
         const double pa[3] = {a->X, a->Y, a->Z};
         const double d[3] = {b->X - a->X, b->Y - a->Y, b->Z - a->Z};
+        // Every joint inside the member's box in the cells of a box of cell
+        // ranges; the parts of the range outside the grid hold none.
         auto collect = [&](std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::int64_t z0,
                            std::int64_t z1) {
+            x0 = std::max<std::int64_t>(x0, 0), x1 = std::min(x1, n[0] - 1);
+            y0 = std::max<std::int64_t>(y0, 0), y1 = std::min(y1, n[1] - 1);
+            z0 = std::max<std::int64_t>(z0, 0), z1 = std::min(z1, n[2] - 1);
+            if (z0 > z1) return;
             for (std::int64_t x = x0; x <= x1; ++x)
-                for (std::int64_t y = y0; y <= y1; ++y)
-                    for (std::int64_t z = z0; z <= z1; ++z) {
-                        const auto found = cells.find(key(x, y, z));
-                        if (found == cells.end()) continue;
-                        for (std::size_t t = found->second.first; t < found->second.second; ++t)
-                            candidates.push_back(byCell[t].second);
+                for (std::int64_t y = y0; y <= y1; ++y) {
+                    const int from = cellStart[cellIndex(x, y, z0)];
+                    const int to = cellStart[cellIndex(x, y, z1) + 1];
+                    for (int t = from; t < to; ++t) {
+                        const PlacedJoint& j = byCell[static_cast<std::size_t>(t)];
+                        if (j.x > minX && j.x < maxX && j.y > minY && j.y < maxY && j.z > minZ && j.z < maxZ)
+                            candidates.push_back(j.index);
                     }
+                }
         };
         candidates.assign(far.begin(), far.end());
         if (isFar(a) || isFar(b)) {
@@ -264,7 +295,8 @@ void CConfig::FindJointsOnMembers()
                 collect(cellOf(minX, 0), cellOf(maxX, 0), cellOf(minY, 1), cellOf(maxY, 1), cellOf(minZ, 2),
                         cellOf(maxZ, 2));
             } else {
-                const std::int64_t s0 = cellOf(boxLo[main], main), s1 = cellOf(boxHi[main], main);
+                const std::int64_t s0 = std::max<std::int64_t>(cellOf(boxLo[main], main), 0);
+                const std::int64_t s1 = std::min(cellOf(boxHi[main], main), n[main] - 1);
                 for (std::int64_t slab = s0; slab <= s1; ++slab) {
                     const double c0 = std::max(boxLo[main], lo[main] + static_cast<double>(slab) * cell) - reach;
                     const double c1 = std::min(boxHi[main], lo[main] + static_cast<double>(slab + 1) * cell) + reach;

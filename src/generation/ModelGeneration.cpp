@@ -35,16 +35,19 @@ std::string ShortErrorText(const std::exception& e)
 // What the geometry step changes in a body, taken before it runs: a step cut
 // short is undone, so that the next request generates the body from its
 // records once more instead of over a half-generated copy of them.
+// Of the member records the step changes only the second end of each defining
+// member, and it appends members: those ends and the count are kept, not the
+// records. The joints are kept whole.
 class GeometrySnapshot {
 public:
     explicit GeometrySnapshot(const CConfig& body)
-        : jointIndex_(body.JointIndex), highestJointLabel_(body.HighestJointLabel), hasIT_(body.HasIT),
-          hasTemp_(body.HasTemp)
+        : jointIndex_(body.JointIndex), memberCount_(body.Members.Count()), highestJointLabel_(body.HighestJointLabel),
+          hasIT_(body.HasIT), hasTemp_(body.HasTemp)
     {
         joints_.reserve(static_cast<std::size_t>(body.Joints.Count()));
         for (const auto& joint : body.Joints) joints_.push_back(*joint);
-        members_.reserve(static_cast<std::size_t>(body.Members.Count()));
-        for (const auto& member : body.Members) members_.push_back(*member);
+        secondEnds_.reserve(static_cast<std::size_t>(memberCount_));
+        for (const auto& member : body.Members) secondEnds_.push_back(member ? member->JtB : 0);
         for (const auto& group : body.MemberGroups)
             groups_.push_back({group->Mat, group->SectionName, group->ContinuityRoot});
     }
@@ -56,10 +59,12 @@ public:
         body.JointIndex = jointIndex_;
         body.HighestJointLabel = highestJointLabel_;
         body.MemberMap.clear();
-        body.Members.Clear();
-        for (const CMember& member : members_) {
-            body.Members.Add(std::make_unique<CMember>(member));
-            body.MemberMap.try_emplace(member.Member, body.Members.Last());
+        while (body.Members.Count() > memberCount_) body.Members.RemoveAt(body.Members.Count());
+        for (int i = 1; i <= body.Members.Count(); ++i) {
+            CMember* member = body.Members.Get(i);
+            if (!member) continue;
+            member->JtB = secondEnds_[static_cast<std::size_t>(i - 1)];
+            body.MemberMap.try_emplace(member->Member, member);
         }
         body.HasIT = hasIT_;
         body.HasTemp = hasTemp_;
@@ -81,9 +86,10 @@ private:
         std::string root;
     };
     std::vector<CJoint> joints_;
-    std::vector<CMember> members_;
+    std::vector<std::uint16_t> secondEnds_;
     std::vector<GroupValues> groups_;
     std::vector<std::uint16_t> jointIndex_;
+    int memberCount_;
     std::uint16_t highestJointLabel_;
     std::int32_t hasIT_;
     std::int32_t hasTemp_;

@@ -1,5 +1,7 @@
 #include "model/Joint.h"
 
+#include "model/RecordPool.h"
+
 #include <cmath>
 
 namespace {
@@ -59,3 +61,7 @@ double GetAngleAtJoint(const CJoint* joint, const CJoint* other, const CJoint* t
     if (c >= 1.0) return 0.0;
     return std::acos(c);
 }
+
+void* CJoint::operator new(std::size_t bytes) { return PooledNew<CJoint>(bytes); }
+
+void CJoint::operator delete(void* p, std::size_t bytes) noexcept { PooledDelete<CJoint>(p, bytes); }

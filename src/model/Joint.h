@@ -9,6 +9,7 @@
 #include "model/Common.h"
 #include "model/WorkingPtr.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ inline constexpr std::uint16_t kNoSlopeJoint = 0xFFFF;
 class CJoint {
 public:
     CJoint() = default;
+    // A large tower holds hundreds of thousands of these: they come from a pool
+    // of large blocks rather than one by one from the heap (RecordPool).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
 
     // The JOINT line the record was read from; empty for a generated joint.
     std::string SourceLine;

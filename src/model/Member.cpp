@@ -3,6 +3,7 @@
 #include "model/Common.h"
 #include "model/Material.h"
 #include "model/MemberGroup.h"
+#include "model/RecordPool.h"
 #include "model/SectionV9.h"
 #include "model/VectorGeometry.h"
 
@@ -78,3 +79,11 @@ double CalculateBendingRatio(double L, double W, const CSectionV9* section, cons
     if (!(L > 0.0)) return 0.0;
     return BendingRatio(L, W / L, *section, *material, P, safetyFactor);
 }
+
+void* CMember::operator new(std::size_t bytes) { return PooledNew<CMember>(bytes); }
+
+void CMember::operator delete(void* p, std::size_t bytes) noexcept { PooledDelete<CMember>(p, bytes); }
+
+void* MemberForce::operator new(std::size_t bytes) { return PooledNew<MemberForce>(bytes); }
+
+void MemberForce::operator delete(void* p, std::size_t bytes) noexcept { PooledDelete<MemberForce>(p, bytes); }

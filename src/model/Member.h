@@ -10,6 +10,7 @@
 #include "model/JointsOnMember.h"
 #include "model/WorkingPtr.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@ class CMaterial;
 // The forces of one member under one load case: forces in kips, moments in
 // kip-inches.
 struct MemberForce {
+    // One per member and load case: pooled like the member records (RecordPool).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
+
     double Axial = 0.0;
     double Torsion = 0.0;
     double Vax = 0.0;
@@ -48,6 +53,10 @@ inline constexpr double kWorkerLoadRatioUnknown = 999.99;
 class CMember {
 public:
     CMember() = default;
+    // A large tower holds hundreds of thousands of these: they come from a pool
+    // of large blocks rather than one by one from the heap (RecordPool).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
     CMember(const CMember&) = default;
     CMember& operator=(const CMember&) = default;
 

@@ -1,0 +1,76 @@
+#include "model/RecordPool.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// One block: a huge page where the system gives them.
+constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
+constexpr std::size_t kSlotAlign = alignof(std::max_align_t);
+
+void* NewBlock()
+{
+    void* block = std::aligned_alloc(kBlockBytes, kBlockBytes);
+    if (!block) throw std::bad_alloc();
+#ifdef __linux__
+    madvise(block, kBlockBytes, MADV_HUGEPAGE); // advice only: small pages if refused
+#endif
+    return block;
+}
+
+} // namespace
+
+RecordPool::RecordPool(std::size_t slotBytes)
+    : slotBytes_((std::max(slotBytes, sizeof(FreeSlot)) + kSlotAlign - 1) / kSlotAlign * kSlotAlign)
+{
+}
+
+void* RecordPool::Allocate()
+{
+    // A slot larger than a block is never pooled.
+    if (slotBytes_ > kBlockBytes) return ::operator new(slotBytes_);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (free_) {
+        FreeSlot* slot = free_;
+        free_ = slot->next;
+        ++inUse_;
+        return slot;
+    }
+    if (static_cast<std::size_t>(end_ - next_) < slotBytes_) {
+        blocks_.reserve(blocks_.size() + 1);
+        char* block = static_cast<char*>(NewBlock());
+        blocks_.push_back(block);
+        next_ = block;
+        end_ = block + kBlockBytes;
+    }
+    void* slot = next_;
+    next_ += slotBytes_;
+    ++inUse_;
+    return slot;
+}
+
+void RecordPool::Free(void* slot) noexcept
+{
+    if (!slot) return;
+    if (slotBytes_ > kBlockBytes) {
+        ::operator delete(slot);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto* freed = static_cast<FreeSlot*>(slot);
+    freed->next = free_;
+    free_ = freed;
+    --inUse_;
+}
+
+std::size_t RecordPool::SlotsInUse() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return inUse_;
+}

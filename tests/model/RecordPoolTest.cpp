@@ -1,0 +1,104 @@
+// The record pool behind joints, members and member forces: every slot is
+// distinct, aligned and reused once freed, from any thread, and the records
+// that use it are created and destroyed as before.
+#include "model/Joint.h"
+#include "model/Member.h"
+#include "model/RecordPool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <thread>
+#include <vector>
+
+TEST(RecordPool, SlotsAreDistinctAlignedAndReusedOnceFreed)
+{
+    // Sizes below a free-list link, odd sizes and one that fills a block
+    // unevenly; enough slots to need several blocks.
+    for (std::size_t bytes : {std::size_t{1}, std::size_t{24}, std::size_t{216}, std::size_t{264}, std::size_t{1000}}) {
+        SCOPED_TRACE(bytes);
+        RecordPool pool(bytes);
+        EXPECT_GE(pool.SlotBytes(), bytes);
+        std::vector<void*> slots;
+        std::set<void*> distinct;
+        for (int i = 0; i < 20000; ++i) {
+            void* slot = pool.Allocate();
+            ASSERT_NE(slot, nullptr);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(slot) % alignof(std::max_align_t), 0u);
+            // Writing the whole slot disturbs no other slot.
+            std::memset(slot, static_cast<int>(i & 0xFF), bytes);
+            slots.push_back(slot);
+            distinct.insert(slot);
+        }
+        EXPECT_EQ(distinct.size(), slots.size());
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            ASSERT_EQ(static_cast<unsigned char*>(slots[i])[bytes - 1], static_cast<unsigned char>(i & 0xFF));
+        EXPECT_EQ(pool.SlotsInUse(), slots.size());
+
+        for (std::size_t i = 0; i < slots.size(); i += 2) pool.Free(slots[i]);
+        EXPECT_EQ(pool.SlotsInUse(), slots.size() / 2);
+        // The freed slots come back before any new memory is cut.
+        std::set<void*> freed;
+        for (std::size_t i = 0; i < slots.size(); i += 2) freed.insert(slots[i]);
+        for (std::size_t i = 0; i < freed.size(); ++i) EXPECT_EQ(freed.count(pool.Allocate()), 1u);
+        EXPECT_EQ(pool.SlotsInUse(), slots.size());
+        pool.Free(nullptr);
+        EXPECT_EQ(pool.SlotsInUse(), slots.size());
+    }
+}
+
+TEST(RecordPool, ThreadsTakeAndGiveBackSlotsSideBySide)
+{
+    RecordPool pool(64);
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&pool, t] {
+            std::vector<std::uint64_t*> mine;
+            for (int i = 0; i < kRounds; ++i) {
+                auto* slot = static_cast<std::uint64_t*>(pool.Allocate());
+                *slot = static_cast<std::uint64_t>(t) << 32 | static_cast<std::uint64_t>(i);
+                mine.push_back(slot);
+                if (i % 3 == 2) {
+                    // A slot held by this thread alone keeps what it wrote.
+                    std::uint64_t* last = mine.back();
+                    mine.pop_back();
+                    ASSERT_EQ(*last, static_cast<std::uint64_t>(t) << 32 | static_cast<std::uint64_t>(i));
+                    pool.Free(last);
+                }
+            }
+            for (std::uint64_t* slot : mine) pool.Free(slot);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(pool.SlotsInUse(), 0u);
+}
+
+TEST(RecordPool, RecordsComeFromTheirPoolsAndGoBack)
+{
+    const std::size_t joints = PoolOf<CJoint>().SlotsInUse();
+    const std::size_t members = PoolOf<CMember>().SlotsInUse();
+    const std::size_t forces = PoolOf<MemberForce>().SlotsInUse();
+    {
+        auto joint = std::make_unique<CJoint>();
+        joint->SourceLine = "a line longer than any string kept in place";
+        auto member = std::make_unique<CMember>();
+        member->Member = "a label longer than any string kept in place";
+        auto copy = std::make_unique<CMember>(*member);
+        auto force = std::make_unique<MemberForce>();
+        force->Axial = 1.5;
+        EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), joints + 1);
+        EXPECT_EQ(PoolOf<CMember>().SlotsInUse(), members + 2);
+        EXPECT_EQ(PoolOf<MemberForce>().SlotsInUse(), forces + 1);
+        EXPECT_EQ(copy->Member, member->Member);
+        EXPECT_EQ(force->Axial, 1.5);
+        EXPECT_EQ(force->Torsion, 0.0);
+    }
+    EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), joints);
+    EXPECT_EQ(PoolOf<CMember>().SlotsInUse(), members);
+    EXPECT_EQ(PoolOf<MemberForce>().SlotsInUse(), forces);
+}
