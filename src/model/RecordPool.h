@@ -40,6 +40,20 @@ private:
     std::vector<void*> blocks_;
 };
 
+// Under AddressSanitizer or ThreadSanitizer the records come from the general
+// heap, so that a record read after it is freed is still reported.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kRecordPoolsOn = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr bool kRecordPoolsOn = false;
+#else
+inline constexpr bool kRecordPoolsOn = true;
+#endif
+#else
+inline constexpr bool kRecordPoolsOn = true;
+#endif
+
 // Class-wide allocation through a pool, for a record class T:
 //   static void* operator new(std::size_t bytes) { return PooledNew<T>(bytes); }
 //   static void operator delete(void* p, std::size_t bytes) noexcept { PooledDelete<T>(p, bytes); }
@@ -55,7 +69,7 @@ RecordPool& PoolOf()
 template <class T>
 void* PooledNew(std::size_t bytes)
 {
-    if (bytes != sizeof(T)) return ::operator new(bytes);
+    if (!kRecordPoolsOn || bytes != sizeof(T)) return ::operator new(bytes);
     return PoolOf<T>().Allocate();
 }
 
@@ -63,7 +77,7 @@ template <class T>
 void PooledDelete(void* p, std::size_t bytes) noexcept
 {
     if (!p) return;
-    if (bytes != sizeof(T)) {
+    if (!kRecordPoolsOn || bytes != sizeof(T)) {
         ::operator delete(p);
         return;
     }

@@ -80,6 +80,7 @@ TEST(RecordPool, ThreadsTakeAndGiveBackSlotsSideBySide)
 
 TEST(RecordPool, RecordsComeFromTheirPoolsAndGoBack)
 {
+    if (!kRecordPoolsOn) GTEST_SKIP() << "records come from the general heap under the sanitizers";
     const std::size_t joints = PoolOf<CJoint>().SlotsInUse();
     const std::size_t members = PoolOf<CMember>().SlotsInUse();
     const std::size_t forces = PoolOf<MemberForce>().SlotsInUse();
