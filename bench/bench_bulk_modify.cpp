@@ -4,7 +4,7 @@
 // split once whatever the number of rows, so ten times the lines should take
 // about ten times as long.
 #include "app/ModelDocument.h"
-#include "app/dialogs/BulkModify.h"
+#include "edit/BulkModify.h"
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"
 #include "support/SyntheticTower.h"

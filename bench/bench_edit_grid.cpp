@@ -4,7 +4,7 @@
 // Goals: four times the rows cost at most five times the time; a sorted fill
 // stays within three times an unsorted one.
 #include "app/ModelDocument.h"
-#include "app/edit/EditGridModel.h"
+#include "edit/EditGridModel.h"
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"
 #include "support/SyntheticTower.h"

@@ -1,8 +1,8 @@
 // Reorder Model on the synthetic tower: the whole run (seven passes with their
 // rebuilds and checks) for 10 to 80 panels (the default 40 panels give about
 // 2,000 joints), and the line sorter alone on 1,000 to 64,000 member lines.
-#include "app/reorder/ModelStringList.h"
-#include "app/reorder/ReorderModel.h"
+#include "modeltools/ModelStringList.h"
+#include "modeltools/ReorderModel.h"
 #include "model/NumberText.h"
 #include "model/ReferenceData.h"
 #include "support/SyntheticModel.h"

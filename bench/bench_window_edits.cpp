@@ -7,8 +7,8 @@
 // member written as a record of its own (about 20,000 and 65,000 lines). Each
 // benchmark reports its growth with the number of lines.
 #include "app/ModelDocument.h"
-#include "app/dialogs/RecordDialog.h"
-#include "app/edit/EditGridModel.h"
+#include "records/RecordDialog.h"
+#include "edit/EditGridModel.h"
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
 #include "modelfile/CheckModelFile.h"

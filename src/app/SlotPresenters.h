@@ -3,7 +3,6 @@
 // Details pane, the Select Output tool, the conductor clearance tool, the
 // capacity calculator and the three limit tool windows.
 
-#include "app/ClearanceTool.h"
 #include "app/SlotPresenter.h"
 #include "app/UpdateManager.h"
 #include "reports/SelectOutput.h"
@@ -53,20 +52,6 @@ private:
     CUpdateManager& manager_;
     ModelSource model_;
     CSelectOutputChoice choice_;
-};
-
-// The conductor clearance tool: an update rebuilds the entries from the model, a
-// load empties them; either is told as a change. The tool raises its changes
-// through the presenter's update manager while the presenter lives.
-class CClearanceToolPresenter : public CSlotPresenter {
-public:
-    CClearanceToolPresenter(CUpdateManager& updates, CClearanceToolModel& tool, std::function<const CModelData*()> model);
-    ~CClearanceToolPresenter() override;
-    void OnUpdateMessage(UpdateMessageCode code, std::intptr_t param) override;
-
-private:
-    CClearanceToolModel& tool_;
-    std::function<const CModelData*()> model_;
 };
 
 // The member capacity calculator: a model just read tells the window to list

@@ -1,6 +1,6 @@
 #pragma once
 // What the leg extension designer and the add-multiple-legs command hand to the
-// document's leg rewrite (app/LegRewrite.h): plain records owned by the caller
+// document's leg rewrite (leg/LegRewrite.h): plain records owned by the caller
 // and only read by the rewrite. Sections and materials are borrowed from the
 // catalogues or the model. Heights in feet.
 

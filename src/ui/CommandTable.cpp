@@ -1,7 +1,7 @@
 #include "ui/CommandTable.h"
 
 #include "app/Application.h"
-#include "app/ClearanceTool.h"
+#include "clearance/ClearanceTool.h"
 #include "app/DocumentCommands.h"
 #include "view/MainViewState.h"
 #include "view/PlotOptionSheetModel.h"
@@ -74,7 +74,7 @@ const CommandSpec kCommands[] = {
     // the design report, beside the conductor clearance on "Design Tools"
     {ID_DESIGNREPORT, "Design Report", wxART_REPORT_VIEW, K::Button, R::Owner},
     {ID_LEG_EXTENSION, "Leg Extension", wxART_EXECUTABLE_FILE, K::Button, R::FirstConfiguration},
-    // The member design tools (app/ui/MemberDesignWindows.h)
+    // The member design tools (memberdesign/ui/MemberDesignWindows.h)
     {ID_MEMBER_OPTIMIZATION, "Member Optimization", wxART_EXECUTABLE_FILE, K::Button, R::FirstConfiguration},
     {ID_TOWER_OPTIMIZATION, "Full Tower Optimizaton", wxART_EXECUTABLE_FILE, K::Button, R::FirstConfiguration},
     {ID_MEMBER_CAPACITY, "Member Capacity", wxART_REPORT_VIEW},

@@ -59,7 +59,7 @@ enum ReportCommandId {
 };
 
 inline constexpr int ID_CONDUCTORCLEARANCE = 32901;
-// The leg extension designer (app/ui/LegDesignerDlg.h).
+// The leg extension designer (leg/ui/LegDesignerDlg.h).
 inline constexpr int ID_LEG_EXTENSION = 32918;
 
 // The calculators' commands (app/ui/CalculatorCommands.h).
@@ -67,7 +67,7 @@ inline constexpr int ID_SECTION_PROPERTY = 32782;
 inline constexpr int ID_VSTRING_LOAD = 32786;
 inline constexpr int ID_CONNECTION_RUTURE = 32831;
 
-// The member design tools (app/ui/MemberDesignWindows.h).
+// The member design tools (memberdesign/ui/MemberDesignWindows.h).
 inline constexpr int ID_MEMBER_OPTIMIZATION = 32783;
 inline constexpr int ID_TOWER_OPTIMIZATION = 32922;
 inline constexpr int ID_MEMBER_CAPACITY = 32830;

@@ -5,7 +5,7 @@
 #include "ui/ResizableDialog.h"
 #include "ui/CoreText.h"
 #include "ui/ResourceIds.h"
-#include "ui/controls/SmallControls.h"
+#include "ui/LockedEdit.h"
 #include "model/Services.h"
 #include "ui/DrawEmf.h"
 #include "ui/PrintPage.h"

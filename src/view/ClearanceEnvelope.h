@@ -12,7 +12,7 @@
 // plot's (x along the line, y across it, z up) and is placed by adding.
 // Angles of an entry are degrees. Core code; user-interface thread only.
 
-#include "view/export/ExportGeometry.h"
+#include "view/Plot.h"
 
 #include <cstdint>
 #include <string>

@@ -423,3 +423,9 @@ inline constexpr PlotAngles kViewYZ{0, 180};
 // and both sides positive, the shorter side grows about the centre to the
 // proportions of the client area.
 DeviceRect RubberBandRect(DevicePoint start, DevicePoint mouse, bool keepAspect, int clientWidth, int clientHeight);
+
+// A straight line in space: first end, second end.
+struct DoubleLine3D {
+    double x1 = 0.0, y1 = 0.0, z1 = 0.0;
+    double x2 = 0.0, y2 = 0.0, z2 = 0.0;
+};

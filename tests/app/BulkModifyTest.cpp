@@ -3,11 +3,11 @@
 // of each kind (all or nothing, unchanged lines byte for byte), the legs'
 // property lines and checks, the Modify command as one undoable edit, and the
 // cross-check of written lines with the model's reader and input checker.
-#include "app/dialogs/BulkModify.h"
+#include "edit/BulkModify.h"
 
 #include "app/Application.h"
 #include "app/ModelDocument.h"
-#include "app/edit/EditPanePresenter.h"
+#include "edit/EditPanePresenter.h"
 #include "model/Body.h"
 #include "model/Joint.h"
 #include "model/Leg.h"

@@ -1,7 +1,7 @@
 // The conductor clearance tool's entries and fields, and the "Add Clearance"
 // dialog's choices and checks, without windows.
 
-#include "app/ClearanceTool.h"
+#include "clearance/ClearanceTool.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"

@@ -2,12 +2,12 @@
 // section families) stand once beside their readers; each window that lists
 // them shows the texts below, and the input check accepts exactly their codes.
 #include "app/ModelDocument.h"
-#include "app/LegDesignerState.h"
-#include "app/RecordTables.h"
-#include "app/dialogs/BulkModify.h"
-#include "app/dialogs/MemberGroupForms.h"
-#include "app/dialogs/OptionListPages.h"
-#include "app/edit/EditGridModel.h"
+#include "leg/LegDesignerState.h"
+#include "records/RecordTables.h"
+#include "edit/BulkModify.h"
+#include "records/MemberGroupForms.h"
+#include "options/OptionListPages.h"
+#include "edit/EditGridModel.h"
 #include "design/legdesigner/LegOptimization.h"
 #include "footing/PlateFootingOptimization.h"
 #include "generation/MemberTypes.h"

@@ -1,8 +1,8 @@
-#include "app/edit/EditCommands.h"
+#include "edit/EditCommands.h"
 
 #include "app/Application.h"
 #include "app/ModelDocument.h"
-#include "app/edit/EditPanePresenter.h"
+#include "edit/EditPanePresenter.h"
 #include "model/Body.h"
 #include "model/Config.h"
 #include "model/ComponentConfiguration.h"

@@ -1,4 +1,4 @@
-#include "app/edit/EditGridModel.h"
+#include "edit/EditGridModel.h"
 
 #include "app/ModelDocument.h"
 #include "model/LabelOrder.h"

@@ -1,4 +1,4 @@
-#include "app/edit/EditPanePresenter.h"
+#include "edit/EditPanePresenter.h"
 
 #include "app/Application.h"
 #include "app/ModelDocument.h"

@@ -3,9 +3,9 @@
 // letter, the insulator block), what an added record starts from, the picks,
 // the refusals with their fields, the insulator's sketch as a display list and
 // the records of the sample towers read back unchanged through the model's reader.
-#include "app/dialogs/InsulatorEditor.h"
-#include "app/dialogs/RecordDialog.h"
-#include "app/RecordTables.h"
+#include "leg/InsulatorEditor.h"
+#include "records/RecordDialog.h"
+#include "records/RecordTables.h"
 #include "model/Insulator.h"
 #include "modelfile/LadderPlatformRecords.h"
 #include "modelfile/LineKinds.h"

@@ -4,8 +4,8 @@
 // values and edits, the Design page's limits and the Plot page's curves.
 #include "analysis/ResultSummaries.h"
 #include "app/Application.h"
-#include "app/LegDesignerPrintout.h"
-#include "app/LegDesignerState.h"
+#include "leg/LegDesignerPrintout.h"
+#include "leg/LegDesignerState.h"
 #include "app/ModelDocument.h"
 #include "design/legdesigner/LegDesignModel.h"
 #include "model/Leg.h"

@@ -4,10 +4,10 @@
 // edit keeps, Insert, the series and its preview; and on the sample tower each
 // leg written back reads the same, and Add Multiple is one Undo from the file.
 #include "app/Application.h"
-#include "app/LegRewrite.h"
+#include "leg/LegRewrite.h"
 #include "app/ModelDocument.h"
-#include "app/dialogs/LegSheet.h"
-#include "app/dialogs/RecordDialog.h"
+#include "leg/LegSheet.h"
+#include "records/RecordDialog.h"
 #include "design/legdesigner/LegDiagram.h"
 #include "model/Leg.h"
 #include "model/ModelData.h"

@@ -2,10 +2,10 @@
 // through EditFile (with undo), Auto Set by slenderness, the curve dialogs'
 // selection, numbers and titles, and the limit report's section rules.
 #include "app/Application.h"
-#include "app/CurveDialogData.h"
+#include "limittools/CurveDialogData.h"
 #include "app/LimitCurveEdits.h"
-#include "app/LimitReportOptions.h"
-#include "app/LimitPlots.h"
+#include "limittools/LimitReportOptions.h"
+#include "limittools/LimitPlots.h"
 #include "analysis/LimitResults.h"
 #include "model/Config.h"
 #include "model/Member.h"

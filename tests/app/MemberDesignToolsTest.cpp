@@ -6,10 +6,10 @@
 // ASCE 10-97 column formula, the printed page).
 #include "analysis/RedundantDesign.h"
 #include "app/Application.h"
-#include "app/CapacityCalculatorState.h"
-#include "app/FullTowerHost.h"
+#include "memberdesign/CapacityCalculatorState.h"
+#include "memberdesign/FullTowerHost.h"
 #include "app/LimitCurveEdits.h"
-#include "app/MemberOptimisationState.h"
+#include "memberdesign/MemberOptimisationState.h"
 #include "app/ModelDocument.h"
 #include "design/FullTowerOptimisation.h"
 #include "model/Body.h"

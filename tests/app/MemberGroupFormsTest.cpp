@@ -4,9 +4,9 @@
 // the comment last), the general page's type, continuity and code rules, the
 // refusals with their messages, a line carried through all six pages reading
 // back as the same group, and the section's code rows and its calculator.
-#include "app/dialogs/MemberGroupForms.h"
-#include "app/dialogs/RecordDialog.h"
-#include "app/dialogs/SectionForm.h"
+#include "records/MemberGroupForms.h"
+#include "records/RecordDialog.h"
+#include "records/SectionForm.h"
 #include "calculators/SectionCalculatorForm.h"
 #include "model/MemberGroup.h"
 #include "modelfile/LineKinds.h"

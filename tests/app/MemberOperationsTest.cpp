@@ -1,4 +1,4 @@
-#include "app/edit/MemberOperations.h"
+#include "edit/MemberOperations.h"
 
 #include "app/ModelDocument.h"
 #include "model/Body.h"

@@ -4,7 +4,7 @@
 // presets and label rules; the checks of OK; the merge of the pages' lines into
 // the section; widths and the editor position in the profile; and the cross-check
 // with the model's own reader after one value changed.
-#include "app/dialogs/OptionsSheet.h"
+#include "options/OptionsSheet.h"
 
 #include "app/Application.h"
 #include "model/Bolt.h"

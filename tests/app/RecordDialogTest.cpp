@@ -4,8 +4,8 @@
 // each refusal with its field and message, what an added record reads, what
 // Insert clears, where picked joints go, and the lines that must come back
 // unchanged (items no field reads, a comment with "/", a panel without "Dir").
-#include "app/dialogs/RecordDialog.h"
-#include "app/RecordTables.h"
+#include "records/RecordDialog.h"
+#include "records/RecordTables.h"
 #include "model/Body.h"
 #include "model/LabelOrder.h"
 #include "model/ModelData.h"

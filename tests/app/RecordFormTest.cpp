@@ -3,8 +3,8 @@
 // refusal names the first failing field, a line keeps the items no field reads
 // and its comment, and the one edit puts the line in its row. Also the one helper
 // that sets an element of a record item and the one number check.
-#include "app/RecordForm.h"
-#include "app/RecordTables.h"
+#include "records/RecordForm.h"
+#include "records/RecordTables.h"
 #include "model/NumberCheck.h"
 #include "modelfile/RecordFieldEditors.h"
 

@@ -1,10 +1,10 @@
 // Every described record kind: the edit grid, the record form, the bulk modify
 // catalogue and the input check agree with the kind's one item table.
 #include "app/ModelDocument.h"
-#include "app/RecordKinds.h"
-#include "app/dialogs/BulkModify.h"
-#include "app/edit/EditGridModel.h"
-#include "app/edit/EditGridViews.h"
+#include "records/RecordKinds.h"
+#include "edit/BulkModify.h"
+#include "edit/EditGridModel.h"
+#include "edit/EditGridViews.h"
 #include "modelfile/FileCheck.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/RecordItems.h"

@@ -2,12 +2,12 @@
 // view, commands and record dialog find that row again, so a kind added in one
 // place only (a grid view no node selects, a form no dialog opens, a node text
 // another kind answers) fails here.
-#include "app/RecordKinds.h"
-#include "app/RecordTables.h"
-#include "app/dialogs/RecordDialog.h"
-#include "app/edit/EditCommands.h"
-#include "app/edit/EditGridViews.h"
-#include "app/edit/EditPanePresenter.h"
+#include "records/RecordKinds.h"
+#include "records/RecordTables.h"
+#include "records/RecordDialog.h"
+#include "edit/EditCommands.h"
+#include "edit/EditGridViews.h"
+#include "edit/EditPanePresenter.h"
 #include "model/NumberText.h"
 
 #include "support/FakeServices.h"

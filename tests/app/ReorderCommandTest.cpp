@@ -2,7 +2,7 @@
 // leave the document byte for byte as it was.
 #include "app/DocumentCommands.h"
 #include "app/ModelDocument.h"
-#include "app/reorder/ReorderModelCommand.h"
+#include "modeltools/ReorderModelCommand.h"
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"

@@ -1,9 +1,9 @@
 // The reorder tool's line store, sorter and passes on small models, and the
 // mends of the reorder run.
 #include "app/ModelDocument.h"
-#include "app/reorder/ModelStringList.h"
-#include "app/reorder/ReorderModel.h"
-#include "app/reorder/ReorderModelCommand.h"
+#include "modeltools/ModelStringList.h"
+#include "modeltools/ReorderModel.h"
+#include "modeltools/ReorderModelCommand.h"
 #include "model/Joint.h"
 #include "model/LabelOrder.h"
 #include "model/ModelData.h"

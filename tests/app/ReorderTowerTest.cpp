@@ -2,8 +2,8 @@
 // (joints within 1/8 inch, members under their new numbers, reactions), keeps
 // every comment, and one Undo gives back the model's bytes.
 #include "app/ModelDocument.h"
-#include "app/reorder/ReorderModel.h"
-#include "app/reorder/ReorderModelCommand.h"
+#include "modeltools/ReorderModel.h"
+#include "modeltools/ReorderModelCommand.h"
 #include "analysis/Analysis.h"
 #include "model/Config.h"
 #include "model/Joint.h"

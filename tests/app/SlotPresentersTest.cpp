@@ -4,6 +4,7 @@
 // its window is told to render.
 
 #include "app/SlotPresenters.h"
+#include "clearance/ClearancePresenter.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 // field; the rest is the cell text.
 #include "FuzzSupport.h"
 
-#include "app/RecordForm.h"
-#include "app/RecordTables.h"
-#include "app/dialogs/BulkModify.h"
+#include "records/RecordForm.h"
+#include "records/RecordTables.h"
+#include "edit/BulkModify.h"
 #include "model/RecordTokenizer.h"
 #include "modelfile/FileCheck.h"
 #include "modelfile/RecordFieldEditors.h"

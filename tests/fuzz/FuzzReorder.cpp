@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "app/ModelDocument.h"
-#include "app/reorder/ReorderModelCommand.h"
+#include "modeltools/ReorderModelCommand.h"
 #include "model/Config.h"
 #include "model/Joint.h"
 #include "model/Member.h"

@@ -4,11 +4,11 @@
 // tension-only question, the limit run's load history, the curve dialogs'
 // requests (with undo) and the limit report dialog. Each test saves a picture
 // of its window.
-#include "app/LimitPlots.h"
+#include "limittools/LimitPlots.h"
 #include "app/ui/AnalysisPaneWnd.h"
 #include "app/ui/AnalysisRibbon.h"
 #include "reports/ui/LimitReportDlg.h"
-#include "app/ui/LimitToolWindows.h"
+#include "limittools/ui/LimitToolWindows.h"
 #include "app/ui/MainFrame.h"
 #include "support/SmallModels.h"
 #include "ui/controls/QuarbGraph.h"

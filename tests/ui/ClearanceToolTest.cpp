@@ -2,14 +2,14 @@
 // Clearance" takes its joints from clicks in the plot while the other windows
 // wait, the envelope of an I-string is drawn red and goes when the tool is
 // closed, and the joint-picking helper lets go of its dialog however it ends.
-#include "app/ui/ClearanceCommand.h"
+#include "clearance/ui/ClearanceCommand.h"
 #include "app/ui/MainFrame.h"
 #include "ui/WxServices.h"
 #include "model/Config.h"
 #include "model/Joint.h"
 #include "model/ModelData.h"
 #include "support/FakeServices.h"
-#include "view/ui/ClearanceTool.h"
+#include "clearance/ui/ClearanceToolDlg.h"
 #include "view/ui/DetailsWnd.h"
 #include "view/ui/ExportCommands.h"
 #include "view/ui/JointPicking.h"

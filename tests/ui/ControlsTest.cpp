@@ -5,6 +5,7 @@
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/controls/QuickList.h"
 #include "ui/controls/SmallControls.h"
+#include "ui/LockedEdit.h"
 #include "support/FakeServices.h"
 
 #include "LayoutCheck.h"

@@ -4,7 +4,7 @@
 // "Design Tools" with the report commands' rule.
 #include "analysis/Analysis.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/ModelToolCommands.h"
+#include "modeltools/ui/ModelToolCommands.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"
 #include "reports/DesignReport.h"

@@ -2,8 +2,8 @@
 // frame: columns and rows from the grid model, the header menu's sort and
 // widths, and a picture of the rows.
 #include "app/ModelDocument.h"
-#include "app/edit/EditGridModel.h"
-#include "app/ui/EditGridList.h"
+#include "edit/EditGridModel.h"
+#include "edit/ui/EditGridList.h"
 #include "model/NumberText.h"
 #include "support/FakeServices.h"
 

@@ -5,9 +5,9 @@
 #include "WindowTests.h"
 
 #include "app/ModelDocument.h"
-#include "app/edit/EditPanePresenter.h"
-#include "app/ui/EditGridList.h"
-#include "app/ui/EditPaneWnd.h"
+#include "edit/EditPanePresenter.h"
+#include "edit/ui/EditGridList.h"
+#include "edit/ui/EditPaneWnd.h"
 #include "ui/controls/TrackingSplitter.h"
 #include "model/Joint.h"
 #include "model/NumberText.h"

@@ -4,9 +4,9 @@
 // analysis run that one Undo takes back.
 #include "app/Application.h"
 #include "app/ModelDocument.h"
-#include "app/ui/LegDesignerDlg.h"
+#include "leg/ui/LegDesignerDlg.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/ModelToolCommands.h"
+#include "modeltools/ui/ModelToolCommands.h"
 #include "model/Leg.h"
 #include "model/ModelData.h"
 #include "modelfile/ModelFile.h"

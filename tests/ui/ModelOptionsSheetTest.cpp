@@ -5,7 +5,7 @@
 #include "FrameTests.h"
 #include "WindowTests.h"
 #include "app/Application.h"
-#include "app/ui/ModelOptionsSheet.h"
+#include "options/ui/ModelOptionsSheet.h"
 #include "model/ModelData.h"
 #include "model/Services.h"
 #include "ui/controls/QuickList.h"

@@ -3,7 +3,7 @@
 // run that returns while events keep being handled.
 #include "app/DocumentCommands.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/ModelToolCommands.h"
+#include "modeltools/ui/ModelToolCommands.h"
 #include "ui/WxServices.h"
 #include "model/ModelData.h"
 #include "model/TextEditor.h"

@@ -7,6 +7,7 @@
 #include "ui/Printing.h"
 #include "ui/WxServices.h"
 #include "ui/controls/SmallControls.h"
+#include "ui/LockedEdit.h"
 #include "support/FakeServices.h"
 #include "ui/PrintListHook.h"
 #include "view/MainViewState.h"

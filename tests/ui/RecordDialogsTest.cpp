@@ -3,9 +3,9 @@
 // refused OK and writes the record; Insert hands the record on and clears the
 // label; the material dialog runs modal; the joint and wind panel dialogs show
 // their sketches (pictures saved for the developer's eye).
-#include "app/dialogs/RecordDialog.h"
+#include "records/RecordDialog.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/RecordFormDlg.h"
+#include "records/ui/RecordFormDlg.h"
 #include "calculators/ui/SectionCalculatorDlg.h"
 #include "ui/DrawEmf.h"
 #include "ui/WxServices.h"

@@ -5,8 +5,8 @@
 // model through the application.
 #include "FrameTests.h"
 #include "WindowTests.h"
-#include "app/RecordTables.h"
-#include "app/ui/RecordFormDlg.h"
+#include "records/RecordTables.h"
+#include "records/ui/RecordFormDlg.h"
 #include "ui/controls/SmallControls.h"
 #include "modelfile/LineKinds.h"
 #include "support/FakeServices.h"

@@ -11,7 +11,7 @@
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "modelfile/ModelFile.h"
-#include "app/LimitReportOptions.h"
+#include "limittools/LimitReportOptions.h"
 #include "reports/ReportChoice.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportWindows.h"

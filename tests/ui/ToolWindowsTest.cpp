@@ -5,7 +5,7 @@
 #include "WindowTests.h"
 #include "app/Application.h"
 #include "app/UpdateManager.h"
-#include "app/ui/LimitToolWindows.h"
+#include "limittools/ui/LimitToolWindows.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/SelectOutputDlg.h"
 #include "ui/ToolWindows.h"

@@ -6,7 +6,7 @@
 #include "app/ModelDocument.h"
 #include "app/Recovery.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/ModelToolCommands.h"
+#include "modeltools/ui/ModelToolCommands.h"
 #include "model/TextEditor.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportWindows.h"

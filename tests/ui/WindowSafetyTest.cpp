@@ -6,9 +6,9 @@
 // stress test CI also runs under ThreadSanitizer).
 #include "app/LimitCurveEdits.h"
 #include "app/UpdateManager.h"
-#include "app/edit/EditPanePresenter.h"
-#include "app/ui/EditGridList.h"
-#include "app/ui/EditPaneWnd.h"
+#include "edit/EditPanePresenter.h"
+#include "edit/ui/EditGridList.h"
+#include "edit/ui/EditPaneWnd.h"
 #include "app/ui/MainFrame.h"
 #include "ui/RibbonCommands.h"
 #include "ui/WxServices.h"

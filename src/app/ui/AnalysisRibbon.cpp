@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "app/DocumentCommands.h"
 #include "app/ui/AnalysisPaneWnd.h"
-#include "app/ui/LimitToolWindows.h"
+#include "limittools/ui/LimitToolWindows.h"
 #include "ui/CommandTable.h"
 #include "ui/RibbonCommands.h"
 #include "ui/CoreText.h"

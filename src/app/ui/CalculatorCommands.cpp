@@ -1,6 +1,6 @@
 #include "app/ui/CalculatorCommands.h"
 
-#include "app/ui/FrameHost.h"
+#include "ui/FrameHost.h"
 #include "ui/RibbonCommands.h"
 #include "ui/ToolWindows.h"
 #include "calculators/ui/RuptureDlg.h"

@@ -1,6 +1,6 @@
 #include "app/ui/FootingCommands.h"
 
-#include "app/ui/FrameHost.h"
+#include "ui/FrameHost.h"
 #include "footing/ui/FootingToolDlgs.h"
 #include "ui/CommandTable.h"
 #include "ui/RibbonCommands.h"

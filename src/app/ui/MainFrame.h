@@ -11,7 +11,7 @@
 #include "app/UsersGuide.h"
 #include "app/MessageLog.h"
 #include "app/Recovery.h"
-#include "app/ui/FrameHost.h"
+#include "ui/FrameHost.h"
 #include "ui/CommandTable.h"
 #include "ui/ToolWindows.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // CLimitReportDlg: the modal "Limit Report" dialog in which the user chooses the
-// sections of the limit analysis report (app/LimitReportOptions.h). Without
+// sections of the limit analysis report (limittools/LimitReportOptions.h). Without
 // analysis results the seven result sections are disabled; Select All sets the
 // input sections, and the result sections too when results exist; Create with
 // no section chosen says so and stays open.
@@ -8,7 +8,7 @@
 // Use: CLimitReportDlg dialog(parent, resultsAvailable);
 //      if (dialog.ShowModal() == wxID_OK) use dialog.Options();
 
-#include "app/LimitReportOptions.h"
+#include "limittools/LimitReportOptions.h"
 
 #include <wx/dialog.h>
 

@@ -1,7 +1,7 @@
 #include "reports/ui/ReportCommands.h"
 
 #include "app/Application.h"
-#include "app/LimitReportOptions.h"
+#include "limittools/LimitReportOptions.h"
 #include "reports/ui/DesignReportDlg.h"
 #include "reports/ui/LimitReportDlg.h"
 #include "ui/CommandTable.h"

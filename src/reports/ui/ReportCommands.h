@@ -10,7 +10,7 @@
 // can be generated (the command table's rule).
 
 #include "app/DocumentCommands.h"
-#include "app/LimitReportOptions.h"
+#include "limittools/LimitReportOptions.h"
 #include "reports/Report.h"
 #include "ui/CommandTable.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Small reusable windows: the "Select from list" dialog, the 19-colour picker,
-// a static text shown bold or normal, an edit box that cannot be typed into,
-// the horizontal extent of a list box and the pumping of one window's waiting
-// events in a long loop.
+// a static text shown bold or normal, the horizontal extent of a list box and
+// the pumping of one window's waiting events in a long loop (the edit box that
+// cannot be typed into is ui/LockedEdit.h).
 
 #include "app/ColorList.h"
 #include "ui/ResizableDialog.h"
@@ -70,17 +70,6 @@ private:
     wxFont normal_;
     wxFont boldFont_;
     bool bold_ = false;
-};
-
-// An edit box the user cannot type into: typed characters (also Backspace,
-// Enter, Ctrl+V and Ctrl+X) and the right button are discarded; the caret keys,
-// selection, Ctrl+C, Delete and Shift+Insert act as in any edit box.
-class CLockedEdit : public wxTextCtrl {
-public:
-    CLockedEdit(wxWindow* parent, wxWindowID id, const wxString& value = wxString(),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
-    // Whether a character event with this key and these modifiers goes on to the edit box.
-    static bool PassesKey(int keyCode, int modifiers);
 };
 
 // The width that shows a list box's longest entry: the widest text in the box's

@@ -24,12 +24,6 @@ struct ProjectedLine {
     DoublePoint end;
 };
 
-// A straight line in space: first end, second end.
-struct DoubleLine3D {
-    double x1 = 0.0, y1 = 0.0, z1 = 0.0;
-    double x2 = 0.0, y2 = 0.0, z2 = 0.0;
-};
-
 // The view's state that the exports read.
 struct ExportView {
     const C2DPlot* plot = nullptr;

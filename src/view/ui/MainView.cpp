@@ -6,6 +6,7 @@
 #include "ui/CoreText.h"
 #include "ui/Printing.h"
 #include "ui/controls/SmallControls.h"
+#include "ui/LockedEdit.h"
 
 #include "model/ModelData.h"
 #include "model/Services.h"

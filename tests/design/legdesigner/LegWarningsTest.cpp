@@ -1,6 +1,6 @@
 // The designer's warning lines, and the sample tower's legs as the designer
 // builds them and hands them back to the document's leg rewrite.
-#include "app/LegRewrite.h"
+#include "leg/LegRewrite.h"
 #include "app/ModelDocument.h"
 #include "design/legdesigner/LegWarnings.h"
 #include "model/Leg.h"

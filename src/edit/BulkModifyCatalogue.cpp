@@ -1,0 +1,346 @@
+// The rows bulk modify offers per record kind: group, name, record key and
+// index, fixed options and help text, in display order.
+#include "edit/BulkModify.h"
+
+#include "model/ModelData.h"
+#include "model/NumberText.h"
+#include "modelfile/JointRecords.h"
+#include "modelfile/MemberGroupRecord.h"
+#include "modelfile/RecordItems.h"
+
+namespace {
+
+// Options the catalogue completes from the model.
+enum class Extra {
+    None,
+    Materials,
+    LegBolts,
+    MemberTypes,     // the member group types' texts
+    AttachmentTypes  // the wire attachment types' texts
+};
+
+struct CatalogueRow {
+    const char* group;
+    const char* label;
+    const char* key;
+    int index;
+    const char* choices;
+    const char* help;
+    Extra extra;
+};
+
+// load cases
+const CatalogueRow kLoadCaseRows[] = {
+    {"General", "Load Case", "Load Case", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
+    {"General", "Wind Angle", "Angle", 0, "", "Enter the wind angle in degrees (-360 to 360)", Extra::None},
+    {"General", "Velocity", "Vel", 0, "", "Enter the wind velocity in mph", Extra::None},
+    {"General", "Type", "Type", 0, "|None|QVR|NESC 250B|NESC 250C|NESC 250D|ASCE74 Exp B|ASCE74 Exp C|ASCE74 Exp D", "Enter the wind type", Extra::None},
+    {"Vary Wind with Height", "Profile", "Profile", 0, "", "Enter the wind profile", Extra::None},
+    {"Dead load", "Dead load factor", "DLF", 0, "", "Enter the dead load factor to use for this load case", Extra::None},
+    {"Dead load", "Dead load factor X", "DLFX", 0, "", "Enter the X direction factor to use when calculaing dead loads for this load case", Extra::None},
+    {"Dead load", "Dead load factor Y", "DLFY", 0, "", "Enter the Y direction factor to use when calculaing dead loads for this load case", Extra::None},
+    {"Dead load", "Dead load factor Z", "DLFZ", 0, "", "Enter the Z direction factor to use when calculaing dead loads for this load case", Extra::None},
+    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+};
+
+
+// wire attachments
+const CatalogueRow kWireAttachmentRows[] = {
+    {"General", "Wire Attachment", "Wire Attachment", 0, "", "Enter the Wire Attachment label (12 characters maximum)", Extra::None},
+    {"General", "Type", "Type", 0, "", "Select the type of attachment", Extra::AttachmentTypes},
+    {"General", "Jnt1", "Jnt1", 0, "", "Enter the first joint number (1 - 65000)", Extra::None},
+    {"General", "Jnt2", "Jnt2", 0, "", "Enter the second joint number (1 - 65000)", Extra::None},
+    {"General", "Jnt3", "Jnt3", 0, "", "Enter the third joint number (1 - 65000)", Extra::None},
+    {"General", "Jnt4", "Jnt4", 0, "", "Enter the fourth joint number (1 - 65000)", Extra::None},
+    {"General", "Angle", "Angle", 0, "", "Enter the vstring angle in degrees (vstring only)", Extra::None},
+    {"General", "Height", "H", 0, "", "Enter the vstring height in feet (vstring only)", Extra::None},
+    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+};
+
+// members
+const CatalogueRow kMemberRows[] = {
+    {"General", "Label", "Member", 0, "", "Enter the member label (12 characters maximum)", Extra::None},
+    {"General", "IQ", "IQ", 0, "", "Enter the generation code", Extra::None},
+    {"General", "Joint A", "JtA", 0, "", "Enter the first joint (1 to 65000)", Extra::None},
+    {"General", "Rel A", "RelA", 0, "", "Enter the releases for joint A. (111 = release local x,y,z axes)", Extra::None},
+    {"General", "Joint B", "JtB", 0, "", "Enter the second joint (1 to 65000)", Extra::None},
+    {"General", "Rel B", "RelB", 0, "", "Enter the releases for joint B. (111 = release local x,y,z axes)", Extra::None},
+    {"Orientation", "Beta", "Beta", 0, "", "Enter the orientation angle in degrees", Extra::None},
+    {"Rarely used", "Initial tension", "IT", 0, "", "Enter the initial tension in kips", Extra::None},
+    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+};
+
+// plates
+const CatalogueRow kPlateRows[] = {
+    {"General", "Plate Joint 1", "Plate", 1, "", "Enter the plate joint number (1 - 65000)", Extra::None},
+    {"General", "Plate Joint 2", "Plate", 2, "", "Enter the plate joint number (1 - 65000)", Extra::None},
+    {"General", "Plate Joint 3", "Plate", 3, "", "Enter the plate joint number (1 - 65000)", Extra::None},
+    {"General", "Plate Joint 4", "Plate", 4, "", "Enter the plate joint number (1 - 65000)", Extra::None},
+    {"General", "Plate Joint 5", "Plate", 5, "", "Enter the plate joint number (1 - 65000)", Extra::None},
+    {"General", "Plate Joint 6", "Plate", 6, "", "Enter the plate joint number (1 - 65000)", Extra::None},
+    {"General", "Plate Joint 7", "Plate", 7, "", "Enter the plate joint number (1 - 65000)", Extra::None},
+    {"General", "Plate Joint 8", "Plate", 8, "", "Enter the plate joint number (1 - 65000)", Extra::None},
+    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+};
+
+// member groups
+const CatalogueRow kMemberGroupRows[] = {
+    {"General", "Label", "Member Group", 0, "", "Enter the unique member group label (12 characters maximum)", Extra::None},
+    {"General", "Continuous with Member Group", "Cont", 0, "", "Enter the Member Group label that this group is continuous with (same section and material)", Extra::None},
+    {"General", "Member Type", "MType", 0, "", "Select the type of Member Group", Extra::MemberTypes},
+    {"General", "Code", "Section2", 0, "|EDM - Dummy|ESW - Single Angle Welded|ESE - Single Angle Equal Legs|ESU - Single Angle Unequal Legs|EDE - Double Angle Equal Legs|EDL - Double Angle Long Legs Back to Back|EDS - Double Angle Short Legs Back to Back|EWF - W Shapes|ECH - Channels|ETE - Tees|EPP - Pipes|ETS - Square Tubes|ETR - Rectangular Tubes|EGY - Guy Wires|E4C - 4 Angle Cruciform|E2C - 2 Angle Cruciform|MSE - Metric Single Angle Equal Legs|MDE - Metric Double Angle Equal Legs", "Select the code to reduce the number of available sections", Extra::None},
+    {"General", "Section", "Section", 0, "", "Select the section", Extra::None},
+    {"General", "Material", "Mat", 0, "", "Select the material", Extra::Materials},
+    {"Compression", "Braced Length X - by joints", "Jtx", 0, "", "Specify two joints to use when calculating the X axis braced length", Extra::None},
+    {"Compression", "Braced Length Z (or Y) - by joints", "Jtz", 0, "", "Specify two joints to use when calculating the Z (or Y) axis braced length", Extra::None},
+    {"Compression", "Braced Length X - by length", "Lx", 0, "", "Specify length to use for the X axis braced length (feet)", Extra::None},
+    {"Compression", "Braced Length Z (or Y) - by length", "Lz", 0, "", "Specify two length to use for the Z (or Y) axis braced length (feet)", Extra::None},
+    {"Compression", "Braced Length X - by effective length", "kx", 0, "", "Specify effective length to use for the X axis braced length", Extra::None},
+    {"Compression", "Braced Length Z (or Y) - by effective length", "kz", 0, "", "Specify effective length to use for the Z (or Y) axis braced length", Extra::None},
+    {"Compression", "Equation - by Connections", "Eq", 0, "|Auto|Concentric - Unrestrained|Concentric - One end restrained|Concentric - Both ends restrained|Concentric/Normal - Unrestrained|Concentric/Normal - One end restrained|Concentric/Normal - Both ends restrained|Normal eccentricities - Unrestrained|Normal eccentricities - One end restrained|Normal eccentricities - Both ends restrained", "Specify Auto to have the program determine the equations used to calculate the slenderness ratio. Specify the eccentricity and restraint to have the program select the equations to use.", Extra::None},
+    {"Compression", "Equation - Direct - X Axis", "Eqx", 0, "", "Specify the number representing the equations to use for calculating the X axis slenderness ratio.", Extra::None},
+    {"Compression", "Equation - Direct - Z Axis", "Eqz", 0, "", "Specify the number representing the equations to use for calculating the Y axis slenderness ratio.", Extra::None},
+    {"Compression", "Equation - prevent increase in capacity", "NI", 0, "|True|False", "Specify True to prevent the equation from adjusting the slenderness ratio in a method that would increase the member capacity.", Extra::None},
+    {"Compression", "Assume X axis is braced for double angles", "2LX", 0, "|True|False", "Specify True for braced double angles where the braced lengths are not specified, assume the brace supports the X axis.", Extra::None},
+    {"Tension", "Primary Tension", "PT", 0, "|True|False", "Specify True to use a special technique for calculating tension capacity.", Extra::None},
+    {"Tension", "Tension Only", "TO", 0, "|True|False", "Specify True to treat all members in this group as tension only.", Extra::None},
+    {"Tension", "Outstanding leg", "OLeg", 0, "|0|1|2", "0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg outstanding, 2 = Single angles long leg outstanding.", Extra::None},
+    {"Tension", "Holes", "Holes", 0, "", "Specify the number of holes to subtract when calculating tension capacity.", Extra::None},
+    {"Connections", "Bolt Type", "Bolt", 1, "", "Specify the type of bolt to use. Leave field blank to use the default bolt type defined in Model Options.", Extra::None},
+    {"Connections", "Bolts - Number", "Bolt", 2, "", "Specify the total number of bolts.", Extra::None},
+    {"Connections", "Bolts - Shear Planes", "Bolt", 3, "", "Specify the number of shear planes for each bolt.", Extra::None},
+    {"Connections", "Bolts - Bearing Surfaces", "Bolt", 4, "", "Specify the number of bearing surfaces for each bolt.", Extra::None},
+    {"Connections", "Rupture - shear holes", "Rupture", 1, "", "Specify the number of shear holes to use when calculating rupture capacity.", Extra::None},
+    {"Connections", "Rupture - tension holes", "Rupture", 2, "", "Specify the number of tension holes to use when calculating rupture capacity.", Extra::None},
+    {"Connections", "Rupture - end distance", "Rupture", 3, "", "Specify the end distance to use when calculating rupture capacity.", Extra::None},
+    {"Connections", "Rupture - edge distance", "Rupture", 4, "", "Specify the edge distance to use when calculating rupture capacity.", Extra::None},
+    {"Connections", "Rupture - spacing", "Rupture", 5, "", "Specify the bolt spacing to use when calculating rupture capacity.", Extra::None},
+    {"Limit & CVA", "Limit curve", "Limit", 1, "", "Enter the Limit curve number to use.", Extra::None},
+    {"Limit & CVA", "CVA compression curve", "Limit", 2, "", "Enter the CVA compression curve number to use.", Extra::None},
+    {"Limit & CVA", "Limit Compression Capacity", "Limit", 3, "", "Enter the compression capacity to use with Limit in kps (kN)", Extra::None},
+    {"Limit & CVA", "Limit Tension Capacity", "Limit", 4, "", "Enter the tension capacity to use with Limit in kps (kN)", Extra::None},
+    {"Limit & CVA", "CVA Tension curve", "Limit", 5, "", "Enter the CVA tension curve number to use.", Extra::None},
+    {"Limit & CVA", "CVA Fy curve", "Limit", 6, "", "Enter the CVA Fy curve number to use.", Extra::None},
+    {"Other", "Wind Width", "Windwidth", 0, "", "Enter the width of the section to use for calculating wind area", Extra::None},
+    {"Other", "No summary report", "NoSum", 0, "|True|False", "Specify True to not include this member group in the summary report.", Extra::None},
+    {"Other", "Design Profile", "Design", 0, "", "Specify the design profile to use with this member group for member optimization (12 characters maximum).", Extra::None},
+    {"Other", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+};
+
+// wind panels
+const CatalogueRow kWindPanelRows[] = {
+    {"Wind Panel Joints", "Wind Panel - Joint 1", "Wind Panel", 1, "", "Enter the first wind panel joint", Extra::None},
+    {"Wind Panel Joints", "Wind Panel - Joint 2", "Wind Panel", 2, "", "Enter the second wind panel joint", Extra::None},
+    {"Wind Panel Joints", "Wind Panel - Joint 3", "Wind Panel", 3, "", "Enter the third wind panel joint", Extra::None},
+    {"Wind Panel Joints", "Wind Panel - Joint 4", "Wind Panel", 4, "", "Enter the fourth wind panel joint", Extra::None},
+    {"Load Joints", "Load Joints - Joint 1", "LdJnt", 1, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"Load Joints", "Load Joints - Joint 2", "LdJnt", 2, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"Load Joints", "Load Joints - Joint 3", "LdJnt", 3, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"Load Joints", "Load Joints - Joint 4", "LdJnt", 4, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"Load Joints", "Load Joints - Joint 5", "LdJnt", 5, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"Load Joints", "Load Joints - Joint 6", "LdJnt", 6, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"Load Joints", "Load Joints - Joint 7", "LdJnt", 7, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"Load Joints", "Load Joints - Joint 8", "LdJnt", 8, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"Misc", "Member Inclusions", "Inc", 0, "|Both|Bottom Only|Top Only|None|Solid|Guy", "Select the member inclusion option", Extra::None},
+    {"Misc", "QVR Wind Area Factor", "WAF", 1, "", "Enter the wind area factor to use when calculating QVR type wind loads", Extra::None},
+    {"Misc", "Additional Wind Area", "WAF", 2, "", "Enter the additonal area to use when calculating total wind area for this panel (sq ft). This input may be used to account for any wind area that is not included in the panel.", Extra::None},
+    {"Misc", "Area Factor", "WAF", 3, "", "Enter the factor to use when calculating total wind area for this panel. This factor may be used to account for any wind area that is not included in the panel.", Extra::None},
+    {"Misc", "Panel Direction", "Dir", 0, "|Transverse|Longitudinal", "Select the direction the panel faces", Extra::None},
+    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+};
+
+// ladders
+const CatalogueRow kLadderRows[] = {
+    {"General", "Jnt1", "Ladder", 1, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"General", "Jnt2", "Ladder", 2, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"General", "Unit weight", "Ladder", 3, "", "Enter the unit weight of the ladder (plf). Default is 25 plf.", Extra::None},
+    {"General", "Orientation", "Ladder", 4, "", "Enter the rotation angle (degrees). Default is 0.", Extra::None},
+};
+
+// platforms
+const CatalogueRow kPlatformRows[] = {
+    {"General", "Jnt1", "Platform", 1, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"General", "Jnt2", "Platform", 2, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"General", "Unit weight", "Platform", 3, "", "Enter the unit weight of the platform (psf). Default is 125 psf.", Extra::None},
+    {"General", "Include Railing", "Platform", 4, "|Include Railing|Do not include railing", "Check to include the platform railing.", Extra::None},
+};
+
+// supports
+const CatalogueRow kSupportRows[] = {
+    {"General", "Joint", "Support", 0, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"General", "Type", "Type", 0, "|Pin|Fixed|Spring|SpecDef", "Select the type of support to use.", Extra::None},
+    {"Translation", "Tx", "Tx", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
+    {"Translation", "Ty", "Ty", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
+    {"Translation", "Tz", "Tz", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
+    {"Rotation", "Rx", "Rx", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
+    {"Rotation", "Ry", "Ry", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
+    {"Rotation", "Rz", "Rz", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
+    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+};
+
+// joint loads
+const CatalogueRow kJointLoadRows[] = {
+    {"General", "Load Case", "Joint Load", 0, "", "Enter up to 12 characters to specify the load case.", Extra::None},
+    {"General", "Joint", "Joint", 0, "", "Enter the joint number (1 - 65000)", Extra::None},
+    {"Force", "X Force", "FX", 0, "", "Enter the force in the X direction in kips", Extra::None},
+    {"Force", "Y Force", "FY", 0, "", "Enter the force in the Y direction in kips", Extra::None},
+    {"Force", "Z Force", "FZ", 0, "", "Enter the force in the Z direction in kips", Extra::None},
+    {"Moment", "X Moment", "MX", 0, "", "Enter the moment about the X axis in kip-inch", Extra::None},
+    {"Moment", "Y Moment", "MY", 0, "", "Enter the moment about the Y axis in kip-inch", Extra::None},
+    {"Moment", "Z Moment", "MZ", 0, "", "Enter the moment about the Z axis in kip-inch", Extra::None},
+    {"Limit", "X Increment", "INC", 1, "", "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
+    {"Limit", "Y Increment", "INC", 2, "", "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
+    {"Limit", "Z Increment", "INC", 3, "", "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
+    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+};
+
+// v-string loads
+const CatalogueRow kVStringLoadRows[] = {
+    {"General", "VString Load Case", "VString Load", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
+    {"General", "Joint 1", "Jnt1", 0, "", "Enter the first joint number (1 - 65000)", Extra::None},
+    {"General", "Joint 2", "Jnt2", 0, "", "Enter the second joint number (1 - 65000)", Extra::None},
+    {"General", "Angle", "Angle", 0, "", "Enter the vstring angle in degrees (vstring only)", Extra::None},
+    {"General", "Height", "H", 0, "", "Enter the vstring height in feet (vstring only)", Extra::None},
+    {"Force", "X Force", "Px", 0, "", "Enter the force in the X direction in kips", Extra::None},
+    {"Force", "Y Force", "Py", 0, "", "Enter the force in the Y direction in kips", Extra::None},
+    {"Force", "Z Force", "Pz", 0, "", "Enter the force in the Z direction in kips", Extra::None},
+    {"Limit", "X Increment", "INC", 1, "", "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
+    {"Limit", "Y Increment", "INC", 2, "", "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
+    {"Limit", "Z Increment", "INC", 3, "", "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
+    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+};
+
+// wire loads
+const CatalogueRow kWireLoadRows[] = {
+    {"General", "Wire Load Case", "Wire Load", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
+    {"General", "Attachment", "Attach", 0, "", "Enter the attachment label  (12 characters maximum)", Extra::None},
+    {"Force", "X Force", "FX", 0, "", "Enter the force in the X direction in kips", Extra::None},
+    {"Force", "Y Force", "FY", 0, "", "Enter the force in the Y direction in kips", Extra::None},
+    {"Force", "Z Force", "FZ", 0, "", "Enter the force in the Z direction in kips", Extra::None},
+    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+};
+
+// legs
+const CatalogueRow kLegRows[] = {
+    {"General", "Label", "Label", 0, "", "Enter the label for the leg (1 - 12 chars)", Extra::None},
+    {"General", "Top Height", "Top Height", 0, "", "Enter the dimension in feet", Extra::None},
+    {"General", "Leg Height", "Leg Height", 0, "", "Enter the dimension in feet", Extra::None},
+    {"General", "Bottom Height", "Bottom Height", 0, "", "Enter the dimension in feet", Extra::None},
+    {"General", "Stub Height", "Stub Height", 0, "", "Enter the dimension in feet", Extra::None},
+    {"General", "Comment", "Comment", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+    {"Main Leg", "Leg Code", "Section3", 0, "|ESW - Single Angle Welded|ESE - Single Angle Equal Legs|E4C - 4 Angle Cruciform", "Select the code to reduce the number of available sections", Extra::None},
+    {"Main Leg", "Leg Section", "Section", 1, "", "Select the section", Extra::None},
+    {"Main Leg", "Leg Material", "Mat", 1, "", "Select the material", Extra::Materials},
+    {"Main Leg", "Leg Brace Points", "Leg Brace Points", 0, "|0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16", "Enter the number of leg brace points (0 - 16)", Extra::None},
+    {"Main Leg", "Number of Leg Bolts", "Number of Leg Bolts", 0, "", "Enter the total number of bolts used in the connection", Extra::None},
+    {"Main Leg", "Leg Bolt Type", "Leg Bolt Type", 0, "|Default", "Specify the type of bolt to use. Specify Default to use the default bolt type defined in Model Options", Extra::LegBolts},
+    {"Main Leg", "Shear Planes per Leg Bolt", "Shear Planes per Leg Bolt", 0, "|1|2", "Enter 1 for single shear or 2 for double shear", Extra::None},
+    {"Main Leg", "Bearing Surfaces per Leg Bolt", "Bearing Surfaces per Leg Bolt", 0, "|1|2", "Enter 1 for single bearing or 2 for double bearing", Extra::None},
+    {"Main Leg", "Leg Tension Holes", "Leg Tension Holes", 0, "", "Specify the number of holes to subtract from the cross sectional area to determine tension capacity", Extra::None},
+    {"Diagonals", "Diagonal Code", "Section4", 0, "|ESE - Single Angle Equal Legs|EDE - Double Angle Equal Legs", "Select the code to reduce the number of available sections", Extra::None},
+    {"Diagonals", "Diagonal Section", "Section", 2, "", "Select the section", Extra::None},
+    {"Diagonals", "Diagonal Material", "Mat", 2, "", "Select the material", Extra::Materials},
+    {"Diagonals", "Diagonal Pattern", "Diagonal Pattern", 0, "|Style A with diaphagm|Style A without diaphagm|Style B with diaphagm|Style B without diaphagm", "Select the bracing pattern", Extra::None},
+    {"Diagonals", "Diagonal Brace Points", "Diagonal Brace Points", 0, "|0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16", "Enter the number of diagonal brace points (0 - 16)", Extra::None},
+    {"Diagonals", "Use 1.2 factor for stagger", "Diagonal Stagger", 0, "|T|F", "Enter T to use 1.2 lx/rx for staggered bracing", Extra::None},
+    {"Diagonals", "Number of Diagonal Bolts", "Number of Diagonal Bolts", 0, "", "Enter the total number of bolts used in the connection", Extra::None},
+    {"Diagonals", "Diagonal Bolt Type", "Diagonal Bolt Type", 0, "|Default", "Specify the type of bolt to use. Specify Default to use the default bolt type defined in Model Options", Extra::LegBolts},
+    {"Diagonals", "Shear Planes per Diagonal Bolt", "Shear Planes per Diagonal Bolt", 0, "|1|2", "Enter 1 for single shear or 2 for double shear", Extra::None},
+    {"Diagonals", "Bearing Surfaces per Diagonal Bolt", "Bearing Surfaces per Diagonal Bolt", 0, "|1|2", "Enter 1 for single bearing or 2 for double bearing", Extra::None},
+    {"Diagonals", "Diagonal Tension Holes", "Diagonal Tension Holes", 0, "", "Specify the number of holes to subtract from the cross sectional area to determine tension capacity", Extra::None},
+};
+
+template <std::size_t N>
+void Append(std::vector<FieldInfoStruct>& fields, const CatalogueRow (&rows)[N], const CModelData* model,
+            const StringList& materials)
+{
+    for (const CatalogueRow& row : rows) {
+        FieldInfoStruct field;
+        field.Group = row.group;
+        field.Label = row.label;
+        field.Key = row.key;
+        field.KeyIndex = row.index;
+        field.Choices = row.choices;
+        field.HelpText = row.help;
+        if (row.extra == Extra::Materials) {
+            for (const std::string& material : materials) field.Choices += "|" + material;
+        } else if (row.extra == Extra::MemberTypes) {
+            for (const MemberTypeEntry& type : MemberTypes()) field.Choices += std::string("|") + type.text;
+        } else if (row.extra == Extra::AttachmentTypes) {
+            for (const AttachmentTypeEntry& type : AttachmentTypes()) field.Choices += std::string("|") + type.text;
+        } else if (row.extra == Extra::LegBolts && model) {
+            for (int n = 1; n <= model->BoltCount(); ++n)
+                field.Choices += "|" + model->GetBoltLabel(static_cast<std::uint16_t>(n));
+        }
+        fields.push_back(std::move(field));
+    }
+}
+
+// The rows of a described kind: its items' rows, in item order.
+void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section)
+{
+    for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
+        if (!item.group) continue;
+        FieldInfoStruct field;
+        field.Group = item.group;
+        field.Label = item.rowLabel;
+        field.Key = item.keyword;
+        field.KeyIndex = item.element;
+        field.Choices = item.choices;
+        field.HelpText = item.help;
+        fields.push_back(std::move(field));
+    }
+}
+
+} // namespace
+
+StringList SplitChoices(const std::string& choices)
+{
+    StringList options;
+    if (choices.empty()) return options;
+    const auto add = [&options](const std::string& option) {
+        for (const std::string& present : options)
+            if (present == option) return;
+        options.push_back(option);
+    };
+    std::size_t start = 0;
+    bool first = true;
+    for (;;) {
+        const std::size_t bar = choices.find('|', start);
+        const std::string piece = choices.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        // Only the last piece is dropped when empty; the first one is the empty option.
+        if (bar != std::string::npos || first || !piece.empty()) add(piece);
+        first = false;
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return options;
+}
+
+bool HasBulkModifyCatalogue(int section)
+{
+    return section == 3 || (section >= 11 && section <= 20) || (section >= 22 && section <= 29);
+}
+
+std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* model, const StringList& materials)
+{
+    std::vector<FieldInfoStruct> fields;
+    switch (section) {
+    case 3: Append(fields, kLoadCaseRows, model, materials); break;
+    case 11: AppendDescribed(fields, 11); break;
+    case 12: Append(fields, kWireAttachmentRows, model, materials); break;
+    case 13: Append(fields, kMemberRows, model, materials); break;
+    case 14: Append(fields, kPlateRows, model, materials); break;
+    case 15: case 16: case 17: case 18: case 19: case 20: Append(fields, kMemberGroupRows, model, materials); break;
+    case 22: Append(fields, kWindPanelRows, model, materials); break;
+    case 23: Append(fields, kLadderRows, model, materials); break;
+    case 24: Append(fields, kPlatformRows, model, materials); break;
+    case 25: Append(fields, kSupportRows, model, materials); break;
+    case 26: Append(fields, kJointLoadRows, model, materials); break;
+    case 27: Append(fields, kVStringLoadRows, model, materials); break;
+    case 28: Append(fields, kWireLoadRows, model, materials); break;
+    case 29: Append(fields, kLegRows, model, materials); break;
+    default: break;
+    }
+    return fields;
+}

@@ -1,0 +1,469 @@
+// The row builders of the edit grid's views: one row per record line (per
+// insulator or leg in those two views), cell 0 the key. The line-based views
+// reread the document's lines at every fill and show the values as written,
+// with the few code tables and substitutions of each view; keywords match in any
+// letter case, a later item of the same keyword replaces the earlier text, and
+// every line gives a row whatever it holds.
+
+#include "app/ModelDocument.h"
+#include "edit/EditGridModel.h"
+#include "model/Insulator.h"
+#include "model/Leg.h"
+#include "model/Material.h"
+#include "model/ModelData.h"
+#include "model/NumberText.h"
+#include "model/RecordTokenizer.h"
+#include "model/Redundant.h"
+#include "model/SectionV9.h"
+#include "modelfile/RecordFieldEditors.h"
+#include "modelfile/MemberGroupRecord.h"
+#include "modelfile/RecordItems.h"
+#include "modelfile/LineKinds.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+using Columns = std::vector<std::string>;
+
+class CEditGridRowBuilder {
+public:
+    explicit CEditGridRowBuilder(CEditGridModel& grid) : grid_(grid), doc_(*grid.document_) {}
+
+    void Build();
+
+private:
+    using KeywordColumns = std::initializer_list<std::pair<const char*, int>>;
+
+    // The shared row procedure: the lines of `section` read with `config`, each
+    // row starting from `defaults`, the comment (when commentColumn >= 0) by the
+    // one comment rule, then every item through `item`, then `after`.
+    template <class Item, class After>
+    void LineRows(int config, int section, const Columns& defaults, int commentColumn, Item item, After after)
+    {
+        StringList lines;
+        doc_.GetFileStrings(config, section, lines);
+        grid_.BeginRows(static_cast<int>(defaults.size()) + 1, lines.size());
+        for (const std::string& line : lines) {
+            Columns columns = defaults;
+            if (commentColumn >= 0) columns[static_cast<std::size_t>(commentColumn)] = RecordComment(line);
+            ForEachRecordItem(line, [&](const std::string& keyword, const std::string& value) {
+                item(keyword, value, columns);
+            });
+            after(columns);
+            AddRow(line, std::move(columns));
+        }
+    }
+
+    template <class Item>
+    void LineRows(int config, int section, const Columns& defaults, int commentColumn, Item item)
+    {
+        LineRows(config, section, defaults, commentColumn, item, [](Columns&) {});
+    }
+
+    // Views whose columns each show one keyword's value.
+    void KeywordRows(int config, int section, std::size_t columnCount, int commentColumn, KeywordColumns keywords)
+    {
+        LineRows(config, section, Columns(columnCount), commentColumn,
+                 [&](const std::string& keyword, const std::string& value, Columns& columns) {
+                     SetKeyword(keywords, keyword, value, columns);
+                 });
+    }
+
+    static bool SetKeyword(KeywordColumns keywords, const std::string& keyword, const std::string& value,
+                           Columns& columns)
+    {
+        for (const auto& [name, column] : keywords)
+            if (keyword == name) {
+                columns[static_cast<std::size_t>(column)] = value;
+                return true;
+            }
+        return false;
+    }
+
+    // Elements 1.. of a list value into the given columns (empty where the list is shorter).
+    static void SetElements(const std::string& value, std::initializer_list<int> columnOfElement, Columns& columns)
+    {
+        StringList elements;
+        SplitList(value, elements);
+        std::size_t e = 0;
+        for (int column : columnOfElement) {
+            if (column >= 0) columns[static_cast<std::size_t>(column)] = e < elements.size() ? elements[e] : std::string();
+            ++e;
+        }
+    }
+
+    void AddRow(const std::string& key, Columns columns)
+    {
+        columns.insert(columns.begin(), key);
+        grid_.AddGridRow(std::move(columns));
+    }
+
+    void WholeLines(int section);
+    void DescribedRows(int config, int section);
+    void Comments();
+    void Insulators();
+    void MemberGroups();
+    void Bodies(int body);
+    void Legs();
+    void Configurations();
+    std::string MaterialDescription(const std::string& value) const;
+
+    CEditGridModel& grid_;
+    CModelDocument& doc_;
+};
+
+void CEditGridModel::BuildRows()
+{
+    if (!document_) {
+        BeginRows(View().CellsPerRow(), 0);
+        return;
+    }
+    CEditGridRowBuilder(*this).Build();
+}
+
+void CEditGridRowBuilder::WholeLines(int section)
+{
+    StringList lines;
+    doc_.GetFileStrings(grid_.config_, section, lines);
+    grid_.BeginRows(2, lines.size());
+    for (const std::string& line : lines) AddRow(line, {line});
+}
+
+// A described kind: each item with a column shows its value there (a list
+// element its element; the last element of a list keeps the rest of the list as
+// written), an empty cell its default, the comment by the one comment rule.
+void CEditGridRowBuilder::DescribedRows(int config, int section)
+{
+    const RecordKindItems& kind = *DescribedItemsOfSection(section);
+    std::vector<const RecordItemDescription*> columns;
+    for (const RecordItemDescription& item : kind.items)
+        if (item.columnTitle) columns.push_back(&item);
+    int commentColumn = -1;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c]->keyword == std::string("/")) commentColumn = static_cast<int>(c);
+    LineRows(
+        config, section, Columns(columns.size()), commentColumn,
+        [&columns](const std::string& keyword, const std::string& value, Columns& c) {
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const RecordItemDescription& item = *columns[i];
+                if (item.keyword == std::string("/") || ToUpper(item.keyword) != keyword) continue;
+                if (item.element == 0) {
+                    c[i] = value;
+                    continue;
+                }
+                // Split at the first comma only; the second element keeps the rest as written.
+                const std::string::size_type comma = value.find(',');
+                if (item.element == 1) c[i] = value.substr(0, comma);
+                else c[i] = comma == std::string::npos ? std::string() : value.substr(comma + 1);
+            }
+        },
+        [&columns](Columns& c) {
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (c[i].empty()) c[i] = columns[i]->columnDefault;
+        });
+}
+
+void CEditGridRowBuilder::Comments()
+{
+    StringList lines;
+    doc_.GetFileStrings(grid_.config_, 2, lines);
+    grid_.BeginRows(2, lines.size());
+    for (const std::string& line : lines) {
+        const std::string shown = !line.empty() && line[0] == '/' ? Trim(std::string_view(line).substr(1)) : Trim(line);
+        AddRow(line, {shown});
+    }
+}
+
+void CEditGridRowBuilder::Insulators()
+{
+    CModelData& model = doc_.Model();
+    const int count = model.InsulatorCount();
+    grid_.BeginRows(5, static_cast<std::size_t>(count));
+    for (int n = 1; n <= count; ++n) {
+        const CInsulator* insulator = model.GetInsulator(n);
+        if (!insulator) continue;
+        AddRow(Format("%d", n), {insulator->Insulator, insulator->HeightText,
+                                 Format("%d", static_cast<int>(insulator->SubConductors.size())), insulator->Comment});
+    }
+}
+
+std::string CEditGridRowBuilder::MaterialDescription(const std::string& value) const
+{
+    const auto number = static_cast<std::uint16_t>(ParseLeadingInt(value) & 0xFFFF);
+    // The material table first, then the model's own MAT records.
+    const CMaterial* material = doc_.Model().GetMaterial(number);
+    return material ? material->Description : std::string();
+}
+
+namespace {
+
+const char* MemberGroupTypeText(int code) { return MemberTypeOf(code).gridText; }
+
+const char* WindPanelIncText(int code)
+{
+    switch (code) {
+    case 0: return "Both";
+    case 1: return "Bot only";
+    case 2: return "Top only";
+    case 3: return "None";
+    case 4: return "Solid";
+    case 5: return "Guy";
+    default: return nullptr;
+    }
+}
+
+const char* SupportTypeText(const std::string& value)
+{
+    const std::string upper = ToUpper(value);
+    if (upper == "PIN") return "Pin";
+    if (upper == "FIXED") return "Fixed";
+    if (upper == "SPRING") return "Spring";
+    if (upper == "SPECDEF") return "Spec Def";
+    return nullptr;
+}
+
+bool IsLetter(const std::string& value, char upper) { return value.size() == 1 && (value[0] & ~0x20) == upper; }
+
+} // namespace
+
+void CEditGridRowBuilder::MemberGroups()
+{
+    // Label, Continuous, Type, Section, Material, Comment. Section and Material
+    // depend on the order of the items: CONT wins over SECTION and MAT whatever
+    // their order, a REDUNDANT counts only after a redundant MTYPE and then wins.
+    CModelData& model = doc_.Model();
+    bool continuous = false;
+    bool redundantType = false;
+    LineRows(
+        grid_.body_, 15, {"", "", MemberGroupTypeText(1), "", "", ""}, 5,
+        [&](const std::string& keyword, const std::string& value, Columns& c) {
+            if (keyword == "MEMBER GROUP") {
+                c[0] = value;
+            } else if (keyword == "CONT") {
+                c[1] = value;
+                c[3] = "Continuous";
+                c[4] = "Continuous";
+                continuous = true;
+            } else if (keyword == "MTYPE") {
+                const int code = ParseLeadingInt(value);
+                c[2] = MemberGroupTypeText(code);
+                if (MemberTypeOf(code).redundant) redundantType = true;
+            } else if (keyword == "SECTION") {
+                if (c[3].empty() && !continuous) c[3] = value;
+            } else if (keyword == "MAT") {
+                if (c[4].empty() && !continuous) c[4] = MaterialDescription(value);
+            } else if (keyword == "REDUNDANT") {
+                if (!redundantType) return;
+                if (const CRedundant* redundant = model.FindRedundant(value)) {
+                    c[3] = redundant->Section ? redundant->Section->Description : std::string("Error");
+                    c[4] = redundant->Material ? redundant->Material->Description : std::string("Error");
+                }
+            }
+        },
+        [&](Columns& c) {
+            if (c[3].empty()) c[3] = "error";
+            if (c[4].empty()) c[4] = "error";
+            continuous = false;
+            redundantType = false;
+        });
+}
+
+void CEditGridRowBuilder::Bodies(int body)
+{
+    const auto item = [](const std::string& keyword, const std::string& value, Columns& c) {
+        if (keyword == "BODY") c[0] = value;
+        else if (keyword == "RECOVER BODY") c[1] = value;
+        else if (keyword == "RECOVER JOINT") SetElements(value, {2, 3}, c);
+    };
+    if (body == 0) {
+        // As many rows as BODY lines, whatever the model counted.
+        LineRows(0, 9, Columns(5), 4, item);
+        return;
+    }
+    grid_.BeginRows(6, 1);
+    // The body must generate (with every body before it) to be shown.
+    CBody* generated = nullptr;
+    try {
+        generated = doc_.Model().GetBody(body);
+    } catch (...) {
+        generated = nullptr;
+    }
+    if (!generated) return;
+    LineRows(body, 9, Columns(5), 4, item);
+}
+
+void CEditGridRowBuilder::Legs()
+{
+    CModelData& model = doc_.Model();
+    const int count = model.LegCount();
+    grid_.BeginRows(16, static_cast<std::size_t>(count));
+    const auto description = [](const auto* record) { return record ? record->Description : std::string("Error"); };
+    for (int n = 1; n <= count; ++n) {
+        const CLeg* leg = model.GetLeg(n);
+        if (!leg) continue;
+        static const char* const kPatterns[] = {"A", "B"};
+        static const char* const kDiagonalPatterns[] = {"AwD", "AwoD", "BwD", "BwoD"};
+        const std::string pattern = leg->Pattern >= 0 && leg->Pattern < 2 ? kPatterns[leg->Pattern] : "";
+        const std::string diagonalPattern =
+            leg->DiagonalPattern >= 0 && leg->DiagonalPattern < 4 ? kDiagonalPatterns[leg->DiagonalPattern] : "";
+        AddRow(Format("%d", n), {leg->Leg,
+                                 leg->TopHeightText,
+                                 leg->HeightText,
+                                 leg->BottomHeightText,
+                                 leg->StubHeightText,
+                                 description(leg->LegSection),
+                                 description(leg->Material),
+                                 pattern,
+                                 Format("%d", static_cast<int>(leg->BracePoints)),
+                                 description(leg->DiagonalSection),
+                                 description(leg->DiagonalMaterial),
+                                 diagonalPattern,
+                                 Format("%d", static_cast<int>(leg->DiagonalBracePoints)),
+                                 leg->DiagonalStaggerFactor ? "T" : "F",
+                                 leg->Comment});
+    }
+}
+
+void CEditGridRowBuilder::Configurations()
+{
+    int position = 0;
+    LineRows(
+        0, 64, Columns(7), 6,
+        [&](const std::string& keyword, const std::string& value, Columns& c) {
+            if (keyword == "COMPONENT CONFIGURATION") c[0] = Format("C%d: %s", position + 1, value.c_str());
+            else SetKeyword({{"BODY", 1}, {"LEG1", 2}, {"LEG2", 3}, {"LEG3", 4}, {"LEG4", 5}}, keyword, value, c);
+        },
+        [&](Columns&) { ++position; });
+}
+
+void CEditGridRowBuilder::Build()
+{
+    const int body = grid_.body_;
+    switch (grid_.editType_) {
+    case 1: WholeLines(1); break;
+    case 2: Comments(); break;
+    case 3:
+        KeywordRows(grid_.config_, 3, 10, 9,
+                    {{"LOAD CASE", 0}, {"ANGLE", 1}, {"VEL", 2}, {"TYPE", 3}, {"PROFILE", 4}, {"DLF", 5},
+                     {"DLFX", 6}, {"DLFY", 7}, {"DLFZ", 8}});
+        break;
+    case 4:
+        KeywordRows(grid_.config_, 4, 9, 8,
+                    {{"MAT", 0}, {"DESCRIPTION", 1}, {"CODE", 2}, {"E", 3}, {"G", 4}, {"DENSITY", 5}, {"FY", 6},
+                     {"FU", 7}});
+        break;
+    case 5: WholeLines(5); break;
+    case 6: Insulators(); break;
+    case 7: DescribedRows(body, kSectionJoint); break;
+    case 8:
+        KeywordRows(body, 12, 9, 8,
+                    {{"WIRE ATTACHMENT", 0}, {"TYPE", 1}, {"JNT1", 2}, {"JNT2", 3}, {"JNT3", 4}, {"JNT4", 5},
+                     {"ANGLE", 6}, {"H", 7}});
+        break;
+    case 9:
+        LineRows(body, 14, Columns(9), 8, [](const std::string& keyword, const std::string& value, Columns& c) {
+            if (keyword == "PLATE") SetElements(value, {0, 1, 2, 3, 4, 5, 6, 7}, c);
+        });
+        break;
+    case 10:
+        LineRows(
+            body, 13, Columns(9), 8,
+            [](const std::string& keyword, const std::string& value, Columns& c) {
+                SetKeyword({{"MEMBER", 0}, {"IQ", 1}, {"JTA", 2}, {"RELA", 3}, {"JTB", 4}, {"RELB", 5}, {"BETA", 6},
+                            {"IT", 7}},
+                           keyword, value, c);
+            },
+            [](Columns& c) {
+                if (c[1].empty()) c[1] = "15";
+            });
+        break;
+    case 11: MemberGroups(); break;
+    case 12:
+        LineRows(body, 15, Columns(10), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
+            if (keyword == "EQ" || keyword == "EQX") c[8] = value;
+            else if (keyword == "EQZ") c[8] = c[8].empty() ? value : c[8] + "," + value;
+            else
+                SetKeyword({{"MEMBER GROUP", 0}, {"JTX", 1}, {"LX", 2}, {"KX", 3}, {"JTZ", 4}, {"LZ", 5}, {"KZ", 6},
+                            {"2LX", 7}, {"NI", 9}},
+                           keyword, value, c);
+        });
+        break;
+    case 13:
+        KeywordRows(body, 15, 5, -1, {{"MEMBER GROUP", 0}, {"PT", 1}, {"TO", 2}, {"OLEG", 3}, {"HOLES", 4}});
+        break;
+    case 14:
+        LineRows(body, 15, Columns(10), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
+            if (keyword == "MEMBER GROUP") c[0] = value;
+            else if (keyword == "BOLT") SetElements(value, {1, 2, 3, 4}, c);
+            else if (keyword == "RUPTURE") SetElements(value, {5, 6, 7, 8, 9}, c);
+        });
+        break;
+    case 15:
+        LineRows(body, 15, Columns(7), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
+            // The six LIMIT elements are not in column order.
+            if (keyword == "MEMBER GROUP") c[0] = value;
+            else if (keyword == "LIMIT") SetElements(value, {3, 4, 1, 2, 5, 6}, c);
+        });
+        break;
+    case 16:
+        KeywordRows(body, 15, 4, -1, {{"MEMBER GROUP", 0}, {"NOSUM", 1}, {"WINDWIDTH", 2}, {"DESIGN", 3}});
+        break;
+    case 17:
+        LineRows(body, 22, {"", "", "Both", "", "", "", "T", ""}, 7,
+                 [](const std::string& keyword, const std::string& value, Columns& c) {
+                     if (keyword == "INC") {
+                         if (const char* text = WindPanelIncText(ParseLeadingInt(value))) c[2] = text;
+                     } else if (keyword == "WAF") {
+                         SetElements(value, {3, 4, 5}, c);
+                     } else if (keyword == "DIR") {
+                         if (IsLetter(value, 'L')) c[6] = "L";
+                     } else {
+                         SetKeyword({{"WIND PANEL", 0}, {"LDJNT", 1}}, keyword, value, c);
+                     }
+                 });
+        break;
+    case 18:
+        LineRows(body, 25, Columns(9), 8, [](const std::string& keyword, const std::string& value, Columns& c) {
+            if (keyword == "TYPE") {
+                if (const char* text = SupportTypeText(value)) c[1] = text;
+                return;
+            }
+            SetKeyword({{"SUPPORT", 0}, {"TX", 2}, {"TY", 3}, {"TZ", 4}, {"RX", 5}, {"RY", 6}, {"RZ", 7}}, keyword,
+                       value, c);
+        });
+        break;
+    case 19:
+        LineRows(body, 23, Columns(4), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
+            if (keyword == "LADDER") SetElements(value, {0, 1, 2, 3}, c);
+        });
+        break;
+    case 20:
+        LineRows(body, 24, {"", "", "", "Y"}, -1, [](const std::string& keyword, const std::string& value, Columns& c) {
+            if (keyword != "PLATFORM") return;
+            StringList elements;
+            SplitList(value, elements);
+            SetElements(value, {0, 1, 2}, c);
+            c[3] = elements.size() < 4 || IsLetter(elements[3], 'Y') ? "Y" : "N";
+        });
+        break;
+    case 21:
+        KeywordRows(body, 26, 10, 9,
+                    {{"JOINT LOAD", 0}, {"JOINT", 1}, {"FX", 2}, {"FY", 3}, {"FZ", 4}, {"INC", 5}, {"MX", 6},
+                     {"MY", 7}, {"MZ", 8}});
+        break;
+    case 22:
+        KeywordRows(body, 27, 10, 9,
+                    {{"VSTRING LOAD", 0}, {"JNT1", 1}, {"JNT2", 2}, {"ANGLE", 3}, {"H", 4}, {"PX", 5}, {"PY", 6},
+                     {"PZ", 7}, {"INC", 8}});
+        break;
+    case 23:
+        KeywordRows(body, 28, 6, 5, {{"WIRE LOAD", 0}, {"ATTACH", 1}, {"FX", 2}, {"FY", 3}, {"FZ", 4}});
+        break;
+    case 24: Bodies(0); break;
+    case 25: Bodies(body); break;
+    case 26: Legs(); break;
+    case 27: Configurations(); break;
+    default: break;
+    }
+}

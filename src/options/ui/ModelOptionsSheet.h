@@ -1,0 +1,347 @@
+#pragma once
+// The model options sheet: a modal property sheet of seven pages ("General",
+// "Analysis", "Bolts", "Dead Load Factors", "Redundants", "Wind", "Design
+// Profiles") over the core's COptionsSheetPresenter, with OK and Cancel and no
+// close box, and the editors of the list pages (wind profile, redundant, bolt,
+// member profile) and the limit options dialog. The windows only mirror the
+// presenters: OK copies every page's controls into them, the presenter checks
+// (a refusal shows its message, makes the field's page active and focuses the
+// field) and collects the new option section; the caller applies it.
+//
+// The sheet opens at the shared editor position ("EditWindows", kept on the
+// nearest monitor) and writes its position there when it was moved.
+
+#include "options/OptionsSheet.h"
+
+#include <wx/dialog.h>
+#include <wx/panel.h>
+#include <wx/propdlg.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CApplication;
+class CModelDocument;
+class CBoldStatic;
+class CQuickList;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxComboBox;
+class wxRadioButton;
+class wxSizer;
+class wxStaticText;
+class wxTextCtrl;
+
+// The hint panel of the option pages and editors: the focused control's hint,
+// its name in bold and its explanation.
+class COptionHintPanel {
+public:
+    COptionHintPanel(wxWindow* parent, wxSizer* sizer);
+    // Shows the hint ("<name>=<explanation>") while the control has the focus.
+    void Attach(wxWindow* control, const std::string& hint);
+    void Show(const std::string& hint);
+    wxString Title() const;
+    wxString Text() const;
+
+private:
+    CBoldStatic* title_ = nullptr;
+    CBoldStatic* text_ = nullptr;
+};
+
+// ---- editors
+
+class CLimitOptionsDlg : public wxDialog {
+public:
+    CLimitOptionsDlg(wxWindow* parent, CLimitOptionsPresenter& presenter);
+    bool Accept();
+    std::array<wxTextCtrl*, CLimitOptionsPresenter::kCount> fields{};
+
+private:
+    CLimitOptionsPresenter& presenter_;
+};
+
+class CWindProfileDlg : public wxDialog {
+public:
+    COptionHintPanel& Hints() { return *hints_; }
+    CWindProfileDlg(wxWindow* parent, CWindProfileEditorPresenter& presenter);
+    bool Accept();
+    void ApplyPreset(int command);
+    std::array<wxTextCtrl*, 7> fields{};
+
+private:
+    void ShowPresets();
+    CWindProfileEditorPresenter& presenter_;
+    wxButton* select_ = nullptr;
+    std::unique_ptr<COptionHintPanel> hints_;
+};
+
+class CRedundantDlg : public wxDialog {
+public:
+    COptionHintPanel& Hints() { return *hints_; }
+    CRedundantDlg(wxWindow* parent, CRedundantEditorPresenter& presenter);
+    bool Accept();
+    wxTextCtrl* label = nullptr;
+    wxChoice* material = nullptr;
+    wxChoice* code = nullptr;
+    wxChoice* section = nullptr;
+
+private:
+    void FillSections();
+    CRedundantEditorPresenter& presenter_;
+    std::unique_ptr<COptionHintPanel> hints_;
+};
+
+class CBoltDlg : public wxDialog {
+public:
+    COptionHintPanel& Hints() { return *hints_; }
+    CBoltDlg(wxWindow* parent, CBoltEditorPresenter& presenter);
+    bool Accept();
+    void ApplyPreset(int command);
+    std::array<wxTextCtrl*, 6> fields{};
+    std::array<wxRadioButton*, 2> threads{};
+    std::array<wxRadioButton*, 3> holes{};
+
+private:
+    void ShowValues();
+    void ShowPresets();
+    CBoltEditorPresenter& presenter_;
+    wxButton* select_ = nullptr;
+    std::unique_ptr<COptionHintPanel> hints_;
+};
+
+class CDesignProfileDlg : public wxDialog {
+public:
+    COptionHintPanel& Hints() { return *hints_; }
+    CDesignProfileDlg(wxWindow* parent, CDesignProfileEditorPresenter& presenter);
+    bool Accept();
+    wxTextCtrl* label = nullptr;
+    wxTextCtrl* stress = nullptr;
+    wxChoice* family = nullptr;
+    wxChoice* availability = nullptr;
+    wxComboBox* klr = nullptr;
+    wxComboBox* leg = nullptr;
+    wxComboBox* th = nullptr;
+
+private:
+    CDesignProfileEditorPresenter& presenter_;
+    std::unique_ptr<COptionHintPanel> hints_;
+};
+
+// ---- the sheet
+
+class CModelOptionsSheet;
+
+// One page: its controls mirror its presenter.
+class COptionPageWnd : public wxPanel {
+public:
+    COptionPageWnd(wxWindow* parent, CModelOptionsSheet& sheet, int page);
+    virtual void ToControls() = 0;
+    virtual void FromControls() = 0;
+    // The control of the presenter's field number (for a refusal's focus).
+    virtual wxWindow* FieldControl(int /*field*/) const { return nullptr; }
+    COptionHintPanel& Hints() { return *hints_; }
+
+protected:
+    // A label and a text box bound to a field model.
+    wxTextCtrl* AddText(wxWindow* parent, wxSizer* grid, const char* label, CEditFieldModel& field);
+    // Refusals give the field's page and control the focus.
+    void OnRefusedFocus(CEditFieldModel& field, wxWindow* control);
+    void FinishPage(wxSizer* body);
+
+    CModelOptionsSheet& sheet_;
+    int page_;
+    std::unique_ptr<COptionHintPanel> hints_;
+};
+
+class CModelOptionsSheet : public wxPropertySheetDialog {
+public:
+    CModelOptionsSheet(wxWindow* parent, COptionsSheetPresenter& presenter);
+    ~CModelOptionsSheet() override;
+
+    COptionsSheetPresenter& Presenter() { return presenter_; }
+    COptionPageWnd* PageWnd(int page) const { return pages_[static_cast<std::size_t>(page)]; }
+    template <class Page>
+    Page* PageAs(int page) const { return dynamic_cast<Page*>(PageWnd(page)); }
+    void SelectPage(int page);
+    int CurrentPage() const;
+    // OK: every page's controls into the presenters, the checks, the new section;
+    // true (and the modal sheet ends with OK) when accepted.
+    bool Accept();
+    // After OK: the edit to apply (false when the section did not change).
+    bool HasEdit() const { return hasEdit_; }
+    EditFileStruct& Edit() { return edit_; }
+
+private:
+    COptionsSheetPresenter& presenter_;
+    std::vector<COptionPageWnd*> pages_;
+    CEditorPosition position_;
+    EditFileStruct edit_;
+    bool hasEdit_ = false;
+};
+
+// The pages the tests address.
+class CGeneralPageWnd : public COptionPageWnd {
+public:
+    CGeneralPageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
+    void ToControls() override;
+    void FromControls() override;
+    wxWindow* FieldControl(int) const override;
+    wxTextCtrl* towerId = nullptr;
+    wxChoice* type = nullptr;
+    wxChoice* stress = nullptr;
+    wxCheckBox* translational = nullptr;
+    wxCheckBox* rotational = nullptr;
+    wxCheckBox* automatic = nullptr;
+};
+
+class CAnalysisPageWnd : public COptionPageWnd {
+public:
+    CAnalysisPageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
+    void ToControls() override;
+    void FromControls() override;
+    wxWindow* FieldControl(int field) const override;
+    void EditLimitOptions();
+    wxRadioButton* truss = nullptr;
+    wxRadioButton* frame = nullptr;
+    wxCheckBox* limit = nullptr;
+    wxComboBox* configuration = nullptr;
+    wxComboBox* loadCase = nullptr;
+    wxStaticText* limitOptions = nullptr;
+    wxCheckBox* cva = nullptr;
+    wxTextCtrl* runs = nullptr;
+    wxTextCtrl* cvaSeed = nullptr;
+    wxTextCtrl* limitSeed = nullptr;
+};
+
+class CDeadLoadPageWnd : public COptionPageWnd {
+public:
+    CDeadLoadPageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
+    void ToControls() override;
+    void FromControls() override;
+    wxWindow* FieldControl(int field) const override;
+    std::array<wxTextCtrl*, CDeadLoadOptionsPresenter::kCount> fields{};
+};
+
+// A list page: the list, Add, Edit, Delete; its presenter behind functions.
+class CListPageWnd : public COptionPageWnd {
+public:
+    CListPageWnd(wxWindow* parent, CModelOptionsSheet& sheet, int page);
+    void ToControls() override;
+    void FromControls() override;
+    virtual void Add() = 0;
+    virtual void Edit() = 0;
+    virtual void Delete() = 0;
+    CQuickList* list = nullptr;
+
+protected:
+    // Builds the list with the page's columns and the three buttons.
+    void BuildList(wxWindow* parent, wxSizer* sizer, const std::vector<OptionColumn>& columns,
+                   std::vector<int>& widths);
+    // The list's selection into the presenter, and the presenter's rows back.
+    std::vector<int>& Selection();
+    void ReadSelection();
+    void ShowRows();
+    virtual std::size_t RowCount() const = 0;
+    virtual std::string Cell(int row, int column) const = 0;
+    virtual std::vector<int>& PresenterSelection() = 0;
+    std::vector<int>* widths_ = nullptr;
+};
+
+// A list page whose rows one presenter of the sheet holds (`member`), with Add
+// and Edit running one editor dialog between the presenter's Begin and Finish.
+template <class Rows, class Editor, class EditorDlg, Rows COptionsSheetPresenter::*member>
+class CEditorListPageWnd : public CListPageWnd {
+public:
+    using CListPageWnd::CListPageWnd;
+    void Add() override
+    {
+        ReadSelection();
+        Editor editor = Page().BeginAdd();
+        EditorDlg dialog(this, editor);
+        if (dialog.ShowModal() != wxID_OK) return;
+        Page().FinishAdd(editor);
+        RowsChanged();
+        ShowRows();
+    }
+    void Edit() override
+    {
+        ReadSelection();
+        Editor editor;
+        if (!Page().BeginEdit(editor)) return;
+        EditorDlg dialog(this, editor);
+        if (dialog.ShowModal() != wxID_OK) return;
+        Page().FinishEdit(editor);
+        RowsChanged();
+        ShowRows();
+    }
+    void Delete() override
+    {
+        ReadSelection();
+        Page().DeleteSelected();
+        RowsChanged();
+        ShowRows();
+    }
+
+protected:
+    Rows& Page() const { return sheet_.Presenter().*member; }
+    // After Add, Edit or Delete changed the rows, before the list shows them.
+    virtual void RowsChanged() {}
+
+private:
+    std::size_t RowCount() const override { return Page().rows.size(); }
+    std::string Cell(int row, int column) const override { return Page().CellText(row, column); }
+    std::vector<int>& PresenterSelection() override { return Page().selection; }
+};
+
+class CWindPageWnd : public CEditorListPageWnd<CWindOptionsPresenter, CWindProfileEditorPresenter, CWindProfileDlg,
+                                               &COptionsSheetPresenter::wind> {
+public:
+    CWindPageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
+    void ToControls() override;
+    void FromControls() override;
+    wxWindow* FieldControl(int field) const override;
+    wxTextCtrl* adf = nullptr;
+    wxTextCtrl* shape = nullptr;
+};
+
+class CRedundantPageWnd
+    : public CEditorListPageWnd<CRedundantOptionsPresenter, CRedundantEditorPresenter, CRedundantDlg,
+                                &COptionsSheetPresenter::redundants> {
+public:
+    CRedundantPageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
+};
+
+class CBoltPageWnd : public CEditorListPageWnd<CBoltOptionsPresenter, CBoltEditorPresenter, CBoltDlg,
+                                               &COptionsSheetPresenter::bolts> {
+public:
+    CBoltPageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
+    void ToControls() override;
+    void FromControls() override;
+    wxChoice* defaultBolt = nullptr;
+
+protected:
+    // The default box lists the bolts, so it follows every change of the rows.
+    void RowsChanged() override { FillDefaultBox(); }
+
+private:
+    void FillDefaultBox();
+};
+
+class CDesignProfilePageWnd
+    : public CEditorListPageWnd<CDesignProfileOptionsPresenter, CDesignProfileEditorPresenter, CDesignProfileDlg,
+                                &COptionsSheetPresenter::profiles> {
+public:
+    CDesignProfilePageWnd(wxWindow* parent, CModelOptionsSheet& sheet);
+};
+
+// Shows the sheet on an option section of the document's model (the edit
+// pane's Options node opens it so); true when OK changed the section, whose new
+// lines are then in `lines`. Cancel, or OK without a change, gives false.
+bool OpenModelOptionsSheet(wxWindow* parent, CModelDocument& document, const StringList& section, StringList& lines);
+
+// Opens the sheet on the application's open model and, on OK, applies the new
+// option section as one undoable edit. True when an edit was applied.
+bool RunModelOptionsSheet(wxWindow* parent, CApplication& app);

@@ -1,0 +1,767 @@
+#include "records/RecordTables.h"
+
+#include "records/RecordKinds.h"
+
+#include "records/MemberGroupForms.h"
+#include "records/SectionForm.h"
+
+#include "model/NumberText.h"
+#include "model/RecordTokenizer.h"
+#include "modelfile/JointRecords.h"
+#include "modelfile/LineKinds.h"
+#include "modelfile/RecordItems.h"
+#include "view/CalculatorPictures.h"
+#include "view/RecordPictures.h"
+
+#include <algorithm>
+
+namespace {
+
+FieldSpec Edit(const char* key, const char* label, FieldKind kind, FieldRule rule, const char* hint, unsigned flags = 0,
+               int element = 0)
+{
+    FieldSpec field;
+    field.key = key;
+    field.label = label;
+    field.kind = kind;
+    field.rule = rule;
+    field.hint = hint;
+    field.flags = flags;
+    field.element = element;
+    return field;
+}
+
+// number(E, N, Z): empty, negative and zero allowed.
+constexpr FieldRule kAnyNumber{true, true, true};
+constexpr FieldRule kRequired{};
+constexpr FieldRule kOptional{true};
+
+FieldSpec Comment(int maxChars)
+{
+    FieldRule rule{true};
+    rule.maxChars = maxChars;
+    return Edit("/", "Comment", FieldKind::Comment, rule, "Comment=Enter a comment (40 chars max)");
+}
+
+const char* const kFeetHint = ". Dimension may be entered in decimal form or in feet:inches";
+
+// number(required, positive): empty, negative and zero refused.
+constexpr FieldRule kPositive{};
+// number(E, negative refused, zero refused) and number(E, negative refused, Z).
+constexpr FieldRule kOptionalPositive{true};
+constexpr FieldRule kOptionalNotNegative{true, true, false};
+
+FieldRule Range(FieldRule rule, double min, double max)
+{
+    rule.min = min;
+    rule.max = max;
+    return rule;
+}
+
+FieldRule Chars(FieldRule rule, int maxChars)
+{
+    rule.maxChars = maxChars;
+    return rule;
+}
+
+FieldSpec Choice(const char* key, const char* label, StringList items, const char* hint, FieldRule rule = kRequired)
+{
+    FieldSpec field = Edit(key, label, FieldKind::Choice, rule, hint);
+    field.items = std::move(items);
+    return field;
+}
+
+FieldSpec ModelChoice(const char* key, const char* label, ChoiceSource source, FieldRule rule, const char* hint,
+                      unsigned flags = 0, int element = 0)
+{
+    FieldSpec field = Edit(key, label, FieldKind::Choice, rule, hint, flags, element);
+    field.source = source;
+    return field;
+}
+
+std::size_t Index(const RecordFormSpec& form, const std::string& key, int element = 0)
+{
+    for (std::size_t i = 0; i < form.fields.size(); ++i)
+        if (form.fields[i].key == key && form.fields[i].element == element) return i;
+    return form.fields.size();
+}
+
+std::size_t At(const CRecordForm& form, const char* key, int element = 0)
+{
+    return static_cast<std::size_t>(form.FindField(key, element));
+}
+
+// The selected item of a choice field (0 when none).
+int Selected(const CRecordForm& form, std::size_t field)
+{
+    const auto* combo = std::get_if<CComboFieldModel>(&form.Field(field));
+    return combo ? std::max(0, combo->Selection) : 0;
+}
+
+// Cuts a multi-line text into lines at every CR LF or LF: a piece before a line
+// break is a line even when empty; the rest after the last break only when not.
+StringList SplitTextLines(const std::string& text)
+{
+    StringList lines;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type lf = text.find('\n', start);
+        if (lf == std::string::npos) break;
+        std::string::size_type end = lf;
+        if (end > start && text[end - 1] == '\r') --end;
+        lines.push_back(text.substr(start, end - start));
+        start = lf + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Joins lines with LF, each after the first non-empty text: leading empty lines vanish.
+std::string JoinTextLines(StringList::const_iterator begin, StringList::const_iterator end)
+{
+    std::string text;
+    for (auto line = begin; line != end; ++line) {
+        if (!text.empty()) text += '\n';
+        text += *line;
+    }
+    return text;
+}
+
+FieldSpec WithFlags(FieldSpec field, unsigned flags)
+{
+    field.flags |= flags;
+    return field;
+}
+
+} // namespace
+
+// The fields of a described kind's items, in item order.
+static void AddDescribedFields(RecordFormSpec& spec, int section)
+{
+    for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
+        switch (item.field) {
+        case ItemField::None: break;
+        case ItemField::Joint: {
+            unsigned flags = item.editOnly ? kFieldEditOnly | kFieldClearOnInsert : 0;
+            if (item.picksJoint) flags |= kFieldPicksJoint;
+            spec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Joint,
+                                       item.optional ? kOptional : kRequired, item.hint, flags, item.element));
+            break;
+        }
+        case ItemField::Tab: {
+            FieldSpec tab = Edit(item.keyword, item.fieldLabel, FieldKind::Tab, kOptional, item.hint);
+            tab.defaultText = std::to_string(item.low);
+            for (int code = item.low; code <= item.fieldHigh; ++code)
+                tab.items.push_back(std::string(item.keyword) + " = " + std::to_string(code));
+            spec.fields.push_back(tab);
+            break;
+        }
+        case ItemField::Length:
+        case ItemField::Number:
+            spec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Number, kAnyNumber, item.hint,
+                                       item.field == ItemField::Length ? kFieldFeetInches : 0u, item.element));
+            break;
+        case ItemField::Comment: spec.fields.push_back(Comment(40)); break;
+        }
+    }
+}
+
+RecordFormSpec JointFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Joint";
+    fieldSpec.operation = EditOperation::Joints;
+    // A pick never fills the joint's own label: only the slope joints.
+    AddDescribedFields(fieldSpec, kSectionJoint);
+    fieldSpec.recordRule = [](CRecordForm& form) -> FormRefusal {
+        const bool xyz = !form.Value("X").empty() && !form.Value("Y").empty() && !form.Value("Z").empty();
+        const bool slope = !form.Value("SJ", 1).empty() && !form.Value("SJ", 2).empty();
+        bool any = false;
+        for (const char* key : {"X", "Y", "Z", "R", "D"}) any = any || !form.Value(key).empty();
+        if (xyz || (slope && any)) return {};
+        return form.RefuseField(static_cast<std::size_t>(form.FindField("X")),
+                                "Please enter values for X, Y, and Z, or specify Jnt 1 and Jnt 2 along with one of X, "
+                                "Y, Z, K, or D.");
+    };
+    fieldSpec.picture = [](const CRecordForm& form) {
+        const auto& tab = std::get<CTabFieldModel>(form.Field(At(form, "ICD")));
+        return kJointGenerationPicture + std::clamp(tab.Selection, 0, 6);
+    };
+    fieldSpec.buttons.push_back({"Clear X,Y,Z, Ratio, Distance, Jnt1, Jnt2", [](CRecordForm& form) {
+                                     for (const char* key : {"X", "Y", "Z", "R", "D"}) form.SetText(At(form, key), "");
+                                     form.SetText(At(form, "SJ", 1), "");
+                                     form.SetText(At(form, "SJ", 2), "");
+                                     return form.FindField("X");
+                                 }});
+    return fieldSpec;
+}
+
+RecordFormSpec PlateFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Plate";
+    fieldSpec.operation = EditOperation::Plates;
+    fieldSpec.picksNeedFocus = true;
+    for (int n = 1; n <= 8; ++n)
+        fieldSpec.fields.push_back(Edit("Plate", n == 1 ? "Specify three to eight joints" : "", FieldKind::Joint,
+                                   n <= 3 ? kRequired : kOptional, "Joint=Enter the three to eight joints",
+                                   kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert, n));
+    fieldSpec.fields.push_back(WithFlags(Comment(0), kFieldEditOnly));
+    return fieldSpec;
+}
+
+RecordFormSpec SupportFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Support";
+    fieldSpec.operation = EditOperation::Supports;
+    fieldSpec.fields.push_back(Edit("Support", "Joint", FieldKind::Joint, kRequired, "Joint=Enter the support joint",
+                               kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert));
+    FieldSpec type = Choice("Type", "Type", {"Pin", "Fixed", "Spring", "SpecDef"}, "Type=Select the type of support");
+    type.defaultText = "Pin";
+    fieldSpec.fields.push_back(type);
+    const char* const hintT = "=Enter the displacement (inches) or stiffness (kips/inch)";
+    const char* const hintR = "=Enter the rotation (radians) or stiffness (kips inch / radian)";
+    for (const char* key : {"Tx", "Ty", "Tz"})
+        fieldSpec.fields.push_back(Edit(key, key, FieldKind::Number, kAnyNumber, (std::string(key) + hintT).c_str()));
+    for (const char* key : {"Rx", "Ry", "Rz"})
+        fieldSpec.fields.push_back(Edit(key, key, FieldKind::Number, kAnyNumber,
+                                   (std::string("M") + (key + 1) + hintR).c_str()));
+    fieldSpec.fields.push_back(Comment(0));
+    fieldSpec.recordRule = [](CRecordForm& form) -> FormRefusal {
+        const std::string type = form.Value("Type");
+        if (type != "Spring" && type != "SpecDef") return {};
+        for (const char* key : {"Tx", "Ty", "Tz", "Rx", "Ry", "Rz"})
+            if (!form.Value(key).empty()) return {};
+        return form.RefuseField(static_cast<std::size_t>(form.FindField("Tx")),
+                                "Please enter at least one value for Tx, Ty, Tz, Rx, Ry, or Rz.");
+    };
+    fieldSpec.picture = [](const CRecordForm& form) {
+        const std::string type = form.Value("Type");
+        if (type == "Fixed") return kSupportFixedPicture;
+        if (type == "Spring") return kSupportSpringPicture;
+        if (type == "SpecDef") return kSupportSpecDefPicture;
+        return kSupportPinPicture;
+    };
+    return fieldSpec;
+}
+
+RecordFormSpec WireAttachmentFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Wire Attachment";
+    fieldSpec.operation = EditOperation::WireAttachments;
+    fieldSpec.fields.push_back(Edit("Wire Attachment", "Attachment", FieldKind::Label, Chars(kRequired, 12),
+                                    "Attachment=Enter the attachment label", kFieldClearOnInsert));
+    FieldSpec type = Choice("Type", "Type", {}, "Type=Select the type of attachment");
+    for (const AttachmentTypeEntry& attachmentType : AttachmentTypes()) {
+        type.items.push_back(attachmentType.text);
+        type.codes.push_back(attachmentType.code);
+    }
+    fieldSpec.fields.push_back(type);
+    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
+    fieldSpec.fields.push_back(Edit("Jnt1", "Jnt1", FieldKind::Joint, kRequired, "Jnt1=Enter the first joint", joint));
+    fieldSpec.fields.push_back(Edit("Jnt2", "Jnt2", FieldKind::Joint, kRequired,
+                                    "Jnt2=Enter the second joint (not required for single joint attachments)", joint));
+    fieldSpec.fields.push_back(Edit("Jnt3", "Jnt3", FieldKind::Joint, kRequired,
+                                    "Jnt3=Enter the third joint (required only for four joint attachment)", joint));
+    fieldSpec.fields.push_back(Edit("Jnt4", "Jnt4", FieldKind::Joint, kRequired,
+                                    "Jnt4=Enter the fourth joint (required only for four joint attachment)", joint));
+    fieldSpec.fields.push_back(Edit("Angle", "Angle", FieldKind::Number, Range(kPositive, 1, 89),
+                                    "Angle=Enter the angle in degrees (required only for vstring attachment)"));
+    fieldSpec.fields.push_back(Edit("H", "H", FieldKind::Number, kPositive,
+                                    "H=Enter the height in feet (required only for vstring attachment)"));
+    fieldSpec.fields.push_back(Comment(0));
+    // Jnt2 for the double-joint, V-string and four-joint types; Jnt3 and Jnt4 for
+    // the four-joint type; Angle and H for the V-string. Otherwise each field is
+    // an optional entry of its kind.
+    auto typeIs = [](std::initializer_list<int> types) {
+        const std::vector<int> list(types);
+        return [list](const CRecordForm& form) {
+            return std::find(list.begin(), list.end(), Selected(form, At(form, "Type"))) != list.end();
+        };
+    };
+    fieldSpec.conditions = {{static_cast<int>(Index(fieldSpec, "Jnt2")), {typeIs({1, 2, 4, 5}), {}}},
+                            {static_cast<int>(Index(fieldSpec, "Jnt3")), {typeIs({5}), {}}},
+                            {static_cast<int>(Index(fieldSpec, "Jnt4")), {typeIs({5}), {}}},
+                            {static_cast<int>(Index(fieldSpec, "Angle")), {typeIs({2}), {}}},
+                            {static_cast<int>(Index(fieldSpec, "H")), {typeIs({2}), {}}}};
+    return fieldSpec;
+}
+
+namespace {
+
+FieldSpec LoadCaseChoice(const char* key, const char* hint)
+{
+    return ModelChoice(key, "Load Case", ChoiceSource::LoadCases, Chars(kRequired, 15), hint);
+}
+
+// The three increment boxes of "Inc" (X, Y, Z).
+void AddIncrements(RecordFormSpec& fieldSpec, const char* const hints[3])
+{
+    const char* const labels[] = {"Inc X", "Inc Y", "Inc Z"};
+    for (int n = 1; n <= 3; ++n)
+        fieldSpec.fields.push_back(Edit("Inc", labels[n - 1], FieldKind::Check, kOptional, hints[n - 1], 0, n));
+}
+
+} // namespace
+
+RecordFormSpec LoadCaseFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Load Case";
+    fieldSpec.operation = EditOperation::LoadCases;
+    fieldSpec.fields.push_back(Edit("Load Case", "Load Case", FieldKind::Text, Chars(kRequired, 15),
+                                    "Load case=Enter the load case title (1 - 15 chars)",
+                                    kFieldEditOnly | kFieldClearOnInsert));
+    fieldSpec.fields.push_back(Edit("Angle", "Angle", FieldKind::Number, Range({false, true, true}, -360, 360),
+                                    "Angle=Enter the wind angle (-360 to 360 degrees)"));
+    fieldSpec.fields.push_back(Edit("Vel", "Velocity", FieldKind::Number, {false, true, false},
+                                    "Velocity=Enter the wind velocity in mph"));
+    FieldSpec type = Choice("Type", "Type",
+                            {"NONE", "QVR", "NESC 250B", "NESC 250C", "NESC 250D", "ASCE74 Exp B", "ASCE74 Exp C",
+                             "ASCE74 Exp D"},
+                            "Type=Select the type of wind to apply to this load case");
+    type.defaultText = "NONE";
+    fieldSpec.fields.push_back(type);
+    fieldSpec.fields.push_back(ModelChoice("Profile", "Profile", ChoiceSource::WindProfiles, Chars(kOptional, 12),
+                                           "Profile=Select the wind profile to use with this load case",
+                                           kFieldEmptyItem));
+    fieldSpec.fields.push_back(Edit("DLF", "DL Factor", FieldKind::Number, kOptionalNotNegative,
+                                    "DL Factor=Enter the factor to use when calculating dead loads for this load case"));
+    const char* const axes[] = {"X", "Y", "Z"};
+    for (const char* axis : axes)
+        fieldSpec.fields.push_back(Edit(("DLF" + std::string(axis)).c_str(), ("DL" + std::string(axis)).c_str(),
+                                        FieldKind::Number, kAnyNumber,
+                                        ("DL" + std::string(axis) + "=Enter the " + axis +
+                                         " direction factor to use when calculating dead loads for this load case.")
+                                            .c_str()));
+    fieldSpec.fields.push_back(Comment(40));
+    fieldSpec.picture = [](const CRecordForm&) { return kLoadCasePicture; };
+    return fieldSpec;
+}
+
+RecordFormSpec JointLoadFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Joint Load";
+    fieldSpec.operation = EditOperation::JointLoads;
+    fieldSpec.fields.push_back(LoadCaseChoice("Joint Load", "Load Case=Enter the load case label"));
+    fieldSpec.fields.push_back(Edit("Joint", "Joint", FieldKind::Joint, kRequired,
+                                    "Joint=Enter the joint number to apply load", kFieldPicksJoint | kFieldClearOnInsert));
+    const char* const axes[] = {"X", "Y", "Z"};
+    for (const char* axis : axes)
+        fieldSpec.fields.push_back(Edit(("F" + std::string(axis)).c_str(), ("Force " + std::string(axis)).c_str(),
+                                        FieldKind::Number, kAnyNumber,
+                                        ("Force " + std::string(axis) + "=Enter the force in the " + axis +
+                                         " direction (kips)")
+                                            .c_str()));
+    // The Y and Z boxes keep the X box's words, as the program always showed them.
+    const char* const hints[3] = {"Inc X=Check to increment the Force X load (Limit analysis only)",
+                                  "Inc Y=Check to increment the Force X load (Limit analysis only)",
+                                  "Inc Z=Check to increment the Force X load (Limit analysis only)"};
+    AddIncrements(fieldSpec, hints);
+    for (const char* axis : axes)
+        fieldSpec.fields.push_back(Edit(("M" + std::string(axis)).c_str(), ("Moment " + std::string(axis)).c_str(),
+                                        FieldKind::Number, kAnyNumber,
+                                        ("Moment " + std::string(axis) + "=Enter the moment about the " + axis +
+                                         " axis (kip inch)")
+                                            .c_str()));
+    fieldSpec.fields.push_back(Comment(0));
+    return fieldSpec;
+}
+
+RecordFormSpec VStringLoadFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "VString Load";
+    fieldSpec.operation = EditOperation::VStringLoads;
+    fieldSpec.fields.push_back(LoadCaseChoice("VString Load", "Load Case=Enter the load case label"));
+    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
+    fieldSpec.fields.push_back(Edit("Jnt1", "Jnt1", FieldKind::Joint, kRequired, "Jnt1=Enter the first joint", joint));
+    fieldSpec.fields.push_back(Edit("Jnt2", "Jnt2", FieldKind::Joint, kRequired, "Jnt2=Enter the second joint", joint));
+    fieldSpec.fields.push_back(
+        Edit("Angle", "Angle", FieldKind::Number, Range(kPositive, 1, 89), "Angle=Enter the angle in degrees"));
+    fieldSpec.fields.push_back(Edit("H", "h", FieldKind::Number, kPositive, "h=Enter the height in feet"));
+    for (const char* axis : {"x", "y", "z"}) {
+        const std::string key = std::string("P") + axis;
+        const char upper = static_cast<char>(axis[0] - 'a' + 'A');
+        fieldSpec.fields.push_back(Edit(key.c_str(), key.c_str(), FieldKind::Number, kAnyNumber,
+                                        (key + "=Enter the load in the " + upper + " direction in kips").c_str()));
+    }
+    const char* const hints[3] = {"Inc X=Check to increment the Force X load (Limit analysis only)",
+                                  "Inc Y=Check to increment the Force Y load (Limit analysis only)",
+                                  "Inc Z=Check to increment the Force Z load (Limit analysis only)"};
+    AddIncrements(fieldSpec, hints);
+    fieldSpec.fields.push_back(Comment(0));
+    fieldSpec.picture = [](const CRecordForm&) { return kVStringPicture; };
+    return fieldSpec;
+}
+
+RecordFormSpec WireLoadFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Wire Load";
+    fieldSpec.operation = EditOperation::WireLoads;
+    fieldSpec.fields.push_back(LoadCaseChoice("Wire Load", "Load case=Enter the load case label"));
+    fieldSpec.fields.push_back(ModelChoice("Attach", "Attachment", ChoiceSource::WireAttachments, Chars(kRequired, 12),
+                                           "Attachment=Enter the attachment label", kFieldClearOnInsert));
+    for (const char* axis : {"X", "Y", "Z"})
+        fieldSpec.fields.push_back(Edit(("F" + std::string(axis)).c_str(), ("Force " + std::string(axis)).c_str(),
+                                        FieldKind::Number, kAnyNumber,
+                                        ("Force " + std::string(axis) + "=Enter the force in the " + axis +
+                                         " direction (kips). Enter = to calculate a value")
+                                            .c_str()));
+    fieldSpec.fields.push_back(Comment(0));
+    return fieldSpec;
+}
+
+RecordFormSpec ConfigurationFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Configuration";
+    fieldSpec.operation = EditOperation::Configurations;
+    fieldSpec.fields.push_back(Edit("COMPONENT CONFIGURATION", "Label", FieldKind::Label, Chars(kRequired, 40),
+                                    "Label=Enter the label that identifies this configuration", kFieldEditOnly));
+    // A line without BODY shows the list's first body, and writes it.
+    fieldSpec.fields.push_back(ModelChoice("BODY", "Body", ChoiceSource::Bodies, Chars(kRequired, 40),
+                                           "Body=Select the label for the body", kFieldFirstItemWhenEmpty));
+    const char* const jointHints[] = {"Jnt1=Enter the joint at the top of the leg (not typically required)",
+                                      "Jnt2=Enter the slope joint (not typically required)",
+                                      "Jnt3=Enter the left diagonal joint (not typically required)",
+                                      "Jnt4=Enter the right diagonal joint (not typically required)"};
+    for (int leg = 1; leg <= 4; ++leg) {
+        const std::string key = "LEG" + std::to_string(leg);
+        const std::string label = "Leg " + std::to_string(leg);
+        fieldSpec.fields.push_back(ModelChoice(key.c_str(), label.c_str(), ChoiceSource::Legs, Chars(kOptional, 12),
+                                               ("Leg" + std::to_string(leg) + "=Select the leg " + std::to_string(leg) +
+                                                " label")
+                                                   .c_str(),
+                                               kFieldEmptyItem, 1));
+        for (int n = 1; n <= 4; ++n)
+            fieldSpec.fields.push_back(Edit(key.c_str(), ("Jnt " + std::to_string(n)).c_str(), FieldKind::Joint,
+                                            kOptional, (label + ", " + jointHints[n - 1]).c_str(), kFieldPicksJoint,
+                                            n + 1));
+    }
+    fieldSpec.fields.push_back(Comment(40));
+    return fieldSpec;
+}
+
+RecordFormSpec BodyFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Body";
+    fieldSpec.operation = EditOperation::BodyLine;
+    fieldSpec.fields.push_back(
+        Edit("Body", "Label", FieldKind::Label, Chars(kRequired, 40), "Label=Enter the label for this body"));
+    fieldSpec.fields.push_back(ModelChoice(
+        "Recover Body", "Recover from body", ChoiceSource::RecoverBodies, kOptional,
+        "Recover from body=Select the body to recover from. Note that the body must be defined before this one",
+        kFieldEmptyItem));
+    fieldSpec.fields.push_back(Edit("Recover Joint", "Recovery Jnt 1", FieldKind::Joint, kOptional,
+                                    "Recovery Jnt 1=Specify Jnt 1 or Jnt 2, not both. Enter the joint number to use "
+                                    "for recovery (old method)",
+                                    kFieldPicksJoint, 1));
+    fieldSpec.fields.push_back(Edit("Recover Joint", "Recovery Jnt 2", FieldKind::Joint, kOptional,
+                                    "Recovery Jnt 2=Specify Jnt 1 or Jnt 2, not both. Enter the joint number to use "
+                                    "for recovery (new method)",
+                                    kFieldPicksJoint, 2));
+    fieldSpec.fields.push_back(Comment(40));
+    FieldCondition after;
+    after.after = [](CRecordForm& form) -> FormRefusal {
+        if (!form.Value("Recover Joint", 1).empty() && !form.Value("Recover Joint", 2).empty())
+            return form.RefuseField(At(form, "Recover Joint", 1),
+                                    "Please provide a value for Recovery Jnt 1 or Recovery Jnt 2 but not both.");
+        // The label is unique among the other bodies, compared trimmed and with
+        // regard to case; an edited body may keep its own name.
+        const std::string label = form.Value("Body");
+        const StringList bodies = form.Choices(ChoiceSource::Bodies);
+        for (std::size_t n = 0; n < bodies.size(); ++n) {
+            if (static_cast<int>(n) + 1 == form.Context().editedBody) continue;
+            if (Trim(bodies[n]) == label)
+                return form.RefuseField(At(form, "Body"),
+                                        "The provided label already exists. Please provide a unique label");
+        }
+        return {};
+    };
+    fieldSpec.conditions = {{static_cast<int>(Index(fieldSpec, "Recover Joint", 2)), after}};
+    return fieldSpec;
+}
+
+RecordFormSpec WindPanelFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Wind Panel";
+    fieldSpec.operation = EditOperation::WindPanels;
+    const unsigned joint = kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert;
+    for (int n = 1; n <= 4; ++n)
+        fieldSpec.fields.push_back(Edit("Wind Panel", ("Jnt" + std::to_string(n)).c_str(), FieldKind::Joint,
+                                        n <= 3 ? kRequired : kOptional,
+                                        ("Jnt" + std::to_string(n) + "=Enter the joint number defining the panel").c_str(),
+                                        joint, n));
+    for (int n = 1; n <= 8; ++n)
+        fieldSpec.fields.push_back(Edit("LdJnt", ("Load Jnt " + std::to_string(n)).c_str(), FieldKind::Joint, kOptional,
+                                        ("Load Joint " + std::to_string(n) +
+                                         "=Enter the joint number to apply the wind load. Leave all load joints blank "
+                                         "to use the Jnt 1-4.")
+                                            .c_str(),
+                                        joint, n));
+    FieldSpec inc = Choice("Inc", "Inclusions", {"Both", "Bottom Only", "Top Only", "None", "Solid", "Guy"},
+                           "Inclusions=Select the option describing which members to include in the wind panel");
+    inc.codes = {"", "1", "2", "3", "4", "5"};
+    fieldSpec.fields.push_back(inc);
+    fieldSpec.fields.push_back(Edit("WAF", "QVR wind area factor", FieldKind::Number, kOptionalPositive,
+                                    "QVR wind area factor=Enter the factor to use when calculating wind area for QVR "
+                                    "wind loads (QVR type wind loads only)",
+                                    0, 1));
+    fieldSpec.fields.push_back(Edit("WAF", "Additional wind area", FieldKind::Number, kOptionalPositive,
+                                    "Additional wind area=Enter the additional area to use when calculating total "
+                                    "wind area for this panel (sq ft). This input may be used to account for any wind "
+                                    "area that is not included in the panel.",
+                                    0, 2));
+    fieldSpec.fields.push_back(Edit("WAF", "Area factor", FieldKind::Number, kOptionalPositive,
+                                    "Area factor=Enter the factor to use when calculating total wind area for this "
+                                    "panel. This factor may be used to account for any wind area that is not included "
+                                    "in the panel.",
+                                    0, 3));
+    // The direction as the model reads it: "L" in either case longitudinal,
+    // anything else transverse; a panel without "Dir" stays without it.
+    FieldSpec dir = Choice("Dir", "Direction", {"Transverse", "Longitudinal"}, "");
+    dir.flags = kFieldRadio | kFieldOmitAbsentDefault;
+    dir.codes = {"T", "L"};
+    dir.itemHints = {"Transverse=Select Transverse to define a wind panel in the X-Z plane",
+                     "Longitudinal=Select Longitudinal to define a wind panel in the Y-Z plane"};
+    fieldSpec.fields.push_back(dir);
+    fieldSpec.fields.push_back(Comment(0));
+    FieldCondition loadJoint1;
+    loadJoint1.after = [](CRecordForm& form) -> FormRefusal {
+        if (!form.Value("LdJnt", 1).empty()) return {};
+        for (int n = 2; n <= 8; ++n)
+            if (!form.Value("LdJnt", n).empty())
+                return form.RefuseField(At(form, "LdJnt", 1), "Please enter a value for Load Jnt 1");
+        return {};
+    };
+    fieldSpec.conditions = {{static_cast<int>(Index(fieldSpec, "LdJnt", 8)), loadJoint1}};
+    fieldSpec.picture = [](const CRecordForm& form) { return kWindPanelFirstPicture + Selected(form, At(form, "Inc")); };
+    return fieldSpec;
+}
+
+RecordFormSpec MaterialFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Material";
+    fieldSpec.operation = EditOperation::Materials;
+    fieldSpec.fields.push_back(Edit("Mat", "Material", FieldKind::Integer, Range(kRequired, 200, 65000),
+                                    "Material=Enter the material number (200 to 65000)", kFieldEditOnly));
+    fieldSpec.fields.push_back(Edit("Description", "Description", FieldKind::Text, Chars(kRequired, 22),
+                                    "Description=Enter the material description (22 chars maximum)"));
+    FieldSpec code = Choice("Code", "Code", {"EMS - Steel", "EMA - Aluminum", "EMC - Concrete", "EMW - Wood"},
+                            "Code=Select the code that best describes this material");
+    code.codes = {"EMS", "EMA", "EMC", "EMW"};
+    fieldSpec.fields.push_back(code);
+    fieldSpec.fields.push_back(Edit("E", "E", FieldKind::Number, kPositive, "E=Enter the modulus of elasticity (ksi)"));
+    fieldSpec.fields.push_back(Edit("G", "G", FieldKind::Number, kPositive, "G=Enter the torsional constant (ksi)"));
+    fieldSpec.fields.push_back(Edit("Density", "Density", FieldKind::Number, kPositive, "Density=Enter the density (pcf)"));
+    fieldSpec.fields.push_back(Edit("Fy", "Fy", FieldKind::Number, kPositive, "Fy=Enter the yield stress (ksi)"));
+    fieldSpec.fields.push_back(Edit("Fu", "Fu", FieldKind::Number, kPositive, "Fu=Enter the ultimate stress (ksi)"));
+    fieldSpec.fields.push_back(Comment(40));
+    fieldSpec.buttons.push_back({"36 ksi Steel", [](CRecordForm& form) {
+                                     const std::pair<const char*, const char*> values[] = {
+                                         {"Description", "36 ksi steel"}, {"Code", "EMS - Steel"}, {"E", "29000"},
+                                         {"G", "11200"}, {"Density", "490"}, {"Fy", "36"}, {"Fu", "58"}};
+                                     for (const auto& [key, value] : values) form.SetText(At(form, key), value);
+                                     return -1;
+                                 }});
+    return fieldSpec;
+}
+
+const std::vector<std::pair<std::string, std::vector<int>>>& MemberOptionFamilies()
+{
+    static const std::vector<std::pair<std::string, std::vector<int>>> families = {
+        {"V Brace", {2, 5, -5, 6}},     {"Pairs", {3, 8, 12, -12, 13}}, {"Vert X", {1, 4, 17}},
+        {"Horz X", {9, -9, 10, 11, 16}}, {"Others", {7, 14, 15, 18}},
+    };
+    return families;
+}
+
+int MemberOptionPicture(int iq)
+{
+    if (iq >= 1 && iq <= 22) return kMemberOptionPicture + iq - 1;
+    if (iq == -5) return kMemberOptionPictureMinus5;
+    if (iq == -9) return kMemberOptionPictureMinus9;
+    if (iq == -12) return kMemberOptionPictureMinus12;
+    return kMemberOptionPicture + 15 - 1;
+}
+
+RecordFormSpec MemberFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Member";
+    fieldSpec.operation = EditOperation::Members;
+    fieldSpec.fields.push_back(ModelChoice("Member", "Label", ChoiceSource::MemberLabels, Chars(kRequired, 12),
+                                           "Label=Enter the member label (12 chars maximum)"));
+    // The generation options, family by family; 15 is the default and is not
+    // written; a code no option offers (19 to 22, or another) stays as written.
+    FieldSpec iq = Choice("IQ", "Generation", {}, "IQ=Select the appropriate member generation option");
+    for (const auto& [family, codes] : MemberOptionFamilies())
+        for (int code : codes) {
+            iq.items.push_back(family + ": IQ = " + std::to_string(code));
+            iq.codes.push_back(std::to_string(code));
+        }
+    iq.defaultText = "15";
+    iq.flags = kFieldKeepUnknown;
+    fieldSpec.fields.push_back(iq);
+    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
+    const char* const axes[] = {"X", "Y", "Z"};
+    auto releases = [&](const char* key, const char* end) {
+        for (int n = 1; n <= 3; ++n)
+            fieldSpec.fields.push_back(Edit(key, (std::string("Release ") + axes[n - 1]).c_str(), FieldKind::Check,
+                                            kOptional,
+                                            (std::string("Releases=Check to release ") + end + " local " + axes[n - 1] +
+                                             " axis")
+                                                .c_str(),
+                                            kFieldDigit, n));
+    };
+    fieldSpec.fields.push_back(Edit("JtA", "JtA", FieldKind::Joint, kRequired, "JtA=Enter the starting joint", joint));
+    releases("RelA", "JntA");
+    fieldSpec.fields.push_back(Edit("JtB", "JtB", FieldKind::Joint, kRequired, "JtB=Enter the ending joint", joint));
+    releases("RelB", "JntB");
+    fieldSpec.fields.push_back(Edit("Beta", "Rotation Angle", FieldKind::Number, Range(kAnyNumber, -360, 360),
+                                    "Rotation=Enter the rotation angle (degrees)"));
+    fieldSpec.fields.push_back(
+        Edit("IT", "Initial Ten", FieldKind::Number, kAnyNumber, "Initial Tension=Enter the initial tension (kips)"));
+    fieldSpec.fields.push_back(Comment(0));
+    // JtB may stay empty for the options that involve JtA and its copies only.
+    FieldCondition jtB;
+    jtB.when = [](const CRecordForm& form) {
+        const std::string code = form.Code(At(form, "IQ"));
+        return code != "3" && code != "8" && code != "16" && code != "20";
+    };
+    fieldSpec.conditions = {{static_cast<int>(Index(fieldSpec, "JtB")), jtB}};
+    fieldSpec.picture = [](const CRecordForm& form) {
+        const std::string code = form.Code(At(form, "IQ"));
+        return MemberOptionPicture(code.empty() ? 15 : ParseLeadingInt(code));
+    };
+    return fieldSpec;
+}
+
+RecordFormSpec CommentsFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Comments";
+    fieldSpec.operation = EditOperation::Comments;
+    fieldSpec.fields.push_back(
+        Edit("", "", FieldKind::Comment, kOptional, "Comments=Enter comments", kFieldMultiLine));
+    fieldSpec.readLines = [](CRecordForm& form, const StringList& lines) {
+        form.SetText(0, JoinTextLines(lines.begin(), lines.end()));
+    };
+    fieldSpec.buildLines = [](CRecordForm& form) { return SplitTextLines(form.Text(0)); };
+    return fieldSpec;
+}
+
+RecordFormSpec ModelTitleFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Model Title";
+    fieldSpec.fields.push_back(Edit("", "Title", FieldKind::Comment, kOptional, "Title=Enter the title of the model"));
+    fieldSpec.fields.push_back(Edit("", "Comments", FieldKind::Comment, kOptional, "", kFieldMultiLine));
+    fieldSpec.readLines = [](CRecordForm& form, const StringList& lines) {
+        form.SetText(0, lines.empty() ? std::string() : lines.front());
+        form.SetText(1, lines.empty() ? std::string() : JoinTextLines(lines.begin() + 1, lines.end()));
+    };
+    fieldSpec.buildLines = [](CRecordForm& form) {
+        StringList lines{form.Text(0)};
+        for (std::string& line : SplitTextLines(form.Text(1))) lines.push_back(std::move(line));
+        return lines;
+    };
+    fieldSpec.recordRule = [](CRecordForm& form) -> FormRefusal {
+        auto& title = std::get<CEditFieldModel>(form.Field(0));
+        if (!title.ValidateNotEmpty() || !title.ValidateMaxLength(40)) return {0, title.LastRefusal};
+        return {};
+    };
+    return fieldSpec;
+}
+
+// ---- ladders and platforms: two joints, a unit weight and the orientation or railing
+
+namespace {
+
+// The two joint fields of a ladder or platform: typed or picked, kept only
+// when a record is edited, emptied after Insert.
+void AddFittingJoints(RecordFormSpec& fieldSpec, const char* key, const char* end)
+{
+    const unsigned joint = kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert;
+    fieldSpec.fields.push_back(Edit(key, "Jnt1", FieldKind::Joint, kRequired,
+                                    (std::string("Jnt1=Enter the first joint defining the ") + end).c_str(), joint, 1));
+    fieldSpec.fields.push_back(Edit(key, "Jnt2", FieldKind::Joint, kRequired,
+                                    (std::string("Jnt2=Enter the second joint defining the ") + end).c_str(), joint, 2));
+}
+
+// An edited record keeps its whole line (its comment too); an added one starts
+// from the selected record's item alone, without its joints or its comment.
+void ReadFittingLines(CRecordForm& form, const StringList& lines, const char* key)
+{
+    const std::string line = lines.empty() ? std::string() : lines.front();
+    if (form.Context().editMode) {
+        form.Read(line);
+        return;
+    }
+    form.Read(FormatKeyValue(key, line));
+    for (std::size_t i = 0; i < form.FieldCount(); ++i)
+        if (form.Spec().fields[i].flags & kFieldEditOnly) form.SetText(i, std::string());
+}
+
+} // namespace
+
+RecordFormSpec LadderFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Ladder";
+    fieldSpec.operation = EditOperation::Ladders;
+    AddFittingJoints(fieldSpec, "Ladder", "ladder end point");
+    fieldSpec.fields.push_back(Edit("Ladder", "Unit Weight", FieldKind::Number, kOptionalNotNegative,
+                                    "Unit weight=Enter the unit weight of the ladder (plf). Default is 25 plf.", 0, 3));
+    fieldSpec.fields.push_back(Edit("Ladder", "Orientation", FieldKind::Number, kOptionalNotNegative,
+                                    "Orientation=Enter the rotation angle (degrees). Default is 0.", 0, 4));
+    fieldSpec.readLines = [](CRecordForm& form, const StringList& lines) { ReadFittingLines(form, lines, "Ladder"); };
+    // The orientation's own picture while its field has the focus.
+    fieldSpec.picture = [](const CRecordForm& form) {
+        return form.FocusedField() == 3 ? kLadderOrientationPicture : kLadderPicture;
+    };
+    return fieldSpec;
+}
+
+RecordFormSpec PlatformFormSpec()
+{
+    RecordFormSpec fieldSpec;
+    fieldSpec.title = "Platform";
+    fieldSpec.operation = EditOperation::Platforms;
+    AddFittingJoints(fieldSpec, "Platform", "platform corner");
+    fieldSpec.fields.push_back(Edit("Platform", "Unit Weight", FieldKind::Number, kOptionalNotNegative,
+                                    "Unit weight=Enter the unit weight of the platform (psf). Default is 125 psf.", 0, 3));
+    FieldSpec railing = Edit("Platform", "Include Railing", FieldKind::Check, kOptional,
+                             "Include railing=Check to include the platform railing.", 0, 4);
+    // Any value but "Y" (either case) means no railing; a missing one means a railing.
+    railing.codes = {"N", "Y"};
+    railing.defaultText = "Y";
+    fieldSpec.fields.push_back(railing);
+    fieldSpec.readLines = [](CRecordForm& form, const StringList& lines) { ReadFittingLines(form, lines, "Platform"); };
+    fieldSpec.picture = [](const CRecordForm&) { return kPlatformPicture; };
+    return fieldSpec;
+}
+
+const std::vector<RecordTable>& RecordTables()
+{
+    // Every field table of a record line, once, from the table of record kinds.
+    static const std::vector<RecordTable> tables = [] {
+        std::vector<RecordTable> list;
+        for (const RecordKind& kind : RecordKinds()) {
+            if (!kind.Form || !kind.LineRecord) continue;
+            if (std::any_of(list.begin(), list.end(), [&](const RecordTable& t) { return t.fieldSpec == kind.Form; }))
+                continue;
+            list.push_back({kind.Name, kind.Form});
+        }
+        return list;
+    }();
+    return tables;
+}

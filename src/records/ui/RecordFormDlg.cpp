@@ -1,0 +1,467 @@
+#include "records/ui/RecordFormDlg.h"
+
+#include "app/Application.h"
+#include "records/RecordDialog.h"
+#include "app/FieldBinding.h"
+#include "records/SectionForm.h"
+#include "calculators/ui/SectionCalculatorDlg.h"
+#include "model/Services.h"
+#include "ui/CoreText.h"
+#include "ui/DrawEmf.h"
+#include "ui/controls/SmallControls.h"
+#include "view/ui/JointPicking.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/display.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <variant>
+
+namespace {
+
+wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecordForm::FieldModel& model)
+{
+    if (fieldSpec.flags & kFieldStatic) return new wxStaticText(parent, wxID_ANY, "");
+    switch (fieldSpec.kind) {
+    case FieldKind::Choice: {
+        if (fieldSpec.flags & kFieldRadio) {
+            wxArrayString items;
+            for (const std::string& item : std::get<CComboFieldModel>(model).Items) items.Add(FromCoreText(item));
+            return new wxRadioBox(parent, wxID_ANY, FromCoreText(fieldSpec.label), wxDefaultPosition, wxDefaultSize,
+                                  items, 1, wxRA_SPECIFY_ROWS);
+        }
+        const bool pickOnly = fieldSpec.source == ChoiceSource::Fixed || (fieldSpec.flags & kFieldListOnly);
+        const long style = pickOnly ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN;
+        auto* combo = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1), 0, nullptr, style);
+        for (const std::string& item : std::get<CComboFieldModel>(model).Items) combo->Append(FromCoreText(item));
+        return combo;
+    }
+    case FieldKind::Check:
+        return new wxCheckBox(parent, wxID_ANY, FromCoreText(fieldSpec.label));
+    case FieldKind::Tab: {
+        auto* tabs = new wxChoice(parent, wxID_ANY);
+        for (const std::string& tab : fieldSpec.items) tabs->Append(FromCoreText(tab));
+        return tabs;
+    }
+    default:
+        if (fieldSpec.flags & kFieldMultiLine)
+            return new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(360, 140),
+                                  wxTE_MULTILINE | wxHSCROLL);
+        return new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
+                              wxSize(fieldSpec.kind == FieldKind::Comment ? 280 : 120, -1));
+    }
+}
+
+// The windows a form's button runs (FormButton::windowStep), by name: each
+// changes the form and returns the field to focus (-1 none).
+int RunWindowStep(const std::string& step, wxWindow* parent, CRecordForm& form)
+{
+    if (step == "SectionCalculator") {
+        const std::optional<SectionRecordValues> values = RunSectionCalculator(parent);
+        if (!values) return -1;
+        const std::string refusal = FillSectionFromCalculator(form, *values);
+        if (!refusal.empty()) ShowMessage("%s", refusal.c_str());
+        return -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+CRecordFormDlg::CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::string& profileSection)
+    : CResizableDialog(parent, FromCoreText(form.Spec().title), profileSection), form_(form)
+{
+    Build(form.Spec().title);
+}
+
+CRecordFormDlg::CRecordFormDlg(wxWindow* parent, CRecordDialogPresenter& presenter)
+    : CResizableDialog(parent, FromCoreText(presenter.Caption()),
+                       "RecordDialog" + std::to_string(presenter.LineType())),
+      presenter_(&presenter), form_(presenter.Form())
+{
+    Build(presenter.Caption());
+}
+
+void CRecordFormDlg::Build(const std::string&)
+{
+    const RecordFormSpec& fieldSpec = form_.Spec();
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    std::vector<wxFlexGridSizer*> grids;
+    std::vector<wxBoxSizer*> columns;
+    const std::size_t pageCount = std::max<std::size_t>(1, fieldSpec.pages.size());
+    // The pages scroll when the form is taller than the screen allows (FitScreen).
+    if (fieldSpec.pages.empty()) {
+        pages_.push_back(new wxScrolledWindow(this, wxID_ANY));
+        sizer->Add(pages_[0], 1, wxEXPAND | wxALL, 8);
+    } else {
+        book_ = new wxNotebook(this, wxID_ANY);
+        for (const std::string& page : fieldSpec.pages) {
+            pages_.push_back(new wxScrolledWindow(book_, wxID_ANY));
+            book_->AddPage(pages_.back(), FromCoreText(page));
+        }
+        sizer->Add(book_, 1, wxEXPAND | wxALL, 8);
+    }
+    for (std::size_t p = 0; p < pageCount; ++p) {
+        auto* grid = new wxFlexGridSizer(3, 4, 8);
+        grid->AddGrowableCol(1);
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(grid, 0, wxEXPAND | wxALL, 4);
+        // The record's sketch stands beside the first page's fields.
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(column, 1, wxEXPAND);
+        if (p == 0 && fieldSpec.picture) {
+            picture_ = new CDrawEmf(pages_[p], wxID_ANY, wxDefaultPosition, wxSize(200, 200));
+            row->Add(picture_, 0, wxALL, 4);
+        }
+        pages_[p]->SetSizer(row);
+        grids.push_back(grid);
+        columns.push_back(column);
+    }
+    for (std::size_t i = 0; i < fieldSpec.fields.size(); ++i) {
+        const FieldSpec& field = fieldSpec.fields[i];
+        const std::size_t p = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, field.page)), pageCount - 1);
+        wxPanel* page = pages_[p];
+        wxWindow* control = MakeControl(page, field, form_.Field(i));
+        controls_.push_back(control);
+        const bool ownLabel = field.kind == FieldKind::Check || (field.flags & kFieldRadio);
+        auto* label = new wxStaticText(page, wxID_ANY, ownLabel ? "" : FromCoreText(field.label));
+        labels_.push_back(ownLabel ? nullptr : label);
+        grids[p]->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+        grids[p]->Add(control, 1, wxEXPAND);
+        if (field.flags & kFieldPicksJoint) {
+            auto* pick = new wxButton(page, wxID_ANY, "Pick", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+            // Pick puts the focus on its field: the next joint clicked in the plot goes there.
+            pick->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { FocusField(i); });
+            grids[p]->Add(pick, 0, wxALIGN_CENTER_VERTICAL);
+        } else {
+            grids[p]->AddSpacer(0);
+        }
+        control->Bind(wxEVT_SET_FOCUS, [this, i](wxFocusEvent& e) {
+            current_ = static_cast<int>(i);
+            ShowHint(i);
+            form_.SetFocusedField(current_);
+            ShowPicture();
+            e.Skip();
+        });
+        // Feet and inches ("12:6") become decimal feet when the field is left.
+        if (field.flags & kFieldFeetInches) {
+            control->Bind(wxEVT_KILL_FOCUS, [control](wxFocusEvent& e) {
+                if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
+                    const std::string typed = ToCoreText(edit->GetValue());
+                    const std::string converted = ConvertFeetInchesText(typed);
+                    if (converted != typed) edit->SetValue(FromCoreText(converted));
+                }
+                e.Skip();
+            });
+        }
+        // A choice changes the sketch at once (the joint's ICD, the support's type).
+        // A pick may change other fields (a list refilled, rows relabelled, fields
+        // shown or hidden): what the user typed goes into the form first.
+        auto chosen = [this, i](wxCommandEvent& e) {
+            ReadControls();
+            form_.Choose(i, form_.Text(i));
+            ShowForm();
+            current_ = static_cast<int>(i);
+            ShowHint(i);
+            e.Skip();
+        };
+        control->Bind(wxEVT_COMBOBOX, chosen);
+        control->Bind(wxEVT_CHOICE, chosen);
+        control->Bind(wxEVT_RADIOBOX, chosen);
+        form_.Binding(i).OnRefused = [this, i, control](const std::string&) {
+            FocusField(i);
+            if (auto* text = dynamic_cast<wxTextCtrl*>(control)) text->SelectAll();
+        };
+    }
+    if (!fieldSpec.buttons.empty()) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        for (std::size_t b = 0; b < fieldSpec.buttons.size(); ++b) {
+            auto* button = new wxButton(pages_[0], wxID_ANY, FromCoreText(fieldSpec.buttons[b].label));
+            button->Bind(wxEVT_BUTTON, [this, b](wxCommandEvent&) {
+                ReadControls();
+                const FormButton& formButton = form_.Spec().buttons[b];
+                const int focus = formButton.windowStep.empty() ? formButton.action(form_)
+                                                                : RunWindowStep(formButton.windowStep, this, form_);
+                ShowForm();
+                if (focus >= 0) FocusField(static_cast<std::size_t>(focus));
+            });
+            formButtons_.push_back(button);
+            row->Add(button, 0, wxRIGHT, 8);
+        }
+        columns[0]->Add(row, 0, wxALL, 4);
+    }
+    // The hint area: the focused field's name in bold, its hint beneath.
+    auto* hintBox = new wxStaticBoxSizer(wxVERTICAL, this);
+    hintName_ = new CBoldStatic(hintBox->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(-1, -1));
+    // Room for a hint of three lines (ShowHint wraps it to the area's width).
+    hint_ = new CBoldStatic(hintBox->GetStaticBox(), wxID_ANY, "", wxDefaultPosition,
+                            wxSize(-1, 3 * GetCharHeight() + 4), wxST_NO_AUTORESIZE);
+    hintBox->Add(hintName_, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    hintBox->Add(hint_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    sizer->Add(hintBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    if (presenter_ && presenter_->ShowsInsert()) {
+        auto* insert = new wxButton(this, wxID_ANY, "Insert");
+        insert->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Insert(); });
+        insert_ = insert;
+        buttonRow->Add(insert, 0, wxRIGHT, 8);
+    }
+    buttonRow->AddStretchSpacer();
+    auto* buttons = new wxStdDialogButtonSizer();
+    // OK is the default button: Enter in a field accepts the record.
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, "Cancel"));
+    buttons->Realize();
+    buttonRow->Add(buttons, 0);
+    sizer->Add(buttonRow, 0, wxEXPAND | wxALL, 8);
+    SetSizer(sizer);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndPickDialog(*this, wxID_CANCEL); }, wxID_CANCEL);
+    Bind(EVT_PICK_JOINT, [this](wxCommandEvent& e) { PickJoint(e.GetInt()); });
+    ShowForm();
+    FitScreen();
+    FinishLayout();
+}
+
+void CRecordFormDlg::FitScreen()
+{
+    // A dialog fits a screen of 800 pixels with its frame (and a smaller one):
+    // a taller form scrolls its pages, the hint area and the buttons stay in view.
+    const int display = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
+    const int screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea().height;
+    const int limit = std::min(800, screen) - FromDIP(70);
+    const int excess = GetSizer()->CalcMin().y - limit;
+    if (excess <= 0) return;
+    int tallest = 0;
+    for (wxPanel* page : pages_) tallest = std::max(tallest, page->GetSizer()->CalcMin().y);
+    const int room = std::max(FromDIP(120), tallest - excess);
+    for (wxPanel* page : pages_) {
+        auto* scrolled = dynamic_cast<wxScrolledWindow*>(page);
+        if (!scrolled) continue;
+        const wxSize need = page->GetSizer()->CalcMin();
+        if (need.y <= room) continue;
+        scrolled->SetScrollRate(0, FromDIP(10));
+        scrolled->SetMinSize(wxSize(need.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, scrolled), room));
+        scrolled->FitInside();
+    }
+    Layout();
+}
+
+wxPanel* CRecordFormDlg::Page(int page) const
+{
+    return pages_[static_cast<std::size_t>(std::clamp(page, 0, static_cast<int>(pages_.size()) - 1))];
+}
+
+void CRecordFormDlg::AddCustomPanel(int page, wxWindow* panel)
+{
+    Page(page)->GetSizer()->Add(panel, 1, wxEXPAND | wxALL, 4);
+    Layout();
+}
+
+void CRecordFormDlg::ShowPicture()
+{
+    if (picture_) picture_->SetEmf(form_.Picture());
+}
+
+void CRecordFormDlg::ShowForm()
+{
+    bool relaid = false;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const wxString text = FromCoreText(form_.Text(i));
+        // Which fields show and what they are called follow the form's state.
+        const bool shown = form_.Shown(i);
+        if (controls_[i]->IsShown() != shown) {
+            controls_[i]->Show(shown);
+            if (labels_[i]) labels_[i]->Show(shown);
+            relaid = true;
+        }
+        if (labels_[i] && form_.Spec().labelOf) {
+            const wxString label = FromCoreText(form_.Label(i));
+            if (labels_[i]->GetLabel() != label) {
+                labels_[i]->SetLabel(label);
+                relaid = true;
+            }
+        }
+        if (auto* line = dynamic_cast<wxStaticText*>(controls_[i])) {
+            line->SetLabel(text);
+        } else if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[i])) {
+            edit->ChangeValue(text);
+        } else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) {
+            // The model may have added the line's value as a new item, or refilled the list.
+            const auto& items = std::get<CComboFieldModel>(form_.Field(i)).Items;
+            bool same = combo->GetCount() == items.size();
+            for (unsigned n = 0; same && n < items.size(); ++n) same = ToCoreText(combo->GetString(n)) == items[n];
+            if (!same) {
+                combo->Clear();
+                for (const std::string& item : items) combo->Append(FromCoreText(item));
+            }
+            const int selection = std::get<CComboFieldModel>(form_.Field(i)).Selection;
+            if (selection >= 0) combo->SetSelection(selection);
+            else combo->ChangeValue(text);
+        } else if (auto* check = dynamic_cast<wxCheckBox*>(controls_[i])) {
+            check->SetValue(text == "1");
+        } else if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i])) {
+            radio->SetSelection(std::max(0, std::get<CComboFieldModel>(form_.Field(i)).Selection));
+        } else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i])) {
+            tabs->SetSelection(std::get<CTabFieldModel>(form_.Field(i)).Selection);
+        }
+    }
+    ShowPicture();
+    if (relaid && GetSizer()) {
+        // Fields shown now may need more room than the dialog has: it grows, never shrinks.
+        const wxSize need = GetSizer()->ComputeFittingWindowSize(this);
+        const wxSize size = GetSize();
+        if (need.x > size.x || need.y > size.y) {
+            const wxSize grown(std::max(need.x, size.x), std::max(need.y, size.y));
+            SetMinSize(grown);
+            SetSize(grown);
+        }
+        Layout();
+        for (wxPanel* page : pages_)
+            if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(page)) scrolled->FitInside();
+    }
+}
+
+void CRecordFormDlg::ReadControls()
+{
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[i])) form_.SetText(i, ToCoreText(edit->GetValue()));
+        else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) {
+            // A list without a selection shows a value it does not hold (a code,
+            // section or material kept as written): the form keeps it.
+            const FieldSpec& field = form_.Spec().fields[i];
+            const bool pickOnly = field.source == ChoiceSource::Fixed || (field.flags & kFieldListOnly);
+            if (pickOnly && combo->GetSelection() == wxNOT_FOUND) continue;
+            form_.SetText(i, ToCoreText(combo->GetValue()));
+        }
+        else if (auto* check = dynamic_cast<wxCheckBox*>(controls_[i])) form_.SetText(i, check->GetValue() ? "1" : "0");
+        else if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i]))
+            form_.SetText(i, form_.Spec().fields[i].items.at(static_cast<std::size_t>(std::max(0, radio->GetSelection()))));
+        else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i]))
+            form_.SetText(i, std::to_string(std::max(0, tabs->GetSelection()) + 1));
+    }
+}
+
+bool CRecordFormDlg::Accept()
+{
+    ReadControls();
+    if (presenter_) {
+        // Picking stays on while the dialog stays open after a refusal.
+        switch (presenter_->Ok()) {
+        case CRecordDialogPresenter::Outcome::Stay: return false;
+        case CRecordDialogPresenter::Outcome::Cancel: EndPickDialog(*this, wxID_CANCEL); return false;
+        case CRecordDialogPresenter::Outcome::Ok: break;
+        }
+    } else if (form_.Validate()) {
+        return false;
+    }
+    EndPickDialog(*this, wxID_OK);
+    return true;
+}
+
+bool CRecordFormDlg::Insert()
+{
+    if (!presenter_) return false;
+    ReadControls();
+    if (presenter_->Insert()) return false;
+    ShowForm();
+    if (presenter_->InsertFocus() >= 0) FocusField(static_cast<std::size_t>(presenter_->InsertFocus()));
+    return true;
+}
+
+void CRecordFormDlg::FocusField(std::size_t i)
+{
+    current_ = static_cast<int>(i);
+    controls_[i]->SetFocus();
+    ShowHint(i);
+}
+
+void CRecordFormDlg::PickJoint(int label)
+{
+    // What the user typed elsewhere stays: the controls go into the form first.
+    ReadControls();
+    const int next = form_.PickJoint(label, current_);
+    if (next < 0) return;
+    ShowForm();
+    FocusField(static_cast<std::size_t>(next));
+}
+
+void CRecordFormDlg::ShowHint(std::size_t i)
+{
+    const std::string hint = presenter_ ? presenter_->Hint(static_cast<int>(i)) : form_.Spec().fields[i].hint;
+    const HintParts parts = SplitHint(hint);
+    hintName_->SetText(FromCoreText(parts.name), true);
+    hint_->SetText(FromCoreText(parts.text), false);
+    hint_->Wrap(std::max(200, hint_->GetClientSize().GetWidth()));
+    // A longer hint makes its area taller rather than losing its last line.
+    const int needed = hint_->GetBestSize().y;
+    if (needed > hint_->GetSize().y) {
+        hint_->SetMinSize(wxSize(-1, needed));
+        if (GetSizer()) {
+            const wxSize need = GetSizer()->ComputeFittingWindowSize(this);
+            if (need.y > GetSize().y) SetSize(wxSize(GetSize().x, need.y));
+            Layout();
+        }
+    }
+}
+
+bool RunRecordForm(wxWindow* parent, CApplication& app, CMainView* view, CRecordForm& form, const RecordPlace& place,
+                   const std::string& profileSection)
+{
+    if (!place.insert && place.row >= 0 && static_cast<std::size_t>(place.row) < place.lines.size())
+        form.Read(place.lines[static_cast<std::size_t>(place.row)]);
+    CRecordFormDlg dialog(parent, form, profileSection);
+    if (RunJointPickDialog(dialog, view) != wxID_OK) return false;
+    EditFileStruct edit = form.MakeEdit(place);
+    return app.ApplyEdit(edit);
+}
+
+void MoveToSavedPosition(wxDialog& dialog)
+{
+    std::vector<ScreenRect> monitors;
+    for (unsigned n = 0; n < wxDisplay::GetCount(); ++n) {
+        const wxRect area = wxDisplay(n).GetGeometry();
+        monitors.push_back({area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1});
+    }
+    const wxSize size = dialog.GetSize();
+    ScreenRect placed;
+    if (SavedRecordDialogPlacement(monitors, size.GetWidth(), size.GetHeight(), placed))
+        dialog.Move(placed.left, placed.top);
+}
+
+int RunAtSavedPosition(wxDialog& dialog, const std::function<int()>& run)
+{
+    MoveToSavedPosition(dialog);
+    const wxPoint opened = dialog.GetPosition();
+    const int code = run();
+    const wxPoint closed = dialog.GetPosition();
+    if (closed != opened) SaveRecordDialogPosition(closed.x, closed.y);
+    return code;
+}
+
+bool RunRecordDialog(wxWindow* parent, CMainView* view, CRecordDialogPresenter& presenter)
+{
+    CRecordFormDlg dialog(parent, presenter);
+    // A form that takes joints runs with picking on; the others are modal.
+    const auto& fields = presenter.Form().Spec().fields;
+    const bool picks = std::any_of(fields.begin(), fields.end(),
+                                   [](const FieldSpec& field) { return (field.flags & kFieldPicksJoint) != 0; });
+    return RunAtSavedPosition(dialog, [&] { return picks ? RunJointPickDialog(dialog, view) : dialog.ShowModal(); }) ==
+           wxID_OK;
+}

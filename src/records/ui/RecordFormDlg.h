@@ -1,0 +1,109 @@
+#pragma once
+// The generic host of the record dialogs: it lays out a record form's field
+// table (records/RecordForm.h) on its pages, a label and a control per field kind
+// (edit box; drop-down list for fixed choices, editable combo box for the
+// model's lists; check box; a choice of the tabs), a "Pick" button beside each
+// field that takes a joint from the plot, and the hint area that shows the hint
+// of the field with the focus. It only mirrors the form: OK copies the controls
+// into the form, the form validates (the first refused field gets the focus) and
+// the edit goes through CApplication::ApplyEdit. A record kind whose page is
+// irregular adds a custom panel to its page (AddCustomPanel), nothing more.
+//
+// Joints picked in the plot (EVT_PICK_JOINT, view/ui/JointPicking.h) go into the
+// focused field that picks joints, else the first one, and the focus moves to the
+// next such field, so consecutive picks fill consecutive fields.
+//
+// Hosting a record dialog (CRecordDialogPresenter, records/RecordDialog.h),
+// it takes the presenter's caption, offers Insert when the presenter does,
+// shows the hint's name in bold above its text, the form's sketch beside the
+// fields and the form's own buttons, and asks the presenter what OK and Insert
+// do (a host without a form treats OK as Cancel).
+
+#include "records/RecordForm.h"
+#include "ui/ResizableDialog.h"
+
+class CBoldStatic;
+class CDrawEmf;
+class CRecordDialogPresenter;
+
+#include <functional>
+#include <vector>
+
+class CApplication;
+class CMainView;
+class wxBookCtrlBase;
+class wxPanel;
+class wxStaticText;
+
+class CRecordFormDlg : public CResizableDialog {
+public:
+    CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::string& profileSection);
+    CRecordFormDlg(wxWindow* parent, CRecordDialogPresenter& presenter);
+
+    // The control of field i (wxTextCtrl, wxComboBox, wxCheckBox or wxChoice).
+    wxWindow* Control(std::size_t i) const { return controls_[i]; }
+    // The hint area: the focused field's hint name (bold) and its text.
+    CBoldStatic* HintName() const { return hintName_; }
+    CBoldStatic* Hint() const { return hint_; }
+    wxWindow* InsertButton() const { return insert_; }
+    CDrawEmf* Picture() const { return picture_; }
+    // The form's own buttons, in order.
+    const std::vector<wxWindow*>& FormButtons() const { return formButtons_; }
+    // The panel of a page (from 0), for a custom panel of an irregular record.
+    wxPanel* Page(int page) const;
+    void AddCustomPanel(int page, wxWindow* panel);
+
+    // The form's texts into the controls, and back.
+    void ShowForm();
+    void ReadControls();
+    // What OK does: true (and the dialog ends with OK) when the form validates.
+    bool Accept();
+    // What Insert does: true when the form validated and its lines went to the
+    // insert target; the dialog stays open with the next record's fields cleared.
+    bool Insert();
+    // A joint picked in the plot.
+    void PickJoint(int label);
+    // The field that has (or was last given) the focus; -1 before any.
+    int CurrentField() const { return current_; }
+    // Gives field i the focus and shows its hint.
+    void FocusField(std::size_t i);
+
+private:
+    void Build(const std::string& title);
+    void ShowHint(std::size_t i);
+    void ShowPicture();
+
+    CRecordDialogPresenter* presenter_ = nullptr;
+    CRecordForm& form_;
+    wxBookCtrlBase* book_ = nullptr;
+    // Lets a form taller than the screen scroll its pages.
+    void FitScreen();
+    std::vector<wxPanel*> pages_;
+    std::vector<wxWindow*> controls_;
+    std::vector<wxStaticText*> labels_;  // null where the control carries its own label
+    CBoldStatic* hintName_ = nullptr;
+    CBoldStatic* hint_ = nullptr;
+    wxWindow* insert_ = nullptr;
+    CDrawEmf* picture_ = nullptr;
+    std::vector<wxWindow*> formButtons_;
+    int current_ = -1;
+};
+
+// Runs the record dialog of the presenter with joint picking on the view, at
+// the record dialogs' saved position (pulled onto its monitor), and saves the
+// position when the dialog was moved. True after OK: the presenter's Lines()
+// hold the record's lines.
+bool RunRecordDialog(wxWindow* parent, CMainView* view, CRecordDialogPresenter& presenter);
+
+// Runs a dialog of the record dialogs' family (run: ShowModal or the pick loop)
+// at their saved position, pulled onto its monitor, and saves the position when
+// the dialog was moved. Returns run's code.
+int RunAtSavedPosition(wxDialog& dialog, const std::function<int()>& run);
+// Only moves the dialog there (a dialog that reads the position but never writes it).
+void MoveToSavedPosition(wxDialog& dialog);
+
+// Runs the host for the form (read from place's row when it edits, or from
+// `line` when given) with joint picking on the view, and on OK applies the one
+// edit through the application. Returns true when the edit was applied.
+bool RunRecordForm(wxWindow* parent, CApplication& app, CMainView* view, CRecordForm& form, const RecordPlace& place,
+                   const std::string& profileSection);
