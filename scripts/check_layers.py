@@ -3,9 +3,11 @@
 
 Layers, lowest first:
     model -> modelfile -> generation -> checker -> analysis -> the other core folders
-    -> app -> ui (src/ui/, the shared window pieces) -> the folders' windows
-    (src/<folder>/ui/, in their folders' order: view/ui, reports/ui, ... then app/ui)
-    -> main
+    -> app (the application object, the document, the update manager, the services)
+    -> the feature folders (records, options, leg, edit, ...; see RANKS)
+    -> ui (src/ui/, the shared window pieces) -> the folders' windows
+    (src/<folder>/ui/: view/ui, reports/ui, ... in their folders' order, then the
+    features' windows in WINDOW_RANKS' order) -> app/ui (the main frame) -> main
 A file may include its own folder and any folder below it; an include of a folder
 above is a back edge and fails, unless it is one of ALLOWED_BACK_EDGES (the
 aggregates, whose reasons docs/architecture.md gives). The analysis asks the model
@@ -51,12 +53,40 @@ RANKS = {
     "design": 5,
     # Any other core folder (calculators, reports, design, wireload, ...) ranks here.
     "app": 6,
+    # The feature folders: each one a feature's core with its windows in ui/ below it.
+    # Record forms, record kinds and the record dialog host come first: the options,
+    # the leg sheets and the edit pane are made of them.
+    "records": 7,
+    "modeltools": 7,
+    "limittools": 7,
+    "clearance": 7,
+    "options": 8,
+    "leg": 8,
+    "edit": 9,
+    "memberdesign": 9,
 }
 OTHER_CORE_RANK = 5
 # The shared window pieces (src/ui/) sit below every folder's windows, which follow
-# their folders' order: src/<folder>/ui/ ranks UI_RANK + 1 + the folder's rank.
+# their folders' order: src/<folder>/ui/ ranks UI_RANK + 1 + the folder's rank,
+# unless WINDOW_RANKS gives it.
 UI_RANK = 10
-MAIN_RANK = 20
+# The features' windows, above the core folders' windows (view/ui, reports/ui, ...
+# at UI_RANK + 1 + 5). The record dialog opener (records/ui) opens the options sheet;
+# the leg dialogs register with that opener; the edit pane opens the leg dialogs.
+# The main frame (app/ui) holds every tool and ranks above them all; the tools reach
+# the frame only through ui/FrameHost.h.
+WINDOW_RANKS = {
+    "options": 17,
+    "modeltools": 17,
+    "limittools": 17,
+    "clearance": 17,
+    "records": 18,
+    "memberdesign": 18,
+    "leg": 19,
+    "edit": 20,
+    "app": 21,
+}
+MAIN_RANK = 30
 
 # (including file, included file) pairs that go up a layer on purpose.
 ALLOWED_BACK_EDGES = {
@@ -83,7 +113,7 @@ def rank_of(path):
     if parts[0] == "ui":
         return UI_RANK
     if "ui" in parts[1:-1]:
-        return UI_RANK + 1 + RANKS.get(parts[0], OTHER_CORE_RANK)
+        return WINDOW_RANKS.get(parts[0], UI_RANK + 1 + RANKS.get(parts[0], OTHER_CORE_RANK))
     if parts[0] == "main":
         return MAIN_RANK
     return RANKS.get(parts[0], OTHER_CORE_RANK)
@@ -313,6 +343,14 @@ def self_test():
             "view/Plot.h": "",
             "ui/Controls.h": '#include "app/Application.h"\n',
             "app/Application.h": '#include "analysis/Analysis.h"\n// wxFrame in a comment is fine\n',
+            "app/ui/Frame.cpp": '#include "app/ui/MainFrame.h"\n#include "edit/ui/EditPane.h"\n',
+            "records/RecordForm.h": '#include "app/Application.h"\n',
+            "leg/LegSheet.h": '#include "records/RecordForm.h"\n',
+            "edit/EditPane.h": '#include "leg/LegSheet.h"\n',
+            "records/ui/Opener.h": '#include "options/ui/Sheet.h"\n#include "records/RecordForm.h"\n',
+            "options/ui/Sheet.h": '#include "ui/Controls.h"\n',
+            "leg/ui/LegDlg.h": '#include "records/ui/Opener.h"\n#include "leg/LegSheet.h"\n',
+            "edit/ui/EditPane.h": '#include "leg/ui/LegDlg.h"\n#include "edit/EditPane.h"\n#include "ui/Controls.h"\n',
         }.items():
             os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
             with open(os.path.join(src, rel), "w") as f:
@@ -329,6 +367,12 @@ def self_test():
             "ui/Planted.cpp": ('#include "view/ui/View.h"\n', "a layer above"),
             "view/ui/Planted.cpp": ('#include "reports/ui/Report.h"\n', "a sibling window folder"),
             "app/ui/Tool.cpp": ('#include "app/ui/MainFrame.h"\n', "around a circle"),
+            "app/Planted.h": ('#include "records/RecordForm.h"\n', "a layer above"),
+            "records/Planted.h": ('#include "edit/EditPane.h"\n', "a layer above"),
+            "ui/Planted.h": ('#include "options/ui/Sheet.h"\n', "a layer above"),
+            "leg/ui/Planted.cpp": ('#include "app/ui/MainFrame.h"\n', "a layer above"),
+            "options/ui/Planted.cpp": ('#include "records/ui/Opener.h"\n', "a layer above"),
+            "view/ui/Planted.h": ('#include "edit/ui/EditPane.h"\n', "a layer above"),
         }
         os.makedirs(os.path.join(src, "modelfile"), exist_ok=True)
         open(os.path.join(src, "modelfile/LineKinds.h"), "w").close()
