@@ -2,7 +2,7 @@
 // One description of each record kind's items: per item its keyword and list
 // element, how the input check tests its value, its edit grid column, its record
 // form field and its bulk modify row. The input check (CFileCheck), the grid's
-// columns and cells (app/edit), the record form's fields (records/RecordTables) and
+// columns and cells (edit/EditGridRows), the record form's fields (records/RecordTables) and
 // the bulk modify catalogue are made from these rows, so a new item of a
 // described kind is one row here. Plain constant data; safe from any thread.
 
