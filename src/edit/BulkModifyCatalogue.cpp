@@ -29,21 +29,6 @@ struct CatalogueRow {
     Extra extra;
 };
 
-// load cases
-const CatalogueRow kLoadCaseRows[] = {
-    {"General", "Load Case", "Load Case", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
-    {"General", "Wind Angle", "Angle", 0, "", "Enter the wind angle in degrees (-360 to 360)", Extra::None},
-    {"General", "Velocity", "Vel", 0, "", "Enter the wind velocity in mph", Extra::None},
-    {"General", "Type", "Type", 0, "|None|QVR|NESC 250B|NESC 250C|NESC 250D|ASCE74 Exp B|ASCE74 Exp C|ASCE74 Exp D", "Enter the wind type", Extra::None},
-    {"Vary Wind with Height", "Profile", "Profile", 0, "", "Enter the wind profile", Extra::None},
-    {"Dead load", "Dead load factor", "DLF", 0, "", "Enter the dead load factor to use for this load case", Extra::None},
-    {"Dead load", "Dead load factor X", "DLFX", 0, "", "Enter the X direction factor to use when calculaing dead loads for this load case", Extra::None},
-    {"Dead load", "Dead load factor Y", "DLFY", 0, "", "Enter the Y direction factor to use when calculaing dead loads for this load case", Extra::None},
-    {"Dead load", "Dead load factor Z", "DLFZ", 0, "", "Enter the Z direction factor to use when calculaing dead loads for this load case", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
-
 // wire attachments
 const CatalogueRow kWireAttachmentRows[] = {
     {"General", "Wire Attachment", "Wire Attachment", 0, "", "Enter the Wire Attachment label (12 characters maximum)", Extra::None},
@@ -326,7 +311,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
 {
     std::vector<FieldInfoStruct> fields;
     switch (section) {
-    case 3: Append(fields, kLoadCaseRows, model, materials); break;
+    case 3: AppendDescribed(fields, 3); break;
     case 11: AppendDescribed(fields, 11); break;
     case 12: Append(fields, kWireAttachmentRows, model, materials); break;
     case 13: Append(fields, kMemberRows, model, materials); break;

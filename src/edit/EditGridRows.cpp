@@ -343,11 +343,7 @@ void CEditGridRowBuilder::Build()
     switch (grid_.editType_) {
     case 1: WholeLines(1); break;
     case 2: Comments(); break;
-    case 3:
-        KeywordRows(grid_.config_, 3, 10, 9,
-                    {{"LOAD CASE", 0}, {"ANGLE", 1}, {"VEL", 2}, {"TYPE", 3}, {"PROFILE", 4}, {"DLF", 5},
-                     {"DLFX", 6}, {"DLFY", 7}, {"DLFZ", 8}});
-        break;
+    case 3: DescribedRows(grid_.config_, kSectionLoadCase); break;
     case 4:
         KeywordRows(grid_.config_, 4, 9, 8,
                     {{"MAT", 0}, {"DESCRIPTION", 1}, {"CODE", 2}, {"E", 3}, {"G", 4}, {"DENSITY", 5}, {"FY", 6},

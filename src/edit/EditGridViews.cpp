@@ -30,19 +30,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
     v[0] = {0, "No Modeling Information found", {{"", 1000, "ModelingInfo", T}}, false};
     v[1] = {1, "No Modeling Information found", {{"", 1000, "ModelingInfo", T}}, false};
     v[2] = {2, "No Comments found", {{"", 1000, "Comments", T}}, false};
-    v[3] = {3,
-            "No load cases found",
-            {{"Load case", 100, "LC", L},
-             {"Wind Angle", 100, "LC_Angle", N},
-             {"Velocity", 80, "LC_Velocity", N},
-             {"Type", 80, "LC_Type", L},
-             {"Profile", 80, "LC_Profile", L},
-             {"DL Factor", 80, "LC_DLF", N},
-             {"DLX Factor", 80, "LC_DLFX", N},
-             {"DLY Factor", 80, "LC_DLFY", N},
-             {"DLZ Factor", 80, "LC_DLFZ", N},
-             {"Comment", 150, "LC_Comment", L}},
-            false};
+    v[3] = {3, "No load cases found", DescribedColumns(kSectionLoadCase), false};
     v[4] = {4,
             "No materials found",
             {{"Mat", 60, "Material_Mat", N},

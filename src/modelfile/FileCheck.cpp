@@ -500,7 +500,7 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
 {
     const RecordKindItems& kind = *DescribedItemsOfSection(section);
     LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
+    ForEachItem(t, line, Comments::PassOver, kind.upperValues, [&](const std::string& key, const std::string& v) {
         const RecordItemDescription* item = FindDescribedItem(kind, key);
         if (!item || item->keyword == std::string("/")) return false;
         switch (item->check) {
@@ -509,6 +509,14 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
             break;
         case ItemCheck::Coordinate: t.Coordinate(v, item->keyword, item->integerMessage); break;
         case ItemCheck::JointPair: t.JointPair(v, item->keyword); break;
+        case ItemCheck::Label: t.Label(v, item->maxChars, item->integerMessage); break;
+        case ItemCheck::Number: t.Number(v, item->integerMessage); break;
+        case ItemCheck::OneOf: {
+            bool known = false;
+            for (const char* code : item->codes) known = known || ToUpper(v) == ToUpper(code);
+            if (!known) t.Error(item->integerMessage);
+            break;
+        }
         case ItemCheck::None: break;
         }
         return true;
@@ -665,24 +673,7 @@ void CFileCheck::CheckMemberGroupLine(const std::string& line, int number)
 
 void CFileCheck::CheckLoadCaseLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, true, [&](const std::string& key, const std::string& v) {
-        if (key == "LOAD CASE") t.Label(v, 15, "Invalid label in Load Case field");
-        else if (key == "ANGLE") t.Number(v, "Invalid value in Angle field");
-        else if (key == "VEL") t.Number(v, "Invalid value in Vel field");
-        else if (key == "TYPE")
-            t.OneOf(v, false,
-                {"NONE", "QVR", "NESC 250B", "NESC 250C", "NESC 250D", "ASCE74 EXP B", "ASCE74 EXP C",
-                    "ASCE74 EXP D"},
-                "Invalid value in Type field");
-        else if (key == "PROFILE") t.Label(v, 12, "Invalid label in Profile field");
-        else if (key == "DLF") t.Number(v, "Invalid label in DLF field");
-        else if (key == "DLFX") t.Number(v, "Invalid label in DLFX field");
-        else if (key == "DLFY") t.Number(v, "Invalid label in DLFY field");
-        else if (key == "DLFZ") t.Number(v, "Invalid label in DLFZ field");
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionLoadCase, line, number);
 }
 
 void CFileCheck::CheckJointLoadLine(const std::string& line, int number)

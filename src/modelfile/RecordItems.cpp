@@ -61,11 +61,72 @@ RecordKindItems Joints()
             }};
 }
 
+RecordKindItems LoadCases()
+{
+    using C = ItemCheck;
+    using F = ItemField;
+    constexpr ItemSort L = ItemSort::Label;
+    constexpr double kOpen = 1e300;
+    const auto deadLoad = [](const char* keyword, const char* message, const char* title, const char* widthKey,
+                             const char* label, const char* hint, const char* rowLabel, const char* help) {
+        return RecordItemDescription{keyword, 0, C::Number, 0, 0, message, nullptr, title, 80, widthKey, N, "",
+                                     F::Number, label, hint, true, false, false, 0, "Dead load", rowLabel, "",
+                                     help};
+    };
+    RecordKindItems kind{
+        kSectionLoadCase,
+        3,
+        {
+            {"Load Case", 0, C::Label, 0, 0, "Invalid label in Load Case field", nullptr, "Load case", 100, "LC", L,
+             "", F::Text, "Load Case", "Load case=Enter the load case title (1 - 15 chars)", false, true, false, 0,
+             "General", "Load Case", "", "Enter the load case label (12 characters maximum)", true, true, -kOpen,
+             kOpen, 15},
+            {"Angle", 0, C::Number, 0, 0, "Invalid value in Angle field", nullptr, "Wind Angle", 100, "LC_Angle", N,
+             "", F::Number, "Angle", "Angle=Enter the wind angle (-360 to 360 degrees)", false, false, false, 0,
+             "General", "Wind Angle", "", "Enter the wind angle in degrees (-360 to 360)", true, true, -360, 360},
+            {"Vel", 0, C::Number, 0, 0, "Invalid value in Vel field", nullptr, "Velocity", 80, "LC_Velocity", N, "",
+             F::Number, "Velocity", "Velocity=Enter the wind velocity in mph", false, false, false, 0, "General",
+             "Velocity", "", "Enter the wind velocity in mph", true, false},
+            {"Type", 0, C::OneOf, 0, 0, "Invalid value in Type field", nullptr, "Type", 80, "LC_Type", L, "",
+             F::Choice, "Type", "Type=Select the type of wind to apply to this load case", false, false, false, 0,
+             "General", "Type", "|None|QVR|NESC 250B|NESC 250C|NESC 250D|ASCE74 Exp B|ASCE74 Exp C|ASCE74 Exp D",
+             "Enter the wind type", true, true, -kOpen, kOpen, 0,
+             {"NONE", "QVR", "NESC 250B", "NESC 250C", "NESC 250D", "ASCE74 Exp B", "ASCE74 Exp C", "ASCE74 Exp D"}},
+            {"Profile", 0, C::Label, 0, 0, "Invalid label in Profile field", nullptr, "Profile", 80, "LC_Profile", L,
+             "", F::Profile, "Profile", "Profile=Select the wind profile to use with this load case", true, false,
+             false, 0, "Vary Wind with Height", "Profile", "", "Enter the wind profile", true, true, -kOpen, kOpen,
+             12},
+        },
+        true};
+    RecordItemDescription dlf = deadLoad(
+        "DLF", "Invalid label in DLF field", "DL Factor", "LC_DLF", "DL Factor",
+        "DL Factor=Enter the factor to use when calculating dead loads for this load case", "Dead load factor",
+        "Enter the dead load factor to use for this load case");
+    dlf.allowNegative = false;
+    kind.items.push_back(dlf);
+    kind.items.push_back(deadLoad("DLFX", "Invalid label in DLFX field", "DLX Factor", "LC_DLFX", "DLX",
+                                  "DLX=Enter the X direction factor to use when calculating dead loads for this load case.",
+                                  "Dead load factor X",
+                                  "Enter the X direction factor to use when calculaing dead loads for this load case"));
+    kind.items.push_back(deadLoad("DLFY", "Invalid label in DLFY field", "DLY Factor", "LC_DLFY", "DLY",
+                                  "DLY=Enter the Y direction factor to use when calculating dead loads for this load case.",
+                                  "Dead load factor Y",
+                                  "Enter the Y direction factor to use when calculaing dead loads for this load case"));
+    kind.items.push_back(deadLoad("DLFZ", "Invalid label in DLFZ field", "DLZ Factor", "LC_DLFZ", "DLZ",
+                                  "DLZ=Enter the Z direction factor to use when calculating dead loads for this load case.",
+                                  "Dead load factor Z",
+                                  "Enter the Z direction factor to use when calculaing dead loads for this load case"));
+    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "LC_Comment", L, "", F::Comment,
+                          "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0, "Misc", "Comment",
+                          "", "Enter the comment (40 characters maximum)"});
+    return kind;
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
-    static const std::vector<RecordKindItems> kinds = {Joints()};
+    static const std::vector<RecordKindItems> kinds = {Joints(), LoadCases()};
     return kinds;
 }
 

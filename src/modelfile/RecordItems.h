@@ -15,6 +15,9 @@ enum class ItemCheck {
     IntegerRange,  // an integer from low to high
     Coordinate,    // a number within the coordinate bound
     JointPair,     // up to two joint numbers
+    Label,         // a label of at most maxChars characters
+    Number,        // any number
+    OneOf,         // one of codes, in any case
 };
 
 // The record form's field for an item.
@@ -25,6 +28,9 @@ enum class ItemField {
     Length,   // a number in feet, feet:inches accepted
     Number,
     Comment,  // the comment, at most 40 characters
+    Text,     // a label of at most maxChars characters
+    Choice,   // one of codes, the first by default
+    Profile,  // one of the model's wind profiles, or none
 };
 
 enum class ItemSort { Text, Numeric, Label };
@@ -60,12 +66,22 @@ struct RecordItemDescription {
     const char* rowLabel;
     const char* choices;
     const char* help;
+
+    // The value's limits beyond the above: a Number field's zero, negative and range
+    // (an empty field follows optional); a Label's or Text's length; a code list.
+    bool allowZero = true;
+    bool allowNegative = true;
+    double fieldMin = -1e300;
+    double fieldMax = 1e300;
+    int maxChars = 0;
+    std::vector<const char*> codes = {};
 };
 
 struct RecordKindItems {
     int section;       // the SectionCode of its lines
     int editType;      // its edit grid view
     std::vector<RecordItemDescription> items;
+    bool upperValues = false;  // the input check tests values in upper case
 };
 
 // The described kinds, most used first.

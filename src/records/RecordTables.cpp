@@ -157,11 +157,31 @@ static void AddDescribedFields(RecordFormSpec& spec, int section)
             break;
         }
         case ItemField::Length:
-        case ItemField::Number:
-            spec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Number, kAnyNumber, item.hint,
+        case ItemField::Number: {
+            FieldRule rule{item.optional, item.allowZero, item.allowNegative};
+            if (item.fieldMin > -1e300 || item.fieldMax < 1e300) rule = Range(rule, item.fieldMin, item.fieldMax);
+            spec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Number, rule, item.hint,
                                        item.field == ItemField::Length ? kFieldFeetInches : 0u, item.element));
             break;
+        }
         case ItemField::Comment: spec.fields.push_back(Comment(40)); break;
+        case ItemField::Text:
+            spec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Text,
+                                       Chars(FieldRule{item.optional}, item.maxChars), item.hint,
+                                       item.editOnly ? kFieldEditOnly | kFieldClearOnInsert : 0u, item.element));
+            break;
+        case ItemField::Choice: {
+            FieldSpec choice = Choice(item.keyword, item.fieldLabel, StringList(item.codes.begin(), item.codes.end()),
+                                      item.hint, FieldRule{item.optional});
+            if (!item.codes.empty()) choice.defaultText = item.codes.front();
+            spec.fields.push_back(choice);
+            break;
+        }
+        case ItemField::Profile:
+            spec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::WindProfiles,
+                                              Chars(FieldRule{item.optional}, item.maxChars), item.hint,
+                                              kFieldEmptyItem, item.element));
+            break;
         }
     }
 }
@@ -311,32 +331,7 @@ RecordFormSpec LoadCaseFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Load Case";
     fieldSpec.operation = EditOperation::LoadCases;
-    fieldSpec.fields.push_back(Edit("Load Case", "Load Case", FieldKind::Text, Chars(kRequired, 15),
-                                    "Load case=Enter the load case title (1 - 15 chars)",
-                                    kFieldEditOnly | kFieldClearOnInsert));
-    fieldSpec.fields.push_back(Edit("Angle", "Angle", FieldKind::Number, Range({false, true, true}, -360, 360),
-                                    "Angle=Enter the wind angle (-360 to 360 degrees)"));
-    fieldSpec.fields.push_back(Edit("Vel", "Velocity", FieldKind::Number, {false, true, false},
-                                    "Velocity=Enter the wind velocity in mph"));
-    FieldSpec type = Choice("Type", "Type",
-                            {"NONE", "QVR", "NESC 250B", "NESC 250C", "NESC 250D", "ASCE74 Exp B", "ASCE74 Exp C",
-                             "ASCE74 Exp D"},
-                            "Type=Select the type of wind to apply to this load case");
-    type.defaultText = "NONE";
-    fieldSpec.fields.push_back(type);
-    fieldSpec.fields.push_back(ModelChoice("Profile", "Profile", ChoiceSource::WindProfiles, Chars(kOptional, 12),
-                                           "Profile=Select the wind profile to use with this load case",
-                                           kFieldEmptyItem));
-    fieldSpec.fields.push_back(Edit("DLF", "DL Factor", FieldKind::Number, kOptionalNotNegative,
-                                    "DL Factor=Enter the factor to use when calculating dead loads for this load case"));
-    const char* const axes[] = {"X", "Y", "Z"};
-    for (const char* axis : axes)
-        fieldSpec.fields.push_back(Edit(("DLF" + std::string(axis)).c_str(), ("DL" + std::string(axis)).c_str(),
-                                        FieldKind::Number, kAnyNumber,
-                                        ("DL" + std::string(axis) + "=Enter the " + axis +
-                                         " direction factor to use when calculating dead loads for this load case.")
-                                            .c_str()));
-    fieldSpec.fields.push_back(Comment(40));
+    AddDescribedFields(fieldSpec, kSectionLoadCase);
     fieldSpec.picture = [](const CRecordForm&) { return kLoadCasePicture; };
     return fieldSpec;
 }

@@ -7,6 +7,7 @@
 #include "edit/EditGridViews.h"
 #include "modelfile/FileCheck.h"
 #include "modelfile/ModelFile.h"
+#include "model/NumberText.h"
 #include "modelfile/RecordItems.h"
 #include "support/FakeServices.h"
 
@@ -21,7 +22,10 @@ std::string GoodValue(const RecordItemDescription& item, std::size_t position)
 {
     switch (item.check) {
     case ItemCheck::IntegerRange: return std::to_string(item.high);
-    case ItemCheck::Coordinate: return std::to_string(position) + ".25";
+    case ItemCheck::Coordinate:
+    case ItemCheck::Number: return std::to_string(position) + ".25";
+    case ItemCheck::OneOf: return item.codes.back();
+    case ItemCheck::Label: return "L" + std::to_string(position);
     default: return std::to_string(100 + position);
     }
 }
@@ -140,6 +144,15 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 EXPECT_NE(refusal("2e6"), "");
                 break;
             case ItemCheck::JointPair: EXPECT_NE(refusal("1,65001"), ""); break;
+            case ItemCheck::Number: EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos); break;
+            case ItemCheck::Label:
+                EXPECT_NE(refusal(std::string(static_cast<std::size_t>(item.maxChars) + 1, 'L')).find(item.integerMessage),
+                          std::string::npos);
+                break;
+            case ItemCheck::OneOf:
+                EXPECT_NE(refusal("Bogus").find(item.integerMessage), std::string::npos);
+                for (const char* code : item.codes) EXPECT_EQ(refusal(ToUpper(code)), "") << code;
+                break;
             case ItemCheck::None: break;
             }
         }
