@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 bool IsComment(const RecordItemDescription& item) { return item.keyword == std::string("/"); }
@@ -160,5 +162,103 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
         const std::string first = std::string(kind.items[0].keyword) + " = " + shown[0] + "; ";
         EXPECT_NE(WrittenLineRefusal(first + "Bogus = 1;", "", kind.section).find("Invalid field descriptor"),
                   std::string::npos);
+    }
+}
+
+// The load case texts, limits and orders as the windows have always shown them:
+// the item table is their one source, so a slip in it shows here.
+TEST(RecordItems, LoadCaseColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
+{
+    struct Column {
+        std::string title;
+        int width;
+        std::string key;
+        ColumnSort sort;
+    };
+    const ColumnSort N = ColumnSort::Numeric, L = ColumnSort::Label;
+    const std::vector<Column> columns = {
+        {"Load case", 100, "LC", L},        {"Wind Angle", 100, "LC_Angle", N}, {"Velocity", 80, "LC_Velocity", N},
+        {"Type", 80, "LC_Type", L},         {"Profile", 80, "LC_Profile", L},   {"DL Factor", 80, "LC_DLF", N},
+        {"DLX Factor", 80, "LC_DLFX", N},   {"DLY Factor", 80, "LC_DLFY", N},   {"DLZ Factor", 80, "LC_DLFZ", N},
+        {"Comment", 150, "LC_Comment", L}};
+    const EditGridView& view = EditGridViewOf(3);
+    ASSERT_EQ(view.Columns.size(), columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(view.Columns[i].Title, columns[i].title);
+        EXPECT_EQ(view.Columns[i].DefaultWidth, columns[i].width) << columns[i].title;
+        EXPECT_EQ(view.Columns[i].WidthKey, columns[i].key);
+        EXPECT_EQ(view.Columns[i].Sort, columns[i].sort) << columns[i].title;
+    }
+
+    const std::string dl = " direction factor to use when calculating dead loads for this load case.";
+    struct Field {
+        std::string key, label, hint;
+        FieldKind kind;
+        bool allowEmpty, allowZero, allowNegative;
+        double min, max;
+        int maxChars;
+        unsigned flags;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Field> fields = {
+        {"Load Case", "Load Case", "Load case=Enter the load case title (1 - 15 chars)", FieldKind::Text, false, false,
+         false, -inf, inf, 15, kFieldEditOnly | kFieldClearOnInsert},
+        {"Angle", "Angle", "Angle=Enter the wind angle (-360 to 360 degrees)", FieldKind::Number, false, true, true,
+         -360, 360, 0, 0},
+        {"Vel", "Velocity", "Velocity=Enter the wind velocity in mph", FieldKind::Number, false, true, false, -inf,
+         inf, 0, 0},
+        {"Type", "Type", "Type=Select the type of wind to apply to this load case", FieldKind::Choice, false, false,
+         false, -inf, inf, 0, 0},
+        {"Profile", "Profile", "Profile=Select the wind profile to use with this load case", FieldKind::Choice, true,
+         false, false, -inf, inf, 12, kFieldEmptyItem},
+        {"DLF", "DL Factor", "DL Factor=Enter the factor to use when calculating dead loads for this load case",
+         FieldKind::Number, true, true, false, -inf, inf, 0, 0},
+        {"DLFX", "DLX", "DLX=Enter the X" + dl, FieldKind::Number, true, true, true, -inf, inf, 0, 0},
+        {"DLFY", "DLY", "DLY=Enter the Y" + dl, FieldKind::Number, true, true, true, -inf, inf, 0, 0},
+        {"DLFZ", "DLZ", "DLZ=Enter the Z" + dl, FieldKind::Number, true, true, true, -inf, inf, 0, 0},
+        {"/", "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, true, false, false, -inf, inf,
+         40, 0}};
+    const RecordFormSpec form = RecordKindOfSection(3)->Form();
+    ASSERT_EQ(form.fields.size(), fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FieldSpec& got = form.fields[i];
+        const Field& want = fields[i];
+        SCOPED_TRACE(want.key);
+        EXPECT_EQ(got.key, want.key);
+        EXPECT_EQ(got.label, want.label);
+        EXPECT_EQ(got.hint, want.hint);
+        EXPECT_EQ(got.kind, want.kind);
+        EXPECT_EQ(got.rule.allowEmpty, want.allowEmpty);
+        EXPECT_EQ(got.rule.allowZero, want.allowZero);
+        EXPECT_EQ(got.rule.allowNegative, want.allowNegative);
+        EXPECT_EQ(got.rule.min, want.min);
+        EXPECT_EQ(got.rule.max, want.max);
+        EXPECT_EQ(got.rule.maxChars, want.maxChars);
+        EXPECT_EQ(got.flags, want.flags);
+    }
+    EXPECT_EQ(form.fields[3].items, (StringList{"NONE", "QVR", "NESC 250B", "NESC 250C", "NESC 250D", "ASCE74 Exp B",
+                                                "ASCE74 Exp C", "ASCE74 Exp D"}));
+    EXPECT_EQ(form.fields[3].defaultText, "NONE");
+    EXPECT_EQ(form.fields[4].source, ChoiceSource::WindProfiles);
+
+    const std::string dlHelp = " direction factor to use when calculaing dead loads for this load case";
+    const std::vector<std::vector<std::string>> rows = {
+        {"General", "Load Case", "Load Case", "", "Enter the load case label (12 characters maximum)"},
+        {"General", "Wind Angle", "Angle", "", "Enter the wind angle in degrees (-360 to 360)"},
+        {"General", "Velocity", "Vel", "", "Enter the wind velocity in mph"},
+        {"General", "Type", "Type", "|None|QVR|NESC 250B|NESC 250C|NESC 250D|ASCE74 Exp B|ASCE74 Exp C|ASCE74 Exp D",
+         "Enter the wind type"},
+        {"Vary Wind with Height", "Profile", "Profile", "", "Enter the wind profile"},
+        {"Dead load", "Dead load factor", "DLF", "", "Enter the dead load factor to use for this load case"},
+        {"Dead load", "Dead load factor X", "DLFX", "", "Enter the X" + dlHelp},
+        {"Dead load", "Dead load factor Y", "DLFY", "", "Enter the Y" + dlHelp},
+        {"Dead load", "Dead load factor Z", "DLFZ", "", "Enter the Z" + dlHelp},
+        {"Misc", "Comment", "/", "", "Enter the comment (40 characters maximum)"}};
+    const std::vector<FieldInfoStruct> catalogue = BuildFieldCatalogue(3, nullptr, {});
+    ASSERT_EQ(catalogue.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FieldInfoStruct& f = catalogue[i];
+        EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, f.Key, f.Choices, f.HelpText}), rows[i]);
+        EXPECT_EQ(f.KeyIndex, 0);
     }
 }
