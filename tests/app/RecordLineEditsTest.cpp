@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -505,5 +506,71 @@ TEST(InsulatorInputCheck, ADimensionBeyondAnyInsulatorIsRefused)
             EXPECT_NE(FieldRefusal(field, "1e308"), "") << field.label;
             EXPECT_EQ(FieldRefusal(field, "-1.25"), "") << field.label;
         }
+    }
+}
+
+// The block editors (insulator, leg sheet, options) write their lines in place:
+// each row is an edit of a block the file holds, and the block it must give,
+// byte for byte (unknown items and lines, spacing, number text, comments kept).
+TEST(RecordWritersRoundTrip, BlockEditorsChangeOnlyTheLinesAndItemsEdited)
+{
+    ScopedFakeServices services;
+    using P = CInsulatorEditorPresenter;
+    const StringList insulator = {"Insulator = V1;  Extra = 7 / first",
+                                  "  Insulator Type = 3",
+                                  "  Insulator IsIString = 0",
+                                  "  Insulator VString Angle = 30.0",
+                                  "  Insulator Height =  10.123456789",
+                                  "  Insulator Sub = 1.23456789 ,  9.0, -3; / sub one",
+                                  "  Insulator Sub = 2, 0, 0",
+                                  "  Insulator Grading Ring = 0, -1.5, 24, 0, 1.5, 24",
+                                  "  Insulator Comment = twin"};
+    const auto withLine = [&](std::size_t at, const std::string& line) {
+        StringList block = insulator;
+        block[at] = line;
+        return block;
+    };
+    struct Row {
+        std::string name;
+        std::function<StringList()> edit;  // runs the editor on the block, OK, its lines
+        StringList expected;
+    };
+    const auto insulatorEdit = [&](const std::function<void(P&)>& change) {
+        return [&insulator, change]() {
+            const CInsulator source = InsulatorFromBlock(insulator);
+            P editor(true, &source, insulator);
+            change(editor);
+            if (const FormRefusal refusal = editor.Ok()) return StringList{"refused: " + refusal.message};
+            return editor.Lines();
+        };
+    };
+    StringList withNewRow = insulator;
+    withNewRow.insert(withNewRow.begin() + 7, "  Insulator Sub = 4, 5, 6");
+    StringList withoutFirstSub = withLine(5, "  Insulator Sub = 2, 0, 0");
+    withoutFirstSub.erase(withoutFirstSub.begin() + 6);
+    const Row rows[] = {
+        {"insulator unchanged", insulatorEdit([](P&) {}), insulator},
+        {"insulator height", insulatorEdit([](P& e) { e.Form().SetText(P::kHeight, "12:6"); }),
+         withLine(4, "  Insulator Height =  12.5")},
+        {"insulator label", insulatorEdit([](P& e) { e.Form().SetText(P::kLabel, "V2"); }),
+         withLine(0, "Insulator = V2;  Extra = 7 / first")},
+        {"insulator one element of a sub-conductor",
+         insulatorEdit([](P& e) { e.ReplaceRow(P::Rows::SubConductors, 0, {"1.23456789", "8", "-3"}); }),
+         withLine(5, "  Insulator Sub = 1.23456789 ,  8, -3; / sub one")},
+        {"insulator last element before the line's comment",
+         insulatorEdit([](P& e) { e.ReplaceRow(P::Rows::SubConductors, 0, {"1.23456789", "9", "0"}); }),
+         withLine(5, "  Insulator Sub = 1.23456789 ,  9.0, 0; / sub one")},
+        {"insulator comment", insulatorEdit([](P& e) { e.Form().SetText(P::kComment, "pair"); }),
+         withLine(8, "  Insulator Comment = pair")},
+        {"insulator new sub-conductor", insulatorEdit([](P& e) { e.AddRow(P::Rows::SubConductors, {"4", "5", "6"}); }),
+         withNewRow},
+        {"insulator first sub-conductor deleted", insulatorEdit([](P& e) { e.DeleteRow(P::Rows::SubConductors, 0); }),
+         withoutFirstSub},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const StringList got = row.edit();
+        EXPECT_EQ(got, row.expected);
+        for (const std::string& line : got) EXPECT_EQ(WrittenLineRefusal(line), "") << line;
     }
 }
