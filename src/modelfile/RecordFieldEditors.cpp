@@ -385,13 +385,16 @@ std::vector<std::string> MergeBlockLines(const std::vector<std::string>& origina
         result[o] = {read == readPlaces.end() ? edited[e] : MergeRecordLine(original[o], before, edited[e]), true};
         slotOfEdited[e] = static_cast<int>(o);
     }
-    // New lines: after the slot of the edited line before them.
+    // New lines: after the slot of the edited line before them. A line the file
+    // leaves out and the edit did not change stays out.
     int after = -1;
     for (std::size_t e = 0; e < edited.size(); ++e) {
         if (slotOfEdited[e] >= 0) {
             after = slotOfEdited[e];
             continue;
         }
+        const auto read = std::find(readPlaces.begin(), readPlaces.end(), editedPlaces[e]);
+        if (read != readPlaces.end() && asRead[static_cast<std::size_t>(read - readPlaces.begin())] == edited[e]) continue;
         result.insert(result.begin() + (after + 1), Slot{edited[e], true});
         for (int& slot : slotOfEdited)
             if (slot > after) ++slot;

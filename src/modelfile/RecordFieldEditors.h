@@ -56,7 +56,8 @@ std::string MergeRecordLine(const std::string& line, const std::string& before, 
 // pair is merged into its original line (MergeRecordLine), an original line of
 // a kind the writer makes whose pair the edit dropped goes, and original lines
 // of kinds the writer does not make stay as they stood. An edited line without
-// a pair (a new row) goes after the line before it in `edited`.
+// a pair (a new row) goes after the line before it in `edited`, unless it is a
+// line the file leaves out that stands as read.
 std::vector<std::string> MergeBlockLines(const std::vector<std::string>& original, const std::vector<std::string>& asRead,
                                          const std::vector<std::string>& edited);
 // `line` with its comment (the trailing comment or the first comment item, and

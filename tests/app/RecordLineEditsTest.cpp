@@ -9,6 +9,7 @@
 #include "modeltools/RemapMemberLabels.h"
 #include "edit/BulkModify.h"
 #include "leg/InsulatorEditor.h"
+#include "leg/LegSheet.h"
 #include "edit/EditCommands.h"
 #include "modeltools/ReorderModel.h"
 #include "model/RecordTokenizer.h"
@@ -544,6 +545,48 @@ TEST(RecordWritersRoundTrip, BlockEditorsChangeOnlyTheLinesAndItemsEdited)
             return editor.Lines();
         };
     };
+    const StringList leg = {"Leg =  L1",
+                            "  Leg Top Height =  3.50",
+                            "  Leg Height = 20.0",
+                            "  Leg Bottom Height = 2.5",
+                            "  Leg Stub Height = 0",
+                            "  Leg Section = L4x4x1/4",
+                            "  Leg Material = 1 - 36 ksi Steel",
+                            "  Leg Pattern = 1",
+                            "  Leg BracePoints = 2",
+                            "  Leg Redundant = Def",
+                            "  Leg Redundant = R1",
+                            "  Leg Bolt Count = 4",
+                            "  Leg Bolt Type = Default",
+                            "  Leg Bolt Shear Planes = 1",
+                            "  Leg Bolt Bearing Surfaces = 1",
+                            "  Leg Tension Holes = 1",
+                            "  Leg Diagonal Section = L2x2x1/4",
+                            "  Leg Diagonal Material = 2 - 50 ksi Steel",
+                            "  Leg Diagonal Pattern = 1",
+                            "  Leg Diagonal BracePoints = 0",
+                            "  Leg Diagonal Bolt Count = ",
+                            "  Leg Diagonal Bolt Type = Default",
+                            "  Leg Diagonal Bolt Shear Planes = ",
+                            "  Leg Diagonal Bolt Bearing Surfaces = ",
+                            "  Leg Diagonal Tension Holes = ",
+                            "  Leg Comment = as built"};
+    CModelDocument document;
+    ASSERT_TRUE(document.New());
+    const auto legEdit = [&](const std::function<void(CLegSheetPresenter&)>& change) {
+        return [&leg, &document, change]() {
+            CLegSheetPresenter sheet(true, leg, LegSheetCatalogueOf(document));
+            change(sheet);
+            if (const LegSheetRefusal refusal = sheet.Validate()) return StringList{"refused: " + refusal.message};
+            if (!sheet.Ok()) return StringList{"refused"};
+            return sheet.Lines();
+        };
+    };
+    const auto legWith = [&](std::size_t at, const std::string& line) {
+        StringList block = leg;
+        block[at] = line;
+        return block;
+    };
     StringList withNewRow = insulator;
     withNewRow.insert(withNewRow.begin() + 7, "  Insulator Sub = 4, 5, 6");
     StringList withoutFirstSub = withLine(5, "  Insulator Sub = 2, 0, 0");
@@ -566,6 +609,12 @@ TEST(RecordWritersRoundTrip, BlockEditorsChangeOnlyTheLinesAndItemsEdited)
          withNewRow},
         {"insulator first sub-conductor deleted", insulatorEdit([](P& e) { e.DeleteRow(P::Rows::SubConductors, 0); }),
          withoutFirstSub},
+        {"leg unchanged", legEdit([](CLegSheetPresenter&) {}), leg},
+        {"leg height", legEdit([](CLegSheetPresenter& s) { s.height = "25"; }), legWith(2, "  Leg Height = 25")},
+        {"leg label", legEdit([](CLegSheetPresenter& s) { s.label = "L9"; }),
+         legWith(0, "Leg =  L9")},
+        {"leg bolt count", legEdit([](CLegSheetPresenter& s) { s.Leg().boltCount = "6"; }),
+         legWith(11, "  Leg Bolt Count = 6")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
