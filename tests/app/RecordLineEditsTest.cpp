@@ -10,6 +10,7 @@
 #include "edit/BulkModify.h"
 #include "leg/InsulatorEditor.h"
 #include "leg/LegSheet.h"
+#include "options/OptionsSheet.h"
 #include "edit/EditCommands.h"
 #include "modeltools/ReorderModel.h"
 #include "model/RecordTokenizer.h"
@@ -587,6 +588,15 @@ TEST(RecordWritersRoundTrip, BlockEditorsChangeOnlyTheLinesAndItemsEdited)
         block[at] = line;
         return block;
     };
+    const StringList options = {"General Info = T1;  SType =  Standard;  Stress = QVR1; Restraints = Trans; / mine",
+                                "ADF = 0.003", "Shape =  1.7  ; / dry"};
+    const auto optionsEdit = [&](const std::function<void(COptionsSheetPresenter&)>& change) {
+        return [&options, change]() {
+            COptionsSheetPresenter sheet(options);
+            change(sheet);
+            return sheet.Collect();
+        };
+    };
     StringList withNewRow = insulator;
     withNewRow.insert(withNewRow.begin() + 7, "  Insulator Sub = 4, 5, 6");
     StringList withoutFirstSub = withLine(5, "  Insulator Sub = 2, 0, 0");
@@ -615,6 +625,12 @@ TEST(RecordWritersRoundTrip, BlockEditorsChangeOnlyTheLinesAndItemsEdited)
          legWith(0, "Leg =  L9")},
         {"leg bolt count", legEdit([](CLegSheetPresenter& s) { s.Leg().boltCount = "6"; }),
          legWith(11, "  Leg Bolt Count = 6")},
+        {"options unchanged", optionsEdit([](COptionsSheetPresenter&) {}), options},
+        {"options tower id", optionsEdit([](COptionsSheetPresenter& s) { s.general.towerId.Text = "T2"; }),
+         {"General Info = T2;  SType =  Standard;  Stress = QVR1; Restraints = Trans; / mine", "ADF = 0.003",
+          "Shape =  1.7  ; / dry"}},
+        {"options shape factor", optionsEdit([](COptionsSheetPresenter& s) { s.wind.shape.Text = "1.8"; }),
+         {options[0], "ADF = 0.003", "Shape =  1.8  ; / dry"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
