@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "modelfile/LineKinds.h"
+#include "modelfile/RecordFieldEditors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,7 +122,8 @@ void BuildInsulatorSketch(const CInsulator* insulator, CDraw2D& canvas)
     }
 }
 
-CInsulatorEditorPresenter::CInsulatorEditorPresenter(bool editMode, const CInsulator* source) : editMode_(editMode)
+CInsulatorEditorPresenter::CInsulatorEditorPresenter(bool editMode, const CInsulator* source, StringList block)
+    : editMode_(editMode)
 {
     if (source) {
         insulator_ = *source;
@@ -171,6 +173,12 @@ CInsulatorEditorPresenter::CInsulatorEditorPresenter(bool editMode, const CInsul
     form_->SetText(kHeight, !insulator_.HeightText.empty() ? Trim(insulator_.HeightText) : Format("%g", insulator_.Height));
     form_->SetText(kComment, insulator_.Comment);
     SyncFromForm();
+    if (editMode_ && !block.empty()) {
+        original_ = std::move(block);
+        asRead_ = BuildBlock();
+        for (int i = 0; i < RowCount(Rows::SubConductors); ++i) subOrigin_.push_back(i);
+        for (int i = 0; i < RowCount(Rows::Segments); ++i) ringOrigin_.push_back(i);
+    }
 }
 
 void CInsulatorEditorPresenter::SyncFromForm()
@@ -240,6 +248,7 @@ void CInsulatorEditorPresenter::AddRow(Rows rows, const StringList& texts)
 {
     if (rows == Rows::SubConductors) insulator_.SubConductors.emplace_back();
     else insulator_.GradingRings.emplace_back();
+    if (!original_.empty()) (rows == Rows::SubConductors ? subOrigin_ : ringOrigin_).push_back(-1);
     ReplaceRow(rows, RowCount(rows) - 1, texts);
 }
 
@@ -257,6 +266,8 @@ void CInsulatorEditorPresenter::DeleteRow(Rows rows, int row)
     if (row < 0 || row >= RowCount(rows)) return;
     if (rows == Rows::SubConductors) insulator_.SubConductors.erase(insulator_.SubConductors.begin() + row);
     else insulator_.GradingRings.erase(insulator_.GradingRings.begin() + row);
+    std::vector<int>& origin = rows == Rows::SubConductors ? subOrigin_ : ringOrigin_;
+    if (static_cast<std::size_t>(row) < origin.size()) origin.erase(origin.begin() + row);
     BuildInsulatorSketch(&insulator_, sketch_);
 }
 
@@ -264,6 +275,30 @@ FormRefusal CInsulatorEditorPresenter::Ok()
 {
     if (FormRefusal refusal = form_->Validate()) return refusal;
     lines_ = BuildBlock();
+    if (!original_.empty()) {
+        // The rows that stand, in their order, are paired with the lines they came from.
+        const auto align = [this](const StringList& block) {
+            StringList aligned = block;
+            for (const auto& [kind, origin] : {std::make_pair(static_cast<int>(kSectionInsulatorSub), &subOrigin_),
+                                               std::make_pair(static_cast<int>(kSectionInsulatorGradingRing), &ringOrigin_)}) {
+                StringList rows;
+                std::vector<std::size_t> places;
+                for (std::size_t i = 0; i < aligned.size(); ++i)
+                    if (ClassifyLine(aligned[i]) == kind) {
+                        rows.push_back(aligned[i]);
+                        places.push_back(i);
+                    }
+                StringList kept;
+                for (int o : *origin)
+                    if (o >= 0 && static_cast<std::size_t>(o) < rows.size()) kept.push_back(rows[static_cast<std::size_t>(o)]);
+                for (std::size_t k = 0; k < places.size(); ++k)
+                    aligned[places[k]] = k < kept.size() ? kept[k] : std::string("\x01");
+            }
+            aligned.erase(std::remove(aligned.begin(), aligned.end(), std::string("\x01")), aligned.end());
+            return aligned;
+        };
+        lines_ = MergeBlockLines(align(original_), align(asRead_), lines_);
+    }
     return {};
 }
 

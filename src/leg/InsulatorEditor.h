@@ -41,7 +41,10 @@ public:
 
     // source: the insulator edited, or the one selected when adding (its label
     // is not taken); null adds a new I-string of height 0 without rows.
-    CInsulatorEditorPresenter(bool editMode, const CInsulator* source);
+    // block: the edited insulator's lines as the file holds them; OK then
+    // changes only what was edited in them (MergeBlockLines) and keeps every
+    // other byte (items and lines no writer knows, spacing, number text).
+    CInsulatorEditorPresenter(bool editMode, const CInsulator* source, StringList block = {});
 
     bool EditMode() const { return editMode_; }
     std::string Caption() const { return editMode_ ? "Edit Insulator" : "Add Insulator"; }
@@ -73,7 +76,8 @@ public:
     void DeleteRow(Rows rows, int row);
 
     // OK: the form's checks in order (label, angle for a V-string, height,
-    // comment); on success the block is in Lines().
+    // comment); on success the block is in Lines(): the file's block with the
+    // edits in place when it was given, else the block as BuildBlock writes it.
     FormRefusal Ok();
     StringList BuildBlock();
     const StringList& Lines() const { return lines_; }
@@ -84,4 +88,8 @@ private:
     std::unique_ptr<CRecordForm> form_;
     CDraw2D sketch_;
     StringList lines_;
+    StringList original_;  // the block as the file holds it (edit only)
+    StringList asRead_;    // what BuildBlock wrote before any edit
+    // For each row, its place among the file's lines of its kind; -1 for a new row.
+    std::vector<int> subOrigin_, ringOrigin_;
 };

@@ -1,4 +1,5 @@
 #include "leg/LegSheet.h"
+#include "modelfile/RecordFieldEditors.h"
 
 #include "app/ModelDocument.h"
 #include "leg/InsulatorEditor.h"
@@ -399,6 +400,10 @@ CLegSheetPresenter::CLegSheetPresenter(bool editMode, const StringList& block, L
     if (editMode_) {
         editedLabel_ = Trim(t.label);
         otherLines_ = t.otherLines;
+        if (!block.empty()) {
+            original_ = block;
+            asRead_ = BuildBlock();
+        }
     }
 }
 
@@ -480,6 +485,7 @@ bool CLegSheetPresenter::Ok()
 {
     if (Validate()) return false;
     lines_ = BuildBlock();
+    if (!original_.empty()) lines_ = MergeBlockLines(original_, asRead_, lines_);
     return true;
 }
 

@@ -139,6 +139,8 @@ enum LegSheetField {
 class CLegSheetPresenter {
 public:
     // block: the edited leg's lines, or the selected leg's when adding (empty: defaults).
+    // An edit's OK changes only what was edited in the block (MergeBlockLines):
+    // items and lines the sheet does not know, spacing and number text stay.
     CLegSheetPresenter(bool editMode, const StringList& block, LegSheetCatalogue catalogue,
                        IRecordInsertTarget* insertTarget = nullptr);
 
@@ -157,7 +159,7 @@ public:
     LegSheetRefusal Validate();
     // The block as the pages stand (26 or 27 lines, then the kept sub-lines).
     StringList BuildBlock() const;
-    // OK: validates and builds; true when Lines() hold the block.
+    // OK: validates and builds; true when Lines() hold the block (an edit's in place).
     bool Ok();
     // Insert: validates, hands the block to the pane, then empties the label
     // and leg height for the next leg. The refusal, if any.
@@ -177,6 +179,8 @@ private:
     std::string editedLabel_;
     std::string storedComment_;
     StringList otherLines_;
+    StringList original_;  // the edited block as the file holds it
+    StringList asRead_;    // BuildBlock before any edit
     CLegMemberPage leg_;
     CLegMemberPage diagonal_;
     StringList lines_;

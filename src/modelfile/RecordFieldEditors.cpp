@@ -2,9 +2,11 @@
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "modelfile/LineKinds.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -343,6 +345,65 @@ std::string MergeRecordLine(const std::string& line, const std::string& before, 
         if (!FindWritten(now, item.key))
             RemoveSpans(result, [&](const ItemSpan& span) { return !span.comment && span.key == item.key; });
     return result;
+}
+
+std::vector<std::string> MergeBlockLines(const std::vector<std::string>& original, const std::vector<std::string>& asRead,
+                                         const std::vector<std::string>& edited)
+{
+    // Where each (kind, ordinal) stands in a block.
+    using Place = std::pair<int, int>;
+    const auto places = [](const std::vector<std::string>& block) {
+        std::vector<Place> out;
+        std::map<int, int> seen;
+        for (const std::string& line : block) {
+            const int kind = ClassifyLine(line);
+            out.emplace_back(kind, seen[kind]++);
+        }
+        return out;
+    };
+    const std::vector<Place> originalPlaces = places(original);
+    const std::vector<Place> readPlaces = places(asRead);
+    const std::vector<Place> editedPlaces = places(edited);
+    std::map<int, bool> written;
+    for (const Place& place : editedPlaces) written[place.first] = true;
+    for (const Place& place : readPlaces) written[place.first] = true;
+
+    struct Slot {
+        std::string text;
+        bool keep = true;
+    };
+    std::vector<Slot> result;
+    for (std::size_t i = 0; i < original.size(); ++i)
+        result.push_back({original[i], !written.count(originalPlaces[i].first)});
+    std::vector<int> slotOfEdited(edited.size(), -1);
+    for (std::size_t e = 0; e < edited.size(); ++e) {
+        const auto at = std::find(originalPlaces.begin(), originalPlaces.end(), editedPlaces[e]);
+        if (at == originalPlaces.end()) continue;
+        const std::size_t o = static_cast<std::size_t>(at - originalPlaces.begin());
+        const auto read = std::find(readPlaces.begin(), readPlaces.end(), editedPlaces[e]);
+        const std::string before = read == readPlaces.end() ? std::string() : asRead[static_cast<std::size_t>(read - readPlaces.begin())];
+        result[o] = {read == readPlaces.end() ? edited[e] : MergeRecordLine(original[o], before, edited[e]), true};
+        slotOfEdited[e] = static_cast<int>(o);
+    }
+    // New lines: after the slot of the edited line before them. A line the file
+    // leaves out and the edit did not change stays out.
+    int after = -1;
+    for (std::size_t e = 0; e < edited.size(); ++e) {
+        if (slotOfEdited[e] >= 0) {
+            after = slotOfEdited[e];
+            continue;
+        }
+        const auto read = std::find(readPlaces.begin(), readPlaces.end(), editedPlaces[e]);
+        if (read != readPlaces.end() && asRead[static_cast<std::size_t>(read - readPlaces.begin())] == edited[e]) continue;
+        result.insert(result.begin() + (after + 1), Slot{edited[e], true});
+        for (int& slot : slotOfEdited)
+            if (slot > after) ++slot;
+        ++after;
+    }
+    std::vector<std::string> lines;
+    for (const Slot& slot : result)
+        if (slot.keep) lines.push_back(slot.text);
+    return lines;
 }
 
 std::string SetRecordComment(const std::string& line, const std::string& comment)

@@ -6,6 +6,7 @@
 // (" / text" after the last item). Stateless free functions.
 
 #include <string>
+#include <vector>
 
 // The value of the first item whose key is `key`; "" when there is none.
 std::string GetRecordValue(const std::string& line, const std::string& key);
@@ -47,6 +48,18 @@ std::string RecordComment(const std::string& line);
 // item is found by its key without regard to case, the last one when a key
 // repeats (the one the readers keep).
 std::string MergeRecordLine(const std::string& line, const std::string& before, const std::string& after);
+// The block an edit gives for a block of lines (a leg, an insulator and its
+// sub-lines, the options): `edited` and `asRead` are the blocks a writer made
+// from the record as edited and as read, `original` the lines the file holds.
+// Lines are paired by their kind and their place among the lines of that kind
+// (the second "Insulator Sub" with the second); each edited line that has a
+// pair is merged into its original line (MergeRecordLine), an original line of
+// a kind the writer makes whose pair the edit dropped goes, and original lines
+// of kinds the writer does not make stay as they stood. An edited line without
+// a pair (a new row) goes after the line before it in `edited`, unless it is a
+// line the file leaves out that stands as read.
+std::vector<std::string> MergeBlockLines(const std::vector<std::string>& original, const std::vector<std::string>& asRead,
+                                         const std::vector<std::string>& edited);
 // `line` with its comment (the trailing comment or the first comment item, and
 // whatever follows it) replaced by " / comment", or removed when the comment
 // trims to nothing. The items in front of it stay byte for byte.

@@ -1,4 +1,5 @@
 #include "options/OptionListPages.h"
+#include "modelfile/RecordFieldEditors.h"
 
 #include "model/MemberDesignProfile.h"
 #include "model/NumberText.h"
@@ -155,9 +156,15 @@ OptionGroupOutput COptionListPage<N>::RowOutput(OptionGroup group, const StringL
             output.lines.push_back({row.origin, true, {}});
             continue;
         }
-        StringList old;
-        if (row.origin >= 0) old.push_back(section[static_cast<std::size_t>(row.origin)]);
-        output.lines.push_back({row.origin, false, KeepUnreadItems(format(row), old, readKeys)});
+        if (row.origin >= 0) {
+            // A row read from a line: the items it changed, in place.
+            Row asRead = row;
+            asRead.values = row.loaded;
+            output.lines.push_back(
+                {row.origin, false, MergeRecordLine(section[static_cast<std::size_t>(row.origin)], format(asRead), format(row))});
+            continue;
+        }
+        output.lines.push_back({row.origin, false, KeepUnreadItems(format(row), {}, readKeys)});
     }
     return output;
 }
@@ -348,9 +355,9 @@ std::vector<OptionGroupOutput> CWindOptionsPresenter::Save(const StringList& sec
     groups.push_back(RowOutput(
         OptionGroup::WindProfiles, section, RowsChanged(), [](const Row& row) { return FormatRow(row.values); },
         [](const Row& row) { return row.values != row.loaded; }, WindKeys()));
-    groups.push_back(SingleLineOutput(OptionGroup::Adf, section, FactorLine(adf) != loadedAdf_, FactorLine(adf), adfKeys));
+    groups.push_back(SingleLineOutput(OptionGroup::Adf, section, FactorLine(adf) != loadedAdf_, FactorLine(adf), adfKeys, loadedAdf_));
     groups.push_back(
-        SingleLineOutput(OptionGroup::Shape, section, FactorLine(shape) != loadedShape_, FactorLine(shape), shapeKeys));
+        SingleLineOutput(OptionGroup::Shape, section, FactorLine(shape) != loadedShape_, FactorLine(shape), shapeKeys, loadedShape_));
     return groups;
 }
 
@@ -896,6 +903,20 @@ std::string CDesignProfileOptionsPresenter::FormatRow(const std::array<std::stri
 OptionGroupOutput CDesignProfileOptionsPresenter::Save(const StringList& section) const
 {
     return RowOutput(
-        OptionGroup::DesignProfiles, section, RowsChanged(), [](const Row& row) { return FormatRow(row.values); },
+        OptionGroup::DesignProfiles, section, RowsChanged(),
+        [&section](const Row& row) {
+            std::string line = FormatRow(row.values);
+            // A line that names its family under "Section" keeps that key, so
+            // that an edit in place sets the one item the line has.
+            if (row.origin >= 0 && static_cast<std::size_t>(row.origin) < section.size()) {
+                const std::string& old = section[static_cast<std::size_t>(row.origin)];
+                const std::string key = "SectionFamily = ";
+                const std::size_t at = line.find(key);
+                if (at != std::string::npos && GetKeyValue("SectionFamily", old, 0, "\x01") == "\x01" &&
+                    GetKeyValue("Section", old, 0, "\x01") != "\x01")
+                    line.replace(at, key.size(), "Section = ");
+            }
+            return line;
+        },
         [](const Row& row) { return row.values != row.loaded; }, ProfileKeys());
 }

@@ -142,7 +142,7 @@ std::string CGeneralOptionsPresenter::BuildLine() const
 
 OptionGroupOutput CGeneralOptionsPresenter::Save(const StringList& section) const
 {
-    return SingleLineOutput(OptionGroup::GeneralInfo, section, Changed(), BuildLine(), GeneralKeys());
+    return SingleLineOutput(OptionGroup::GeneralInfo, section, Changed(), BuildLine(), GeneralKeys(), loaded_);
 }
 
 // ---------------------------------------------------------------- Limit options
@@ -291,7 +291,7 @@ std::string CAnalysisOptionsPresenter::BuildLine() const
 
 OptionGroupOutput CAnalysisOptionsPresenter::Save(const StringList& section) const
 {
-    return SingleLineOutput(OptionGroup::Analysis, section, Changed(), BuildLine(), AnalysisKeys());
+    return SingleLineOutput(OptionGroup::Analysis, section, Changed(), BuildLine(), AnalysisKeys(), loaded_);
 }
 
 CLimitOptionsPresenter CAnalysisOptionsPresenter::LimitOptionsDialog() const
@@ -367,5 +367,5 @@ std::string CDeadLoadOptionsPresenter::BuildLine() const
 
 OptionGroupOutput CDeadLoadOptionsPresenter::Save(const StringList& section) const
 {
-    return SingleLineOutput(OptionGroup::DeadLoads, section, Changed(), BuildLine(), DeadLoadKeys());
+    return SingleLineOutput(OptionGroup::DeadLoads, section, Changed(), BuildLine(), DeadLoadKeys(), loaded_);
 }

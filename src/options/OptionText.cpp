@@ -147,7 +147,8 @@ StringList MergeOptionSection(const StringList& section, const std::vector<Optio
 }
 
 OptionGroupOutput SingleLineOutput(OptionGroup group, const StringList& section, bool changed,
-                                   const std::string& line, const std::set<std::string>& readKeys)
+                                   const std::string& line, const std::set<std::string>& readKeys,
+                                   const std::string& asRead)
 {
     OptionGroupOutput output;
     output.group = group;
@@ -160,6 +161,10 @@ OptionGroupOutput SingleLineOutput(OptionGroup group, const StringList& section,
     StringList old;
     for (int position : output.claimed) old.push_back(section[static_cast<std::size_t>(position)]);
     const int origin = output.claimed.empty() ? -1 : output.claimed.front();
+    if (old.size() == 1 && !asRead.empty()) {
+        output.lines.push_back({origin, false, MergeRecordLine(old.front(), asRead, line)});
+        return output;
+    }
     output.lines.push_back({origin, false, KeepUnreadItems(line, old, readKeys)});
     return output;
 }

@@ -82,9 +82,13 @@ StringList MergeOptionSection(const StringList& section, const std::vector<Optio
 // The lines of a group that reads one line (General, Analysis, dead loads,
 // ADF, Shape): unchanged, every claimed line as it stood; changed, the new
 // line (keeping the unread items of the old ones) in the place of the first,
-// the others dropped, or nothing when the new line is empty.
+// the others dropped, or nothing when the new line is empty. Given the line
+// the page wrote as it read the section (asRead), a group of one line is
+// changed in place: only the items that differ from asRead are set, every
+// other byte of the line stays (MergeRecordLine).
 OptionGroupOutput SingleLineOutput(OptionGroup group, const StringList& section, bool changed,
-                                   const std::string& line, const std::set<std::string>& readKeys);
+                                   const std::string& line, const std::set<std::string>& readKeys,
+                                   const std::string& asRead = {});
 
 // The hint ("<name>=<explanation>") of a control of the option pages and
 // editors that is not an edit field (those carry theirs), by the control's

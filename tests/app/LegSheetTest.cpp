@@ -275,15 +275,14 @@ TEST(LegSheet, EntriesTheListsLackAreKeptAndOtherSubLinesStay)
     EXPECT_EQ(sheet.Diagonal().material.Text(), "3 - 60 ksi Steel");
     EXPECT_EQ(sheet.Diagonal().boltType.Text(), "3/4 A394");
     ASSERT_TRUE(sheet.Ok());
-    const StringList& lines = sheet.Lines();
-    EXPECT_EQ(lines[5], "  Leg Section = 2L3x3x1/4");
-    EXPECT_EQ(lines[6], "  Leg Material = 7 - Odd Steel");
-    EXPECT_EQ(lines[10], "  Leg Bolt Type = 7/8 A490");
-    // The designer's lines after the sheet's own, in their order.
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 3], "  Leg Comment = kept");
-    EXPECT_EQ(lines[lines.size() - 2], "  Leg Design = 1, 2, 3, 4, 5");
-    EXPECT_EQ(lines.back(), "  Leg Optimization MaxStress = 0.9");
+    // Nothing edited: the block as it stood, the designer's lines in their places.
+    EXPECT_EQ(sheet.Lines(), block);
+    // An edit writes the lines it changes and leaves the others where they stand.
+    sheet.height = "25";
+    ASSERT_TRUE(sheet.Ok());
+    StringList edited = block;
+    edited[2] = "  Leg Height = 25";
+    EXPECT_EQ(sheet.Lines(), edited);
     // A picked code leaves the kept entry; an added leg does not carry the designer's lines.
     sheet.Leg().SelectCode(0);
     EXPECT_EQ(sheet.Leg().section.Text(), "W4x4x1/4");

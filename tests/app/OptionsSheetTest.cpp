@@ -600,7 +600,22 @@ TEST(OptionsProfilePage, TheFamilyIsReadFromEitherKeyAndWrittenAsSectionFamily)
     page.FinishEdit(editor);
     StringList lines;
     for (const OptionOutputLine& line : page.Save(section).lines) lines.push_back(line.keep ? "(kept)" : line.text);
-    EXPECT_EQ(lines, (StringList{"Profile = P1; SectionFamily = ESE4; Stress = 0.8;", "(kept)"}));
+    // The family was not edited: its item stays as the file spells it.
+    EXPECT_EQ(lines, (StringList{"Profile = P1; Section = ESE4; Stress = 0.8;", "(kept)"}));
+    // An edited family is set in the item the line has, and reads back.
+    page.Load(section);
+    page.selection = {0};
+    ASSERT_TRUE(page.BeginEdit(editor));
+    editor.family = static_cast<int>(editor.families.size()) - 1;
+    const std::string family = editor.families[static_cast<std::size_t>(editor.family)];
+    page.FinishEdit(editor);
+    const OptionGroupOutput output = page.Save(section);
+    ASSERT_FALSE(output.lines.front().keep);
+    CDesignProfileOptionsPresenter again;
+    again.Load({output.lines.front().text});
+    ASSERT_EQ(again.rows.size(), 1u);
+    EXPECT_EQ(family.substr(0, again.CellText(0, 1).size() + 1), again.CellText(0, 1) + " ") << output.lines.front().text;
+    EXPECT_EQ(output.lines.front().text.find("SectionFamily"), std::string::npos) << output.lines.front().text;
 }
 
 TEST(OptionsProfilePage, AddCopiesTheFirstSelectedRowAndAppends)
@@ -613,7 +628,7 @@ TEST(OptionsProfilePage, AddCopiesTheFirstSelectedRowAndAppends)
     editor.fields[CDesignProfileEditorPresenter::kLabel].Text = "P4";
     page.FinishAdd(editor);
     EXPECT_EQ(page.rows.back().values[0], "P4");
-    // An edited row never writes "Stress = ;", which the model reads as 0.
+    // An edited row changes only what was edited: the file's "Stress = ;" stays as it stood.
     page.selection = {1};
     ASSERT_TRUE(page.BeginEdit(editor));
     editor.fields[CDesignProfileEditorPresenter::kKlr].Text = "150";
@@ -623,7 +638,7 @@ TEST(OptionsProfilePage, AddCopiesTheFirstSelectedRowAndAppends)
                                                    "Profile = P2; Stress = ;", "Profile = P3;"})
                                             .lines)
         lines.push_back(line.keep ? "(kept)" : line.text);
-    EXPECT_EQ(lines, (StringList{"(kept)", "Profile = P2; klr = 150;", "(kept)", "Profile = P4;"}));
+    EXPECT_EQ(lines, (StringList{"(kept)", "Profile = P2; Stress = ; klr = 150;", "(kept)", "Profile = P4;"}));
 }
 
 // ---------------------------------------------------------------- the sheet
@@ -800,9 +815,9 @@ TEST(OptionsSheet, MergeKeepsUnreadLinesAndPlacesNewOnes)
     // A factor emptied removes its line.
     lines = CollectAfter({"ADF = 0.003; / kept?", "Shape = 1.7"}, [](COptionsSheetPresenter& s) { s.wind.adf.Text = ""; });
     EXPECT_EQ(lines, (StringList{"Shape = 1.7"}));
-    // A changed factor is written as every edited item is, ending in ";".
-    lines = CollectAfter({"ADF = 0.003", "Shape = 1.7"}, [](COptionsSheetPresenter& s) { s.wind.shape.Text = " 1.8 "; });
-    EXPECT_EQ(lines, (StringList{"ADF = 0.003", "Shape = 1.8;"}));
+    // A changed factor is set in its line, the rest of the line as it stood.
+    lines = CollectAfter({"ADF = 0.003", "Shape =  1.7  ; / dry"}, [](COptionsSheetPresenter& s) { s.wind.shape.Text = " 1.8 "; });
+    EXPECT_EQ(lines, (StringList{"ADF = 0.003", "Shape =  1.8  ; / dry"}));
 }
 
 TEST(OptionsSheet, WidthsGoToTheProfileOnlyOnOk)

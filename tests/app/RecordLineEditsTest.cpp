@@ -9,6 +9,8 @@
 #include "modeltools/RemapMemberLabels.h"
 #include "edit/BulkModify.h"
 #include "leg/InsulatorEditor.h"
+#include "leg/LegSheet.h"
+#include "options/OptionsSheet.h"
 #include "edit/EditCommands.h"
 #include "modeltools/ReorderModel.h"
 #include "model/RecordTokenizer.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -505,5 +508,134 @@ TEST(InsulatorInputCheck, ADimensionBeyondAnyInsulatorIsRefused)
             EXPECT_NE(FieldRefusal(field, "1e308"), "") << field.label;
             EXPECT_EQ(FieldRefusal(field, "-1.25"), "") << field.label;
         }
+    }
+}
+
+// The block editors (insulator, leg sheet, options) write their lines in place:
+// each row is an edit of a block the file holds, and the block it must give,
+// byte for byte (unknown items and lines, spacing, number text, comments kept).
+TEST(RecordWritersRoundTrip, BlockEditorsChangeOnlyTheLinesAndItemsEdited)
+{
+    ScopedFakeServices services;
+    using P = CInsulatorEditorPresenter;
+    const StringList insulator = {"Insulator = V1;  Extra = 7 / first",
+                                  "  Insulator Type = 3",
+                                  "  Insulator IsIString = 0",
+                                  "  Insulator VString Angle = 30.0",
+                                  "  Insulator Height =  10.123456789",
+                                  "  Insulator Sub = 1.23456789 ,  9.0, -3; / sub one",
+                                  "  Insulator Sub = 2, 0, 0",
+                                  "  Insulator Grading Ring = 0, -1.5, 24, 0, 1.5, 24",
+                                  "  Insulator Comment = twin"};
+    const auto withLine = [&](std::size_t at, const std::string& line) {
+        StringList block = insulator;
+        block[at] = line;
+        return block;
+    };
+    struct Row {
+        std::string name;
+        std::function<StringList()> edit;  // runs the editor on the block, OK, its lines
+        StringList expected;
+    };
+    const auto insulatorEdit = [&](const std::function<void(P&)>& change) {
+        return [&insulator, change]() {
+            const CInsulator source = InsulatorFromBlock(insulator);
+            P editor(true, &source, insulator);
+            change(editor);
+            if (const FormRefusal refusal = editor.Ok()) return StringList{"refused: " + refusal.message};
+            return editor.Lines();
+        };
+    };
+    const StringList leg = {"Leg =  L1",
+                            "  Leg Top Height =  3.50",
+                            "  Leg Height = 20.0",
+                            "  Leg Bottom Height = 2.5",
+                            "  Leg Stub Height = 0",
+                            "  Leg Section = L4x4x1/4",
+                            "  Leg Material = 1 - 36 ksi Steel",
+                            "  Leg Pattern = 1",
+                            "  Leg BracePoints = 2",
+                            "  Leg Redundant = Def",
+                            "  Leg Redundant = R1",
+                            "  Leg Bolt Count = 4",
+                            "  Leg Bolt Type = Default",
+                            "  Leg Bolt Shear Planes = 1",
+                            "  Leg Bolt Bearing Surfaces = 1",
+                            "  Leg Tension Holes = 1",
+                            "  Leg Diagonal Section = L2x2x1/4",
+                            "  Leg Diagonal Material = 2 - 50 ksi Steel",
+                            "  Leg Diagonal Pattern = 1",
+                            "  Leg Diagonal BracePoints = 0",
+                            "  Leg Diagonal Bolt Count = ",
+                            "  Leg Diagonal Bolt Type = Default",
+                            "  Leg Diagonal Bolt Shear Planes = ",
+                            "  Leg Diagonal Bolt Bearing Surfaces = ",
+                            "  Leg Diagonal Tension Holes = ",
+                            "  Leg Comment = as built"};
+    CModelDocument document;
+    ASSERT_TRUE(document.New());
+    const auto legEdit = [&](const std::function<void(CLegSheetPresenter&)>& change) {
+        return [&leg, &document, change]() {
+            CLegSheetPresenter sheet(true, leg, LegSheetCatalogueOf(document));
+            change(sheet);
+            if (const LegSheetRefusal refusal = sheet.Validate()) return StringList{"refused: " + refusal.message};
+            if (!sheet.Ok()) return StringList{"refused"};
+            return sheet.Lines();
+        };
+    };
+    const auto legWith = [&](std::size_t at, const std::string& line) {
+        StringList block = leg;
+        block[at] = line;
+        return block;
+    };
+    const StringList options = {"General Info = T1;  SType =  Standard;  Stress = QVR1; Restraints = Trans; / mine",
+                                "ADF = 0.003", "Shape =  1.7  ; / dry"};
+    const auto optionsEdit = [&](const std::function<void(COptionsSheetPresenter&)>& change) {
+        return [&options, change]() {
+            COptionsSheetPresenter sheet(options);
+            change(sheet);
+            return sheet.Collect();
+        };
+    };
+    StringList withNewRow = insulator;
+    withNewRow.insert(withNewRow.begin() + 7, "  Insulator Sub = 4, 5, 6");
+    StringList withoutFirstSub = withLine(5, "  Insulator Sub = 2, 0, 0");
+    withoutFirstSub.erase(withoutFirstSub.begin() + 6);
+    const Row rows[] = {
+        {"insulator unchanged", insulatorEdit([](P&) {}), insulator},
+        {"insulator height", insulatorEdit([](P& e) { e.Form().SetText(P::kHeight, "12:6"); }),
+         withLine(4, "  Insulator Height =  12.5")},
+        {"insulator label", insulatorEdit([](P& e) { e.Form().SetText(P::kLabel, "V2"); }),
+         withLine(0, "Insulator = V2;  Extra = 7 / first")},
+        {"insulator one element of a sub-conductor",
+         insulatorEdit([](P& e) { e.ReplaceRow(P::Rows::SubConductors, 0, {"1.23456789", "8", "-3"}); }),
+         withLine(5, "  Insulator Sub = 1.23456789 ,  8, -3; / sub one")},
+        {"insulator last element before the line's comment",
+         insulatorEdit([](P& e) { e.ReplaceRow(P::Rows::SubConductors, 0, {"1.23456789", "9", "0"}); }),
+         withLine(5, "  Insulator Sub = 1.23456789 ,  9.0, 0; / sub one")},
+        {"insulator comment", insulatorEdit([](P& e) { e.Form().SetText(P::kComment, "pair"); }),
+         withLine(8, "  Insulator Comment = pair")},
+        {"insulator new sub-conductor", insulatorEdit([](P& e) { e.AddRow(P::Rows::SubConductors, {"4", "5", "6"}); }),
+         withNewRow},
+        {"insulator first sub-conductor deleted", insulatorEdit([](P& e) { e.DeleteRow(P::Rows::SubConductors, 0); }),
+         withoutFirstSub},
+        {"leg unchanged", legEdit([](CLegSheetPresenter&) {}), leg},
+        {"leg height", legEdit([](CLegSheetPresenter& s) { s.height = "25"; }), legWith(2, "  Leg Height = 25")},
+        {"leg label", legEdit([](CLegSheetPresenter& s) { s.label = "L9"; }),
+         legWith(0, "Leg =  L9")},
+        {"leg bolt count", legEdit([](CLegSheetPresenter& s) { s.Leg().boltCount = "6"; }),
+         legWith(11, "  Leg Bolt Count = 6")},
+        {"options unchanged", optionsEdit([](COptionsSheetPresenter&) {}), options},
+        {"options tower id", optionsEdit([](COptionsSheetPresenter& s) { s.general.towerId.Text = "T2"; }),
+         {"General Info = T2;  SType =  Standard;  Stress = QVR1; Restraints = Trans; / mine", "ADF = 0.003",
+          "Shape =  1.7  ; / dry"}},
+        {"options shape factor", optionsEdit([](COptionsSheetPresenter& s) { s.wind.shape.Text = "1.8"; }),
+         {options[0], "ADF = 0.003", "Shape =  1.8  ; / dry"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const StringList got = row.edit();
+        EXPECT_EQ(got, row.expected);
+        for (const std::string& line : got) EXPECT_EQ(WrittenLineRefusal(line), "") << line;
     }
 }

@@ -70,7 +70,10 @@ void RegisterLegAndFittingDialogs(CRecordDialogOpener& opener)
                                            RecordDialogResult& result) {
         CInsulator source;
         const bool found = InsulatorOf(application->Document(), request, source);
-        CInsulatorEditorPresenter presenter(request.Edit, found ? &source : nullptr);
+        // The block's own lines, when the request has them, take the edit in place.
+        const bool block = request.Lines.size() > 1 && ClassifyLine(request.Lines.front()) == kSectionInsulator;
+        CInsulatorEditorPresenter presenter(request.Edit, found ? &source : nullptr,
+                                            block ? request.Lines : StringList{});
         if (!RunInsulatorEditor(parent, presenter)) return false;
         result.Lines = presenter.Lines();
         return true;
