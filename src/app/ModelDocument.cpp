@@ -48,13 +48,11 @@ void TraceSerializeDone()
 CModelDocument::CModelDocument()
     : model_(std::make_unique<CModelData>()), file_(std::make_unique<CModelFile>(model_.get()))
 {
-    SetActiveDoc(this);
 }
 
 CModelDocument::~CModelDocument()
 {
     if (beforeChange_) beforeChange_();
-    if (GetActiveDoc() == this) SetActiveDoc(nullptr);
 }
 
 std::string CModelDocument::GetTitle() const

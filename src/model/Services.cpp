@@ -4,7 +4,6 @@
 #include "model/NumberText.h"
 #include "model/Worker.h"
 
-#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
@@ -57,7 +56,6 @@ DefaultShell g_defaultShell;
 
 ServiceSet g_services;
 std::mutex g_servicesMutex;
-std::atomic<IActiveDocument*> g_activeDoc{nullptr};
 thread_local IMessageService* t_threadMessages = nullptr;
 
 template <class Service>
@@ -114,9 +112,6 @@ MessageResult AwaitAnswer(std::future<MessageResult>& answer, MessageButtons but
         if (WorkerStopRequested()) return CautiousAnswer(buttons);
     return answer.get();
 }
-
-void SetActiveDoc(IActiveDocument* doc) { g_activeDoc.store(doc); }
-IActiveDocument* GetActiveDoc() { return g_activeDoc.load(); }
 
 void ShowMessage(const char* format, ...)
 {

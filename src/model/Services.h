@@ -128,11 +128,6 @@ MessageResult CautiousAnswer(MessageButtons buttons);
 // worker is asked to stop (its owner may be waiting for it and unable to answer).
 MessageResult AwaitAnswer(std::future<MessageResult>& answer, MessageButtons buttons);
 
-// The active document: set by the document when it is constructed, cleared when
-// it is destroyed. Null when no document exists.
-void SetActiveDoc(IActiveDocument* doc);
-IActiveDocument* GetActiveDoc();
-
 // A message box with only an OK button.
 void ShowMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A message box with the given buttons and icon; returns the user's choice.

@@ -22,7 +22,8 @@ TEST(ModelDocument, NewModelComesFromTheTemplate)
     ScopedFakeServices services;
     CModelDocument doc;
     ASSERT_TRUE(doc.New());
-    EXPECT_EQ(GetActiveDoc(), &doc);
+    // A model never saved names its side files after "untitled" in the current folder.
+    EXPECT_EQ(GetModelPathWithExtension(&doc, "rpt"), (std::filesystem::current_path() / "untitled.rpt").string());
     EXPECT_EQ(doc.Model().LoadCaseCount(), 1);
     ModelTreeNode tree = doc.BuildTree();
     ASSERT_FALSE(tree.Children.empty());

@@ -68,7 +68,7 @@ TEST(ReorderCommand, ACompletedRunShowsEveryStepAndCancelChangesNothing)
     EXPECT_FALSE(ReorderModelCommand(tower.doc, [&](CReorderModelDialogModel& dialog) {
         dialog.RowsChanged = [&] { ++repaints; };
         EXPECT_TRUE(dialog.Reorder());
-        EXPECT_EQ(GetActiveDoc(), &tower.doc); // the run's working copy is no document
+        EXPECT_EQ(tower.doc.GetPathName(), tower.path.string()); // the run works on a copy, not the document
         EXPECT_FALSE(dialog.Reorder()); // a dialog runs once
         EXPECT_FALSE(dialog.ReorderShown());
         EXPECT_TRUE(dialog.OkShown());

@@ -6,24 +6,15 @@
 
 #include <filesystem>
 
-namespace {
-
-struct ActiveDocGuard {
-    explicit ActiveDocGuard(IActiveDocument* doc) { SetActiveDoc(doc); }
-    ~ActiveDocGuard() { SetActiveDoc(nullptr); }
-};
-
-} // namespace
-
 TEST(Services, ModelPathWithExtension)
 {
     EXPECT_EQ(GetModelPathWithExtension(nullptr, "rpt"), "");
 
     FakeDocument doc("/towers/t1/Tower A.quarb");
-    // Another document being the active one changes nothing: the caller names its own.
+    // Another open document changes nothing: the caller names its own.
     FakeDocument other("/elsewhere/other.quarb");
-    ActiveDocGuard guard(&other);
     EXPECT_EQ(GetModelPathWithExtension(&doc, "rpt"), "/towers/t1/Tower A.rpt");
+    EXPECT_EQ(GetModelPathWithExtension(&other, "rpt"), "/elsewhere/other.rpt");
     EXPECT_EQ(GetModelPathWithExtension(&doc, ".rpt"), "/towers/t1/Tower A.rpt");
 
     doc.path = "/towers/t1.d/noext";

@@ -34,8 +34,6 @@ protected:
         dir_ = fs::temp_directory_path() / ("quarb_save_names_" + std::to_string(::getpid())) / "Türme 塔";
         fs::create_directories(dir_);
         document_.path = (dir_ / "tower.quarb").string();
-        previousDocument_ = GetActiveDoc();
-        SetActiveDoc(&document_);
         frame_ = new wxFrame(nullptr, wxID_ANY, "main view");
         view_ = new CMainView(frame_);
         // The document whose path the export names propose, as the frame hands it.
@@ -56,7 +54,6 @@ protected:
     void TearDown() override
     {
         SetSaveDialogHook(previousHook_);
-        SetActiveDoc(previousDocument_);
         frame_->Destroy();
         wxTheApp->ProcessPendingEvents();
         fs::remove_all(dir_.parent_path());
@@ -67,7 +64,6 @@ protected:
     std::vector<wxString> typed;  // what the user types at each prompt (empty: cancel)
     ScopedFakeServices services_;
     FakeDocument document_;
-    IActiveDocument* previousDocument_ = nullptr;
     SaveDialogHook previousHook_;
     CModelData model_;
     CModelFile file_{&model_};
