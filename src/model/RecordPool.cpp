@@ -31,6 +31,11 @@ RecordPool::RecordPool(std::size_t slotBytes)
 {
 }
 
+RecordPool::~RecordPool()
+{
+    for (void* block : blocks_) std::free(block);
+}
+
 void* RecordPool::Allocate()
 {
     // A slot larger than a block is never pooled.

@@ -17,6 +17,9 @@
 class RecordPool {
 public:
     explicit RecordPool(std::size_t slotBytes);
+    // Gives the blocks back; every slot must have been freed. The records'
+    // own pools are never destroyed.
+    ~RecordPool();
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
 
