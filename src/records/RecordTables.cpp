@@ -136,7 +136,7 @@ FieldSpec WithFlags(FieldSpec field, unsigned flags)
 } // namespace
 
 // The fields of a described kind's items, in item order.
-static void AddDescribedFields(RecordFormSpec& spec, int section)
+static void AddDescribedFields(RecordFormSpec& formSpec, int section)
 {
     for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
         switch (item.field) {
@@ -144,7 +144,7 @@ static void AddDescribedFields(RecordFormSpec& spec, int section)
         case ItemField::Joint: {
             unsigned flags = item.editOnly ? kFieldEditOnly | kFieldClearOnInsert : 0;
             if (item.picksJoint) flags |= kFieldPicksJoint;
-            spec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Joint,
+            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Joint,
                                        item.optional ? kOptional : kRequired, item.hint, flags, item.element));
             break;
         }
@@ -153,20 +153,20 @@ static void AddDescribedFields(RecordFormSpec& spec, int section)
             tab.defaultText = std::to_string(item.low);
             for (int code = item.low; code <= item.fieldHigh; ++code)
                 tab.items.push_back(std::string(item.keyword) + " = " + std::to_string(code));
-            spec.fields.push_back(tab);
+            formSpec.fields.push_back(tab);
             break;
         }
         case ItemField::Length:
         case ItemField::Number: {
             FieldRule rule{item.optional, item.allowZero, item.allowNegative};
             if (item.fieldMin > -1e300 || item.fieldMax < 1e300) rule = Range(rule, item.fieldMin, item.fieldMax);
-            spec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Number, rule, item.hint,
+            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Number, rule, item.hint,
                                        item.field == ItemField::Length ? kFieldFeetInches : 0u, item.element));
             break;
         }
-        case ItemField::Comment: spec.fields.push_back(Comment(40)); break;
+        case ItemField::Comment: formSpec.fields.push_back(Comment(40)); break;
         case ItemField::Text:
-            spec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Text,
+            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Text,
                                        Chars(FieldRule{item.optional}, item.maxChars), item.hint,
                                        item.editOnly ? kFieldEditOnly | kFieldClearOnInsert : 0u, item.element));
             break;
@@ -174,11 +174,11 @@ static void AddDescribedFields(RecordFormSpec& spec, int section)
             FieldSpec choice = Choice(item.keyword, item.fieldLabel, StringList(item.codes.begin(), item.codes.end()),
                                       item.hint, FieldRule{item.optional});
             if (!item.codes.empty()) choice.defaultText = item.codes.front();
-            spec.fields.push_back(choice);
+            formSpec.fields.push_back(choice);
             break;
         }
         case ItemField::Profile:
-            spec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::WindProfiles,
+            formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::WindProfiles,
                                               Chars(FieldRule{item.optional}, item.maxChars), item.hint,
                                               kFieldEmptyItem, item.element));
             break;

@@ -61,11 +61,11 @@ const MemberTypeTexts kMemberTypes[] = {
     {12, "Primary - Redundant", "Primary - Redundant", "Primary - Redundant", "Primary - Redundant"},
 };
 
-const FieldSpec& FieldOf(const RecordFormSpec& spec, const std::string& key)
+const FieldSpec& FieldOf(const RecordFormSpec& formSpec, const std::string& key)
 {
-    const auto found = std::find_if(spec.fields.begin(), spec.fields.end(),
+    const auto found = std::find_if(formSpec.fields.begin(), formSpec.fields.end(),
                                     [&key](const FieldSpec& f) { return f.key == key; });
-    EXPECT_NE(found, spec.fields.end()) << key;
+    EXPECT_NE(found, formSpec.fields.end()) << key;
     return *found;
 }
 
