@@ -98,16 +98,24 @@ protected:
     // the sketch that are red.
     static int SaveAndCountSketchReds(CRecordFormDlg& dialog, const std::string& name)
     {
-        const wxImage image = SavePicture(dialog, name);
-        const wxRect area = dialog.GetScreenRect();
-        const wxRect sketch(dialog.Picture()->GetScreenPosition() - area.GetPosition(), dialog.Picture()->GetSize());
+        SavePicture(dialog, name);
+        // The sketch is painted into a bitmap of its own: what the screen holds at
+        // the dialog's place may still be a window of an earlier test that the
+        // server has not repainted yet.
+        CDrawEmf* sketch = dialog.Picture();
+        const wxSize size = sketch->GetClientSize();
+        if (size.x <= 0 || size.y <= 0) return 0;
+        wxBitmap bitmap(size.x, size.y);
+        {
+            wxMemoryDC memory(bitmap);
+            sketch->Paint(memory);
+        }
+        const wxImage image = bitmap.ConvertToImage();
         int coloured = 0;
-        for (int y = sketch.GetTop(); y <= sketch.GetBottom(); ++y)
-            for (int x = sketch.GetLeft(); x <= sketch.GetRight(); ++x) {
-                if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) continue;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
                 // The sketches draw the record's own joint or members in red.
                 if (image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80) ++coloured;
-            }
         return coloured;
     }
     // The dialog as the screen shows it, saved as a PNG.
