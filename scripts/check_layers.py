@@ -299,26 +299,47 @@ def check_aggregate_members(src, doc):
     return findings
 
 
+UNITY_INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.M)
+
+
+def compiled_files(entry):
+    """The sources one compile command compiles: the file itself, or the files a
+    batched (unity) build's generated file includes."""
+    file = os.path.abspath(os.path.join(entry["directory"], entry["file"]))
+    if not re.fullmatch(r"unity_\d+_\w+\.\w+", os.path.basename(file)):
+        return [file]
+    try:
+        with open(file, encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return [file]
+    return [os.path.abspath(os.path.join(os.path.dirname(file), p)) for p in UNITY_INCLUDE.findall(text)]
+
+
 def check_compile_commands(path, root):
     findings = []
     with open(path, encoding="utf-8") as f:
         commands = json.load(f)
     for entry in commands:
-        file = os.path.relpath(os.path.abspath(os.path.join(entry["directory"], entry["file"])), root)
-        file = file.replace(os.sep, "/")
-        parts = file.split("/")
-        if parts[0] not in ("src", "tests", "bench") or "ui" in parts[1:-1] or parts[:2] == ["src", "main"]:
-            continue
-        if parts[:2] == ["tests", "ui"]:
-            continue
         args = entry.get("arguments") or shlex.split(entry["command"])
+        flag = None
         for i, arg in enumerate(args):
             value = arg
             if arg in ("-I", "-isystem", "-iquote", "-idirafter", "-D") and i + 1 < len(args):
                 value = arg + args[i + 1]
             if value.startswith(("-I", "-isystem", "-iquote", "-idirafter", "-D")) and WX_FLAG.search(value):
-                findings.append(f"{file}: compiled with wxWidgets' {value}")
+                flag = value
                 break
+        if flag is None:
+            continue
+        for compiled in compiled_files(entry):
+            file = os.path.relpath(compiled, root).replace(os.sep, "/")
+            parts = file.split("/")
+            if parts[0] not in ("src", "tests", "bench") or "ui" in parts[1:-1] or parts[:2] == ["src", "main"]:
+                continue
+            if parts[:2] == ["tests", "ui"]:
+                continue
+            findings.append(f"{file}: compiled with wxWidgets' {flag}")
     return findings
 
 
@@ -417,6 +438,18 @@ def self_test():
         findings = check_compile_commands(path, tmp)
         if len(findings) != 1 or "src/model/Joint.cpp" not in findings[0]:
             print(f"self-test: the core's wx include path is not found alone: {findings}")
+            failed = 1
+        # A batched build compiles generated files that include the sources.
+        unity = os.path.join(tmp, "build", "Unity")
+        os.makedirs(unity)
+        with open(os.path.join(unity, "unity_0_cxx.cxx"), "w") as f:
+            f.write(f'/* generated */\n#include "{tmp}/src/app/ui/MainFrame.cpp"\n\n#include "{tmp}/src/view/Plot.cpp"\n')
+        with open(path, "w") as f:
+            json.dump([{"directory": tmp, "file": "build/Unity/unity_0_cxx.cxx",
+                        "command": "c++ -isystem /usr/include/wx-3.2 -c build/Unity/unity_0_cxx.cxx"}], f)
+        findings = check_compile_commands(path, tmp)
+        if len(findings) != 1 or "src/view/Plot.cpp" not in findings[0]:
+            print(f"self-test: a batched core file's wx include path is not found alone: {findings}")
             failed = 1
     print("self-test: " + ("failed" if failed else "every planted fault is found"))
     return failed

@@ -13,7 +13,7 @@ targets=(model exports drq reorder calculators record)
 # -O1: the runs, not the build, are what the sanitizers slow down most.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUARB_BUILD_FUZZ=ON -DQUARB_SANITIZE=ON \
-  -DQUARB_BUILD_TESTS=ON -DQUARB_BUILD_UI=OFF -DQUARB_BUILD_BENCH=OFF > /dev/null
+  -DQUARB_BUILD_TESTS=ON -DQUARB_BUILD_UI=OFF -DQUARB_BUILD_BENCH=OFF -DQUARB_UNITY_BUILD=ON > /dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/quarb-fuzz-corpus.XXXXXX")
 trap 'rm -rf "$work"' EXIT

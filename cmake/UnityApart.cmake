@@ -1,0 +1,129 @@
+# Files compiled on their own in a batched (unity) build: each defines a file-local
+# name (an anonymous namespace's constant or helper) that another file of its
+# target defines too, or uses a name that one of them would make ambiguous.
+# quarb_unity_apart() marks them in the calling folder's scope (source file
+# properties are per folder), relative to the source tree.
+set(QUARB_UNITY_APART
+  src/analysis/LimitAnalysis.cpp
+  src/analysis/MemberResults.cpp
+  src/analysis/RedundantDesign.cpp
+  src/analysis/ResultSummaries.cpp
+  src/app/ui/FootingCommands.cpp
+  src/calculators/SectionCalculatorForm.cpp
+  src/calculators/VStringCalculator.cpp
+  src/calculators/ui/VStringDlg.cpp
+  src/design/legdesigner/LegWarnings.cpp
+  src/edit/BulkModifyApply.cpp
+  src/footing/GrillageFootingOptimization.cpp
+  src/footing/PadPierFootingCapacity.cpp
+  src/footing/PadPierFootingForm.cpp
+  src/footing/PlateFootingCapacity.cpp
+  src/footing/PlateFootingForm.cpp
+  src/footing/PlateFootingOptimization.cpp
+  src/generation/BracedLengths.cpp
+  src/generation/Capacity.cpp
+  src/generation/WindPanels.cpp
+  src/leg/InsulatorEditor.cpp
+  src/leg/LegDesignerState.cpp
+  src/leg/LegSheet.cpp
+  src/memberdesign/CapacityCalculatorState.cpp
+  src/model/CostFactorData.cpp
+  src/model/TextFiles.cpp
+  src/modelfile/RecordFieldEditors.cpp
+  src/modelfile/RecordItems.cpp
+  src/modelfile/RecordWriting.cpp
+  src/modelfile/WindRecords.cpp
+  src/options/OptionListPages.cpp
+  src/options/OptionPages.cpp
+  src/records/MemberGroupForms.cpp
+  src/records/RecordTables.cpp
+  src/records/SectionForm.cpp
+  src/reports/DesignReport.cpp
+  src/reports/ReportLoadSections.cpp
+  src/reports/ReportResultSections.cpp
+  src/reports/dataviewer/DataViewerRows.cpp
+  src/reports/dataviewer/ReportTable.cpp
+  src/reports/dataviewer/ReportTypes.cpp
+  src/ui/Printing.cpp
+  src/view/CalculatorPictures.cpp
+  src/view/Plot.cpp
+  src/view/PlotColors.cpp
+  src/view/PlotPresets.cpp
+  src/view/RecordPictures.cpp
+  src/view/export/ExportGeometry.cpp
+  src/view/export/ModelFiles.cpp
+  src/wireload/WireCalculations.cpp
+  tests/analysis/RedundantDesignTest.cpp
+  tests/analysis/ResultSummariesTest.cpp
+  tests/app/EditCommandsTest.cpp
+  tests/app/EditGridTest.cpp
+  tests/app/EditPaneTest.cpp
+  tests/app/LegSheetTest.cpp
+  tests/app/LimitToolsTest.cpp
+  tests/app/MemberDesignToolsTest.cpp
+  tests/app/MemberGroupFormsTest.cpp
+  tests/app/MemberOperationsTest.cpp
+  tests/app/MessageListsTest.cpp
+  tests/app/RecordDialogTest.cpp
+  tests/app/RecordKindsTest.cpp
+  tests/app/RecordLineEditsTest.cpp
+  tests/app/ReorderCommandTest.cpp
+  tests/app/ReorderPassesTest.cpp
+  tests/app/ReorderTowerTest.cpp
+  tests/app/WholeModelToolsTest.cpp
+  tests/calculators/SectionCalculatorFormTest.cpp
+  tests/design/legdesigner/LegOptimizationTest.cpp
+  tests/design/legdesigner/LegWarningsTest.cpp
+  tests/footing/GrillageFootingCapacityTest.cpp
+  tests/generation/ArtificialRestraintsTest.cpp
+  tests/generation/BracedLengthsTest.cpp
+  tests/generation/CapacityCompressionTest.cpp
+  tests/generation/CapacityTensionTest.cpp
+  tests/generation/ConfigElementDataTest.cpp
+  tests/generation/ConfigLoadsTest.cpp
+  tests/generation/DeadLoadsTest.cpp
+  tests/generation/MemberGenerationTest.cpp
+  tests/generation/ModelGenerationTest.cpp
+  tests/generation/WindCoefficientsTest.cpp
+  tests/generation/WindLoadsTest.cpp
+  tests/generation/WindPanelsTest.cpp
+  tests/generation/WireLoadsTest.cpp
+  tests/model/LimitCurvesTest.cpp
+  tests/model/ModelDataTest.cpp
+  tests/model/RandomTest.cpp
+  tests/model/SafeFileTest.cpp
+  tests/model/SectionDatabaseTest.cpp
+  tests/modelfile/JointRecordsTest.cpp
+  tests/modelfile/MemberGroupRecordTest.cpp
+  tests/modelfile/MemberRecordTest.cpp
+  tests/modelfile/ModelFileTest.cpp
+  tests/modelfile/PlateSupportLadderRecordsTest.cpp
+  tests/modelfile/SampleTowersTest.cpp
+  tests/reports/DataViewerTableTest.cpp
+  tests/reports/ReportRunnerTest.cpp
+  tests/ui/BulkModifyDialogTest.cpp
+  tests/ui/ClearanceToolTest.cpp
+  tests/ui/ControlsTest.cpp
+  tests/ui/DataViewerTest.cpp
+  tests/ui/FootingWindowsTest.cpp
+  tests/ui/LegFittingDialogsTest.cpp
+  tests/ui/MainWindowTest.cpp
+  tests/ui/ModelOptionsSheetTest.cpp
+  tests/ui/ModelToolCommandsTest.cpp
+  tests/ui/PrintingTest.cpp
+  tests/ui/RecordDialogsTest.cpp
+  tests/ui/ReportWindowsTest.cpp
+  tests/ui/ViewExportCommandsTest.cpp
+  tests/view/MainViewTest.cpp
+  tests/view/PlotOptionsTest.cpp
+  tests/view/export/ExportFilesTest.cpp
+  tests/wireload/DrqStatesTest.cpp
+  tests/wireload/EndToEndTest.cpp
+  tests/wireload/ModelFileUpdateTest.cpp
+)
+
+function(quarb_unity_apart)
+  set(files ${QUARB_UNITY_APART})
+  list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/)
+  set_source_files_properties(${files} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
