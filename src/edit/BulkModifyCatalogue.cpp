@@ -163,22 +163,6 @@ const CatalogueRow kSupportRows[] = {
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// joint loads
-const CatalogueRow kJointLoadRows[] = {
-    {"General", "Load Case", "Joint Load", 0, "", "Enter up to 12 characters to specify the load case.", Extra::None},
-    {"General", "Joint", "Joint", 0, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"Force", "X Force", "FX", 0, "", "Enter the force in the X direction in kips", Extra::None},
-    {"Force", "Y Force", "FY", 0, "", "Enter the force in the Y direction in kips", Extra::None},
-    {"Force", "Z Force", "FZ", 0, "", "Enter the force in the Z direction in kips", Extra::None},
-    {"Moment", "X Moment", "MX", 0, "", "Enter the moment about the X axis in kip-inch", Extra::None},
-    {"Moment", "Y Moment", "MY", 0, "", "Enter the moment about the Y axis in kip-inch", Extra::None},
-    {"Moment", "Z Moment", "MZ", 0, "", "Enter the moment about the Z axis in kip-inch", Extra::None},
-    {"Limit", "X Increment", "INC", 1, "", "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Limit", "Y Increment", "INC", 2, "", "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Limit", "Z Increment", "INC", 3, "", "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
 // v-string loads
 const CatalogueRow kVStringLoadRows[] = {
     {"General", "VString Load Case", "VString Load", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
@@ -192,16 +176,6 @@ const CatalogueRow kVStringLoadRows[] = {
     {"Limit", "X Increment", "INC", 1, "", "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
     {"Limit", "Y Increment", "INC", 2, "", "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
     {"Limit", "Z Increment", "INC", 3, "", "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
-// wire loads
-const CatalogueRow kWireLoadRows[] = {
-    {"General", "Wire Load Case", "Wire Load", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
-    {"General", "Attachment", "Attach", 0, "", "Enter the attachment label  (12 characters maximum)", Extra::None},
-    {"Force", "X Force", "FX", 0, "", "Enter the force in the X direction in kips", Extra::None},
-    {"Force", "Y Force", "FY", 0, "", "Enter the force in the Y direction in kips", Extra::None},
-    {"Force", "Z Force", "FZ", 0, "", "Enter the force in the Z direction in kips", Extra::None},
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
@@ -261,18 +235,17 @@ void Append(std::vector<FieldInfoStruct>& fields, const CatalogueRow (&rows)[N],
     }
 }
 
-// The rows of a described kind: its items' rows, in item order.
+// The rows of a described kind: its items' rows, in the kind's row order.
 void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section)
 {
-    for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
-        if (!item.group) continue;
+    for (const RecordItemDescription* item : BulkRowItems(*DescribedItemsOfSection(section))) {
         FieldInfoStruct field;
-        field.Group = item.group;
-        field.Label = item.rowLabel;
-        field.Key = item.keyword;
-        field.KeyIndex = item.element;
-        field.Choices = item.choices;
-        field.HelpText = item.help;
+        field.Group = item->group;
+        field.Label = item->rowLabel;
+        field.Key = item->keyword;
+        field.KeyIndex = item->element;
+        field.Choices = item->choices;
+        field.HelpText = item->help;
         fields.push_back(std::move(field));
     }
 }
@@ -321,9 +294,9 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 23: Append(fields, kLadderRows, model, materials); break;
     case 24: Append(fields, kPlatformRows, model, materials); break;
     case 25: Append(fields, kSupportRows, model, materials); break;
-    case 26: Append(fields, kJointLoadRows, model, materials); break;
+    case 26: AppendDescribed(fields, 26); break;
     case 27: Append(fields, kVStringLoadRows, model, materials); break;
-    case 28: Append(fields, kWireLoadRows, model, materials); break;
+    case 28: AppendDescribed(fields, 28); break;
     case 29: Append(fields, kLegRows, model, materials); break;
     default: break;
     }

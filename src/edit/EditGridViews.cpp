@@ -187,19 +187,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
               {"Unit Weight", 100, "Platform_UnitLoad", T},
               {"Include Rail", 100, "Platform_IncludeRail", T}},
              false};
-    v[21] = {21,
-             "No joint loads found",
-             {{"Load case", 80, "JointLoads_LC", L},
-              {"Joint", 60, "JointLoads_Joint", N},
-              {"Fx", 80, "JointLoads_Fx", N},
-              {"Fy", 80, "JointLoads_Fy", N},
-              {"Fz", 80, "JointLoads_Fz", N},
-              {"Inc", 60, "JointLoads_Inc", T},
-              {"Mx", 80, "JointLoads_Mx", N},
-              {"My", 80, "JointLoads_My", N},
-              {"Mz", 80, "JointLoads_Mz", N},
-              {"Comment", 150, "JointLoadsComment", T}},
-             false};
+    v[21] = {21, "No joint loads found", DescribedColumns(kSectionJointLoad), false};
     v[22] = {22,
              "No vstring loads found",
              {{"Load case", 80, "VStringLoads_LC", L},
@@ -213,15 +201,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
               {"Inc", 60, "VStringLoads_Inc", T},
               {"Comment", 150, "VStringLoadsComment", T}},
              false};
-    v[23] = {23,
-             "No wire loads found",
-             {{"Load case", 80, "WireLoads_LC", L},
-              {"Attach", 80, "WireLoads_Attach", T},
-              {"Fx", 80, "WireLoads_Fx", N},
-              {"Fy", 80, "WireLoads_Fy", N},
-              {"Fz", 80, "WireLoads_Fz", N},
-              {"Comment", 150, "WireLoadsComment", T}},
-             false};
+    v[23] = {23, "No wire loads found", DescribedColumns(kSectionWireLoad), false};
     const std::vector<EditGridColumn> bodyColumns = {{"Label", 1000, "Bodies_Label", T},
                                                      {"Recovery Body", 120, "Body_Label", T},
                                                      {"Recovery Jnt 1", 120, "Body_Jnt1", T},

@@ -200,6 +200,9 @@ private:
     int number_;
 };
 
+// The name a bounded item's message gives it.
+const char* BoundName(const RecordItemDescription& item) { return item.rangeMessage ? item.rangeMessage : item.keyword; }
+
 enum class Comments { PassOver, Report };
 
 // The common walk of the validators: each item's keyword is upper-cased and
@@ -507,7 +510,9 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         case ItemCheck::IntegerRange:
             t.IntegerInRange(v, item->low, item->high, item->integerMessage, item->rangeMessage);
             break;
-        case ItemCheck::Coordinate: t.Coordinate(v, item->keyword, item->integerMessage); break;
+        case ItemCheck::Coordinate: t.Coordinate(v, BoundName(*item), item->integerMessage); break;
+        case ItemCheck::Load: t.Bounded(v, BoundName(*item), item->integerMessage, kMaxLoad); break;
+        case ItemCheck::Flags: t.FlagList(v); break;
         case ItemCheck::JointPair: t.JointPair(v, item->keyword); break;
         case ItemCheck::Label: t.Label(v, item->maxChars, item->integerMessage); break;
         case ItemCheck::Number: t.Number(v, item->integerMessage); break;
@@ -678,21 +683,7 @@ void CFileCheck::CheckLoadCaseLine(const std::string& line, int number)
 
 void CFileCheck::CheckJointLoadLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "JOINT LOAD") t.Label(v, 15, "Invalid label in Joint Load field");
-        else if (key == "JOINT")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Joint field", "Invalid Joint data - out of range");
-        else if (key == "FX") t.Bounded(v, "Fx", "Invalid value in Fx field", kMaxLoad);
-        else if (key == "FY") t.Bounded(v, "Fy", "Invalid value in Fy field", kMaxLoad);
-        else if (key == "FZ") t.Bounded(v, "Fz", "Invalid value in Fz field", kMaxLoad);
-        else if (key == "MX") t.Bounded(v, "Mx", "Invalid value in Mx field", kMaxLoad);
-        else if (key == "MY") t.Bounded(v, "My", "Invalid value in My field", kMaxLoad);
-        else if (key == "MZ") t.Bounded(v, "Mz", "Invalid value in Mz field", kMaxLoad);
-        else if (key == "INC") t.FlagList(v);
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionJointLoad, line, number);
 }
 
 void CFileCheck::CheckWireAttachmentLine(const std::string& line, int number)
@@ -723,16 +714,7 @@ void CFileCheck::CheckWireAttachmentLine(const std::string& line, int number)
 
 void CFileCheck::CheckWireLoadLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "WIRE LOAD") t.Label(v, 15, "Invalid label in Wire Load field");
-        else if (key == "ATTACH") t.Label(v, 12, "Invalid label in Attach field");
-        else if (key == "FX") t.Bounded(v, "Fx", "Invalid value in Fx field", kMaxLoad);
-        else if (key == "FY") t.Bounded(v, "Fy", "Invalid value in Fy field", kMaxLoad);
-        else if (key == "FZ") t.Bounded(v, "Fz", "Invalid value in Fz field", kMaxLoad);
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionWireLoad, line, number);
 }
 
 void CFileCheck::CheckWindAreaLine(const std::string& line, int number)

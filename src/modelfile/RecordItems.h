@@ -14,6 +14,8 @@ enum class ItemCheck {
     None,          // not tested (an element tested with its whole value)
     IntegerRange,  // an integer from low to high
     Coordinate,    // a number within the coordinate bound
+    Load,          // a number within the load bound
+    Flags,         // a list of 0/1 flags, empty elements passing
     JointPair,     // up to two joint numbers
     Label,         // a label of at most maxChars characters
     Number,        // any number
@@ -31,6 +33,9 @@ enum class ItemField {
     Text,     // a label of at most maxChars characters
     Choice,   // one of codes, the first by default
     Profile,  // one of the model's wind profiles, or none
+    LoadCase,   // one of the model's load cases
+    Attachment, // one of the model's wire attachment labels
+    Check,      // a check box, "1" when set, one element of a list each
 };
 
 enum class ItemSort { Text, Numeric, Label };
@@ -43,7 +48,9 @@ struct RecordItemDescription {
     ItemCheck check;
     int low, high;
     const char* integerMessage;  // an IntegerRange value that is no integer; else the value's message
-    const char* rangeMessage;    // an IntegerRange value outside low .. high
+    // An IntegerRange value outside low .. high; for a Coordinate or Load, the
+    // item's name in the message of a value beyond the bound (null: the keyword).
+    const char* rangeMessage;
 
     // The edit grid column (none when title is null).
     const char* columnTitle;
@@ -73,8 +80,9 @@ struct RecordItemDescription {
     bool allowNegative = true;
     double fieldMin = -1e300;
     double fieldMax = 1e300;
-    int maxChars = 0;
+    int maxChars = 0;  // a Comment field: 0 for no limit
     std::vector<const char*> codes = {};
+    bool clearOnInsert = false;  // the field is emptied after an insert (editOnly implies it)
 };
 
 struct RecordKindItems {
@@ -82,12 +90,17 @@ struct RecordKindItems {
     int editType;      // its edit grid view
     std::vector<RecordItemDescription> items;
     bool upperValues = false;  // the input check tests values in upper case
+    // The bulk modify rows' order by keyword, when it is not the items' order
+    // (a keyword's list elements keep their item order).
+    std::vector<const char*> rowOrder = {};
 };
 
 // The described kinds, most used first.
 const std::vector<RecordKindItems>& DescribedRecordKinds();
 // The description of a section's records, null for a kind not yet described.
 const RecordKindItems* DescribedItemsOfSection(int section);
+// The items with a bulk modify row, in the rows' order.
+std::vector<const RecordItemDescription*> BulkRowItems(const RecordKindItems& kind);
 // The item a keyword (upper case, as the tokenizer gives it) names; for a list,
 // its first element. Null for none.
 const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword);
