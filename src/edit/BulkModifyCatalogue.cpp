@@ -42,19 +42,6 @@ const CatalogueRow kWireAttachmentRows[] = {
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// members
-const CatalogueRow kMemberRows[] = {
-    {"General", "Label", "Member", 0, "", "Enter the member label (12 characters maximum)", Extra::None},
-    {"General", "IQ", "IQ", 0, "", "Enter the generation code", Extra::None},
-    {"General", "Joint A", "JtA", 0, "", "Enter the first joint (1 to 65000)", Extra::None},
-    {"General", "Rel A", "RelA", 0, "", "Enter the releases for joint A. (111 = release local x,y,z axes)", Extra::None},
-    {"General", "Joint B", "JtB", 0, "", "Enter the second joint (1 to 65000)", Extra::None},
-    {"General", "Rel B", "RelB", 0, "", "Enter the releases for joint B. (111 = release local x,y,z axes)", Extra::None},
-    {"Orientation", "Beta", "Beta", 0, "", "Enter the orientation angle in degrees", Extra::None},
-    {"Rarely used", "Initial tension", "IT", 0, "", "Enter the initial tension in kips", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
 // plates
 const CatalogueRow kPlateRows[] = {
     {"General", "Plate Joint 1", "Plate", 1, "", "Enter the plate joint number (1 - 65000)", Extra::None},
@@ -287,7 +274,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 3: AppendDescribed(fields, 3); break;
     case 11: AppendDescribed(fields, 11); break;
     case 12: Append(fields, kWireAttachmentRows, model, materials); break;
-    case 13: Append(fields, kMemberRows, model, materials); break;
+    case 13: AppendDescribed(fields, 13); break;
     case 14: Append(fields, kPlateRows, model, materials); break;
     case 15: case 16: case 17: case 18: case 19: case 20: Append(fields, kMemberGroupRows, model, materials); break;
     case 22: Append(fields, kWindPanelRows, model, materials); break;

@@ -363,16 +363,7 @@ void CEditGridRowBuilder::Build()
         });
         break;
     case 10:
-        LineRows(
-            body, 13, Columns(9), 8,
-            [](const std::string& keyword, const std::string& value, Columns& c) {
-                SetKeyword({{"MEMBER", 0}, {"IQ", 1}, {"JTA", 2}, {"RELA", 3}, {"JTB", 4}, {"RELB", 5}, {"BETA", 6},
-                            {"IT", 7}},
-                           keyword, value, c);
-            },
-            [](Columns& c) {
-                if (c[1].empty()) c[1] = "15";
-            });
+        DescribedRows(body, kSectionMember);
         break;
     case 11: MemberGroups(); break;
     case 12:

@@ -76,18 +76,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
              {"Jnt8", 60, "Plates_Jnt8", N},
              {"Comment", 150, "Plates_Comment", T}},
             false};
-    v[10] = {10,
-             "No members found",
-             {{"Label", 80, "Member_Label", L},
-              {"IQ", 60, "Member_IQ", N},
-              {"JtA", 60, "Member_Jta", N},
-              {"JtA Rel", 60, "Member_RelA", N},
-              {"JtB", 60, "Member_Jtb", N},
-              {"Jtb Rel", 60, "Member_RelB", N},
-              {"Rotation", 60, "Member_Rotation", N},
-              {"Init Tension", 60, "Member_IT", N},
-              {"Comment", 150, "MemberComment", T}},
-             false};
+    v[10] = {10, "No members found", DescribedColumns(kSectionMember), false};
     v[11] = {11,
              "No member groups found",
              {{"Label", 80, "MemGroup_Label", L},

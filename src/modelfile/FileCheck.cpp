@@ -510,6 +510,16 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         case ItemCheck::IntegerRange:
             t.IntegerInRange(v, item->low, item->high, item->integerMessage, item->rangeMessage);
             break;
+        case ItemCheck::IntegerOf:
+            t.IntegerIn(
+                v,
+                [item](int n) {
+                    return std::any_of(item->codes.begin(), item->codes.end(),
+                                       [n](const char* code) { return std::to_string(n) == code; });
+                },
+                item->integerMessage, item->rangeMessage);
+            break;
+        case ItemCheck::Digits: t.ReleaseDigits(v, item->keyword); break;
         case ItemCheck::Coordinate: t.Coordinate(v, BoundName(*item), item->integerMessage); break;
         case ItemCheck::Load: t.Bounded(v, BoundName(*item), item->integerMessage, kMaxLoad); break;
         case ItemCheck::Flags: t.FlagList(v); break;
@@ -530,25 +540,7 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
 
 void CFileCheck::CheckMemberLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "MEMBER") t.Label(v, 12, "Invalid label in Member field");
-        else if (key == "IQ")
-            t.IntegerIn(
-                v, [](int iq) { return iq == -12 || iq == -9 || iq == -5 || (iq >= 1 && iq <= 22); },
-                "Invalid integer in IQ field", "Invalid value in IQ field");
-        else if (key == "JTA")
-            t.IntegerInRange(v, 0, 65000, "Invalid integer in JtA field", "Invalid JtA data - out of range");
-        else if (key == "RELA") t.ReleaseDigits(v, "RelA");
-        else if (key == "JTB")
-            t.IntegerInRange(v, 0, 65000, "Invalid integer in JtB field", "Invalid JtB data - out of range");
-        else if (key == "RELB") t.ReleaseDigits(v, "RelB");
-        else if (key == "BETA") t.Number(v, "Invalid value in Beta field");
-        else if (key == "TEMP") t.Number(v, "Invalid value in Temp field");
-        else if (key == "IT") t.Number(v, "Invalid value in IT field");
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionMember, line, number);
 }
 
 void CFileCheck::CheckPlateLine(const std::string& line, int number)

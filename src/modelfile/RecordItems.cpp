@@ -236,11 +236,96 @@ RecordKindItems WireLoads()
     return kind;
 }
 
+RecordKindItems Members()
+{
+    using C = ItemCheck;
+    using F = ItemField;
+    RecordKindItems kind{kSectionMember, 10, {}};
+    RecordItemDescription label{"Member", 0, C::Label, 0, 0, "Invalid label in Member field", nullptr, "Label", 80,
+                                "Member_Label", ItemSort::Label, "", F::MemberLabel, "Label",
+                                "Label=Enter the member label (12 chars maximum)", false, false, false, 0, "General",
+                                "Label", "", "Enter the member label (12 characters maximum)"};
+    label.maxChars = 12;
+    kind.items.push_back(label);
+    // 15 is the generation of a line without IQ; 19 to 22 are read but offered by no option.
+    RecordItemDescription iq{"IQ", 0, C::IntegerOf, 0, 0, "Invalid integer in IQ field", "Invalid value in IQ field",
+                             "IQ", 60, "Member_IQ", N, "15", F::Generation, "Generation",
+                             "IQ=Select the appropriate member generation option", false, false, false, 0, "General",
+                             "IQ", "", "Enter the generation code"};
+    iq.codes = {"-12", "-9", "-5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
+                "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22"};
+    kind.items.push_back(iq);
+    // Each end: its joint, then its releases, one column and bulk row for the
+    // three digits and one check box per local axis.
+    struct End {
+        const char* joint;
+        const char* release;
+        const char* integerMessage;
+        const char* rangeMessage;
+        const char* jointTitle;
+        const char* jointWidthKey;
+        const char* releaseTitle;
+        const char* releaseWidthKey;
+        const char* jointHint;
+        const char* releaseHints[3];
+        const char* jointRow;
+        const char* jointHelp;
+        const char* releaseRow;
+        const char* releaseHelp;
+    };
+    const End ends[] = {
+        {"JtA", "RelA", "Invalid integer in JtA field", "Invalid JtA data - out of range", "JtA", "Member_Jta",
+         "JtA Rel", "Member_RelA", "JtA=Enter the starting joint",
+         {"Releases=Check to release JntA local X axis", "Releases=Check to release JntA local Y axis",
+          "Releases=Check to release JntA local Z axis"},
+         "Joint A", "Enter the first joint (1 to 65000)", "Rel A",
+         "Enter the releases for joint A. (111 = release local x,y,z axes)"},
+        {"JtB", "RelB", "Invalid integer in JtB field", "Invalid JtB data - out of range", "JtB", "Member_Jtb",
+         "Jtb Rel", "Member_RelB", "JtB=Enter the ending joint",
+         {"Releases=Check to release JntB local X axis", "Releases=Check to release JntB local Y axis",
+          "Releases=Check to release JntB local Z axis"},
+         "Joint B", "Enter the second joint (1 to 65000)", "Rel B",
+         "Enter the releases for joint B. (111 = release local x,y,z axes)"},
+    };
+    const char* const axes[] = {"Release X", "Release Y", "Release Z"};
+    for (const End& end : ends) {
+        RecordItemDescription joint{end.joint, 0, C::IntegerRange, 0, 65000, end.integerMessage, end.rangeMessage,
+                                    end.jointTitle, 60, end.jointWidthKey, N, "", F::Joint, end.joint, end.jointHint,
+                                    false, false, true, 0, "General", end.jointRow, "", end.jointHelp};
+        joint.clearOnInsert = true;
+        kind.items.push_back(joint);
+        kind.items.push_back({end.release, 0, C::Digits, 0, 0, nullptr, nullptr, end.releaseTitle, 60,
+                              end.releaseWidthKey, N, "", F::None, nullptr, nullptr, true, false, false, 0, "General",
+                              end.releaseRow, "", end.releaseHelp});
+        for (int n = 1; n <= 3; ++n)
+            kind.items.push_back({end.release, n, C::None, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "",
+                                  F::Digit, axes[n - 1], end.releaseHints[n - 1], true, false, false, 0, nullptr,
+                                  nullptr, nullptr, nullptr});
+    }
+    RecordItemDescription beta{"Beta", 0, C::Number, 0, 0, "Invalid value in Beta field", nullptr, "Rotation", 60,
+                               "Member_Rotation", N, "", F::Number, "Rotation Angle",
+                               "Rotation=Enter the rotation angle (degrees)", true, false, false, 0, "Orientation",
+                               "Beta", "", "Enter the orientation angle in degrees"};
+    beta.fieldMin = -360;
+    beta.fieldMax = 360;
+    kind.items.push_back(beta);
+    kind.items.push_back({"Temp", 0, C::Number, 0, 0, "Invalid value in Temp field", nullptr, nullptr, 0, nullptr, N,
+                          "", F::None, nullptr, nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr});
+    kind.items.push_back({"IT", 0, C::Number, 0, 0, "Invalid value in IT field", nullptr, "Init Tension", 60,
+                          "Member_IT", N, "", F::Number, "Initial Ten",
+                          "Initial Tension=Enter the initial tension (kips)", true, false, false, 0, "Rarely used",
+                          "Initial tension", "", "Enter the initial tension in kips"});
+    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "MemberComment", T, "", F::Comment,
+                          "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0, "Misc",
+                          "Comment", "", "Enter the comment (40 characters maximum)"});
+    return kind;
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
-    static const std::vector<RecordKindItems> kinds = {Joints(), LoadCases(), JointLoads(), WireLoads()};
+    static const std::vector<RecordKindItems> kinds = {Joints(), LoadCases(), JointLoads(), WireLoads(), Members()};
     return kinds;
 }
 

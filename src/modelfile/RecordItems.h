@@ -13,6 +13,8 @@
 enum class ItemCheck {
     None,          // not tested (an element tested with its whole value)
     IntegerRange,  // an integer from low to high
+    IntegerOf,     // an integer, one of codes
+    Digits,        // three digits, each 0 or 1
     Coordinate,    // a number within the coordinate bound
     Load,          // a number within the load bound
     Flags,         // a list of 0/1 flags, empty elements passing
@@ -36,6 +38,9 @@ enum class ItemField {
     LoadCase,   // one of the model's load cases
     Attachment, // one of the model's wire attachment labels
     Check,      // a check box, "1" when set, one element of a list each
+    Digit,      // a check box writing one 0/1 digit, the element its place in the value
+    MemberLabel, // a label, or one of the body's member labels
+    Generation, // a member's generation option, family by family (columnDefault when absent)
 };
 
 enum class ItemSort { Text, Numeric, Label };
@@ -47,8 +52,8 @@ struct RecordItemDescription {
     // The input check.
     ItemCheck check;
     int low, high;
-    const char* integerMessage;  // an IntegerRange value that is no integer; else the value's message
-    // An IntegerRange value outside low .. high; for a Coordinate or Load, the
+    const char* integerMessage;  // an IntegerRange/IntegerOf value that is no integer; else the value's message
+    // An IntegerRange value outside low .. high, an IntegerOf value none of codes; for a Coordinate or Load, the
     // item's name in the message of a value beyond the bound (null: the keyword).
     const char* rangeMessage;
 
@@ -75,7 +80,8 @@ struct RecordItemDescription {
     const char* help;
 
     // The value's limits beyond the above: a Number field's zero, negative and range
-    // (an empty field follows optional); a Label's or Text's length; a code list.
+    // (an empty field follows optional); a Label's or Text's length; a code list
+    // (OneOf: the codes in any case; IntegerOf: the allowed integers).
     bool allowZero = true;
     bool allowNegative = true;
     double fieldMin = -1e300;

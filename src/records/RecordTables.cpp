@@ -197,9 +197,29 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
                 Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item), item.element));
             break;
         case ItemField::Check:
+        case ItemField::Digit:
             formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint,
-                                       InsertFlags(item), item.element));
+                                       InsertFlags(item) | (item.field == ItemField::Digit ? kFieldDigit : 0u),
+                                       item.element));
             break;
+        case ItemField::MemberLabel:
+            formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::MemberLabels,
+                                              Chars(FieldRule{item.optional}, item.maxChars), item.hint,
+                                              InsertFlags(item), item.element));
+            break;
+        case ItemField::Generation: {
+            // The options family by family; a code no option offers stays as written.
+            FieldSpec iq = Choice(item.keyword, item.fieldLabel, {}, item.hint, FieldRule{item.optional});
+            for (const auto& [family, codes] : MemberOptionFamilies())
+                for (int code : codes) {
+                    iq.items.push_back(family + ": " + item.keyword + " = " + std::to_string(code));
+                    iq.codes.push_back(std::to_string(code));
+                }
+            iq.defaultText = item.columnDefault;
+            iq.flags = kFieldKeepUnknown;
+            formSpec.fields.push_back(iq);
+            break;
+        }
         }
     }
 }
@@ -581,39 +601,7 @@ RecordFormSpec MemberFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Member";
     fieldSpec.operation = EditOperation::Members;
-    fieldSpec.fields.push_back(ModelChoice("Member", "Label", ChoiceSource::MemberLabels, Chars(kRequired, 12),
-                                           "Label=Enter the member label (12 chars maximum)"));
-    // The generation options, family by family; 15 is the default and is not
-    // written; a code no option offers (19 to 22, or another) stays as written.
-    FieldSpec iq = Choice("IQ", "Generation", {}, "IQ=Select the appropriate member generation option");
-    for (const auto& [family, codes] : MemberOptionFamilies())
-        for (int code : codes) {
-            iq.items.push_back(family + ": IQ = " + std::to_string(code));
-            iq.codes.push_back(std::to_string(code));
-        }
-    iq.defaultText = "15";
-    iq.flags = kFieldKeepUnknown;
-    fieldSpec.fields.push_back(iq);
-    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
-    const char* const axes[] = {"X", "Y", "Z"};
-    auto releases = [&](const char* key, const char* end) {
-        for (int n = 1; n <= 3; ++n)
-            fieldSpec.fields.push_back(Edit(key, (std::string("Release ") + axes[n - 1]).c_str(), FieldKind::Check,
-                                            kOptional,
-                                            (std::string("Releases=Check to release ") + end + " local " + axes[n - 1] +
-                                             " axis")
-                                                .c_str(),
-                                            kFieldDigit, n));
-    };
-    fieldSpec.fields.push_back(Edit("JtA", "JtA", FieldKind::Joint, kRequired, "JtA=Enter the starting joint", joint));
-    releases("RelA", "JntA");
-    fieldSpec.fields.push_back(Edit("JtB", "JtB", FieldKind::Joint, kRequired, "JtB=Enter the ending joint", joint));
-    releases("RelB", "JntB");
-    fieldSpec.fields.push_back(Edit("Beta", "Rotation Angle", FieldKind::Number, Range(kAnyNumber, -360, 360),
-                                    "Rotation=Enter the rotation angle (degrees)"));
-    fieldSpec.fields.push_back(
-        Edit("IT", "Initial Ten", FieldKind::Number, kAnyNumber, "Initial Tension=Enter the initial tension (kips)"));
-    fieldSpec.fields.push_back(Comment(0));
+    AddDescribedFields(fieldSpec, kSectionMember);
     // JtB may stay empty for the options that involve JtA and its copies only.
     FieldCondition jtB;
     jtB.when = [](const CRecordForm& form) {

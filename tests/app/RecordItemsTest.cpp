@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -29,7 +30,9 @@ std::string GoodValue(const RecordItemDescription& item, std::size_t position)
     case ItemCheck::Load:
     case ItemCheck::Number: return std::to_string(position) + ".25";
     case ItemCheck::Flags: return "1,0,1";
-    case ItemCheck::OneOf: return item.codes.back();
+    case ItemCheck::OneOf:
+    case ItemCheck::IntegerOf: return item.codes.back();
+    case ItemCheck::Digits: return "101";
     case ItemCheck::Label: return "L" + std::to_string(position);
     default: return std::to_string(100 + position);
     }
@@ -175,6 +178,19 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 EXPECT_EQ(refusal("-9e8"), "");
                 break;
             }
+            case ItemCheck::IntegerOf: {
+                EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos);
+                for (const char* code : item.codes) EXPECT_EQ(refusal(code), "") << code;
+                // The first integer above the last code and below the first is none of them.
+                for (const int outside : {std::stoi(item.codes.back()) + 1, std::stoi(item.codes.front()) - 1})
+                    EXPECT_NE(refusal(std::to_string(outside)).find(item.rangeMessage), std::string::npos) << outside;
+                break;
+            }
+            case ItemCheck::Digits:
+                for (const char* bad : {"102", "1", "x11"})
+                    EXPECT_NE(refusal(bad).find(item.keyword), std::string::npos) << bad << ": " << refusal(bad);
+                EXPECT_EQ(refusal("010"), "");
+                break;
             case ItemCheck::Flags:
                 EXPECT_NE(refusal("1,2").find("Invalid Inc data"), std::string::npos);
                 EXPECT_EQ(refusal(",1,0"), "");
@@ -436,5 +452,116 @@ TEST(RecordItems, LoadColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
                                                 k.rows[i][4]}));
             EXPECT_EQ(f.Choices, "");
         }
+    }
+}
+
+// The member texts, limits and orders as the windows have always shown them:
+// the generation options family by family, three release boxes per end.
+TEST(RecordItems, MemberColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
+{
+    const ColumnSort N = ColumnSort::Numeric;
+    const std::vector<std::tuple<std::string, int, std::string, ColumnSort>> columns = {
+        {"Label", 80, "Member_Label", ColumnSort::Label}, {"IQ", 60, "Member_IQ", N},
+        {"JtA", 60, "Member_Jta", N},                     {"JtA Rel", 60, "Member_RelA", N},
+        {"JtB", 60, "Member_Jtb", N},                     {"Jtb Rel", 60, "Member_RelB", N},
+        {"Rotation", 60, "Member_Rotation", N},           {"Init Tension", 60, "Member_IT", N},
+        {"Comment", 150, "MemberComment", ColumnSort::Text}};
+    const EditGridView& view = EditGridViewOf(10);
+    ASSERT_EQ(view.Columns.size(), columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+                                  std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
+                  columns[i]);
+
+    struct Field {
+        std::string key;
+        int element;
+        std::string label, hint;
+        FieldKind kind;
+        FieldRule rule;
+        unsigned flags;
+        ChoiceSource source;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const FieldRule required{}, optional{true}, any{true, true, true};
+    FieldRule label = required;
+    label.maxChars = 12;
+    FieldRule beta = any;
+    beta.min = -360;
+    beta.max = 360;
+    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
+    const ChoiceSource Fixed = ChoiceSource::Fixed;
+    const FieldKind Check = FieldKind::Check;
+    const std::vector<Field> fields = {
+        {"Member", 0, "Label", "Label=Enter the member label (12 chars maximum)", FieldKind::Choice, label, 0,
+         ChoiceSource::MemberLabels},
+        {"IQ", 0, "Generation", "IQ=Select the appropriate member generation option", FieldKind::Choice, required,
+         kFieldKeepUnknown, Fixed},
+        {"JtA", 0, "JtA", "JtA=Enter the starting joint", FieldKind::Joint, required, joint, Fixed},
+        {"RelA", 1, "Release X", "Releases=Check to release JntA local X axis", Check, optional, kFieldDigit, Fixed},
+        {"RelA", 2, "Release Y", "Releases=Check to release JntA local Y axis", Check, optional, kFieldDigit, Fixed},
+        {"RelA", 3, "Release Z", "Releases=Check to release JntA local Z axis", Check, optional, kFieldDigit, Fixed},
+        {"JtB", 0, "JtB", "JtB=Enter the ending joint", FieldKind::Joint, required, joint, Fixed},
+        {"RelB", 1, "Release X", "Releases=Check to release JntB local X axis", Check, optional, kFieldDigit, Fixed},
+        {"RelB", 2, "Release Y", "Releases=Check to release JntB local Y axis", Check, optional, kFieldDigit, Fixed},
+        {"RelB", 3, "Release Z", "Releases=Check to release JntB local Z axis", Check, optional, kFieldDigit, Fixed},
+        {"Beta", 0, "Rotation Angle", "Rotation=Enter the rotation angle (degrees)", FieldKind::Number, beta, 0,
+         Fixed},
+        {"IT", 0, "Initial Ten", "Initial Tension=Enter the initial tension (kips)", FieldKind::Number, any, 0, Fixed},
+        {"/", 0, "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, optional, 0, Fixed}};
+    const RecordFormSpec form = RecordKindOfSection(13)->Form();
+    ASSERT_EQ(form.fields.size(), fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FieldSpec& got = form.fields[i];
+        const Field& want = fields[i];
+        SCOPED_TRACE(want.key + " " + std::to_string(want.element));
+        EXPECT_EQ(got.key, want.key);
+        EXPECT_EQ(got.element, want.element);
+        EXPECT_EQ(got.label, want.label);
+        EXPECT_EQ(got.hint, want.hint);
+        EXPECT_EQ(got.kind, want.kind);
+        EXPECT_EQ(got.rule.allowEmpty, want.rule.allowEmpty);
+        EXPECT_EQ(got.rule.allowZero, want.rule.allowZero);
+        EXPECT_EQ(got.rule.allowNegative, want.rule.allowNegative);
+        EXPECT_EQ(got.rule.min, want.rule.min);
+        EXPECT_EQ(got.rule.max, want.rule.max);
+        EXPECT_EQ(got.rule.maxChars, want.rule.maxChars);
+        EXPECT_EQ(got.flags, want.flags);
+        EXPECT_EQ(got.source, want.source);
+        if (i != 1) {
+            EXPECT_TRUE(got.items.empty());
+            EXPECT_EQ(got.defaultText, "");
+        }
+    }
+    EXPECT_EQ(inf, fields[0].rule.max);
+    const StringList options = {"V Brace: IQ = 2",   "V Brace: IQ = 5",  "V Brace: IQ = -5", "V Brace: IQ = 6",
+                                "Pairs: IQ = 3",     "Pairs: IQ = 8",    "Pairs: IQ = 12",   "Pairs: IQ = -12",
+                                "Pairs: IQ = 13",    "Vert X: IQ = 1",   "Vert X: IQ = 4",   "Vert X: IQ = 17",
+                                "Horz X: IQ = 9",    "Horz X: IQ = -9",  "Horz X: IQ = 10",  "Horz X: IQ = 11",
+                                "Horz X: IQ = 16",   "Others: IQ = 7",   "Others: IQ = 14",  "Others: IQ = 15",
+                                "Others: IQ = 18"};
+    EXPECT_EQ(form.fields[1].items, options);
+    StringList codes;
+    for (const std::string& option : options) codes.push_back(option.substr(option.rfind(' ') + 1));
+    EXPECT_EQ(form.fields[1].codes, codes);
+    EXPECT_EQ(form.fields[1].defaultText, "15");
+
+    const std::vector<std::vector<std::string>> rows = {
+        {"General", "Label", "Member", "Enter the member label (12 characters maximum)"},
+        {"General", "IQ", "IQ", "Enter the generation code"},
+        {"General", "Joint A", "JtA", "Enter the first joint (1 to 65000)"},
+        {"General", "Rel A", "RelA", "Enter the releases for joint A. (111 = release local x,y,z axes)"},
+        {"General", "Joint B", "JtB", "Enter the second joint (1 to 65000)"},
+        {"General", "Rel B", "RelB", "Enter the releases for joint B. (111 = release local x,y,z axes)"},
+        {"Orientation", "Beta", "Beta", "Enter the orientation angle in degrees"},
+        {"Rarely used", "Initial tension", "IT", "Enter the initial tension in kips"},
+        {"Misc", "Comment", "/", "Enter the comment (40 characters maximum)"}};
+    const std::vector<FieldInfoStruct> catalogue = BuildFieldCatalogue(13, nullptr, {});
+    ASSERT_EQ(catalogue.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FieldInfoStruct& f = catalogue[i];
+        EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, f.Key, f.HelpText}), rows[i]);
+        EXPECT_EQ(f.KeyIndex, 0);
+        EXPECT_EQ(f.Choices, "");
     }
 }
