@@ -42,19 +42,6 @@ const CatalogueRow kWireAttachmentRows[] = {
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// members
-const CatalogueRow kMemberRows[] = {
-    {"General", "Label", "Member", 0, "", "Enter the member label (12 characters maximum)", Extra::None},
-    {"General", "IQ", "IQ", 0, "", "Enter the generation code", Extra::None},
-    {"General", "Joint A", "JtA", 0, "", "Enter the first joint (1 to 65000)", Extra::None},
-    {"General", "Rel A", "RelA", 0, "", "Enter the releases for joint A. (111 = release local x,y,z axes)", Extra::None},
-    {"General", "Joint B", "JtB", 0, "", "Enter the second joint (1 to 65000)", Extra::None},
-    {"General", "Rel B", "RelB", 0, "", "Enter the releases for joint B. (111 = release local x,y,z axes)", Extra::None},
-    {"Orientation", "Beta", "Beta", 0, "", "Enter the orientation angle in degrees", Extra::None},
-    {"Rarely used", "Initial tension", "IT", 0, "", "Enter the initial tension in kips", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
 // plates
 const CatalogueRow kPlateRows[] = {
     {"General", "Plate Joint 1", "Plate", 1, "", "Enter the plate joint number (1 - 65000)", Extra::None},
@@ -163,22 +150,6 @@ const CatalogueRow kSupportRows[] = {
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// joint loads
-const CatalogueRow kJointLoadRows[] = {
-    {"General", "Load Case", "Joint Load", 0, "", "Enter up to 12 characters to specify the load case.", Extra::None},
-    {"General", "Joint", "Joint", 0, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"Force", "X Force", "FX", 0, "", "Enter the force in the X direction in kips", Extra::None},
-    {"Force", "Y Force", "FY", 0, "", "Enter the force in the Y direction in kips", Extra::None},
-    {"Force", "Z Force", "FZ", 0, "", "Enter the force in the Z direction in kips", Extra::None},
-    {"Moment", "X Moment", "MX", 0, "", "Enter the moment about the X axis in kip-inch", Extra::None},
-    {"Moment", "Y Moment", "MY", 0, "", "Enter the moment about the Y axis in kip-inch", Extra::None},
-    {"Moment", "Z Moment", "MZ", 0, "", "Enter the moment about the Z axis in kip-inch", Extra::None},
-    {"Limit", "X Increment", "INC", 1, "", "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Limit", "Y Increment", "INC", 2, "", "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Limit", "Z Increment", "INC", 3, "", "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
 // v-string loads
 const CatalogueRow kVStringLoadRows[] = {
     {"General", "VString Load Case", "VString Load", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
@@ -192,16 +163,6 @@ const CatalogueRow kVStringLoadRows[] = {
     {"Limit", "X Increment", "INC", 1, "", "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
     {"Limit", "Y Increment", "INC", 2, "", "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
     {"Limit", "Z Increment", "INC", 3, "", "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
-// wire loads
-const CatalogueRow kWireLoadRows[] = {
-    {"General", "Wire Load Case", "Wire Load", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
-    {"General", "Attachment", "Attach", 0, "", "Enter the attachment label  (12 characters maximum)", Extra::None},
-    {"Force", "X Force", "FX", 0, "", "Enter the force in the X direction in kips", Extra::None},
-    {"Force", "Y Force", "FY", 0, "", "Enter the force in the Y direction in kips", Extra::None},
-    {"Force", "Z Force", "FZ", 0, "", "Enter the force in the Z direction in kips", Extra::None},
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
@@ -261,18 +222,17 @@ void Append(std::vector<FieldInfoStruct>& fields, const CatalogueRow (&rows)[N],
     }
 }
 
-// The rows of a described kind: its items' rows, in item order.
+// The rows of a described kind: its items' rows, in the kind's row order.
 void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section)
 {
-    for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
-        if (!item.group) continue;
+    for (const RecordItemDescription* item : BulkRowItems(*DescribedItemsOfSection(section))) {
         FieldInfoStruct field;
-        field.Group = item.group;
-        field.Label = item.rowLabel;
-        field.Key = item.keyword;
-        field.KeyIndex = item.element;
-        field.Choices = item.choices;
-        field.HelpText = item.help;
+        field.Group = item->group;
+        field.Label = item->rowLabel;
+        field.Key = item->keyword;
+        field.KeyIndex = item->element;
+        field.Choices = item->choices;
+        field.HelpText = item->help;
         fields.push_back(std::move(field));
     }
 }
@@ -314,16 +274,16 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 3: AppendDescribed(fields, 3); break;
     case 11: AppendDescribed(fields, 11); break;
     case 12: Append(fields, kWireAttachmentRows, model, materials); break;
-    case 13: Append(fields, kMemberRows, model, materials); break;
+    case 13: AppendDescribed(fields, 13); break;
     case 14: Append(fields, kPlateRows, model, materials); break;
     case 15: case 16: case 17: case 18: case 19: case 20: Append(fields, kMemberGroupRows, model, materials); break;
     case 22: Append(fields, kWindPanelRows, model, materials); break;
     case 23: Append(fields, kLadderRows, model, materials); break;
     case 24: Append(fields, kPlatformRows, model, materials); break;
     case 25: Append(fields, kSupportRows, model, materials); break;
-    case 26: Append(fields, kJointLoadRows, model, materials); break;
+    case 26: AppendDescribed(fields, 26); break;
     case 27: Append(fields, kVStringLoadRows, model, materials); break;
-    case 28: Append(fields, kWireLoadRows, model, materials); break;
+    case 28: AppendDescribed(fields, 28); break;
     case 29: Append(fields, kLegRows, model, materials); break;
     default: break;
     }

@@ -363,16 +363,7 @@ void CEditGridRowBuilder::Build()
         });
         break;
     case 10:
-        LineRows(
-            body, 13, Columns(9), 8,
-            [](const std::string& keyword, const std::string& value, Columns& c) {
-                SetKeyword({{"MEMBER", 0}, {"IQ", 1}, {"JTA", 2}, {"RELA", 3}, {"JTB", 4}, {"RELB", 5}, {"BETA", 6},
-                            {"IT", 7}},
-                           keyword, value, c);
-            },
-            [](Columns& c) {
-                if (c[1].empty()) c[1] = "15";
-            });
+        DescribedRows(body, kSectionMember);
         break;
     case 11: MemberGroups(); break;
     case 12:
@@ -444,9 +435,7 @@ void CEditGridRowBuilder::Build()
         });
         break;
     case 21:
-        KeywordRows(body, 26, 10, 9,
-                    {{"JOINT LOAD", 0}, {"JOINT", 1}, {"FX", 2}, {"FY", 3}, {"FZ", 4}, {"INC", 5}, {"MX", 6},
-                     {"MY", 7}, {"MZ", 8}});
+        DescribedRows(body, kSectionJointLoad);
         break;
     case 22:
         KeywordRows(body, 27, 10, 9,
@@ -454,7 +443,7 @@ void CEditGridRowBuilder::Build()
                      {"PZ", 7}, {"INC", 8}});
         break;
     case 23:
-        KeywordRows(body, 28, 6, 5, {{"WIRE LOAD", 0}, {"ATTACH", 1}, {"FX", 2}, {"FY", 3}, {"FZ", 4}});
+        DescribedRows(body, kSectionWireLoad);
         break;
     case 24: Bodies(0); break;
     case 25: Bodies(body); break;

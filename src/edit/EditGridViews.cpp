@@ -76,18 +76,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
              {"Jnt8", 60, "Plates_Jnt8", N},
              {"Comment", 150, "Plates_Comment", T}},
             false};
-    v[10] = {10,
-             "No members found",
-             {{"Label", 80, "Member_Label", L},
-              {"IQ", 60, "Member_IQ", N},
-              {"JtA", 60, "Member_Jta", N},
-              {"JtA Rel", 60, "Member_RelA", N},
-              {"JtB", 60, "Member_Jtb", N},
-              {"Jtb Rel", 60, "Member_RelB", N},
-              {"Rotation", 60, "Member_Rotation", N},
-              {"Init Tension", 60, "Member_IT", N},
-              {"Comment", 150, "MemberComment", T}},
-             false};
+    v[10] = {10, "No members found", DescribedColumns(kSectionMember), false};
     v[11] = {11,
              "No member groups found",
              {{"Label", 80, "MemGroup_Label", L},
@@ -187,19 +176,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
               {"Unit Weight", 100, "Platform_UnitLoad", T},
               {"Include Rail", 100, "Platform_IncludeRail", T}},
              false};
-    v[21] = {21,
-             "No joint loads found",
-             {{"Load case", 80, "JointLoads_LC", L},
-              {"Joint", 60, "JointLoads_Joint", N},
-              {"Fx", 80, "JointLoads_Fx", N},
-              {"Fy", 80, "JointLoads_Fy", N},
-              {"Fz", 80, "JointLoads_Fz", N},
-              {"Inc", 60, "JointLoads_Inc", T},
-              {"Mx", 80, "JointLoads_Mx", N},
-              {"My", 80, "JointLoads_My", N},
-              {"Mz", 80, "JointLoads_Mz", N},
-              {"Comment", 150, "JointLoadsComment", T}},
-             false};
+    v[21] = {21, "No joint loads found", DescribedColumns(kSectionJointLoad), false};
     v[22] = {22,
              "No vstring loads found",
              {{"Load case", 80, "VStringLoads_LC", L},
@@ -213,15 +190,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
               {"Inc", 60, "VStringLoads_Inc", T},
               {"Comment", 150, "VStringLoadsComment", T}},
              false};
-    v[23] = {23,
-             "No wire loads found",
-             {{"Load case", 80, "WireLoads_LC", L},
-              {"Attach", 80, "WireLoads_Attach", T},
-              {"Fx", 80, "WireLoads_Fx", N},
-              {"Fy", 80, "WireLoads_Fy", N},
-              {"Fz", 80, "WireLoads_Fz", N},
-              {"Comment", 150, "WireLoadsComment", T}},
-             false};
+    v[23] = {23, "No wire loads found", DescribedColumns(kSectionWireLoad), false};
     const std::vector<EditGridColumn> bodyColumns = {{"Label", 1000, "Bodies_Label", T},
                                                      {"Recovery Body", 120, "Body_Label", T},
                                                      {"Recovery Jnt 1", 120, "Body_Jnt1", T},

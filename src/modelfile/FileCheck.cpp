@@ -200,6 +200,9 @@ private:
     int number_;
 };
 
+// The name a bounded item's message gives it.
+const char* BoundName(const RecordItemDescription& item) { return item.rangeMessage ? item.rangeMessage : item.keyword; }
+
 enum class Comments { PassOver, Report };
 
 // The common walk of the validators: each item's keyword is upper-cased and
@@ -507,7 +510,19 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         case ItemCheck::IntegerRange:
             t.IntegerInRange(v, item->low, item->high, item->integerMessage, item->rangeMessage);
             break;
-        case ItemCheck::Coordinate: t.Coordinate(v, item->keyword, item->integerMessage); break;
+        case ItemCheck::IntegerOf:
+            t.IntegerIn(
+                v,
+                [item](int n) {
+                    return std::any_of(item->codes.begin(), item->codes.end(),
+                                       [n](const char* code) { return std::to_string(n) == code; });
+                },
+                item->integerMessage, item->rangeMessage);
+            break;
+        case ItemCheck::Digits: t.ReleaseDigits(v, item->keyword); break;
+        case ItemCheck::Coordinate: t.Coordinate(v, BoundName(*item), item->integerMessage); break;
+        case ItemCheck::Load: t.Bounded(v, BoundName(*item), item->integerMessage, kMaxLoad); break;
+        case ItemCheck::Flags: t.FlagList(v); break;
         case ItemCheck::JointPair: t.JointPair(v, item->keyword); break;
         case ItemCheck::Label: t.Label(v, item->maxChars, item->integerMessage); break;
         case ItemCheck::Number: t.Number(v, item->integerMessage); break;
@@ -525,25 +540,7 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
 
 void CFileCheck::CheckMemberLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "MEMBER") t.Label(v, 12, "Invalid label in Member field");
-        else if (key == "IQ")
-            t.IntegerIn(
-                v, [](int iq) { return iq == -12 || iq == -9 || iq == -5 || (iq >= 1 && iq <= 22); },
-                "Invalid integer in IQ field", "Invalid value in IQ field");
-        else if (key == "JTA")
-            t.IntegerInRange(v, 0, 65000, "Invalid integer in JtA field", "Invalid JtA data - out of range");
-        else if (key == "RELA") t.ReleaseDigits(v, "RelA");
-        else if (key == "JTB")
-            t.IntegerInRange(v, 0, 65000, "Invalid integer in JtB field", "Invalid JtB data - out of range");
-        else if (key == "RELB") t.ReleaseDigits(v, "RelB");
-        else if (key == "BETA") t.Number(v, "Invalid value in Beta field");
-        else if (key == "TEMP") t.Number(v, "Invalid value in Temp field");
-        else if (key == "IT") t.Number(v, "Invalid value in IT field");
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionMember, line, number);
 }
 
 void CFileCheck::CheckPlateLine(const std::string& line, int number)
@@ -678,21 +675,7 @@ void CFileCheck::CheckLoadCaseLine(const std::string& line, int number)
 
 void CFileCheck::CheckJointLoadLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "JOINT LOAD") t.Label(v, 15, "Invalid label in Joint Load field");
-        else if (key == "JOINT")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Joint field", "Invalid Joint data - out of range");
-        else if (key == "FX") t.Bounded(v, "Fx", "Invalid value in Fx field", kMaxLoad);
-        else if (key == "FY") t.Bounded(v, "Fy", "Invalid value in Fy field", kMaxLoad);
-        else if (key == "FZ") t.Bounded(v, "Fz", "Invalid value in Fz field", kMaxLoad);
-        else if (key == "MX") t.Bounded(v, "Mx", "Invalid value in Mx field", kMaxLoad);
-        else if (key == "MY") t.Bounded(v, "My", "Invalid value in My field", kMaxLoad);
-        else if (key == "MZ") t.Bounded(v, "Mz", "Invalid value in Mz field", kMaxLoad);
-        else if (key == "INC") t.FlagList(v);
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionJointLoad, line, number);
 }
 
 void CFileCheck::CheckWireAttachmentLine(const std::string& line, int number)
@@ -723,16 +706,7 @@ void CFileCheck::CheckWireAttachmentLine(const std::string& line, int number)
 
 void CFileCheck::CheckWireLoadLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "WIRE LOAD") t.Label(v, 15, "Invalid label in Wire Load field");
-        else if (key == "ATTACH") t.Label(v, 12, "Invalid label in Attach field");
-        else if (key == "FX") t.Bounded(v, "Fx", "Invalid value in Fx field", kMaxLoad);
-        else if (key == "FY") t.Bounded(v, "Fy", "Invalid value in Fy field", kMaxLoad);
-        else if (key == "FZ") t.Bounded(v, "Fz", "Invalid value in Fz field", kMaxLoad);
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionWireLoad, line, number);
 }
 
 void CFileCheck::CheckWindAreaLine(const std::string& line, int number)

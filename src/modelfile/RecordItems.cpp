@@ -57,7 +57,7 @@ RecordKindItems Joints()
                  "Specifies the second slope joint (1 - 65000)"},
                 {"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "Joint_Comment", T, "", F::Comment,
                  "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0, "Misc", "Comment", "",
-                 "Enter the comment (40 characters maximum)"},
+                 "Enter the comment (40 characters maximum)", true, true, -1e300, 1e300, 40},
             }};
 }
 
@@ -118,7 +118,206 @@ RecordKindItems LoadCases()
                                   "Enter the Z direction factor to use when calculaing dead loads for this load case"));
     kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "LC_Comment", L, "", F::Comment,
                           "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0, "Misc", "Comment",
-                          "", "Enter the comment (40 characters maximum)"});
+                          "", "Enter the comment (40 characters maximum)", true, true, -kOpen, kOpen, 40});
+    return kind;
+}
+
+// A load's force or moment: any number within the load bound, in its column and field.
+RecordItemDescription LoadValue(const char* keyword, const char* name, const char* message, const char* title,
+                                const char* widthKey, const char* fieldLabel, const char* hint, const char* group,
+                                const char* rowLabel, const char* help)
+{
+    return {keyword, 0, ItemCheck::Load, 0, 0, message, name, title, 80, widthKey, N, "", ItemField::Number,
+            fieldLabel, hint, true, false, false, 0, group, rowLabel, "", help};
+}
+
+// The load's comment: no length limit in the form, 40 characters in bulk modify.
+RecordItemDescription LoadComment(const char* widthKey)
+{
+    return {"/", 0, ItemCheck::None, 0, 0, nullptr, nullptr, "Comment", 150, widthKey, T, "", ItemField::Comment,
+            "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0, "Misc", "Comment", "",
+            "Enter the comment (40 characters maximum)"};
+}
+
+// The load case a load belongs to, chosen from the model's load cases.
+RecordItemDescription LoadCaseOfLoad(const char* keyword, const char* message, const char* widthKey, const char* hint,
+                                     const char* rowLabel, const char* help)
+{
+    RecordItemDescription item{keyword, 0, ItemCheck::Label, 0, 0, message, nullptr, "Load case", 80, widthKey,
+                               ItemSort::Label, "", ItemField::LoadCase, "Load Case", hint, false, false, false, 0,
+                               "General", rowLabel, "", help};
+    item.maxChars = 15;
+    return item;
+}
+
+RecordKindItems JointLoads()
+{
+    using C = ItemCheck;
+    using F = ItemField;
+    RecordKindItems kind{kSectionJointLoad,
+                         21,
+                         {LoadCaseOfLoad("Joint Load", "Invalid label in Joint Load field", "JointLoads_LC",
+                                         "Load Case=Enter the load case label", "Load Case",
+                                         "Enter up to 12 characters to specify the load case.")},
+                         false,
+                         {"Joint Load", "Joint", "FX", "FY", "FZ", "MX", "MY", "MZ", "Inc", "/"}};
+    RecordItemDescription joint{"Joint", 0, C::IntegerRange, 1, 65000, "Invalid integer in Joint field",
+                                "Invalid Joint data - out of range", "Joint", 60, "JointLoads_Joint", N, "", F::Joint,
+                                "Joint", "Joint=Enter the joint number to apply load", false, false, true, 0,
+                                "General", "Joint", "", "Enter the joint number (1 - 65000)"};
+    joint.clearOnInsert = true;
+    kind.items.push_back(joint);
+    kind.items.push_back(LoadValue("FX", "Fx", "Invalid value in Fx field", "Fx", "JointLoads_Fx", "Force X",
+                                   "Force X=Enter the force in the X direction (kips)", "Force", "X Force",
+                                   "Enter the force in the X direction in kips"));
+    kind.items.push_back(LoadValue("FY", "Fy", "Invalid value in Fy field", "Fy", "JointLoads_Fy", "Force Y",
+                                   "Force Y=Enter the force in the Y direction (kips)", "Force", "Y Force",
+                                   "Enter the force in the Y direction in kips"));
+    kind.items.push_back(LoadValue("FZ", "Fz", "Invalid value in Fz field", "Fz", "JointLoads_Fz", "Force Z",
+                                   "Force Z=Enter the force in the Z direction (kips)", "Force", "Z Force",
+                                   "Enter the force in the Z direction in kips"));
+    // The increments: one column with the whole list, one check box and one bulk row per axis.
+    kind.items.push_back({"Inc", 0, C::Flags, 0, 0, nullptr, nullptr, "Inc", 60, "JointLoads_Inc", T, "", F::None,
+                          nullptr, nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr});
+    // Every box's hint keeps the X box's words, as the program always showed them.
+    const char* const labels[] = {"Inc X", "Inc Y", "Inc Z"};
+    const char* const hints[] = {"Inc X=Check to increment the Force X load (Limit analysis only)",
+                                 "Inc Y=Check to increment the Force X load (Limit analysis only)",
+                                 "Inc Z=Check to increment the Force X load (Limit analysis only)"};
+    const char* const rows[] = {"X Increment", "Y Increment", "Z Increment"};
+    const char* const helps[] = {
+        "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load "
+        "is not to be incremented.",
+        "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load "
+        "is not to be incremented.",
+        "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load "
+        "is not to be incremented."};
+    for (int n = 1; n <= 3; ++n)
+        kind.items.push_back({"Inc", n, C::None, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "", F::Check,
+                              labels[n - 1], hints[n - 1], true, false, false, 0, "Limit", rows[n - 1], "",
+                              helps[n - 1]});
+    kind.items.push_back(LoadValue("MX", "Mx", "Invalid value in Mx field", "Mx", "JointLoads_Mx", "Moment X",
+                                   "Moment X=Enter the moment about the X axis (kip inch)", "Moment", "X Moment",
+                                   "Enter the moment about the X axis in kip-inch"));
+    kind.items.push_back(LoadValue("MY", "My", "Invalid value in My field", "My", "JointLoads_My", "Moment Y",
+                                   "Moment Y=Enter the moment about the Y axis (kip inch)", "Moment", "Y Moment",
+                                   "Enter the moment about the Y axis in kip-inch"));
+    kind.items.push_back(LoadValue("MZ", "Mz", "Invalid value in Mz field", "Mz", "JointLoads_Mz", "Moment Z",
+                                   "Moment Z=Enter the moment about the Z axis (kip inch)", "Moment", "Z Moment",
+                                   "Enter the moment about the Z axis in kip-inch"));
+    kind.items.push_back(LoadComment("JointLoadsComment"));
+    return kind;
+}
+
+RecordKindItems WireLoads()
+{
+    RecordKindItems kind{kSectionWireLoad,
+                         23,
+                         {LoadCaseOfLoad("Wire Load", "Invalid label in Wire Load field", "WireLoads_LC",
+                                         "Load case=Enter the load case label", "Wire Load Case",
+                                         "Enter the load case label (12 characters maximum)")}};
+    RecordItemDescription attach{"Attach", 0, ItemCheck::Label, 0, 0, "Invalid label in Attach field", nullptr,
+                                 "Attach", 80, "WireLoads_Attach", T, "", ItemField::Attachment, "Attachment",
+                                 "Attachment=Enter the attachment label", false, false, false, 0, "General",
+                                 "Attachment", "", "Enter the attachment label  (12 characters maximum)"};
+    attach.maxChars = 12;
+    attach.clearOnInsert = true;
+    kind.items.push_back(attach);
+    kind.items.push_back(LoadValue("FX", "Fx", "Invalid value in Fx field", "Fx", "WireLoads_Fx", "Force X",
+                                   "Force X=Enter the force in the X direction (kips). Enter = to calculate a value",
+                                   "Force", "X Force", "Enter the force in the X direction in kips"));
+    kind.items.push_back(LoadValue("FY", "Fy", "Invalid value in Fy field", "Fy", "WireLoads_Fy", "Force Y",
+                                   "Force Y=Enter the force in the Y direction (kips). Enter = to calculate a value",
+                                   "Force", "Y Force", "Enter the force in the Y direction in kips"));
+    kind.items.push_back(LoadValue("FZ", "Fz", "Invalid value in Fz field", "Fz", "WireLoads_Fz", "Force Z",
+                                   "Force Z=Enter the force in the Z direction (kips). Enter = to calculate a value",
+                                   "Force", "Z Force", "Enter the force in the Z direction in kips"));
+    kind.items.push_back(LoadComment("WireLoadsComment"));
+    return kind;
+}
+
+RecordKindItems Members()
+{
+    using C = ItemCheck;
+    using F = ItemField;
+    RecordKindItems kind{kSectionMember, 10, {}};
+    RecordItemDescription label{"Member", 0, C::Label, 0, 0, "Invalid label in Member field", nullptr, "Label", 80,
+                                "Member_Label", ItemSort::Label, "", F::MemberLabel, "Label",
+                                "Label=Enter the member label (12 chars maximum)", false, false, false, 0, "General",
+                                "Label", "", "Enter the member label (12 characters maximum)"};
+    label.maxChars = 12;
+    kind.items.push_back(label);
+    // 15 is the generation of a line without IQ; 19 to 22 are read but offered by no option.
+    RecordItemDescription iq{"IQ", 0, C::IntegerOf, 0, 0, "Invalid integer in IQ field", "Invalid value in IQ field",
+                             "IQ", 60, "Member_IQ", N, "15", F::Generation, "Generation",
+                             "IQ=Select the appropriate member generation option", false, false, false, 0, "General",
+                             "IQ", "", "Enter the generation code"};
+    iq.codes = {"-12", "-9", "-5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
+                "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22"};
+    kind.items.push_back(iq);
+    // Each end: its joint, then its releases, one column and bulk row for the
+    // three digits and one check box per local axis.
+    struct End {
+        const char* joint;
+        const char* release;
+        const char* integerMessage;
+        const char* rangeMessage;
+        const char* jointTitle;
+        const char* jointWidthKey;
+        const char* releaseTitle;
+        const char* releaseWidthKey;
+        const char* jointHint;
+        const char* releaseHints[3];
+        const char* jointRow;
+        const char* jointHelp;
+        const char* releaseRow;
+        const char* releaseHelp;
+    };
+    const End ends[] = {
+        {"JtA", "RelA", "Invalid integer in JtA field", "Invalid JtA data - out of range", "JtA", "Member_Jta",
+         "JtA Rel", "Member_RelA", "JtA=Enter the starting joint",
+         {"Releases=Check to release JntA local X axis", "Releases=Check to release JntA local Y axis",
+          "Releases=Check to release JntA local Z axis"},
+         "Joint A", "Enter the first joint (1 to 65000)", "Rel A",
+         "Enter the releases for joint A. (111 = release local x,y,z axes)"},
+        {"JtB", "RelB", "Invalid integer in JtB field", "Invalid JtB data - out of range", "JtB", "Member_Jtb",
+         "Jtb Rel", "Member_RelB", "JtB=Enter the ending joint",
+         {"Releases=Check to release JntB local X axis", "Releases=Check to release JntB local Y axis",
+          "Releases=Check to release JntB local Z axis"},
+         "Joint B", "Enter the second joint (1 to 65000)", "Rel B",
+         "Enter the releases for joint B. (111 = release local x,y,z axes)"},
+    };
+    const char* const axes[] = {"Release X", "Release Y", "Release Z"};
+    for (const End& end : ends) {
+        RecordItemDescription joint{end.joint, 0, C::IntegerRange, 0, 65000, end.integerMessage, end.rangeMessage,
+                                    end.jointTitle, 60, end.jointWidthKey, N, "", F::Joint, end.joint, end.jointHint,
+                                    false, false, true, 0, "General", end.jointRow, "", end.jointHelp};
+        joint.clearOnInsert = true;
+        kind.items.push_back(joint);
+        kind.items.push_back({end.release, 0, C::Digits, 0, 0, nullptr, nullptr, end.releaseTitle, 60,
+                              end.releaseWidthKey, N, "", F::None, nullptr, nullptr, true, false, false, 0, "General",
+                              end.releaseRow, "", end.releaseHelp});
+        for (int n = 1; n <= 3; ++n)
+            kind.items.push_back({end.release, n, C::None, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "",
+                                  F::Digit, axes[n - 1], end.releaseHints[n - 1], true, false, false, 0, nullptr,
+                                  nullptr, nullptr, nullptr});
+    }
+    RecordItemDescription beta{"Beta", 0, C::Number, 0, 0, "Invalid value in Beta field", nullptr, "Rotation", 60,
+                               "Member_Rotation", N, "", F::Number, "Rotation Angle",
+                               "Rotation=Enter the rotation angle (degrees)", true, false, false, 0, "Orientation",
+                               "Beta", "", "Enter the orientation angle in degrees"};
+    beta.fieldMin = -360;
+    beta.fieldMax = 360;
+    kind.items.push_back(beta);
+    kind.items.push_back({"Temp", 0, C::Number, 0, 0, "Invalid value in Temp field", nullptr, nullptr, 0, nullptr, N,
+                          "", F::None, nullptr, nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr});
+    kind.items.push_back({"IT", 0, C::Number, 0, 0, "Invalid value in IT field", nullptr, "Init Tension", 60,
+                          "Member_IT", N, "", F::Number, "Initial Ten",
+                          "Initial Tension=Enter the initial tension (kips)", true, false, false, 0, "Rarely used",
+                          "Initial tension", "", "Enter the initial tension in kips"});
+    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "MemberComment", T, "", F::Comment,
+                          "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0, "Misc",
+                          "Comment", "", "Enter the comment (40 characters maximum)"});
     return kind;
 }
 
@@ -126,7 +325,7 @@ RecordKindItems LoadCases()
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
-    static const std::vector<RecordKindItems> kinds = {Joints(), LoadCases()};
+    static const std::vector<RecordKindItems> kinds = {Joints(), LoadCases(), JointLoads(), WireLoads(), Members()};
     return kinds;
 }
 
@@ -135,6 +334,19 @@ const RecordKindItems* DescribedItemsOfSection(int section)
     for (const RecordKindItems& kind : DescribedRecordKinds())
         if (kind.section == section) return &kind;
     return nullptr;
+}
+
+std::vector<const RecordItemDescription*> BulkRowItems(const RecordKindItems& kind)
+{
+    std::vector<const RecordItemDescription*> rows;
+    for (const RecordItemDescription& item : kind.items)
+        if (item.group) rows.push_back(&item);
+    if (kind.rowOrder.empty()) return rows;
+    std::vector<const RecordItemDescription*> ordered;
+    for (const char* keyword : kind.rowOrder)
+        for (const RecordItemDescription* row : rows)
+            if (row->keyword == std::string(keyword)) ordered.push_back(row);
+    return ordered;
 }
 
 const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword)

@@ -13,7 +13,11 @@
 enum class ItemCheck {
     None,          // not tested (an element tested with its whole value)
     IntegerRange,  // an integer from low to high
+    IntegerOf,     // an integer, one of codes
+    Digits,        // three digits, each 0 or 1
     Coordinate,    // a number within the coordinate bound
+    Load,          // a number within the load bound
+    Flags,         // a list of 0/1 flags, empty elements passing
     JointPair,     // up to two joint numbers
     Label,         // a label of at most maxChars characters
     Number,        // any number
@@ -31,6 +35,12 @@ enum class ItemField {
     Text,     // a label of at most maxChars characters
     Choice,   // one of codes, the first by default
     Profile,  // one of the model's wind profiles, or none
+    LoadCase,   // one of the model's load cases
+    Attachment, // one of the model's wire attachment labels
+    Check,      // a check box, "1" when set, one element of a list each
+    Digit,      // a check box writing one 0/1 digit, the element its place in the value
+    MemberLabel, // a label, or one of the body's member labels
+    Generation, // a member's generation option, family by family (columnDefault when absent)
 };
 
 enum class ItemSort { Text, Numeric, Label };
@@ -42,8 +52,10 @@ struct RecordItemDescription {
     // The input check.
     ItemCheck check;
     int low, high;
-    const char* integerMessage;  // an IntegerRange value that is no integer; else the value's message
-    const char* rangeMessage;    // an IntegerRange value outside low .. high
+    const char* integerMessage;  // an IntegerRange/IntegerOf value that is no integer; else the value's message
+    // An IntegerRange value outside low .. high, an IntegerOf value none of codes; for a Coordinate or Load, the
+    // item's name in the message of a value beyond the bound (null: the keyword).
+    const char* rangeMessage;
 
     // The edit grid column (none when title is null).
     const char* columnTitle;
@@ -68,13 +80,15 @@ struct RecordItemDescription {
     const char* help;
 
     // The value's limits beyond the above: a Number field's zero, negative and range
-    // (an empty field follows optional); a Label's or Text's length; a code list.
+    // (an empty field follows optional); a Label's or Text's length; a code list
+    // (OneOf: the codes in any case; IntegerOf: the allowed integers).
     bool allowZero = true;
     bool allowNegative = true;
     double fieldMin = -1e300;
     double fieldMax = 1e300;
-    int maxChars = 0;
+    int maxChars = 0;  // a Comment field: 0 for no limit
     std::vector<const char*> codes = {};
+    bool clearOnInsert = false;  // the field is emptied after an insert (editOnly implies it)
 };
 
 struct RecordKindItems {
@@ -82,12 +96,17 @@ struct RecordKindItems {
     int editType;      // its edit grid view
     std::vector<RecordItemDescription> items;
     bool upperValues = false;  // the input check tests values in upper case
+    // The bulk modify rows' order by keyword, when it is not the items' order
+    // (a keyword's list elements keep their item order).
+    std::vector<const char*> rowOrder = {};
 };
 
 // The described kinds, most used first.
 const std::vector<RecordKindItems>& DescribedRecordKinds();
 // The description of a section's records, null for a kind not yet described.
 const RecordKindItems* DescribedItemsOfSection(int section);
+// The items with a bulk modify row, in the rows' order.
+std::vector<const RecordItemDescription*> BulkRowItems(const RecordKindItems& kind);
 // The item a keyword (upper case, as the tokenizer gives it) names; for a list,
 // its first element. Null for none.
 const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword);

@@ -135,6 +135,13 @@ FieldSpec WithFlags(FieldSpec field, unsigned flags)
 
 } // namespace
 
+// What an insert does to a described item's field.
+static unsigned InsertFlags(const RecordItemDescription& item)
+{
+    if (item.editOnly) return kFieldEditOnly | kFieldClearOnInsert;
+    return item.clearOnInsert ? kFieldClearOnInsert : 0u;
+}
+
 // The fields of a described kind's items, in item order.
 static void AddDescribedFields(RecordFormSpec& formSpec, int section)
 {
@@ -142,7 +149,7 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
         switch (item.field) {
         case ItemField::None: break;
         case ItemField::Joint: {
-            unsigned flags = item.editOnly ? kFieldEditOnly | kFieldClearOnInsert : 0;
+            unsigned flags = InsertFlags(item);
             if (item.picksJoint) flags |= kFieldPicksJoint;
             formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Joint,
                                        item.optional ? kOptional : kRequired, item.hint, flags, item.element));
@@ -164,11 +171,11 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
                                        item.field == ItemField::Length ? kFieldFeetInches : 0u, item.element));
             break;
         }
-        case ItemField::Comment: formSpec.fields.push_back(Comment(40)); break;
+        case ItemField::Comment: formSpec.fields.push_back(Comment(item.maxChars)); break;
         case ItemField::Text:
             formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Text,
-                                       Chars(FieldRule{item.optional}, item.maxChars), item.hint,
-                                       item.editOnly ? kFieldEditOnly | kFieldClearOnInsert : 0u, item.element));
+                                       Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item),
+                                       item.element));
             break;
         case ItemField::Choice: {
             FieldSpec choice = Choice(item.keyword, item.fieldLabel, StringList(item.codes.begin(), item.codes.end()),
@@ -182,6 +189,37 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
                                               Chars(FieldRule{item.optional}, item.maxChars), item.hint,
                                               kFieldEmptyItem, item.element));
             break;
+        case ItemField::LoadCase:
+        case ItemField::Attachment:
+            formSpec.fields.push_back(ModelChoice(
+                item.keyword, item.fieldLabel,
+                item.field == ItemField::LoadCase ? ChoiceSource::LoadCases : ChoiceSource::WireAttachments,
+                Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item), item.element));
+            break;
+        case ItemField::Check:
+        case ItemField::Digit:
+            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint,
+                                       InsertFlags(item) | (item.field == ItemField::Digit ? kFieldDigit : 0u),
+                                       item.element));
+            break;
+        case ItemField::MemberLabel:
+            formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::MemberLabels,
+                                              Chars(FieldRule{item.optional}, item.maxChars), item.hint,
+                                              InsertFlags(item), item.element));
+            break;
+        case ItemField::Generation: {
+            // The options family by family; a code no option offers stays as written.
+            FieldSpec iq = Choice(item.keyword, item.fieldLabel, {}, item.hint, FieldRule{item.optional});
+            for (const auto& [family, codes] : MemberOptionFamilies())
+                for (int code : codes) {
+                    iq.items.push_back(family + ": " + item.keyword + " = " + std::to_string(code));
+                    iq.codes.push_back(std::to_string(code));
+                }
+            iq.defaultText = item.columnDefault;
+            iq.flags = kFieldKeepUnknown;
+            formSpec.fields.push_back(iq);
+            break;
+        }
         }
     }
 }
@@ -341,28 +379,7 @@ RecordFormSpec JointLoadFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Joint Load";
     fieldSpec.operation = EditOperation::JointLoads;
-    fieldSpec.fields.push_back(LoadCaseChoice("Joint Load", "Load Case=Enter the load case label"));
-    fieldSpec.fields.push_back(Edit("Joint", "Joint", FieldKind::Joint, kRequired,
-                                    "Joint=Enter the joint number to apply load", kFieldPicksJoint | kFieldClearOnInsert));
-    const char* const axes[] = {"X", "Y", "Z"};
-    for (const char* axis : axes)
-        fieldSpec.fields.push_back(Edit(("F" + std::string(axis)).c_str(), ("Force " + std::string(axis)).c_str(),
-                                        FieldKind::Number, kAnyNumber,
-                                        ("Force " + std::string(axis) + "=Enter the force in the " + axis +
-                                         " direction (kips)")
-                                            .c_str()));
-    // The Y and Z boxes keep the X box's words, as the program always showed them.
-    const char* const hints[3] = {"Inc X=Check to increment the Force X load (Limit analysis only)",
-                                  "Inc Y=Check to increment the Force X load (Limit analysis only)",
-                                  "Inc Z=Check to increment the Force X load (Limit analysis only)"};
-    AddIncrements(fieldSpec, hints);
-    for (const char* axis : axes)
-        fieldSpec.fields.push_back(Edit(("M" + std::string(axis)).c_str(), ("Moment " + std::string(axis)).c_str(),
-                                        FieldKind::Number, kAnyNumber,
-                                        ("Moment " + std::string(axis) + "=Enter the moment about the " + axis +
-                                         " axis (kip inch)")
-                                            .c_str()));
-    fieldSpec.fields.push_back(Comment(0));
+    AddDescribedFields(fieldSpec, kSectionJointLoad);
     return fieldSpec;
 }
 
@@ -398,16 +415,7 @@ RecordFormSpec WireLoadFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Wire Load";
     fieldSpec.operation = EditOperation::WireLoads;
-    fieldSpec.fields.push_back(LoadCaseChoice("Wire Load", "Load case=Enter the load case label"));
-    fieldSpec.fields.push_back(ModelChoice("Attach", "Attachment", ChoiceSource::WireAttachments, Chars(kRequired, 12),
-                                           "Attachment=Enter the attachment label", kFieldClearOnInsert));
-    for (const char* axis : {"X", "Y", "Z"})
-        fieldSpec.fields.push_back(Edit(("F" + std::string(axis)).c_str(), ("Force " + std::string(axis)).c_str(),
-                                        FieldKind::Number, kAnyNumber,
-                                        ("Force " + std::string(axis) + "=Enter the force in the " + axis +
-                                         " direction (kips). Enter = to calculate a value")
-                                            .c_str()));
-    fieldSpec.fields.push_back(Comment(0));
+    AddDescribedFields(fieldSpec, kSectionWireLoad);
     return fieldSpec;
 }
 
@@ -593,39 +601,7 @@ RecordFormSpec MemberFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Member";
     fieldSpec.operation = EditOperation::Members;
-    fieldSpec.fields.push_back(ModelChoice("Member", "Label", ChoiceSource::MemberLabels, Chars(kRequired, 12),
-                                           "Label=Enter the member label (12 chars maximum)"));
-    // The generation options, family by family; 15 is the default and is not
-    // written; a code no option offers (19 to 22, or another) stays as written.
-    FieldSpec iq = Choice("IQ", "Generation", {}, "IQ=Select the appropriate member generation option");
-    for (const auto& [family, codes] : MemberOptionFamilies())
-        for (int code : codes) {
-            iq.items.push_back(family + ": IQ = " + std::to_string(code));
-            iq.codes.push_back(std::to_string(code));
-        }
-    iq.defaultText = "15";
-    iq.flags = kFieldKeepUnknown;
-    fieldSpec.fields.push_back(iq);
-    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
-    const char* const axes[] = {"X", "Y", "Z"};
-    auto releases = [&](const char* key, const char* end) {
-        for (int n = 1; n <= 3; ++n)
-            fieldSpec.fields.push_back(Edit(key, (std::string("Release ") + axes[n - 1]).c_str(), FieldKind::Check,
-                                            kOptional,
-                                            (std::string("Releases=Check to release ") + end + " local " + axes[n - 1] +
-                                             " axis")
-                                                .c_str(),
-                                            kFieldDigit, n));
-    };
-    fieldSpec.fields.push_back(Edit("JtA", "JtA", FieldKind::Joint, kRequired, "JtA=Enter the starting joint", joint));
-    releases("RelA", "JntA");
-    fieldSpec.fields.push_back(Edit("JtB", "JtB", FieldKind::Joint, kRequired, "JtB=Enter the ending joint", joint));
-    releases("RelB", "JntB");
-    fieldSpec.fields.push_back(Edit("Beta", "Rotation Angle", FieldKind::Number, Range(kAnyNumber, -360, 360),
-                                    "Rotation=Enter the rotation angle (degrees)"));
-    fieldSpec.fields.push_back(
-        Edit("IT", "Initial Ten", FieldKind::Number, kAnyNumber, "Initial Tension=Enter the initial tension (kips)"));
-    fieldSpec.fields.push_back(Comment(0));
+    AddDescribedFields(fieldSpec, kSectionMember);
     // JtB may stay empty for the options that involve JtA and its copies only.
     FieldCondition jtB;
     jtB.when = [](const CRecordForm& form) {

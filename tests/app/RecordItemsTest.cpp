@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -25,11 +27,24 @@ std::string GoodValue(const RecordItemDescription& item, std::size_t position)
     switch (item.check) {
     case ItemCheck::IntegerRange: return std::to_string(item.high);
     case ItemCheck::Coordinate:
+    case ItemCheck::Load:
     case ItemCheck::Number: return std::to_string(position) + ".25";
-    case ItemCheck::OneOf: return item.codes.back();
+    case ItemCheck::Flags: return "1,0,1";
+    case ItemCheck::OneOf:
+    case ItemCheck::IntegerOf: return item.codes.back();
+    case ItemCheck::Digits: return "101";
     case ItemCheck::Label: return "L" + std::to_string(position);
     default: return std::to_string(100 + position);
     }
+}
+
+// Whether the item's keyword is also described whole (element 0): its value is that item's.
+bool ElementOfWhole(const RecordKindItems& kind, const RecordItemDescription& item)
+{
+    if (item.element == 0) return false;
+    for (const RecordItemDescription& other : kind.items)
+        if (other.element == 0 && other.keyword == std::string(item.keyword)) return true;
+    return false;
 }
 
 // One line holding a value for every item (list elements joined), the comment last;
@@ -47,7 +62,7 @@ std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& show
     for (std::size_t i = 0; i < kind.items.size(); ++i) {
         const RecordItemDescription& item = kind.items[i];
         shown.push_back(IsComment(item) ? "see / note" : GoodValue(item, i));
-        if (IsComment(item)) continue;
+        if (IsComment(item) || ElementOfWhole(kind, item)) continue;
         if (item.element <= 1) flush();
         if (item.element == 0) {
             line += std::string(item.keyword) + " = " + shown.back() + "; ";
@@ -75,7 +90,21 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
         const EditGridView& view = EditGridViewOf(kind.editType);
         const RecordFormSpec form = recordKind->Form();
         const std::vector<FieldInfoStruct> rows = BuildFieldCatalogue(kind.section, nullptr, {});
-        std::size_t column = 0, field = 0, row = 0;
+        // The bulk rows follow the kind's row order, which holds every item with a row once.
+        const std::vector<const RecordItemDescription*> rowItems = BulkRowItems(kind);
+        EXPECT_EQ(rowItems.size(), static_cast<std::size_t>(std::count_if(
+                                       kind.items.begin(), kind.items.end(),
+                                       [](const RecordItemDescription& item) { return item.group != nullptr; })));
+        ASSERT_EQ(rowItems.size(), rows.size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const RecordItemDescription& item = *rowItems[row];
+            SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
+            EXPECT_EQ(rows[row].Key, item.keyword);
+            EXPECT_EQ(rows[row].KeyIndex, item.element);
+            EXPECT_EQ(rows[row].Label, item.rowLabel);
+            EXPECT_EQ(rows[row].Group, item.group);
+        }
+        std::size_t column = 0, field = 0;
         for (const RecordItemDescription& item : kind.items) {
             SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
             if (item.columnTitle) {
@@ -89,22 +118,15 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 ASSERT_LT(field, form.fields.size());
                 EXPECT_EQ(form.fields[field].key, item.keyword);
                 EXPECT_EQ(form.fields[field].element, item.element);
-                if (!IsComment(item)) EXPECT_EQ(form.fields[field].label, item.fieldLabel);
+                if (!IsComment(item)) {
+                    EXPECT_EQ(form.fields[field].label, item.fieldLabel);
+                }
                 EXPECT_EQ(form.fields[field].hint, item.hint);
                 ++field;
-            }
-            if (item.group) {
-                ASSERT_LT(row, rows.size());
-                EXPECT_EQ(rows[row].Key, item.keyword);
-                EXPECT_EQ(rows[row].KeyIndex, item.element);
-                EXPECT_EQ(rows[row].Label, item.rowLabel);
-                EXPECT_EQ(rows[row].Group, item.group);
-                ++row;
             }
         }
         EXPECT_EQ(column, view.Columns.size());
         EXPECT_EQ(field, form.fields.size());
-        EXPECT_EQ(row, rows.size());
 
         // A line with every item passes the input check and shows each value in its column.
         std::vector<std::string> shown;
@@ -144,6 +166,34 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             case ItemCheck::Coordinate:
                 EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos);
                 EXPECT_NE(refusal("2e6"), "");
+                break;
+            case ItemCheck::Load: {
+                EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos);
+                // Beyond the bound: the message names the item and the line.
+                const StringList errors = CheckModelFileLine(head + "-2e9;", kind.section, 9);
+                ASSERT_FALSE(errors.empty());
+                EXPECT_NE(errors.front().find("Line #9"), std::string::npos);
+                EXPECT_NE(errors.front().find(std::string("Invalid ") + item.rangeMessage + " data"), std::string::npos)
+                    << errors.front();
+                EXPECT_EQ(refusal("-9e8"), "");
+                break;
+            }
+            case ItemCheck::IntegerOf: {
+                EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos);
+                for (const char* code : item.codes) EXPECT_EQ(refusal(code), "") << code;
+                // The first integer above the last code and below the first is none of them.
+                for (const int outside : {std::stoi(item.codes.back()) + 1, std::stoi(item.codes.front()) - 1})
+                    EXPECT_NE(refusal(std::to_string(outside)).find(item.rangeMessage), std::string::npos) << outside;
+                break;
+            }
+            case ItemCheck::Digits:
+                for (const char* bad : {"102", "1", "x11"})
+                    EXPECT_NE(refusal(bad).find(item.keyword), std::string::npos) << bad << ": " << refusal(bad);
+                EXPECT_EQ(refusal("010"), "");
+                break;
+            case ItemCheck::Flags:
+                EXPECT_NE(refusal("1,2").find("Invalid Inc data"), std::string::npos);
+                EXPECT_EQ(refusal(",1,0"), "");
                 break;
             case ItemCheck::JointPair: EXPECT_NE(refusal("1,65001"), ""); break;
             case ItemCheck::Number: EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos); break;
@@ -260,5 +310,258 @@ TEST(RecordItems, LoadCaseColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
         const FieldInfoStruct& f = catalogue[i];
         EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, f.Key, f.Choices, f.HelpText}), rows[i]);
         EXPECT_EQ(f.KeyIndex, 0);
+    }
+}
+
+// The joint and wire load texts, limits and orders as the windows have always
+// shown them (the bulk rows put the increments after the moments).
+TEST(RecordItems, LoadColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
+{
+    struct Column {
+        std::string title;
+        int width;
+        std::string key;
+        ColumnSort sort;
+    };
+    struct Field {
+        std::string key;
+        int element;
+        std::string label, hint;
+        FieldKind kind;
+        bool allowEmpty;
+        int maxChars;
+        unsigned flags;
+        ChoiceSource source;
+    };
+    struct Kind {
+        int section, editType;
+        std::vector<Column> columns;
+        std::vector<Field> fields;
+        std::vector<std::vector<std::string>> rows; // group, label, key, element, help
+    };
+    const ColumnSort N = ColumnSort::Numeric, L = ColumnSort::Label, T = ColumnSort::Text;
+    const FieldKind Num = FieldKind::Number, Check = FieldKind::Check, Choice = FieldKind::Choice;
+    const ChoiceSource Fixed = ChoiceSource::Fixed, Cases = ChoiceSource::LoadCases;
+    const std::string inc = "=Check to increment the Force X load (Limit analysis only)";
+    const std::string incHelp = "Used for LIMIT only. Enter a 1 to increment the load in the ";
+    const std::string incRest = " direction. A blank or zero indicates the load is not to be incremented.";
+    const std::string calc = " direction (kips). Enter = to calculate a value";
+    const std::vector<Kind> kinds = {
+        {26,
+         21,
+         {{"Load case", 80, "JointLoads_LC", L},
+          {"Joint", 60, "JointLoads_Joint", N},
+          {"Fx", 80, "JointLoads_Fx", N},
+          {"Fy", 80, "JointLoads_Fy", N},
+          {"Fz", 80, "JointLoads_Fz", N},
+          {"Inc", 60, "JointLoads_Inc", T},
+          {"Mx", 80, "JointLoads_Mx", N},
+          {"My", 80, "JointLoads_My", N},
+          {"Mz", 80, "JointLoads_Mz", N},
+          {"Comment", 150, "JointLoadsComment", T}},
+         {{"Joint Load", 0, "Load Case", "Load Case=Enter the load case label", Choice, false, 15, 0, Cases},
+          {"Joint", 0, "Joint", "Joint=Enter the joint number to apply load", FieldKind::Joint, false, 0,
+           kFieldPicksJoint | kFieldClearOnInsert, Fixed},
+          {"FX", 0, "Force X", "Force X=Enter the force in the X direction (kips)", Num, true, 0, 0, Fixed},
+          {"FY", 0, "Force Y", "Force Y=Enter the force in the Y direction (kips)", Num, true, 0, 0, Fixed},
+          {"FZ", 0, "Force Z", "Force Z=Enter the force in the Z direction (kips)", Num, true, 0, 0, Fixed},
+          {"Inc", 1, "Inc X", "Inc X" + inc, Check, true, 0, 0, Fixed},
+          {"Inc", 2, "Inc Y", "Inc Y" + inc, Check, true, 0, 0, Fixed},
+          {"Inc", 3, "Inc Z", "Inc Z" + inc, Check, true, 0, 0, Fixed},
+          {"MX", 0, "Moment X", "Moment X=Enter the moment about the X axis (kip inch)", Num, true, 0, 0, Fixed},
+          {"MY", 0, "Moment Y", "Moment Y=Enter the moment about the Y axis (kip inch)", Num, true, 0, 0, Fixed},
+          {"MZ", 0, "Moment Z", "Moment Z=Enter the moment about the Z axis (kip inch)", Num, true, 0, 0, Fixed},
+          {"/", 0, "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, true, 0, 0, Fixed}},
+         {{"General", "Load Case", "Joint Load", "0", "Enter up to 12 characters to specify the load case."},
+          {"General", "Joint", "Joint", "0", "Enter the joint number (1 - 65000)"},
+          {"Force", "X Force", "FX", "0", "Enter the force in the X direction in kips"},
+          {"Force", "Y Force", "FY", "0", "Enter the force in the Y direction in kips"},
+          {"Force", "Z Force", "FZ", "0", "Enter the force in the Z direction in kips"},
+          {"Moment", "X Moment", "MX", "0", "Enter the moment about the X axis in kip-inch"},
+          {"Moment", "Y Moment", "MY", "0", "Enter the moment about the Y axis in kip-inch"},
+          {"Moment", "Z Moment", "MZ", "0", "Enter the moment about the Z axis in kip-inch"},
+          {"Limit", "X Increment", "INC", "1", incHelp + "X" + incRest},
+          {"Limit", "Y Increment", "INC", "2", incHelp + "Y" + incRest},
+          {"Limit", "Z Increment", "INC", "3", incHelp + "Z" + incRest},
+          {"Misc", "Comment", "/", "0", "Enter the comment (40 characters maximum)"}}},
+        {28,
+         23,
+         {{"Load case", 80, "WireLoads_LC", L},
+          {"Attach", 80, "WireLoads_Attach", T},
+          {"Fx", 80, "WireLoads_Fx", N},
+          {"Fy", 80, "WireLoads_Fy", N},
+          {"Fz", 80, "WireLoads_Fz", N},
+          {"Comment", 150, "WireLoadsComment", T}},
+         {{"Wire Load", 0, "Load Case", "Load case=Enter the load case label", Choice, false, 15, 0, Cases},
+          {"Attach", 0, "Attachment", "Attachment=Enter the attachment label", Choice, false, 12, kFieldClearOnInsert,
+           ChoiceSource::WireAttachments},
+          {"FX", 0, "Force X", "Force X=Enter the force in the X" + calc, Num, true, 0, 0, Fixed},
+          {"FY", 0, "Force Y", "Force Y=Enter the force in the Y" + calc, Num, true, 0, 0, Fixed},
+          {"FZ", 0, "Force Z", "Force Z=Enter the force in the Z" + calc, Num, true, 0, 0, Fixed},
+          {"/", 0, "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, true, 0, 0, Fixed}},
+         {{"General", "Wire Load Case", "Wire Load", "0", "Enter the load case label (12 characters maximum)"},
+          {"General", "Attachment", "Attach", "0", "Enter the attachment label  (12 characters maximum)"},
+          {"Force", "X Force", "FX", "0", "Enter the force in the X direction in kips"},
+          {"Force", "Y Force", "FY", "0", "Enter the force in the Y direction in kips"},
+          {"Force", "Z Force", "FZ", "0", "Enter the force in the Z direction in kips"},
+          {"Misc", "Comment", "/", "0", "Enter the comment (40 characters maximum)"}}},
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.section);
+        const EditGridView& view = EditGridViewOf(k.editType);
+        ASSERT_EQ(view.Columns.size(), k.columns.size());
+        for (std::size_t i = 0; i < k.columns.size(); ++i) {
+            EXPECT_EQ(view.Columns[i].Title, k.columns[i].title);
+            EXPECT_EQ(view.Columns[i].DefaultWidth, k.columns[i].width) << k.columns[i].title;
+            EXPECT_EQ(view.Columns[i].WidthKey, k.columns[i].key);
+            EXPECT_EQ(view.Columns[i].Sort, k.columns[i].sort) << k.columns[i].title;
+        }
+
+        const RecordFormSpec form = RecordKindOfSection(k.section)->Form();
+        ASSERT_EQ(form.fields.size(), k.fields.size());
+        for (std::size_t i = 0; i < k.fields.size(); ++i) {
+            const FieldSpec& got = form.fields[i];
+            const Field& want = k.fields[i];
+            SCOPED_TRACE(want.label);
+            EXPECT_EQ(got.key, want.key);
+            EXPECT_EQ(got.element, want.element);
+            EXPECT_EQ(got.label, want.label);
+            EXPECT_EQ(got.hint, want.hint);
+            EXPECT_EQ(got.kind, want.kind);
+            EXPECT_EQ(got.rule.allowEmpty, want.allowEmpty);
+            // Loads may be zero or negative and have no range.
+            EXPECT_EQ(got.rule.allowZero, want.kind == Num);
+            EXPECT_EQ(got.rule.allowNegative, want.kind == Num);
+            EXPECT_EQ(got.rule.min, -inf);
+            EXPECT_EQ(got.rule.max, inf);
+            EXPECT_EQ(got.rule.maxChars, want.maxChars);
+            EXPECT_EQ(got.flags, want.flags);
+            EXPECT_EQ(got.source, want.source);
+            EXPECT_TRUE(got.items.empty());
+            EXPECT_EQ(got.defaultText, "");
+        }
+
+        const std::vector<FieldInfoStruct> catalogue = BuildFieldCatalogue(k.section, nullptr, {});
+        ASSERT_EQ(catalogue.size(), k.rows.size());
+        for (std::size_t i = 0; i < k.rows.size(); ++i) {
+            const FieldInfoStruct& f = catalogue[i];
+            EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, ToUpper(f.Key), std::to_string(f.KeyIndex),
+                                                f.HelpText}),
+                      (std::vector<std::string>{k.rows[i][0], k.rows[i][1], ToUpper(k.rows[i][2]), k.rows[i][3],
+                                                k.rows[i][4]}));
+            EXPECT_EQ(f.Choices, "");
+        }
+    }
+}
+
+// The member texts, limits and orders as the windows have always shown them:
+// the generation options family by family, three release boxes per end.
+TEST(RecordItems, MemberColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
+{
+    const ColumnSort N = ColumnSort::Numeric;
+    const std::vector<std::tuple<std::string, int, std::string, ColumnSort>> columns = {
+        {"Label", 80, "Member_Label", ColumnSort::Label}, {"IQ", 60, "Member_IQ", N},
+        {"JtA", 60, "Member_Jta", N},                     {"JtA Rel", 60, "Member_RelA", N},
+        {"JtB", 60, "Member_Jtb", N},                     {"Jtb Rel", 60, "Member_RelB", N},
+        {"Rotation", 60, "Member_Rotation", N},           {"Init Tension", 60, "Member_IT", N},
+        {"Comment", 150, "MemberComment", ColumnSort::Text}};
+    const EditGridView& view = EditGridViewOf(10);
+    ASSERT_EQ(view.Columns.size(), columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+                                  std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
+                  columns[i]);
+
+    struct Field {
+        std::string key;
+        int element;
+        std::string label, hint;
+        FieldKind kind;
+        FieldRule rule;
+        unsigned flags;
+        ChoiceSource source;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const FieldRule required{}, optional{true}, any{true, true, true};
+    FieldRule label = required;
+    label.maxChars = 12;
+    FieldRule beta = any;
+    beta.min = -360;
+    beta.max = 360;
+    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
+    const ChoiceSource Fixed = ChoiceSource::Fixed;
+    const FieldKind Check = FieldKind::Check;
+    const std::vector<Field> fields = {
+        {"Member", 0, "Label", "Label=Enter the member label (12 chars maximum)", FieldKind::Choice, label, 0,
+         ChoiceSource::MemberLabels},
+        {"IQ", 0, "Generation", "IQ=Select the appropriate member generation option", FieldKind::Choice, required,
+         kFieldKeepUnknown, Fixed},
+        {"JtA", 0, "JtA", "JtA=Enter the starting joint", FieldKind::Joint, required, joint, Fixed},
+        {"RelA", 1, "Release X", "Releases=Check to release JntA local X axis", Check, optional, kFieldDigit, Fixed},
+        {"RelA", 2, "Release Y", "Releases=Check to release JntA local Y axis", Check, optional, kFieldDigit, Fixed},
+        {"RelA", 3, "Release Z", "Releases=Check to release JntA local Z axis", Check, optional, kFieldDigit, Fixed},
+        {"JtB", 0, "JtB", "JtB=Enter the ending joint", FieldKind::Joint, required, joint, Fixed},
+        {"RelB", 1, "Release X", "Releases=Check to release JntB local X axis", Check, optional, kFieldDigit, Fixed},
+        {"RelB", 2, "Release Y", "Releases=Check to release JntB local Y axis", Check, optional, kFieldDigit, Fixed},
+        {"RelB", 3, "Release Z", "Releases=Check to release JntB local Z axis", Check, optional, kFieldDigit, Fixed},
+        {"Beta", 0, "Rotation Angle", "Rotation=Enter the rotation angle (degrees)", FieldKind::Number, beta, 0,
+         Fixed},
+        {"IT", 0, "Initial Ten", "Initial Tension=Enter the initial tension (kips)", FieldKind::Number, any, 0, Fixed},
+        {"/", 0, "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, optional, 0, Fixed}};
+    const RecordFormSpec form = RecordKindOfSection(13)->Form();
+    ASSERT_EQ(form.fields.size(), fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FieldSpec& got = form.fields[i];
+        const Field& want = fields[i];
+        SCOPED_TRACE(want.key + " " + std::to_string(want.element));
+        EXPECT_EQ(got.key, want.key);
+        EXPECT_EQ(got.element, want.element);
+        EXPECT_EQ(got.label, want.label);
+        EXPECT_EQ(got.hint, want.hint);
+        EXPECT_EQ(got.kind, want.kind);
+        EXPECT_EQ(got.rule.allowEmpty, want.rule.allowEmpty);
+        EXPECT_EQ(got.rule.allowZero, want.rule.allowZero);
+        EXPECT_EQ(got.rule.allowNegative, want.rule.allowNegative);
+        EXPECT_EQ(got.rule.min, want.rule.min);
+        EXPECT_EQ(got.rule.max, want.rule.max);
+        EXPECT_EQ(got.rule.maxChars, want.rule.maxChars);
+        EXPECT_EQ(got.flags, want.flags);
+        EXPECT_EQ(got.source, want.source);
+        if (i != 1) {
+            EXPECT_TRUE(got.items.empty());
+            EXPECT_EQ(got.defaultText, "");
+        }
+    }
+    EXPECT_EQ(inf, fields[0].rule.max);
+    const StringList options = {"V Brace: IQ = 2",   "V Brace: IQ = 5",  "V Brace: IQ = -5", "V Brace: IQ = 6",
+                                "Pairs: IQ = 3",     "Pairs: IQ = 8",    "Pairs: IQ = 12",   "Pairs: IQ = -12",
+                                "Pairs: IQ = 13",    "Vert X: IQ = 1",   "Vert X: IQ = 4",   "Vert X: IQ = 17",
+                                "Horz X: IQ = 9",    "Horz X: IQ = -9",  "Horz X: IQ = 10",  "Horz X: IQ = 11",
+                                "Horz X: IQ = 16",   "Others: IQ = 7",   "Others: IQ = 14",  "Others: IQ = 15",
+                                "Others: IQ = 18"};
+    EXPECT_EQ(form.fields[1].items, options);
+    StringList codes;
+    for (const std::string& option : options) codes.push_back(option.substr(option.rfind(' ') + 1));
+    EXPECT_EQ(form.fields[1].codes, codes);
+    EXPECT_EQ(form.fields[1].defaultText, "15");
+
+    const std::vector<std::vector<std::string>> rows = {
+        {"General", "Label", "Member", "Enter the member label (12 characters maximum)"},
+        {"General", "IQ", "IQ", "Enter the generation code"},
+        {"General", "Joint A", "JtA", "Enter the first joint (1 to 65000)"},
+        {"General", "Rel A", "RelA", "Enter the releases for joint A. (111 = release local x,y,z axes)"},
+        {"General", "Joint B", "JtB", "Enter the second joint (1 to 65000)"},
+        {"General", "Rel B", "RelB", "Enter the releases for joint B. (111 = release local x,y,z axes)"},
+        {"Orientation", "Beta", "Beta", "Enter the orientation angle in degrees"},
+        {"Rarely used", "Initial tension", "IT", "Enter the initial tension in kips"},
+        {"Misc", "Comment", "/", "Enter the comment (40 characters maximum)"}};
+    const std::vector<FieldInfoStruct> catalogue = BuildFieldCatalogue(13, nullptr, {});
+    ASSERT_EQ(catalogue.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FieldInfoStruct& f = catalogue[i];
+        EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, f.Key, f.HelpText}), rows[i]);
+        EXPECT_EQ(f.KeyIndex, 0);
+        EXPECT_EQ(f.Choices, "");
     }
 }
