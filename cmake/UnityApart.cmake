@@ -4,11 +4,16 @@
 # quarb_unity_apart() marks them in the calling folder's scope (source file
 # properties are per folder), relative to the source tree.
 set(QUARB_UNITY_APART
+  src/analysis/BandedSolver.cpp
   src/analysis/LimitAnalysis.cpp
   src/analysis/MemberResults.cpp
   src/analysis/RedundantDesign.cpp
+  src/analysis/Renumber.cpp
   src/analysis/ResultSummaries.cpp
+  src/app/DesktopRegistration.cpp
+  src/app/ui/AboutDlg.cpp
   src/app/ui/FootingCommands.cpp
+  src/calculators/DrawSection.cpp
   src/calculators/SectionCalculatorForm.cpp
   src/calculators/VStringCalculator.cpp
   src/calculators/ui/VStringDlg.cpp
@@ -36,6 +41,7 @@ set(QUARB_UNITY_APART
   src/options/OptionListPages.cpp
   src/options/OptionPages.cpp
   src/records/MemberGroupForms.cpp
+  src/records/RecordKinds.cpp
   src/records/RecordTables.cpp
   src/records/SectionForm.cpp
   src/reports/DesignReport.cpp
@@ -53,11 +59,14 @@ set(QUARB_UNITY_APART
   src/view/export/ExportGeometry.cpp
   src/view/export/ModelFiles.cpp
   src/wireload/WireCalculations.cpp
+  tests/analysis/AnalyzeModelCommandTest.cpp
   tests/analysis/RedundantDesignTest.cpp
   tests/analysis/ResultSummariesTest.cpp
+  tests/app/ApplicationTest.cpp
   tests/app/EditCommandsTest.cpp
   tests/app/EditGridTest.cpp
   tests/app/EditPaneTest.cpp
+  tests/app/FittingEditorsTest.cpp
   tests/app/LegSheetTest.cpp
   tests/app/LimitToolsTest.cpp
   tests/app/MemberDesignToolsTest.cpp
@@ -71,7 +80,11 @@ set(QUARB_UNITY_APART
   tests/app/ReorderPassesTest.cpp
   tests/app/ReorderTowerTest.cpp
   tests/app/WholeModelToolsTest.cpp
+  tests/calculators/DrawSectionTest.cpp
   tests/calculators/SectionCalculatorFormTest.cpp
+  tests/calculators/SectionIntegratorTest.cpp
+  tests/checker/ModelCheckerRulesTest.cpp
+  tests/design/legdesigner/LegDiagramTest.cpp
   tests/design/legdesigner/LegOptimizationTest.cpp
   tests/design/legdesigner/LegWarningsTest.cpp
   tests/footing/GrillageFootingCapacityTest.cpp
@@ -99,12 +112,16 @@ set(QUARB_UNITY_APART
   tests/modelfile/ModelFileTest.cpp
   tests/modelfile/PlateSupportLadderRecordsTest.cpp
   tests/modelfile/SampleTowersTest.cpp
+  tests/modelfile/Version8ConversionTest.cpp
   tests/reports/DataViewerTableTest.cpp
+  tests/reports/ReportResultsAnalysedTest.cpp
   tests/reports/ReportRunnerTest.cpp
+  tests/support/CalculixRunner.cpp
   tests/ui/BulkModifyDialogTest.cpp
   tests/ui/ClearanceToolTest.cpp
   tests/ui/ControlsTest.cpp
   tests/ui/DataViewerTest.cpp
+  tests/ui/DesignReportWindowTest.cpp
   tests/ui/FootingWindowsTest.cpp
   tests/ui/LegFittingDialogsTest.cpp
   tests/ui/MainWindowTest.cpp
@@ -115,8 +132,11 @@ set(QUARB_UNITY_APART
   tests/ui/ReportWindowsTest.cpp
   tests/ui/ViewExportCommandsTest.cpp
   tests/view/MainViewTest.cpp
+  tests/view/PictureFilesTest.cpp
   tests/view/PlotOptionsTest.cpp
+  tests/view/PlotTest.cpp
   tests/view/export/ExportFilesTest.cpp
+  tests/wireload/CalculationRunTest.cpp
   tests/wireload/DrqStatesTest.cpp
   tests/wireload/EndToEndTest.cpp
   tests/wireload/ModelFileUpdateTest.cpp
