@@ -432,7 +432,9 @@ TEST(DesignReportChoice, AFailedWriteShowsTheReasonAndOpensNothing)
     EXPECT_TRUE(services.shell.opened.empty());
     EXPECT_TRUE(services.shell.started.empty());
     EXPECT_EQ(ReadBytes(path), "old report\r\n");
-    if (root) EXPECT_TRUE(std::filesystem::is_directory(target / "keep"));
+    if (root) {
+        EXPECT_TRUE(std::filesystem::is_directory(target / "keep"));
+    }
     std::filesystem::remove_all(folder);
 }
 
