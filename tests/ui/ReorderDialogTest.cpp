@@ -16,8 +16,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/ribbon/buttonbar.h>
 
 #include <memory>
@@ -51,17 +49,6 @@ TEST(ReorderDialog, TheRunFillsTheListAndShowsOkAndCancel)
     ASSERT_EQ(dialog->ProgressList()->GetItemCount(), 11);
     EXPECT_EQ(dialog->ProgressList()->GetCellData(10, 1).text, "Completed normally");
     EXPECT_EQ(dialog->ProgressList()->GetCellData(0, 0).text, "Initializing");
-#ifdef QUARB_TEST_OUTPUT_DIR
-    // A picture of the finished dialog for the developer's eye.
-    const wxRect area = dialog->GetScreenRect();
-    wxBitmap picture(area.width, area.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(picture);
-        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
-    picture.SaveFile(wxString(QUARB_TEST_OUTPUT_DIR) + "/reorder-dialog.png", wxBITMAP_TYPE_PNG);
-#endif
     model.RowsChanged = nullptr;
     dialog->Destroy();
     Settle(5);

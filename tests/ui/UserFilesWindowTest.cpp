@@ -22,6 +22,7 @@
 #include "FrameTests.h"
 #include "WindowTests.h"
 #include <gtest/gtest.h>
+#include <string_view>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/modalhook.h>
@@ -358,7 +359,12 @@ TEST_F(UserFilesWindowTest, KilledProgramOffersItsUnsavedModelAtTheNextStart)
         const std::string env = "QUARB_RECOVERY_CHILD=" + model_.string();
         std::vector<char*> argv = {const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
         std::vector<char*> envp;
-        for (char** e = environ; *e; ++e) envp.push_back(*e);
+        // The child runs its one test whichever shard of the program this test runs in.
+        for (char** e = environ; *e; ++e) {
+            const std::string_view entry(*e);
+            if (!entry.starts_with("GTEST_TOTAL_SHARDS=") && !entry.starts_with("GTEST_SHARD_INDEX="))
+                envp.push_back(*e);
+        }
         envp.push_back(const_cast<char*>(env.c_str()));
         envp.push_back(nullptr);
         pid_t child = 0;
