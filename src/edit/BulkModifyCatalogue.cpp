@@ -137,19 +137,6 @@ const CatalogueRow kPlatformRows[] = {
     {"General", "Include Railing", "Platform", 4, "|Include Railing|Do not include railing", "Check to include the platform railing.", Extra::None},
 };
 
-// supports
-const CatalogueRow kSupportRows[] = {
-    {"General", "Joint", "Support", 0, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "Type", "Type", 0, "|Pin|Fixed|Spring|SpecDef", "Select the type of support to use.", Extra::None},
-    {"Translation", "Tx", "Tx", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
-    {"Translation", "Ty", "Ty", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
-    {"Translation", "Tz", "Tz", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
-    {"Rotation", "Rx", "Rx", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
-    {"Rotation", "Ry", "Ry", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
-    {"Rotation", "Rz", "Rz", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
 // v-string loads
 const CatalogueRow kVStringLoadRows[] = {
     {"General", "VString Load Case", "VString Load", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
@@ -280,7 +267,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 22: Append(fields, kWindPanelRows, model, materials); break;
     case 23: Append(fields, kLadderRows, model, materials); break;
     case 24: Append(fields, kPlatformRows, model, materials); break;
-    case 25: Append(fields, kSupportRows, model, materials); break;
+    case 25: AppendDescribed(fields, 25); break;
     case 26: AppendDescribed(fields, 26); break;
     case 27: Append(fields, kVStringLoadRows, model, materials); break;
     case 28: AppendDescribed(fields, 28); break;

@@ -149,7 +149,13 @@ void CEditGridRowBuilder::DescribedRows(int config, int section)
                 const RecordItemDescription& item = *columns[i];
                 if (item.keyword == std::string("/") || ToUpper(item.keyword) != keyword) continue;
                 if (item.element == 0) {
-                    c[i] = value;
+                    if (item.columnTexts.empty()) {
+                        c[i] = value;
+                        continue;
+                    }
+                    // A code's own text; a value no code names leaves the cell.
+                    for (std::size_t code = 0; code < item.codes.size(); ++code)
+                        if (ToUpper(value) == ToUpper(item.codes[code])) c[i] = item.columnTexts[code];
                     continue;
                 }
                 // Split at the first comma only; the second element keeps the rest as written.
@@ -211,16 +217,6 @@ const char* WindPanelIncText(int code)
     case 5: return "Guy";
     default: return nullptr;
     }
-}
-
-const char* SupportTypeText(const std::string& value)
-{
-    const std::string upper = ToUpper(value);
-    if (upper == "PIN") return "Pin";
-    if (upper == "FIXED") return "Fixed";
-    if (upper == "SPRING") return "Spring";
-    if (upper == "SPECDEF") return "Spec Def";
-    return nullptr;
 }
 
 bool IsLetter(const std::string& value, char upper) { return value.size() == 1 && (value[0] & ~0x20) == upper; }
@@ -410,16 +406,7 @@ void CEditGridRowBuilder::Build()
                      }
                  });
         break;
-    case 18:
-        LineRows(body, 25, Columns(9), 8, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "TYPE") {
-                if (const char* text = SupportTypeText(value)) c[1] = text;
-                return;
-            }
-            SetKeyword({{"SUPPORT", 0}, {"TX", 2}, {"TY", 3}, {"TZ", 4}, {"RX", 5}, {"RY", 6}, {"RZ", 7}}, keyword,
-                       value, c);
-        });
-        break;
+    case 18: DescribedRows(body, kSectionSupport); break;
     case 19:
         LineRows(body, 23, Columns(4), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
             if (keyword == "LADDER") SetElements(value, {0, 1, 2, 3}, c);

@@ -148,18 +148,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
               {"T/L", 60, "WindPanels_TL", T},
               {"Comment", 150, "WindPanels_Comment", T}},
              false};
-    v[18] = {18,
-             "No supports found",
-             {{"Joint", 80, "Support_Jnt", N},
-              {"Type", 60, "Support_Type", T},
-              {"Tx", 60, "Support_Tx", N},
-              {"Ty", 60, "Support_Ty", N},
-              {"Tz", 60, "Support_Tz", N},
-              {"Rx", 60, "Support_Rx", N},
-              {"Ry", 60, "Support_Ry", N},
-              {"Rz", 60, "Support_Rz", N},
-              {"Comment", 150, "SupportComment", T}},
-             false};
+    v[18] = {18, "No supports found", DescribedColumns(kSectionSupport), false};
     // The ladders and platforms views have texts of their own, so an empty one
     // never shows the text of the view shown before it.
     v[19] = {19,

@@ -750,20 +750,7 @@ void CFileCheck::CheckWindPanelLine(const std::string& line, int number)
 
 void CFileCheck::CheckSupportLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "SUPPORT")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Support field", "Invalid Support data - out of range");
-        else if (key == "TYPE") t.OneOf(v, true, {"PIN", "FIXED", "SPRING", "SPECDEF"}, "Invalid value in Type field");
-        else if (key == "TX") t.Number(v, "Invalid value in Tx field");
-        else if (key == "TY") t.Number(v, "Invalid value in Ty field");
-        else if (key == "TZ") t.Number(v, "Invalid value in Tz field");
-        else if (key == "RX") t.Number(v, "Invalid value in Rx field");
-        else if (key == "RY") t.Number(v, "Invalid value in Ry field");
-        else if (key == "RZ") t.Number(v, "Invalid value in Rz field");
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionSupport, line, number);
 }
 
 void CFileCheck::CheckLadderOrPlatform(const std::string& line, int number, std::string_view keyword)

@@ -321,11 +321,65 @@ RecordKindItems Members()
     return kind;
 }
 
+RecordKindItems Supports()
+{
+    using C = ItemCheck;
+    using F = ItemField;
+    RecordKindItems kind{kSectionSupport, 18, {}};
+    RecordItemDescription joint{"Support", 0, C::IntegerRange, 1, 65000, "Invalid integer in Support field",
+                                "Invalid Support data - out of range", "Joint", 80, "Support_Jnt", N, "", F::Joint,
+                                "Joint", "Joint=Enter the support joint", false, true, true, 0, "General", "Joint", "",
+                                "Enter the joint number (1 - 65000)"};
+    kind.items.push_back(joint);
+    // The type: any case in the file, the grid's own text for each.
+    RecordItemDescription type{"Type", 0, C::OneOf, 0, 0, "Invalid value in Type field", nullptr, "Type", 60,
+                               "Support_Type", T, "", F::Choice, "Type", "Type=Select the type of support", false,
+                               false, false, 0, "General", "Type", "|Pin|Fixed|Spring|SpecDef",
+                               "Select the type of support to use."};
+    type.codes = {"Pin", "Fixed", "Spring", "SpecDef"};
+    type.columnTexts = {"Pin", "Fixed", "Spring", "Spec Def"};
+    kind.items.push_back(type);
+    // Each direction: a displacement or stiffness, any number.
+    struct Direction {
+        const char* keyword;
+        const char* message;
+        const char* widthKey;
+        const char* hint;
+    };
+    const Direction directions[] = {
+        {"Tx", "Invalid value in Tx field", "Support_Tx", "Tx=Enter the displacement (inches) or stiffness (kips/inch)"},
+        {"Ty", "Invalid value in Ty field", "Support_Ty", "Ty=Enter the displacement (inches) or stiffness (kips/inch)"},
+        {"Tz", "Invalid value in Tz field", "Support_Tz", "Tz=Enter the displacement (inches) or stiffness (kips/inch)"},
+        {"Rx", "Invalid value in Rx field", "Support_Rx",
+         "Mx=Enter the rotation (radians) or stiffness (kips inch / radian)"},
+        {"Ry", "Invalid value in Ry field", "Support_Ry",
+         "My=Enter the rotation (radians) or stiffness (kips inch / radian)"},
+        {"Rz", "Invalid value in Rz field", "Support_Rz",
+         "Mz=Enter the rotation (radians) or stiffness (kips inch / radian)"},
+    };
+    const char* const translation = "For a spring, enter the translational stiffness in kips/inch. For a SpecDef "
+                                    "support, enter the deflection in inches.";
+    const char* const rotation = "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef "
+                                 "support, enter the rotational deflection in radians.";
+    for (const Direction& d : directions) {
+        const bool translates = d.keyword[0] == 'T';
+        kind.items.push_back({d.keyword, 0, C::Number, 0, 0, d.message, nullptr, d.keyword, 60, d.widthKey, N, "",
+                              F::Number, d.keyword, d.hint, true, false, false, 0,
+                              translates ? "Translation" : "Rotation", d.keyword, "",
+                              translates ? translation : rotation});
+    }
+    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "SupportComment", T, "",
+                          F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0,
+                          "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    return kind;
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
-    static const std::vector<RecordKindItems> kinds = {Joints(), LoadCases(), JointLoads(), WireLoads(), Members()};
+    static const std::vector<RecordKindItems> kinds = {Joints(),  LoadCases(), JointLoads(),
+                                                       WireLoads(), Members(), Supports()};
     return kinds;
 }
 

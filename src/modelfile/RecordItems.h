@@ -89,6 +89,9 @@ struct RecordItemDescription {
     int maxChars = 0;  // a Comment field: 0 for no limit
     std::vector<const char*> codes = {};
     bool clearOnInsert = false;  // the field is emptied after an insert (editOnly implies it)
+    // The grid's text of each code (parallel to codes; empty: the value as written). A value
+    // no code names leaves the cell as it was.
+    std::vector<const char*> columnTexts = {};
 };
 
 struct RecordKindItems {

@@ -273,19 +273,7 @@ RecordFormSpec SupportFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Support";
     fieldSpec.operation = EditOperation::Supports;
-    fieldSpec.fields.push_back(Edit("Support", "Joint", FieldKind::Joint, kRequired, "Joint=Enter the support joint",
-                               kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert));
-    FieldSpec type = Choice("Type", "Type", {"Pin", "Fixed", "Spring", "SpecDef"}, "Type=Select the type of support");
-    type.defaultText = "Pin";
-    fieldSpec.fields.push_back(type);
-    const char* const hintT = "=Enter the displacement (inches) or stiffness (kips/inch)";
-    const char* const hintR = "=Enter the rotation (radians) or stiffness (kips inch / radian)";
-    for (const char* key : {"Tx", "Ty", "Tz"})
-        fieldSpec.fields.push_back(Edit(key, key, FieldKind::Number, kAnyNumber, (std::string(key) + hintT).c_str()));
-    for (const char* key : {"Rx", "Ry", "Rz"})
-        fieldSpec.fields.push_back(Edit(key, key, FieldKind::Number, kAnyNumber,
-                                   (std::string("M") + (key + 1) + hintR).c_str()));
-    fieldSpec.fields.push_back(Comment(0));
+    AddDescribedFields(fieldSpec, kSectionSupport);
     fieldSpec.recordRule = [](CRecordForm& form) -> FormRefusal {
         const std::string type = form.Value("Type");
         if (type != "Spring" && type != "SpecDef") return {};
