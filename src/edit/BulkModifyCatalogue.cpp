@@ -42,19 +42,6 @@ const CatalogueRow kWireAttachmentRows[] = {
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// plates
-const CatalogueRow kPlateRows[] = {
-    {"General", "Plate Joint 1", "Plate", 1, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 2", "Plate", 2, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 3", "Plate", 3, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 4", "Plate", 4, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 5", "Plate", 5, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 6", "Plate", 6, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 7", "Plate", 7, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 8", "Plate", 8, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
 // member groups
 const CatalogueRow kMemberGroupRows[] = {
     {"General", "Label", "Member Group", 0, "", "Enter the unique member group label (12 characters maximum)", Extra::None},
@@ -262,7 +249,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 11: AppendDescribed(fields, 11); break;
     case 12: Append(fields, kWireAttachmentRows, model, materials); break;
     case 13: AppendDescribed(fields, 13); break;
-    case 14: Append(fields, kPlateRows, model, materials); break;
+    case 14: AppendDescribed(fields, 14); break;
     case 15: case 16: case 17: case 18: case 19: case 20: Append(fields, kMemberGroupRows, model, materials); break;
     case 22: Append(fields, kWindPanelRows, model, materials); break;
     case 23: Append(fields, kLadderRows, model, materials); break;

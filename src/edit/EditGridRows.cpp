@@ -130,8 +130,17 @@ void CEditGridRowBuilder::WholeLines(int section)
     for (const std::string& line : lines) AddRow(line, {line});
 }
 
+// Whether a described item is an element of a pair (its whole value tested as a JointPair).
+static bool PairOf(const RecordKindItems& kind, const RecordItemDescription& item)
+{
+    for (const RecordItemDescription& whole : kind.items)
+        if (whole.element == 0 && whole.check == ItemCheck::JointPair && whole.keyword == std::string(item.keyword))
+            return true;
+    return false;
+}
+
 // A described kind: each item with a column shows its value there (a list
-// element its element; the last element of a list keeps the rest of the list as
+// element its element; the second element of a pair keeps the rest of the list as
 // written), an empty cell its default, the comment by the one comment rule.
 void CEditGridRowBuilder::DescribedRows(int config, int section)
 {
@@ -144,7 +153,7 @@ void CEditGridRowBuilder::DescribedRows(int config, int section)
         if (columns[c]->keyword == std::string("/")) commentColumn = static_cast<int>(c);
     LineRows(
         config, section, Columns(columns.size()), commentColumn,
-        [&columns](const std::string& keyword, const std::string& value, Columns& c) {
+        [&columns, &kind](const std::string& keyword, const std::string& value, Columns& c) {
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 const RecordItemDescription& item = *columns[i];
                 if (item.keyword == std::string("/") || ToUpper(item.keyword) != keyword) continue;
@@ -158,10 +167,18 @@ void CEditGridRowBuilder::DescribedRows(int config, int section)
                         if (ToUpper(value) == ToUpper(item.codes[code])) c[i] = item.columnTexts[code];
                     continue;
                 }
-                // Split at the first comma only; the second element keeps the rest as written.
-                const std::string::size_type comma = value.find(',');
-                if (item.element == 1) c[i] = value.substr(0, comma);
-                else c[i] = comma == std::string::npos ? std::string() : value.substr(comma + 1);
+                if (PairOf(kind, item)) {
+                    // Split at the first comma only; the second element keeps the rest as written.
+                    const std::string::size_type comma = value.find(',');
+                    if (item.element == 1) c[i] = value.substr(0, comma);
+                    else c[i] = comma == std::string::npos ? std::string() : value.substr(comma + 1);
+                    continue;
+                }
+                // A list's element, empty where the list is shorter.
+                StringList elements;
+                SplitList(value, elements);
+                const auto at = static_cast<std::size_t>(item.element - 1);
+                c[i] = at < elements.size() ? elements[at] : std::string();
             }
         },
         [&columns](Columns& c) {
@@ -353,11 +370,7 @@ void CEditGridRowBuilder::Build()
                     {{"WIRE ATTACHMENT", 0}, {"TYPE", 1}, {"JNT1", 2}, {"JNT2", 3}, {"JNT3", 4}, {"JNT4", 5},
                      {"ANGLE", 6}, {"H", 7}});
         break;
-    case 9:
-        LineRows(body, 14, Columns(9), 8, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "PLATE") SetElements(value, {0, 1, 2, 3, 4, 5, 6, 7}, c);
-        });
-        break;
+    case 9: DescribedRows(body, kSectionPlate); break;
     case 10:
         DescribedRows(body, kSectionMember);
         break;

@@ -64,18 +64,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
              {"H", 60, "Attachment_H", N},
              {"Comment", 150, "Attachment_Comment", T}},
             false};
-    v[9] = {9,
-            "No plates found",
-            {{"Jnt1", 60, "Plates_Jnt1", N},
-             {"Jnt2", 60, "Plates_Jnt2", N},
-             {"Jnt3", 60, "Plates_Jnt3", N},
-             {"Jnt4", 60, "Plates_Jnt4", N},
-             {"Jnt5", 60, "Plates_Jnt5", N},
-             {"Jnt6", 60, "Plates_Jnt6", N},
-             {"Jnt7", 60, "Plates_Jnt7", N},
-             {"Jnt8", 60, "Plates_Jnt8", N},
-             {"Comment", 150, "Plates_Comment", T}},
-            false};
+    v[9] = {9, "No plates found", DescribedColumns(kSectionPlate), false};
     v[10] = {10, "No members found", DescribedColumns(kSectionMember), false};
     v[11] = {11,
              "No member groups found",

@@ -524,6 +524,24 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         case ItemCheck::Load: t.Bounded(v, BoundName(*item), item->integerMessage, kMaxLoad); break;
         case ItemCheck::Flags: t.FlagList(v); break;
         case ItemCheck::JointPair: t.JointPair(v, item->keyword); break;
+        case ItemCheck::JointList: {
+            const auto most = static_cast<std::size_t>(
+                std::count_if(kind.items.begin(), kind.items.end(), [item](const RecordItemDescription& other) {
+                    return other.element > 0 && other.keyword == std::string(item->keyword);
+                }));
+            StringList elements;
+            SplitList(v, elements);
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                if (i >= most) {
+                    t.Error(Format("Invalid %s data - %d joints maximum", item->keyword, static_cast<int>(most)));
+                    continue;
+                }
+                // Both tests, whatever the first gave.
+                if (!IsValidField(elements[i], 0)) t.Error(item->integerMessage);
+                if (!IsInRange(elements[i], item->low, item->high)) t.Error(item->rangeMessage);
+            }
+            break;
+        }
         case ItemCheck::Label: t.Label(v, item->maxChars, item->integerMessage); break;
         case ItemCheck::Number: t.Number(v, item->integerMessage); break;
         case ItemCheck::OneOf: {
@@ -545,22 +563,7 @@ void CFileCheck::CheckMemberLine(const std::string& line, int number)
 
 void CFileCheck::CheckPlateLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key != "PLATE") return false;
-        StringList elements;
-        SplitList(v, elements);
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (i >= 8) {
-                t.Error("Invalid Plate data - 8 joints maximum");
-                continue;
-            }
-            // Both tests, whatever the first gave.
-            if (!IsValidField(elements[i], 0)) t.Error("Invalid integer in Plate field");
-            if (!IsInRange(elements[i], 1, 65000)) t.Error("Invalid Plate data - out of range");
-        }
-        return true;
-    });
+    CheckDescribedLine(kSectionPlate, line, number);
 }
 
 void CFileCheck::CheckConfigurationLine(const std::string& line, int number)

@@ -49,7 +49,9 @@ RecordKindItems Joints()
                 {"D", 0, C::Coordinate, 0, 0, "Invalid value in D field", nullptr, "D", 60, "Joint_D", N, "",
                  F::Length, "Distance", kFeetD, true, false, false, 0, "Slope", "D", "",
                  "Enter the distance in feet from slope joint 1 toward slope joint 2 (positve or negative)"},
-                {"SJ", 1, C::JointPair, 0, 0, "SJ", nullptr, "Jnt1", 60, "Joint_Jnt1", N, "", F::Joint, "Jnt 1",
+                {"SJ", 0, C::JointPair, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "", F::None, nullptr,
+                 nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr},
+                {"SJ", 1, C::None, 0, 0, nullptr, nullptr, "Jnt1", 60, "Joint_Jnt1", N, "", F::Joint, "Jnt 1",
                  "Jnt1=Enter the first slope joint", true, false, true, 0, "Slope", "Slope joint 1", "",
                  "Specifies the first slope joint (1 - 65000)"},
                 {"SJ", 2, C::None, 0, 0, nullptr, nullptr, "Jnt2", 60, "Joint_Jnt2", N, "", F::Joint, "Jnt 2",
@@ -374,12 +376,37 @@ RecordKindItems Supports()
     return kind;
 }
 
+RecordKindItems Plates()
+{
+    using F = ItemField;
+    // The whole list's test, then three to eight joints, each in its column, field and bulk row.
+    RecordKindItems kind{kSectionPlate,
+                         9,
+                         {{"Plate", 0, ItemCheck::JointList, 1, 65000, "Invalid integer in Plate field",
+                           "Invalid Plate data - out of range", nullptr, 0, nullptr, N, "", F::None, nullptr, nullptr,
+                           true, false, false, 0, nullptr, nullptr, nullptr, nullptr}}};
+    const char* const titles[] = {"Jnt1", "Jnt2", "Jnt3", "Jnt4", "Jnt5", "Jnt6", "Jnt7", "Jnt8"};
+    const char* const widthKeys[] = {"Plates_Jnt1", "Plates_Jnt2", "Plates_Jnt3", "Plates_Jnt4",
+                                     "Plates_Jnt5", "Plates_Jnt6", "Plates_Jnt7", "Plates_Jnt8"};
+    const char* const rows[] = {"Plate Joint 1", "Plate Joint 2", "Plate Joint 3", "Plate Joint 4",
+                                "Plate Joint 5", "Plate Joint 6", "Plate Joint 7", "Plate Joint 8"};
+    for (int n = 1; n <= 8; ++n)
+        kind.items.push_back({"Plate", n, ItemCheck::None, 0, 0, nullptr, nullptr, titles[n - 1], 60,
+                              widthKeys[n - 1], N, "", F::Joint, n == 1 ? "Specify three to eight joints" : "",
+                              "Joint=Enter the three to eight joints", n > 3, true, true, 0, "General", rows[n - 1],
+                              "", "Enter the plate joint number (1 - 65000)"});
+    kind.items.push_back({"/", 0, ItemCheck::None, 0, 0, nullptr, nullptr, "Comment", 150, "Plates_Comment", T, "",
+                          F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, true, false, 0,
+                          "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    return kind;
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
     static const std::vector<RecordKindItems> kinds = {Joints(),  LoadCases(), JointLoads(),
-                                                       WireLoads(), Members(), Supports()};
+                                                       WireLoads(), Members(), Supports(), Plates()};
     return kinds;
 }
 

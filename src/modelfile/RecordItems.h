@@ -18,7 +18,9 @@ enum class ItemCheck {
     Coordinate,    // a number within the coordinate bound
     Load,          // a number within the load bound
     Flags,         // a list of 0/1 flags, empty elements passing
-    JointPair,     // up to two joint numbers
+    JointPair,     // up to two joint numbers: the text before the first comma and the rest
+    JointList,     // joint numbers, at most one per element item of the keyword (each element
+                   // tested as an integer and for its range, whatever the first test gave)
     Label,         // a label of at most maxChars characters
     Number,        // any number
     OneOf,         // one of codes, in any case
@@ -47,7 +49,10 @@ enum class ItemSort { Text, Numeric, Label };
 
 struct RecordItemDescription {
     const char* keyword;  // as written; "/" is the comment
-    int element;          // 0: the whole value; 1.. one element of a list
+    // 0: the whole value; 1.. one element of a list. A list shown per element whose whole value
+    // the input check tests (a pair, a joint list) is an element-0 row with that test and no
+    // column, field or bulk row, before its elements' rows.
+    int element;
 
     // The input check.
     ItemCheck check;
@@ -69,7 +74,7 @@ struct RecordItemDescription {
     const char* fieldLabel;
     const char* hint;
     bool optional;     // an empty field is accepted
-    bool editOnly;     // shown for an edit, cleared for an insert
+    bool editOnly;     // shown for an edit, cleared for an insert (a comment: read for an edit only)
     bool picksJoint;
     int fieldHigh;     // the last code a Tab offers
 

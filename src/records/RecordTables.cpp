@@ -171,7 +171,9 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
                                        item.field == ItemField::Length ? kFieldFeetInches : 0u, item.element));
             break;
         }
-        case ItemField::Comment: formSpec.fields.push_back(Comment(item.maxChars)); break;
+        case ItemField::Comment:
+            formSpec.fields.push_back(WithFlags(Comment(item.maxChars), item.editOnly ? kFieldEditOnly : 0u));
+            break;
         case ItemField::Text:
             formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Text,
                                        Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item),
@@ -260,11 +262,7 @@ RecordFormSpec PlateFormSpec()
     fieldSpec.title = "Plate";
     fieldSpec.operation = EditOperation::Plates;
     fieldSpec.picksNeedFocus = true;
-    for (int n = 1; n <= 8; ++n)
-        fieldSpec.fields.push_back(Edit("Plate", n == 1 ? "Specify three to eight joints" : "", FieldKind::Joint,
-                                   n <= 3 ? kRequired : kOptional, "Joint=Enter the three to eight joints",
-                                   kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert, n));
-    fieldSpec.fields.push_back(WithFlags(Comment(0), kFieldEditOnly));
+    AddDescribedFields(fieldSpec, kSectionPlate);
     return fieldSpec;
 }
 

@@ -47,6 +47,15 @@ bool ElementOfWhole(const RecordKindItems& kind, const RecordItemDescription& it
     return false;
 }
 
+// Whether the item's keyword has elements shown in columns of their own (a pair,
+// a joint list): its value is written from theirs.
+bool ElementsShown(const RecordKindItems& kind, const RecordItemDescription& item)
+{
+    for (const RecordItemDescription& other : kind.items)
+        if (other.element > 0 && other.columnTitle && other.keyword == std::string(item.keyword)) return true;
+    return false;
+}
+
 // One line holding a value for every item (list elements joined), the comment last;
 // and the value each item should show.
 std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& shown)
@@ -66,7 +75,9 @@ std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& show
         // A code the grid shows in its own words.
         for (std::size_t code = 0; code < item.columnTexts.size(); ++code)
             if (value == item.codes[code]) shown.back() = item.columnTexts[code];
-        if (IsComment(item) || ElementOfWhole(kind, item)) continue;
+        if (IsComment(item) || (item.element == 0 && ElementsShown(kind, item)) ||
+            (ElementOfWhole(kind, item) && !ElementsShown(kind, item)))
+            continue;
         if (item.element <= 1) flush();
         if (item.element == 0) {
             line += std::string(item.keyword) + " = " + value + "; ";
@@ -200,6 +211,17 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 EXPECT_EQ(refusal(",1,0"), "");
                 break;
             case ItemCheck::JointPair: EXPECT_NE(refusal("1,65001"), ""); break;
+            case ItemCheck::JointList: {
+                EXPECT_NE(refusal("1,x,3").find(item.integerMessage), std::string::npos);
+                EXPECT_NE(refusal("1,65001,3").find(item.rangeMessage), std::string::npos);
+                // One joint more than the keyword has elements.
+                std::string joints = "1";
+                for (const RecordItemDescription& other : kind.items)
+                    if (other.element > 0 && other.keyword == std::string(item.keyword)) joints += ",1";
+                EXPECT_NE(refusal(joints).find("joints maximum"), std::string::npos) << joints;
+                EXPECT_EQ(refusal(joints.substr(2)), "") << joints;
+                break;
+            }
             case ItemCheck::Number: EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos); break;
             case ItemCheck::Label:
                 EXPECT_NE(refusal(std::string(static_cast<std::size_t>(item.maxChars) + 1, 'L')).find(item.integerMessage),
