@@ -108,14 +108,6 @@ const CatalogueRow kWindPanelRows[] = {
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// ladders
-const CatalogueRow kLadderRows[] = {
-    {"General", "Jnt1", "Ladder", 1, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "Jnt2", "Ladder", 2, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "Unit weight", "Ladder", 3, "", "Enter the unit weight of the ladder (plf). Default is 25 plf.", Extra::None},
-    {"General", "Orientation", "Ladder", 4, "", "Enter the rotation angle (degrees). Default is 0.", Extra::None},
-};
-
 // platforms
 const CatalogueRow kPlatformRows[] = {
     {"General", "Jnt1", "Platform", 1, "", "Enter the joint number (1 - 65000)", Extra::None},
@@ -252,7 +244,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 14: AppendDescribed(fields, 14); break;
     case 15: case 16: case 17: case 18: case 19: case 20: Append(fields, kMemberGroupRows, model, materials); break;
     case 22: Append(fields, kWindPanelRows, model, materials); break;
-    case 23: Append(fields, kLadderRows, model, materials); break;
+    case 23: AppendDescribed(fields, 23); break;
     case 24: Append(fields, kPlatformRows, model, materials); break;
     case 25: AppendDescribed(fields, 25); break;
     case 26: AppendDescribed(fields, 26); break;

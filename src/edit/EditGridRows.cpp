@@ -139,6 +139,16 @@ static bool PairOf(const RecordKindItems& kind, const RecordItemDescription& ite
     return false;
 }
 
+// A coded value's grid text: its code's text, else the cell as it was.
+static void SetCodeText(const RecordItemDescription& item, const std::string& value, std::string& cell)
+{
+    for (std::size_t code = 0; code < item.codes.size(); ++code)
+        if (ToUpper(value) == ToUpper(item.codes[code])) {
+            cell = item.columnTexts[code];
+            return;
+        }
+}
+
 // A described kind: each item with a column shows its value there (a list
 // element its element; the second element of a pair keeps the rest of the list as
 // written), an empty cell its default, the comment by the one comment rule.
@@ -158,13 +168,8 @@ void CEditGridRowBuilder::DescribedRows(int config, int section)
                 const RecordItemDescription& item = *columns[i];
                 if (item.keyword == std::string("/") || ToUpper(item.keyword) != keyword) continue;
                 if (item.element == 0) {
-                    if (item.columnTexts.empty()) {
-                        c[i] = value;
-                        continue;
-                    }
-                    // A code's own text; a value no code names leaves the cell.
-                    for (std::size_t code = 0; code < item.codes.size(); ++code)
-                        if (ToUpper(value) == ToUpper(item.codes[code])) c[i] = item.columnTexts[code];
+                    if (item.columnTexts.empty()) c[i] = value;
+                    else SetCodeText(item, value, c[i]);
                     continue;
                 }
                 if (PairOf(kind, item)) {
@@ -178,7 +183,9 @@ void CEditGridRowBuilder::DescribedRows(int config, int section)
                 StringList elements;
                 SplitList(value, elements);
                 const auto at = static_cast<std::size_t>(item.element - 1);
-                c[i] = at < elements.size() ? elements[at] : std::string();
+                if (at >= elements.size()) c[i].clear();
+                else if (item.columnTexts.empty()) c[i] = elements[at];
+                else SetCodeText(item, elements[at], c[i]);
             }
         },
         [&columns](Columns& c) {
@@ -420,11 +427,7 @@ void CEditGridRowBuilder::Build()
                  });
         break;
     case 18: DescribedRows(body, kSectionSupport); break;
-    case 19:
-        LineRows(body, 23, Columns(4), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "LADDER") SetElements(value, {0, 1, 2, 3}, c);
-        });
-        break;
+    case 19: DescribedRows(body, kSectionLadder); break;
     case 20:
         LineRows(body, 24, {"", "", "", "Y"}, -1, [](const std::string& keyword, const std::string& value, Columns& c) {
             if (keyword != "PLATFORM") return;

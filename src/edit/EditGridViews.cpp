@@ -140,13 +140,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
     v[18] = {18, "No supports found", DescribedColumns(kSectionSupport), false};
     // The ladders and platforms views have texts of their own, so an empty one
     // never shows the text of the view shown before it.
-    v[19] = {19,
-             "No ladders found",
-             {{"Jnt1", 80, "Ladder_Jnt1", T},
-              {"Jnt2", 80, "Ladder_Jnt2", T},
-              {"Unit Weight", 100, "Ladder_UnitLoad", T},
-              {"Orientation", 100, "Ladder_Orientation", T}},
-             false};
+    v[19] = {19, "No ladders found", DescribedColumns(kSectionLadder), false};
     v[20] = {20,
              "No platforms found",
              {{"Jnt1", 80, "Platform_Jnt1", T},

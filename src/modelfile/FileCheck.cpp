@@ -503,9 +503,8 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
 {
     const RecordKindItems& kind = *DescribedItemsOfSection(section);
     LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, kind.upperValues, [&](const std::string& key, const std::string& v) {
-        const RecordItemDescription* item = FindDescribedItem(kind, key);
-        if (!item || item->keyword == std::string("/")) return false;
+    // One item's test of its value: the whole value, or its element of the list.
+    const auto test = [&](const RecordItemDescription* item, const std::string& v) {
         switch (item->check) {
         case ItemCheck::IntegerRange:
             t.IntegerInRange(v, item->low, item->high, item->integerMessage, item->rangeMessage);
@@ -544,6 +543,7 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         }
         case ItemCheck::Label: t.Label(v, item->maxChars, item->integerMessage); break;
         case ItemCheck::Number: t.Number(v, item->integerMessage); break;
+        case ItemCheck::Weight: t.Within(ParseLeadingDouble(v), BoundName(*item), kMaxUnitWeight); break;
         case ItemCheck::OneOf: {
             bool known = false;
             for (const char* code : item->codes) known = known || ToUpper(v) == ToUpper(code);
@@ -552,8 +552,23 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         }
         case ItemCheck::None: break;
         }
-        return true;
-    });
+    };
+    ForEachItem(t, line, kind.reportsComments ? Comments::Report : Comments::PassOver, kind.upperValues,
+                [&](const std::string& key, const std::string& v) {
+                    const RecordItemDescription* found = FindDescribedItem(kind, key);
+                    if (!found || found->keyword == std::string("/")) return false;
+                    // The whole value by its item's test, each element of the list by its
+                    // element item's (an empty or missing element passes).
+                    StringList elements;
+                    SplitList(v, elements);
+                    for (const RecordItemDescription& item : kind.items) {
+                        if (ToUpper(item.keyword) != key) continue;
+                        const auto at = static_cast<std::size_t>(item.element);
+                        if (at == 0) test(&item, v);
+                        else if (at <= elements.size() && !elements[at - 1].empty()) test(&item, elements[at - 1]);
+                    }
+                    return true;
+                });
 }
 
 void CFileCheck::CheckMemberLine(const std::string& line, int number)
@@ -756,29 +771,27 @@ void CFileCheck::CheckSupportLine(const std::string& line, int number)
     CheckDescribedLine(kSectionSupport, line, number);
 }
 
-void CFileCheck::CheckLadderOrPlatform(const std::string& line, int number, std::string_view keyword)
+void CFileCheck::CheckLadderLine(const std::string& line, int number)
+{
+    CheckDescribedLine(kSectionLadder, line, number);
+}
+
+void CFileCheck::CheckPlatformLine(const std::string& line, int number)
 {
     LineTests t(*this, line, number);
     ForEachItem(t, line, Comments::Report, false, [&](const std::string& key, const std::string& v) {
-        if (key != keyword) return false;
+        if (key != "PLATFORM") return false;
         StringList elements;
         SplitList(v, elements);
         for (std::size_t i = 0; i < elements.size() && i < 2; ++i)
             if (!elements[i].empty())
                 t.IntegerInRange(elements[i], 1, 65000, "Invalid integer in Joint field",
                     "Invalid Joint data - out of range");
-        // The unit weight, read as the number it starts with: one a ladder or platform can weigh.
+        // The unit weight, read as the number it starts with: one a platform can weigh.
         if (elements.size() >= 3 && !elements[2].empty())
             t.Within(ParseLeadingDouble(elements[2]), "Unit Weight", kMaxUnitWeight);
         return true;
     });
-}
-
-void CFileCheck::CheckLadderLine(const std::string& line, int number) { CheckLadderOrPlatform(line, number, "LADDER"); }
-
-void CFileCheck::CheckPlatformLine(const std::string& line, int number)
-{
-    CheckLadderOrPlatform(line, number, "PLATFORM");
 }
 
 void CFileCheck::CheckVStringLoadLine(const std::string& line, int number)

@@ -401,12 +401,66 @@ RecordKindItems Plates()
     return kind;
 }
 
+// A ladder's or platform's one list: the two joints it stands on, its unit weight,
+// then the ladder's orientation or the platform's railing (`last`). The input check
+// refuses a comment item.
+struct FittingTexts {
+    int section;
+    int editType;
+    const char* keyword;
+    const char* widthKeys[3];  // the joints' and the unit weight's columns
+    const char* jointHints[2];
+    const char* weightHint;
+    const char* weightHelp;
+};
+
+RecordKindItems Fitting(const FittingTexts& texts, RecordItemDescription last)
+{
+    using F = ItemField;
+    RecordKindItems kind{texts.section, texts.editType, {}};
+    const char* const titles[] = {"Jnt1", "Jnt2"};
+    for (int n = 1; n <= 2; ++n)
+        kind.items.push_back({texts.keyword, n, ItemCheck::IntegerRange, 1, 65000, "Invalid integer in Joint field",
+                              "Invalid Joint data - out of range", titles[n - 1], 80, texts.widthKeys[n - 1], T, "",
+                              F::Joint, titles[n - 1], texts.jointHints[n - 1], false, true, true, 0, "General",
+                              titles[n - 1], "", "Enter the joint number (1 - 65000)"});
+    RecordItemDescription weight{texts.keyword, 3, ItemCheck::Weight, 0, 0, nullptr, "Unit Weight", "Unit Weight",
+                                 100, texts.widthKeys[2], T, "", F::Number, "Unit Weight", texts.weightHint, true,
+                                 false, false, 0, "General", "Unit weight", "", texts.weightHelp};
+    weight.allowNegative = false;
+    kind.items.push_back(weight);
+    last.keyword = texts.keyword;
+    last.element = 4;
+    kind.items.push_back(last);
+    kind.reportsComments = true;
+    return kind;
+}
+
+RecordKindItems Ladders()
+{
+    RecordItemDescription orientation{"", 4, ItemCheck::None, 0, 0, nullptr, nullptr, "Orientation", 100,
+                                      "Ladder_Orientation", T, "", ItemField::Number, "Orientation",
+                                      "Orientation=Enter the rotation angle (degrees). Default is 0.", true, false,
+                                      false, 0, "General", "Orientation", "",
+                                      "Enter the rotation angle (degrees). Default is 0."};
+    orientation.allowNegative = false;
+    return Fitting({kSectionLadder,
+                    19,
+                    "Ladder",
+                    {"Ladder_Jnt1", "Ladder_Jnt2", "Ladder_UnitLoad"},
+                    {"Jnt1=Enter the first joint defining the ladder end point",
+                     "Jnt2=Enter the second joint defining the ladder end point"},
+                    "Unit weight=Enter the unit weight of the ladder (plf). Default is 25 plf.",
+                    "Enter the unit weight of the ladder (plf). Default is 25 plf."},
+                   orientation);
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
     static const std::vector<RecordKindItems> kinds = {Joints(),  LoadCases(), JointLoads(),
-                                                       WireLoads(), Members(), Supports(), Plates()};
+                                                       WireLoads(), Members(), Supports(), Plates(), Ladders()};
     return kinds;
 }
 

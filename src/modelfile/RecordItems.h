@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-// How the input check tests an item's value.
+// How the input check tests an item's value: an element-0 item the whole value, an element
+// item its own element of the list (an empty or missing element passes).
 enum class ItemCheck {
     None,          // not tested (an element tested with its whole value)
     IntegerRange,  // an integer from low to high
@@ -23,6 +24,7 @@ enum class ItemCheck {
                    // tested as an integer and for its range, whatever the first test gave)
     Label,         // a label of at most maxChars characters
     Number,        // any number
+    Weight,        // a unit weight: the number the value starts with, within the unit weight bound
     OneOf,         // one of codes, in any case
 };
 
@@ -58,8 +60,8 @@ struct RecordItemDescription {
     ItemCheck check;
     int low, high;
     const char* integerMessage;  // an IntegerRange/IntegerOf value that is no integer; else the value's message
-    // An IntegerRange value outside low .. high, an IntegerOf value none of codes; for a Coordinate or Load, the
-    // item's name in the message of a value beyond the bound (null: the keyword).
+    // An IntegerRange value outside low .. high, an IntegerOf value none of codes; for a Coordinate, Load or
+    // Weight, the item's name in the message of a value beyond the bound (null: the keyword).
     const char* rangeMessage;
 
     // The edit grid column (none when title is null).
@@ -107,6 +109,7 @@ struct RecordKindItems {
     // The bulk modify rows' order by keyword, when it is not the items' order
     // (a keyword's list elements keep their item order).
     std::vector<const char*> rowOrder = {};
+    bool reportsComments = false;  // the input check refuses a comment item like an unknown keyword
 };
 
 // The described kinds, most used first.
@@ -115,6 +118,6 @@ const std::vector<RecordKindItems>& DescribedRecordKinds();
 const RecordKindItems* DescribedItemsOfSection(int section);
 // The items with a bulk modify row, in the rows' order.
 std::vector<const RecordItemDescription*> BulkRowItems(const RecordKindItems& kind);
-// The item a keyword (upper case, as the tokenizer gives it) names; for a list,
-// its first element. Null for none.
+// The item a keyword (upper case, as the tokenizer gives it) names: its whole
+// value's item, or for a list without one, its first element. Null for none.
 const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword);

@@ -643,17 +643,6 @@ RecordFormSpec ModelTitleFormSpec()
 
 namespace {
 
-// The two joint fields of a ladder or platform: typed or picked, kept only
-// when a record is edited, emptied after Insert.
-void AddFittingJoints(RecordFormSpec& fieldSpec, const char* key, const char* end)
-{
-    const unsigned joint = kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert;
-    fieldSpec.fields.push_back(Edit(key, "Jnt1", FieldKind::Joint, kRequired,
-                                    (std::string("Jnt1=Enter the first joint defining the ") + end).c_str(), joint, 1));
-    fieldSpec.fields.push_back(Edit(key, "Jnt2", FieldKind::Joint, kRequired,
-                                    (std::string("Jnt2=Enter the second joint defining the ") + end).c_str(), joint, 2));
-}
-
 // An edited record keeps its whole line (its comment too); an added one starts
 // from the selected record's item alone, without its joints or its comment.
 void ReadFittingLines(CRecordForm& form, const StringList& lines, const char* key)
@@ -675,11 +664,7 @@ RecordFormSpec LadderFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Ladder";
     fieldSpec.operation = EditOperation::Ladders;
-    AddFittingJoints(fieldSpec, "Ladder", "ladder end point");
-    fieldSpec.fields.push_back(Edit("Ladder", "Unit Weight", FieldKind::Number, kOptionalNotNegative,
-                                    "Unit weight=Enter the unit weight of the ladder (plf). Default is 25 plf.", 0, 3));
-    fieldSpec.fields.push_back(Edit("Ladder", "Orientation", FieldKind::Number, kOptionalNotNegative,
-                                    "Orientation=Enter the rotation angle (degrees). Default is 0.", 0, 4));
+    AddDescribedFields(fieldSpec, kSectionLadder);
     fieldSpec.readLines = [](CRecordForm& form, const StringList& lines) { ReadFittingLines(form, lines, "Ladder"); };
     // The orientation's own picture while its field has the focus.
     fieldSpec.picture = [](const CRecordForm& form) {
@@ -693,7 +678,11 @@ RecordFormSpec PlatformFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Platform";
     fieldSpec.operation = EditOperation::Platforms;
-    AddFittingJoints(fieldSpec, "Platform", "platform corner");
+    const unsigned joint = kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert;
+    fieldSpec.fields.push_back(Edit("Platform", "Jnt1", FieldKind::Joint, kRequired,
+                                    "Jnt1=Enter the first joint defining the platform corner", joint, 1));
+    fieldSpec.fields.push_back(Edit("Platform", "Jnt2", FieldKind::Joint, kRequired,
+                                    "Jnt2=Enter the second joint defining the platform corner", joint, 2));
     fieldSpec.fields.push_back(Edit("Platform", "Unit Weight", FieldKind::Number, kOptionalNotNegative,
                                     "Unit weight=Enter the unit weight of the platform (psf). Default is 125 psf.", 0, 3));
     FieldSpec railing = Edit("Platform", "Include Railing", FieldKind::Check, kOptional,

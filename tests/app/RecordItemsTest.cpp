@@ -28,6 +28,7 @@ std::string GoodValue(const RecordItemDescription& item, std::size_t position)
     case ItemCheck::IntegerRange: return std::to_string(item.high);
     case ItemCheck::Coordinate:
     case ItemCheck::Load:
+    case ItemCheck::Weight:
     case ItemCheck::Number: return std::to_string(position) + ".25";
     case ItemCheck::Flags: return "1,0,1";
     case ItemCheck::OneOf:
@@ -87,7 +88,8 @@ std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& show
         }
     }
     flush();
-    return line + "/ see / note";
+    // A kind that refuses comment items takes one trailing comment without a "/" of its own.
+    return line + (kind.reportsComments ? "/ see note" : "/ see / note");
 }
 
 } // namespace
@@ -165,10 +167,12 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             EXPECT_EQ(grid.GetGridCell(0, static_cast<int>(++column)), shown[i]) << kind.items[i].keyword;
         }
 
-        // Each tested item refuses what its description refuses, with its message.
+        // Each tested item refuses what its description refuses, with its message (an
+        // element item in its place of the list, the elements before it empty).
         for (const RecordItemDescription& item : kind.items) {
-            if (item.element > 1) continue;
-            const std::string head = std::string(item.keyword) + " = ";
+            if (item.element > 1 && item.check == ItemCheck::None) continue;
+            const std::string head =
+                std::string(item.keyword) + " = " + std::string(static_cast<std::size_t>(std::max(item.element - 1, 0)), ',');
             const auto refusal = [&](const std::string& value) {
                 return WrittenLineRefusal(head + value + ";", "", kind.section);
             };
@@ -223,6 +227,12 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 break;
             }
             case ItemCheck::Number: EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos); break;
+            case ItemCheck::Weight:
+                EXPECT_NE(refusal("2e6").find(std::string("Invalid ") + item.rangeMessage + " data"), std::string::npos)
+                    << refusal("2e6");
+                EXPECT_EQ(refusal("9e5"), "");
+                EXPECT_EQ(refusal("x"), ""); // no number: no weight to bound
+                break;
             case ItemCheck::Label:
                 EXPECT_NE(refusal(std::string(static_cast<std::size_t>(item.maxChars) + 1, 'L')).find(item.integerMessage),
                           std::string::npos);
@@ -234,10 +244,14 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             case ItemCheck::None: break;
             }
         }
-        // An item the kind does not describe is refused.
+        // An item the kind does not describe is refused; so is a comment item where the kind refuses one.
         const std::string first = std::string(kind.items[0].keyword) + " = " + shown[0] + "; ";
         EXPECT_NE(WrittenLineRefusal(first + "Bogus = 1;", "", kind.section).find("Invalid field descriptor"),
                   std::string::npos);
+        const std::string comment = first.substr(0, first.size() - 1) + "/ kept";
+        EXPECT_EQ(WrittenLineRefusal(comment, "", kind.section).find("Invalid field descriptor - /") != std::string::npos,
+                  kind.reportsComments)
+            << comment;
     }
 }
 
