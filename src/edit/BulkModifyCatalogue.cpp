@@ -108,14 +108,6 @@ const CatalogueRow kWindPanelRows[] = {
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// platforms
-const CatalogueRow kPlatformRows[] = {
-    {"General", "Jnt1", "Platform", 1, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "Jnt2", "Platform", 2, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "Unit weight", "Platform", 3, "", "Enter the unit weight of the platform (psf). Default is 125 psf.", Extra::None},
-    {"General", "Include Railing", "Platform", 4, "|Include Railing|Do not include railing", "Check to include the platform railing.", Extra::None},
-};
-
 // v-string loads
 const CatalogueRow kVStringLoadRows[] = {
     {"General", "VString Load Case", "VString Load", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
@@ -245,7 +237,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 15: case 16: case 17: case 18: case 19: case 20: Append(fields, kMemberGroupRows, model, materials); break;
     case 22: Append(fields, kWindPanelRows, model, materials); break;
     case 23: AppendDescribed(fields, 23); break;
-    case 24: Append(fields, kPlatformRows, model, materials); break;
+    case 24: AppendDescribed(fields, 24); break;
     case 25: AppendDescribed(fields, 25); break;
     case 26: AppendDescribed(fields, 26); break;
     case 27: Append(fields, kVStringLoadRows, model, materials); break;

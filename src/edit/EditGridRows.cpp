@@ -139,7 +139,8 @@ static bool PairOf(const RecordKindItems& kind, const RecordItemDescription& ite
     return false;
 }
 
-// A coded value's grid text: its code's text, else the cell as it was.
+// A coded value's grid text: its code's text, else the text of any other value, else
+// the cell as it was.
 static void SetCodeText(const RecordItemDescription& item, const std::string& value, std::string& cell)
 {
     for (std::size_t code = 0; code < item.codes.size(); ++code)
@@ -147,6 +148,7 @@ static void SetCodeText(const RecordItemDescription& item, const std::string& va
             cell = item.columnTexts[code];
             return;
         }
+    if (item.columnOther) cell = item.columnOther;
 }
 
 // A described kind: each item with a column shows its value there (a list
@@ -428,15 +430,7 @@ void CEditGridRowBuilder::Build()
         break;
     case 18: DescribedRows(body, kSectionSupport); break;
     case 19: DescribedRows(body, kSectionLadder); break;
-    case 20:
-        LineRows(body, 24, {"", "", "", "Y"}, -1, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword != "PLATFORM") return;
-            StringList elements;
-            SplitList(value, elements);
-            SetElements(value, {0, 1, 2}, c);
-            c[3] = elements.size() < 4 || IsLetter(elements[3], 'Y') ? "Y" : "N";
-        });
-        break;
+    case 20: DescribedRows(body, kSectionPlatform); break;
     case 21:
         DescribedRows(body, kSectionJointLoad);
         break;

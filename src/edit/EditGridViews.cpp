@@ -141,13 +141,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
     // The ladders and platforms views have texts of their own, so an empty one
     // never shows the text of the view shown before it.
     v[19] = {19, "No ladders found", DescribedColumns(kSectionLadder), false};
-    v[20] = {20,
-             "No platforms found",
-             {{"Jnt1", 80, "Platform_Jnt1", T},
-              {"Jnt2", 80, "Platform_Jnt2", T},
-              {"Unit Weight", 100, "Platform_UnitLoad", T},
-              {"Include Rail", 100, "Platform_IncludeRail", T}},
-             false};
+    v[20] = {20, "No platforms found", DescribedColumns(kSectionPlatform), false};
     v[21] = {21, "No joint loads found", DescribedColumns(kSectionJointLoad), false};
     v[22] = {22,
              "No vstring loads found",

@@ -778,20 +778,7 @@ void CFileCheck::CheckLadderLine(const std::string& line, int number)
 
 void CFileCheck::CheckPlatformLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::Report, false, [&](const std::string& key, const std::string& v) {
-        if (key != "PLATFORM") return false;
-        StringList elements;
-        SplitList(v, elements);
-        for (std::size_t i = 0; i < elements.size() && i < 2; ++i)
-            if (!elements[i].empty())
-                t.IntegerInRange(elements[i], 1, 65000, "Invalid integer in Joint field",
-                    "Invalid Joint data - out of range");
-        // The unit weight, read as the number it starts with: one a platform can weigh.
-        if (elements.size() >= 3 && !elements[2].empty())
-            t.Within(ParseLeadingDouble(elements[2]), "Unit Weight", kMaxUnitWeight);
-        return true;
-    });
+    CheckDescribedLine(kSectionPlatform, line, number);
 }
 
 void CFileCheck::CheckVStringLoadLine(const std::string& line, int number)

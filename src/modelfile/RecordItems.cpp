@@ -455,12 +455,34 @@ RecordKindItems Ladders()
                    orientation);
 }
 
+RecordKindItems Platforms()
+{
+    // "Y" in either case is a railing, any other value none; a line without it has one.
+    RecordItemDescription railing{"", 4, ItemCheck::None, 0, 0, nullptr, nullptr, "Include Rail", 100,
+                                  "Platform_IncludeRail", T, "Y", ItemField::Check, "Include Railing",
+                                  "Include railing=Check to include the platform railing.", true, false, false, 0,
+                                  "General", "Include Railing", "|Include Railing|Do not include railing",
+                                  "Check to include the platform railing."};
+    railing.codes = {"N", "Y"};
+    railing.columnTexts = {"N", "Y"};
+    railing.columnOther = "N";
+    return Fitting({kSectionPlatform,
+                    20,
+                    "Platform",
+                    {"Platform_Jnt1", "Platform_Jnt2", "Platform_UnitLoad"},
+                    {"Jnt1=Enter the first joint defining the platform corner",
+                     "Jnt2=Enter the second joint defining the platform corner"},
+                    "Unit weight=Enter the unit weight of the platform (psf). Default is 125 psf.",
+                    "Enter the unit weight of the platform (psf). Default is 125 psf."},
+                   railing);
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
     static const std::vector<RecordKindItems> kinds = {Joints(),  LoadCases(), JointLoads(),
-                                                       WireLoads(), Members(), Supports(), Plates(), Ladders()};
+                                                       WireLoads(), Members(), Supports(), Plates(), Ladders(), Platforms()};
     return kinds;
 }
 

@@ -41,7 +41,8 @@ enum class ItemField {
     Profile,  // one of the model's wind profiles, or none
     LoadCase,   // one of the model's load cases
     Attachment, // one of the model's wire attachment labels
-    Check,      // a check box, "1" when set, one element of a list each
+    Check,      // a check box, "1" when set (or codes: the first when clear, the second when set,
+                // columnDefault when absent), one element of a list each
     Digit,      // a check box writing one 0/1 digit, the element its place in the value
     MemberLabel, // a label, or one of the body's member labels
     Generation, // a member's generation option, family by family (columnDefault when absent)
@@ -97,8 +98,9 @@ struct RecordItemDescription {
     std::vector<const char*> codes = {};
     bool clearOnInsert = false;  // the field is emptied after an insert (editOnly implies it)
     // The grid's text of each code (parallel to codes; empty: the value as written). A value
-    // no code names leaves the cell as it was.
+    // no code names shows columnOther, or leaves the cell as it was when that is null.
     std::vector<const char*> columnTexts = {};
+    const char* columnOther = nullptr;
 };
 
 struct RecordKindItems {

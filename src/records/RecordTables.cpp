@@ -199,11 +199,17 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
                 Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item), item.element));
             break;
         case ItemField::Check:
-        case ItemField::Digit:
-            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint,
-                                       InsertFlags(item) | (item.field == ItemField::Digit ? kFieldDigit : 0u),
-                                       item.element));
+        case ItemField::Digit: {
+            FieldSpec box = Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint,
+                                 InsertFlags(item) | (item.field == ItemField::Digit ? kFieldDigit : 0u), item.element);
+            // A box with two codes: the first written when clear, the second when set.
+            if (!item.codes.empty()) {
+                box.codes.assign(item.codes.begin(), item.codes.end());
+                box.defaultText = item.columnDefault;
+            }
+            formSpec.fields.push_back(box);
             break;
+        }
         case ItemField::MemberLabel:
             formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::MemberLabels,
                                               Chars(FieldRule{item.optional}, item.maxChars), item.hint,
@@ -678,19 +684,7 @@ RecordFormSpec PlatformFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Platform";
     fieldSpec.operation = EditOperation::Platforms;
-    const unsigned joint = kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert;
-    fieldSpec.fields.push_back(Edit("Platform", "Jnt1", FieldKind::Joint, kRequired,
-                                    "Jnt1=Enter the first joint defining the platform corner", joint, 1));
-    fieldSpec.fields.push_back(Edit("Platform", "Jnt2", FieldKind::Joint, kRequired,
-                                    "Jnt2=Enter the second joint defining the platform corner", joint, 2));
-    fieldSpec.fields.push_back(Edit("Platform", "Unit Weight", FieldKind::Number, kOptionalNotNegative,
-                                    "Unit weight=Enter the unit weight of the platform (psf). Default is 125 psf.", 0, 3));
-    FieldSpec railing = Edit("Platform", "Include Railing", FieldKind::Check, kOptional,
-                             "Include railing=Check to include the platform railing.", 0, 4);
-    // Any value but "Y" (either case) means no railing; a missing one means a railing.
-    railing.codes = {"N", "Y"};
-    railing.defaultText = "Y";
-    fieldSpec.fields.push_back(railing);
+    AddDescribedFields(fieldSpec, kSectionPlatform);
     fieldSpec.readLines = [](CRecordForm& form, const StringList& lines) { ReadFittingLines(form, lines, "Platform"); };
     fieldSpec.picture = [](const CRecordForm&) { return kPlatformPicture; };
     return fieldSpec;

@@ -24,6 +24,7 @@ bool IsComment(const RecordItemDescription& item) { return item.keyword == std::
 // A value the input check takes for an item (a list element alone).
 std::string GoodValue(const RecordItemDescription& item, std::size_t position)
 {
+    if (item.check == ItemCheck::None && !item.codes.empty()) return item.codes.back();
     switch (item.check) {
     case ItemCheck::IntegerRange: return std::to_string(item.high);
     case ItemCheck::Coordinate:
