@@ -42,19 +42,6 @@ const CatalogueRow kWireAttachmentRows[] = {
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// plates
-const CatalogueRow kPlateRows[] = {
-    {"General", "Plate Joint 1", "Plate", 1, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 2", "Plate", 2, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 3", "Plate", 3, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 4", "Plate", 4, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 5", "Plate", 5, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 6", "Plate", 6, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 7", "Plate", 7, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"General", "Plate Joint 8", "Plate", 8, "", "Enter the plate joint number (1 - 65000)", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
 // member groups
 const CatalogueRow kMemberGroupRows[] = {
     {"General", "Label", "Member Group", 0, "", "Enter the unique member group label (12 characters maximum)", Extra::None},
@@ -118,35 +105,6 @@ const CatalogueRow kWindPanelRows[] = {
     {"Misc", "Additional Wind Area", "WAF", 2, "", "Enter the additonal area to use when calculating total wind area for this panel (sq ft). This input may be used to account for any wind area that is not included in the panel.", Extra::None},
     {"Misc", "Area Factor", "WAF", 3, "", "Enter the factor to use when calculating total wind area for this panel. This factor may be used to account for any wind area that is not included in the panel.", Extra::None},
     {"Misc", "Panel Direction", "Dir", 0, "|Transverse|Longitudinal", "Select the direction the panel faces", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
-// ladders
-const CatalogueRow kLadderRows[] = {
-    {"General", "Jnt1", "Ladder", 1, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "Jnt2", "Ladder", 2, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "Unit weight", "Ladder", 3, "", "Enter the unit weight of the ladder (plf). Default is 25 plf.", Extra::None},
-    {"General", "Orientation", "Ladder", 4, "", "Enter the rotation angle (degrees). Default is 0.", Extra::None},
-};
-
-// platforms
-const CatalogueRow kPlatformRows[] = {
-    {"General", "Jnt1", "Platform", 1, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "Jnt2", "Platform", 2, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "Unit weight", "Platform", 3, "", "Enter the unit weight of the platform (psf). Default is 125 psf.", Extra::None},
-    {"General", "Include Railing", "Platform", 4, "|Include Railing|Do not include railing", "Check to include the platform railing.", Extra::None},
-};
-
-// supports
-const CatalogueRow kSupportRows[] = {
-    {"General", "Joint", "Support", 0, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"General", "Type", "Type", 0, "|Pin|Fixed|Spring|SpecDef", "Select the type of support to use.", Extra::None},
-    {"Translation", "Tx", "Tx", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
-    {"Translation", "Ty", "Ty", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
-    {"Translation", "Tz", "Tz", 0, "", "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, enter the deflection in inches.", Extra::None},
-    {"Rotation", "Rx", "Rx", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
-    {"Rotation", "Ry", "Ry", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
-    {"Rotation", "Rz", "Rz", 0, "", "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, enter the rotational deflection in radians.", Extra::None},
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
@@ -275,12 +233,12 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 11: AppendDescribed(fields, 11); break;
     case 12: Append(fields, kWireAttachmentRows, model, materials); break;
     case 13: AppendDescribed(fields, 13); break;
-    case 14: Append(fields, kPlateRows, model, materials); break;
+    case 14: AppendDescribed(fields, 14); break;
     case 15: case 16: case 17: case 18: case 19: case 20: Append(fields, kMemberGroupRows, model, materials); break;
     case 22: Append(fields, kWindPanelRows, model, materials); break;
-    case 23: Append(fields, kLadderRows, model, materials); break;
-    case 24: Append(fields, kPlatformRows, model, materials); break;
-    case 25: Append(fields, kSupportRows, model, materials); break;
+    case 23: AppendDescribed(fields, 23); break;
+    case 24: AppendDescribed(fields, 24); break;
+    case 25: AppendDescribed(fields, 25); break;
     case 26: AppendDescribed(fields, 26); break;
     case 27: Append(fields, kVStringLoadRows, model, materials); break;
     case 28: AppendDescribed(fields, 28); break;

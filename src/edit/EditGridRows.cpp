@@ -130,8 +130,29 @@ void CEditGridRowBuilder::WholeLines(int section)
     for (const std::string& line : lines) AddRow(line, {line});
 }
 
+// Whether a described item is an element of a pair (its whole value tested as a JointPair).
+static bool PairOf(const RecordKindItems& kind, const RecordItemDescription& item)
+{
+    for (const RecordItemDescription& whole : kind.items)
+        if (whole.element == 0 && whole.check == ItemCheck::JointPair && whole.keyword == std::string(item.keyword))
+            return true;
+    return false;
+}
+
+// A coded value's grid text: its code's text, else the text of any other value, else
+// the cell as it was.
+static void SetCodeText(const RecordItemDescription& item, const std::string& value, std::string& cell)
+{
+    for (std::size_t code = 0; code < item.codes.size(); ++code)
+        if (ToUpper(value) == ToUpper(item.codes[code])) {
+            cell = item.columnTexts[code];
+            return;
+        }
+    if (item.columnOther) cell = item.columnOther;
+}
+
 // A described kind: each item with a column shows its value there (a list
-// element its element; the last element of a list keeps the rest of the list as
+// element its element; the second element of a pair keeps the rest of the list as
 // written), an empty cell its default, the comment by the one comment rule.
 void CEditGridRowBuilder::DescribedRows(int config, int section)
 {
@@ -144,18 +165,29 @@ void CEditGridRowBuilder::DescribedRows(int config, int section)
         if (columns[c]->keyword == std::string("/")) commentColumn = static_cast<int>(c);
     LineRows(
         config, section, Columns(columns.size()), commentColumn,
-        [&columns](const std::string& keyword, const std::string& value, Columns& c) {
+        [&columns, &kind](const std::string& keyword, const std::string& value, Columns& c) {
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 const RecordItemDescription& item = *columns[i];
                 if (item.keyword == std::string("/") || ToUpper(item.keyword) != keyword) continue;
                 if (item.element == 0) {
-                    c[i] = value;
+                    if (item.columnTexts.empty()) c[i] = value;
+                    else SetCodeText(item, value, c[i]);
                     continue;
                 }
-                // Split at the first comma only; the second element keeps the rest as written.
-                const std::string::size_type comma = value.find(',');
-                if (item.element == 1) c[i] = value.substr(0, comma);
-                else c[i] = comma == std::string::npos ? std::string() : value.substr(comma + 1);
+                if (PairOf(kind, item)) {
+                    // Split at the first comma only; the second element keeps the rest as written.
+                    const std::string::size_type comma = value.find(',');
+                    if (item.element == 1) c[i] = value.substr(0, comma);
+                    else c[i] = comma == std::string::npos ? std::string() : value.substr(comma + 1);
+                    continue;
+                }
+                // A list's element, empty where the list is shorter.
+                StringList elements;
+                SplitList(value, elements);
+                const auto at = static_cast<std::size_t>(item.element - 1);
+                if (at >= elements.size()) c[i].clear();
+                else if (item.columnTexts.empty()) c[i] = elements[at];
+                else SetCodeText(item, elements[at], c[i]);
             }
         },
         [&columns](Columns& c) {
@@ -211,16 +243,6 @@ const char* WindPanelIncText(int code)
     case 5: return "Guy";
     default: return nullptr;
     }
-}
-
-const char* SupportTypeText(const std::string& value)
-{
-    const std::string upper = ToUpper(value);
-    if (upper == "PIN") return "Pin";
-    if (upper == "FIXED") return "Fixed";
-    if (upper == "SPRING") return "Spring";
-    if (upper == "SPECDEF") return "Spec Def";
-    return nullptr;
 }
 
 bool IsLetter(const std::string& value, char upper) { return value.size() == 1 && (value[0] & ~0x20) == upper; }
@@ -357,11 +379,7 @@ void CEditGridRowBuilder::Build()
                     {{"WIRE ATTACHMENT", 0}, {"TYPE", 1}, {"JNT1", 2}, {"JNT2", 3}, {"JNT3", 4}, {"JNT4", 5},
                      {"ANGLE", 6}, {"H", 7}});
         break;
-    case 9:
-        LineRows(body, 14, Columns(9), 8, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "PLATE") SetElements(value, {0, 1, 2, 3, 4, 5, 6, 7}, c);
-        });
-        break;
+    case 9: DescribedRows(body, kSectionPlate); break;
     case 10:
         DescribedRows(body, kSectionMember);
         break;
@@ -410,30 +428,9 @@ void CEditGridRowBuilder::Build()
                      }
                  });
         break;
-    case 18:
-        LineRows(body, 25, Columns(9), 8, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "TYPE") {
-                if (const char* text = SupportTypeText(value)) c[1] = text;
-                return;
-            }
-            SetKeyword({{"SUPPORT", 0}, {"TX", 2}, {"TY", 3}, {"TZ", 4}, {"RX", 5}, {"RY", 6}, {"RZ", 7}}, keyword,
-                       value, c);
-        });
-        break;
-    case 19:
-        LineRows(body, 23, Columns(4), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "LADDER") SetElements(value, {0, 1, 2, 3}, c);
-        });
-        break;
-    case 20:
-        LineRows(body, 24, {"", "", "", "Y"}, -1, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword != "PLATFORM") return;
-            StringList elements;
-            SplitList(value, elements);
-            SetElements(value, {0, 1, 2}, c);
-            c[3] = elements.size() < 4 || IsLetter(elements[3], 'Y') ? "Y" : "N";
-        });
-        break;
+    case 18: DescribedRows(body, kSectionSupport); break;
+    case 19: DescribedRows(body, kSectionLadder); break;
+    case 20: DescribedRows(body, kSectionPlatform); break;
     case 21:
         DescribedRows(body, kSectionJointLoad);
         break;

@@ -64,18 +64,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
              {"H", 60, "Attachment_H", N},
              {"Comment", 150, "Attachment_Comment", T}},
             false};
-    v[9] = {9,
-            "No plates found",
-            {{"Jnt1", 60, "Plates_Jnt1", N},
-             {"Jnt2", 60, "Plates_Jnt2", N},
-             {"Jnt3", 60, "Plates_Jnt3", N},
-             {"Jnt4", 60, "Plates_Jnt4", N},
-             {"Jnt5", 60, "Plates_Jnt5", N},
-             {"Jnt6", 60, "Plates_Jnt6", N},
-             {"Jnt7", 60, "Plates_Jnt7", N},
-             {"Jnt8", 60, "Plates_Jnt8", N},
-             {"Comment", 150, "Plates_Comment", T}},
-            false};
+    v[9] = {9, "No plates found", DescribedColumns(kSectionPlate), false};
     v[10] = {10, "No members found", DescribedColumns(kSectionMember), false};
     v[11] = {11,
              "No member groups found",
@@ -148,34 +137,11 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
               {"T/L", 60, "WindPanels_TL", T},
               {"Comment", 150, "WindPanels_Comment", T}},
              false};
-    v[18] = {18,
-             "No supports found",
-             {{"Joint", 80, "Support_Jnt", N},
-              {"Type", 60, "Support_Type", T},
-              {"Tx", 60, "Support_Tx", N},
-              {"Ty", 60, "Support_Ty", N},
-              {"Tz", 60, "Support_Tz", N},
-              {"Rx", 60, "Support_Rx", N},
-              {"Ry", 60, "Support_Ry", N},
-              {"Rz", 60, "Support_Rz", N},
-              {"Comment", 150, "SupportComment", T}},
-             false};
+    v[18] = {18, "No supports found", DescribedColumns(kSectionSupport), false};
     // The ladders and platforms views have texts of their own, so an empty one
     // never shows the text of the view shown before it.
-    v[19] = {19,
-             "No ladders found",
-             {{"Jnt1", 80, "Ladder_Jnt1", T},
-              {"Jnt2", 80, "Ladder_Jnt2", T},
-              {"Unit Weight", 100, "Ladder_UnitLoad", T},
-              {"Orientation", 100, "Ladder_Orientation", T}},
-             false};
-    v[20] = {20,
-             "No platforms found",
-             {{"Jnt1", 80, "Platform_Jnt1", T},
-              {"Jnt2", 80, "Platform_Jnt2", T},
-              {"Unit Weight", 100, "Platform_UnitLoad", T},
-              {"Include Rail", 100, "Platform_IncludeRail", T}},
-             false};
+    v[19] = {19, "No ladders found", DescribedColumns(kSectionLadder), false};
+    v[20] = {20, "No platforms found", DescribedColumns(kSectionPlatform), false};
     v[21] = {21, "No joint loads found", DescribedColumns(kSectionJointLoad), false};
     v[22] = {22,
              "No vstring loads found",

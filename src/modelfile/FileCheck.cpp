@@ -503,9 +503,8 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
 {
     const RecordKindItems& kind = *DescribedItemsOfSection(section);
     LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, kind.upperValues, [&](const std::string& key, const std::string& v) {
-        const RecordItemDescription* item = FindDescribedItem(kind, key);
-        if (!item || item->keyword == std::string("/")) return false;
+    // One item's test of its value: the whole value, or its element of the list.
+    const auto test = [&](const RecordItemDescription* item, const std::string& v) {
         switch (item->check) {
         case ItemCheck::IntegerRange:
             t.IntegerInRange(v, item->low, item->high, item->integerMessage, item->rangeMessage);
@@ -524,8 +523,27 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         case ItemCheck::Load: t.Bounded(v, BoundName(*item), item->integerMessage, kMaxLoad); break;
         case ItemCheck::Flags: t.FlagList(v); break;
         case ItemCheck::JointPair: t.JointPair(v, item->keyword); break;
+        case ItemCheck::JointList: {
+            const auto most = static_cast<std::size_t>(
+                std::count_if(kind.items.begin(), kind.items.end(), [item](const RecordItemDescription& other) {
+                    return other.element > 0 && other.keyword == std::string(item->keyword);
+                }));
+            StringList elements;
+            SplitList(v, elements);
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                if (i >= most) {
+                    t.Error(Format("Invalid %s data - %d joints maximum", item->keyword, static_cast<int>(most)));
+                    continue;
+                }
+                // Both tests, whatever the first gave.
+                if (!IsValidField(elements[i], 0)) t.Error(item->integerMessage);
+                if (!IsInRange(elements[i], item->low, item->high)) t.Error(item->rangeMessage);
+            }
+            break;
+        }
         case ItemCheck::Label: t.Label(v, item->maxChars, item->integerMessage); break;
         case ItemCheck::Number: t.Number(v, item->integerMessage); break;
+        case ItemCheck::Weight: t.Within(ParseLeadingDouble(v), BoundName(*item), kMaxUnitWeight); break;
         case ItemCheck::OneOf: {
             bool known = false;
             for (const char* code : item->codes) known = known || ToUpper(v) == ToUpper(code);
@@ -534,8 +552,23 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         }
         case ItemCheck::None: break;
         }
-        return true;
-    });
+    };
+    ForEachItem(t, line, kind.reportsComments ? Comments::Report : Comments::PassOver, kind.upperValues,
+                [&](const std::string& key, const std::string& v) {
+                    const RecordItemDescription* found = FindDescribedItem(kind, key);
+                    if (!found || found->keyword == std::string("/")) return false;
+                    // The whole value by its item's test, each element of the list by its
+                    // element item's (an empty or missing element passes).
+                    StringList elements;
+                    SplitList(v, elements);
+                    for (const RecordItemDescription& item : kind.items) {
+                        if (ToUpper(item.keyword) != key) continue;
+                        const auto at = static_cast<std::size_t>(item.element);
+                        if (at == 0) test(&item, v);
+                        else if (at <= elements.size() && !elements[at - 1].empty()) test(&item, elements[at - 1]);
+                    }
+                    return true;
+                });
 }
 
 void CFileCheck::CheckMemberLine(const std::string& line, int number)
@@ -545,22 +578,7 @@ void CFileCheck::CheckMemberLine(const std::string& line, int number)
 
 void CFileCheck::CheckPlateLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key != "PLATE") return false;
-        StringList elements;
-        SplitList(v, elements);
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (i >= 8) {
-                t.Error("Invalid Plate data - 8 joints maximum");
-                continue;
-            }
-            // Both tests, whatever the first gave.
-            if (!IsValidField(elements[i], 0)) t.Error("Invalid integer in Plate field");
-            if (!IsInRange(elements[i], 1, 65000)) t.Error("Invalid Plate data - out of range");
-        }
-        return true;
-    });
+    CheckDescribedLine(kSectionPlate, line, number);
 }
 
 void CFileCheck::CheckConfigurationLine(const std::string& line, int number)
@@ -750,45 +768,17 @@ void CFileCheck::CheckWindPanelLine(const std::string& line, int number)
 
 void CFileCheck::CheckSupportLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "SUPPORT")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Support field", "Invalid Support data - out of range");
-        else if (key == "TYPE") t.OneOf(v, true, {"PIN", "FIXED", "SPRING", "SPECDEF"}, "Invalid value in Type field");
-        else if (key == "TX") t.Number(v, "Invalid value in Tx field");
-        else if (key == "TY") t.Number(v, "Invalid value in Ty field");
-        else if (key == "TZ") t.Number(v, "Invalid value in Tz field");
-        else if (key == "RX") t.Number(v, "Invalid value in Rx field");
-        else if (key == "RY") t.Number(v, "Invalid value in Ry field");
-        else if (key == "RZ") t.Number(v, "Invalid value in Rz field");
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionSupport, line, number);
 }
 
-void CFileCheck::CheckLadderOrPlatform(const std::string& line, int number, std::string_view keyword)
+void CFileCheck::CheckLadderLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::Report, false, [&](const std::string& key, const std::string& v) {
-        if (key != keyword) return false;
-        StringList elements;
-        SplitList(v, elements);
-        for (std::size_t i = 0; i < elements.size() && i < 2; ++i)
-            if (!elements[i].empty())
-                t.IntegerInRange(elements[i], 1, 65000, "Invalid integer in Joint field",
-                    "Invalid Joint data - out of range");
-        // The unit weight, read as the number it starts with: one a ladder or platform can weigh.
-        if (elements.size() >= 3 && !elements[2].empty())
-            t.Within(ParseLeadingDouble(elements[2]), "Unit Weight", kMaxUnitWeight);
-        return true;
-    });
+    CheckDescribedLine(kSectionLadder, line, number);
 }
-
-void CFileCheck::CheckLadderLine(const std::string& line, int number) { CheckLadderOrPlatform(line, number, "LADDER"); }
 
 void CFileCheck::CheckPlatformLine(const std::string& line, int number)
 {
-    CheckLadderOrPlatform(line, number, "PLATFORM");
+    CheckDescribedLine(kSectionPlatform, line, number);
 }
 
 void CFileCheck::CheckVStringLoadLine(const std::string& line, int number)

@@ -100,7 +100,6 @@ private:
     bool CheckGuarded(const std::string& line, int section, int number);
     void AddEntry(const std::string& entry);
     void CheckOptionKeywords(const std::string& line, int number, std::initializer_list<std::string_view> keywords);
-    void CheckLadderOrPlatform(const std::string& line, int number, std::string_view keyword);
 
     std::string path_;
     StringList fileLines_;

@@ -49,7 +49,9 @@ RecordKindItems Joints()
                 {"D", 0, C::Coordinate, 0, 0, "Invalid value in D field", nullptr, "D", 60, "Joint_D", N, "",
                  F::Length, "Distance", kFeetD, true, false, false, 0, "Slope", "D", "",
                  "Enter the distance in feet from slope joint 1 toward slope joint 2 (positve or negative)"},
-                {"SJ", 1, C::JointPair, 0, 0, "SJ", nullptr, "Jnt1", 60, "Joint_Jnt1", N, "", F::Joint, "Jnt 1",
+                {"SJ", 0, C::JointPair, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "", F::None, nullptr,
+                 nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr},
+                {"SJ", 1, C::None, 0, 0, nullptr, nullptr, "Jnt1", 60, "Joint_Jnt1", N, "", F::Joint, "Jnt 1",
                  "Jnt1=Enter the first slope joint", true, false, true, 0, "Slope", "Slope joint 1", "",
                  "Specifies the first slope joint (1 - 65000)"},
                 {"SJ", 2, C::None, 0, 0, nullptr, nullptr, "Jnt2", 60, "Joint_Jnt2", N, "", F::Joint, "Jnt 2",
@@ -321,11 +323,166 @@ RecordKindItems Members()
     return kind;
 }
 
+RecordKindItems Supports()
+{
+    using C = ItemCheck;
+    using F = ItemField;
+    RecordKindItems kind{kSectionSupport, 18, {}};
+    RecordItemDescription joint{"Support", 0, C::IntegerRange, 1, 65000, "Invalid integer in Support field",
+                                "Invalid Support data - out of range", "Joint", 80, "Support_Jnt", N, "", F::Joint,
+                                "Joint", "Joint=Enter the support joint", false, true, true, 0, "General", "Joint", "",
+                                "Enter the joint number (1 - 65000)"};
+    kind.items.push_back(joint);
+    // The type: any case in the file, the grid's own text for each.
+    RecordItemDescription type{"Type", 0, C::OneOf, 0, 0, "Invalid value in Type field", nullptr, "Type", 60,
+                               "Support_Type", T, "", F::Choice, "Type", "Type=Select the type of support", false,
+                               false, false, 0, "General", "Type", "|Pin|Fixed|Spring|SpecDef",
+                               "Select the type of support to use."};
+    type.codes = {"Pin", "Fixed", "Spring", "SpecDef"};
+    type.columnTexts = {"Pin", "Fixed", "Spring", "Spec Def"};
+    kind.items.push_back(type);
+    // Each direction: a displacement or stiffness, any number.
+    struct Direction {
+        const char* keyword;
+        const char* message;
+        const char* widthKey;
+        const char* hint;
+    };
+    const Direction directions[] = {
+        {"Tx", "Invalid value in Tx field", "Support_Tx", "Tx=Enter the displacement (inches) or stiffness (kips/inch)"},
+        {"Ty", "Invalid value in Ty field", "Support_Ty", "Ty=Enter the displacement (inches) or stiffness (kips/inch)"},
+        {"Tz", "Invalid value in Tz field", "Support_Tz", "Tz=Enter the displacement (inches) or stiffness (kips/inch)"},
+        {"Rx", "Invalid value in Rx field", "Support_Rx",
+         "Mx=Enter the rotation (radians) or stiffness (kips inch / radian)"},
+        {"Ry", "Invalid value in Ry field", "Support_Ry",
+         "My=Enter the rotation (radians) or stiffness (kips inch / radian)"},
+        {"Rz", "Invalid value in Rz field", "Support_Rz",
+         "Mz=Enter the rotation (radians) or stiffness (kips inch / radian)"},
+    };
+    const char* const translation = "For a spring, enter the translational stiffness in kips/inch. For a SpecDef "
+                                    "support, enter the deflection in inches.";
+    const char* const rotation = "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef "
+                                 "support, enter the rotational deflection in radians.";
+    for (const Direction& d : directions) {
+        const bool translates = d.keyword[0] == 'T';
+        kind.items.push_back({d.keyword, 0, C::Number, 0, 0, d.message, nullptr, d.keyword, 60, d.widthKey, N, "",
+                              F::Number, d.keyword, d.hint, true, false, false, 0,
+                              translates ? "Translation" : "Rotation", d.keyword, "",
+                              translates ? translation : rotation});
+    }
+    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "SupportComment", T, "",
+                          F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0,
+                          "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    return kind;
+}
+
+RecordKindItems Plates()
+{
+    using F = ItemField;
+    // The whole list's test, then three to eight joints, each in its column, field and bulk row.
+    RecordKindItems kind{kSectionPlate,
+                         9,
+                         {{"Plate", 0, ItemCheck::JointList, 1, 65000, "Invalid integer in Plate field",
+                           "Invalid Plate data - out of range", nullptr, 0, nullptr, N, "", F::None, nullptr, nullptr,
+                           true, false, false, 0, nullptr, nullptr, nullptr, nullptr}}};
+    const char* const titles[] = {"Jnt1", "Jnt2", "Jnt3", "Jnt4", "Jnt5", "Jnt6", "Jnt7", "Jnt8"};
+    const char* const widthKeys[] = {"Plates_Jnt1", "Plates_Jnt2", "Plates_Jnt3", "Plates_Jnt4",
+                                     "Plates_Jnt5", "Plates_Jnt6", "Plates_Jnt7", "Plates_Jnt8"};
+    const char* const rows[] = {"Plate Joint 1", "Plate Joint 2", "Plate Joint 3", "Plate Joint 4",
+                                "Plate Joint 5", "Plate Joint 6", "Plate Joint 7", "Plate Joint 8"};
+    for (int n = 1; n <= 8; ++n)
+        kind.items.push_back({"Plate", n, ItemCheck::None, 0, 0, nullptr, nullptr, titles[n - 1], 60,
+                              widthKeys[n - 1], N, "", F::Joint, n == 1 ? "Specify three to eight joints" : "",
+                              "Joint=Enter the three to eight joints", n > 3, true, true, 0, "General", rows[n - 1],
+                              "", "Enter the plate joint number (1 - 65000)"});
+    kind.items.push_back({"/", 0, ItemCheck::None, 0, 0, nullptr, nullptr, "Comment", 150, "Plates_Comment", T, "",
+                          F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, true, false, 0,
+                          "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    return kind;
+}
+
+// A ladder's or platform's one list: the two joints it stands on, its unit weight,
+// then the ladder's orientation or the platform's railing (`last`). The input check
+// refuses a comment item.
+struct FittingTexts {
+    int section;
+    int editType;
+    const char* keyword;
+    const char* widthKeys[3];  // the joints' and the unit weight's columns
+    const char* jointHints[2];
+    const char* weightHint;
+    const char* weightHelp;
+};
+
+RecordKindItems Fitting(const FittingTexts& texts, RecordItemDescription last)
+{
+    using F = ItemField;
+    RecordKindItems kind{texts.section, texts.editType, {}};
+    const char* const titles[] = {"Jnt1", "Jnt2"};
+    for (int n = 1; n <= 2; ++n)
+        kind.items.push_back({texts.keyword, n, ItemCheck::IntegerRange, 1, 65000, "Invalid integer in Joint field",
+                              "Invalid Joint data - out of range", titles[n - 1], 80, texts.widthKeys[n - 1], T, "",
+                              F::Joint, titles[n - 1], texts.jointHints[n - 1], false, true, true, 0, "General",
+                              titles[n - 1], "", "Enter the joint number (1 - 65000)"});
+    RecordItemDescription weight{texts.keyword, 3, ItemCheck::Weight, 0, 0, nullptr, "Unit Weight", "Unit Weight",
+                                 100, texts.widthKeys[2], T, "", F::Number, "Unit Weight", texts.weightHint, true,
+                                 false, false, 0, "General", "Unit weight", "", texts.weightHelp};
+    weight.allowNegative = false;
+    kind.items.push_back(weight);
+    last.keyword = texts.keyword;
+    last.element = 4;
+    kind.items.push_back(last);
+    kind.reportsComments = true;
+    return kind;
+}
+
+RecordKindItems Ladders()
+{
+    RecordItemDescription orientation{"", 4, ItemCheck::None, 0, 0, nullptr, nullptr, "Orientation", 100,
+                                      "Ladder_Orientation", T, "", ItemField::Number, "Orientation",
+                                      "Orientation=Enter the rotation angle (degrees). Default is 0.", true, false,
+                                      false, 0, "General", "Orientation", "",
+                                      "Enter the rotation angle (degrees). Default is 0."};
+    orientation.allowNegative = false;
+    return Fitting({kSectionLadder,
+                    19,
+                    "Ladder",
+                    {"Ladder_Jnt1", "Ladder_Jnt2", "Ladder_UnitLoad"},
+                    {"Jnt1=Enter the first joint defining the ladder end point",
+                     "Jnt2=Enter the second joint defining the ladder end point"},
+                    "Unit weight=Enter the unit weight of the ladder (plf). Default is 25 plf.",
+                    "Enter the unit weight of the ladder (plf). Default is 25 plf."},
+                   orientation);
+}
+
+RecordKindItems Platforms()
+{
+    // "Y" in either case is a railing, any other value none; a line without it has one.
+    RecordItemDescription railing{"", 4, ItemCheck::None, 0, 0, nullptr, nullptr, "Include Rail", 100,
+                                  "Platform_IncludeRail", T, "Y", ItemField::Check, "Include Railing",
+                                  "Include railing=Check to include the platform railing.", true, false, false, 0,
+                                  "General", "Include Railing", "|Include Railing|Do not include railing",
+                                  "Check to include the platform railing."};
+    railing.codes = {"N", "Y"};
+    railing.columnTexts = {"N", "Y"};
+    railing.columnOther = "N";
+    return Fitting({kSectionPlatform,
+                    20,
+                    "Platform",
+                    {"Platform_Jnt1", "Platform_Jnt2", "Platform_UnitLoad"},
+                    {"Jnt1=Enter the first joint defining the platform corner",
+                     "Jnt2=Enter the second joint defining the platform corner"},
+                    "Unit weight=Enter the unit weight of the platform (psf). Default is 125 psf.",
+                    "Enter the unit weight of the platform (psf). Default is 125 psf."},
+                   railing);
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
-    static const std::vector<RecordKindItems> kinds = {Joints(), LoadCases(), JointLoads(), WireLoads(), Members()};
+    static const std::vector<RecordKindItems> kinds = {Joints(),  LoadCases(), JointLoads(),
+                                                       WireLoads(), Members(), Supports(), Plates(), Ladders(), Platforms()};
     return kinds;
 }
 

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-// How the input check tests an item's value.
+// How the input check tests an item's value: an element-0 item the whole value, an element
+// item its own element of the list (an empty or missing element passes).
 enum class ItemCheck {
     None,          // not tested (an element tested with its whole value)
     IntegerRange,  // an integer from low to high
@@ -18,9 +19,12 @@ enum class ItemCheck {
     Coordinate,    // a number within the coordinate bound
     Load,          // a number within the load bound
     Flags,         // a list of 0/1 flags, empty elements passing
-    JointPair,     // up to two joint numbers
+    JointPair,     // up to two joint numbers: the text before the first comma and the rest
+    JointList,     // joint numbers, at most one per element item of the keyword (each element
+                   // tested as an integer and for its range, whatever the first test gave)
     Label,         // a label of at most maxChars characters
     Number,        // any number
+    Weight,        // a unit weight: the number the value starts with, within the unit weight bound
     OneOf,         // one of codes, in any case
 };
 
@@ -37,7 +41,8 @@ enum class ItemField {
     Profile,  // one of the model's wind profiles, or none
     LoadCase,   // one of the model's load cases
     Attachment, // one of the model's wire attachment labels
-    Check,      // a check box, "1" when set, one element of a list each
+    Check,      // a check box, "1" when set (or codes: the first when clear, the second when set,
+                // columnDefault when absent), one element of a list each
     Digit,      // a check box writing one 0/1 digit, the element its place in the value
     MemberLabel, // a label, or one of the body's member labels
     Generation, // a member's generation option, family by family (columnDefault when absent)
@@ -47,14 +52,17 @@ enum class ItemSort { Text, Numeric, Label };
 
 struct RecordItemDescription {
     const char* keyword;  // as written; "/" is the comment
-    int element;          // 0: the whole value; 1.. one element of a list
+    // 0: the whole value; 1.. one element of a list. A list shown per element whose whole value
+    // the input check tests (a pair, a joint list) is an element-0 row with that test and no
+    // column, field or bulk row, before its elements' rows.
+    int element;
 
     // The input check.
     ItemCheck check;
     int low, high;
     const char* integerMessage;  // an IntegerRange/IntegerOf value that is no integer; else the value's message
-    // An IntegerRange value outside low .. high, an IntegerOf value none of codes; for a Coordinate or Load, the
-    // item's name in the message of a value beyond the bound (null: the keyword).
+    // An IntegerRange value outside low .. high, an IntegerOf value none of codes; for a Coordinate, Load or
+    // Weight, the item's name in the message of a value beyond the bound (null: the keyword).
     const char* rangeMessage;
 
     // The edit grid column (none when title is null).
@@ -69,7 +77,7 @@ struct RecordItemDescription {
     const char* fieldLabel;
     const char* hint;
     bool optional;     // an empty field is accepted
-    bool editOnly;     // shown for an edit, cleared for an insert
+    bool editOnly;     // shown for an edit, cleared for an insert (a comment: read for an edit only)
     bool picksJoint;
     int fieldHigh;     // the last code a Tab offers
 
@@ -89,6 +97,10 @@ struct RecordItemDescription {
     int maxChars = 0;  // a Comment field: 0 for no limit
     std::vector<const char*> codes = {};
     bool clearOnInsert = false;  // the field is emptied after an insert (editOnly implies it)
+    // The grid's text of each code (parallel to codes; empty: the value as written). A value
+    // no code names shows columnOther, or leaves the cell as it was when that is null.
+    std::vector<const char*> columnTexts = {};
+    const char* columnOther = nullptr;
 };
 
 struct RecordKindItems {
@@ -99,6 +111,7 @@ struct RecordKindItems {
     // The bulk modify rows' order by keyword, when it is not the items' order
     // (a keyword's list elements keep their item order).
     std::vector<const char*> rowOrder = {};
+    bool reportsComments = false;  // the input check refuses a comment item like an unknown keyword
 };
 
 // The described kinds, most used first.
@@ -107,6 +120,6 @@ const std::vector<RecordKindItems>& DescribedRecordKinds();
 const RecordKindItems* DescribedItemsOfSection(int section);
 // The items with a bulk modify row, in the rows' order.
 std::vector<const RecordItemDescription*> BulkRowItems(const RecordKindItems& kind);
-// The item a keyword (upper case, as the tokenizer gives it) names; for a list,
-// its first element. Null for none.
+// The item a keyword (upper case, as the tokenizer gives it) names: its whole
+// value's item, or for a list without one, its first element. Null for none.
 const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword);

@@ -171,7 +171,9 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
                                        item.field == ItemField::Length ? kFieldFeetInches : 0u, item.element));
             break;
         }
-        case ItemField::Comment: formSpec.fields.push_back(Comment(item.maxChars)); break;
+        case ItemField::Comment:
+            formSpec.fields.push_back(WithFlags(Comment(item.maxChars), item.editOnly ? kFieldEditOnly : 0u));
+            break;
         case ItemField::Text:
             formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Text,
                                        Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item),
@@ -197,11 +199,17 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
                 Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item), item.element));
             break;
         case ItemField::Check:
-        case ItemField::Digit:
-            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint,
-                                       InsertFlags(item) | (item.field == ItemField::Digit ? kFieldDigit : 0u),
-                                       item.element));
+        case ItemField::Digit: {
+            FieldSpec box = Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint,
+                                 InsertFlags(item) | (item.field == ItemField::Digit ? kFieldDigit : 0u), item.element);
+            // A box with two codes: the first written when clear, the second when set.
+            if (!item.codes.empty()) {
+                box.codes.assign(item.codes.begin(), item.codes.end());
+                box.defaultText = item.columnDefault;
+            }
+            formSpec.fields.push_back(box);
             break;
+        }
         case ItemField::MemberLabel:
             formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::MemberLabels,
                                               Chars(FieldRule{item.optional}, item.maxChars), item.hint,
@@ -260,11 +268,7 @@ RecordFormSpec PlateFormSpec()
     fieldSpec.title = "Plate";
     fieldSpec.operation = EditOperation::Plates;
     fieldSpec.picksNeedFocus = true;
-    for (int n = 1; n <= 8; ++n)
-        fieldSpec.fields.push_back(Edit("Plate", n == 1 ? "Specify three to eight joints" : "", FieldKind::Joint,
-                                   n <= 3 ? kRequired : kOptional, "Joint=Enter the three to eight joints",
-                                   kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert, n));
-    fieldSpec.fields.push_back(WithFlags(Comment(0), kFieldEditOnly));
+    AddDescribedFields(fieldSpec, kSectionPlate);
     return fieldSpec;
 }
 
@@ -273,19 +277,7 @@ RecordFormSpec SupportFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Support";
     fieldSpec.operation = EditOperation::Supports;
-    fieldSpec.fields.push_back(Edit("Support", "Joint", FieldKind::Joint, kRequired, "Joint=Enter the support joint",
-                               kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert));
-    FieldSpec type = Choice("Type", "Type", {"Pin", "Fixed", "Spring", "SpecDef"}, "Type=Select the type of support");
-    type.defaultText = "Pin";
-    fieldSpec.fields.push_back(type);
-    const char* const hintT = "=Enter the displacement (inches) or stiffness (kips/inch)";
-    const char* const hintR = "=Enter the rotation (radians) or stiffness (kips inch / radian)";
-    for (const char* key : {"Tx", "Ty", "Tz"})
-        fieldSpec.fields.push_back(Edit(key, key, FieldKind::Number, kAnyNumber, (std::string(key) + hintT).c_str()));
-    for (const char* key : {"Rx", "Ry", "Rz"})
-        fieldSpec.fields.push_back(Edit(key, key, FieldKind::Number, kAnyNumber,
-                                   (std::string("M") + (key + 1) + hintR).c_str()));
-    fieldSpec.fields.push_back(Comment(0));
+    AddDescribedFields(fieldSpec, kSectionSupport);
     fieldSpec.recordRule = [](CRecordForm& form) -> FormRefusal {
         const std::string type = form.Value("Type");
         if (type != "Spring" && type != "SpecDef") return {};
@@ -657,17 +649,6 @@ RecordFormSpec ModelTitleFormSpec()
 
 namespace {
 
-// The two joint fields of a ladder or platform: typed or picked, kept only
-// when a record is edited, emptied after Insert.
-void AddFittingJoints(RecordFormSpec& fieldSpec, const char* key, const char* end)
-{
-    const unsigned joint = kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert;
-    fieldSpec.fields.push_back(Edit(key, "Jnt1", FieldKind::Joint, kRequired,
-                                    (std::string("Jnt1=Enter the first joint defining the ") + end).c_str(), joint, 1));
-    fieldSpec.fields.push_back(Edit(key, "Jnt2", FieldKind::Joint, kRequired,
-                                    (std::string("Jnt2=Enter the second joint defining the ") + end).c_str(), joint, 2));
-}
-
 // An edited record keeps its whole line (its comment too); an added one starts
 // from the selected record's item alone, without its joints or its comment.
 void ReadFittingLines(CRecordForm& form, const StringList& lines, const char* key)
@@ -689,11 +670,7 @@ RecordFormSpec LadderFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Ladder";
     fieldSpec.operation = EditOperation::Ladders;
-    AddFittingJoints(fieldSpec, "Ladder", "ladder end point");
-    fieldSpec.fields.push_back(Edit("Ladder", "Unit Weight", FieldKind::Number, kOptionalNotNegative,
-                                    "Unit weight=Enter the unit weight of the ladder (plf). Default is 25 plf.", 0, 3));
-    fieldSpec.fields.push_back(Edit("Ladder", "Orientation", FieldKind::Number, kOptionalNotNegative,
-                                    "Orientation=Enter the rotation angle (degrees). Default is 0.", 0, 4));
+    AddDescribedFields(fieldSpec, kSectionLadder);
     fieldSpec.readLines = [](CRecordForm& form, const StringList& lines) { ReadFittingLines(form, lines, "Ladder"); };
     // The orientation's own picture while its field has the focus.
     fieldSpec.picture = [](const CRecordForm& form) {
@@ -707,15 +684,7 @@ RecordFormSpec PlatformFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Platform";
     fieldSpec.operation = EditOperation::Platforms;
-    AddFittingJoints(fieldSpec, "Platform", "platform corner");
-    fieldSpec.fields.push_back(Edit("Platform", "Unit Weight", FieldKind::Number, kOptionalNotNegative,
-                                    "Unit weight=Enter the unit weight of the platform (psf). Default is 125 psf.", 0, 3));
-    FieldSpec railing = Edit("Platform", "Include Railing", FieldKind::Check, kOptional,
-                             "Include railing=Check to include the platform railing.", 0, 4);
-    // Any value but "Y" (either case) means no railing; a missing one means a railing.
-    railing.codes = {"N", "Y"};
-    railing.defaultText = "Y";
-    fieldSpec.fields.push_back(railing);
+    AddDescribedFields(fieldSpec, kSectionPlatform);
     fieldSpec.readLines = [](CRecordForm& form, const StringList& lines) { ReadFittingLines(form, lines, "Platform"); };
     fieldSpec.picture = [](const CRecordForm&) { return kPlatformPicture; };
     return fieldSpec;

@@ -24,10 +24,12 @@ bool IsComment(const RecordItemDescription& item) { return item.keyword == std::
 // A value the input check takes for an item (a list element alone).
 std::string GoodValue(const RecordItemDescription& item, std::size_t position)
 {
+    if (item.check == ItemCheck::None && !item.codes.empty()) return item.codes.back();
     switch (item.check) {
     case ItemCheck::IntegerRange: return std::to_string(item.high);
     case ItemCheck::Coordinate:
     case ItemCheck::Load:
+    case ItemCheck::Weight:
     case ItemCheck::Number: return std::to_string(position) + ".25";
     case ItemCheck::Flags: return "1,0,1";
     case ItemCheck::OneOf:
@@ -47,6 +49,15 @@ bool ElementOfWhole(const RecordKindItems& kind, const RecordItemDescription& it
     return false;
 }
 
+// Whether the item's keyword has elements shown in columns of their own (a pair,
+// a joint list): its value is written from theirs.
+bool ElementsShown(const RecordKindItems& kind, const RecordItemDescription& item)
+{
+    for (const RecordItemDescription& other : kind.items)
+        if (other.element > 0 && other.columnTitle && other.keyword == std::string(item.keyword)) return true;
+    return false;
+}
+
 // One line holding a value for every item (list elements joined), the comment last;
 // and the value each item should show.
 std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& shown)
@@ -61,18 +72,25 @@ std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& show
     };
     for (std::size_t i = 0; i < kind.items.size(); ++i) {
         const RecordItemDescription& item = kind.items[i];
-        shown.push_back(IsComment(item) ? "see / note" : GoodValue(item, i));
-        if (IsComment(item) || ElementOfWhole(kind, item)) continue;
+        const std::string value = IsComment(item) ? "see / note" : GoodValue(item, i);
+        shown.push_back(value);
+        // A code the grid shows in its own words.
+        for (std::size_t code = 0; code < item.columnTexts.size(); ++code)
+            if (value == item.codes[code]) shown.back() = item.columnTexts[code];
+        if (IsComment(item) || (item.element == 0 && ElementsShown(kind, item)) ||
+            (ElementOfWhole(kind, item) && !ElementsShown(kind, item)))
+            continue;
         if (item.element <= 1) flush();
         if (item.element == 0) {
-            line += std::string(item.keyword) + " = " + shown.back() + "; ";
+            line += std::string(item.keyword) + " = " + value + "; ";
         } else {
             pendingKey = item.keyword;
-            pending += (item.element > 1 ? "," : "") + shown.back();
+            pending += (item.element > 1 ? "," : "") + value;
         }
     }
     flush();
-    return line + "/ see / note";
+    // A kind that refuses comment items takes one trailing comment without a "/" of its own.
+    return line + (kind.reportsComments ? "/ see note" : "/ see / note");
 }
 
 } // namespace
@@ -150,10 +168,12 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             EXPECT_EQ(grid.GetGridCell(0, static_cast<int>(++column)), shown[i]) << kind.items[i].keyword;
         }
 
-        // Each tested item refuses what its description refuses, with its message.
+        // Each tested item refuses what its description refuses, with its message (an
+        // element item in its place of the list, the elements before it empty).
         for (const RecordItemDescription& item : kind.items) {
-            if (item.element > 1) continue;
-            const std::string head = std::string(item.keyword) + " = ";
+            if (item.element > 1 && item.check == ItemCheck::None) continue;
+            const std::string head =
+                std::string(item.keyword) + " = " + std::string(static_cast<std::size_t>(std::max(item.element - 1, 0)), ',');
             const auto refusal = [&](const std::string& value) {
                 return WrittenLineRefusal(head + value + ";", "", kind.section);
             };
@@ -196,7 +216,24 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 EXPECT_EQ(refusal(",1,0"), "");
                 break;
             case ItemCheck::JointPair: EXPECT_NE(refusal("1,65001"), ""); break;
+            case ItemCheck::JointList: {
+                EXPECT_NE(refusal("1,x,3").find(item.integerMessage), std::string::npos);
+                EXPECT_NE(refusal("1,65001,3").find(item.rangeMessage), std::string::npos);
+                // One joint more than the keyword has elements.
+                std::string joints = "1";
+                for (const RecordItemDescription& other : kind.items)
+                    if (other.element > 0 && other.keyword == std::string(item.keyword)) joints += ",1";
+                EXPECT_NE(refusal(joints).find("joints maximum"), std::string::npos) << joints;
+                EXPECT_EQ(refusal(joints.substr(2)), "") << joints;
+                break;
+            }
             case ItemCheck::Number: EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos); break;
+            case ItemCheck::Weight:
+                EXPECT_NE(refusal("2e6").find(std::string("Invalid ") + item.rangeMessage + " data"), std::string::npos)
+                    << refusal("2e6");
+                EXPECT_EQ(refusal("9e5"), "");
+                EXPECT_EQ(refusal("x"), ""); // no number: no weight to bound
+                break;
             case ItemCheck::Label:
                 EXPECT_NE(refusal(std::string(static_cast<std::size_t>(item.maxChars) + 1, 'L')).find(item.integerMessage),
                           std::string::npos);
@@ -208,10 +245,14 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             case ItemCheck::None: break;
             }
         }
-        // An item the kind does not describe is refused.
+        // An item the kind does not describe is refused; so is a comment item where the kind refuses one.
         const std::string first = std::string(kind.items[0].keyword) + " = " + shown[0] + "; ";
         EXPECT_NE(WrittenLineRefusal(first + "Bogus = 1;", "", kind.section).find("Invalid field descriptor"),
                   std::string::npos);
+        const std::string comment = first.substr(0, first.size() - 1) + "/ kept";
+        EXPECT_EQ(WrittenLineRefusal(comment, "", kind.section).find("Invalid field descriptor - /") != std::string::npos,
+                  kind.reportsComments)
+            << comment;
     }
 }
 
@@ -563,5 +604,171 @@ TEST(RecordItems, MemberColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
         EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, f.Key, f.HelpText}), rows[i]);
         EXPECT_EQ(f.KeyIndex, 0);
         EXPECT_EQ(f.Choices, "");
+    }
+}
+
+// The support, plate, ladder and platform texts, limits and orders as the
+// windows have always shown them.
+TEST(RecordItems, SupportPlateLadderAndPlatformColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
+{
+    struct Field {
+        std::string key;
+        int element;
+        std::string label, hint;
+        FieldKind kind;
+        FieldRule rule;
+        unsigned flags;
+        StringList items, codes;
+        std::string defaultText;
+    };
+    struct Kind {
+        int section, editType;
+        std::vector<std::tuple<std::string, int, std::string, ColumnSort>> columns;
+        std::vector<Field> fields;
+        std::vector<std::vector<std::string>> rows; // group, label, key, element, choices, help
+    };
+    const ColumnSort N = ColumnSort::Numeric, T = ColumnSort::Text;
+    const FieldRule required{}, optional{true}, any{true, true, true}, notNegative{true, true, false};
+    const unsigned joint = kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert;
+    const FieldKind Joint = FieldKind::Joint, Num = FieldKind::Number;
+    const std::string displacement = "=Enter the displacement (inches) or stiffness (kips/inch)";
+    const std::string rotation = "=Enter the rotation (radians) or stiffness (kips inch / radian)";
+    const std::string springT = "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, "
+                                "enter the deflection in inches.";
+    const std::string springR = "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef "
+                                "support, enter the rotational deflection in radians.";
+    const Field comment{"/", 0, "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, optional, 0,
+                        {}, {}, ""};
+    const std::vector<std::string> commentRow = {"Misc", "Comment", "/", "0", "",
+                                                 "Enter the comment (40 characters maximum)"};
+    std::vector<Kind> kinds = {
+        {25,
+         18,
+         {{"Joint", 80, "Support_Jnt", N},
+          {"Type", 60, "Support_Type", T},
+          {"Tx", 60, "Support_Tx", N},
+          {"Ty", 60, "Support_Ty", N},
+          {"Tz", 60, "Support_Tz", N},
+          {"Rx", 60, "Support_Rx", N},
+          {"Ry", 60, "Support_Ry", N},
+          {"Rz", 60, "Support_Rz", N},
+          {"Comment", 150, "SupportComment", T}},
+         {{"Support", 0, "Joint", "Joint=Enter the support joint", Joint, required, joint, {}, {}, ""},
+          {"Type", 0, "Type", "Type=Select the type of support", FieldKind::Choice, required, 0,
+           {"Pin", "Fixed", "Spring", "SpecDef"}, {}, "Pin"},
+          {"Tx", 0, "Tx", "Tx" + displacement, Num, any, 0, {}, {}, ""},
+          {"Ty", 0, "Ty", "Ty" + displacement, Num, any, 0, {}, {}, ""},
+          {"Tz", 0, "Tz", "Tz" + displacement, Num, any, 0, {}, {}, ""},
+          {"Rx", 0, "Rx", "Mx" + rotation, Num, any, 0, {}, {}, ""},
+          {"Ry", 0, "Ry", "My" + rotation, Num, any, 0, {}, {}, ""},
+          {"Rz", 0, "Rz", "Mz" + rotation, Num, any, 0, {}, {}, ""},
+          comment},
+         {{"General", "Joint", "Support", "0", "", "Enter the joint number (1 - 65000)"},
+          {"General", "Type", "Type", "0", "|Pin|Fixed|Spring|SpecDef", "Select the type of support to use."},
+          {"Translation", "Tx", "Tx", "0", "", springT},
+          {"Translation", "Ty", "Ty", "0", "", springT},
+          {"Translation", "Tz", "Tz", "0", "", springT},
+          {"Rotation", "Rx", "Rx", "0", "", springR},
+          {"Rotation", "Ry", "Ry", "0", "", springR},
+          {"Rotation", "Rz", "Rz", "0", "", springR},
+          commentRow}},
+        {14, 9, {}, {}, {}},
+        {23,
+         19,
+         {{"Jnt1", 80, "Ladder_Jnt1", T},
+          {"Jnt2", 80, "Ladder_Jnt2", T},
+          {"Unit Weight", 100, "Ladder_UnitLoad", T},
+          {"Orientation", 100, "Ladder_Orientation", T}},
+         {{"Ladder", 1, "Jnt1", "Jnt1=Enter the first joint defining the ladder end point", Joint, required, joint,
+           {}, {}, ""},
+          {"Ladder", 2, "Jnt2", "Jnt2=Enter the second joint defining the ladder end point", Joint, required, joint,
+           {}, {}, ""},
+          {"Ladder", 3, "Unit Weight", "Unit weight=Enter the unit weight of the ladder (plf). Default is 25 plf.", Num,
+           notNegative, 0, {}, {}, ""},
+          {"Ladder", 4, "Orientation", "Orientation=Enter the rotation angle (degrees). Default is 0.", Num,
+           notNegative, 0, {}, {}, ""}},
+         {{"General", "Jnt1", "Ladder", "1", "", "Enter the joint number (1 - 65000)"},
+          {"General", "Jnt2", "Ladder", "2", "", "Enter the joint number (1 - 65000)"},
+          {"General", "Unit weight", "Ladder", "3", "", "Enter the unit weight of the ladder (plf). Default is 25 plf."},
+          {"General", "Orientation", "Ladder", "4", "", "Enter the rotation angle (degrees). Default is 0."}}},
+        {24,
+         20,
+         {{"Jnt1", 80, "Platform_Jnt1", T},
+          {"Jnt2", 80, "Platform_Jnt2", T},
+          {"Unit Weight", 100, "Platform_UnitLoad", T},
+          {"Include Rail", 100, "Platform_IncludeRail", T}},
+         {{"Platform", 1, "Jnt1", "Jnt1=Enter the first joint defining the platform corner", Joint, required, joint,
+           {}, {}, ""},
+          {"Platform", 2, "Jnt2", "Jnt2=Enter the second joint defining the platform corner", Joint, required, joint,
+           {}, {}, ""},
+          {"Platform", 3, "Unit Weight",
+           "Unit weight=Enter the unit weight of the platform (psf). Default is 125 psf.", Num, notNegative, 0, {}, {},
+           ""},
+          {"Platform", 4, "Include Railing", "Include railing=Check to include the platform railing.",
+           FieldKind::Check, optional, 0, {}, {"N", "Y"}, "Y"}},
+         {{"General", "Jnt1", "Platform", "1", "", "Enter the joint number (1 - 65000)"},
+          {"General", "Jnt2", "Platform", "2", "", "Enter the joint number (1 - 65000)"},
+          {"General", "Unit weight", "Platform", "3", "",
+           "Enter the unit weight of the platform (psf). Default is 125 psf."},
+          {"General", "Include Railing", "Platform", "4", "|Include Railing|Do not include railing",
+           "Check to include the platform railing."}}},
+    };
+    // The plate: eight joints, three of them required, then a comment kept for an edit only.
+    for (int n = 1; n <= 8; ++n) {
+        const std::string number = std::to_string(n);
+        kinds[1].columns.emplace_back("Jnt" + number, 60, "Plates_Jnt" + number, N);
+        kinds[1].fields.push_back({"Plate", n, n == 1 ? "Specify three to eight joints" : "",
+                                   "Joint=Enter the three to eight joints", Joint, n <= 3 ? required : optional, joint,
+                                   {}, {}, ""});
+        kinds[1].rows.push_back(
+            {"General", "Plate Joint " + number, "Plate", number, "", "Enter the plate joint number (1 - 65000)"});
+    }
+    kinds[1].columns.emplace_back("Comment", 150, "Plates_Comment", T);
+    Field plateComment = comment;
+    plateComment.flags = kFieldEditOnly;
+    kinds[1].fields.push_back(plateComment);
+    kinds[1].rows.push_back(commentRow);
+
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.section);
+        const EditGridView& view = EditGridViewOf(k.editType);
+        ASSERT_EQ(view.Columns.size(), k.columns.size());
+        for (std::size_t i = 0; i < k.columns.size(); ++i)
+            EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+                                      std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
+                      k.columns[i]);
+
+        const RecordFormSpec form = RecordKindOfSection(k.section)->Form();
+        ASSERT_EQ(form.fields.size(), k.fields.size());
+        for (std::size_t i = 0; i < k.fields.size(); ++i) {
+            const FieldSpec& got = form.fields[i];
+            const Field& want = k.fields[i];
+            SCOPED_TRACE(want.key + " " + std::to_string(want.element));
+            EXPECT_EQ(got.key, want.key);
+            EXPECT_EQ(got.element, want.element);
+            EXPECT_EQ(got.label, want.label);
+            EXPECT_EQ(got.hint, want.hint);
+            EXPECT_EQ(got.kind, want.kind);
+            EXPECT_EQ(got.rule.allowEmpty, want.rule.allowEmpty);
+            EXPECT_EQ(got.rule.allowZero, want.rule.allowZero);
+            EXPECT_EQ(got.rule.allowNegative, want.rule.allowNegative);
+            EXPECT_EQ(got.rule.min, want.rule.min);
+            EXPECT_EQ(got.rule.max, want.rule.max);
+            EXPECT_EQ(got.rule.maxChars, want.rule.maxChars);
+            EXPECT_EQ(got.flags, want.flags);
+            EXPECT_EQ(got.source, ChoiceSource::Fixed);
+            EXPECT_EQ(got.items, want.items);
+            EXPECT_EQ(got.codes, want.codes);
+            EXPECT_EQ(got.defaultText, want.defaultText);
+        }
+
+        const std::vector<FieldInfoStruct> catalogue = BuildFieldCatalogue(k.section, nullptr, {});
+        ASSERT_EQ(catalogue.size(), k.rows.size());
+        for (std::size_t i = 0; i < k.rows.size(); ++i) {
+            const FieldInfoStruct& f = catalogue[i];
+            EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, f.Key, std::to_string(f.KeyIndex), f.Choices,
+                                                f.HelpText}),
+                      k.rows[i]);
+        }
     }
 }

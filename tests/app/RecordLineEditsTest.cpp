@@ -248,7 +248,7 @@ const std::vector<KindLine>& KindLines()
         {22, "Wind Panel = 10,11,21,20; LdJnt = 10,11; Inc = 2; WAF = 1.2; Dir = L;", trailing},
         {23, "Ladder = 1, 2, 10, 90;", trailing},
         {24, "Platform = 1, 2, 125, Y;", trailing},
-        {25, "Support = 5; Type = Spring; Tx = 100; Ty = 1e2; Rz = 2.5;", items},
+        {25, "Support = 5; Type = Spring; Tx = 100; Ty = 1e2; Tz = 0.50; Rx = -1; Ry = 0; Rz = 2.5;", items},
         {26, "Joint Load = W90; Joint = 3; FX = 1.50; FY = -2; FZ = 4; Inc = 1,0,1; MX = 10; MY = 1; MZ = 2;", items},
         {27, "VString Load = W90; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6; Px = 1; Py = 2.0; Pz = -3; Inc = 0,0,1;", items},
         {28, "Wire Load = W90; Attach = C1; FX = 1; FY = 2.50; FZ = 3;", items},
