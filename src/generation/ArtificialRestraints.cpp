@@ -103,9 +103,12 @@ void CConfig::FindArtificialRestraints()
         neighbours.clear();
         int rigid = 0;
         const bool placed = HasPosition(joint);
+        // The root of the sum of squares is above 0 exactly when the sum is (an
+        // overflowing sum is infinite, above 0 too): the test needs no root.
         auto addNeighbour = [&](const CJoint* other) {
             if (!placed || !HasPosition(other)) return;
-            if (Length(Difference(*other, *joint)) > 0.0) neighbours.push_back(other);
+            const dblPoint3D d = Difference(*other, *joint);
+            if (d.x * d.x + d.y * d.y + d.z * d.z > 0.0) neighbours.push_back(other);
         };
         // The members ending here, from the last to the first. The joint's
         // connected members are exactly those (a member with both ends here is

@@ -356,13 +356,24 @@ CJoint* CConfig::FindBracedJointAlong(CJoint* joint, double dx, double dy, doubl
                 continue;
             }
             if (!from || !to) continue;
-            CJointsOnMember along;
-            along.AddSorted(from);
-            along.AddSorted(to);
+            // The first braced joint along q from `from`: the nearest of its far
+            // end and the joints on it, the earlier of two at one distance (the
+            // order a CJointsOnMember list headed by `from` would give them).
+            if (from->BraceLevel >= level) return from;
+            CJoint* nearest = nullptr;
+            double nearestDistance = 0.0;
+            const auto consider = [&](CJoint* candidate) {
+                if (!candidate || candidate->BraceLevel < level) return;
+                const double d = from->GetDistanceTo(candidate);
+                if (!nearest || d < nearestDistance) {
+                    nearest = candidate;
+                    nearestDistance = d;
+                }
+            };
+            consider(to);
             if (q->JointsOnMember)
-                for (CJoint* onMember : q->JointsOnMember->Joints) along.AddSorted(onMember);
-            for (CJoint* candidate : along.Joints)
-                if (candidate->BraceLevel >= level) return candidate;
+                for (CJoint* onMember : q->JointsOnMember->Joints) consider(onMember);
+            if (nearest) return nearest;
             next = to;
             break;
         }

@@ -30,6 +30,9 @@ namespace {
 constexpr double kOnMemberTolerance = 0.5;
 // How far (feet) a member's bounding box is widened before joints are tested.
 constexpr double kBoxMargin = 0.002;
+// A member whose box covers at most this many columns of cells (cells that
+// differ in X or Y) takes every joint of the box as a candidate.
+constexpr std::int64_t kWholeBoxColumns = 4;
 
 bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 {
@@ -45,9 +48,17 @@ void CConfig::BindMembersToGroups()
         group->Members.reset();
         group->ContinuityList.reset();
     }
+    // The members of one group mostly follow one another: the label is looked
+    // up once for each run of equal labels.
+    const std::string* runLabel = nullptr;
+    CMemberGroup* runGroup = nullptr;
     for (const auto& member : Members) {
         if (!member) continue;
-        CMemberGroup* group = FindMemberGroup(member->Member);
+        if (!runLabel || member->Member != *runLabel) {
+            runGroup = FindMemberGroup(member->Member);
+            runLabel = &member->Member;
+        }
+        CMemberGroup* group = runGroup;
         member->MemberGroup = group;
         if (group) group->Members.Ensure().push_back(member.get());
     }
@@ -79,13 +90,37 @@ void CConfig::BindMembersToGroups()
 
 void CConfig::BuildJointConnectivity()
 {
-    for (const auto& joint : Joints)
-        if (joint) joint->ConnectedMembers.reset();
+    // The members are counted at their joints first, so that each joint's
+    // list is made once at its size; a list left by an earlier run is emptied
+    // and reused. A joint that no member reaches has no list.
+    const auto indexOf = [this](std::uint16_t label) -> int {
+        if (label >= JointIndex.size()) return 0;
+        const int index = JointIndex[label];
+        return Joints.Get(index) ? index : 0;
+    };
+    std::vector<int> count(static_cast<std::size_t>(Joints.Count()) + 1, 0);
+    for (const auto& member : Members) {
+        if (!member) continue;
+        ++count[static_cast<std::size_t>(indexOf(member->JtA))];
+        ++count[static_cast<std::size_t>(indexOf(member->JtB))];
+    }
+    for (int i = 1; i <= Joints.Count(); ++i) {
+        CJoint* joint = Joints.Get(i);
+        if (!joint) continue;
+        const int n = count[static_cast<std::size_t>(i)];
+        if (n == 0) {
+            joint->ConnectedMembers.reset();
+            continue;
+        }
+        std::vector<CMember*>& list = joint->ConnectedMembers.Ensure();
+        list.clear();
+        list.reserve(static_cast<std::size_t>(n));
+    }
     for (const auto& member : Members) {
         if (!member) continue;
         // A member whose two ends are one joint is listed there twice.
-        if (CJoint* a = GetJoint(member->JtA)) a->ConnectedMembers.Ensure().push_back(member.get());
-        if (CJoint* b = GetJoint(member->JtB)) b->ConnectedMembers.Ensure().push_back(member.get());
+        if (const int a = indexOf(member->JtA)) Joints.Get(a)->ConnectedMembers->push_back(member.get());
+        if (const int b = indexOf(member->JtB)) Joints.Get(b)->ConnectedMembers->push_back(member.get());
     }
 }
 
@@ -215,9 +250,15 @@ void CConfig::FindJointsOnMembers()
     const std::int64_t n[3] = {static_cast<std::int64_t>(cellCount[0]), static_cast<std::int64_t>(cellCount[1]),
                                static_cast<std::int64_t>(cellCount[2])};
     // A cell index along axis k, clamped to -1 below the box and n[k] above it.
-    auto cellOf = [&](double v, int k) {
-        const double c = std::floor((v - lo[k]) / cell);
-        return static_cast<std::int64_t>(std::clamp(c, -1.0, static_cast<double>(n[k])));
+    // Joints and searches take their cells from this one function, and every
+    // search reaches beyond its line, so a last-digit difference at a cell's
+    // edge moves a joint to the next cell but never out of a search.
+    const double perCell = 1.0 / cell;
+    auto cellOf = [&](double v, int k) -> std::int64_t {
+        const double c = (v - lo[k]) * perCell;
+        if (!(c >= 0.0)) return -1;
+        if (c >= static_cast<double>(n[k])) return n[k];
+        return static_cast<std::int64_t>(c);
     };
     auto cellIndex = [&](std::int64_t x, std::int64_t y, std::int64_t z) {
         return static_cast<std::size_t>((x * n[1] + y) * n[2] + z);
@@ -286,14 +327,19 @@ void CConfig::FindJointsOnMembers()
             // No cell range for such a line: every joint is tested.
             candidates.insert(candidates.end(), placed.begin(), placed.end());
         } else {
-            // Along the line's main axis, slab by slab of cells: in each slab the
+            // A box over few columns of cells (a vertical, a diagonal in a face)
+            // is taken whole: each column's cells lie side by side. Otherwise,
+            // along the line's main axis, slab by slab of cells: in each slab the
             // joints near the line lie within reach of the part of the line that crosses it.
             int main = 0;
             for (int k = 1; k < 3; ++k)
                 if (std::fabs(d[k]) > std::fabs(d[main])) main = k;
-            if (!(std::fabs(d[main]) > 0.0)) {
-                collect(cellOf(minX, 0), cellOf(maxX, 0), cellOf(minY, 1), cellOf(maxY, 1), cellOf(minZ, 2),
-                        cellOf(maxZ, 2));
+            const std::int64_t bx0 = cellOf(minX, 0), bx1 = cellOf(maxX, 0);
+            const std::int64_t by0 = cellOf(minY, 1), by1 = cellOf(maxY, 1);
+            const std::int64_t columns = (std::min(bx1, n[0] - 1) - std::max<std::int64_t>(bx0, 0) + 1) *
+                                         (std::min(by1, n[1] - 1) - std::max<std::int64_t>(by0, 0) + 1);
+            if (!(std::fabs(d[main]) > 0.0) || columns <= kWholeBoxColumns) {
+                collect(bx0, bx1, by0, by1, cellOf(minZ, 2), cellOf(maxZ, 2));
             } else {
                 const std::int64_t s0 = std::max<std::int64_t>(cellOf(boxLo[main], main), 0);
                 const std::int64_t s1 = std::min(cellOf(boxHi[main], main), n[main] - 1);

@@ -3,14 +3,14 @@
 #include "model/Config.h"
 #include "model/ModelData.h"
 
-void RunDerivedDataSteps(const CModelData& model, CConfig& config)
+void RunDerivedDataSteps(const CModelData& model, CConfig& config, DerivedDataRun run)
 {
     config.BindMembersToGroups();
     config.BuildJointConnectivity();
     config.SetPrimaryJoints();
     config.CalculateMemberGeometry();
     config.FindJointsOnMembers();
-    config.FindArtificialRestraints();
+    if (run == DerivedDataRun::Complete) config.FindArtificialRestraints();
     config.ResolveGroupProperties();
     config.CalculateMemberDeadLoads(model.DeadLoadFactors[DLF_LEG], model.DeadLoadFactors[DLF_PRIMARY],
                                     model.DeadLoadFactors[DLF_SECONDARY]);

@@ -236,7 +236,10 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
         record->CopyBody(body);
         // First pass: the leg attachment queries need connectivity, primary
         // flags and member groups of the body copy.
-        GenerateConfigurationData(record);
+        if (!config->Generated) {
+            RunDerivedDataSteps(*this, *config, DerivedDataRun::BeforeLegs);
+            config->Generated = 1;
+        }
 
         for (int q = 1; q <= 4; ++q) {
             CLeg* leg = legs[q - 1];

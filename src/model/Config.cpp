@@ -160,12 +160,6 @@ void CConfig::AddWindPanelCopy(const CWindPanel* panel)
 
 // ---------------------------------------------------------------- lookups
 
-CJoint* CConfig::GetJoint(std::uint16_t label) const
-{
-    if (label >= JointIndex.size()) return nullptr;
-    return Joints.Get(JointIndex[label]);
-}
-
 CMember* CConfig::FindMember(const std::string& label, std::uint16_t jtA, std::uint16_t jtB) const
 {
     for (const auto& member : Members)

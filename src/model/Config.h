@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CModelData;
@@ -106,8 +107,12 @@ public:
     CReactionData& GetReactionData() { return Reactions; }
     CDisplacementData& GetDisplacementData() { return Displacements; }
 
-    // Lookups; null when nothing matches.
-    CJoint* GetJoint(std::uint16_t label) const;
+    // Lookups; null when nothing matches. GetJoint is asked for both ends of
+    // every member in every generation step, so it is inline.
+    CJoint* GetJoint(std::uint16_t label) const
+    {
+        return label < JointIndex.size() ? Joints.Get(JointIndex[label]) : nullptr;
+    }
     CMember* FindMember(const std::string& label, std::uint16_t jtA, std::uint16_t jtB) const;
     void GetMemberGroupLabels(StringList& labels) const;
     CMemberGroup* FindMemberGroup(const std::string& label) const;
@@ -265,10 +270,12 @@ public:
     std::uint16_t HighestJointLabel = 0;
     CModelArray<CWireAttachment> WireAttachments;
     CModelArray<CMember> Members;
-    std::map<std::string, CMember*> MemberMap;           // first member of each label
+    // Label maps, hashed: each member and group looks its label up during
+    // generation, and nothing walks the maps in order.
+    std::unordered_map<std::string, CMember*> MemberMap;           // first member of each label
     CModelArray<CPlate> Plates;
     CModelArray<CMemberGroup> MemberGroups;
-    std::map<std::string, CMemberGroup*> MemberGroupMap; // last group of each label
+    std::unordered_map<std::string, CMemberGroup*> MemberGroupMap; // last group of each label
     CModelArray<CSupport> Supports;
     std::vector<std::uint16_t> SupportIndex; // joint label -> index in Supports
     CModelArray<CLadder> Ladders;

@@ -183,6 +183,13 @@ TEST(CalculateBracedLengths, UnbracedEndsReachAlongCollinearMembers)
          {JointLine(5, -4, 0, 0), JointLine(7, -1, 0, 0), JointLine(8, -1, 0, 5), MemberLine("P", 5, 1),
           MemberLine("S", 7, 8), "Member Group = S; MTYPE = 5;", "Support = 5; Type = Pin;"},
          14.0, 11.0},
+        // Joints 7 and 9 on the next member are both braced in one plane;
+        // joint 9, listed second, is the nearer.
+        {"to the nearest braced joint on the next member",
+         {JointLine(5, -6, 0, 0), JointLine(7, -4, 0, 0), JointLine(8, -4, 0, 5), JointLine(9, -2, 0, 0),
+          JointLine(10, -2, 0, 5), MemberLine("P", 1, 5), MemberLine("S", 7, 8), MemberLine("S", 9, 10),
+          "Member Group = S; MTYPE = 5;", "Support = 5; Type = Pin;"},
+         16.0, 12.0},
         {"the run ends without a braced joint", {JointLine(5, -4, 0, 0), MemberLine("P", 5, 1)}, 10.0, 10.0},
         {"a member off the line does not continue it",
          {JointLine(5, -4, 0, 1), MemberLine("P", 5, 1), "Support = 5; Type = Pin;"}, 10.0, 10.0},

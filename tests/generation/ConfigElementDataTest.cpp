@@ -113,6 +113,25 @@ TEST(BuildJointConnectivity, MembersAreListedAtBothEnds)
               (std::vector<CMember*>{&b.Member(1), &b.Member(2), &b.Member(2), &b.Member(3)}));
 }
 
+// A configuration's lists are built again after its legs are added: a second
+// run gives what one run over the final members gives, and a joint that no
+// member reaches any more has no list.
+TEST(BuildJointConnectivity, ASecondRunListsTheMembersOnce)
+{
+    DerivedBody b({JointLine(1, 0, 0, 0), JointLine(2, 0, 0, 10), JointLine(3, 5, 0, 10), MemberLine("G1", 1, 2),
+                   MemberLine("G1", 2, 3)});
+    b.body->BuildJointConnectivity();
+    ASSERT_TRUE(b.Joint(3).ConnectedMembers);
+    b.Member(2).JtB = 2; // now from joint 2 to itself
+    const int none[3] = {0, 0, 0};
+    b.body->AddMember(std::string(), "G1", 15, 1, 1, none, 2, none, 0.0, 0.0, 0.0);
+    b.body->BuildJointConnectivity();
+    EXPECT_EQ(*b.Joint(1).ConnectedMembers, (std::vector<CMember*>{&b.Member(1), &b.Member(3)}));
+    EXPECT_EQ(*b.Joint(2).ConnectedMembers,
+              (std::vector<CMember*>{&b.Member(1), &b.Member(2), &b.Member(2), &b.Member(3)}));
+    EXPECT_FALSE(b.Joint(3).ConnectedMembers);
+}
+
 TEST(SetPrimaryJoints, PlatesAndPrimaryGroupsMakeJointsPrimary)
 {
     DerivedBody b({JointLine(1, 0, 0, 0), JointLine(2, 0, 0, 10), JointLine(3, 5, 0, 10), JointLine(4, 9, 0, 0),
