@@ -189,9 +189,7 @@ void CAnalysis::RunLinear()
     const int configurations = Model->ComponentConfigurationCount();
     AnalyzeConfigurations(configurations);
 
-    PostEquilibriumSummary([this](const std::string& text, OutputLevel level, LineColour colour) {
-        PostAnalysisMessage(text, level, colour);
-    }, EquilibriumMax, LargestDummyForce);
+    PostEquilibriumLines();
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage(Format("Analysis complete. Total Solutions = %d", Solutions), OutputLevel::Minimum, LineColour::Black);
     const double seconds =
@@ -300,12 +298,7 @@ void CAnalysis::AnalyzeConfigurations(int configurations)
                 return false;
             }
             Solutions += slot.solutions;
-            EquilibriumMax.X = std::max(EquilibriumMax.X, slot.equilibriumMax.X);
-            EquilibriumMax.Y = std::max(EquilibriumMax.Y, slot.equilibriumMax.Y);
-            EquilibriumMax.Z = std::max(EquilibriumMax.Z, slot.equilibriumMax.Z);
-            EquilibriumMax.MX = std::max(EquilibriumMax.MX, slot.equilibriumMax.MX);
-            EquilibriumMax.MY = std::max(EquilibriumMax.MY, slot.equilibriumMax.MY);
-            EquilibriumMax.MZ = std::max(EquilibriumMax.MZ, slot.equilibriumMax.MZ);
+            KeepLargest(EquilibriumMax, slot.equilibriumMax);
             LargestDummyForce = std::max(LargestDummyForce, slot.largestDummyForce);
             return true;
         });
@@ -368,10 +361,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
     for (const Reaction& r : Reactions) Config->Reactions.AddReaction(r);
     CheckInterrupt();
 
-    PostAnalysisMessage("  Calculating equilibrium error.", OutputLevel::Verbose, LineColour::Black);
-    ComputeEquilibriumResiduals();
-    CheckInterrupt();
-    for (int lc = 1; lc <= n; ++lc) Config->Equilibrium.AddEquilibrium(AppliedLoads[static_cast<std::size_t>(lc)]);
+    SaveEquilibrium();
     Solutions += n;
     FreeAllocatedMemory();
     PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
@@ -679,13 +669,31 @@ void CAnalysis::ComputeEquilibriumResiduals()
             sum.MZ += 12 * x * r.FY - 12 * y * r.FX + r.MZ;
         }
         const Equilibrium& applied = AppliedLoads[static_cast<std::size_t>(lc)];
-        EquilibriumMax.X = std::max(EquilibriumMax.X, std::fabs(sum.X + applied.X));
-        EquilibriumMax.Y = std::max(EquilibriumMax.Y, std::fabs(sum.Y + applied.Y));
-        EquilibriumMax.Z = std::max(EquilibriumMax.Z, std::fabs(sum.Z + applied.Z));
-        EquilibriumMax.MX = std::max(EquilibriumMax.MX, std::fabs(sum.MX + applied.MX));
-        EquilibriumMax.MY = std::max(EquilibriumMax.MY, std::fabs(sum.MY + applied.MY));
-        EquilibriumMax.MZ = std::max(EquilibriumMax.MZ, std::fabs(sum.MZ + applied.MZ));
+        Equilibrium residual;
+        residual.X = std::fabs(sum.X + applied.X);
+        residual.Y = std::fabs(sum.Y + applied.Y);
+        residual.Z = std::fabs(sum.Z + applied.Z);
+        residual.MX = std::fabs(sum.MX + applied.MX);
+        residual.MY = std::fabs(sum.MY + applied.MY);
+        residual.MZ = std::fabs(sum.MZ + applied.MZ);
+        KeepLargest(EquilibriumMax, residual);
     }
+}
+
+void CAnalysis::SaveEquilibrium()
+{
+    PostAnalysisMessage("  Calculating equilibrium error.", OutputLevel::Verbose, LineColour::Black);
+    ComputeEquilibriumResiduals();
+    CheckInterrupt();
+    for (int lc = 1; lc <= LoadCaseCount; ++lc)
+        Config->Equilibrium.AddEquilibrium(AppliedLoads[static_cast<std::size_t>(lc)]);
+}
+
+void CAnalysis::PostEquilibriumLines()
+{
+    PostEquilibriumSummary([this](const std::string& text, OutputLevel level, LineColour colour) {
+        PostAnalysisMessage(text, level, colour);
+    }, EquilibriumMax, LargestDummyForce);
 }
 
 // ---------------------------------------------------------------- numbering and storage

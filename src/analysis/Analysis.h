@@ -262,7 +262,13 @@ private:
     void AddElement(const int* equations, int count, const double* k, int stride);
     // A frame element between the joints whose first equations are ea and eb.
     void AddFrameElement(const FrameElementProperties& p, int ea, int eb);
+    // The equilibrium step of a configuration's run, linear or limit: each load
+    // case's residual (reactions plus applied loads) kept in EquilibriumMax, then
+    // the applied totals into the configuration's results.
+    void SaveEquilibrium();
     void ComputeEquilibriumResiduals();
+    // The closing summary of the largest residuals and dummy member force.
+    void PostEquilibriumLines();
     // Throw (after dropping the configuration's results) when a solution, member
     // force or reaction is infinite or not a number.
     void CheckFiniteSolution();

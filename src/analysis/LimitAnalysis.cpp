@@ -898,18 +898,12 @@ void CAnalysis::RunLimit()
     CalcReactions(OutputLevel::Verbose);
     for (const Reaction& r : Reactions) Config->Reactions.AddReaction(r);
     CheckInterrupt();
-    PostAnalysisMessage("  Calculating equilibrium error.", OutputLevel::Verbose, LineColour::Black);
-    ComputeEquilibriumResiduals();
-    CheckInterrupt();
-    for (int lc = 1; lc <= LoadCaseCount; ++lc)
-        Config->Equilibrium.AddEquilibrium(AppliedLoads[static_cast<std::size_t>(lc)]);
+    SaveEquilibrium();
     Model->ResultsValid = 1;
     FreeAllocatedMemory();
 
     PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
-    PostEquilibriumSummary([this](const std::string& text, OutputLevel level, LineColour colour) {
-        PostAnalysisMessage(text, level, colour);
-    }, EquilibriumMax, LargestDummyForce);
+    PostEquilibriumLines();
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage("Analysis complete.", OutputLevel::Minimum, LineColour::Black);
     const double seconds = static_cast<double>(NowMilliseconds() - start) / 1000.0;
