@@ -148,19 +148,24 @@ void CAnalysis::RunGuarded(const std::function<void()>& run, const std::function
     }
 }
 
-void CAnalysis::RunLinear()
+void CAnalysis::BeginRun()
 {
-    LogMessage("General::RunAnalysis - Start");
-    LogMessage("CAnalysis::RunAnalysis(CAnalysisWnd* pThreadWnd)");
     LogMessage("Memory - Begining analysis");
-    Solutions = 0;
     ResultsValid = 0;
     LargestDummyForce = 0.0;
-    TensionOnly = 0;
     if (ClearInterruptOnStart) Interrupt = 0;
     Running = 1;
     runThreads_ = 0;
     runThreads_ = ThreadCount();
+}
+
+void CAnalysis::RunLinear()
+{
+    LogMessage("General::RunAnalysis - Start");
+    LogMessage("CAnalysis::RunAnalysis(CAnalysisWnd* pThreadWnd)");
+    Solutions = 0;
+    TensionOnly = 0;
+    BeginRun();
     const auto start = std::chrono::steady_clock::now();
 
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");

@@ -225,6 +225,9 @@ private:
     std::vector<char> factorPivots_;
     bool factorValid_ = false;
 
+    // What every run starts from: no results and no dummy force yet, the
+    // interrupt cleared when asked, running, its thread count read once.
+    void BeginRun();
     void RunLinear();
     void RunGuarded(const std::function<void()>& run, const std::function<void()>& beforeFailure);
     long long NowMilliseconds() const;

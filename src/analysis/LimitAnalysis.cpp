@@ -808,13 +808,7 @@ void CAnalysis::RunLimitAnalysis()
 void CAnalysis::RunLimit()
 {
     LogMessage("CAnalysis::RunLimitAnalysis(CAnalysisWnd* pThreadWnd)");
-    LogMessage("Memory - Begining analysis");
-    ResultsValid = 0;
-    LargestDummyForce = 0.0;
-    if (ClearInterruptOnStart) Interrupt = 0;
-    Running = 1;
-    runThreads_ = 0;
-    runThreads_ = ThreadCount();
+    BeginRun();
     const long long start = NowMilliseconds();
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");
     Model->AnalysisComplete = 0;
