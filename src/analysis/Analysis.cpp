@@ -159,6 +159,17 @@ void CAnalysis::BeginRun()
     runThreads_ = ThreadCount();
 }
 
+void CAnalysis::CheckModelForAnalysis(const char* heading)
+{
+    PostAnalysisMessage(heading, OutputLevel::Minimum, LineColour::Black);
+    const StringList errors = Model->Checker->GetErrorsForAnalysis();
+    if (!errors.empty()) {
+        for (const std::string& line : errors) PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red);
+        PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
+        throw CQuarbError("Analysis failed - errors detected.");
+    }
+}
+
 void CAnalysis::RunLinear()
 {
     LogMessage("General::RunAnalysis - Start");
@@ -179,13 +190,7 @@ void CAnalysis::RunLinear()
         PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
     }
 
-    PostAnalysisMessage("Checking for errors", OutputLevel::Minimum, LineColour::Black);
-    const StringList errors = Model->Checker->GetErrorsForAnalysis();
-    if (!errors.empty()) {
-        for (const std::string& line : errors) PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red);
-        PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
-        throw CQuarbError("Analysis failed - errors detected.");
-    }
+    CheckModelForAnalysis("Checking for errors");
 
     LoadCaseCount = Model->LoadCaseCount();
     DofPerJoint = Model->Analysis == AnalysisType::Truss ? 3 : 6;

@@ -228,6 +228,9 @@ private:
     // What every run starts from: no results and no dummy force yet, the
     // interrupt cleared when asked, running, its thread count read once.
     void BeginRun();
+    // The model checker's errors for an analysis under `heading`; a model with
+    // errors lists them and fails the run.
+    void CheckModelForAnalysis(const char* heading);
     void RunLinear();
     void RunGuarded(const std::function<void()>& run, const std::function<void()>& beforeFailure);
     long long NowMilliseconds() const;

@@ -822,13 +822,7 @@ void CAnalysis::RunLimit()
     if (CurrentLoadCaseColumn == 0) throw CQuarbError("Analysis failed - Load case not found.");
     DofPerJoint = Model->Analysis == AnalysisType::Truss ? 3 : 6;
 
-    PostAnalysisMessage("Checking model.", OutputLevel::Minimum, LineColour::Black);
-    const StringList errors = Model->Checker->GetErrorsForAnalysis();
-    if (!errors.empty()) {
-        for (const std::string& line : errors) PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red);
-        PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
-        throw CQuarbError("Analysis failed - errors detected.");
-    }
+    CheckModelForAnalysis("Checking model.");
 
     const LimitAnalysisOptions& o = Model->Options;
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
