@@ -170,6 +170,16 @@ void CAnalysis::CheckModelForAnalysis(const char* heading)
     }
 }
 
+void CAnalysis::NumberEquations()
+{
+    InitArrays();
+    OptimizeJointNumbers();
+    CheckInterrupt();
+    EquationCount = DofPerJoint * (static_cast<int>(PositionTable.size()) - 1);
+    AllocateP();
+    CheckInterrupt();
+}
+
 void CAnalysis::RunLinear()
 {
     LogMessage("General::RunAnalysis - Start");
@@ -334,12 +344,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
     if (!Config) throw CQuarbError("Analysis failed - invalid pointer to Configuration data.");
     TensionOnly = Config->HasTensionOnlyGroup;
 
-    InitArrays();
-    OptimizeJointNumbers();
-    CheckInterrupt();
-    EquationCount = DofPerJoint * (static_cast<int>(PositionTable.size()) - 1);
-    AllocateP();
-    CheckInterrupt();
+    NumberEquations();
     PostAnalysisMessage("  Creating matrices P[], K[], & X[].", OutputLevel::Normal, LineColour::Black);
     const int n = LoadCaseCount;
     const bool memberLoads = Config->HasIT || Config->HasTemp;

@@ -231,6 +231,8 @@ private:
     // The model checker's errors for an analysis under `heading`; a model with
     // errors lists them and fails the run.
     void CheckModelForAnalysis(const char* heading);
+    // The configuration's joints numbered, its equation count and its load matrix.
+    void NumberEquations();
     void RunLinear();
     void RunGuarded(const std::function<void()>& run, const std::function<void()>& beforeFailure);
     long long NowMilliseconds() const;

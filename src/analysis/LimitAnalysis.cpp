@@ -853,12 +853,7 @@ void CAnalysis::RunLimit()
     if (!Config) throw CQuarbError("Analysis failed - invalid pointer to Configuration data.");
     if (!FindIncrementedLoad(Model->LC)) throw CQuarbError("Analysis failed - incremented load not found.");
 
-    InitArrays();
-    OptimizeJointNumbers();
-    CheckInterrupt();
-    EquationCount = DofPerJoint * (static_cast<int>(PositionTable.size()) - 1);
-    AllocateP();
-    CheckInterrupt();
+    NumberEquations();
     PrepareLimitModel();
 
     RunLimitLoop();
