@@ -148,19 +148,45 @@ void CAnalysis::RunGuarded(const std::function<void()>& run, const std::function
     }
 }
 
-void CAnalysis::RunLinear()
+void CAnalysis::BeginRun()
 {
-    LogMessage("General::RunAnalysis - Start");
-    LogMessage("CAnalysis::RunAnalysis(CAnalysisWnd* pThreadWnd)");
     LogMessage("Memory - Begining analysis");
-    Solutions = 0;
     ResultsValid = 0;
     LargestDummyForce = 0.0;
-    TensionOnly = 0;
     if (ClearInterruptOnStart) Interrupt = 0;
     Running = 1;
     runThreads_ = 0;
     runThreads_ = ThreadCount();
+}
+
+void CAnalysis::CheckModelForAnalysis(const char* heading)
+{
+    PostAnalysisMessage(heading, OutputLevel::Minimum, LineColour::Black);
+    const StringList errors = Model->Checker->GetErrorsForAnalysis();
+    if (!errors.empty()) {
+        for (const std::string& line : errors) PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red);
+        PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
+        throw CQuarbError("Analysis failed - errors detected.");
+    }
+}
+
+void CAnalysis::NumberEquations()
+{
+    InitArrays();
+    OptimizeJointNumbers();
+    CheckInterrupt();
+    EquationCount = DofPerJoint * (static_cast<int>(PositionTable.size()) - 1);
+    AllocateP();
+    CheckInterrupt();
+}
+
+void CAnalysis::RunLinear()
+{
+    LogMessage("General::RunAnalysis - Start");
+    LogMessage("CAnalysis::RunAnalysis(CAnalysisWnd* pThreadWnd)");
+    Solutions = 0;
+    TensionOnly = 0;
+    BeginRun();
     const auto start = std::chrono::steady_clock::now();
 
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");
@@ -174,13 +200,7 @@ void CAnalysis::RunLinear()
         PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
     }
 
-    PostAnalysisMessage("Checking for errors", OutputLevel::Minimum, LineColour::Black);
-    const StringList errors = Model->Checker->GetErrorsForAnalysis();
-    if (!errors.empty()) {
-        for (const std::string& line : errors) PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red);
-        PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
-        throw CQuarbError("Analysis failed - errors detected.");
-    }
+    CheckModelForAnalysis("Checking for errors");
 
     LoadCaseCount = Model->LoadCaseCount();
     DofPerJoint = Model->Analysis == AnalysisType::Truss ? 3 : 6;
@@ -189,9 +209,7 @@ void CAnalysis::RunLinear()
     const int configurations = Model->ComponentConfigurationCount();
     AnalyzeConfigurations(configurations);
 
-    PostEquilibriumSummary([this](const std::string& text, OutputLevel level, LineColour colour) {
-        PostAnalysisMessage(text, level, colour);
-    }, EquilibriumMax, LargestDummyForce);
+    PostEquilibriumLines();
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage(Format("Analysis complete. Total Solutions = %d", Solutions), OutputLevel::Minimum, LineColour::Black);
     const double seconds =
@@ -300,12 +318,7 @@ void CAnalysis::AnalyzeConfigurations(int configurations)
                 return false;
             }
             Solutions += slot.solutions;
-            EquilibriumMax.X = std::max(EquilibriumMax.X, slot.equilibriumMax.X);
-            EquilibriumMax.Y = std::max(EquilibriumMax.Y, slot.equilibriumMax.Y);
-            EquilibriumMax.Z = std::max(EquilibriumMax.Z, slot.equilibriumMax.Z);
-            EquilibriumMax.MX = std::max(EquilibriumMax.MX, slot.equilibriumMax.MX);
-            EquilibriumMax.MY = std::max(EquilibriumMax.MY, slot.equilibriumMax.MY);
-            EquilibriumMax.MZ = std::max(EquilibriumMax.MZ, slot.equilibriumMax.MZ);
+            KeepLargest(EquilibriumMax, slot.equilibriumMax);
             LargestDummyForce = std::max(LargestDummyForce, slot.largestDummyForce);
             return true;
         });
@@ -331,12 +344,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
     if (!Config) throw CQuarbError("Analysis failed - invalid pointer to Configuration data.");
     TensionOnly = Config->HasTensionOnlyGroup;
 
-    InitArrays();
-    OptimizeJointNumbers();
-    CheckInterrupt();
-    EquationCount = DofPerJoint * (static_cast<int>(PositionTable.size()) - 1);
-    AllocateP();
-    CheckInterrupt();
+    NumberEquations();
     PostAnalysisMessage("  Creating matrices P[], K[], & X[].", OutputLevel::Normal, LineColour::Black);
     const int n = LoadCaseCount;
     const bool memberLoads = Config->HasIT || Config->HasTemp;
@@ -368,10 +376,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
     for (const Reaction& r : Reactions) Config->Reactions.AddReaction(r);
     CheckInterrupt();
 
-    PostAnalysisMessage("  Calculating equilibrium error.", OutputLevel::Verbose, LineColour::Black);
-    ComputeEquilibriumResiduals();
-    CheckInterrupt();
-    for (int lc = 1; lc <= n; ++lc) Config->Equilibrium.AddEquilibrium(AppliedLoads[static_cast<std::size_t>(lc)]);
+    SaveEquilibrium();
     Solutions += n;
     FreeAllocatedMemory();
     PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
@@ -679,13 +684,31 @@ void CAnalysis::ComputeEquilibriumResiduals()
             sum.MZ += 12 * x * r.FY - 12 * y * r.FX + r.MZ;
         }
         const Equilibrium& applied = AppliedLoads[static_cast<std::size_t>(lc)];
-        EquilibriumMax.X = std::max(EquilibriumMax.X, std::fabs(sum.X + applied.X));
-        EquilibriumMax.Y = std::max(EquilibriumMax.Y, std::fabs(sum.Y + applied.Y));
-        EquilibriumMax.Z = std::max(EquilibriumMax.Z, std::fabs(sum.Z + applied.Z));
-        EquilibriumMax.MX = std::max(EquilibriumMax.MX, std::fabs(sum.MX + applied.MX));
-        EquilibriumMax.MY = std::max(EquilibriumMax.MY, std::fabs(sum.MY + applied.MY));
-        EquilibriumMax.MZ = std::max(EquilibriumMax.MZ, std::fabs(sum.MZ + applied.MZ));
+        Equilibrium residual;
+        residual.X = std::fabs(sum.X + applied.X);
+        residual.Y = std::fabs(sum.Y + applied.Y);
+        residual.Z = std::fabs(sum.Z + applied.Z);
+        residual.MX = std::fabs(sum.MX + applied.MX);
+        residual.MY = std::fabs(sum.MY + applied.MY);
+        residual.MZ = std::fabs(sum.MZ + applied.MZ);
+        KeepLargest(EquilibriumMax, residual);
     }
+}
+
+void CAnalysis::SaveEquilibrium()
+{
+    PostAnalysisMessage("  Calculating equilibrium error.", OutputLevel::Verbose, LineColour::Black);
+    ComputeEquilibriumResiduals();
+    CheckInterrupt();
+    for (int lc = 1; lc <= LoadCaseCount; ++lc)
+        Config->Equilibrium.AddEquilibrium(AppliedLoads[static_cast<std::size_t>(lc)]);
+}
+
+void CAnalysis::PostEquilibriumLines()
+{
+    PostEquilibriumSummary([this](const std::string& text, OutputLevel level, LineColour colour) {
+        PostAnalysisMessage(text, level, colour);
+    }, EquilibriumMax, LargestDummyForce);
 }
 
 // ---------------------------------------------------------------- numbering and storage

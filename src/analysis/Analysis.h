@@ -225,6 +225,14 @@ private:
     std::vector<char> factorPivots_;
     bool factorValid_ = false;
 
+    // What every run starts from: no results and no dummy force yet, the
+    // interrupt cleared when asked, running, its thread count read once.
+    void BeginRun();
+    // The model checker's errors for an analysis under `heading`; a model with
+    // errors lists them and fails the run.
+    void CheckModelForAnalysis(const char* heading);
+    // The configuration's joints numbered, its equation count and its load matrix.
+    void NumberEquations();
     void RunLinear();
     void RunGuarded(const std::function<void()>& run, const std::function<void()>& beforeFailure);
     long long NowMilliseconds() const;
@@ -262,7 +270,13 @@ private:
     void AddElement(const int* equations, int count, const double* k, int stride);
     // A frame element between the joints whose first equations are ea and eb.
     void AddFrameElement(const FrameElementProperties& p, int ea, int eb);
+    // The equilibrium step of a configuration's run, linear or limit: each load
+    // case's residual (reactions plus applied loads) kept in EquilibriumMax, then
+    // the applied totals into the configuration's results.
+    void SaveEquilibrium();
     void ComputeEquilibriumResiduals();
+    // The closing summary of the largest residuals and dummy member force.
+    void PostEquilibriumLines();
     // Throw (after dropping the configuration's results) when a solution, member
     // force or reaction is infinite or not a number.
     void CheckFiniteSolution();

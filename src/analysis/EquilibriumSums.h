@@ -1,14 +1,15 @@
 #pragma once
 // The equilibrium sums that the linear and the limit analysis share: a joint
 // load added to the applied totals of its load case (forces, and moments about
-// the origin in kip inches, joint coordinates in feet), and the closing summary
-// of the largest residuals.
+// the origin in kip inches, joint coordinates in feet), the largest residuals
+// kept component by component, and the closing summary of the largest residuals.
 
 #include "analysis/ResultData.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "model/ProgressLine.h"
 
+#include <algorithm>
 #include <string>
 
 // Adds the load (fx, fy, fz) at (x, y, z), and its moments when `moments`, to t.
@@ -26,6 +27,17 @@ inline void AddAppliedLoad(Equilibrium& t, double x, double y, double z, double 
         t.MY += my;
         t.MZ += mz;
     }
+}
+
+// Keeps in `largest` the larger of each component.
+inline void KeepLargest(Equilibrium& largest, const Equilibrium& e)
+{
+    largest.X = std::max(largest.X, e.X);
+    largest.Y = std::max(largest.Y, e.Y);
+    largest.Z = std::max(largest.Z, e.Z);
+    largest.MX = std::max(largest.MX, e.MX);
+    largest.MY = std::max(largest.MY, e.MY);
+    largest.MZ = std::max(largest.MZ, e.MZ);
 }
 
 // The summary lines of the largest residuals and the largest dummy member force,

@@ -808,13 +808,7 @@ void CAnalysis::RunLimitAnalysis()
 void CAnalysis::RunLimit()
 {
     LogMessage("CAnalysis::RunLimitAnalysis(CAnalysisWnd* pThreadWnd)");
-    LogMessage("Memory - Begining analysis");
-    ResultsValid = 0;
-    LargestDummyForce = 0.0;
-    if (ClearInterruptOnStart) Interrupt = 0;
-    Running = 1;
-    runThreads_ = 0;
-    runThreads_ = ThreadCount();
+    BeginRun();
     const long long start = NowMilliseconds();
     if (!Model) throw CQuarbError("Analysis failed - invalid pointer to Model Data.");
     Model->AnalysisComplete = 0;
@@ -828,13 +822,7 @@ void CAnalysis::RunLimit()
     if (CurrentLoadCaseColumn == 0) throw CQuarbError("Analysis failed - Load case not found.");
     DofPerJoint = Model->Analysis == AnalysisType::Truss ? 3 : 6;
 
-    PostAnalysisMessage("Checking model.", OutputLevel::Minimum, LineColour::Black);
-    const StringList errors = Model->Checker->GetErrorsForAnalysis();
-    if (!errors.empty()) {
-        for (const std::string& line : errors) PostAnalysisMessage("  " + line, OutputLevel::Minimum, LineColour::Red);
-        PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
-        throw CQuarbError("Analysis failed - errors detected.");
-    }
+    CheckModelForAnalysis("Checking model.");
 
     const LimitAnalysisOptions& o = Model->Options;
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
@@ -865,12 +853,7 @@ void CAnalysis::RunLimit()
     if (!Config) throw CQuarbError("Analysis failed - invalid pointer to Configuration data.");
     if (!FindIncrementedLoad(Model->LC)) throw CQuarbError("Analysis failed - incremented load not found.");
 
-    InitArrays();
-    OptimizeJointNumbers();
-    CheckInterrupt();
-    EquationCount = DofPerJoint * (static_cast<int>(PositionTable.size()) - 1);
-    AllocateP();
-    CheckInterrupt();
+    NumberEquations();
     PrepareLimitModel();
 
     RunLimitLoop();
@@ -898,18 +881,12 @@ void CAnalysis::RunLimit()
     CalcReactions(OutputLevel::Verbose);
     for (const Reaction& r : Reactions) Config->Reactions.AddReaction(r);
     CheckInterrupt();
-    PostAnalysisMessage("  Calculating equilibrium error.", OutputLevel::Verbose, LineColour::Black);
-    ComputeEquilibriumResiduals();
-    CheckInterrupt();
-    for (int lc = 1; lc <= LoadCaseCount; ++lc)
-        Config->Equilibrium.AddEquilibrium(AppliedLoads[static_cast<std::size_t>(lc)]);
+    SaveEquilibrium();
     Model->ResultsValid = 1;
     FreeAllocatedMemory();
 
     PostAnalysisMessage("", OutputLevel::Normal, LineColour::Black);
-    PostEquilibriumSummary([this](const std::string& text, OutputLevel level, LineColour colour) {
-        PostAnalysisMessage(text, level, colour);
-    }, EquilibriumMax, LargestDummyForce);
+    PostEquilibriumLines();
     PostAnalysisMessage("", OutputLevel::Minimum, LineColour::Black);
     PostAnalysisMessage("Analysis complete.", OutputLevel::Minimum, LineColour::Black);
     const double seconds = static_cast<double>(NowMilliseconds() - start) / 1000.0;

@@ -214,15 +214,9 @@ int CEditCommands::FirstSelectedNumber() const
     return rows.empty() ? 0 : ParseLeadingInt(FileRowLine(rows.front()));
 }
 
-EditFileStruct CEditCommands::MakeEdit(EditOperation lineType, int section, int action) const
+EditFileStruct CEditCommands::SelectionEdit(EditOperation lineType, int section, int action) const
 {
-    EditFileStruct edit;
-    edit.LineType = lineType;
-    edit.Section = section;
-    edit.EditAction = action;
-    edit.Config = pane_.GetCurrentConfig();
-    edit.Body = pane_.GetCurrentBody();
-    edit.Leg = pane_.GetCurrentLeg();
+    EditFileStruct edit = pane_.Tree().MakeEdit(lineType, section, action);
     edit.SelectedRows = SelectedRows();
     return edit;
 }
@@ -309,7 +303,7 @@ bool CEditCommands::Add()
         const int count = InsulatorCount();
         int after = FirstSelectedNumber();
         if (after < 1 || after > count) after = count;
-        EditFileStruct edit = MakeEdit(EditOperation::InsertInsulator, 6, 1);
+        EditFileStruct edit = SelectionEdit(EditOperation::InsertInsulator, 6, 1);
         edit.Leg = 0;
         edit.Insulator = after;
         edit.Lines = result.Lines;
@@ -324,7 +318,7 @@ bool CEditCommands::Add()
     if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
     // The selection may have changed while the dialog was open (its Insert).
     const InsertedRows rows = InsertAfterRows(RowKeys(), SelectedRows(), {result.Lines.front()});
-    EditFileStruct edit = MakeEdit(kind, section, 1);
+    EditFileStruct edit = SelectionEdit(kind, section, 1);
     edit.Lines = rows.Lines;
     edit.SelectedRowsAfter = rows.NewRows;
     return ApplyEdit(edit);
@@ -355,7 +349,7 @@ bool CEditCommands::AddLeg(RecordDialogRequest request)
     // After the leg of the first selected row, else after the last leg.
     int after = FirstSelectedNumber();
     if (pane_.SelectedRows().empty() || after < 1 || after > count) after = count;
-    EditFileStruct edit = MakeEdit(EditOperation::InsertLegBlock, kSectionLeg, 1);
+    EditFileStruct edit = SelectionEdit(EditOperation::InsertLegBlock, kSectionLeg, 1);
     edit.Body = 0;
     edit.Leg = after;
     edit.Lines = result.Lines;
@@ -381,7 +375,7 @@ bool CEditCommands::Edit()
         document.GetFileStrings(0, 1, request.Lines);
         RecordDialogResult result;
         if (!opener_.Open(request, *this, result)) return false;
-        EditFileStruct edit = MakeEdit(EditOperation::Options, kSectionOption, 2);
+        EditFileStruct edit = SelectionEdit(EditOperation::Options, kSectionOption, 2);
         edit.Lines = result.Lines;
         return ApplyEdit(edit);
     }
@@ -389,7 +383,7 @@ bool CEditCommands::Edit()
         request.Lines = pane_.Grid().GetAllLines();
         RecordDialogResult result;
         if (!opener_.Open(request, *this, result)) return false;
-        EditFileStruct edit = MakeEdit(EditOperation::Comments, kSectionComment, 2);
+        EditFileStruct edit = SelectionEdit(EditOperation::Comments, kSectionComment, 2);
         // Stored without their leading "/", which the store writes on the way out.
         for (const std::string& line : result.Lines)
             edit.Lines.push_back(!line.empty() && line[0] == '/' ? line.substr(1) : line);
@@ -402,7 +396,7 @@ bool CEditCommands::Edit()
         document.File().GetInsulatorLines(number, request.Lines);
         RecordDialogResult result;
         if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
-        EditFileStruct edit = MakeEdit(EditOperation::ReplaceInsulator, 6, 2);
+        EditFileStruct edit = SelectionEdit(EditOperation::ReplaceInsulator, 6, 2);
         edit.Leg = 0;
         edit.Insulator = number;
         edit.Lines = result.Lines;
@@ -418,7 +412,7 @@ bool CEditCommands::Edit()
     const int section = node ? node->StoreSection : 0;
     // "Bodies" lists every BODY line: its edit stores them all.
     const EditOperation stored = text == "Bodies" ? EditOperation::BodyLines : kind;
-    EditFileStruct edit = MakeEdit(stored, section, 2);
+    EditFileStruct edit = SelectionEdit(stored, section, 2);
     edit.Lines = ReplaceSelectedRows(RowKeys(), SelectedRows(), result.Lines);
     return ApplyEdit(edit);
 }
@@ -435,7 +429,7 @@ bool CEditCommands::EditLeg(RecordDialogRequest request)
     request.Leg = number;
     RecordDialogResult result;
     if (!opener_.Open(request, *this, result) || result.Lines.empty()) return false;
-    EditFileStruct edit = MakeEdit(EditOperation::ReplaceLegBlock, kSectionLeg, 2);
+    EditFileStruct edit = SelectionEdit(EditOperation::ReplaceLegBlock, kSectionLeg, 2);
     edit.Body = 0;
     edit.Leg = number;
     edit.Lines = result.Lines;
@@ -452,7 +446,7 @@ bool CEditCommands::Delete()
     const EditOperation kind = DeleteOperationOf(section);
     const std::vector<int> selected = SelectedRows();
     const StringList keys = RowKeys();
-    EditFileStruct edit = MakeEdit(kind, section, 3);
+    EditFileStruct edit = SelectionEdit(kind, section, 3);
     switch (kind) {
     case EditOperation::DeleteInsulator:
         // Every selected insulator goes (the store removes them from the highest down).
@@ -540,7 +534,7 @@ bool CEditCommands::Paste()
     if (!lines.empty()) {
         const EditOperation kind = PasteOperationOf(section);
         const std::vector<int> selected = SelectedRows();
-        EditFileStruct edit = MakeEdit(kind, section, 6);
+        EditFileStruct edit = SelectionEdit(kind, section, 6);
         if (BlockOf(section) == RecordBlock::Leg) {
             const int count = LegCount();
             int after = FirstSelectedNumber();
@@ -585,7 +579,7 @@ void CEditCommands::InsertRecord(int lineType, const StringList& lines)
         const int count = LegCount();
         int after = FirstSelectedNumber();
         if (BlockOf(section) != RecordBlock::Leg || pane_.SelectedRows().empty() || after < 1 || after > count) after = count;
-        EditFileStruct edit = MakeEdit(kind, section, 1);
+        EditFileStruct edit = SelectionEdit(kind, section, 1);
         edit.Body = 0;
         edit.Leg = after;
         edit.Lines = lines;
@@ -599,7 +593,7 @@ void CEditCommands::InsertRecord(int lineType, const StringList& lines)
     if (!dialog || !dialog->InsertWhenAdding) return;
     // The new line after each selected row, or first.
     const InsertedRows rows = InsertAfterRows(RowKeys(), SelectedRows(), {lines.front()});
-    EditFileStruct edit = MakeEdit(kind, section, 1);
+    EditFileStruct edit = SelectionEdit(kind, section, 1);
     edit.Lines = rows.Lines;
     edit.SelectedRowsAfter = rows.NewRows;
     ApplyEdit(edit);
@@ -622,7 +616,7 @@ void CEditCommands::StoreSortedRows()
     const EditOperation kind = SortOperationOf(section);
     if (kind == EditOperation::None) return; // shown sorted, stored as it was
     // Every row once, in the grid's new (shown) order, whatever rows are selected.
-    EditFileStruct edit = MakeEdit(kind, RecordKindOfSection(section)->StoreSection, 6);
+    EditFileStruct edit = SelectionEdit(kind, RecordKindOfSection(section)->StoreSection, 6);
     const CEditGridModel& grid = pane_.Grid();
     edit.Lines.clear();
     for (int r = 0; r < grid.Rows(); ++r) edit.Lines.push_back(grid.GetRowLine(r));

@@ -138,7 +138,8 @@ private:
     StringList RowKeys() const;
     std::vector<int> SelectedRows() const;
     std::string FileRowLine(int fileRow) const;
-    EditFileStruct MakeEdit(EditOperation lineType, int section, int action) const;
+    // The tree's edit at the selected place, with the grid's selected rows.
+    EditFileStruct SelectionEdit(EditOperation lineType, int section, int action) const;
     RecordDialogRequest MakeRequest(EditOperation lineType, bool edit) const;
     bool ApplyEdit(EditFileStruct& edit);
     bool AddLeg(RecordDialogRequest request);

@@ -157,22 +157,10 @@ bool CEditPaneQueries::SelectInEditPane(int message, int config, const void* obj
 
 // ---------------------------------------------------------------- the selection's edits
 
-EditFileStruct CEditPaneQueries::MakeEdit(EditOperation lineType, int section, int action) const
-{
-    EditFileStruct edit;
-    edit.LineType = lineType;
-    edit.Section = section;
-    edit.EditAction = action;
-    edit.Config = tree_.GetCurrentConfig();
-    edit.Body = tree_.GetCurrentBody();
-    edit.Leg = tree_.GetCurrentLeg();
-    return edit;
-}
-
 bool CEditPaneQueries::ApplyRows(EditOperation lineType, int section, int action,
                                    const std::function<StringList(int, const std::string&)>& row)
 {
-    EditFileStruct edit = MakeEdit(lineType, section, action);
+    EditFileStruct edit = tree_.MakeEdit(lineType, section, action);
     // In the file's order: a sort that is only shown leaves the file as it was.
     const std::vector<int> selected = grid_.FileRows(tree_.SelectedRows());
     std::size_t next = 0;
@@ -297,7 +285,7 @@ void CEditPaneQueries::SetProperties(const StringList& lines)
     if (!tree_.Node(tree_.SelectedNode())) return;
     const RecordKind* kind = RecordKindOfSection(tree_.GetCurrentSection());
     if (!kind || kind->Modify == EditOperation::None) return;
-    EditFileStruct edit = MakeEdit(kind->Modify, kind->StoreSection, 2);
+    EditFileStruct edit = tree_.MakeEdit(kind->Modify, kind->StoreSection, 2);
     if (kind->Block == RecordBlock::Leg) {
         edit.Lines = lines;
         for (int row : tree_.SelectedRows()) edit.SelectedLegs.push_back(tree_.RowKey(row));

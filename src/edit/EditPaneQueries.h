@@ -71,8 +71,6 @@ public:
     bool SelectInEditPane(int message, int config, const void* object) override;
 
     // ---- the selection's edits (also the pane's member operations)
-    // An edit of the selected node's place (configuration, body, leg).
-    EditFileStruct MakeEdit(EditOperation lineType, int section, int action) const;
     // One edit of the grid's section: every row in the file's order, each
     // selected row replaced by what `row` makes of it.
     bool ApplyRows(EditOperation lineType, int section, int action,

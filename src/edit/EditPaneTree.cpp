@@ -262,3 +262,15 @@ int CEditPaneTree::GetCurrentLoadCase() const
         if (model.GetLoadCaseLabel(static_cast<std::uint16_t>(n)) == value) return n;
     return 0;
 }
+
+EditFileStruct CEditPaneTree::MakeEdit(EditOperation lineType, int section, int action) const
+{
+    EditFileStruct edit;
+    edit.LineType = lineType;
+    edit.Section = section;
+    edit.EditAction = action;
+    edit.Config = GetCurrentConfig();
+    edit.Body = GetCurrentBody();
+    edit.Leg = GetCurrentLeg();
+    return edit;
+}

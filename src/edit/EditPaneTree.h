@@ -9,6 +9,7 @@
 
 #include "app/UndoInfo.h"
 #include "model/Common.h"
+#include "modelfile/EditFileStruct.h"
 
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ public:
     int GetCurrentConfig() const;
     int GetCurrentLeg() const;
     int GetCurrentLoadCase() const;
+    // An edit at the selected node's place (configuration, body, leg).
+    EditFileStruct MakeEdit(EditOperation lineType, int section, int action) const;
 
 private:
     int AddNode(int parent, const std::string& text);

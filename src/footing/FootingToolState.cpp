@@ -5,23 +5,7 @@
 
 #include <algorithm>
 
-bool CanRunOptimization(const CGrillageFootingForm& form)
-{
-    StringList ignored;
-    bool ok = true;
-    for (int page = 0; page < CGrillageFootingForm::PageCount; ++page)
-        ok = form.ValidatePage(static_cast<CGrillageFootingForm::Page>(page), ignored) && ok;
-    return ok;
-}
-
-bool CanRunOptimization(const CPlateFootingForm& form)
-{
-    StringList ignored;
-    bool ok = true;
-    for (int page = 0; page < CPlateFootingForm::PageCount; ++page)
-        ok = form.ValidatePage(static_cast<CPlateFootingForm::Page>(page), ignored) && ok;
-    return ok;
-}
+bool CanRunOptimization(const CFootingForm& form) { return form.AllInputsValid(); }
 
 namespace {
 bool UserTakesDesign()

@@ -14,8 +14,7 @@
 // True while every field of the tool passes its check: "Run optimization" is
 // enabled only then, so that no search runs on loads nobody entered (an empty
 // or non-numeric field would read as 0).
-bool CanRunOptimization(const CGrillageFootingForm& form);
-bool CanRunOptimization(const CPlateFootingForm& form);
+bool CanRunOptimization(const CFootingForm& form);
 
 // Asks "Update with optimized design?" (Yes, No); on Yes the design goes into
 // the form, which recalculates and saves every page. True when applied; on No

@@ -1,13 +1,12 @@
 #pragma once
 // CPadPierFootingForm: the pad and pier footing tool without its window: the
 // four input pages (Loads, Design, Stub, Dimensions) with their fields kept in
-// the profile section "Pad Pier Footing Design", the Details page's calculation
-// list, the input check, the fill of a CPadPierFootingCapacity, the eight
+// the profile section "Pad Pier Footing Design" and their rules, the Details
+// page's calculation list, the fill of a CPadPierFootingCapacity, the eight
 // utilization texts with their bold flags and the input lines of the printout.
 // The sections come from the application's section database, borrowed.
 // User-interface thread only.
 
-#include "footing/FootingDetails.h"
 #include "footing/FootingForm.h"
 #include "footing/PadPierFootingCapacity.h"
 
@@ -29,7 +28,7 @@ enum : int {
 };
 }
 
-class CPadPierFootingForm {
+class CPadPierFootingForm : public CFootingToolForm<CPadPierFootingForm, CPadPierFootingCapacity> {
 public:
     enum Page { Loads, Design, Stub, Dimensions, PageCount };
     // The strip, in the order the tool fills it.
@@ -41,35 +40,16 @@ public:
     explicit CPadPierFootingForm(const CSectionDataV9* database);
 
     void LoadPages();
-    void OnInputChange(Page page);
-    void OnCodeChange();
-    void SaveInputs(Page page) const;
     // Non-metric database sections of the code's shape type ("ESW" 2, "ESE" 5, "E4C" 3).
-    void ListSectionsForCode(const std::string& code, StringList& list) const;
+    void ListSectionsForCode(const std::string& code, StringList& list) const override;
 
-    void Recalculate();
-    // Every field in page order; the messages go to the Details list.
-    bool ValidateInputs();
-    // The fields of one page; their messages are appended to `messages`.
-    bool ValidatePage(Page page, StringList& messages) const;
     void FillCapacity(CPadPierFootingCapacity& capacity) const;
     void ShowResults(CPadPierFootingCapacity* capacity);
-    void GetInputLines(StringList& lines) const;
+    void GetInputLines(StringList& lines) const override;
 
     // The explanatory picture of each page.
     static int Picture(Page page);
 
-    CFootingPage& PageOf(Page page) { return pages_[page]; }
     // Ids repeat between pages (2025 is the shear with compression and the
-    // depth), so a field is named by its page.
-    const std::string& Text(Page page, int id) const { return pages_[page].Text(id); }
-    void SetText(Page page, int id, const std::string& text) { pages_[page].SetText(id, text); }
-
-    CFootingDetails Details{FootingTool::PadPier};
-    std::array<FootingResultText, ResultCount> Results;
-
-private:
-    const CSectionV9* FindSection(const std::string& description) const;
-    std::vector<CFootingPage> pages_;
-    const CSectionDataV9* database_;
+    // depth): name a field by its page, Text(page, id).
 };

@@ -1,13 +1,12 @@
 #pragma once
 // CPlateFootingForm: the plate footing tool without its window. It holds the
 // stub sections copied from the section database (single equal-leg angles), the
-// three input pages (General, Shear plate, Stub) with their fields kept in the
-// profile section "Plate Footing" and the Details page's calculation list; it
-// validates the fields, fills a CPlateFootingCapacity, gives the four result
+// three input pages (General, Shear plate, Stub) with their fields' rules and
+// texts (kept in the profile section "Plate Footing") and the Details page's
+// calculation list; it fills a CPlateFootingCapacity, gives the four result
 // texts and the weight text with their bold flags and the input lines of the
 // printout, and writes an optimised design back. User-interface thread only.
 
-#include "footing/FootingDetails.h"
 #include "footing/FootingForm.h"
 #include "footing/PlateFootingCapacity.h"
 
@@ -28,12 +27,8 @@ public:
 };
 
 namespace PlateField {
-enum : int {
-    Uplift = 2022, Shear = 2023, Compression = 2024, Depth = 2025, Plate = 2029, SoilDensity = 2027,
-    PlateDepth = 2042, PlateHeight = 2031, PlateWidth = 2032, PlateThickness = 2033, PlateFy = 2034,
-    BoltEdgeDistance = 2035,
-    StubSection = 1281, StubFy = 1439, StubAboveGroundHeight = 1440, StubSlope = 1441,
-};
+using namespace SteelFootingField;
+enum : int { Plate = 2029 };
 }
 
 // The design a plate search hands back to the tool.
@@ -51,7 +46,7 @@ struct PlateDesign {
 inline constexpr std::array<double, 5> kPlateWidths = {24.0, 33.0, 42.0, 48.0, 52.0};
 StringList PlateWidthItems();
 
-class CPlateFootingForm {
+class CPlateFootingForm : public CFootingToolForm<CPlateFootingForm, CPlateFootingCapacity> {
 public:
     enum Page { General, ShearPlate, Stub, PageCount };
     enum Result { UpliftResult, CompressionResult, ShearResult, StubResult, ResultCount };
@@ -60,17 +55,10 @@ public:
 
     void BuildStubSectionList();
     void LoadPages();
-    void OnInputChange(Page page);
-    void SaveInputs(Page page) const;
 
-    void Recalculate();
-    // Every field in page order; the messages go to the Details list.
-    bool ValidateInputs();
-    // The fields of one page; their messages are appended to `messages`.
-    bool ValidatePage(Page page, StringList& messages) const;
     void FillCapacity(CPlateFootingCapacity& capacity) const;
     void ShowResults(CPlateFootingCapacity* capacity);
-    void GetInputLines(StringList& lines) const;
+    void GetInputLines(StringList& lines) const override;
     void ApplyOptimizedDesign(const PlateDesign& design);
 
     // The explanatory picture a page shows when it opens, and after a control of
@@ -78,18 +66,6 @@ public:
     static int InitialPicture(Page page);
     static int PictureOnFocus(Page page, int controlId, int current);
 
-    CFootingPage& PageOf(Page page) { return pages_[page]; }
-    const std::string& Text(int id) const;
-    void SetText(int id, const std::string& text);
-    CFootingPage& PageHolding(int id);
-    const CFootingPage& PageHolding(int id) const;
-
     std::vector<CPlateFootingStubSection> StubSections;  // database order
-    CFootingDetails Details{FootingTool::Plate};
-    std::array<FootingResultText, ResultCount> Results;
     FootingResultText WeightText;
-
-private:
-    std::vector<CFootingPage> pages_;
-    const CSectionDataV9* database_;
 };

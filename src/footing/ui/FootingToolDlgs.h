@@ -15,10 +15,8 @@
 #include "footing/ui/FootingToolPages.h"
 #include "ui/ResourceIds.h"
 
-#include <array>
 #include <functional>
 
-class CBoldStatic;
 class CFootingDesignOptimizationDlg;
 class CPlateFootingOptimizationDlg;
 class wxButton;
@@ -31,25 +29,15 @@ public:
     ~CFootingDesignDlg() override;
 
     CGrillageFootingForm& Form() { return form_; }
-    CFootingFieldsPanel* Page(CGrillageFootingForm::Page page) const { return pages_[page]; }
-    CBoldStatic* Result(int result) const { return results_[static_cast<std::size_t>(result)]; }
     wxStaticText* WeightText() const { return weight_; }
     wxButton* RunButton() const { return run_; }
 
-    void Mirror();
+    void Mirror() override;
     // The search dialog, then the question; `beforeModal` (tests) runs on the dialog before it is shown.
     void RunOptimization(const std::function<void(CFootingDesignOptimizationDlg&)>& beforeModal = {});
-    void SaveInputs() override;
-
-protected:
-    const CFootingDetails& Details() const override { return form_.Details; }
-    StringList InputLines() const override;
 
 private:
-    void OnChange(CGrillageFootingForm::Page page, int id);
     CGrillageFootingForm form_;
-    std::array<CFootingFieldsPanel*, CGrillageFootingForm::PageCount> pages_{};
-    std::array<CBoldStatic*, CGrillageFootingForm::ResultCount> results_{};
     wxStaticText* weight_ = nullptr;
     wxButton* run_ = nullptr;
 };
@@ -61,46 +49,26 @@ public:
     ~CPlateFootingDlg() override;
 
     CPlateFootingForm& Form() { return form_; }
-    CFootingFieldsPanel* Page(CPlateFootingForm::Page page) const { return pages_[page]; }
-    CBoldStatic* Result(int result) const { return results_[static_cast<std::size_t>(result)]; }
     wxStaticText* WeightText() const { return weight_; }
     wxButton* RunButton() const { return run_; }
 
-    void Mirror();
+    void Mirror() override;
     void RunOptimization(const std::function<void(CPlateFootingOptimizationDlg&)>& beforeModal = {});
-    void SaveInputs() override;
-
-protected:
-    const CFootingDetails& Details() const override { return form_.Details; }
-    StringList InputLines() const override;
 
 private:
     CPlateFootingForm form_;
-    std::array<CFootingFieldsPanel*, CPlateFootingForm::PageCount> pages_{};
-    std::array<CBoldStatic*, CPlateFootingForm::ResultCount> results_{};
     wxStaticText* weight_ = nullptr;
     wxButton* run_ = nullptr;
 };
 
+// Its results in the form's result order.
 class CPadPierDialog : public CFootingToolDlg {
 public:
     explicit CPadPierDialog(wxWindow* parent);
     ~CPadPierDialog() override;
 
     CPadPierFootingForm& Form() { return form_; }
-    CFootingFieldsPanel* Page(CPadPierFootingForm::Page page) const { return pages_[page]; }
-    // In the form's result order.
-    CBoldStatic* Result(int result) const { return results_[static_cast<std::size_t>(result)]; }
-
-    void Mirror();
-    void SaveInputs() override;
-
-protected:
-    const CFootingDetails& Details() const override { return form_.Details; }
-    StringList InputLines() const override;
 
 private:
     CPadPierFootingForm form_;
-    std::array<CFootingFieldsPanel*, CPadPierFootingForm::PageCount> pages_{};
-    std::array<CBoldStatic*, CPadPierFootingForm::ResultCount> results_{};
 };

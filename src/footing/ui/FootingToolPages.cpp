@@ -5,6 +5,7 @@
 #include "ui/ResizableDialog.h"
 #include "model/Services.h"
 #include "ui/ResourceIds.h"
+#include "ui/controls/SmallControls.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -268,21 +269,116 @@ CFootingToolDlg::CFootingToolDlg(wxWindow* parent, const wxString& title, const 
     });
 }
 
-void CFootingToolDlg::AddFieldsPage(CFootingFieldsPanel*& slot, const char* tab, CFootingPage& page,
-                                    const std::vector<FootingRow>& rows, int pictureWindowId, int pictureId,
-                                    const CFootingFieldsPanel::FieldEvent& onChange,
-                                    const CFootingFieldsPanel::FieldEvent& onFocus, const char* note)
+namespace {
+
+// A width that holds the widest text a result line shows (a five-digit
+// negative value with three decimals, or a weight in pounds) in its font.
+int TextWidth(wxWindow* window, const wxString& widest, bool bold)
 {
-    slot = new CFootingFieldsPanel(notebook_, page, rows, pictureWindowId, pictureId, onChange, onFocus, note);
-    notebook_->AddPage(slot, tab);
-    notebookPages_.push_back(slot);
+    wxFont font = window->GetFont();
+    if (bold) font.MakeBold();
+    int width = 0;
+    int height = 0;
+    window->GetTextExtent(widest, &width, &height, nullptr, nullptr, &font);
+    return width + window->FromDIP(4);
 }
 
-void CFootingToolDlg::AddDetailsPage(int printId)
+// A text longer than its control was made for widens it, so no value is cut.
+void KeepWholeText(wxStaticText* control)
 {
+    const int needed = control->GetBestSize().x;
+    if (needed <= control->GetSize().x) return;
+    control->SetMinSize(wxSize(needed, -1));
+    control->SetSize(wxSize(needed, -1));
+    if (wxWindow* top = wxGetTopLevelParent(control)) {
+        top->SetMinSize(wxDefaultSize);
+        top->Layout();
+        top->Fit();
+        top->SetMinSize(top->GetSize());
+    }
+}
+
+void ShowResult(CBoldStatic* control, const FootingResultText& result)
+{
+    const wxString text = FromCoreText(result.text);
+    if (control->GetLabel() != text || control->IsBold() != result.bold) {
+        control->SetText(text, result.bold);
+        KeepWholeText(control);
+    }
+}
+
+} // namespace
+
+void CFootingToolDlg::AddPages(CFootingForm& form, const std::vector<FootingPageLayout>& layouts, int printId,
+                               const FocusEvent& onFocus)
+{
+    form_ = &form;
+    results_.assign(form.Results.size(), nullptr);
+    fieldPages_.assign(layouts.size(), nullptr);
+    for (const FootingPageLayout& layout : layouts) {
+        const int page = layout.page;
+        CFootingFieldsPanel*& slot = fieldPages_.at(static_cast<std::size_t>(page));
+        // The slot holds the page before the notebook shows it, so the page's
+        // events may already reach it there.
+        slot = new CFootingFieldsPanel(
+            notebook_, form.PageOf(page), layout.rows, layout.pictureWindowId, layout.pictureId,
+            [this, page](int id) {
+                form_->OnFieldChange(page, id);
+                Mirror();
+            },
+            [onFocus, page](int id) {
+                if (onFocus) onFocus(page, id);
+            },
+            layout.note);
+        notebook_->AddPage(slot, layout.tab);
+        notebookPages_.push_back(slot);
+    }
     details_ = new CFootingDetailsPanel(notebook_, printId, [this] { Print(); }, [this] { Preview(); });
     notebook_->AddPage(details_, "Details");
     notebookPages_.push_back(details_);
+}
+
+CBoldStatic* CFootingToolDlg::AddResult(wxWindow* owner, int result, int id)
+{
+    const int width = std::max(owner->FromDIP(150), TextWidth(owner, "Overturning = -99999.999", true));
+    auto* text = new CBoldStatic(owner, id, wxString(), wxDefaultPosition, wxSize(width, -1), wxST_NO_AUTORESIZE);
+    results_.at(static_cast<std::size_t>(result)) = text;
+    return text;
+}
+
+wxStaticText* CFootingToolDlg::MakeWeightText(wxWindow* parent)
+{
+    const int width = std::max(parent->FromDIP(150), TextWidth(parent, "Weight = 9999999.9 pounds", false));
+    return new wxStaticText(parent, IDC_FOOTING_WEIGHT, "", wxDefaultPosition, wxSize(width, -1), wxST_NO_AUTORESIZE);
+}
+
+void CFootingToolDlg::ShowText(wxStaticText* control, const std::string& text)
+{
+    const wxString shown = FromCoreText(text);
+    if (control->GetLabel() != shown) {
+        control->SetLabel(shown);
+        KeepWholeText(control);
+    }
+}
+
+void CFootingToolDlg::Mirror()
+{
+    if (!form_) return;
+    for (CFootingFieldsPanel* page : fieldPages_) page->Mirror();
+    for (std::size_t r = 0; r < results_.size(); ++r) ShowResult(results_[r], form_->Results[r]);
+    details_->Mirror(form_->Details.CalculationList);
+}
+
+void CFootingToolDlg::SaveInputs()
+{
+    if (form_) form_->SaveAllInputs();
+}
+
+StringList CFootingToolDlg::InputLines() const
+{
+    StringList lines;
+    form_->GetInputLines(lines);
+    return lines;
 }
 
 void CFootingToolDlg::Finish(wxSizer* results)

@@ -3,7 +3,8 @@
 // form page's fields (edits and drop-down lists with their labels and units,
 // the explanatory picture), the Details page (the calculation list, "Print" and
 // "Preview"), the printout of the Details listing over CFootingDetails, and the
-// tool window's base (the notebook, hiding on close, saving on close and when
+// tool window's base (the notebook of a form's pages from a layout table, the
+// result texts, mirroring the form, hiding on close, saving on close and when
 // destroyed).
 //
 // The pages hand every change to the form model at once and only mirror what
@@ -23,12 +24,14 @@
 #include <string>
 #include <vector>
 
+class CBoldStatic;
 class CDrawEmf;
 class wxButton;
 class wxChoice;
 class wxControl;
 class wxListBox;
 class wxNotebook;
+class wxStaticText;
 class wxTextCtrl;
 
 // One row of an input page: the field's id, its label, its unit, and the group
@@ -119,15 +122,34 @@ private:
     std::vector<FootingPrintedLine> drawn_;
 };
 
+// One input page of a tool: the form's page, its tab, the picture window's id
+// and the picture it opens with (0: none), its rows and the note under them.
+struct FootingPageLayout {
+    int page;
+    const char* tab;
+    int pictureWindowId;
+    int pictureId;
+    std::vector<FootingRow> rows;
+    const char* note = "";
+};
+
 // A footing tool's window: a fixed-size captioned window with a notebook of
-// pages above the tool's results. Closing it (close box, Escape) saves every
-// input page and hides it; Enter does nothing.
+// the form's input pages and the Details page above the tool's results.
+// Every edit goes to the form (CFootingForm::OnFieldChange), then the window
+// mirrors the form. Closing it (close box, Escape) saves every input page and
+// hides it; Enter does nothing.
 class CFootingToolDlg : public wxDialog {
 public:
+    using FocusEvent = std::function<void(int page, int id)>;
+
     CFootingToolDlg(wxWindow* parent, const wxString& title, const wxString& name);
 
     wxNotebook* Notebook() const { return notebook_; }
     CFootingDetailsPanel* DetailsPage() const { return details_; }
+    // The input page of the form's page number.
+    CFootingFieldsPanel* Page(int page) const { return fieldPages_.at(static_cast<std::size_t>(page)); }
+    // The result text of the form's result number.
+    CBoldStatic* Result(int result) const { return results_.at(static_cast<std::size_t>(result)); }
 
     // The printout of the Details page (the caller owns it).
     CFootingPrintout* MakePrintout(PrintClock clock = LocalPrintTime);
@@ -137,24 +159,32 @@ public:
     // Shows page i (its first control takes the focus); nothing for an index out of range.
     void ShowPage(int index);
     // Writes every input page to the profile.
-    virtual void SaveInputs() = 0;
+    void SaveInputs();
+    // Every control, result text and the Details list show the form again.
+    virtual void Mirror();
 
 protected:
-    virtual const CFootingDetails& Details() const = 0;
-    virtual StringList InputLines() const = 0;
-    // An input page in the notebook; `slot` holds it before the notebook shows
-    // it, so the page's events may already reach it there.
-    void AddFieldsPage(CFootingFieldsPanel*& slot, const char* tab, CFootingPage& page,
-                       const std::vector<FootingRow>& rows, int pictureWindowId, int pictureId,
-                       const CFootingFieldsPanel::FieldEvent& onChange, const CFootingFieldsPanel::FieldEvent& onFocus,
-                       const char* note = "");
-    // The details page as the notebook's last page; call after the input pages.
-    void AddDetailsPage(int printId);
+    // The form's input pages in the notebook, in page order, then the Details
+    // page; `onFocus` (may be empty) hears a control's getting the focus.
+    void AddPages(CFootingForm& form, const std::vector<FootingPageLayout>& layouts, int printId,
+                  const FocusEvent& onFocus = {});
+    // The text of result `result`, in `owner`, with its control id.
+    CBoldStatic* AddResult(wxWindow* owner, int result, int id);
+    // The weight text of the tools that show one.
+    static wxStaticText* MakeWeightText(wxWindow* parent);
+    // A changed text, the control widened when it would cut the text.
+    static void ShowText(wxStaticText* control, const std::string& text);
     // Lays the window out: notebook over `results`.
     void Finish(wxSizer* results);
-    std::vector<wxWindow*> notebookPages_;
 
 private:
+    const CFootingDetails& Details() const { return form_->Details; }
+    StringList InputLines() const;
+
+    CFootingForm* form_ = nullptr;
     wxNotebook* notebook_ = nullptr;
     CFootingDetailsPanel* details_ = nullptr;
+    std::vector<wxWindow*> notebookPages_;
+    std::vector<CFootingFieldsPanel*> fieldPages_;
+    std::vector<CBoldStatic*> results_;
 };
