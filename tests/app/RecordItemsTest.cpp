@@ -93,6 +93,24 @@ std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& show
     return line + (kind.reportsComments ? "/ see note" : "/ see / note");
 }
 
+// The items of a record form field that every field table of these tests gives.
+template <class Wanted>
+void ExpectFieldAsWanted(const FieldSpec& got, const Wanted& want)
+{
+    EXPECT_EQ(got.key, want.key);
+    EXPECT_EQ(got.element, want.element);
+    EXPECT_EQ(got.label, want.label);
+    EXPECT_EQ(got.hint, want.hint);
+    EXPECT_EQ(got.kind, want.kind);
+    EXPECT_EQ(got.rule.allowEmpty, want.rule.allowEmpty);
+    EXPECT_EQ(got.rule.allowZero, want.rule.allowZero);
+    EXPECT_EQ(got.rule.allowNegative, want.rule.allowNegative);
+    EXPECT_EQ(got.rule.min, want.rule.min);
+    EXPECT_EQ(got.rule.max, want.rule.max);
+    EXPECT_EQ(got.rule.maxChars, want.rule.maxChars);
+    EXPECT_EQ(got.flags, want.flags);
+}
+
 } // namespace
 
 TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems)
@@ -556,18 +574,7 @@ TEST(RecordItems, MemberColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
         const FieldSpec& got = form.fields[i];
         const Field& want = fields[i];
         SCOPED_TRACE(want.key + " " + std::to_string(want.element));
-        EXPECT_EQ(got.key, want.key);
-        EXPECT_EQ(got.element, want.element);
-        EXPECT_EQ(got.label, want.label);
-        EXPECT_EQ(got.hint, want.hint);
-        EXPECT_EQ(got.kind, want.kind);
-        EXPECT_EQ(got.rule.allowEmpty, want.rule.allowEmpty);
-        EXPECT_EQ(got.rule.allowZero, want.rule.allowZero);
-        EXPECT_EQ(got.rule.allowNegative, want.rule.allowNegative);
-        EXPECT_EQ(got.rule.min, want.rule.min);
-        EXPECT_EQ(got.rule.max, want.rule.max);
-        EXPECT_EQ(got.rule.maxChars, want.rule.maxChars);
-        EXPECT_EQ(got.flags, want.flags);
+        ExpectFieldAsWanted(got, want);
         EXPECT_EQ(got.source, want.source);
         if (i != 1) {
             EXPECT_TRUE(got.items.empty());
@@ -744,18 +751,7 @@ TEST(RecordItems, SupportPlateLadderAndPlatformColumnsFieldsAndBulkRowsKeepTheir
             const FieldSpec& got = form.fields[i];
             const Field& want = k.fields[i];
             SCOPED_TRACE(want.key + " " + std::to_string(want.element));
-            EXPECT_EQ(got.key, want.key);
-            EXPECT_EQ(got.element, want.element);
-            EXPECT_EQ(got.label, want.label);
-            EXPECT_EQ(got.hint, want.hint);
-            EXPECT_EQ(got.kind, want.kind);
-            EXPECT_EQ(got.rule.allowEmpty, want.rule.allowEmpty);
-            EXPECT_EQ(got.rule.allowZero, want.rule.allowZero);
-            EXPECT_EQ(got.rule.allowNegative, want.rule.allowNegative);
-            EXPECT_EQ(got.rule.min, want.rule.min);
-            EXPECT_EQ(got.rule.max, want.rule.max);
-            EXPECT_EQ(got.rule.maxChars, want.rule.maxChars);
-            EXPECT_EQ(got.flags, want.flags);
+            ExpectFieldAsWanted(got, want);
             EXPECT_EQ(got.source, ChoiceSource::Fixed);
             EXPECT_EQ(got.items, want.items);
             EXPECT_EQ(got.codes, want.codes);
