@@ -15,8 +15,7 @@ enum class Extra {
     None,
     Materials,
     LegBolts,
-    MemberTypes,     // the member group types' texts
-    AttachmentTypes  // the wire attachment types' texts
+    MemberTypes      // the member group types' texts
 };
 
 struct CatalogueRow {
@@ -27,19 +26,6 @@ struct CatalogueRow {
     const char* choices;
     const char* help;
     Extra extra;
-};
-
-// wire attachments
-const CatalogueRow kWireAttachmentRows[] = {
-    {"General", "Wire Attachment", "Wire Attachment", 0, "", "Enter the Wire Attachment label (12 characters maximum)", Extra::None},
-    {"General", "Type", "Type", 0, "", "Select the type of attachment", Extra::AttachmentTypes},
-    {"General", "Jnt1", "Jnt1", 0, "", "Enter the first joint number (1 - 65000)", Extra::None},
-    {"General", "Jnt2", "Jnt2", 0, "", "Enter the second joint number (1 - 65000)", Extra::None},
-    {"General", "Jnt3", "Jnt3", 0, "", "Enter the third joint number (1 - 65000)", Extra::None},
-    {"General", "Jnt4", "Jnt4", 0, "", "Enter the fourth joint number (1 - 65000)", Extra::None},
-    {"General", "Angle", "Angle", 0, "", "Enter the vstring angle in degrees (vstring only)", Extra::None},
-    {"General", "Height", "H", 0, "", "Enter the vstring height in feet (vstring only)", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
 // member groups
@@ -170,8 +156,6 @@ void Append(std::vector<FieldInfoStruct>& fields, const CatalogueRow (&rows)[N],
             for (const std::string& material : materials) field.Choices += "|" + material;
         } else if (row.extra == Extra::MemberTypes) {
             for (const MemberTypeEntry& type : MemberTypes()) field.Choices += std::string("|") + type.text;
-        } else if (row.extra == Extra::AttachmentTypes) {
-            for (const AttachmentTypeEntry& type : AttachmentTypes()) field.Choices += std::string("|") + type.text;
         } else if (row.extra == Extra::LegBolts && model) {
             for (int n = 1; n <= model->BoltCount(); ++n)
                 field.Choices += "|" + model->GetBoltLabel(static_cast<std::uint16_t>(n));
@@ -231,7 +215,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     switch (section) {
     case 3: AppendDescribed(fields, 3); break;
     case 11: AppendDescribed(fields, 11); break;
-    case 12: Append(fields, kWireAttachmentRows, model, materials); break;
+    case 12: AppendDescribed(fields, 12); break;
     case 13: AppendDescribed(fields, 13); break;
     case 14: AppendDescribed(fields, 14); break;
     case 15: case 16: case 17: case 18: case 19: case 20: Append(fields, kMemberGroupRows, model, materials); break;

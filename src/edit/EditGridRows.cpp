@@ -374,11 +374,7 @@ void CEditGridRowBuilder::Build()
     case 5: WholeLines(5); break;
     case 6: Insulators(); break;
     case 7: DescribedRows(body, kSectionJoint); break;
-    case 8:
-        KeywordRows(body, 12, 9, 8,
-                    {{"WIRE ATTACHMENT", 0}, {"TYPE", 1}, {"JNT1", 2}, {"JNT2", 3}, {"JNT3", 4}, {"JNT4", 5},
-                     {"ANGLE", 6}, {"H", 7}});
-        break;
+    case 8: DescribedRows(body, kSectionWireAttachment); break;
     case 9: DescribedRows(body, kSectionPlate); break;
     case 10:
         DescribedRows(body, kSectionMember);

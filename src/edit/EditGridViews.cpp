@@ -52,18 +52,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
              {"Comment", 180, "Insulators_Comment", T}},
             false};
     v[7] = {7, "No joints found", DescribedColumns(kSectionJoint), false};
-    v[8] = {8,
-            "No attachments found",
-            {{"Attachment", 80, "Attachment", T},
-             {"Type", 40, "Attachment_Type", T},
-             {"Jnt1", 60, "Attachment_Jnt1", N},
-             {"Jnt2", 60, "Attachment_Jnt2", N},
-             {"Jnt3", 60, "Attachment_Jnt3", N},
-             {"Jnt4", 60, "Attachment_Jnt4", N},
-             {"Angle", 60, "Attachment_Angle", N},
-             {"H", 60, "Attachment_H", N},
-             {"Comment", 150, "Attachment_Comment", T}},
-            false};
+    v[8] = {8, "No attachments found", DescribedColumns(kSectionWireAttachment), false};
     v[9] = {9, "No plates found", DescribedColumns(kSectionPlate), false};
     v[10] = {10, "No members found", DescribedColumns(kSectionMember), false};
     v[11] = {11,

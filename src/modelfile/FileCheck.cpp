@@ -698,28 +698,7 @@ void CFileCheck::CheckJointLoadLine(const std::string& line, int number)
 
 void CFileCheck::CheckWireAttachmentLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "WIRE ATTACHMENT") t.Label(v, 12, "Invalid label in Wire Attachment field");
-        else if (key == "TYPE") {
-            const std::string upper = ToUpper(v);
-            const auto& types = AttachmentTypes();
-            if (std::none_of(types.begin(), types.end(), [&](const AttachmentTypeEntry& type) { return upper == type.code; }))
-                t.Error("Invalid label in Type field");
-        }
-        else if (key == "JNT1")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt1 field", "Invalid Jnt1 data - out of range");
-        else if (key == "JNT2")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt2 field", "Invalid Jnt2 data - out of range");
-        else if (key == "JNT3")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt3 field", "Invalid Jnt3 data - out of range");
-        else if (key == "JNT4")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt4 field", "Invalid Jnt4 data - out of range");
-        else if (key == "ANGLE") t.Number(v, "Invalid value in Angle field");
-        else if (key == "H") t.Number(v, "Invalid value in H field");
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionWireAttachment, line, number);
 }
 
 void CFileCheck::CheckWireLoadLine(const std::string& line, int number)

@@ -1,6 +1,7 @@
 #include "modelfile/RecordItems.h"
 
 #include "model/NumberText.h"
+#include "modelfile/JointRecords.h"
 #include "modelfile/LineKinds.h"
 
 namespace {
@@ -477,12 +478,98 @@ RecordKindItems Platforms()
                    railing);
 }
 
+// ---- wire attachments ----
+
+// A joint item of a wire attachment or V-string load: "Jnt<n>", its own keyword.
+RecordItemDescription NumberedJoint(int n, const char* widthKey, const char* hint, const char* rowLabel,
+                                    const char* help)
+{
+    static const char* const keywords[] = {"Jnt1", "Jnt2", "Jnt3", "Jnt4"};
+    static const char* const integerMessages[] = {"Invalid integer in Jnt1 field", "Invalid integer in Jnt2 field",
+                                                  "Invalid integer in Jnt3 field", "Invalid integer in Jnt4 field"};
+    static const char* const rangeMessages[] = {"Invalid Jnt1 data - out of range", "Invalid Jnt2 data - out of range",
+                                                "Invalid Jnt3 data - out of range", "Invalid Jnt4 data - out of range"};
+    RecordItemDescription joint{keywords[n - 1], 0, ItemCheck::IntegerRange, 1, 65000, integerMessages[n - 1],
+                                rangeMessages[n - 1], keywords[n - 1], 60, widthKey, N, "", ItemField::Joint,
+                                keywords[n - 1], hint, false, false, true, 0, "General", rowLabel, "", help};
+    joint.clearOnInsert = true;
+    return joint;
+}
+
+// A V-string's angle (1 to 89 degrees) or height (feet): any number in the input
+// check, a positive one in the form.
+RecordItemDescription VStringSize(bool angle, int columnWidth, const char* widthKey, const char* fieldLabel,
+                                  const char* hint)
+{
+    RecordItemDescription item{angle ? "Angle" : "H", 0, ItemCheck::Number, 0, 0,
+                               angle ? "Invalid value in Angle field" : "Invalid value in H field", nullptr,
+                               angle ? "Angle" : "H", columnWidth, widthKey, N, "", ItemField::Number, fieldLabel,
+                               hint, false, false, false, 0, "General", angle ? "Angle" : "Height", "",
+                               angle ? "Enter the vstring angle in degrees (vstring only)"
+                                     : "Enter the vstring height in feet (vstring only)"};
+    item.allowZero = false;
+    item.allowNegative = false;
+    if (angle) {
+        item.fieldMin = 1;
+        item.fieldMax = 89;
+    }
+    return item;
+}
+
+RecordKindItems WireAttachments()
+{
+    RecordKindItems kind{kSectionWireAttachment, 8, {}};
+    RecordItemDescription label{"Wire Attachment", 0, ItemCheck::Label, 0, 0,
+                                "Invalid label in Wire Attachment field", nullptr, "Attachment", 80, "Attachment", T,
+                                "", ItemField::Label, "Attachment", "Attachment=Enter the attachment label", false,
+                                false, false, 0, "General", "Wire Attachment", "",
+                                "Enter the Wire Attachment label (12 characters maximum)"};
+    label.maxChars = 12;
+    label.clearOnInsert = true;
+    kind.items.push_back(label);
+    // The type: a code in any case in the file, its text in the form and bulk modify.
+    static const std::string typeChoices = [] {
+        std::string choices;
+        for (const AttachmentTypeEntry& type : AttachmentTypes()) choices += std::string("|") + type.text;
+        return choices;
+    }();
+    RecordItemDescription type{"Type", 0, ItemCheck::OneOf, 0, 0, "Invalid label in Type field", nullptr, "Type", 40,
+                               "Attachment_Type", T, "", ItemField::Choice, "Type",
+                               "Type=Select the type of attachment", false, false, false, 0, "General", "Type",
+                               typeChoices.c_str(), "Select the type of attachment"};
+    for (const AttachmentTypeEntry& entry : AttachmentTypes()) {
+        type.codes.push_back(entry.code);
+        type.fieldTexts.push_back(entry.text);
+    }
+    kind.items.push_back(type);
+    kind.items.push_back(NumberedJoint(1, "Attachment_Jnt1", "Jnt1=Enter the first joint", "Jnt1",
+                                       "Enter the first joint number (1 - 65000)"));
+    kind.items.push_back(NumberedJoint(2, "Attachment_Jnt2",
+                                       "Jnt2=Enter the second joint (not required for single joint attachments)",
+                                       "Jnt2", "Enter the second joint number (1 - 65000)"));
+    kind.items.push_back(NumberedJoint(3, "Attachment_Jnt3",
+                                       "Jnt3=Enter the third joint (required only for four joint attachment)", "Jnt3",
+                                       "Enter the third joint number (1 - 65000)"));
+    kind.items.push_back(NumberedJoint(4, "Attachment_Jnt4",
+                                       "Jnt4=Enter the fourth joint (required only for four joint attachment)", "Jnt4",
+                                       "Enter the fourth joint number (1 - 65000)"));
+    kind.items.push_back(VStringSize(true, 60, "Attachment_Angle", "Angle",
+                                     "Angle=Enter the angle in degrees (required only for vstring attachment)"));
+    kind.items.push_back(VStringSize(false, 60, "Attachment_H", "H",
+                                     "H=Enter the height in feet (required only for vstring attachment)"));
+    kind.items.push_back({"/", 0, ItemCheck::None, 0, 0, nullptr, nullptr, "Comment", 150, "Attachment_Comment", T, "",
+                          ItemField::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, false, false,
+                          0, "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    return kind;
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
     static const std::vector<RecordKindItems> kinds = {Joints(),  LoadCases(), JointLoads(),
-                                                       WireLoads(), Members(), Supports(), Plates(), Ladders(), Platforms()};
+                                                       WireLoads(), Members(), Supports(), Plates(), Ladders(), Platforms(),
+                                                       WireAttachments()};
     return kinds;
 }
 

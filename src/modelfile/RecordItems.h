@@ -37,6 +37,7 @@ enum class ItemField {
     Number,
     Comment,  // the comment, at most 40 characters
     Text,     // a label of at most maxChars characters
+    Label,    // a record's own label of at most maxChars characters (trimmed, no "/" or ";")
     Choice,   // one of codes, the first by default
     Profile,  // one of the model's wind profiles, or none
     LoadCase,   // one of the model's load cases
@@ -101,6 +102,9 @@ struct RecordItemDescription {
     // no code names shows columnOther, or leaves the cell as it was when that is null.
     std::vector<const char*> columnTexts = {};
     const char* columnOther = nullptr;
+    // A Choice field's texts (parallel to codes): the field offers these and writes the
+    // code of the one chosen, with no choice made for a line without the item.
+    std::vector<const char*> fieldTexts = {};
 };
 
 struct RecordKindItems {

@@ -179,7 +179,21 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
                                        Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item),
                                        item.element));
             break;
+        case ItemField::Label:
+            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Label,
+                                       Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item),
+                                       item.element));
+            break;
         case ItemField::Choice: {
+            if (!item.fieldTexts.empty()) {
+                // Texts of their own: the code of the text chosen is written, none chosen by default.
+                FieldSpec choice = Choice(item.keyword, item.fieldLabel,
+                                          StringList(item.fieldTexts.begin(), item.fieldTexts.end()), item.hint,
+                                          FieldRule{item.optional});
+                choice.codes.assign(item.codes.begin(), item.codes.end());
+                formSpec.fields.push_back(choice);
+                break;
+            }
             FieldSpec choice = Choice(item.keyword, item.fieldLabel, StringList(item.codes.begin(), item.codes.end()),
                                       item.hint, FieldRule{item.optional});
             if (!item.codes.empty()) choice.defaultText = item.codes.front();
@@ -301,27 +315,7 @@ RecordFormSpec WireAttachmentFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Wire Attachment";
     fieldSpec.operation = EditOperation::WireAttachments;
-    fieldSpec.fields.push_back(Edit("Wire Attachment", "Attachment", FieldKind::Label, Chars(kRequired, 12),
-                                    "Attachment=Enter the attachment label", kFieldClearOnInsert));
-    FieldSpec type = Choice("Type", "Type", {}, "Type=Select the type of attachment");
-    for (const AttachmentTypeEntry& attachmentType : AttachmentTypes()) {
-        type.items.push_back(attachmentType.text);
-        type.codes.push_back(attachmentType.code);
-    }
-    fieldSpec.fields.push_back(type);
-    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
-    fieldSpec.fields.push_back(Edit("Jnt1", "Jnt1", FieldKind::Joint, kRequired, "Jnt1=Enter the first joint", joint));
-    fieldSpec.fields.push_back(Edit("Jnt2", "Jnt2", FieldKind::Joint, kRequired,
-                                    "Jnt2=Enter the second joint (not required for single joint attachments)", joint));
-    fieldSpec.fields.push_back(Edit("Jnt3", "Jnt3", FieldKind::Joint, kRequired,
-                                    "Jnt3=Enter the third joint (required only for four joint attachment)", joint));
-    fieldSpec.fields.push_back(Edit("Jnt4", "Jnt4", FieldKind::Joint, kRequired,
-                                    "Jnt4=Enter the fourth joint (required only for four joint attachment)", joint));
-    fieldSpec.fields.push_back(Edit("Angle", "Angle", FieldKind::Number, Range(kPositive, 1, 89),
-                                    "Angle=Enter the angle in degrees (required only for vstring attachment)"));
-    fieldSpec.fields.push_back(Edit("H", "H", FieldKind::Number, kPositive,
-                                    "H=Enter the height in feet (required only for vstring attachment)"));
-    fieldSpec.fields.push_back(Comment(0));
+    AddDescribedFields(fieldSpec, kSectionWireAttachment);
     // Jnt2 for the double-joint, V-string and four-joint types; Jnt3 and Jnt4 for
     // the four-joint type; Angle and H for the V-string. Otherwise each field is
     // an optional entry of its kind.

@@ -768,3 +768,197 @@ TEST(RecordItems, SupportPlateLadderAndPlatformColumnsFieldsAndBulkRowsKeepTheir
         }
     }
 }
+
+// The wire attachment and V-string load texts, limits, orders and input check
+// messages as the windows and the check have always given them.
+TEST(RecordItems, WireAttachmentAndVStringLoadColumnsFieldsBulkRowsAndMessagesKeepTheirTexts)
+{
+    struct Field {
+        std::string key;
+        int element;
+        std::string label, hint;
+        FieldKind kind;
+        FieldRule rule;
+        unsigned flags;
+        ChoiceSource source;
+        StringList items, codes;
+    };
+    struct Kind {
+        int section, editType;
+        std::vector<std::tuple<std::string, int, std::string, ColumnSort>> columns;
+        std::vector<Field> fields;
+        std::vector<std::vector<std::string>> rows; // group, label, key, element, choices, help
+        // A line and the message the input check gives for it ("" for none).
+        std::vector<std::pair<std::string, std::string>> checks;
+    };
+    const ColumnSort N = ColumnSort::Numeric, T = ColumnSort::Text, L = ColumnSort::Label;
+    const FieldRule required{}, optional{true}, any{true, true, true};
+    FieldRule label12 = required;
+    label12.maxChars = 12;
+    FieldRule label15 = required;
+    label15.maxChars = 15;
+    FieldRule angle = required;
+    angle.min = 1;
+    angle.max = 89;
+    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
+    const ChoiceSource Fixed = ChoiceSource::Fixed;
+    const FieldKind Joint = FieldKind::Joint, Num = FieldKind::Number, Check = FieldKind::Check;
+    const Field comment{"/", 0, "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, optional, 0,
+                        Fixed, {}, {}};
+    const std::vector<std::string> commentRow = {"Misc", "Comment", "/", "0", "",
+                                                 "Enter the comment (40 characters maximum)"};
+    const std::string limit = "Used for LIMIT only. Enter a 1 to increment the load in the ";
+    const std::string notIncremented = " direction. A blank or zero indicates the load is not to be incremented.";
+    const std::vector<Kind> kinds = {
+        {12,
+         8,
+         {{"Attachment", 80, "Attachment", T},
+          {"Type", 40, "Attachment_Type", T},
+          {"Jnt1", 60, "Attachment_Jnt1", N},
+          {"Jnt2", 60, "Attachment_Jnt2", N},
+          {"Jnt3", 60, "Attachment_Jnt3", N},
+          {"Jnt4", 60, "Attachment_Jnt4", N},
+          {"Angle", 60, "Attachment_Angle", N},
+          {"H", 60, "Attachment_H", N},
+          {"Comment", 150, "Attachment_Comment", T}},
+         {{"Wire Attachment", 0, "Attachment", "Attachment=Enter the attachment label", FieldKind::Label, label12,
+           kFieldClearOnInsert, Fixed, {}, {}},
+          {"Type", 0, "Type", "Type=Select the type of attachment", FieldKind::Choice, required, 0, Fixed,
+           {"Suspension - Single Joint", "Suspension - Double Joint", "Suspension - VString", "Deadend - Single Joint",
+            "Deadend - Double Joint", "Deadend - Four Joint"},
+           {"S1", "S2", "SV", "D1", "D2", "D4"}},
+          {"Jnt1", 0, "Jnt1", "Jnt1=Enter the first joint", Joint, required, joint, Fixed, {}, {}},
+          {"Jnt2", 0, "Jnt2", "Jnt2=Enter the second joint (not required for single joint attachments)", Joint,
+           required, joint, Fixed, {}, {}},
+          {"Jnt3", 0, "Jnt3", "Jnt3=Enter the third joint (required only for four joint attachment)", Joint, required,
+           joint, Fixed, {}, {}},
+          {"Jnt4", 0, "Jnt4", "Jnt4=Enter the fourth joint (required only for four joint attachment)", Joint,
+           required, joint, Fixed, {}, {}},
+          {"Angle", 0, "Angle", "Angle=Enter the angle in degrees (required only for vstring attachment)", Num, angle,
+           0, Fixed, {}, {}},
+          {"H", 0, "H", "H=Enter the height in feet (required only for vstring attachment)", Num, required, 0, Fixed,
+           {}, {}},
+          comment},
+         {{"General", "Wire Attachment", "Wire Attachment", "0", "",
+           "Enter the Wire Attachment label (12 characters maximum)"},
+          {"General", "Type", "Type", "0",
+           "|Suspension - Single Joint|Suspension - Double Joint|Suspension - VString|Deadend - Single Joint|Deadend - "
+           "Double Joint|Deadend - Four Joint",
+           "Select the type of attachment"},
+          {"General", "Jnt1", "Jnt1", "0", "", "Enter the first joint number (1 - 65000)"},
+          {"General", "Jnt2", "Jnt2", "0", "", "Enter the second joint number (1 - 65000)"},
+          {"General", "Jnt3", "Jnt3", "0", "", "Enter the third joint number (1 - 65000)"},
+          {"General", "Jnt4", "Jnt4", "0", "", "Enter the fourth joint number (1 - 65000)"},
+          {"General", "Angle", "Angle", "0", "", "Enter the vstring angle in degrees (vstring only)"},
+          {"General", "Height", "H", "0", "", "Enter the vstring height in feet (vstring only)"},
+          commentRow},
+         {{"Wire Attachment = A1; Type = sv; Jnt1 = 1; Jnt2 = 65000; Jnt3 = 3; Jnt4 = 4; Angle = 45; H = 2.5; / a; b = c",
+           ""},
+          {"Wire Attachment = ABCDEFGHIJKLM;", "Invalid label in Wire Attachment field"},
+          {"Wire Attachment = A; Type = S3;", "Invalid label in Type field"},
+          {"Wire Attachment = A; Jnt1 = x;", "Invalid integer in Jnt1 field"},
+          {"Wire Attachment = A; Jnt2 = 0;", "Invalid Jnt2 data - out of range"},
+          {"Wire Attachment = A; Jnt3 = 65001;", "Invalid Jnt3 data - out of range"},
+          {"Wire Attachment = A; Jnt4 = 1.5;", "Invalid integer in Jnt4 field"},
+          {"Wire Attachment = A; Angle = x;", "Invalid value in Angle field"},
+          {"Wire Attachment = A; H = x;", "Invalid value in H field"},
+          {"Wire Attachment = A; Jnt5 = 1;", "Invalid field descriptor - JNT5"}}},
+        {27,
+         22,
+         {{"Load case", 80, "VStringLoads_LC", L},
+          {"Jnt1", 60, "VStringLoads_Jnt1", N},
+          {"Jnt2", 60, "VStringLoads_Jnt2", N},
+          {"Angle", 80, "VStringLoads_Angle", N},
+          {"H", 80, "VStringLoads_H", N},
+          {"Fx", 80, "VStringLoads_Fx", N},
+          {"Fy", 80, "VStringLoads_Fy", N},
+          {"Fz", 80, "VStringLoads_Fz", N},
+          {"Inc", 60, "VStringLoads_Inc", T},
+          {"Comment", 150, "VStringLoadsComment", T}},
+         {{"VString Load", 0, "Load Case", "Load Case=Enter the load case label", FieldKind::Choice, label15, 0,
+           ChoiceSource::LoadCases, {}, {}},
+          {"Jnt1", 0, "Jnt1", "Jnt1=Enter the first joint", Joint, required, joint, Fixed, {}, {}},
+          {"Jnt2", 0, "Jnt2", "Jnt2=Enter the second joint", Joint, required, joint, Fixed, {}, {}},
+          {"Angle", 0, "Angle", "Angle=Enter the angle in degrees", Num, angle, 0, Fixed, {}, {}},
+          {"H", 0, "h", "h=Enter the height in feet", Num, required, 0, Fixed, {}, {}},
+          {"Px", 0, "Px", "Px=Enter the load in the X direction in kips", Num, any, 0, Fixed, {}, {}},
+          {"Py", 0, "Py", "Py=Enter the load in the Y direction in kips", Num, any, 0, Fixed, {}, {}},
+          {"Pz", 0, "Pz", "Pz=Enter the load in the Z direction in kips", Num, any, 0, Fixed, {}, {}},
+          {"Inc", 1, "Inc X", "Inc X=Check to increment the Force X load (Limit analysis only)", Check, optional, 0,
+           Fixed, {}, {}},
+          {"Inc", 2, "Inc Y", "Inc Y=Check to increment the Force Y load (Limit analysis only)", Check, optional, 0,
+           Fixed, {}, {}},
+          {"Inc", 3, "Inc Z", "Inc Z=Check to increment the Force Z load (Limit analysis only)", Check, optional, 0,
+           Fixed, {}, {}},
+          comment},
+         {{"General", "VString Load Case", "VString Load", "0", "", "Enter the load case label (12 characters maximum)"},
+          {"General", "Joint 1", "Jnt1", "0", "", "Enter the first joint number (1 - 65000)"},
+          {"General", "Joint 2", "Jnt2", "0", "", "Enter the second joint number (1 - 65000)"},
+          {"General", "Angle", "Angle", "0", "", "Enter the vstring angle in degrees (vstring only)"},
+          {"General", "Height", "H", "0", "", "Enter the vstring height in feet (vstring only)"},
+          {"Force", "X Force", "Px", "0", "", "Enter the force in the X direction in kips"},
+          {"Force", "Y Force", "Py", "0", "", "Enter the force in the Y direction in kips"},
+          {"Force", "Z Force", "Pz", "0", "", "Enter the force in the Z direction in kips"},
+          {"Limit", "X Increment", "Inc", "1", "", limit + "X" + notIncremented},
+          {"Limit", "Y Increment", "Inc", "2", "", limit + "Y" + notIncremented},
+          {"Limit", "Z Increment", "Inc", "3", "", limit + "Z" + notIncremented},
+          commentRow},
+         {{"VString Load = LC1; Jnt1 = 1; Jnt2 = 2; Angle = 30; H = 1; Px = -1; Py = 2; Pz = 3e8; Inc = 1,,0; / a; b",
+           ""},
+          {"VString Load = ABCDEFGHIJKLMNOP;", "Invalid label in VString Load field"},
+          {"VString Load = A; Jnt1 = 65001;", "Invalid Jnt1 data - out of range"},
+          {"VString Load = A; Jnt2 = x;", "Invalid integer in Jnt2 field"},
+          {"VString Load = A; Angle = x;", "Invalid value in Angle field"},
+          {"VString Load = A; H = x;", "Invalid value in H field"},
+          {"VString Load = A; Px = x;", "Invalid value in Px field"},
+          {"VString Load = A; Py = 2e9;", "Invalid Py data - beyond 1000000000, which no tower reaches"},
+          {"VString Load = A; Pz = -2e9;", "Invalid Pz data - beyond 1000000000, which no tower reaches"},
+          {"VString Load = A; Inc = 1,2;", "Invalid Inc data - out of range"},
+          {"VString Load = A; Inc = x;", "Invalid integer in Inc field"},
+          {"VString Load = A; Fx = 1;", "Invalid field descriptor - FX"}}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.section);
+        const EditGridView& view = EditGridViewOf(k.editType);
+        ASSERT_EQ(view.Columns.size(), k.columns.size());
+        for (std::size_t i = 0; i < k.columns.size(); ++i)
+            EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+                                      std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
+                      k.columns[i]);
+
+        const RecordFormSpec form = RecordKindOfSection(k.section)->Form();
+        ASSERT_EQ(form.fields.size(), k.fields.size());
+        for (std::size_t i = 0; i < k.fields.size(); ++i) {
+            const FieldSpec& got = form.fields[i];
+            const Field& want = k.fields[i];
+            SCOPED_TRACE(want.key + " " + std::to_string(want.element));
+            ExpectFieldAsWanted(got, want);
+            EXPECT_EQ(got.source, want.source);
+            EXPECT_EQ(got.items, want.items);
+            EXPECT_EQ(got.codes, want.codes);
+            EXPECT_EQ(got.defaultText, "");
+        }
+
+        // A row's key is matched in any case by bulk modify: compared so here.
+        const std::vector<FieldInfoStruct> catalogue = BuildFieldCatalogue(k.section, nullptr, {});
+        ASSERT_EQ(catalogue.size(), k.rows.size());
+        for (std::size_t i = 0; i < k.rows.size(); ++i) {
+            const FieldInfoStruct& f = catalogue[i];
+            std::vector<std::string> want = k.rows[i];
+            want[2] = ToUpper(want[2]);
+            EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, ToUpper(f.Key), std::to_string(f.KeyIndex), f.Choices,
+                                                f.HelpText}),
+                      want);
+        }
+
+        for (const auto& [line, message] : k.checks) {
+            const StringList errors = CheckModelFileLine(line, k.section, 4);
+            if (message.empty()) {
+                EXPECT_TRUE(errors.empty()) << line << ": " << ::testing::PrintToString(errors);
+                continue;
+            }
+            ASSERT_EQ(errors.size(), 2u) << line << ": " << ::testing::PrintToString(errors);
+            EXPECT_EQ(errors[0], "Line #4 - " + message) << line;
+        }
+    }
+}
