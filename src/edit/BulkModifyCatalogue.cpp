@@ -94,22 +94,6 @@ const CatalogueRow kWindPanelRows[] = {
     {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// v-string loads
-const CatalogueRow kVStringLoadRows[] = {
-    {"General", "VString Load Case", "VString Load", 0, "", "Enter the load case label (12 characters maximum)", Extra::None},
-    {"General", "Joint 1", "Jnt1", 0, "", "Enter the first joint number (1 - 65000)", Extra::None},
-    {"General", "Joint 2", "Jnt2", 0, "", "Enter the second joint number (1 - 65000)", Extra::None},
-    {"General", "Angle", "Angle", 0, "", "Enter the vstring angle in degrees (vstring only)", Extra::None},
-    {"General", "Height", "H", 0, "", "Enter the vstring height in feet (vstring only)", Extra::None},
-    {"Force", "X Force", "Px", 0, "", "Enter the force in the X direction in kips", Extra::None},
-    {"Force", "Y Force", "Py", 0, "", "Enter the force in the Y direction in kips", Extra::None},
-    {"Force", "Z Force", "Pz", 0, "", "Enter the force in the Z direction in kips", Extra::None},
-    {"Limit", "X Increment", "INC", 1, "", "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Limit", "Y Increment", "INC", 2, "", "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Limit", "Z Increment", "INC", 3, "", "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load is not to be incremented.", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
 // legs
 const CatalogueRow kLegRows[] = {
     {"General", "Label", "Label", 0, "", "Enter the label for the leg (1 - 12 chars)", Extra::None},
@@ -224,7 +208,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 24: AppendDescribed(fields, 24); break;
     case 25: AppendDescribed(fields, 25); break;
     case 26: AppendDescribed(fields, 26); break;
-    case 27: Append(fields, kVStringLoadRows, model, materials); break;
+    case 27: AppendDescribed(fields, 27); break;
     case 28: AppendDescribed(fields, 28); break;
     case 29: Append(fields, kLegRows, model, materials); break;
     default: break;

@@ -430,11 +430,7 @@ void CEditGridRowBuilder::Build()
     case 21:
         DescribedRows(body, kSectionJointLoad);
         break;
-    case 22:
-        KeywordRows(body, 27, 10, 9,
-                    {{"VSTRING LOAD", 0}, {"JNT1", 1}, {"JNT2", 2}, {"ANGLE", 3}, {"H", 4}, {"PX", 5}, {"PY", 6},
-                     {"PZ", 7}, {"INC", 8}});
-        break;
+    case 22: DescribedRows(body, kSectionVStringLoad); break;
     case 23:
         DescribedRows(body, kSectionWireLoad);
         break;

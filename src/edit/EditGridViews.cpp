@@ -132,19 +132,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
     v[19] = {19, "No ladders found", DescribedColumns(kSectionLadder), false};
     v[20] = {20, "No platforms found", DescribedColumns(kSectionPlatform), false};
     v[21] = {21, "No joint loads found", DescribedColumns(kSectionJointLoad), false};
-    v[22] = {22,
-             "No vstring loads found",
-             {{"Load case", 80, "VStringLoads_LC", L},
-              {"Jnt1", 60, "VStringLoads_Jnt1", N},
-              {"Jnt2", 60, "VStringLoads_Jnt2", N},
-              {"Angle", 80, "VStringLoads_Angle", N},
-              {"H", 80, "VStringLoads_H", N},
-              {"Fx", 80, "VStringLoads_Fx", N},
-              {"Fy", 80, "VStringLoads_Fy", N},
-              {"Fz", 80, "VStringLoads_Fz", N},
-              {"Inc", 60, "VStringLoads_Inc", T},
-              {"Comment", 150, "VStringLoadsComment", T}},
-             false};
+    v[22] = {22, "No vstring loads found", DescribedColumns(kSectionVStringLoad), false};
     v[23] = {23, "No wire loads found", DescribedColumns(kSectionWireLoad), false};
     const std::vector<EditGridColumn> bodyColumns = {{"Label", 1000, "Bodies_Label", T},
                                                      {"Recovery Body", 120, "Body_Label", T},

@@ -762,22 +762,7 @@ void CFileCheck::CheckPlatformLine(const std::string& line, int number)
 
 void CFileCheck::CheckVStringLoadLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "VSTRING LOAD") t.Label(v, 15, "Invalid label in VString Load field");
-        else if (key == "JNT1")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt1 field", "Invalid Jnt1 data - out of range");
-        else if (key == "JNT2")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Jnt2 field", "Invalid Jnt2 data - out of range");
-        else if (key == "ANGLE") t.Number(v, "Invalid value in Angle field");
-        else if (key == "H") t.Number(v, "Invalid value in H field");
-        else if (key == "PX") t.Bounded(v, "Px", "Invalid value in Px field", kMaxLoad);
-        else if (key == "PY") t.Bounded(v, "Py", "Invalid value in Py field", kMaxLoad);
-        else if (key == "PZ") t.Bounded(v, "Pz", "Invalid value in Pz field", kMaxLoad);
-        else if (key == "INC") t.FlagList(v);
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionVStringLoad, line, number);
 }
 
 // ---- section and material lines ----

@@ -563,13 +563,66 @@ RecordKindItems WireAttachments()
     return kind;
 }
 
+// ---- V-string loads ----
+
+RecordKindItems VStringLoads()
+{
+    using C = ItemCheck;
+    using F = ItemField;
+    RecordKindItems kind{kSectionVStringLoad,
+                         22,
+                         {LoadCaseOfLoad("VString Load", "Invalid label in VString Load field", "VStringLoads_LC",
+                                         "Load Case=Enter the load case label", "VString Load Case",
+                                         "Enter the load case label (12 characters maximum)")}};
+    kind.items.push_back(
+        NumberedJoint(1, "VStringLoads_Jnt1", "Jnt1=Enter the first joint", "Joint 1",
+                      "Enter the first joint number (1 - 65000)"));
+    kind.items.push_back(
+        NumberedJoint(2, "VStringLoads_Jnt2", "Jnt2=Enter the second joint", "Joint 2",
+                      "Enter the second joint number (1 - 65000)"));
+    kind.items.push_back(VStringSize(true, 80, "VStringLoads_Angle", "Angle", "Angle=Enter the angle in degrees"));
+    kind.items.push_back(VStringSize(false, 80, "VStringLoads_H", "h", "h=Enter the height in feet"));
+    kind.items.push_back(LoadValue("Px", "Px", "Invalid value in Px field", "Fx", "VStringLoads_Fx", "Px",
+                                   "Px=Enter the load in the X direction in kips", "Force", "X Force",
+                                   "Enter the force in the X direction in kips"));
+    kind.items.push_back(LoadValue("Py", "Py", "Invalid value in Py field", "Fy", "VStringLoads_Fy", "Py",
+                                   "Py=Enter the load in the Y direction in kips", "Force", "Y Force",
+                                   "Enter the force in the Y direction in kips"));
+    kind.items.push_back(LoadValue("Pz", "Pz", "Invalid value in Pz field", "Fz", "VStringLoads_Fz", "Pz",
+                                   "Pz=Enter the load in the Z direction in kips", "Force", "Z Force",
+                                   "Enter the force in the Z direction in kips"));
+    // The increments: one column with the whole list, one check box and one bulk row per axis.
+    kind.items.push_back({"Inc", 0, C::Flags, 0, 0, nullptr, nullptr, "Inc", 60, "VStringLoads_Inc", T, "", F::None,
+                          nullptr, nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr});
+    const char* const labels[] = {"Inc X", "Inc Y", "Inc Z"};
+    const char* const hints[] = {"Inc X=Check to increment the Force X load (Limit analysis only)",
+                                 "Inc Y=Check to increment the Force Y load (Limit analysis only)",
+                                 "Inc Z=Check to increment the Force Z load (Limit analysis only)"};
+    const char* const rows[] = {"X Increment", "Y Increment", "Z Increment"};
+    const char* const helps[] = {
+        "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load "
+        "is not to be incremented.",
+        "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load "
+        "is not to be incremented.",
+        "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load "
+        "is not to be incremented."};
+    for (int n = 1; n <= 3; ++n)
+        kind.items.push_back({"Inc", n, C::None, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "", F::Check,
+                              labels[n - 1], hints[n - 1], true, false, false, 0, "Limit", rows[n - 1], "",
+                              helps[n - 1]});
+    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "VStringLoadsComment", T, "",
+                          F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0,
+                          "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    return kind;
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
     static const std::vector<RecordKindItems> kinds = {Joints(),  LoadCases(), JointLoads(),
                                                        WireLoads(), Members(), Supports(), Plates(), Ladders(), Platforms(),
-                                                       WireAttachments()};
+                                                       WireAttachments(), VStringLoads()};
     return kinds;
 }
 

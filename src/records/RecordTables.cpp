@@ -31,8 +31,6 @@ FieldSpec Edit(const char* key, const char* label, FieldKind kind, FieldRule rul
     return field;
 }
 
-// number(E, N, Z): empty, negative and zero allowed.
-constexpr FieldRule kAnyNumber{true, true, true};
 constexpr FieldRule kRequired{};
 constexpr FieldRule kOptional{true};
 
@@ -333,23 +331,6 @@ RecordFormSpec WireAttachmentFormSpec()
     return fieldSpec;
 }
 
-namespace {
-
-FieldSpec LoadCaseChoice(const char* key, const char* hint)
-{
-    return ModelChoice(key, "Load Case", ChoiceSource::LoadCases, Chars(kRequired, 15), hint);
-}
-
-// The three increment boxes of "Inc" (X, Y, Z).
-void AddIncrements(RecordFormSpec& fieldSpec, const char* const hints[3])
-{
-    const char* const labels[] = {"Inc X", "Inc Y", "Inc Z"};
-    for (int n = 1; n <= 3; ++n)
-        fieldSpec.fields.push_back(Edit("Inc", labels[n - 1], FieldKind::Check, kOptional, hints[n - 1], 0, n));
-}
-
-} // namespace
-
 RecordFormSpec LoadCaseFormSpec()
 {
     RecordFormSpec fieldSpec;
@@ -374,24 +355,7 @@ RecordFormSpec VStringLoadFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "VString Load";
     fieldSpec.operation = EditOperation::VStringLoads;
-    fieldSpec.fields.push_back(LoadCaseChoice("VString Load", "Load Case=Enter the load case label"));
-    const unsigned joint = kFieldPicksJoint | kFieldClearOnInsert;
-    fieldSpec.fields.push_back(Edit("Jnt1", "Jnt1", FieldKind::Joint, kRequired, "Jnt1=Enter the first joint", joint));
-    fieldSpec.fields.push_back(Edit("Jnt2", "Jnt2", FieldKind::Joint, kRequired, "Jnt2=Enter the second joint", joint));
-    fieldSpec.fields.push_back(
-        Edit("Angle", "Angle", FieldKind::Number, Range(kPositive, 1, 89), "Angle=Enter the angle in degrees"));
-    fieldSpec.fields.push_back(Edit("H", "h", FieldKind::Number, kPositive, "h=Enter the height in feet"));
-    for (const char* axis : {"x", "y", "z"}) {
-        const std::string key = std::string("P") + axis;
-        const char upper = static_cast<char>(axis[0] - 'a' + 'A');
-        fieldSpec.fields.push_back(Edit(key.c_str(), key.c_str(), FieldKind::Number, kAnyNumber,
-                                        (key + "=Enter the load in the " + upper + " direction in kips").c_str()));
-    }
-    const char* const hints[3] = {"Inc X=Check to increment the Force X load (Limit analysis only)",
-                                  "Inc Y=Check to increment the Force Y load (Limit analysis only)",
-                                  "Inc Z=Check to increment the Force Z load (Limit analysis only)"};
-    AddIncrements(fieldSpec, hints);
-    fieldSpec.fields.push_back(Comment(0));
+    AddDescribedFields(fieldSpec, kSectionVStringLoad);
     fieldSpec.picture = [](const CRecordForm&) { return kVStringPicture; };
     return fieldSpec;
 }
