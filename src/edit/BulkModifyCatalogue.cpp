@@ -72,28 +72,6 @@ const CatalogueRow kMemberGroupRows[] = {
     {"Other", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
-// wind panels
-const CatalogueRow kWindPanelRows[] = {
-    {"Wind Panel Joints", "Wind Panel - Joint 1", "Wind Panel", 1, "", "Enter the first wind panel joint", Extra::None},
-    {"Wind Panel Joints", "Wind Panel - Joint 2", "Wind Panel", 2, "", "Enter the second wind panel joint", Extra::None},
-    {"Wind Panel Joints", "Wind Panel - Joint 3", "Wind Panel", 3, "", "Enter the third wind panel joint", Extra::None},
-    {"Wind Panel Joints", "Wind Panel - Joint 4", "Wind Panel", 4, "", "Enter the fourth wind panel joint", Extra::None},
-    {"Load Joints", "Load Joints - Joint 1", "LdJnt", 1, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"Load Joints", "Load Joints - Joint 2", "LdJnt", 2, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"Load Joints", "Load Joints - Joint 3", "LdJnt", 3, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"Load Joints", "Load Joints - Joint 4", "LdJnt", 4, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"Load Joints", "Load Joints - Joint 5", "LdJnt", 5, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"Load Joints", "Load Joints - Joint 6", "LdJnt", 6, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"Load Joints", "Load Joints - Joint 7", "LdJnt", 7, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"Load Joints", "Load Joints - Joint 8", "LdJnt", 8, "", "Enter the joint number (1 - 65000)", Extra::None},
-    {"Misc", "Member Inclusions", "Inc", 0, "|Both|Bottom Only|Top Only|None|Solid|Guy", "Select the member inclusion option", Extra::None},
-    {"Misc", "QVR Wind Area Factor", "WAF", 1, "", "Enter the wind area factor to use when calculating QVR type wind loads", Extra::None},
-    {"Misc", "Additional Wind Area", "WAF", 2, "", "Enter the additonal area to use when calculating total wind area for this panel (sq ft). This input may be used to account for any wind area that is not included in the panel.", Extra::None},
-    {"Misc", "Area Factor", "WAF", 3, "", "Enter the factor to use when calculating total wind area for this panel. This factor may be used to account for any wind area that is not included in the panel.", Extra::None},
-    {"Misc", "Panel Direction", "Dir", 0, "|Transverse|Longitudinal", "Select the direction the panel faces", Extra::None},
-    {"Misc", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-};
-
 // legs
 const CatalogueRow kLegRows[] = {
     {"General", "Label", "Label", 0, "", "Enter the label for the leg (1 - 12 chars)", Extra::None},
@@ -203,7 +181,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 13: AppendDescribed(fields, 13); break;
     case 14: AppendDescribed(fields, 14); break;
     case 15: case 16: case 17: case 18: case 19: case 20: Append(fields, kMemberGroupRows, model, materials); break;
-    case 22: Append(fields, kWindPanelRows, model, materials); break;
+    case 22: AppendDescribed(fields, 22); break;
     case 23: AppendDescribed(fields, 23); break;
     case 24: AppendDescribed(fields, 24); break;
     case 25: AppendDescribed(fields, 25); break;

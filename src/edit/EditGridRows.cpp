@@ -139,12 +139,14 @@ static bool PairOf(const RecordKindItems& kind, const RecordItemDescription& ite
     return false;
 }
 
-// A coded value's grid text: its code's text, else the text of any other value, else
-// the cell as it was.
+// A coded value's grid text: its code's text (an integer item's code naming the integer
+// the value starts with), else the text of any other value, else the cell as it was.
 static void SetCodeText(const RecordItemDescription& item, const std::string& value, std::string& cell)
 {
+    const bool integer = item.check == ItemCheck::IntegerRange;
     for (std::size_t code = 0; code < item.codes.size(); ++code)
-        if (ToUpper(value) == ToUpper(item.codes[code])) {
+        if (integer ? ParseLeadingInt(value) == ParseLeadingInt(item.codes[code])
+                    : ToUpper(value) == ToUpper(item.codes[code])) {
             cell = item.columnTexts[code];
             return;
         }
@@ -231,21 +233,6 @@ std::string CEditGridRowBuilder::MaterialDescription(const std::string& value) c
 namespace {
 
 const char* MemberGroupTypeText(int code) { return MemberTypeOf(code).gridText; }
-
-const char* WindPanelIncText(int code)
-{
-    switch (code) {
-    case 0: return "Both";
-    case 1: return "Bot only";
-    case 2: return "Top only";
-    case 3: return "None";
-    case 4: return "Solid";
-    case 5: return "Guy";
-    default: return nullptr;
-    }
-}
-
-bool IsLetter(const std::string& value, char upper) { return value.size() == 1 && (value[0] & ~0x20) == upper; }
 
 } // namespace
 
@@ -410,20 +397,7 @@ void CEditGridRowBuilder::Build()
     case 16:
         KeywordRows(body, 15, 4, -1, {{"MEMBER GROUP", 0}, {"NOSUM", 1}, {"WINDWIDTH", 2}, {"DESIGN", 3}});
         break;
-    case 17:
-        LineRows(body, 22, {"", "", "Both", "", "", "", "T", ""}, 7,
-                 [](const std::string& keyword, const std::string& value, Columns& c) {
-                     if (keyword == "INC") {
-                         if (const char* text = WindPanelIncText(ParseLeadingInt(value))) c[2] = text;
-                     } else if (keyword == "WAF") {
-                         SetElements(value, {3, 4, 5}, c);
-                     } else if (keyword == "DIR") {
-                         if (IsLetter(value, 'L')) c[6] = "L";
-                     } else {
-                         SetKeyword({{"WIND PANEL", 0}, {"LDJNT", 1}}, keyword, value, c);
-                     }
-                 });
-        break;
+    case 17: DescribedRows(body, kSectionWindPanel); break;
     case 18: DescribedRows(body, kSectionSupport); break;
     case 19: DescribedRows(body, kSectionLadder); break;
     case 20: DescribedRows(body, kSectionPlatform); break;

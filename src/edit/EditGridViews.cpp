@@ -115,17 +115,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
               {"Wind Width", 80, "MemGroup_WindWidth", N},
               {"Design Profile", 100, "MemGroup_DesignProfile", L}},
              false};
-    v[17] = {17,
-             "No wind panels found",
-             {{"Panel Jnts", 100, "WindPanels_PanelJnt", N},
-              {"Load Jnts", 100, "WindPanels_LoadJnt", N},
-              {"Inc", 60, "WindPanels_Inc", N},
-              {"QVR WAF", 80, "WindPanels_QVRWAF", N},
-              {"+ Area", 80, "WindPanels_+AREA", N},
-              {"x Area", 80, "WindPanels_XAREA", T},
-              {"T/L", 60, "WindPanels_TL", T},
-              {"Comment", 150, "WindPanels_Comment", T}},
-             false};
+    v[17] = {17, "No wind panels found", DescribedColumns(kSectionWindPanel), false};
     v[18] = {18, "No supports found", DescribedColumns(kSectionSupport), false};
     // The ladders and platforms views have texts of their own, so an empty one
     // never shows the text of the view shown before it.

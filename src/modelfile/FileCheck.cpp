@@ -142,23 +142,6 @@ public:
         return false;
     }
 
-    // A joint list of at most maxJoints joints: each further element is reported
-    // as such; each other element, an empty one included, must be a joint number.
-    void JointList(const std::string& value, std::size_t maxJoints, const std::string& field)
-    {
-        StringList elements;
-        SplitList(value, elements);
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (i >= maxJoints) {
-                Error("Invalid " + field + " data - " + std::to_string(maxJoints) + " joints maximum");
-                continue;
-            }
-            const std::string integerMessage = "Invalid integer in " + field + " field";
-            const std::string rangeMessage = "Invalid " + field + " data - out of range";
-            IntegerInRange(elements[i], 1, 65000, integerMessage.c_str(), rangeMessage.c_str());
-        }
-    }
-
     // A list of 0/1 flags (INC of the load records): empty elements pass, no limit.
     void FlagList(const std::string& value)
     {
@@ -503,6 +486,10 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
 {
     const RecordKindItems& kind = *DescribedItemsOfSection(section);
     LineTests t(*this, line, number);
+    // The lists tested after the line's other items (their last value), and the integer
+    // each one's limit item gave.
+    std::vector<std::string> later(kind.items.size());
+    std::vector<int> limits(kind.items.size(), INT_MIN);
     // One item's test of its value: the whole value, or its element of the list.
     const auto test = [&](const RecordItemDescription* item, const std::string& v) {
         switch (item->check) {
@@ -550,11 +537,18 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
             if (!known) t.Error(item->integerMessage);
             break;
         }
+        case ItemCheck::NotNegative: t.NumberNotNegative(v, item->integerMessage); break;
+        case ItemCheck::JointsAfter: later[static_cast<std::size_t>(item - kind.items.data())] = v; break;
         case ItemCheck::None: break;
         }
     };
     ForEachItem(t, line, kind.reportsComments ? Comments::Report : Comments::PassOver, kind.upperValues,
                 [&](const std::string& key, const std::string& v) {
+                    // The integer a later list's limit reads (the last one the line gives).
+                    for (std::size_t i = 0; i < kind.items.size(); ++i)
+                        if (kind.items[i].limitKeyword && ToUpper(kind.items[i].limitKeyword) == key &&
+                            IsValidField(v, 0))
+                            limits[i] = ReadInteger(v);
                     const RecordItemDescription* found = FindDescribedItem(kind, key);
                     if (!found || found->keyword == std::string("/")) return false;
                     // The whole value by its item's test, each element of the list by its
@@ -569,6 +563,23 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
                     }
                     return true;
                 });
+    for (std::size_t i = 0; i < kind.items.size(); ++i) {
+        const RecordItemDescription& item = kind.items[i];
+        if (item.check != ItemCheck::JointsAfter || later[i].empty()) continue;
+        std::size_t most = 0;
+        if (item.limitKeyword && limits[i] == item.limitCode) most = static_cast<std::size_t>(item.limitMost);
+        else
+            for (const RecordItemDescription& other : kind.items)
+                if (other.element > 0 && other.keyword == std::string(item.keyword)) ++most;
+        StringList elements;
+        SplitList(later[i], elements);
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            if (e >= most)
+                t.Error(Format("Invalid %s data - %d joints maximum", item.keyword, static_cast<int>(most)));
+            else
+                t.IntegerInRange(elements[e], item.low, item.high, item.integerMessage, item.rangeMessage);
+        }
+    }
 }
 
 void CFileCheck::CheckMemberLine(const std::string& line, int number)
@@ -721,26 +732,7 @@ void CFileCheck::CheckWindAreaLine(const std::string& line, int number)
 
 void CFileCheck::CheckWindPanelLine(const std::string& line, int number)
 {
-    // The joint lists are tested after all items, because the increment decides
-    // how many panel joints are allowed, wherever it stands on the line.
-    LineTests t(*this, line, number);
-    std::string panelJoints;
-    std::string loadJoints;
-    int increment = 0;
-    ForEachItem(t, line, Comments::Report, true, [&](const std::string& key, const std::string& v) {
-        if (key == "WIND PANEL") panelJoints = v;
-        else if (key == "LDJNT") loadJoints = v;
-        else if (key == "INC") {
-            if (!t.Integer(v, "Invalid integer in Inc field")) return true;
-            increment = ReadInteger(v);
-            if (!IsInRange(v, 0, 5)) t.Error("Invalid Inc data - out of range");
-        } else if (key == "DIR" || key == "WAF") {
-        } else if (key == "SF") t.NumberNotNegative(v, "Invalid value in SF field");
-        else return false;
-        return true;
-    });
-    if (!panelJoints.empty()) t.JointList(panelJoints, increment == 5 ? 2 : 4, "Wind Panel");
-    if (!loadJoints.empty()) t.JointList(loadJoints, 8, "LdJnt");
+    CheckDescribedLine(kSectionWindPanel, line, number);
 }
 
 // ---- support, ladder, platform and V-string load lines ----

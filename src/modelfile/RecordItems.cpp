@@ -616,13 +616,133 @@ RecordKindItems VStringLoads()
     return kind;
 }
 
+// ---- wind panels ----
+
+RecordKindItems WindPanels()
+{
+    using C = ItemCheck;
+    using F = ItemField;
+    RecordKindItems kind{kSectionWindPanel, 17, {}};
+    // The panel's joints: the whole list in one column, tested after the line's other items
+    // (two joints at most for a guy panel, Inc = 5), then one field and bulk row per joint.
+    RecordItemDescription panel{"Wind Panel", 0, C::JointsAfter, 1, 65000, "Invalid integer in Wind Panel field",
+                                "Invalid Wind Panel data - out of range", "Panel Jnts", 100, "WindPanels_PanelJnt", N,
+                                "", F::None, nullptr, nullptr, true, false, false, 0, nullptr, nullptr, nullptr,
+                                nullptr};
+    panel.limitKeyword = "Inc";
+    panel.limitCode = 5;
+    panel.limitMost = 2;
+    kind.items.push_back(panel);
+    const char* const panelHints[] = {"Jnt1=Enter the joint number defining the panel",
+                                      "Jnt2=Enter the joint number defining the panel",
+                                      "Jnt3=Enter the joint number defining the panel",
+                                      "Jnt4=Enter the joint number defining the panel"};
+    const char* const panelLabels[] = {"Jnt1", "Jnt2", "Jnt3", "Jnt4"};
+    const char* const panelRows[] = {"Wind Panel - Joint 1", "Wind Panel - Joint 2", "Wind Panel - Joint 3",
+                                     "Wind Panel - Joint 4"};
+    const char* const panelHelps[] = {"Enter the first wind panel joint", "Enter the second wind panel joint",
+                                      "Enter the third wind panel joint", "Enter the fourth wind panel joint"};
+    for (int n = 1; n <= 4; ++n)
+        kind.items.push_back({"Wind Panel", n, C::None, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "", F::Joint,
+                              panelLabels[n - 1], panelHints[n - 1], n > 3, true, true, 0, "Wind Panel Joints",
+                              panelRows[n - 1], "", panelHelps[n - 1]});
+    // The load joints likewise, eight at most.
+    kind.items.push_back({"LdJnt", 0, C::JointsAfter, 1, 65000, "Invalid integer in LdJnt field",
+                          "Invalid LdJnt data - out of range", "Load Jnts", 100, "WindPanels_LoadJnt", N, "", F::None,
+                          nullptr, nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr});
+    const char* const loadLabels[] = {"Load Jnt 1", "Load Jnt 2", "Load Jnt 3", "Load Jnt 4",
+                                      "Load Jnt 5", "Load Jnt 6", "Load Jnt 7", "Load Jnt 8"};
+    const char* const loadRows[] = {"Load Joints - Joint 1", "Load Joints - Joint 2", "Load Joints - Joint 3",
+                                    "Load Joints - Joint 4", "Load Joints - Joint 5", "Load Joints - Joint 6",
+                                    "Load Joints - Joint 7", "Load Joints - Joint 8"};
+    static const std::vector<std::string> loadHints = [] {
+        std::vector<std::string> hints;
+        for (int n = 1; n <= 8; ++n)
+            hints.push_back("Load Joint " + std::to_string(n) +
+                            "=Enter the joint number to apply the wind load. Leave all load joints blank to use the "
+                            "Jnt 1-4.");
+        return hints;
+    }();
+    for (int n = 1; n <= 8; ++n)
+        kind.items.push_back({"LdJnt", n, C::None, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "", F::Joint,
+                              loadLabels[n - 1], loadHints[n - 1].c_str(), true, true, true, 0, "Load Joints",
+                              loadRows[n - 1], "", "Enter the joint number (1 - 65000)"});
+    // The members included: a code in the file ("" or 0 for both), its own words in the form,
+    // bulk modify and the grid.
+    RecordItemDescription inclusions{"Inc", 0, C::IntegerRange, 0, 5, "Invalid integer in Inc field",
+                                     "Invalid Inc data - out of range", "Inc", 60, "WindPanels_Inc", N, "Both",
+                                     F::Choice, "Inclusions",
+                                     "Inclusions=Select the option describing which members to include in the wind "
+                                     "panel",
+                                     false, false, false, 0, "Misc", "Member Inclusions",
+                                     "|Both|Bottom Only|Top Only|None|Solid|Guy", "Select the member inclusion option"};
+    inclusions.codes = {"", "1", "2", "3", "4", "5"};
+    inclusions.fieldTexts = {"Both", "Bottom Only", "Top Only", "None", "Solid", "Guy"};
+    inclusions.columnTexts = {"Both", "Bot only", "Top only", "None", "Solid", "Guy"};
+    kind.items.push_back(inclusions);
+    // The wind area factors: three elements, none tested.
+    struct Factor {
+        const char* title;
+        const char* widthKey;
+        ItemSort sort;
+        const char* label;
+        const char* hint;
+        const char* row;
+        const char* help;
+    };
+    const Factor factors[] = {
+        {"QVR WAF", "WindPanels_QVRWAF", N, "QVR wind area factor",
+         "QVR wind area factor=Enter the factor to use when calculating wind area for QVR wind loads (QVR type wind "
+         "loads only)",
+         "QVR Wind Area Factor", "Enter the wind area factor to use when calculating QVR type wind loads"},
+        {"+ Area", "WindPanels_+AREA", N, "Additional wind area",
+         "Additional wind area=Enter the additional area to use when calculating total wind area for this panel (sq "
+         "ft). This input may be used to account for any wind area that is not included in the panel.",
+         "Additional Wind Area",
+         "Enter the additonal area to use when calculating total wind area for this panel (sq ft). This input may be "
+         "used to account for any wind area that is not included in the panel."},
+        {"x Area", "WindPanels_XAREA", T, "Area factor",
+         "Area factor=Enter the factor to use when calculating total wind area for this panel. This factor may be "
+         "used to account for any wind area that is not included in the panel.",
+         "Area Factor",
+         "Enter the factor to use when calculating total wind area for this panel. This factor may be used to account "
+         "for any wind area that is not included in the panel."},
+    };
+    for (int n = 1; n <= 3; ++n) {
+        const Factor& f = factors[n - 1];
+        RecordItemDescription factor{"WAF", n, C::None, 0, 0, nullptr, nullptr, f.title, 80, f.widthKey, f.sort, "",
+                                     F::Number, f.label, f.hint, true, false, false, 0, "Misc", f.row, "", f.help};
+        factor.allowZero = false;
+        factor.allowNegative = false;
+        kind.items.push_back(factor);
+    }
+    // The direction: "L" in either case longitudinal, any other value transverse.
+    RecordItemDescription direction{"Dir", 0, C::None, 0, 0, nullptr, nullptr, "T/L", 60, "WindPanels_TL", T, "T",
+                                    F::Radio, "Direction", "", false, false, false, 0, "Misc", "Panel Direction",
+                                    "|Transverse|Longitudinal", "Select the direction the panel faces"};
+    direction.codes = {"T", "L"};
+    direction.columnTexts = {"T", "L"};
+    direction.fieldTexts = {"Transverse", "Longitudinal"};
+    direction.fieldHints = {"Transverse=Select Transverse to define a wind panel in the X-Z plane",
+                            "Longitudinal=Select Longitudinal to define a wind panel in the Y-Z plane"};
+    kind.items.push_back(direction);
+    kind.items.push_back({"SF", 0, C::NotNegative, 0, 0, "Invalid value in SF field", nullptr, nullptr, 0, nullptr, N,
+                          "", F::None, nullptr, nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr});
+    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "WindPanels_Comment", T, "",
+                          F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0,
+                          "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    kind.upperValues = true;
+    kind.reportsComments = true;
+    return kind;
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
     static const std::vector<RecordKindItems> kinds = {Joints(),  LoadCases(), JointLoads(),
                                                        WireLoads(), Members(), Supports(), Plates(), Ladders(), Platforms(),
-                                                       WireAttachments(), VStringLoads()};
+                                                       WireAttachments(), VStringLoads(), WindPanels()};
     return kinds;
 }
 

@@ -26,6 +26,10 @@ enum class ItemCheck {
     Number,        // any number
     Weight,        // a unit weight: the number the value starts with, within the unit weight bound
     OneOf,         // one of codes, in any case
+    NotNegative,   // a number not below zero
+    JointsAfter,   // joint numbers tested after the line's other items, each element an integer and
+                   // then its range: at most one per element item of the keyword, or limitMost
+                   // when the line's limitKeyword item reads the integer limitCode
 };
 
 // The record form's field for an item.
@@ -47,6 +51,8 @@ enum class ItemField {
     Digit,      // a check box writing one 0/1 digit, the element its place in the value
     MemberLabel, // a label, or one of the body's member labels
     Generation, // a member's generation option, family by family (columnDefault when absent)
+    Radio,      // one of codes as radio buttons showing fieldTexts with fieldHints; a line
+                // without the item stays without it
 };
 
 enum class ItemSort { Text, Numeric, Label };
@@ -99,12 +105,19 @@ struct RecordItemDescription {
     std::vector<const char*> codes = {};
     bool clearOnInsert = false;  // the field is emptied after an insert (editOnly implies it)
     // The grid's text of each code (parallel to codes; empty: the value as written). A value
-    // no code names shows columnOther, or leaves the cell as it was when that is null.
+    // no code names shows columnOther, or leaves the cell as it was when that is null. An
+    // IntegerRange item's code names the integer the value starts with ("" naming 0).
     std::vector<const char*> columnTexts = {};
     const char* columnOther = nullptr;
     // A Choice field's texts (parallel to codes): the field offers these and writes the
     // code of the one chosen, with no choice made for a line without the item.
     std::vector<const char*> fieldTexts = {};
+    std::vector<const char*> fieldHints = {};  // a Radio field's hint of each text
+    // A JointsAfter list's fewer joints: at most limitMost when the line's limitKeyword
+    // item reads the integer limitCode (its last such value on the line).
+    const char* limitKeyword = nullptr;
+    int limitCode = 0;
+    int limitMost = 0;
 };
 
 struct RecordKindItems {

@@ -198,6 +198,16 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
             formSpec.fields.push_back(choice);
             break;
         }
+        case ItemField::Radio: {
+            FieldSpec choice = Choice(item.keyword, item.fieldLabel,
+                                      StringList(item.fieldTexts.begin(), item.fieldTexts.end()), item.hint,
+                                      FieldRule{item.optional});
+            choice.flags = kFieldRadio | kFieldOmitAbsentDefault;
+            choice.codes.assign(item.codes.begin(), item.codes.end());
+            choice.itemHints.assign(item.fieldHints.begin(), item.fieldHints.end());
+            formSpec.fields.push_back(choice);
+            break;
+        }
         case ItemField::Profile:
             formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::WindProfiles,
                                               Chars(FieldRule{item.optional}, item.maxChars), item.hint,
@@ -446,46 +456,7 @@ RecordFormSpec WindPanelFormSpec()
     RecordFormSpec fieldSpec;
     fieldSpec.title = "Wind Panel";
     fieldSpec.operation = EditOperation::WindPanels;
-    const unsigned joint = kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert;
-    for (int n = 1; n <= 4; ++n)
-        fieldSpec.fields.push_back(Edit("Wind Panel", ("Jnt" + std::to_string(n)).c_str(), FieldKind::Joint,
-                                        n <= 3 ? kRequired : kOptional,
-                                        ("Jnt" + std::to_string(n) + "=Enter the joint number defining the panel").c_str(),
-                                        joint, n));
-    for (int n = 1; n <= 8; ++n)
-        fieldSpec.fields.push_back(Edit("LdJnt", ("Load Jnt " + std::to_string(n)).c_str(), FieldKind::Joint, kOptional,
-                                        ("Load Joint " + std::to_string(n) +
-                                         "=Enter the joint number to apply the wind load. Leave all load joints blank "
-                                         "to use the Jnt 1-4.")
-                                            .c_str(),
-                                        joint, n));
-    FieldSpec inc = Choice("Inc", "Inclusions", {"Both", "Bottom Only", "Top Only", "None", "Solid", "Guy"},
-                           "Inclusions=Select the option describing which members to include in the wind panel");
-    inc.codes = {"", "1", "2", "3", "4", "5"};
-    fieldSpec.fields.push_back(inc);
-    fieldSpec.fields.push_back(Edit("WAF", "QVR wind area factor", FieldKind::Number, kOptionalPositive,
-                                    "QVR wind area factor=Enter the factor to use when calculating wind area for QVR "
-                                    "wind loads (QVR type wind loads only)",
-                                    0, 1));
-    fieldSpec.fields.push_back(Edit("WAF", "Additional wind area", FieldKind::Number, kOptionalPositive,
-                                    "Additional wind area=Enter the additional area to use when calculating total "
-                                    "wind area for this panel (sq ft). This input may be used to account for any wind "
-                                    "area that is not included in the panel.",
-                                    0, 2));
-    fieldSpec.fields.push_back(Edit("WAF", "Area factor", FieldKind::Number, kOptionalPositive,
-                                    "Area factor=Enter the factor to use when calculating total wind area for this "
-                                    "panel. This factor may be used to account for any wind area that is not included "
-                                    "in the panel.",
-                                    0, 3));
-    // The direction as the model reads it: "L" in either case longitudinal,
-    // anything else transverse; a panel without "Dir" stays without it.
-    FieldSpec dir = Choice("Dir", "Direction", {"Transverse", "Longitudinal"}, "");
-    dir.flags = kFieldRadio | kFieldOmitAbsentDefault;
-    dir.codes = {"T", "L"};
-    dir.itemHints = {"Transverse=Select Transverse to define a wind panel in the X-Z plane",
-                     "Longitudinal=Select Longitudinal to define a wind panel in the Y-Z plane"};
-    fieldSpec.fields.push_back(dir);
-    fieldSpec.fields.push_back(Comment(0));
+    AddDescribedFields(fieldSpec, kSectionWindPanel);
     FieldCondition loadJoint1;
     loadJoint1.after = [](CRecordForm& form) -> FormRefusal {
         if (!form.Value("LdJnt", 1).empty()) return {};

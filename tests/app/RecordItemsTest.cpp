@@ -7,6 +7,7 @@
 #include "edit/EditGridViews.h"
 #include "modelfile/FileCheck.h"
 #include "modelfile/ModelFile.h"
+#include "modelfile/RecordFieldEditors.h"
 #include "model/NumberText.h"
 #include "modelfile/RecordItems.h"
 #include "support/FakeServices.h"
@@ -30,6 +31,7 @@ std::string GoodValue(const RecordItemDescription& item, std::size_t position)
     case ItemCheck::Coordinate:
     case ItemCheck::Load:
     case ItemCheck::Weight:
+    case ItemCheck::NotNegative:
     case ItemCheck::Number: return std::to_string(position) + ".25";
     case ItemCheck::Flags: return "1,0,1";
     case ItemCheck::OneOf:
@@ -89,8 +91,12 @@ std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& show
         }
     }
     flush();
-    // A kind that refuses comment items takes one trailing comment without a "/" of its own.
-    return line + (kind.reportsComments ? "/ see note" : "/ see / note");
+    // A kind that refuses comment items takes one trailing comment without a "/" of its own;
+    // its column shows the comment by the one comment rule.
+    line += kind.reportsComments ? "/ see note" : "/ see / note";
+    for (std::size_t i = 0; i < kind.items.size(); ++i)
+        if (IsComment(kind.items[i])) shown[i] = RecordComment(line);
+    return line;
 }
 
 // The items of a record form field that every field table of these tests gives.
@@ -245,6 +251,29 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 EXPECT_EQ(refusal(joints.substr(2)), "") << joints;
                 break;
             }
+            case ItemCheck::JointsAfter: {
+                EXPECT_NE(refusal("1,x").find(item.integerMessage), std::string::npos);
+                EXPECT_NE(refusal("1,65001").find(item.rangeMessage), std::string::npos);
+                // One joint more than the keyword has elements; with a limit, one more than it.
+                std::string joints = "1";
+                for (const RecordItemDescription& other : kind.items)
+                    if (other.element > 0 && other.keyword == std::string(item.keyword)) joints += ",1";
+                EXPECT_NE(refusal(joints).find("joints maximum"), std::string::npos) << joints;
+                EXPECT_EQ(refusal(joints.substr(2)), "") << joints;
+                if (item.limitKeyword) {
+                    const std::string limited = std::string(item.limitKeyword) + " = " + std::to_string(item.limitCode);
+                    const std::string most = joints.substr(0, static_cast<std::size_t>(item.limitMost) * 2 - 1);
+                    EXPECT_EQ(refusal(most + "; " + limited), "") << most;
+                    EXPECT_NE(refusal(most + ",1; " + limited).find(std::to_string(item.limitMost) + " joints maximum"),
+                              std::string::npos);
+                }
+                break;
+            }
+            case ItemCheck::NotNegative:
+                for (const char* bad : {"-1", "x"})
+                    EXPECT_NE(refusal(bad).find(item.integerMessage), std::string::npos) << bad;
+                EXPECT_EQ(refusal("0"), "");
+                break;
             case ItemCheck::Number: EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos); break;
             case ItemCheck::Weight:
                 EXPECT_NE(refusal("2e6").find(std::string("Invalid ") + item.rangeMessage + " data"), std::string::npos)
@@ -960,5 +989,174 @@ TEST(RecordItems, WireAttachmentAndVStringLoadColumnsFieldsBulkRowsAndMessagesKe
             ASSERT_EQ(errors.size(), 2u) << line << ": " << ::testing::PrintToString(errors);
             EXPECT_EQ(errors[0], "Line #4 - " + message) << line;
         }
+    }
+}
+
+// The wind panel texts, limits, orders, grid cells and input check messages as
+// the windows and the check have always given them: the panel's joints are
+// tested after the line's other items, two at most for a guy panel (Inc = 5).
+TEST(RecordItems, WindPanelColumnsFieldsBulkRowsCellsAndMessagesKeepTheirTexts)
+{
+    const ColumnSort N = ColumnSort::Numeric, T = ColumnSort::Text;
+    const std::vector<std::tuple<std::string, int, std::string, ColumnSort>> columns = {
+        {"Panel Jnts", 100, "WindPanels_PanelJnt", N}, {"Load Jnts", 100, "WindPanels_LoadJnt", N},
+        {"Inc", 60, "WindPanels_Inc", N},              {"QVR WAF", 80, "WindPanels_QVRWAF", N},
+        {"+ Area", 80, "WindPanels_+AREA", N},         {"x Area", 80, "WindPanels_XAREA", T},
+        {"T/L", 60, "WindPanels_TL", T},               {"Comment", 150, "WindPanels_Comment", T}};
+    const EditGridView& view = EditGridViewOf(17);
+    ASSERT_EQ(view.Columns.size(), columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+                                  std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
+                  columns[i]);
+
+    struct Field {
+        std::string key;
+        int element;
+        std::string label, hint;
+        FieldKind kind;
+        FieldRule rule;
+        unsigned flags;
+        StringList items, codes, itemHints;
+    };
+    const FieldRule required{}, optional{true};
+    const unsigned joint = kFieldPicksJoint | kFieldEditOnly | kFieldClearOnInsert;
+    std::vector<Field> fields;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "Jnt" + std::to_string(n);
+        fields.push_back({"Wind Panel", n, name, name + "=Enter the joint number defining the panel", FieldKind::Joint,
+                          n <= 3 ? required : optional, joint, {}, {}, {}});
+    }
+    for (int n = 1; n <= 8; ++n)
+        fields.push_back({"LdJnt", n, "Load Jnt " + std::to_string(n),
+                          "Load Joint " + std::to_string(n) +
+                              "=Enter the joint number to apply the wind load. Leave all load joints blank to use the "
+                              "Jnt 1-4.",
+                          FieldKind::Joint, optional, joint, {}, {}, {}});
+    fields.push_back({"Inc", 0, "Inclusions",
+                      "Inclusions=Select the option describing which members to include in the wind panel",
+                      FieldKind::Choice, required, 0, {"Both", "Bottom Only", "Top Only", "None", "Solid", "Guy"},
+                      {"", "1", "2", "3", "4", "5"}, {}});
+    fields.push_back({"WAF", 1, "QVR wind area factor",
+                      "QVR wind area factor=Enter the factor to use when calculating wind area for QVR wind loads (QVR "
+                      "type wind loads only)",
+                      FieldKind::Number, optional, 0, {}, {}, {}});
+    fields.push_back({"WAF", 2, "Additional wind area",
+                      "Additional wind area=Enter the additional area to use when calculating total wind area for this "
+                      "panel (sq ft). This input may be used to account for any wind area that is not included in the "
+                      "panel.",
+                      FieldKind::Number, optional, 0, {}, {}, {}});
+    fields.push_back({"WAF", 3, "Area factor",
+                      "Area factor=Enter the factor to use when calculating total wind area for this panel. This factor "
+                      "may be used to account for any wind area that is not included in the panel.",
+                      FieldKind::Number, optional, 0, {}, {}, {}});
+    fields.push_back({"Dir", 0, "Direction", "", FieldKind::Choice, required, kFieldRadio | kFieldOmitAbsentDefault,
+                      {"Transverse", "Longitudinal"}, {"T", "L"},
+                      {"Transverse=Select Transverse to define a wind panel in the X-Z plane",
+                       "Longitudinal=Select Longitudinal to define a wind panel in the Y-Z plane"}});
+    fields.push_back({"/", 0, "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, optional, 0,
+                      {}, {}, {}});
+    const RecordFormSpec form = RecordKindOfSection(22)->Form();
+    ASSERT_EQ(form.fields.size(), fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FieldSpec& got = form.fields[i];
+        const Field& want = fields[i];
+        SCOPED_TRACE(want.key + " " + std::to_string(want.element));
+        ExpectFieldAsWanted(got, want);
+        EXPECT_EQ(got.source, ChoiceSource::Fixed);
+        EXPECT_EQ(got.items, want.items);
+        EXPECT_EQ(got.codes, want.codes);
+        EXPECT_EQ(got.itemHints, want.itemHints);
+        EXPECT_EQ(got.defaultText, "");
+    }
+
+    std::vector<std::vector<std::string>> rows; // group, label, key, element, choices, help
+    const char* const ordinals[] = {"first", "second", "third", "fourth"};
+    for (int n = 1; n <= 4; ++n)
+        rows.push_back({"Wind Panel Joints", "Wind Panel - Joint " + std::to_string(n), "Wind Panel", std::to_string(n),
+                        "", std::string("Enter the ") + ordinals[n - 1] + " wind panel joint"});
+    for (int n = 1; n <= 8; ++n)
+        rows.push_back({"Load Joints", "Load Joints - Joint " + std::to_string(n), "LdJnt", std::to_string(n), "",
+                        "Enter the joint number (1 - 65000)"});
+    rows.push_back({"Misc", "Member Inclusions", "Inc", "0", "|Both|Bottom Only|Top Only|None|Solid|Guy",
+                    "Select the member inclusion option"});
+    rows.push_back({"Misc", "QVR Wind Area Factor", "WAF", "1", "",
+                    "Enter the wind area factor to use when calculating QVR type wind loads"});
+    rows.push_back({"Misc", "Additional Wind Area", "WAF", "2", "",
+                    "Enter the additonal area to use when calculating total wind area for this panel (sq ft). This "
+                    "input may be used to account for any wind area that is not included in the panel."});
+    rows.push_back({"Misc", "Area Factor", "WAF", "3", "",
+                    "Enter the factor to use when calculating total wind area for this panel. This factor may be used "
+                    "to account for any wind area that is not included in the panel."});
+    rows.push_back({"Misc", "Panel Direction", "Dir", "0", "|Transverse|Longitudinal",
+                    "Select the direction the panel faces"});
+    rows.push_back({"Misc", "Comment", "/", "0", "", "Enter the comment (40 characters maximum)"});
+    const std::vector<FieldInfoStruct> catalogue = BuildFieldCatalogue(22, nullptr, {});
+    ASSERT_EQ(catalogue.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FieldInfoStruct& f = catalogue[i];
+        EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, f.Key, std::to_string(f.KeyIndex), f.Choices,
+                                            f.HelpText}),
+                  rows[i]);
+    }
+
+    // The grid's cells: the inclusion in the grid's own words (the integer the value starts
+    // with; "Both" for none), the direction "L" for "l" or "L", else "T".
+    struct Cells {
+        std::string line;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Cells> cells = {
+        {"Wind Panel = 1,2,3,4; LdJnt = 5,6; Inc = 1; WAF = 1.5,2,3; Dir = l; /w",
+         {"1,2,3,4", "5,6", "Bot only", "1.5", "2", "3", "L", "w"}},
+        {"Wind Panel = 1,2,3; Inc = 01; WAF = ,2; Dir = T", {"1,2,3", "", "Bot only", "", "2", "", "T", ""}},
+        {"Wind Panel = 1,2,3; Inc = 0", {"1,2,3", "", "Both", "", "", "", "T", ""}},
+        {"Wind Panel = 1,2; Inc = 5; Dir = Long", {"1,2", "", "Guy", "", "", "", "T", ""}},
+        {"Wind Panel = 1,2,3; Inc = 2; Inc = 9", {"1,2,3", "", "Top only", "", "", "", "T", ""}},
+        {"Wind Panel = 1,2,3; Inc = 4", {"1,2,3", "", "Solid", "", "", "", "T", ""}},
+        {"Wind Panel = 1,2,3; Inc = 3", {"1,2,3", "", "None", "", "", "", "T", ""}},
+    };
+    for (const Cells& c : cells) {
+        ScopedFakeServices services;
+        CModelDocument doc;
+        ASSERT_TRUE(doc.File().LoadBytes("QUARB Input File - Version 9\r\n"
+                                         "General Info = Items; SType = Standard; Stress = ASCE10; Restraints = Auto;\r\n"
+                                         "Body = B;\r\n" +
+                                             c.line + "\r\n",
+                                         "panel.quarb"));
+        CEditGridModel grid;
+        grid.SetDocument(&doc);
+        grid.SetEditGridData(0, 1, 0, 22);
+        ASSERT_EQ(grid.Rows(), 1);
+        std::vector<std::string> got;
+        for (std::size_t i = 0; i < c.cells.size(); ++i) got.push_back(grid.GetGridCell(0, static_cast<int>(i) + 1));
+        EXPECT_EQ(got, c.cells) << c.line;
+    }
+
+    // The input check: each line's messages, in order.
+    const std::vector<std::pair<std::string, StringList>> checks = {
+        {"Wind Panel = 1,2,3,4; LdJnt = 1,2,3,4,5,6,7,8; Inc = 4; WAF = x,y; Dir = Q; SF = 0; / a; b = c", {}},
+        {"Wind Panel = 1,2,3; Inc = 5;", {"Invalid Wind Panel data - 2 joints maximum"}},
+        {"Inc = 5; Wind Panel = 1,2;", {}},
+        {"Wind Panel = 1,2,3,4,5;", {"Invalid Wind Panel data - 4 joints maximum"}},
+        {"Wind Panel = 1,x,65001,,2;",
+         {"Invalid integer in Wind Panel field", "Invalid Wind Panel data - out of range",
+          "Invalid integer in Wind Panel field", "Invalid Wind Panel data - 4 joints maximum"}},
+        {"LdJnt = 1,2,3,4,5,6,7,8,9; Wind Panel = 0,1;",
+         {"Invalid Wind Panel data - out of range", "Invalid LdJnt data - 8 joints maximum"}},
+        {"LdJnt = x; Inc = 6; Wind Panel = 1;", {"Invalid Inc data - out of range", "Invalid integer in LdJnt field"}},
+        {"Wind Panel = 1,2,3; Inc = x;", {"Invalid integer in Inc field"}},
+        {"Wind Panel = 1,2,3; SF = -1;", {"Invalid value in SF field"}},
+        {"Wind Panel = 1,2,3; SF = x;", {"Invalid value in SF field"}},
+        {"Wind Panel = 1,2,3; Area = 1;", {"Invalid field descriptor - AREA"}},
+        {"Wind Panel = 1,2,3; / a; WAF = 1", {}},
+    };
+    for (const auto& [line, messages] : checks) {
+        const StringList errors = CheckModelFileLine(line, 22, 4);
+        StringList got;
+        for (std::size_t i = 0; i < errors.size(); i += 2) got.push_back(errors[i]);
+        StringList want;
+        for (const std::string& message : messages) want.push_back("Line #4 - " + message);
+        EXPECT_EQ(got, want) << line;
     }
 }
