@@ -31,7 +31,9 @@ std::string GoodValue(const RecordItemDescription& item, std::size_t position)
     case ItemCheck::Coordinate:
     case ItemCheck::Load:
     case ItemCheck::Weight:
-    case ItemCheck::Number: return std::to_string(position) + ".25";
+    case ItemCheck::Number:
+    case ItemCheck::NotNegative: return std::to_string(position) + ".25";
+    case ItemCheck::JointTwo: return "1,65000";
     case ItemCheck::Flags: return "1,0,1";
     case ItemCheck::OneOf:
     case ItemCheck::IntegerOf: return item.codes.back();
@@ -59,17 +61,25 @@ bool ElementsShown(const RecordKindItems& kind, const RecordItemDescription& ite
     return false;
 }
 
-// One line holding a value for every item (list elements joined), the comment last;
-// and the value each item should show.
+// Whether an item stands again for a column of another view (an earlier row holds its test).
+bool Repeated(const RecordKindItems& kind, std::size_t at)
+{
+    for (std::size_t i = 0; i < at; ++i)
+        if (kind.items[i].keyword == std::string(kind.items[at].keyword) && kind.items[i].element == kind.items[at].element)
+            return true;
+    return false;
+}
+
+// One line holding a value for every item (list elements joined in element order, each
+// keyword where it first appears), the comment last; and the value each item should show.
 std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& shown)
 {
-    std::string line;
-    std::string pending; // the open list item's elements
-    std::string pendingKey;
-    const auto flush = [&] {
-        if (!pendingKey.empty()) line += pendingKey + " = " + pending + "; ";
-        pendingKey.clear();
-        pending.clear();
+    std::vector<std::pair<std::string, StringList>> values;
+    const auto valuesOf = [&values](const std::string& keyword) -> StringList& {
+        for (auto& [key, elements] : values)
+            if (key == keyword) return elements;
+        values.emplace_back(keyword, StringList{});
+        return values.back().second;
     };
     for (std::size_t i = 0; i < kind.items.size(); ++i) {
         const RecordItemDescription& item = kind.items[i];
@@ -78,18 +88,20 @@ std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& show
         // A code the grid shows in its own words.
         for (std::size_t code = 0; code < item.columnTexts.size(); ++code)
             if (value == item.codes[code]) shown.back() = item.columnTexts[code];
-        if (IsComment(item) || (item.element == 0 && ElementsShown(kind, item)) ||
+        if (IsComment(item) || !item.lineItem || Repeated(kind, i) || (item.element == 0 && ElementsShown(kind, item)) ||
             (ElementOfWhole(kind, item) && !ElementsShown(kind, item)))
             continue;
-        if (item.element <= 1) flush();
-        if (item.element == 0) {
-            line += std::string(item.keyword) + " = " + value + "; ";
-        } else {
-            pendingKey = item.keyword;
-            pending += (item.element > 1 ? "," : "") + value;
-        }
+        StringList& elements = valuesOf(item.keyword);
+        const auto at = static_cast<std::size_t>(std::max(item.element - 1, 0));
+        if (elements.size() <= at) elements.resize(at + 1);
+        elements[at] = value;
     }
-    flush();
+    std::string line;
+    for (const auto& [key, elements] : values) {
+        line += key + " = ";
+        for (std::size_t n = 0; n < elements.size(); ++n) line += (n > 0 ? "," : "") + elements[n];
+        line += "; ";
+    }
     // A kind that refuses comment items takes one trailing comment without a "/" of its own.
     return line + (kind.reportsComments ? "/ see note" : "/ see / note");
 }
@@ -124,7 +136,6 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
         EXPECT_EQ(EditTypeOfSection(kind.section), kind.editType);
 
         // The grid's columns, the form's fields and the bulk rows, each in item order.
-        const EditGridView& view = EditGridViewOf(kind.editType);
         const RecordFormSpec form = recordKind->Form();
         const std::vector<FieldInfoStruct> rows = BuildFieldCatalogue(kind.section, nullptr, {});
         // The bulk rows follow the kind's row order, which holds every item with a row once.
@@ -141,17 +152,32 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             EXPECT_EQ(rows[row].Label, item.rowLabel);
             EXPECT_EQ(rows[row].Group, item.group);
         }
-        std::size_t column = 0, field = 0;
-        for (const RecordItemDescription& item : kind.items) {
-            SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
-            if (item.columnTitle) {
+        // Each view's columns, in item order.
+        std::vector<int> views;
+        for (const RecordItemDescription& item : kind.items)
+            if (item.columnTitle && std::find(views.begin(), views.end(), ColumnViewOf(kind, item)) == views.end())
+                views.push_back(ColumnViewOf(kind, item));
+        EXPECT_EQ(views.front(), kind.editType);
+        for (const int viewNumber : views) {
+            SCOPED_TRACE(viewNumber);
+            const EditGridView& view = EditGridViewOf(viewNumber);
+            std::size_t column = 0;
+            for (const RecordItemDescription& item : kind.items) {
+                if (!item.columnTitle || ColumnViewOf(kind, item) != viewNumber) continue;
+                SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
                 ASSERT_LT(column, view.Columns.size());
                 EXPECT_STREQ(view.Columns[column].Title, item.columnTitle);
                 EXPECT_EQ(view.Columns[column].DefaultWidth, item.columnWidth);
                 EXPECT_STREQ(view.Columns[column].WidthKey, item.widthKey);
                 ++column;
             }
+            EXPECT_EQ(column, view.Columns.size());
+        }
+        std::size_t field = 0;
+        for (const RecordItemDescription& item : kind.items) {
+            SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
             if (item.field != ItemField::None) {
+                EXPECT_FALSE(kind.ownCellsAndForm) << "a kind whose form is its own code describes no field";
                 ASSERT_LT(field, form.fields.size());
                 EXPECT_EQ(form.fields[field].key, item.keyword);
                 EXPECT_EQ(form.fields[field].element, item.element);
@@ -162,35 +188,38 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 ++field;
             }
         }
-        EXPECT_EQ(column, view.Columns.size());
-        EXPECT_EQ(field, form.fields.size());
+        if (!kind.ownCellsAndForm) {
+            EXPECT_EQ(field, form.fields.size());
+        }
 
         // A line with every item passes the input check and shows each value in its column.
         std::vector<std::string> shown;
         const std::string line = FullLine(kind, shown);
         EXPECT_EQ(WrittenLineRefusal(line, "", kind.section), "") << line;
-        ScopedFakeServices services;
-        CModelDocument doc;
-        ASSERT_TRUE(doc.File().LoadBytes("QUARB Input File - Version 9\r\n"
-                                         "General Info = Items; SType = Standard; Stress = ASCE10; Restraints = Auto;\r\n"
-                                         "Body = B;\r\n" +
-                                             line + "\r\n",
-                                         "items.quarb"))
-            << ::testing::PrintToString(services.messages.Texts());
-        CEditGridModel grid;
-        grid.SetDocument(&doc);
-        grid.SetEditGridData(0, 1, 0, kind.section);
-        ASSERT_EQ(grid.Rows(), 1);
-        column = 0;
-        for (std::size_t i = 0; i < kind.items.size(); ++i) {
-            if (!kind.items[i].columnTitle) continue;
-            EXPECT_EQ(grid.GetGridCell(0, static_cast<int>(++column)), shown[i]) << kind.items[i].keyword;
+        if (!kind.ownCellsAndForm) {
+            ScopedFakeServices services;
+            CModelDocument doc;
+            ASSERT_TRUE(doc.File().LoadBytes("QUARB Input File - Version 9\r\n"
+                                             "General Info = Items; SType = Standard; Stress = ASCE10; Restraints = Auto;\r\n"
+                                             "Body = B;\r\n" +
+                                                 line + "\r\n",
+                                             "items.quarb"))
+                << ::testing::PrintToString(services.messages.Texts());
+            CEditGridModel grid;
+            grid.SetDocument(&doc);
+            grid.SetEditGridData(0, 1, 0, kind.section);
+            ASSERT_EQ(grid.Rows(), 1);
+            std::size_t column = 0;
+            for (std::size_t i = 0; i < kind.items.size(); ++i) {
+                if (!kind.items[i].columnTitle) continue;
+                EXPECT_EQ(grid.GetGridCell(0, static_cast<int>(++column)), shown[i]) << kind.items[i].keyword;
+            }
         }
 
         // Each tested item refuses what its description refuses, with its message (an
         // element item in its place of the list, the elements before it empty).
         for (const RecordItemDescription& item : kind.items) {
-            if (item.element > 1 && item.check == ItemCheck::None) continue;
+            if ((item.element > 1 && item.check == ItemCheck::None) || !item.lineItem) continue;
             const std::string head =
                 std::string(item.keyword) + " = " + std::string(static_cast<std::size_t>(std::max(item.element - 1, 0)), ',');
             const auto refusal = [&](const std::string& value) {
@@ -247,6 +276,30 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 break;
             }
             case ItemCheck::Number: EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos); break;
+            case ItemCheck::NotNegative:
+                for (const char* bad : {"x", "-0.5"})
+                    EXPECT_NE(refusal(bad).find(item.integerMessage), std::string::npos) << bad;
+                EXPECT_EQ(refusal("0"), "");
+                break;
+            case ItemCheck::JointTwo:
+                EXPECT_NE(refusal("5").find(std::string("Invalid ") + item.keyword + " field"), std::string::npos);
+                EXPECT_NE(refusal("1,65001").find("(joint 2) data - out of range"), std::string::npos);
+                EXPECT_EQ(refusal("1,65000"), "");
+                break;
+            case ItemCheck::IntegerList: {
+                // Elements low to high: integers, the first refused named once; a filled one past high refused.
+                std::string bad, good;
+                for (int n = 1; n <= item.high; ++n) {
+                    bad += (n > 1 ? "," : "") + std::string(n < item.low ? "A" : "x");
+                    good += (n > 1 ? "," : "") + std::string(n < item.low ? "A" : "2");
+                }
+                const StringList errors = CheckModelFileLine(head + bad + ";", kind.section);
+                ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+                EXPECT_NE(errors.front().find(item.integerMessage), std::string::npos);
+                EXPECT_EQ(refusal(good), "");
+                EXPECT_NE(refusal(good + ",7").find(item.rangeMessage), std::string::npos);
+                break;
+            }
             case ItemCheck::Weight:
                 EXPECT_NE(refusal("2e6").find(std::string("Invalid ") + item.rangeMessage + " data"), std::string::npos)
                     << refusal("2e6");
