@@ -136,7 +136,6 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
         EXPECT_EQ(EditTypeOfSection(kind.section), kind.editType);
 
         // The grid's columns, the form's fields and the bulk rows, each in item order.
-        const RecordFormSpec form = recordKind->Form();
         const std::vector<FieldInfoStruct> rows = BuildFieldCatalogue(kind.section, nullptr, {});
         // The bulk rows follow the kind's row order, which holds every item with a row once.
         const std::vector<const RecordItemDescription*> rowItems = BulkRowItems(kind);
@@ -173,23 +172,38 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             }
             EXPECT_EQ(column, view.Columns.size());
         }
-        std::size_t field = 0;
-        for (const RecordItemDescription& item : kind.items) {
-            SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
-            if (item.field != ItemField::None) {
-                EXPECT_FALSE(kind.ownCellsAndForm) << "a kind whose form is its own code describes no field";
-                ASSERT_LT(field, form.fields.size());
-                EXPECT_EQ(form.fields[field].key, item.keyword);
-                EXPECT_EQ(form.fields[field].element, item.element);
+        // Each page's fields, in item order: the page's fields that read an item of the line
+        // (a key beginning with "#" is the page's own field). A page of a kind edited on several
+        // pages is the form of its grid view's kind; one whose items have no field is its own code.
+        for (const int page : views) {
+            SCOPED_TRACE(page);
+            const bool described = std::any_of(kind.items.begin(), kind.items.end(), [&](const RecordItemDescription& item) {
+                return item.field != ItemField::None && ColumnViewOf(kind, item) == page;
+            });
+            if (!described) {
+                EXPECT_TRUE(kind.ownCellsAndForm);
+                continue;
+            }
+            const RecordKind* pageKind = page == kind.editType ? recordKind : RecordKindOfEditType(page);
+            ASSERT_NE(pageKind, nullptr);
+            const RecordFormSpec form = pageKind->Form();
+            std::vector<const FieldSpec*> fields;
+            for (const FieldSpec& spec : form.fields)
+                if (spec.key.rfind('#', 0) != 0) fields.push_back(&spec);
+            std::size_t field = 0;
+            for (const RecordItemDescription& item : kind.items) {
+                if (item.field == ItemField::None || ColumnViewOf(kind, item) != page) continue;
+                SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
+                ASSERT_LT(field, fields.size());
+                EXPECT_EQ(fields[field]->key, item.keyword);
+                EXPECT_EQ(fields[field]->element, item.element);
                 if (!IsComment(item)) {
-                    EXPECT_EQ(form.fields[field].label, item.fieldLabel);
+                    EXPECT_EQ(fields[field]->label, item.fieldLabel);
                 }
-                EXPECT_EQ(form.fields[field].hint, item.hint);
+                EXPECT_EQ(fields[field]->hint, item.hint);
                 ++field;
             }
-        }
-        if (!kind.ownCellsAndForm) {
-            EXPECT_EQ(field, form.fields.size());
+            EXPECT_EQ(field, fields.size());
         }
 
         // A line with every item passes the input check and shows each value in its column.
@@ -1040,5 +1054,79 @@ TEST(RecordItems, MemberGroupColumnsBulkRowsAndCheckMessagesKeepTheirTexts)
             messages.push_back(errors[i].rfind(prefix, 0) == 0 ? errors[i].substr(prefix.size()) : errors[i]);
         }
         EXPECT_EQ(messages, c.messages);
+    }
+}
+
+// The limit and connections pages' fields as the windows have always shown them: each
+// item's label, hint, kind, rule and element, in page order after the label line.
+TEST(RecordItems, MemberGroupLimitAndConnectionsPagesKeepTheirFields)
+{
+    struct Field {
+        std::string key;
+        int element;
+        std::string label, hint;
+        FieldKind kind;
+        FieldRule rule;
+        unsigned flags;
+    };
+    const FieldKind Num = FieldKind::Number, Int = FieldKind::Integer;
+    const FieldRule label{true}, positive{true}, curve{true, true, false}, count{true, false, false};
+    FieldRule upToTwo = count;
+    upToTwo.min = 0;
+    upToTwo.max = 2;
+    FieldRule boltType{true};
+    const std::vector<std::pair<int, std::vector<Field>>> pages = {
+        {15,
+         {{"#Label", 0, "", "", FieldKind::Comment, label, kFieldStatic},
+          {"Limit", 3, "Limit Comp Capacity",
+           "Limit compression capacity=Enter the compression capacity to use with Limit (kps)", Num, positive, 0},
+          {"Limit", 4, "Limit Ten Capacity", "Limit tension capacity=Enter the tension capacity to use with Limit (kps)",
+           Num, positive, 0},
+          {"Limit", 1, "Limit Curve", "Limit Curve=Enter the Limit curve number to use for this member group", Int,
+           curve, 0},
+          {"Limit", 2, "CVA Comp Curve", "CVA comp curve=Enter the CVA compression curve number to use", Int, curve, 0},
+          {"Limit", 5, "CVA Ten Curve", "CVA Ten curve=Enter the CVA tension curve number to use", Int, curve, 0},
+          {"Limit", 6, "CVA Fy Curve", "CVA Fy curve=Enter the CVA Fy curve number to use", Int, curve, 0}}},
+        {14,
+         {{"#Label", 0, "", "", FieldKind::Comment, label, kFieldStatic},
+          {"#BoltType", 0, "Bolt type",
+           "Bolt type=Specify the type of bolt to use. Specify Default to use the default bolt type defined in Model "
+           "Options",
+           FieldKind::Choice, boltType, kFieldListOnly},
+          {"Bolt", 2, "Number of Bolts", "Number of bolts=Specify the total number of bolts in the connection", Int,
+           count, 0},
+          {"Bolt", 3, "Shear Planes per Bolt", "Shear planes per bolt=Specify the number of shear planes for each bolt",
+           Int, upToTwo, 0},
+          {"Bolt", 4, "Bearing Surfaces per Bolt",
+           "Bearing surfaces per bolt=Specify the number of bearing surfaces for each bolt", Int, upToTwo, 0},
+          {"Rupture", 1, "Number of Shear Holes",
+           "Number of shear holes=Specify the number of shear holes to use when calculating rupture capacity", Num,
+           positive, 0},
+          {"Rupture", 2, "Number of Tension Holes",
+           "Number of tension holes=Specify the number of tension holes to use when calculating rupture capacity", Num,
+           positive, 0},
+          {"Rupture", 3, "End Distance",
+           "End distance=Specify the end distance to use when calculating rupture capacity (inches)", Num, positive, 0},
+          {"Rupture", 4, "Edge Distance",
+           "Edge distance=Specify the edge distance to use when calculating rupture capacity (inches)", Num, positive,
+           0},
+          {"Rupture", 5, "Bolt Spacing",
+           "Bolt spacing=Specify the bolt spacing to use when calculating rupture capacity (inches)", Num, positive,
+           0}}},
+    };
+    for (const auto& [view, fields] : pages) {
+        SCOPED_TRACE(view);
+        const RecordKind* kind = RecordKindOfEditType(view);
+        ASSERT_NE(kind, nullptr);
+        const RecordFormSpec form = kind->Form();
+        ASSERT_EQ(form.fields.size(), fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            SCOPED_TRACE(fields[i].key + " " + std::to_string(fields[i].element));
+            ExpectFieldAsWanted(form.fields[i], fields[i]);
+            if (fields[i].key != "#BoltType") {
+                EXPECT_TRUE(form.fields[i].items.empty());
+                EXPECT_EQ(form.fields[i].source, ChoiceSource::Fixed);
+            }
+        }
     }
 }
