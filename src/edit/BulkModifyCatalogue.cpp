@@ -15,7 +15,6 @@ enum class Extra {
     None,
     Materials,
     LegBolts,
-    MemberTypes      // the member group types' texts
 };
 
 struct CatalogueRow {
@@ -26,50 +25,6 @@ struct CatalogueRow {
     const char* choices;
     const char* help;
     Extra extra;
-};
-
-// member groups
-const CatalogueRow kMemberGroupRows[] = {
-    {"General", "Label", "Member Group", 0, "", "Enter the unique member group label (12 characters maximum)", Extra::None},
-    {"General", "Continuous with Member Group", "Cont", 0, "", "Enter the Member Group label that this group is continuous with (same section and material)", Extra::None},
-    {"General", "Member Type", "MType", 0, "", "Select the type of Member Group", Extra::MemberTypes},
-    {"General", "Code", "Section2", 0, "|EDM - Dummy|ESW - Single Angle Welded|ESE - Single Angle Equal Legs|ESU - Single Angle Unequal Legs|EDE - Double Angle Equal Legs|EDL - Double Angle Long Legs Back to Back|EDS - Double Angle Short Legs Back to Back|EWF - W Shapes|ECH - Channels|ETE - Tees|EPP - Pipes|ETS - Square Tubes|ETR - Rectangular Tubes|EGY - Guy Wires|E4C - 4 Angle Cruciform|E2C - 2 Angle Cruciform|MSE - Metric Single Angle Equal Legs|MDE - Metric Double Angle Equal Legs", "Select the code to reduce the number of available sections", Extra::None},
-    {"General", "Section", "Section", 0, "", "Select the section", Extra::None},
-    {"General", "Material", "Mat", 0, "", "Select the material", Extra::Materials},
-    {"Compression", "Braced Length X - by joints", "Jtx", 0, "", "Specify two joints to use when calculating the X axis braced length", Extra::None},
-    {"Compression", "Braced Length Z (or Y) - by joints", "Jtz", 0, "", "Specify two joints to use when calculating the Z (or Y) axis braced length", Extra::None},
-    {"Compression", "Braced Length X - by length", "Lx", 0, "", "Specify length to use for the X axis braced length (feet)", Extra::None},
-    {"Compression", "Braced Length Z (or Y) - by length", "Lz", 0, "", "Specify two length to use for the Z (or Y) axis braced length (feet)", Extra::None},
-    {"Compression", "Braced Length X - by effective length", "kx", 0, "", "Specify effective length to use for the X axis braced length", Extra::None},
-    {"Compression", "Braced Length Z (or Y) - by effective length", "kz", 0, "", "Specify effective length to use for the Z (or Y) axis braced length", Extra::None},
-    {"Compression", "Equation - by Connections", "Eq", 0, "|Auto|Concentric - Unrestrained|Concentric - One end restrained|Concentric - Both ends restrained|Concentric/Normal - Unrestrained|Concentric/Normal - One end restrained|Concentric/Normal - Both ends restrained|Normal eccentricities - Unrestrained|Normal eccentricities - One end restrained|Normal eccentricities - Both ends restrained", "Specify Auto to have the program determine the equations used to calculate the slenderness ratio. Specify the eccentricity and restraint to have the program select the equations to use.", Extra::None},
-    {"Compression", "Equation - Direct - X Axis", "Eqx", 0, "", "Specify the number representing the equations to use for calculating the X axis slenderness ratio.", Extra::None},
-    {"Compression", "Equation - Direct - Z Axis", "Eqz", 0, "", "Specify the number representing the equations to use for calculating the Y axis slenderness ratio.", Extra::None},
-    {"Compression", "Equation - prevent increase in capacity", "NI", 0, "|True|False", "Specify True to prevent the equation from adjusting the slenderness ratio in a method that would increase the member capacity.", Extra::None},
-    {"Compression", "Assume X axis is braced for double angles", "2LX", 0, "|True|False", "Specify True for braced double angles where the braced lengths are not specified, assume the brace supports the X axis.", Extra::None},
-    {"Tension", "Primary Tension", "PT", 0, "|True|False", "Specify True to use a special technique for calculating tension capacity.", Extra::None},
-    {"Tension", "Tension Only", "TO", 0, "|True|False", "Specify True to treat all members in this group as tension only.", Extra::None},
-    {"Tension", "Outstanding leg", "OLeg", 0, "|0|1|2", "0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg outstanding, 2 = Single angles long leg outstanding.", Extra::None},
-    {"Tension", "Holes", "Holes", 0, "", "Specify the number of holes to subtract when calculating tension capacity.", Extra::None},
-    {"Connections", "Bolt Type", "Bolt", 1, "", "Specify the type of bolt to use. Leave field blank to use the default bolt type defined in Model Options.", Extra::None},
-    {"Connections", "Bolts - Number", "Bolt", 2, "", "Specify the total number of bolts.", Extra::None},
-    {"Connections", "Bolts - Shear Planes", "Bolt", 3, "", "Specify the number of shear planes for each bolt.", Extra::None},
-    {"Connections", "Bolts - Bearing Surfaces", "Bolt", 4, "", "Specify the number of bearing surfaces for each bolt.", Extra::None},
-    {"Connections", "Rupture - shear holes", "Rupture", 1, "", "Specify the number of shear holes to use when calculating rupture capacity.", Extra::None},
-    {"Connections", "Rupture - tension holes", "Rupture", 2, "", "Specify the number of tension holes to use when calculating rupture capacity.", Extra::None},
-    {"Connections", "Rupture - end distance", "Rupture", 3, "", "Specify the end distance to use when calculating rupture capacity.", Extra::None},
-    {"Connections", "Rupture - edge distance", "Rupture", 4, "", "Specify the edge distance to use when calculating rupture capacity.", Extra::None},
-    {"Connections", "Rupture - spacing", "Rupture", 5, "", "Specify the bolt spacing to use when calculating rupture capacity.", Extra::None},
-    {"Limit & CVA", "Limit curve", "Limit", 1, "", "Enter the Limit curve number to use.", Extra::None},
-    {"Limit & CVA", "CVA compression curve", "Limit", 2, "", "Enter the CVA compression curve number to use.", Extra::None},
-    {"Limit & CVA", "Limit Compression Capacity", "Limit", 3, "", "Enter the compression capacity to use with Limit in kps (kN)", Extra::None},
-    {"Limit & CVA", "Limit Tension Capacity", "Limit", 4, "", "Enter the tension capacity to use with Limit in kps (kN)", Extra::None},
-    {"Limit & CVA", "CVA Tension curve", "Limit", 5, "", "Enter the CVA tension curve number to use.", Extra::None},
-    {"Limit & CVA", "CVA Fy curve", "Limit", 6, "", "Enter the CVA Fy curve number to use.", Extra::None},
-    {"Other", "Wind Width", "Windwidth", 0, "", "Enter the width of the section to use for calculating wind area", Extra::None},
-    {"Other", "No summary report", "NoSum", 0, "|True|False", "Specify True to not include this member group in the summary report.", Extra::None},
-    {"Other", "Design Profile", "Design", 0, "", "Specify the design profile to use with this member group for member optimization (12 characters maximum).", Extra::None},
-    {"Other", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
 };
 
 // legs
@@ -116,8 +71,6 @@ void Append(std::vector<FieldInfoStruct>& fields, const CatalogueRow (&rows)[N],
         field.HelpText = row.help;
         if (row.extra == Extra::Materials) {
             for (const std::string& material : materials) field.Choices += "|" + material;
-        } else if (row.extra == Extra::MemberTypes) {
-            for (const MemberTypeEntry& type : MemberTypes()) field.Choices += std::string("|") + type.text;
         } else if (row.extra == Extra::LegBolts && model) {
             for (int n = 1; n <= model->BoltCount(); ++n)
                 field.Choices += "|" + model->GetBoltLabel(static_cast<std::uint16_t>(n));
@@ -126,8 +79,9 @@ void Append(std::vector<FieldInfoStruct>& fields, const CatalogueRow (&rows)[N],
     }
 }
 
-// The rows of a described kind: its items' rows, in the kind's row order.
-void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section)
+// The rows of a described kind: its items' rows, in the kind's row order, each
+// row's choices completed from the model where its item says.
+void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section, const StringList& materials = {})
 {
     for (const RecordItemDescription* item : BulkRowItems(*DescribedItemsOfSection(section))) {
         FieldInfoStruct field;
@@ -136,6 +90,11 @@ void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section)
         field.Key = item->keyword;
         field.KeyIndex = item->element;
         field.Choices = item->choices;
+        if (item->choicesFrom == ItemChoices::Materials) {
+            for (const std::string& material : materials) field.Choices += "|" + material;
+        } else if (item->choicesFrom == ItemChoices::MemberTypes) {
+            for (const MemberTypeEntry& type : MemberTypes()) field.Choices += std::string("|") + type.text;
+        }
         field.HelpText = item->help;
         fields.push_back(std::move(field));
     }
@@ -180,7 +139,8 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 12: AppendDescribed(fields, 12); break;
     case 13: AppendDescribed(fields, 13); break;
     case 14: AppendDescribed(fields, 14); break;
-    case 15: case 16: case 17: case 18: case 19: case 20: Append(fields, kMemberGroupRows, model, materials); break;
+    // Every member group view modifies the one line.
+    case 15: case 16: case 17: case 18: case 19: case 20: AppendDescribed(fields, 15, materials); break;
     case 22: AppendDescribed(fields, 22); break;
     case 23: AppendDescribed(fields, 23); break;
     case 24: AppendDescribed(fields, 24); break;

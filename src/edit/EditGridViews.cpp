@@ -12,12 +12,14 @@ constexpr ColumnSort T = ColumnSort::Text;
 constexpr ColumnSort N = ColumnSort::Numeric;
 constexpr ColumnSort L = ColumnSort::Label;
 
-// The columns of a described kind: its items' columns, in item order.
-std::vector<EditGridColumn> DescribedColumns(int section)
+// The columns of a described kind in one of its views (0: the kind's own view): its
+// items' columns there, in item order.
+std::vector<EditGridColumn> DescribedColumns(int section, int view = 0)
 {
+    const RecordKindItems& kind = *DescribedItemsOfSection(section);
     std::vector<EditGridColumn> columns;
-    for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
-        if (!item.columnTitle) continue;
+    for (const RecordItemDescription& item : kind.items) {
+        if (!item.columnTitle || ColumnViewOf(kind, item) != (view != 0 ? view : kind.editType)) continue;
         const ColumnSort sort = item.sort == ItemSort::Numeric ? N : item.sort == ItemSort::Label ? L : T;
         columns.push_back({item.columnTitle, item.columnWidth, item.widthKey, sort});
     }
@@ -55,66 +57,10 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
     v[8] = {8, "No attachments found", DescribedColumns(kSectionWireAttachment), false};
     v[9] = {9, "No plates found", DescribedColumns(kSectionPlate), false};
     v[10] = {10, "No members found", DescribedColumns(kSectionMember), false};
-    v[11] = {11,
-             "No member groups found",
-             {{"Label", 80, "MemGroup_Label", L},
-              {"Continuous", 60, "MemGroup_Continuous", T},
-              {"Type", 200, "MemGroup_Type", T},
-              {"Section", 150, "MemGroup_Section", T},
-              {"Material", 60, "MemGroup_Material", N},
-              {"Comment", 150, "MemGroup_Comment", T}},
-             false};
-    v[12] = {12,
-             "No member groups found",
-             {{"Label", 80, "MemGroup_Label2", L},
-              {"Jntx", 80, "MemGroup_Jntx", N},
-              {"Lbx", 80, "MemGroup_Lbx", N},
-              {"Kx", 80, "MemGroup_kx", N},
-              {"Jntz", 80, "MemGroup_Jntz", N},
-              {"Lbz", 80, "MemGroup_Lbz", N},
-              {"Kz", 80, "MemGroup_kz", N},
-              {"2LX", 80, "MemGroup_2LX", T},
-              {"Eq", 80, "MemGroup_Eq", T},
-              {"No klr Inc", 80, "MemGroup_NoInc", T}},
-             false};
-    v[13] = {13,
-             "No member groups found",
-             {{"Label", 80, "MemGroup_Label3", L},
-              {"Pri Ten", 80, "MemGroup_PriTen", T},
-              {"Tension Only", 100, "MemGroup_TO", T},
-              {"Out Leg", 80, "MemGroup_OutLeg", N},
-              {"NHoles", 80, "MemGroup_NHoles", N}},
-             false};
-    v[14] = {14,
-             "No member groups found",
-             {{"Label", 80, "MemGroup_Label4", L},
-              {"Bolt Type", 120, "MemGroup_BoltType", T},
-              {"N Bolts", 80, "MemGroup_NBolts", N},
-              {"Shear Planes", 80, "MemGroup_ShearPlanes", N},
-              {"Bearing Surf", 80, "MemGroup_BearSurf", N},
-              {"Shear Holes", 80, "MemGroup_ShearHoles", N},
-              {"Ten Holes", 80, "MemGroup_TenHoles", N},
-              {"End Dist", 80, "MemGroup_EndDist", N},
-              {"Edge Dist", 80, "MemGroup_EdgeDist", N},
-              {"Spacing", 80, "MemGroup_Spacing", N}},
-             false};
-    v[15] = {15,
-             "No member groups found",
-             {{"Label", 80, "MemGroup_Label5", L},
-              {"Limit Comp", 80, "MemGroup_LimitComp", N},
-              {"Limit Ten", 80, "MemGroup_LimitTen", N},
-              {"Limit Curve", 80, "MemGroup_LimitCurve", N},
-              {"CVA Comp Crv", 100, "MemGroup_CVAComp", N},
-              {"CVA Ten Crv", 80, "MemGroup_CVATen", N},
-              {"CVA Fy Crv", 80, "MemGroup_CVAFy", N}},
-             false};
-    v[16] = {16,
-             "No member groups found",
-             {{"Label", 80, "MemGroup_Label6", L},
-              {"No Sum Rpt", 80, "MemGroup_NoSumRpt", T},
-              {"Wind Width", 80, "MemGroup_WindWidth", N},
-              {"Design Profile", 100, "MemGroup_DesignProfile", L}},
-             false};
+    // The six member group views, one line each.
+    for (std::size_t view = 11; view <= 16; ++view)
+        v[view] = {static_cast<int>(view), "No member groups found",
+                   DescribedColumns(kSectionMemberGroup, static_cast<int>(view)), false};
     v[17] = {17, "No wind panels found", DescribedColumns(kSectionWindPanel), false};
     v[18] = {18, "No supports found", DescribedColumns(kSectionSupport), false};
     // The ladders and platforms views have texts of their own, so an empty one

@@ -539,6 +539,27 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         }
         case ItemCheck::NotNegative: t.NumberNotNegative(v, item->integerMessage); break;
         case ItemCheck::JointsAfter: later[static_cast<std::size_t>(item - kind.items.data())] = v; break;
+        case ItemCheck::JointTwo:
+            if (v.find(',') == std::string::npos) t.Error(std::string("Invalid ") + item->keyword + " field");
+            else t.JointPair(v, item->keyword);
+            break;
+        case ItemCheck::IntegerList: {
+            StringList elements;
+            SplitList(v, elements);
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                const int n = static_cast<int>(i) + 1;
+                if (n < item->low || elements[i].empty()) continue;
+                if (n > item->high) {
+                    t.Error(item->rangeMessage);
+                    continue;
+                }
+                if (!IsValidField(elements[i], 0)) {
+                    t.Error(item->integerMessage);
+                    break;
+                }
+            }
+            break;
+        }
         case ItemCheck::None: break;
         }
     };
@@ -553,13 +574,20 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
                     if (!found || found->keyword == std::string("/")) return false;
                     // The whole value by its item's test, each element of the list by its
                     // element item's (an empty or missing element passes).
+                    // The elements in list order, whatever the order of their columns.
                     StringList elements;
                     SplitList(v, elements);
-                    for (const RecordItemDescription& item : kind.items) {
-                        if (ToUpper(item.keyword) != key) continue;
-                        const auto at = static_cast<std::size_t>(item.element);
-                        if (at == 0) test(&item, v);
-                        else if (at <= elements.size() && !elements[at - 1].empty()) test(&item, elements[at - 1]);
+                    std::vector<const RecordItemDescription*> items;
+                    for (const RecordItemDescription& item : kind.items)
+                        if (item.lineItem && ToUpper(item.keyword) == key) items.push_back(&item);
+                    std::stable_sort(items.begin(), items.end(),
+                                     [](const RecordItemDescription* a, const RecordItemDescription* b) {
+                                         return a->element < b->element;
+                                     });
+                    for (const RecordItemDescription* item : items) {
+                        const auto at = static_cast<std::size_t>(item->element);
+                        if (at == 0) test(item, v);
+                        else if (at <= elements.size() && !elements[at - 1].empty()) test(item, elements[at - 1]);
                     }
                     return true;
                 });
@@ -602,97 +630,7 @@ void CFileCheck::CheckConfigurationLine(const std::string& line, int number)
 
 void CFileCheck::CheckMemberGroupLine(const std::string& line, int number)
 {
-    LineTests t(*this, line, number);
-    const auto effectiveLength = [](int eq) { return eq == 0 || (eq >= 5 && eq <= 9); };
-    const auto flag = [&](const std::string& v, const char* message) {
-        t.OneOf(v, true, {"F", "T"}, message);
-    };
-    const auto jointPair = [&](const std::string& v, const std::string& field) {
-        if (v.find(',') == std::string::npos) t.Error("Invalid " + field + " field");
-        else t.JointPair(v, field);
-    };
-    ForEachItem(t, line, Comments::PassOver, false, [&](const std::string& key, const std::string& v) {
-        if (key == "MEMBER GROUP") t.Label(v, 12, "Invalid label in Member Group field");
-        else if (key == "MTYPE")
-            t.IntegerIn(
-                v, [](int m) { return m == 0 || IsMemberTypeCode(m); },
-                "Invalid integer in MType field", "Invalid value in MType field");
-        else if (key == "REDUNDANT" || key == "SECTION") {
-        } else if (key == "SEC")
-            t.IntegerInRange(v, 0, 65000, "Invalid integer in MID field", "Invalid MID data - out of range");
-        else if (key == "MAT")
-            t.IntegerInRange(v, 0, 65000, "Invalid integer in MRN field", "Invalid MRN data - out of range");
-        else if (key == "EQX")
-            t.IntegerIn(v, effectiveLength, "Invalid integer in Eqx field", "Invalid integer in Eqx field");
-        else if (key == "EQ")
-            t.OneOf(v, true, {"AUTO", "UC", "UCN", "UN", "OC", "OCN", "ON", "BC", "BCN", "BN"},
-                "Invalid value in Eq field");
-        else if (key == "NI") flag(v, "Invalid value in NI field");
-        else if (key == "JTX") jointPair(v, "Jtx");
-        else if (key == "LX") t.NumberNotNegative(v, "Invalid value in Lx field");
-        else if (key == "KX") t.NumberNotNegative(v, "Invalid value in Kx field");
-        else if (key == "EQZ")
-            t.IntegerIn(v, effectiveLength, "Invalid integer in Eqz field", "Invalid integer in Eqz field");
-        else if (key == "JTZ") jointPair(v, "Jtz");
-        else if (key == "LZ") t.NumberNotNegative(v, "Invalid value in Lz field");
-        else if (key == "KZ") t.NumberNotNegative(v, "Invalid value in Kz field");
-        else if (key == "EQY")
-            t.IntegerIn(v, effectiveLength, "Invalid integer in Eqy field", "Invalid integer in Eqy field");
-        else if (key == "JTY") jointPair(v, "Jty");
-        else if (key == "LY") t.NumberNotNegative(v, "Invalid value in Ly field");
-        else if (key == "KY") t.NumberNotNegative(v, "Invalid value in Ky field");
-        else if (key == "2LX") {
-        } else if (key == "OLEG")
-            t.IntegerInRange(v, 0, 2, "Invalid integer in OLeg field", "Invalid OLeg data - out of range");
-        else if (key == "HOLES") t.NumberNotNegative(v, "Invalid value in Holes field");
-        else if (key == "BOLT") {
-            StringList elements;
-            SplitList(v, elements);
-            for (std::size_t i = 1; i < elements.size(); ++i) {
-                if (elements[i].empty()) continue;
-                if (i < 4) {
-                    if (!IsValidField(elements[i], 0)) {
-                        t.Error("Invalid value in Bolt field");
-                        break;
-                    }
-                } else {
-                    t.Error("Invalid Bolt data");
-                }
-            }
-        } else if (key == "BOLTFU") t.NumberNotNegative(v, "Invalid value in BoltFu field");
-        else if (key == "THREADS") {
-        } else if (key == "PT") flag(v, "Invalid value in PT field");
-        else if (key == "TO") flag(v, "Invalid value in TO field");
-        else if (key == "NOSUM") flag(v, "Invalid value in NOSUM field");
-        else if (key == "DEF")
-            t.IntegerInRange(v, 1, 65000, "Invalid integer in Def field", "Invalid Def data - out of range");
-        else if (key == "CONT") t.Label(v, 12, "Invalid integer in Cont field");
-        else if (key == "KLR") t.NumberNotNegative(v, "Invalid value in klr field");
-        else if (key == "LIMIT") {
-            static const char* const messages[] = {"Invalid value in LIMIT curve field",
-                "Invalid value in LIMIT CVA curve field", "Invalid value in LIMIT compression capacity field",
-                "Invalid value in LIMIT tension capacity field"};
-            StringList elements;
-            SplitList(v, elements);
-            for (std::size_t i = 0; i < elements.size() && i < 4; ++i) {
-                if (elements[i].empty()) continue;
-                const bool ok = i < 2 ? IsValidField(elements[i], 0) && IsInRange(elements[i], 0, 65000)
-                                      : IsValidField(elements[i], 1) && IsNonNegative(elements[i]);
-                if (!ok) t.Error(messages[i]);
-            }
-        } else if (key == "RUPTURE") {
-            static const char* const messages[] = {"Invalid value in RUPTURE Shear Holes field",
-                "Invalid value in RUPTURE Tension Holes field", "Invalid value in RUPTURE End Distance field",
-                "Invalid value in RUPTURE Edge Distance field", "Invalid value in RUPTURE Bolt Spacing field"};
-            StringList elements;
-            SplitList(v, elements);
-            for (std::size_t i = 0; i < elements.size() && i < 5; ++i)
-                if (!elements[i].empty()) t.NumberNotNegative(elements[i], messages[i]);
-        } else if (key == "WINDWIDTH") t.Number(v, "Invalid value in WindWidth field");
-        else if (key == "DESIGN") t.Label(v, 12, "Invalid label in Member Group Design field");
-        else return false;
-        return true;
-    });
+    CheckDescribedLine(kSectionMemberGroup, line, number);
 }
 
 // ---- load case, load, wire attachment and wind lines ----

@@ -325,6 +325,11 @@ std::string EquationText(int code)
     return code >= 1 && code <= 10 ? kEquationTexts[static_cast<std::size_t>(code - 1)] : std::string();
 }
 
+const char* EquationWord(int code)
+{
+    return code >= 1 && code <= 10 ? kEquationWritten[static_cast<std::size_t>(code - 1)] : nullptr;
+}
+
 const std::vector<MemberTypeEntry>& MemberTypes()
 {
     static const std::vector<MemberTypeEntry> types = {

@@ -46,6 +46,8 @@ std::string FormatMemberGroupLine(const CMemberGroup& group, const std::string& 
 // ("" outside 1 to 10). The one list of them, beside the reader.
 int EquationCodeOf(const std::string& word);
 std::string EquationText(int code);
+// The word written for a code 1 to 10 ("Auto", "UC" ...), null outside.
+const char* EquationWord(int code);
 
 // The member types (MType) of member groups, in the order the windows list them
 // (the record form's Type list, the plot options' member type list and the bulk

@@ -3,6 +3,9 @@
 #include "model/NumberText.h"
 #include "modelfile/JointRecords.h"
 #include "modelfile/LineKinds.h"
+#include "modelfile/MemberGroupRecord.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -733,6 +736,281 @@ RecordKindItems WindPanels()
                           "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
     kind.upperValues = true;
     kind.reportsComments = true;
+
+// ---- member groups ----
+
+// The member types' codes, and 0 (the type of a group that names none), in order.
+const std::vector<const char*>& MemberTypeCodes()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<int> codes = {0};
+        for (const MemberTypeEntry& type : MemberTypes()) codes.push_back(type.code);
+        std::sort(codes.begin(), codes.end());
+        codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+        std::vector<std::string> list;
+        for (const int code : codes) list.push_back(std::to_string(code));
+        return list;
+    }();
+    static const std::vector<const char*> codes = [] {
+        std::vector<const char*> list;
+        for (const std::string& text : texts) list.push_back(text.c_str());
+        return list;
+    }();
+    return codes;
+}
+
+// The equation words of an Eq item.
+std::vector<const char*> EquationCodes()
+{
+    std::vector<const char*> codes;
+    for (int code = 1; code <= 10; ++code) codes.push_back(EquationWord(code));
+    return codes;
+}
+
+// One line shown in six grid views (11 general, 12 compression, 13 tension, 14 connections,
+// 15 limit, 16 other), each starting with the label; the record form's six pages and the
+// grid's cells are code of their own.
+RecordKindItems MemberGroups()
+{
+    using C = ItemCheck;
+    constexpr ItemSort L = ItemSort::Label;
+    RecordKindItems kind{kSectionMemberGroup, 11, {}};
+    struct Column {
+        int view;
+        const char* title;
+        int width;
+        const char* widthKey;
+        ItemSort sort;
+    };
+    struct Row {
+        const char* group;
+        const char* label;
+        const char* choices;
+        const char* help;
+    };
+    constexpr Column kNoColumn{0, nullptr, 0, nullptr, T};
+    constexpr Row kNoRow{nullptr, nullptr, nullptr, nullptr};
+    // An item: its test, its column and its bulk row.
+    const auto add = [&kind](const char* keyword, int element, ItemCheck check, int low, int high,
+                             const char* integerMessage, const char* rangeMessage, const Column& column,
+                             const Row& row) -> RecordItemDescription& {
+        RecordItemDescription item{keyword,      element,      check,          low,         high,
+                                   integerMessage, rangeMessage, column.title,   column.width, column.widthKey,
+                                   column.sort,  "",           ItemField::None, nullptr,     nullptr,
+                                   true,         false,        false,          0,           row.group,
+                                   row.label,    row.choices,  row.help};
+        item.view = column.view;
+        kind.items.push_back(item);
+        return kind.items.back();
+    };
+    const auto label = [&add, &kNoRow](const Column& column) { add("Member Group", 0, C::None, 0, 0, nullptr, nullptr, column, kNoRow); };
+    const char* const flag = "|True|False";
+
+    // General.
+    add("Member Group", 0, C::Label, 0, 0, "Invalid label in Member Group field", nullptr,
+        {11, "Label", 80, "MemGroup_Label", L},
+        {"General", "Label", "", "Enter the unique member group label (12 characters maximum)"})
+        .maxChars = 12;
+    add("Cont", 0, C::Label, 0, 0, "Invalid integer in Cont field", nullptr, {11, "Continuous", 60, "MemGroup_Continuous", T},
+        {"General", "Continuous with Member Group", "",
+         "Enter the Member Group label that this group is continuous with (same section and material)"})
+        .maxChars = 12;
+    RecordItemDescription& type =
+        add("MType", 0, C::IntegerOf, 0, 0, "Invalid integer in MType field", "Invalid value in MType field",
+            {11, "Type", 200, "MemGroup_Type", T}, {"General", "Member Type", "", "Select the type of Member Group"});
+    type.codes = MemberTypeCodes();
+    type.choicesFrom = ItemChoices::MemberTypes;
+    add("Section2", 0, C::None, 0, 0, nullptr, nullptr, kNoColumn,
+        {"General", "Code",
+         "|EDM - Dummy|ESW - Single Angle Welded|ESE - Single Angle Equal Legs|ESU - Single Angle Unequal Legs|EDE - "
+         "Double Angle Equal Legs|EDL - Double Angle Long Legs Back to Back|EDS - Double Angle Short Legs Back to "
+         "Back|EWF - W Shapes|ECH - Channels|ETE - Tees|EPP - Pipes|ETS - Square Tubes|ETR - Rectangular Tubes|EGY - "
+         "Guy Wires|E4C - 4 Angle Cruciform|E2C - 2 Angle Cruciform|MSE - Metric Single Angle Equal Legs|MDE - "
+         "Metric Double Angle Equal Legs",
+         "Select the code to reduce the number of available sections"})
+        .lineItem = false;
+    add("Section", 0, C::None, 0, 0, nullptr, nullptr, {11, "Section", 150, "MemGroup_Section", T},
+        {"General", "Section", "", "Select the section"});
+    add("Mat", 0, C::IntegerRange, 0, 65000, "Invalid integer in MRN field", "Invalid MRN data - out of range",
+        {11, "Material", 60, "MemGroup_Material", N}, {"General", "Material", "", "Select the material"})
+        .choicesFrom = ItemChoices::Materials;
+
+    // Compression: the braced lengths by axis, the double angles' bracing, the equations.
+    label({12, "Label", 80, "MemGroup_Label2", L});
+    struct Axis {
+        const char* joints;
+        const char* length;
+        const char* ratio;
+        const char* lengthMessage;
+        const char* ratioMessage;
+        Column columns[3];
+        const char* rows[3];
+        const char* helps[3];
+    };
+    const Axis axes[] = {
+        {"Jtx", "Lx", "kx", "Invalid value in Lx field", "Invalid value in Kx field",
+         {{12, "Jntx", 80, "MemGroup_Jntx", N}, {12, "Lbx", 80, "MemGroup_Lbx", N}, {12, "Kx", 80, "MemGroup_kx", N}},
+         {"Braced Length X - by joints", "Braced Length X - by length", "Braced Length X - by effective length"},
+         {"Specify two joints to use when calculating the X axis braced length",
+          "Specify length to use for the X axis braced length (feet)",
+          "Specify effective length to use for the X axis braced length"}},
+        {"Jtz", "Lz", "kz", "Invalid value in Lz field", "Invalid value in Kz field",
+         {{12, "Jntz", 80, "MemGroup_Jntz", N}, {12, "Lbz", 80, "MemGroup_Lbz", N}, {12, "Kz", 80, "MemGroup_kz", N}},
+         {"Braced Length Z (or Y) - by joints", "Braced Length Z (or Y) - by length",
+          "Braced Length Z (or Y) - by effective length"},
+         {"Specify two joints to use when calculating the Z (or Y) axis braced length",
+          "Specify two length to use for the Z (or Y) axis braced length (feet)",
+          "Specify effective length to use for the Z (or Y) axis braced length"}},
+    };
+    for (const Axis& axis : axes) {
+        add(axis.joints, 0, C::JointTwo, 0, 0, nullptr, nullptr, axis.columns[0],
+            {"Compression", axis.rows[0], "", axis.helps[0]});
+        add(axis.length, 0, C::NotNegative, 0, 0, axis.lengthMessage, nullptr, axis.columns[1],
+            {"Compression", axis.rows[1], "", axis.helps[1]});
+        add(axis.ratio, 0, C::NotNegative, 0, 0, axis.ratioMessage, nullptr, axis.columns[2],
+            {"Compression", axis.rows[2], "", axis.helps[2]});
+    }
+    add("2LX", 0, C::None, 0, 0, nullptr, nullptr, {12, "2LX", 80, "MemGroup_2LX", T},
+        {"Compression", "Assume X axis is braced for double angles", flag,
+         "Specify True for braced double angles where the braced lengths are not specified, assume the brace "
+         "supports the X axis."});
+    // The Eq column shows the equation, or both direct equations.
+    add("Eq", 0, C::OneOf, 0, 0, "Invalid value in Eq field", nullptr, {12, "Eq", 80, "MemGroup_Eq", T},
+        {"Compression", "Equation - by Connections",
+         "|Auto|Concentric - Unrestrained|Concentric - One end restrained|Concentric - Both ends "
+         "restrained|Concentric/Normal - Unrestrained|Concentric/Normal - One end restrained|Concentric/Normal - "
+         "Both ends restrained|Normal eccentricities - Unrestrained|Normal eccentricities - One end "
+         "restrained|Normal eccentricities - Both ends restrained",
+         "Specify Auto to have the program determine the equations used to calculate the slenderness ratio. "
+         "Specify the eccentricity and restraint to have the program select the equations to use."})
+        .codes = EquationCodes();
+    add("NI", 0, C::OneOf, 0, 0, "Invalid value in NI field", nullptr, {12, "No klr Inc", 80, "MemGroup_NoInc", T},
+        {"Compression", "Equation - prevent increase in capacity", flag,
+         "Specify True to prevent the equation from adjusting the slenderness ratio in a method that would "
+         "increase the member capacity."})
+        .codes = {"F", "T"};
+    // A direct equation: 0 or one of the effective length equations 5 to 9.
+    const std::vector<const char*> direct = {"0", "5", "6", "7", "8", "9"};
+    add("Eqx", 0, C::IntegerOf, 0, 0, "Invalid integer in Eqx field", "Invalid integer in Eqx field", kNoColumn,
+        {"Compression", "Equation - Direct - X Axis", "",
+         "Specify the number representing the equations to use for calculating the X axis slenderness ratio."})
+        .codes = direct;
+    add("Eqz", 0, C::IntegerOf, 0, 0, "Invalid integer in Eqz field", "Invalid integer in Eqz field", kNoColumn,
+        {"Compression", "Equation - Direct - Z Axis", "",
+         "Specify the number representing the equations to use for calculating the Y axis slenderness ratio."})
+        .codes = direct;
+
+    // Tension.
+    label({13, "Label", 80, "MemGroup_Label3", L});
+    add("PT", 0, C::OneOf, 0, 0, "Invalid value in PT field", nullptr, {13, "Pri Ten", 80, "MemGroup_PriTen", T},
+        {"Tension", "Primary Tension", flag, "Specify True to use a special technique for calculating tension capacity."})
+        .codes = {"F", "T"};
+    add("TO", 0, C::OneOf, 0, 0, "Invalid value in TO field", nullptr, {13, "Tension Only", 100, "MemGroup_TO", T},
+        {"Tension", "Tension Only", flag, "Specify True to treat all members in this group as tension only."})
+        .codes = {"F", "T"};
+    add("OLeg", 0, C::IntegerRange, 0, 2, "Invalid integer in OLeg field", "Invalid OLeg data - out of range",
+        {13, "Out Leg", 80, "MemGroup_OutLeg", N},
+        {"Tension", "Outstanding leg", "|0|1|2",
+         "0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg outstanding, 2 = "
+         "Single angles long leg outstanding."});
+    add("Holes", 0, C::NotNegative, 0, 0, "Invalid value in Holes field", nullptr, {13, "NHoles", 80, "MemGroup_NHoles", N},
+        {"Tension", "Holes", "", "Specify the number of holes to subtract when calculating tension capacity."});
+
+    // Connections: the bolt (type, count, shear planes, bearing surfaces) and the rupture's five numbers.
+    label({14, "Label", 80, "MemGroup_Label4", L});
+    add("Bolt", 0, C::IntegerList, 2, 4, "Invalid value in Bolt field", "Invalid Bolt data", kNoColumn, kNoRow);
+    const Column boltColumns[] = {{14, "Bolt Type", 120, "MemGroup_BoltType", T},
+                                  {14, "N Bolts", 80, "MemGroup_NBolts", N},
+                                  {14, "Shear Planes", 80, "MemGroup_ShearPlanes", N},
+                                  {14, "Bearing Surf", 80, "MemGroup_BearSurf", N}};
+    const Row boltRows[] = {
+        {"Connections", "Bolt Type", "",
+         "Specify the type of bolt to use. Leave field blank to use the default bolt type defined in Model Options."},
+        {"Connections", "Bolts - Number", "", "Specify the total number of bolts."},
+        {"Connections", "Bolts - Shear Planes", "", "Specify the number of shear planes for each bolt."},
+        {"Connections", "Bolts - Bearing Surfaces", "", "Specify the number of bearing surfaces for each bolt."}};
+    for (int n = 1; n <= 4; ++n)
+        add("Bolt", n, C::None, 0, 0, nullptr, nullptr, boltColumns[n - 1], boltRows[n - 1]);
+    struct Rupture {
+        const char* message;
+        Column column;
+        Row row;
+    };
+    const Rupture rupture[] = {
+        {"Invalid value in RUPTURE Shear Holes field", {14, "Shear Holes", 80, "MemGroup_ShearHoles", N},
+         {"Connections", "Rupture - shear holes", "",
+          "Specify the number of shear holes to use when calculating rupture capacity."}},
+        {"Invalid value in RUPTURE Tension Holes field", {14, "Ten Holes", 80, "MemGroup_TenHoles", N},
+         {"Connections", "Rupture - tension holes", "",
+          "Specify the number of tension holes to use when calculating rupture capacity."}},
+        {"Invalid value in RUPTURE End Distance field", {14, "End Dist", 80, "MemGroup_EndDist", N},
+         {"Connections", "Rupture - end distance", "",
+          "Specify the end distance to use when calculating rupture capacity."}},
+        {"Invalid value in RUPTURE Edge Distance field", {14, "Edge Dist", 80, "MemGroup_EdgeDist", N},
+         {"Connections", "Rupture - edge distance", "",
+          "Specify the edge distance to use when calculating rupture capacity."}},
+        {"Invalid value in RUPTURE Bolt Spacing field", {14, "Spacing", 80, "MemGroup_Spacing", N},
+         {"Connections", "Rupture - spacing", "", "Specify the bolt spacing to use when calculating rupture capacity."}},
+    };
+    for (int n = 1; n <= 5; ++n)
+        add("Rupture", n, C::NotNegative, 0, 0, rupture[n - 1].message, nullptr, rupture[n - 1].column,
+            rupture[n - 1].row);
+
+    // Limit and CVA: six elements, the capacities shown first; the curves are curve numbers.
+    label({15, "Label", 80, "MemGroup_Label5", L});
+    add("Limit", 3, C::NotNegative, 0, 0, "Invalid value in LIMIT compression capacity field", nullptr,
+        {15, "Limit Comp", 80, "MemGroup_LimitComp", N},
+        {"Limit & CVA", "Limit Compression Capacity", "", "Enter the compression capacity to use with Limit in kps (kN)"});
+    add("Limit", 4, C::NotNegative, 0, 0, "Invalid value in LIMIT tension capacity field", nullptr,
+        {15, "Limit Ten", 80, "MemGroup_LimitTen", N},
+        {"Limit & CVA", "Limit Tension Capacity", "", "Enter the tension capacity to use with Limit in kps (kN)"});
+    add("Limit", 1, C::IntegerRange, 0, 65000, "Invalid value in LIMIT curve field", "Invalid value in LIMIT curve field",
+        {15, "Limit Curve", 80, "MemGroup_LimitCurve", N},
+        {"Limit & CVA", "Limit curve", "", "Enter the Limit curve number to use."});
+    add("Limit", 2, C::IntegerRange, 0, 65000, "Invalid value in LIMIT CVA curve field",
+        "Invalid value in LIMIT CVA curve field", {15, "CVA Comp Crv", 100, "MemGroup_CVAComp", N},
+        {"Limit & CVA", "CVA compression curve", "", "Enter the CVA compression curve number to use."});
+    add("Limit", 5, C::None, 0, 0, nullptr, nullptr, {15, "CVA Ten Crv", 80, "MemGroup_CVATen", N},
+        {"Limit & CVA", "CVA Tension curve", "", "Enter the CVA tension curve number to use."});
+    add("Limit", 6, C::None, 0, 0, nullptr, nullptr, {15, "CVA Fy Crv", 80, "MemGroup_CVAFy", N},
+        {"Limit & CVA", "CVA Fy curve", "", "Enter the CVA Fy curve number to use."});
+
+    // Other.
+    label({16, "Label", 80, "MemGroup_Label6", L});
+    add("NoSum", 0, C::OneOf, 0, 0, "Invalid value in NOSUM field", nullptr, {16, "No Sum Rpt", 80, "MemGroup_NoSumRpt", T},
+        {"Other", "No summary report", flag, "Specify True to not include this member group in the summary report."})
+        .codes = {"F", "T"};
+    add("Windwidth", 0, C::Number, 0, 0, "Invalid value in WindWidth field", nullptr,
+        {16, "Wind Width", 80, "MemGroup_WindWidth", N},
+        {"Other", "Wind Width", "", "Enter the width of the section to use for calculating wind area"});
+    add("Design", 0, C::Label, 0, 0, "Invalid label in Member Group Design field", nullptr,
+        {16, "Design Profile", 100, "MemGroup_DesignProfile", L},
+        {"Other", "Design Profile", "",
+         "Specify the design profile to use with this member group for member optimization (12 characters maximum)."})
+        .maxChars = 12;
+
+    // Items no view shows: the redundant, the section number, the Y axis forms of the braced
+    // lengths and equation, the bolt's strength and threads, the default group, KL/R.
+    add("Redundant", 0, C::None, 0, 0, nullptr, nullptr, kNoColumn, kNoRow);
+    add("Sec", 0, C::IntegerRange, 0, 65000, "Invalid integer in MID field", "Invalid MID data - out of range", kNoColumn,
+        kNoRow);
+    add("Eqy", 0, C::IntegerOf, 0, 0, "Invalid integer in Eqy field", "Invalid integer in Eqy field", kNoColumn, kNoRow)
+        .codes = direct;
+    add("Jty", 0, C::JointTwo, 0, 0, nullptr, nullptr, kNoColumn, kNoRow);
+    add("Ly", 0, C::NotNegative, 0, 0, "Invalid value in Ly field", nullptr, kNoColumn, kNoRow);
+    add("Ky", 0, C::NotNegative, 0, 0, "Invalid value in Ky field", nullptr, kNoColumn, kNoRow);
+    add("BoltFu", 0, C::NotNegative, 0, 0, "Invalid value in BoltFu field", nullptr, kNoColumn, kNoRow);
+    add("Threads", 0, C::None, 0, 0, nullptr, nullptr, kNoColumn, kNoRow);
+    add("Def", 0, C::IntegerRange, 1, 65000, "Invalid integer in Def field", "Invalid Def data - out of range", kNoColumn,
+        kNoRow);
+    add("KLR", 0, C::NotNegative, 0, 0, "Invalid value in klr field", nullptr, kNoColumn, kNoRow);
+
+    add("/", 0, C::None, 0, 0, nullptr, nullptr, {11, "Comment", 150, "MemGroup_Comment", T},
+        {"Other", "Comment", "", "Enter the comment (40 characters maximum)"});
+    kind.rowOrder = {"Member Group", "Cont", "MType", "Section2", "Section", "Mat",   "Jtx",   "Jtz",       "Lx",
+                     "Lz",           "kx",   "kz",    "Eq",       "Eqx",     "Eqz",   "NI",    "2LX",       "PT",
+                     "TO",           "OLeg", "Holes", "Bolt",     "Rupture", "Limit", "Windwidth", "NoSum", "Design", "/"};
+    kind.ownCellsAndForm = true;
     return kind;
 }
 
@@ -742,7 +1020,8 @@ const std::vector<RecordKindItems>& DescribedRecordKinds()
 {
     static const std::vector<RecordKindItems> kinds = {Joints(),  LoadCases(), JointLoads(),
                                                        WireLoads(), Members(), Supports(), Plates(), Ladders(), Platforms(),
-                                                       WireAttachments(), VStringLoads(), WindPanels()};
+                                                       WireAttachments(), VStringLoads(), WindPanels(),
+                                                       MemberGroups()};
     return kinds;
 }
 
@@ -760,15 +1039,26 @@ std::vector<const RecordItemDescription*> BulkRowItems(const RecordKindItems& ki
         if (item.group) rows.push_back(&item);
     if (kind.rowOrder.empty()) return rows;
     std::vector<const RecordItemDescription*> ordered;
-    for (const char* keyword : kind.rowOrder)
+    for (const char* keyword : kind.rowOrder) {
+        const std::size_t first = ordered.size();
         for (const RecordItemDescription* row : rows)
             if (row->keyword == std::string(keyword)) ordered.push_back(row);
+        std::stable_sort(ordered.begin() + static_cast<std::ptrdiff_t>(first), ordered.end(),
+                         [](const RecordItemDescription* a, const RecordItemDescription* b) {
+                             return a->element < b->element;
+                         });
+    }
     return ordered;
 }
 
 const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword)
 {
     for (const RecordItemDescription& item : kind.items)
-        if (item.element <= 1 && ToUpper(item.keyword) == upperKeyword) return &item;
+        if (item.lineItem && item.element <= 1 && ToUpper(item.keyword) == upperKeyword) return &item;
     return nullptr;
+}
+
+int ColumnViewOf(const RecordKindItems& kind, const RecordItemDescription& item)
+{
+    return item.view != 0 ? item.view : kind.editType;
 }

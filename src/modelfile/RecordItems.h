@@ -30,6 +30,10 @@ enum class ItemCheck {
     JointsAfter,   // joint numbers tested after the line's other items, each element an integer and
                    // then its range: at most one per element item of the keyword, or limitMost
                    // when the line's limitKeyword item reads the integer limitCode
+    JointTwo,      // two joint numbers: a comma, the text before it and the rest
+    IntegerList,   // the list's elements low to high (counting from 1) integers, only the first
+                   // refused one named (integerMessage); each filled element past high refused
+                   // (rangeMessage) until then
 };
 
 // The record form's field for an item.
@@ -56,6 +60,13 @@ enum class ItemField {
 };
 
 enum class ItemSort { Text, Numeric, Label };
+
+// Where a bulk modify row's choices come from besides its own.
+enum class ItemChoices {
+    Fixed,        // its own alone
+    Materials,    // then the model's materials
+    MemberTypes,  // then the member group types' texts
+};
 
 struct RecordItemDescription {
     const char* keyword;  // as written; "/" is the comment
@@ -118,6 +129,14 @@ struct RecordItemDescription {
     const char* limitKeyword = nullptr;
     int limitCode = 0;
     int limitMost = 0;
+    // The grid view of the column when it is not the kind's own (a kind shown in several
+    // views). An item may stand again for a column of another view (a member group's label
+    // in each of its six views): only its first row is tested, and only it has a bulk row.
+    int view = 0;
+    ItemChoices choicesFrom = ItemChoices::Fixed;
+    // false: a bulk modify row of its own that no item of the line holds (the member group
+    // section's family code, which narrows the section row's choices).
+    bool lineItem = true;
 };
 
 struct RecordKindItems {
@@ -129,14 +148,21 @@ struct RecordKindItems {
     // (a keyword's list elements keep their item order).
     std::vector<const char*> rowOrder = {};
     bool reportsComments = false;  // the input check refuses a comment item like an unknown keyword
+    // The grid's cells and the record form's pages are the kind's own code (member groups:
+    // cells that join several items, pages whose fields switch keywords); its items give
+    // the columns, the input check and the bulk rows.
+    bool ownCellsAndForm = false;
 };
 
 // The described kinds, most used first.
 const std::vector<RecordKindItems>& DescribedRecordKinds();
 // The description of a section's records, null for a kind not yet described.
 const RecordKindItems* DescribedItemsOfSection(int section);
-// The items with a bulk modify row, in the rows' order.
+// The items with a bulk modify row, in the rows' order (a keyword's list elements in
+// element order).
 std::vector<const RecordItemDescription*> BulkRowItems(const RecordKindItems& kind);
 // The item a keyword (upper case, as the tokenizer gives it) names: its whole
 // value's item, or for a list without one, its first element. Null for none.
 const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword);
+// The grid view an item's column stands in.
+int ColumnViewOf(const RecordKindItems& kind, const RecordItemDescription& item);

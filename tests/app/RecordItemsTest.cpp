@@ -6,6 +6,7 @@
 #include "edit/EditGridModel.h"
 #include "edit/EditGridViews.h"
 #include "modelfile/FileCheck.h"
+#include "modelfile/MemberGroupRecord.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/RecordFieldEditors.h"
 #include "model/NumberText.h"
@@ -31,8 +32,9 @@ std::string GoodValue(const RecordItemDescription& item, std::size_t position)
     case ItemCheck::Coordinate:
     case ItemCheck::Load:
     case ItemCheck::Weight:
-    case ItemCheck::NotNegative:
-    case ItemCheck::Number: return std::to_string(position) + ".25";
+    case ItemCheck::Number:
+    case ItemCheck::NotNegative: return std::to_string(position) + ".25";
+    case ItemCheck::JointTwo: return "1,65000";
     case ItemCheck::Flags: return "1,0,1";
     case ItemCheck::OneOf:
     case ItemCheck::IntegerOf: return item.codes.back();
@@ -60,17 +62,25 @@ bool ElementsShown(const RecordKindItems& kind, const RecordItemDescription& ite
     return false;
 }
 
-// One line holding a value for every item (list elements joined), the comment last;
-// and the value each item should show.
+// Whether an item stands again for a column of another view (an earlier row holds its test).
+bool Repeated(const RecordKindItems& kind, std::size_t at)
+{
+    for (std::size_t i = 0; i < at; ++i)
+        if (kind.items[i].keyword == std::string(kind.items[at].keyword) && kind.items[i].element == kind.items[at].element)
+            return true;
+    return false;
+}
+
+// One line holding a value for every item (list elements joined in element order, each
+// keyword where it first appears), the comment last; and the value each item should show.
 std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& shown)
 {
-    std::string line;
-    std::string pending; // the open list item's elements
-    std::string pendingKey;
-    const auto flush = [&] {
-        if (!pendingKey.empty()) line += pendingKey + " = " + pending + "; ";
-        pendingKey.clear();
-        pending.clear();
+    std::vector<std::pair<std::string, StringList>> values;
+    const auto valuesOf = [&values](const std::string& keyword) -> StringList& {
+        for (auto& [key, elements] : values)
+            if (key == keyword) return elements;
+        values.emplace_back(keyword, StringList{});
+        return values.back().second;
     };
     for (std::size_t i = 0; i < kind.items.size(); ++i) {
         const RecordItemDescription& item = kind.items[i];
@@ -79,18 +89,20 @@ std::string FullLine(const RecordKindItems& kind, std::vector<std::string>& show
         // A code the grid shows in its own words.
         for (std::size_t code = 0; code < item.columnTexts.size(); ++code)
             if (value == item.codes[code]) shown.back() = item.columnTexts[code];
-        if (IsComment(item) || (item.element == 0 && ElementsShown(kind, item)) ||
+        if (IsComment(item) || !item.lineItem || Repeated(kind, i) || (item.element == 0 && ElementsShown(kind, item)) ||
             (ElementOfWhole(kind, item) && !ElementsShown(kind, item)))
             continue;
-        if (item.element <= 1) flush();
-        if (item.element == 0) {
-            line += std::string(item.keyword) + " = " + value + "; ";
-        } else {
-            pendingKey = item.keyword;
-            pending += (item.element > 1 ? "," : "") + value;
-        }
+        StringList& elements = valuesOf(item.keyword);
+        const auto at = static_cast<std::size_t>(std::max(item.element - 1, 0));
+        if (elements.size() <= at) elements.resize(at + 1);
+        elements[at] = value;
     }
-    flush();
+    std::string line;
+    for (const auto& [key, elements] : values) {
+        line += key + " = ";
+        for (std::size_t n = 0; n < elements.size(); ++n) line += (n > 0 ? "," : "") + elements[n];
+        line += "; ";
+    }
     // A kind that refuses comment items takes one trailing comment without a "/" of its own;
     // its column shows the comment by the one comment rule.
     line += kind.reportsComments ? "/ see note" : "/ see / note";
@@ -129,8 +141,6 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
         EXPECT_EQ(EditTypeOfSection(kind.section), kind.editType);
 
         // The grid's columns, the form's fields and the bulk rows, each in item order.
-        const EditGridView& view = EditGridViewOf(kind.editType);
-        const RecordFormSpec form = recordKind->Form();
         const std::vector<FieldInfoStruct> rows = BuildFieldCatalogue(kind.section, nullptr, {});
         // The bulk rows follow the kind's row order, which holds every item with a row once.
         const std::vector<const RecordItemDescription*> rowItems = BulkRowItems(kind);
@@ -146,56 +156,89 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             EXPECT_EQ(rows[row].Label, item.rowLabel);
             EXPECT_EQ(rows[row].Group, item.group);
         }
-        std::size_t column = 0, field = 0;
-        for (const RecordItemDescription& item : kind.items) {
-            SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
-            if (item.columnTitle) {
+        // Each view's columns, in item order.
+        std::vector<int> views;
+        for (const RecordItemDescription& item : kind.items)
+            if (item.columnTitle && std::find(views.begin(), views.end(), ColumnViewOf(kind, item)) == views.end())
+                views.push_back(ColumnViewOf(kind, item));
+        EXPECT_EQ(views.front(), kind.editType);
+        for (const int viewNumber : views) {
+            SCOPED_TRACE(viewNumber);
+            const EditGridView& view = EditGridViewOf(viewNumber);
+            std::size_t column = 0;
+            for (const RecordItemDescription& item : kind.items) {
+                if (!item.columnTitle || ColumnViewOf(kind, item) != viewNumber) continue;
+                SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
                 ASSERT_LT(column, view.Columns.size());
                 EXPECT_STREQ(view.Columns[column].Title, item.columnTitle);
                 EXPECT_EQ(view.Columns[column].DefaultWidth, item.columnWidth);
                 EXPECT_STREQ(view.Columns[column].WidthKey, item.widthKey);
                 ++column;
             }
-            if (item.field != ItemField::None) {
-                ASSERT_LT(field, form.fields.size());
-                EXPECT_EQ(form.fields[field].key, item.keyword);
-                EXPECT_EQ(form.fields[field].element, item.element);
+            EXPECT_EQ(column, view.Columns.size());
+        }
+        // Each page's fields, in item order: the page's fields that read an item of the line
+        // (a key beginning with "#" is the page's own field). A page of a kind edited on several
+        // pages is the form of its grid view's kind; one whose items have no field is its own code.
+        for (const int page : views) {
+            SCOPED_TRACE(page);
+            const bool described = std::any_of(kind.items.begin(), kind.items.end(), [&](const RecordItemDescription& item) {
+                return item.field != ItemField::None && ColumnViewOf(kind, item) == page;
+            });
+            if (!described) {
+                EXPECT_TRUE(kind.ownCellsAndForm);
+                continue;
+            }
+            const RecordKind* pageKind = page == kind.editType ? recordKind : RecordKindOfEditType(page);
+            ASSERT_NE(pageKind, nullptr);
+            const RecordFormSpec form = pageKind->Form();
+            std::vector<const FieldSpec*> fields;
+            for (const FieldSpec& spec : form.fields)
+                if (spec.key.rfind('#', 0) != 0) fields.push_back(&spec);
+            std::size_t field = 0;
+            for (const RecordItemDescription& item : kind.items) {
+                if (item.field == ItemField::None || ColumnViewOf(kind, item) != page) continue;
+                SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
+                ASSERT_LT(field, fields.size());
+                EXPECT_EQ(fields[field]->key, item.keyword);
+                EXPECT_EQ(fields[field]->element, item.element);
                 if (!IsComment(item)) {
-                    EXPECT_EQ(form.fields[field].label, item.fieldLabel);
+                    EXPECT_EQ(fields[field]->label, item.fieldLabel);
                 }
-                EXPECT_EQ(form.fields[field].hint, item.hint);
+                EXPECT_EQ(fields[field]->hint, item.hint);
                 ++field;
             }
+            EXPECT_EQ(field, fields.size());
         }
-        EXPECT_EQ(column, view.Columns.size());
-        EXPECT_EQ(field, form.fields.size());
 
         // A line with every item passes the input check and shows each value in its column.
         std::vector<std::string> shown;
         const std::string line = FullLine(kind, shown);
         EXPECT_EQ(WrittenLineRefusal(line, "", kind.section), "") << line;
-        ScopedFakeServices services;
-        CModelDocument doc;
-        ASSERT_TRUE(doc.File().LoadBytes("QUARB Input File - Version 9\r\n"
-                                         "General Info = Items; SType = Standard; Stress = ASCE10; Restraints = Auto;\r\n"
-                                         "Body = B;\r\n" +
-                                             line + "\r\n",
-                                         "items.quarb"))
-            << ::testing::PrintToString(services.messages.Texts());
-        CEditGridModel grid;
-        grid.SetDocument(&doc);
-        grid.SetEditGridData(0, 1, 0, kind.section);
-        ASSERT_EQ(grid.Rows(), 1);
-        column = 0;
-        for (std::size_t i = 0; i < kind.items.size(); ++i) {
-            if (!kind.items[i].columnTitle) continue;
-            EXPECT_EQ(grid.GetGridCell(0, static_cast<int>(++column)), shown[i]) << kind.items[i].keyword;
+        if (!kind.ownCellsAndForm) {
+            ScopedFakeServices services;
+            CModelDocument doc;
+            ASSERT_TRUE(doc.File().LoadBytes("QUARB Input File - Version 9\r\n"
+                                             "General Info = Items; SType = Standard; Stress = ASCE10; Restraints = Auto;\r\n"
+                                             "Body = B;\r\n" +
+                                                 line + "\r\n",
+                                             "items.quarb"))
+                << ::testing::PrintToString(services.messages.Texts());
+            CEditGridModel grid;
+            grid.SetDocument(&doc);
+            grid.SetEditGridData(0, 1, 0, kind.section);
+            ASSERT_EQ(grid.Rows(), 1);
+            std::size_t column = 0;
+            for (std::size_t i = 0; i < kind.items.size(); ++i) {
+                if (!kind.items[i].columnTitle) continue;
+                EXPECT_EQ(grid.GetGridCell(0, static_cast<int>(++column)), shown[i]) << kind.items[i].keyword;
+            }
         }
 
         // Each tested item refuses what its description refuses, with its message (an
         // element item in its place of the list, the elements before it empty).
         for (const RecordItemDescription& item : kind.items) {
-            if (item.element > 1 && item.check == ItemCheck::None) continue;
+            if ((item.element > 1 && item.check == ItemCheck::None) || !item.lineItem) continue;
             const std::string head =
                 std::string(item.keyword) + " = " + std::string(static_cast<std::size_t>(std::max(item.element - 1, 0)), ',');
             const auto refusal = [&](const std::string& value) {
@@ -269,12 +312,31 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 }
                 break;
             }
+            case ItemCheck::Number: EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos); break;
             case ItemCheck::NotNegative:
-                for (const char* bad : {"-1", "x"})
+                for (const char* bad : {"x", "-1", "-0.5"})
                     EXPECT_NE(refusal(bad).find(item.integerMessage), std::string::npos) << bad;
                 EXPECT_EQ(refusal("0"), "");
                 break;
-            case ItemCheck::Number: EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos); break;
+            case ItemCheck::JointTwo:
+                EXPECT_NE(refusal("5").find(std::string("Invalid ") + item.keyword + " field"), std::string::npos);
+                EXPECT_NE(refusal("1,65001").find("(joint 2) data - out of range"), std::string::npos);
+                EXPECT_EQ(refusal("1,65000"), "");
+                break;
+            case ItemCheck::IntegerList: {
+                // Elements low to high: integers, the first refused named once; a filled one past high refused.
+                std::string bad, good;
+                for (int n = 1; n <= item.high; ++n) {
+                    bad += (n > 1 ? "," : "") + std::string(n < item.low ? "A" : "x");
+                    good += (n > 1 ? "," : "") + std::string(n < item.low ? "A" : "2");
+                }
+                const StringList errors = CheckModelFileLine(head + bad + ";", kind.section);
+                ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+                EXPECT_NE(errors.front().find(item.integerMessage), std::string::npos);
+                EXPECT_EQ(refusal(good), "");
+                EXPECT_NE(refusal(good + ",7").find(item.rangeMessage), std::string::npos);
+                break;
+            }
             case ItemCheck::Weight:
                 EXPECT_NE(refusal("2e6").find(std::string("Invalid ") + item.rangeMessage + " data"), std::string::npos)
                     << refusal("2e6");
@@ -794,6 +856,300 @@ TEST(RecordItems, SupportPlateLadderAndPlatformColumnsFieldsAndBulkRowsKeepTheir
             EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, f.Key, std::to_string(f.KeyIndex), f.Choices,
                                                 f.HelpText}),
                       k.rows[i]);
+        }
+    }
+}
+
+// The member group views, bulk rows and input check messages as the windows have
+// always shown them: one source for all of them must keep each text, width, order and
+// message.
+TEST(RecordItems, MemberGroupColumnsBulkRowsAndCheckMessagesKeepTheirTexts)
+{
+    constexpr ColumnSort T = ColumnSort::Text;
+    constexpr ColumnSort N = ColumnSort::Numeric;
+    constexpr ColumnSort L = ColumnSort::Label;
+    struct Column {
+        int view;
+        const char* title;
+        int width;
+        const char* widthKey;
+        ColumnSort sort;
+    };
+    const Column columns[] = {
+        {11, "Label", 80, "MemGroup_Label", L},
+        {11, "Continuous", 60, "MemGroup_Continuous", T},
+        {11, "Type", 200, "MemGroup_Type", T},
+        {11, "Section", 150, "MemGroup_Section", T},
+        {11, "Material", 60, "MemGroup_Material", N},
+        {11, "Comment", 150, "MemGroup_Comment", T},
+        {12, "Label", 80, "MemGroup_Label2", L},
+        {12, "Jntx", 80, "MemGroup_Jntx", N},
+        {12, "Lbx", 80, "MemGroup_Lbx", N},
+        {12, "Kx", 80, "MemGroup_kx", N},
+        {12, "Jntz", 80, "MemGroup_Jntz", N},
+        {12, "Lbz", 80, "MemGroup_Lbz", N},
+        {12, "Kz", 80, "MemGroup_kz", N},
+        {12, "2LX", 80, "MemGroup_2LX", T},
+        {12, "Eq", 80, "MemGroup_Eq", T},
+        {12, "No klr Inc", 80, "MemGroup_NoInc", T},
+        {13, "Label", 80, "MemGroup_Label3", L},
+        {13, "Pri Ten", 80, "MemGroup_PriTen", T},
+        {13, "Tension Only", 100, "MemGroup_TO", T},
+        {13, "Out Leg", 80, "MemGroup_OutLeg", N},
+        {13, "NHoles", 80, "MemGroup_NHoles", N},
+        {14, "Label", 80, "MemGroup_Label4", L},
+        {14, "Bolt Type", 120, "MemGroup_BoltType", T},
+        {14, "N Bolts", 80, "MemGroup_NBolts", N},
+        {14, "Shear Planes", 80, "MemGroup_ShearPlanes", N},
+        {14, "Bearing Surf", 80, "MemGroup_BearSurf", N},
+        {14, "Shear Holes", 80, "MemGroup_ShearHoles", N},
+        {14, "Ten Holes", 80, "MemGroup_TenHoles", N},
+        {14, "End Dist", 80, "MemGroup_EndDist", N},
+        {14, "Edge Dist", 80, "MemGroup_EdgeDist", N},
+        {14, "Spacing", 80, "MemGroup_Spacing", N},
+        {15, "Label", 80, "MemGroup_Label5", L},
+        {15, "Limit Comp", 80, "MemGroup_LimitComp", N},
+        {15, "Limit Ten", 80, "MemGroup_LimitTen", N},
+        {15, "Limit Curve", 80, "MemGroup_LimitCurve", N},
+        {15, "CVA Comp Crv", 100, "MemGroup_CVAComp", N},
+        {15, "CVA Ten Crv", 80, "MemGroup_CVATen", N},
+        {15, "CVA Fy Crv", 80, "MemGroup_CVAFy", N},
+        {16, "Label", 80, "MemGroup_Label6", L},
+        {16, "No Sum Rpt", 80, "MemGroup_NoSumRpt", T},
+        {16, "Wind Width", 80, "MemGroup_WindWidth", N},
+        {16, "Design Profile", 100, "MemGroup_DesignProfile", L},
+    };
+    for (int view = 11; view <= 16; ++view) {
+        SCOPED_TRACE(view);
+        const EditGridView& got = EditGridViewOf(view);
+        EXPECT_STREQ(got.EmptyText, "No member groups found");
+        EXPECT_FALSE(got.WidthsMenuOnly);
+        std::size_t at = 0;
+        for (const Column& want : columns) {
+            if (want.view != view) continue;
+            ASSERT_LT(at, got.Columns.size());
+            EXPECT_STREQ(got.Columns[at].Title, want.title);
+            EXPECT_EQ(got.Columns[at].DefaultWidth, want.width);
+            EXPECT_STREQ(got.Columns[at].WidthKey, want.widthKey);
+            EXPECT_EQ(got.Columns[at].Sort, want.sort);
+            ++at;
+        }
+        EXPECT_EQ(at, got.Columns.size());
+        EXPECT_EQ(EditTypeOfSection(15), 11);
+    }
+
+    // Every member group view modifies the same rows; a row whose choices the model
+    // completes has them after its own.
+    enum class Extra { None, Materials, MemberTypes };
+    struct Row {
+        const char* group;
+        const char* label;
+        const char* key;
+        int index;
+        const char* choices;
+        const char* help;
+        Extra extra;
+    };
+    const Row rows[] = {
+        {"General", "Label", "Member Group", 0, "", "Enter the unique member group label (12 characters maximum)", Extra::None},
+        {"General", "Continuous with Member Group", "Cont", 0, "", "Enter the Member Group label that this group is continuous with (same section and material)", Extra::None},
+        {"General", "Member Type", "MType", 0, "", "Select the type of Member Group", Extra::MemberTypes},
+        {"General", "Code", "Section2", 0, "|EDM - Dummy|ESW - Single Angle Welded|ESE - Single Angle Equal Legs|ESU - Single Angle Unequal Legs|EDE - Double Angle Equal Legs|EDL - Double Angle Long Legs Back to Back|EDS - Double Angle Short Legs Back to Back|EWF - W Shapes|ECH - Channels|ETE - Tees|EPP - Pipes|ETS - Square Tubes|ETR - Rectangular Tubes|EGY - Guy Wires|E4C - 4 Angle Cruciform|E2C - 2 Angle Cruciform|MSE - Metric Single Angle Equal Legs|MDE - Metric Double Angle Equal Legs", "Select the code to reduce the number of available sections", Extra::None},
+        {"General", "Section", "Section", 0, "", "Select the section", Extra::None},
+        {"General", "Material", "Mat", 0, "", "Select the material", Extra::Materials},
+        {"Compression", "Braced Length X - by joints", "Jtx", 0, "", "Specify two joints to use when calculating the X axis braced length", Extra::None},
+        {"Compression", "Braced Length Z (or Y) - by joints", "Jtz", 0, "", "Specify two joints to use when calculating the Z (or Y) axis braced length", Extra::None},
+        {"Compression", "Braced Length X - by length", "Lx", 0, "", "Specify length to use for the X axis braced length (feet)", Extra::None},
+        {"Compression", "Braced Length Z (or Y) - by length", "Lz", 0, "", "Specify two length to use for the Z (or Y) axis braced length (feet)", Extra::None},
+        {"Compression", "Braced Length X - by effective length", "kx", 0, "", "Specify effective length to use for the X axis braced length", Extra::None},
+        {"Compression", "Braced Length Z (or Y) - by effective length", "kz", 0, "", "Specify effective length to use for the Z (or Y) axis braced length", Extra::None},
+        {"Compression", "Equation - by Connections", "Eq", 0, "|Auto|Concentric - Unrestrained|Concentric - One end restrained|Concentric - Both ends restrained|Concentric/Normal - Unrestrained|Concentric/Normal - One end restrained|Concentric/Normal - Both ends restrained|Normal eccentricities - Unrestrained|Normal eccentricities - One end restrained|Normal eccentricities - Both ends restrained", "Specify Auto to have the program determine the equations used to calculate the slenderness ratio. Specify the eccentricity and restraint to have the program select the equations to use.", Extra::None},
+        {"Compression", "Equation - Direct - X Axis", "Eqx", 0, "", "Specify the number representing the equations to use for calculating the X axis slenderness ratio.", Extra::None},
+        {"Compression", "Equation - Direct - Z Axis", "Eqz", 0, "", "Specify the number representing the equations to use for calculating the Y axis slenderness ratio.", Extra::None},
+        {"Compression", "Equation - prevent increase in capacity", "NI", 0, "|True|False", "Specify True to prevent the equation from adjusting the slenderness ratio in a method that would increase the member capacity.", Extra::None},
+        {"Compression", "Assume X axis is braced for double angles", "2LX", 0, "|True|False", "Specify True for braced double angles where the braced lengths are not specified, assume the brace supports the X axis.", Extra::None},
+        {"Tension", "Primary Tension", "PT", 0, "|True|False", "Specify True to use a special technique for calculating tension capacity.", Extra::None},
+        {"Tension", "Tension Only", "TO", 0, "|True|False", "Specify True to treat all members in this group as tension only.", Extra::None},
+        {"Tension", "Outstanding leg", "OLeg", 0, "|0|1|2", "0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg outstanding, 2 = Single angles long leg outstanding.", Extra::None},
+        {"Tension", "Holes", "Holes", 0, "", "Specify the number of holes to subtract when calculating tension capacity.", Extra::None},
+        {"Connections", "Bolt Type", "Bolt", 1, "", "Specify the type of bolt to use. Leave field blank to use the default bolt type defined in Model Options.", Extra::None},
+        {"Connections", "Bolts - Number", "Bolt", 2, "", "Specify the total number of bolts.", Extra::None},
+        {"Connections", "Bolts - Shear Planes", "Bolt", 3, "", "Specify the number of shear planes for each bolt.", Extra::None},
+        {"Connections", "Bolts - Bearing Surfaces", "Bolt", 4, "", "Specify the number of bearing surfaces for each bolt.", Extra::None},
+        {"Connections", "Rupture - shear holes", "Rupture", 1, "", "Specify the number of shear holes to use when calculating rupture capacity.", Extra::None},
+        {"Connections", "Rupture - tension holes", "Rupture", 2, "", "Specify the number of tension holes to use when calculating rupture capacity.", Extra::None},
+        {"Connections", "Rupture - end distance", "Rupture", 3, "", "Specify the end distance to use when calculating rupture capacity.", Extra::None},
+        {"Connections", "Rupture - edge distance", "Rupture", 4, "", "Specify the edge distance to use when calculating rupture capacity.", Extra::None},
+        {"Connections", "Rupture - spacing", "Rupture", 5, "", "Specify the bolt spacing to use when calculating rupture capacity.", Extra::None},
+        {"Limit & CVA", "Limit curve", "Limit", 1, "", "Enter the Limit curve number to use.", Extra::None},
+        {"Limit & CVA", "CVA compression curve", "Limit", 2, "", "Enter the CVA compression curve number to use.", Extra::None},
+        {"Limit & CVA", "Limit Compression Capacity", "Limit", 3, "", "Enter the compression capacity to use with Limit in kps (kN)", Extra::None},
+        {"Limit & CVA", "Limit Tension Capacity", "Limit", 4, "", "Enter the tension capacity to use with Limit in kps (kN)", Extra::None},
+        {"Limit & CVA", "CVA Tension curve", "Limit", 5, "", "Enter the CVA tension curve number to use.", Extra::None},
+        {"Limit & CVA", "CVA Fy curve", "Limit", 6, "", "Enter the CVA Fy curve number to use.", Extra::None},
+        {"Other", "Wind Width", "Windwidth", 0, "", "Enter the width of the section to use for calculating wind area", Extra::None},
+        {"Other", "No summary report", "NoSum", 0, "|True|False", "Specify True to not include this member group in the summary report.", Extra::None},
+        {"Other", "Design Profile", "Design", 0, "", "Specify the design profile to use with this member group for member optimization (12 characters maximum).", Extra::None},
+        {"Other", "Comment", "/", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
+    };
+    std::string types;
+    for (const MemberTypeEntry& type : MemberTypes()) types += std::string("|") + type.text;
+    const StringList materials = {"1 - A36", "2 - A572"};
+    for (int view = 15; view <= 20; ++view) {
+        SCOPED_TRACE(view);
+        const std::vector<FieldInfoStruct> got = BuildFieldCatalogue(view, nullptr, materials);
+        ASSERT_EQ(got.size(), std::size(rows));
+        for (std::size_t n = 0; n < got.size(); ++n) {
+            const Row& want = rows[n];
+            SCOPED_TRACE(want.label);
+            EXPECT_EQ(got[n].Group, want.group);
+            EXPECT_EQ(got[n].Label, want.label);
+            EXPECT_EQ(got[n].Key, want.key);
+            EXPECT_EQ(got[n].KeyIndex, want.index);
+            EXPECT_EQ(got[n].HelpText, want.help);
+            const std::string extra = want.extra == Extra::Materials     ? "|1 - A36|2 - A572"
+                                      : want.extra == Extra::MemberTypes ? types
+                                                                         : "";
+            EXPECT_EQ(got[n].Choices, want.choices + extra);
+        }
+    }
+
+    // The input check: each line's messages, in order (none for a line it takes).
+    const struct {
+        const char* line;
+        StringList messages;
+    } lines[] = {
+        {"Member Group = 1A; Cont = 2B; MType = 12; Redundant = R1; Section = L3x3x1/4; Sec = 65000; Mat = 0; "
+         "Jtx = 1,65000; Lx = 0; Kx = 1.5; Jtz = 3,4; Lz = 2; Kz = 0; Jty = 5,6; Ly = 1; Ky = 1; Eq = ucn; Eqx = 0; "
+         "Eqz = 9; Eqy = 5; NI = t; 2LX = anything; PT = F; TO = T; OLeg = 2; Holes = 1.5; Bolt = A325,4,2,2; "
+         "BoltFu = 120; Threads = Y; Def = 65000; KLR = 200; Limit = 65000,0,10.5,0,x,y; Rupture = 1,2,1.5,1.25,3; "
+         "WindWidth = -1; NoSum = T; Design = P12345678901; /a / b = c",
+         {}},
+        {"Member Group = 1234567890123;", {"Invalid label in Member Group field"}},
+        {"Member Group = A; Cont = 1234567890123;", {"Invalid integer in Cont field"}},
+        {"Member Group = A; MType = x;", {"Invalid integer in MType field"}},
+        {"Member Group = A; MType = 99;", {"Invalid value in MType field"}},
+        {"Member Group = A; MType = 0;", {}},
+        {"Member Group = A; Sec = x; Mat = x;", {"Invalid integer in MID field", "Invalid integer in MRN field"}},
+        {"Member Group = A; Sec = 65001; Mat = -1;",
+         {"Invalid MID data - out of range", "Invalid MRN data - out of range"}},
+        {"Member Group = A; Eqx = 4; Eqz = 10; Eqy = x;",
+         {"Invalid integer in Eqx field", "Invalid integer in Eqz field", "Invalid integer in Eqy field"}},
+        {"Member Group = A; Eq = XX;", {"Invalid value in Eq field"}},
+        {"Member Group = A; NI = Y; PT = 1; TO = yes; NoSum = N;",
+         {"Invalid value in NI field", "Invalid value in PT field", "Invalid value in TO field",
+          "Invalid value in NOSUM field"}},
+        {"Member Group = A; Jtx = 5; Jtz = 7; Jty = 9;", {"Invalid Jtx field", "Invalid Jtz field", "Invalid Jty field"}},
+        {"Member Group = A; Jtx = x,2; Jtz = 1,65001; Jty = 0,2;",
+         {"Invalid integer in Jtx (joint 1) field", "Invalid Jtz (joint 2) data - out of range",
+          "Invalid Jty (joint 1) data - out of range"}},
+        {"Member Group = A; Lx = -1; Kx = x; Lz = -0.5; Kz = -1; Ly = x; Ky = -2;",
+         {"Invalid value in Lx field", "Invalid value in Kx field", "Invalid value in Lz field",
+          "Invalid value in Kz field", "Invalid value in Ly field", "Invalid value in Ky field"}},
+        {"Member Group = A; OLeg = 3;", {"Invalid OLeg data - out of range"}},
+        {"Member Group = A; OLeg = x;", {"Invalid integer in OLeg field"}},
+        {"Member Group = A; Holes = -1; BoltFu = x; KLR = -1;",
+         {"Invalid value in Holes field", "Invalid value in BoltFu field", "Invalid value in klr field"}},
+        // A bolt's count, planes and surfaces: the first bad one named once; elements past them each refused.
+        {"Member Group = A; Bolt = A325,x,y,z;", {"Invalid value in Bolt field"}},
+        {"Member Group = A; Bolt = A325,1,2,2.5;", {"Invalid value in Bolt field"}},
+        {"Member Group = A; Bolt = ,,,,5,6;", {"Invalid Bolt data", "Invalid Bolt data"}},
+        {"Member Group = A; Def = 0;", {"Invalid Def data - out of range"}},
+        {"Member Group = A; Def = x;", {"Invalid integer in Def field"}},
+        {"Member Group = A; Limit = x,65001,-1,x,x,x;",
+         {"Invalid value in LIMIT curve field", "Invalid value in LIMIT CVA curve field",
+          "Invalid value in LIMIT compression capacity field", "Invalid value in LIMIT tension capacity field"}},
+        {"Member Group = A; Limit = 1.5,,,,;", {"Invalid value in LIMIT curve field"}},
+        {"Member Group = A; Rupture = -1,x,-1,-1,-1,-1;",
+         {"Invalid value in RUPTURE Shear Holes field", "Invalid value in RUPTURE Tension Holes field",
+          "Invalid value in RUPTURE End Distance field", "Invalid value in RUPTURE Edge Distance field",
+          "Invalid value in RUPTURE Bolt Spacing field"}},
+        {"Member Group = A; WindWidth = x;", {"Invalid value in WindWidth field"}},
+        {"Member Group = A; Design = P123456789012;", {"Invalid label in Member Group Design field"}},
+        {"Member Group = A; Bogus = 1;", {"Invalid field descriptor - BOGUS"}},
+    };
+    for (const auto& c : lines) {
+        SCOPED_TRACE(c.line);
+        const StringList errors = CheckModelFileLine(c.line, 15);
+        StringList messages;
+        for (std::size_t i = 0; i < errors.size(); i += 2) {
+            const std::string prefix = "Line #2 - ";
+            messages.push_back(errors[i].rfind(prefix, 0) == 0 ? errors[i].substr(prefix.size()) : errors[i]);
+        }
+        EXPECT_EQ(messages, c.messages);
+    }
+}
+
+// The limit and connections pages' fields as the windows have always shown them: each
+// item's label, hint, kind, rule and element, in page order after the label line.
+TEST(RecordItems, MemberGroupLimitAndConnectionsPagesKeepTheirFields)
+{
+    struct Field {
+        std::string key;
+        int element;
+        std::string label, hint;
+        FieldKind kind;
+        FieldRule rule;
+        unsigned flags;
+    };
+    const FieldKind Num = FieldKind::Number, Int = FieldKind::Integer;
+    const FieldRule label{true}, positive{true}, curve{true, true, false}, count{true, false, false};
+    FieldRule upToTwo = count;
+    upToTwo.min = 0;
+    upToTwo.max = 2;
+    FieldRule boltType{true};
+    const std::vector<std::pair<int, std::vector<Field>>> pages = {
+        {15,
+         {{"#Label", 0, "", "", FieldKind::Comment, label, kFieldStatic},
+          {"Limit", 3, "Limit Comp Capacity",
+           "Limit compression capacity=Enter the compression capacity to use with Limit (kps)", Num, positive, 0},
+          {"Limit", 4, "Limit Ten Capacity", "Limit tension capacity=Enter the tension capacity to use with Limit (kps)",
+           Num, positive, 0},
+          {"Limit", 1, "Limit Curve", "Limit Curve=Enter the Limit curve number to use for this member group", Int,
+           curve, 0},
+          {"Limit", 2, "CVA Comp Curve", "CVA comp curve=Enter the CVA compression curve number to use", Int, curve, 0},
+          {"Limit", 5, "CVA Ten Curve", "CVA Ten curve=Enter the CVA tension curve number to use", Int, curve, 0},
+          {"Limit", 6, "CVA Fy Curve", "CVA Fy curve=Enter the CVA Fy curve number to use", Int, curve, 0}}},
+        {14,
+         {{"#Label", 0, "", "", FieldKind::Comment, label, kFieldStatic},
+          {"#BoltType", 0, "Bolt type",
+           "Bolt type=Specify the type of bolt to use. Specify Default to use the default bolt type defined in Model "
+           "Options",
+           FieldKind::Choice, boltType, kFieldListOnly},
+          {"Bolt", 2, "Number of Bolts", "Number of bolts=Specify the total number of bolts in the connection", Int,
+           count, 0},
+          {"Bolt", 3, "Shear Planes per Bolt", "Shear planes per bolt=Specify the number of shear planes for each bolt",
+           Int, upToTwo, 0},
+          {"Bolt", 4, "Bearing Surfaces per Bolt",
+           "Bearing surfaces per bolt=Specify the number of bearing surfaces for each bolt", Int, upToTwo, 0},
+          {"Rupture", 1, "Number of Shear Holes",
+           "Number of shear holes=Specify the number of shear holes to use when calculating rupture capacity", Num,
+           positive, 0},
+          {"Rupture", 2, "Number of Tension Holes",
+           "Number of tension holes=Specify the number of tension holes to use when calculating rupture capacity", Num,
+           positive, 0},
+          {"Rupture", 3, "End Distance",
+           "End distance=Specify the end distance to use when calculating rupture capacity (inches)", Num, positive, 0},
+          {"Rupture", 4, "Edge Distance",
+           "Edge distance=Specify the edge distance to use when calculating rupture capacity (inches)", Num, positive,
+           0},
+          {"Rupture", 5, "Bolt Spacing",
+           "Bolt spacing=Specify the bolt spacing to use when calculating rupture capacity (inches)", Num, positive,
+           0}}},
+    };
+    for (const auto& [view, fields] : pages) {
+        SCOPED_TRACE(view);
+        const RecordKind* kind = RecordKindOfEditType(view);
+        ASSERT_NE(kind, nullptr);
+        const RecordFormSpec form = kind->Form();
+        ASSERT_EQ(form.fields.size(), fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            SCOPED_TRACE(fields[i].key + " " + std::to_string(fields[i].element));
+            ExpectFieldAsWanted(form.fields[i], fields[i]);
+            if (fields[i].key != "#BoltType") {
+                EXPECT_TRUE(form.fields[i].items.empty());
+                EXPECT_EQ(form.fields[i].source, ChoiceSource::Fixed);
+            }
         }
     }
 }
