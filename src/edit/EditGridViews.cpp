@@ -13,9 +13,9 @@ constexpr ColumnSort N = ColumnSort::Numeric;
 constexpr ColumnSort L = ColumnSort::Label;
 
 // The columns of a described kind: its items' columns, in item order.
-std::vector<EditGridColumn> DescribedColumns(int section)
+std::vector<TableColumn> DescribedColumns(int section)
 {
-    std::vector<EditGridColumn> columns;
+    std::vector<TableColumn> columns;
     for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
         if (!item.columnTitle) continue;
         const ColumnSort sort = item.sort == ItemSort::Numeric ? N : item.sort == ItemSort::Label ? L : T;
@@ -157,11 +157,11 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
               {"Comment", 150, "VStringLoadsComment", T}},
              false};
     v[23] = {23, "No wire loads found", DescribedColumns(kSectionWireLoad), false};
-    const std::vector<EditGridColumn> bodyColumns = {{"Label", 1000, "Bodies_Label", T},
-                                                     {"Recovery Body", 120, "Body_Label", T},
-                                                     {"Recovery Jnt 1", 120, "Body_Jnt1", T},
-                                                     {"Recovery Jnt 2", 120, "Body_Jnt2", T},
-                                                     {"Comment", 150, "Body_Comment", T}};
+    const std::vector<TableColumn> bodyColumns = {{"Label", 1000, "Bodies_Label", T},
+                                                  {"Recovery Body", 120, "Body_Label", T},
+                                                  {"Recovery Jnt 1", 120, "Body_Jnt1", T},
+                                                  {"Recovery Jnt 2", 120, "Body_Jnt2", T},
+                                                  {"Comment", 150, "Body_Comment", T}};
     v[24] = {24, "No bodies found", bodyColumns, true};
     v[25] = {25, "No bodies found", bodyColumns, true};
     v[26] = {26,

@@ -145,8 +145,8 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
             if (item.columnTitle) {
                 ASSERT_LT(column, view.Columns.size());
-                EXPECT_STREQ(view.Columns[column].Title, item.columnTitle);
-                EXPECT_EQ(view.Columns[column].DefaultWidth, item.columnWidth);
+                EXPECT_STREQ(view.Columns[column].Title.c_str(), item.columnTitle);
+                EXPECT_EQ(view.Columns[column].Width, item.columnWidth);
                 EXPECT_STREQ(view.Columns[column].WidthKey, item.widthKey);
                 ++column;
             }
@@ -294,7 +294,7 @@ TEST(RecordItems, LoadCaseColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
     ASSERT_EQ(view.Columns.size(), columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         EXPECT_EQ(view.Columns[i].Title, columns[i].title);
-        EXPECT_EQ(view.Columns[i].DefaultWidth, columns[i].width) << columns[i].title;
+        EXPECT_EQ(view.Columns[i].Width, columns[i].width) << columns[i].title;
         EXPECT_EQ(view.Columns[i].WidthKey, columns[i].key);
         EXPECT_EQ(view.Columns[i].Sort, columns[i].sort) << columns[i].title;
     }
@@ -472,7 +472,7 @@ TEST(RecordItems, LoadColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
         ASSERT_EQ(view.Columns.size(), k.columns.size());
         for (std::size_t i = 0; i < k.columns.size(); ++i) {
             EXPECT_EQ(view.Columns[i].Title, k.columns[i].title);
-            EXPECT_EQ(view.Columns[i].DefaultWidth, k.columns[i].width) << k.columns[i].title;
+            EXPECT_EQ(view.Columns[i].Width, k.columns[i].width) << k.columns[i].title;
             EXPECT_EQ(view.Columns[i].WidthKey, k.columns[i].key);
             EXPECT_EQ(view.Columns[i].Sort, k.columns[i].sort) << k.columns[i].title;
         }
@@ -528,7 +528,7 @@ TEST(RecordItems, MemberColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
     const EditGridView& view = EditGridViewOf(10);
     ASSERT_EQ(view.Columns.size(), columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i)
-        EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+        EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].Width,
                                   std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
                   columns[i]);
 
@@ -741,7 +741,7 @@ TEST(RecordItems, SupportPlateLadderAndPlatformColumnsFieldsAndBulkRowsKeepTheir
         const EditGridView& view = EditGridViewOf(k.editType);
         ASSERT_EQ(view.Columns.size(), k.columns.size());
         for (std::size_t i = 0; i < k.columns.size(); ++i)
-            EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+            EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].Width,
                                       std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
                       k.columns[i]);
 
