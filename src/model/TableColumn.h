@@ -1,6 +1,6 @@
 #pragma once
-// TableColumn: one column of any table the program shows or prints: the edit
-// grid's views, the model options sheet's lists and the printed report tables
+// TableColumn: one column of a table, the one descriptor of the edit grid's
+// views, the model options sheet's lists and the printed report tables
 // (reports/PrintTable.h). Each reader uses the items it needs: a list takes the
 // title, its width as the default of the width stored in the profile under
 // WidthKey, and sorts by Sort; a printed table takes both heading lines, the
