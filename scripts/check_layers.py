@@ -37,6 +37,7 @@ import json
 import os
 import re
 import shlex
+import shutil
 import sys
 import tempfile
 
@@ -51,7 +52,12 @@ RANKS = {
     # The design tools (the leg extension designer's core in design/legdesigner/)
     # draw on the plot engine's canvas and read the analysis' redundant rules.
     "design": 5,
-    # Any other core folder (calculators, reports, design, wireload, ...) ranks here.
+    # The other core folders: the calculators, the footing tools, the reports and
+    # DRQ's core (which includes only the base) rank beside the plot engine.
+    "calculators": 5,
+    "footing": 5,
+    "reports": 5,
+    "wireload": 5,
     "app": 6,
     # The feature folders: each one a feature's core with its windows in ui/ below it.
     # Record forms, record kinds and the record dialog host come first: the options,
@@ -65,6 +71,8 @@ RANKS = {
     "edit": 9,
     "memberdesign": 9,
 }
+# Every folder of src/ (but ui/ and main/) has its rank in RANKS: a folder without
+# one is a finding, and ranks here meanwhile.
 OTHER_CORE_RANK = 5
 # The shared window pieces (src/ui/) sit below every folder's windows, which follow
 # their folders' order: src/<folder>/ui/ ranks UI_RANK + 1 + the folder's rank,
@@ -287,6 +295,19 @@ def documented_aggregate_members(doc):
     return listed
 
 
+def check_ranks(src):
+    """Every folder of src/ has its rank, and a feature folder's windows theirs."""
+    findings = []
+    for name in sorted(os.listdir(src)):
+        if not os.path.isdir(os.path.join(src, name)) or name in ("ui", "main"):
+            continue
+        if name not in RANKS:
+            findings.append(f"{name}/: a folder without a rank; give it one in RANKS of scripts/check_layers.py")
+        elif RANKS[name] > RANKS["app"] and os.path.isdir(os.path.join(src, name, "ui")) and name not in WINDOW_RANKS:
+            findings.append(f"{name}/ui/: a feature's windows without a rank; give them one in WINDOW_RANKS")
+    return findings
+
+
 def check_aggregate_members(src, doc):
     listed = documented_aggregate_members(doc)
     if listed is None:
@@ -376,8 +397,8 @@ def self_test():
             os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
             with open(os.path.join(src, rel), "w") as f:
                 f.write(text)
-        if check_includes(src):
-            print("self-test: the clean tree fails:", check_includes(src))
+        if check_includes(src) or check_ranks(src):
+            print("self-test: the clean tree fails:", check_includes(src) + check_ranks(src))
             return 1
         planted = {
             "checker/Planted.cpp": ('#include "analysis/Analysis.h"\n', "a layer above"),
@@ -406,6 +427,22 @@ def self_test():
             if not any((rel in line or os.path.splitext(rel)[0] + " " in line + " ") and expected in line for line in findings):
                 print(f"self-test: {rel} ({text.strip()}) is not found: {findings}")
                 failed = 1
+        # A folder without a rank, and a feature's windows without theirs.
+        for rel in ("newtool/NewTool.h", "clearance/ui/ClearanceDlg.h"):
+            os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
+            open(os.path.join(src, rel), "w").close()
+        saved = WINDOW_RANKS.pop("clearance")
+        findings = check_ranks(src)
+        WINDOW_RANKS["clearance"] = saved
+        for expected in ("newtool/: a folder without a rank", "clearance/ui/: a feature's windows without a rank"):
+            if not any(expected in line for line in findings):
+                print(f"self-test: '{expected}' is not found: {findings}")
+                failed = 1
+        if len(findings) != 2:
+            print(f"self-test: a ranked folder is a finding: {findings}")
+            failed = 1
+        for folder in ("newtool", "clearance"):
+            shutil.rmtree(os.path.join(src, folder))
         doc = os.path.join(tmp, "architecture.md")
         with open(doc, "w") as f:
             f.write(AGGREGATE_HEADING + "\n```\ngeneration/Steps.cpp: CConfig::Generate, CModelData::Recover\n```\n")
@@ -465,6 +502,7 @@ def main():
         return self_test()
     root = os.path.abspath(args.root)
     findings = check_includes(os.path.join(root, "src"))
+    findings += check_ranks(os.path.join(root, "src"))
     findings += check_aggregate_members(os.path.join(root, "src"), os.path.join(root, "docs", "architecture.md"))
     if args.compile_commands:
         findings += check_compile_commands(args.compile_commands, root)

@@ -242,8 +242,8 @@ int CEditGridModel::ColumnWidth(int column) const
 {
     const EditGridView& view = View();
     if (column < 0 || column >= static_cast<int>(view.Columns.size())) return kEditGridMinColumnWidth;
-    const EditGridColumn& c = view.Columns[static_cast<std::size_t>(column)];
-    return std::max(kEditGridMinColumnWidth, Profile().GetInt(kEditGridProfileSection, c.WidthKey, c.DefaultWidth));
+    const TableColumn& c = view.Columns[static_cast<std::size_t>(column)];
+    return std::max(kEditGridMinColumnWidth, Profile().GetInt(kEditGridProfileSection, c.WidthKey, c.Width));
 }
 
 void CEditGridModel::SaveColumnWidths(const std::vector<int>& widths) const

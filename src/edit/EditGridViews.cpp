@@ -14,10 +14,10 @@ constexpr ColumnSort L = ColumnSort::Label;
 
 // The columns of a described kind in one of its views (0: the kind's own view): its
 // items' columns there, in item order.
-std::vector<EditGridColumn> DescribedColumns(int section, int view = 0)
+std::vector<TableColumn> DescribedColumns(int section, int view = 0)
 {
     const RecordKindItems& kind = *DescribedItemsOfSection(section);
-    std::vector<EditGridColumn> columns;
+    std::vector<TableColumn> columns;
     for (const RecordItemDescription& item : kind.items) {
         if (!item.columnTitle || ColumnViewOf(kind, item) != (view != 0 ? view : kind.editType)) continue;
         const ColumnSort sort = item.sort == ItemSort::Numeric ? N : item.sort == ItemSort::Label ? L : T;
@@ -70,11 +70,11 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
     v[21] = {21, "No joint loads found", DescribedColumns(kSectionJointLoad), false};
     v[22] = {22, "No vstring loads found", DescribedColumns(kSectionVStringLoad), false};
     v[23] = {23, "No wire loads found", DescribedColumns(kSectionWireLoad), false};
-    const std::vector<EditGridColumn> bodyColumns = {{"Label", 1000, "Bodies_Label", T},
-                                                     {"Recovery Body", 120, "Body_Label", T},
-                                                     {"Recovery Jnt 1", 120, "Body_Jnt1", T},
-                                                     {"Recovery Jnt 2", 120, "Body_Jnt2", T},
-                                                     {"Comment", 150, "Body_Comment", T}};
+    const std::vector<TableColumn> bodyColumns = {{"Label", 1000, "Bodies_Label", T},
+                                                  {"Recovery Body", 120, "Body_Label", T},
+                                                  {"Recovery Jnt 1", 120, "Body_Jnt1", T},
+                                                  {"Recovery Jnt 2", 120, "Body_Jnt2", T},
+                                                  {"Comment", 150, "Body_Comment", T}};
     v[24] = {24, "No bodies found", bodyColumns, true};
     v[25] = {25, "No bodies found", bodyColumns, true};
     v[26] = {26,

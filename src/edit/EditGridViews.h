@@ -5,18 +5,10 @@
 // view's row in the record kinds (records/RecordKinds.h). The grid model and its
 // window read only these tables; nothing here touches the model.
 
+#include "model/TableColumn.h"
+
 #include <string>
 #include <vector>
-
-// How a column's cells compare when the user sorts by it.
-enum class ColumnSort { Text, Numeric, Label };
-
-struct EditGridColumn {
-    const char* Title;
-    int DefaultWidth;
-    const char* WidthKey;
-    ColumnSort Sort;
-};
 
 // The header menus: a menu per kind, its commands below.
 enum class HeaderMenuKind { None, Text, Numeric, WidthsOnly };
@@ -35,7 +27,7 @@ struct EditGridView {
     int EditType = 0;
     // The empty-list text; never empty (the ladders and platforms views have their own).
     const char* EmptyText = "";
-    std::vector<EditGridColumn> Columns;
+    std::vector<TableColumn> Columns;
     // The bodies views offer only "Save column widths"; view 0 no menu.
     bool WidthsMenuOnly = false;
     int CellsPerRow() const { return static_cast<int>(Columns.size()) + 1; }

@@ -252,15 +252,12 @@ CBolt* CModelData::FindBolt(const std::string& label) const
     return nullptr;
 }
 
-namespace {
-
 void ResolveRedundant(const CModelData& model, CRedundant& redundant)
 {
+    redundant.ParseRedundant();
     if (!redundant.Section) redundant.Section = model.FindSection(redundant.SectionName);
     if (!redundant.Material) redundant.Material = model.GetMaterial(redundant.MAT);
 }
-
-} // namespace
 
 CRedundant* CModelData::FindRedundant(const std::string& label)
 {

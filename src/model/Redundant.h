@@ -10,6 +10,7 @@
 
 class CSectionV9;
 class CMaterial;
+class CModelData;
 
 class CRedundant {
 public:
@@ -33,3 +34,9 @@ public:
     // item of each keyword counts.
     static void ReadFields(const std::string& line, std::string& label, std::string& section, std::uint16_t& mat);
 };
+
+// Reads the record's line (once) and resolves its section and material by the
+// model's look-ups where they are still null. The model's redundant look-ups
+// (CModelData::FindRedundant, FindRedundantLabel) resolve what they touch this
+// way; the leg designer resolves every one before its searches read them.
+void ResolveRedundant(const CModelData& model, CRedundant& redundant);

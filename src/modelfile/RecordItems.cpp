@@ -736,6 +736,8 @@ RecordKindItems WindPanels()
                           "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
     kind.upperValues = true;
     kind.reportsComments = true;
+    return kind;
+}
 
 // ---- member groups ----
 

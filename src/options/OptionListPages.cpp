@@ -100,7 +100,7 @@ void COptionListPage<N>::StoreWidths() const
 {
     if (!widthSection_ || !columns_) return;
     for (std::size_t i = 0; i < columns_->size() && i < widths.size(); ++i)
-        Profile().WriteInt(widthSection_, (*columns_)[i].widthKey, widths[i]);
+        Profile().WriteInt(widthSection_, (*columns_)[i].WidthKey, widths[i]);
 }
 
 template <std::size_t N>
@@ -121,13 +121,13 @@ void COptionListPage<N>::LoadRows(const StringList& section, OptionGroup group,
 }
 
 template <std::size_t N>
-void COptionListPage<N>::LoadWidths(const char* profileSection, const std::vector<OptionColumn>& columns)
+void COptionListPage<N>::LoadWidths(const char* profileSection, const std::vector<TableColumn>& columns)
 {
     widthSection_ = profileSection;
     columns_ = &columns;
     widths.clear();
-    for (const OptionColumn& column : columns)
-        widths.push_back(Profile().GetInt(profileSection, column.widthKey, column.defaultWidth));
+    for (const TableColumn& column : columns)
+        widths.push_back(Profile().GetInt(profileSection, column.WidthKey, column.Width));
 }
 
 template <std::size_t N>
@@ -234,12 +234,12 @@ FormRefusal CWindProfileEditorPresenter::Validate()
 
 std::array<std::string, 7> CWindProfileEditorPresenter::Values() const { return TrimmedTexts(fields); }
 
-const std::vector<OptionColumn>& CWindOptionsPresenter::Columns()
+const std::vector<TableColumn>& CWindOptionsPresenter::Columns()
 {
-    static const std::vector<OptionColumn> columns = {{"Label", "Label", 80}, {"C1", "C1", 60},
-                                                      {"Zg", "Zg", 60},       {"C2", "C2", 60},
-                                                      {"Alpha", "Alpha", 60}, {"Zmin", "ZMin", 60},
-                                                      {"Base Elev", "BaseElev", 80}};
+    static const std::vector<TableColumn> columns = {{"Label", 80, "Label"}, {"C1", 60, "C1"},
+                                                     {"Zg", 60, "Zg"},       {"C2", 60, "C2"},
+                                                     {"Alpha", 60, "Alpha"}, {"Zmin", 60, "ZMin"},
+                                                     {"Base Elev", 80, "BaseElev"}};
     return columns;
 }
 
@@ -432,11 +432,11 @@ std::array<std::string, 3> CRedundantEditorPresenter::Values() const
     return {label, sectionText, Trim(mat)};
 }
 
-const std::vector<OptionColumn>& CRedundantOptionsPresenter::Columns()
+const std::vector<TableColumn>& CRedundantOptionsPresenter::Columns()
 {
-    static const std::vector<OptionColumn> columns = {{"Label", "Redundants_Label", 60},
-                                                      {"Section", "Redundants_Section", 180},
-                                                      {"Material", "Redundants_Material", 80}};
+    static const std::vector<TableColumn> columns = {{"Label", 60, "Redundants_Label"},
+                                                     {"Section", 180, "Redundants_Section"},
+                                                     {"Material", 80, "Redundants_Material"}};
     return columns;
 }
 
@@ -603,12 +603,12 @@ std::array<std::string, 9> CBoltEditorPresenter::Values() const
             defaultValue};
 }
 
-const std::vector<OptionColumn>& CBoltOptionsPresenter::Columns()
+const std::vector<TableColumn>& CBoltOptionsPresenter::Columns()
 {
-    static const std::vector<OptionColumn> columns = {
-        {"Label", "Bolt_Label", 60},          {"Diameter", "Bolt_D", 60},      {"Fu", "Bolt_Fu", 50},
-        {"Inc Threads", "Bolt_IncThr", 80},   {"Spacing", "Bolt_Spacing", 60}, {"Edge Dist", "Bolt_Edge", 60},
-        {"End Dist", "Bolt_End", 60},         {"Drilled", "Bolt_Drilled", 50}};
+    static const std::vector<TableColumn> columns = {
+        {"Label", 60, "Bolt_Label"},          {"Diameter", 60, "Bolt_D"},      {"Fu", 50, "Bolt_Fu"},
+        {"Inc Threads", 80, "Bolt_IncThr"},   {"Spacing", 60, "Bolt_Spacing"}, {"Edge Dist", 60, "Bolt_Edge"},
+        {"End Dist", 60, "Bolt_End"},         {"Drilled", 50, "Bolt_Drilled"}};
     return columns;
 }
 
@@ -823,12 +823,12 @@ std::array<std::string, 7> CDesignProfileEditorPresenter::Values() const
             availText, Trim(fields[kLeg].Text), Trim(fields[kTh].Text)};
 }
 
-const std::vector<OptionColumn>& CDesignProfileOptionsPresenter::Columns()
+const std::vector<TableColumn>& CDesignProfileOptionsPresenter::Columns()
 {
-    static const std::vector<OptionColumn> columns = {
-        {"Label", "Profile_Label", 60}, {"Section", "Profile_Section", 160}, {"Stress", "Profile_Stress", 50},
-        {"kl/r", "Profile_klr", 40},    {"Avail", "Profile_Avail", 40},      {"Leg", "Profile_Leg", 60},
-        {"Th", "Profile_Th", 60}};
+    static const std::vector<TableColumn> columns = {
+        {"Label", 60, "Profile_Label"}, {"Section", 160, "Profile_Section"}, {"Stress", 50, "Profile_Stress"},
+        {"kl/r", 40, "Profile_klr"},    {"Avail", 40, "Profile_Avail"},      {"Leg", 60, "Profile_Leg"},
+        {"Th", 60, "Profile_Th"}};
     return columns;
 }
 

@@ -17,6 +17,7 @@
 #include "records/RecordForm.h"
 #include "options/OptionText.h"
 #include "model/Common.h"
+#include "model/TableColumn.h"
 
 #include <array>
 #include <functional>
@@ -30,13 +31,6 @@ struct OptionRow {
     std::array<std::string, N> values;
     int origin = -1;
     std::array<std::string, N> loaded;
-};
-
-// A list column: heading, profile entry and default width.
-struct OptionColumn {
-    const char* heading;
-    const char* widthKey;
-    int defaultWidth;
 };
 
 // What every list page shares: rows, selection, widths.
@@ -59,7 +53,7 @@ public:
 protected:
     void LoadRows(const StringList& section, OptionGroup group,
                   const std::function<std::array<std::string, N>(const std::string&)>& read);
-    void LoadWidths(const char* profileSection, const std::vector<OptionColumn>& columns);
+    void LoadWidths(const char* profileSection, const std::vector<TableColumn>& columns);
     // Rows added or deleted, or a row's texts changed.
     bool RowsChanged() const;
     // The group's lines: unchanged rows kept, the others formatted (with the
@@ -71,7 +65,7 @@ protected:
     int loadedCount_ = 0;
     bool deleted_ = false;
     const char* widthSection_ = nullptr;
-    const std::vector<OptionColumn>* columns_ = nullptr;
+    const std::vector<TableColumn>* columns_ = nullptr;
 };
 
 // ---------------------------------------------------------------- Wind
@@ -108,7 +102,7 @@ private:
 
 class CWindOptionsPresenter : public COptionListPage<7> {
 public:
-    static const std::vector<OptionColumn>& Columns();
+    static const std::vector<TableColumn>& Columns();
     CWindOptionsPresenter();
 
     CEditFieldModel adf;
@@ -178,7 +172,7 @@ private:
 
 class CRedundantOptionsPresenter : public COptionListPage<3> {
 public:
-    static const std::vector<OptionColumn>& Columns();
+    static const std::vector<TableColumn>& Columns();
     // The label Add proposes: the first of "Def", "A" to "Z", "AA", "AB"... that
     // no row has (letter case ignored); never empty.
     static std::string FirstFreeLabel(const std::vector<std::string>& labels);
@@ -240,7 +234,7 @@ private:
 
 class CBoltOptionsPresenter : public COptionListPage<9> {
 public:
-    static const std::vector<OptionColumn>& Columns();
+    static const std::vector<TableColumn>& Columns();
     CBoltOptionsPresenter();
 
     void Load(const StringList& section);
@@ -309,7 +303,7 @@ private:
 
 class CDesignProfileOptionsPresenter : public COptionListPage<7> {
 public:
-    static const std::vector<OptionColumn>& Columns();
+    static const std::vector<TableColumn>& Columns();
     CDesignProfileOptionsPresenter();
 
     void Load(const StringList& section);

@@ -41,22 +41,15 @@ bool IsIntConversion(char c) { return c == 'd' || c == 'i'; }
 
 } // namespace
 
-std::string CTableColumnHeading::Pad(const std::string& text) const
-{
-    if (Width <= 0 || text.size() >= static_cast<std::size_t>(Width)) return text;
-    const std::string blanks(static_cast<std::size_t>(Width) - text.size(), ' ');
-    return Alignment == kAlignRight ? blanks + text : text + blanks;
-}
-
 CPrintTable::CPrintTable(int columns) : headings_(static_cast<std::size_t>(std::max(1, columns))) {}
 
-CTableColumnHeading* CPrintTable::Heading(unsigned column)
+TableColumn* CPrintTable::Heading(unsigned column)
 {
     if (column < 1 || column > headings_.size()) return nullptr;
     return &headings_[column - 1];
 }
 
-const CTableColumnHeading* CPrintTable::Column(unsigned column) const
+const TableColumn* CPrintTable::Column(unsigned column) const
 {
     if (column < 1 || column > headings_.size()) return nullptr;
     return &headings_[column - 1];
@@ -64,33 +57,33 @@ const CTableColumnHeading* CPrintTable::Column(unsigned column) const
 
 void CPrintTable::SetHeading1(unsigned column, const std::string& text)
 {
-    if (CTableColumnHeading* h = Heading(column)) {
-        h->Heading1 = text;
+    if (TableColumn* h = Heading(column)) {
+        h->Title = text;
         heading1Used_ = true;
     }
 }
 
 void CPrintTable::SetHeading2(unsigned column, const std::string& text)
 {
-    if (CTableColumnHeading* h = Heading(column)) {
-        h->Heading2 = text;
+    if (TableColumn* h = Heading(column)) {
+        h->Title2 = text;
         heading2Used_ = true;
     }
 }
 
 void CPrintTable::SetFormat(unsigned column, const std::string& format)
 {
-    if (CTableColumnHeading* h = Heading(column)) h->Format = format;
+    if (TableColumn* h = Heading(column)) h->Format = format;
 }
 
 void CPrintTable::SetWidth(unsigned column, int width)
 {
-    if (CTableColumnHeading* h = Heading(column)) h->Width = width;
+    if (TableColumn* h = Heading(column)) h->Width = width;
 }
 
 void CPrintTable::SetAlignment(unsigned column, int alignment)
 {
-    if (CTableColumnHeading* h = Heading(column)) h->Alignment = alignment;
+    if (TableColumn* h = Heading(column)) h->Alignment = alignment;
 }
 
 void CPrintTable::Store(unsigned column, int row, std::string text)
@@ -104,14 +97,14 @@ void CPrintTable::Store(unsigned column, int row, std::string text)
 
 void CPrintTable::SetCell(const std::string& text, unsigned column, int row)
 {
-    const CTableColumnHeading* h = Column(column);
+    const TableColumn* h = Column(column);
     if (!h) return;
     Store(column, row, Conversion(h->Format) == 's' ? FormatText(h->Format, text) : text);
 }
 
 void CPrintTable::SetCell(double value, unsigned column, int row)
 {
-    const CTableColumnHeading* h = Column(column);
+    const TableColumn* h = Column(column);
     if (!h) return;
     const char c = Conversion(h->Format);
     std::string text;
@@ -126,7 +119,7 @@ void CPrintTable::SetCell(double value, unsigned column, int row)
 
 void CPrintTable::SetCell(int value, unsigned column, int row)
 {
-    const CTableColumnHeading* h = Column(column);
+    const TableColumn* h = Column(column);
     if (!h) return;
     const char c = Conversion(h->Format);
     std::string text;
@@ -146,7 +139,7 @@ std::string CPrintTable::Cell(unsigned column, int row) const
     return index < cells_.size() ? cells_[index] : std::string();
 }
 
-std::string CPrintTable::HeadingLine(std::string CTableColumnHeading::*which) const
+std::string CPrintTable::HeadingLine(std::string TableColumn::*which) const
 {
     std::string line;
     for (std::size_t c = 0; c < headings_.size(); ++c) {
@@ -161,8 +154,8 @@ void CPrintTable::GetHeadingLines(StringList& lines) const
     lines.clear();
     lines.push_back(title_);
     lines.push_back(std::string());
-    if (heading1Used_) lines.push_back(HeadingLine(&CTableColumnHeading::Heading1));
-    if (heading2Used_) lines.push_back(HeadingLine(&CTableColumnHeading::Heading2));
+    if (heading1Used_) lines.push_back(HeadingLine(&TableColumn::Title));
+    if (heading2Used_) lines.push_back(HeadingLine(&TableColumn::Title2));
 }
 
 void CPrintTable::GetRowLines(StringList& lines) const

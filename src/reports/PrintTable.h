@@ -1,10 +1,10 @@
 #pragma once
-// CPrintTable: a titled table of text cells whose columns each carry up to two
-// heading lines, a width in characters, a printf format and an alignment. It
-// renders itself as plain text lines: the title, an empty line, the heading
-// lines in use, then one line per row, each column padded with blanks to its
-// width and the columns separated by one blank. Nothing is ever cut: a text
-// wider than its column pushes the rest of its line to the right.
+// CPrintTable: a titled table of text cells whose columns (TableColumn) each
+// carry up to two heading lines, a width in characters, a printf format and an
+// alignment. It renders itself as plain text lines: the title, an empty line,
+// the heading lines in use, then one line per row, each column padded with
+// blanks to its width and the columns separated by one blank. Nothing is ever
+// cut: a text wider than its column pushes the rest of its line to the right.
 //
 // Columns and rows are numbered from 1; a setter given a column above the
 // number of columns changes nothing. The formats are the builders' own, but a
@@ -14,26 +14,10 @@
 // CPrintTextObject is one line of text placed on a printed page.
 
 #include "model/Common.h"
+#include "model/TableColumn.h"
 
 #include <string>
 #include <vector>
-
-inline constexpr int kAlignRight = 2;
-inline constexpr int kAlignLeft = 1;
-
-class CTableColumnHeading {
-public:
-    std::string Heading1;
-    std::string Heading2;
-    int Width = 0;
-    std::string Format;
-    // 2: blanks go in front of the text; any other value: behind it.
-    int Alignment = kAlignRight;
-
-    // The text padded with blanks to the width by the alignment; a text as long
-    // as the width or longer comes back unchanged.
-    std::string Pad(const std::string& text) const;
-};
 
 class CPrintTable {
 public:
@@ -50,7 +34,7 @@ public:
     void SetWidth(unsigned column, int width);
     void SetAlignment(unsigned column, int alignment);
     // Null for a column outside 1..Columns().
-    const CTableColumnHeading* Column(unsigned column) const;
+    const TableColumn* Column(unsigned column) const;
 
     // The cell = the column's format applied to the value. Rows from 1.
     void SetCell(const std::string& text, unsigned column, int row);
@@ -73,14 +57,14 @@ public:
     int HeadingLineCount() const { return 2 + (heading1Used_ ? 1 : 0) + (heading2Used_ ? 1 : 0); }
 
 private:
-    CTableColumnHeading* Heading(unsigned column);
+    TableColumn* Heading(unsigned column);
     void Store(unsigned column, int row, std::string text);
-    std::string HeadingLine(std::string CTableColumnHeading::*which) const;
+    std::string HeadingLine(std::string TableColumn::*which) const;
 
     std::string title_ = "Error - no title specified";
     bool heading1Used_ = false;
     bool heading2Used_ = false;
-    std::vector<CTableColumnHeading> headings_;
+    std::vector<TableColumn> headings_;
     // Cell (row, column) is element row x columns + column.
     std::vector<std::string> cells_;
     int rows_ = 0;

@@ -170,8 +170,8 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 if (!item.columnTitle || ColumnViewOf(kind, item) != viewNumber) continue;
                 SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
                 ASSERT_LT(column, view.Columns.size());
-                EXPECT_STREQ(view.Columns[column].Title, item.columnTitle);
-                EXPECT_EQ(view.Columns[column].DefaultWidth, item.columnWidth);
+                EXPECT_STREQ(view.Columns[column].Title.c_str(), item.columnTitle);
+                EXPECT_EQ(view.Columns[column].Width, item.columnWidth);
                 EXPECT_STREQ(view.Columns[column].WidthKey, item.widthKey);
                 ++column;
             }
@@ -385,7 +385,7 @@ TEST(RecordItems, LoadCaseColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
     ASSERT_EQ(view.Columns.size(), columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         EXPECT_EQ(view.Columns[i].Title, columns[i].title);
-        EXPECT_EQ(view.Columns[i].DefaultWidth, columns[i].width) << columns[i].title;
+        EXPECT_EQ(view.Columns[i].Width, columns[i].width) << columns[i].title;
         EXPECT_EQ(view.Columns[i].WidthKey, columns[i].key);
         EXPECT_EQ(view.Columns[i].Sort, columns[i].sort) << columns[i].title;
     }
@@ -563,7 +563,7 @@ TEST(RecordItems, LoadColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
         ASSERT_EQ(view.Columns.size(), k.columns.size());
         for (std::size_t i = 0; i < k.columns.size(); ++i) {
             EXPECT_EQ(view.Columns[i].Title, k.columns[i].title);
-            EXPECT_EQ(view.Columns[i].DefaultWidth, k.columns[i].width) << k.columns[i].title;
+            EXPECT_EQ(view.Columns[i].Width, k.columns[i].width) << k.columns[i].title;
             EXPECT_EQ(view.Columns[i].WidthKey, k.columns[i].key);
             EXPECT_EQ(view.Columns[i].Sort, k.columns[i].sort) << k.columns[i].title;
         }
@@ -619,7 +619,7 @@ TEST(RecordItems, MemberColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
     const EditGridView& view = EditGridViewOf(10);
     ASSERT_EQ(view.Columns.size(), columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i)
-        EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+        EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].Width,
                                   std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
                   columns[i]);
 
@@ -832,7 +832,7 @@ TEST(RecordItems, SupportPlateLadderAndPlatformColumnsFieldsAndBulkRowsKeepTheir
         const EditGridView& view = EditGridViewOf(k.editType);
         ASSERT_EQ(view.Columns.size(), k.columns.size());
         for (std::size_t i = 0; i < k.columns.size(); ++i)
-            EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+            EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].Width,
                                       std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
                       k.columns[i]);
 
@@ -928,8 +928,8 @@ TEST(RecordItems, MemberGroupColumnsBulkRowsAndCheckMessagesKeepTheirTexts)
         for (const Column& want : columns) {
             if (want.view != view) continue;
             ASSERT_LT(at, got.Columns.size());
-            EXPECT_STREQ(got.Columns[at].Title, want.title);
-            EXPECT_EQ(got.Columns[at].DefaultWidth, want.width);
+            EXPECT_STREQ(got.Columns[at].Title.c_str(), want.title);
+            EXPECT_EQ(got.Columns[at].Width, want.width);
             EXPECT_STREQ(got.Columns[at].WidthKey, want.widthKey);
             EXPECT_EQ(got.Columns[at].Sort, want.sort);
             ++at;
@@ -1307,7 +1307,7 @@ TEST(RecordItems, WireAttachmentAndVStringLoadColumnsFieldsBulkRowsAndMessagesKe
         const EditGridView& view = EditGridViewOf(k.editType);
         ASSERT_EQ(view.Columns.size(), k.columns.size());
         for (std::size_t i = 0; i < k.columns.size(); ++i)
-            EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+            EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].Width,
                                       std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
                       k.columns[i]);
 
@@ -1362,7 +1362,7 @@ TEST(RecordItems, WindPanelColumnsFieldsBulkRowsCellsAndMessagesKeepTheirTexts)
     const EditGridView& view = EditGridViewOf(17);
     ASSERT_EQ(view.Columns.size(), columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i)
-        EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].DefaultWidth,
+        EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].Width,
                                   std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
                   columns[i]);
 

@@ -51,7 +51,7 @@ TEST(PrintTable, PadsByAlignmentAndNeverCuts)
     };
     for (const Case c : {Case{5, 2, "ab", "   ab"}, Case{5, 1, "ab", "ab   "}, Case{0, 2, "abc", "abc"},
                          Case{1, 2, "", " "}, Case{2, 2, "abcd", "abcd"}, Case{3, 7, "a", "a  "}}) {
-        CTableColumnHeading h;
+        TableColumn h;
         h.Width = c.width;
         h.Alignment = c.alignment;
         EXPECT_EQ(h.Pad(c.text), c.padded) << c.width << " " << c.alignment << " " << c.text;
@@ -295,7 +295,7 @@ TEST(DesignReportCells, ConnectionCapacityIsZeroWhenEitherBoltCapacityIs)
 
 TEST(DesignReportCells, BoltsTextRightAlignedInSixCharacters)
 {
-    CTableColumnHeading column;
+    TableColumn column;
     column.Width = 6;
     EXPECT_EQ(column.Pad(DesignBoltsText(4, 2)), "  4 DS");
     EXPECT_EQ(column.Pad(DesignBoltsText(0, 1)), "      ");

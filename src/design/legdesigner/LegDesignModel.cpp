@@ -15,9 +15,7 @@ CLegDesignModel::CLegDesignModel(CModelData& model, const CLegPatternData* patte
     // A redundant resolves its section and material on its first lookup, which
     // writes the model: every one is resolved now, before any search reads them.
     for (const auto& redundant : model.Redundants) {
-        redundant->ParseRedundant();
-        if (!redundant->Section) redundant->Section = model.FindSection(redundant->SectionName);
-        if (!redundant->Material) redundant->Material = model.GetMaterial(redundant->MAT);
+        ResolveRedundant(model, *redundant);
         redundants_.push_back(redundant.get());
     }
     stress_ = model.Stress;

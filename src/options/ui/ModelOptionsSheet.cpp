@@ -631,14 +631,14 @@ wxWindow* CDeadLoadPageWnd::FieldControl(int field) const
 
 CListPageWnd::CListPageWnd(wxWindow* parent, CModelOptionsSheet& sheet, int page) : COptionPageWnd(parent, sheet, page) {}
 
-void CListPageWnd::BuildList(wxWindow* parent, wxSizer* sizer, const std::vector<OptionColumn>& columns,
+void CListPageWnd::BuildList(wxWindow* parent, wxSizer* sizer, const std::vector<TableColumn>& columns,
                              std::vector<int>& widths)
 {
     widths_ = &widths;
     list = new CQuickList(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 200));
     for (std::size_t i = 0; i < columns.size(); ++i)
-        list->AppendColumn(columns[i].heading, i == 0 ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_RIGHT,
-                           i < widths.size() ? widths[i] : columns[i].defaultWidth);
+        list->AppendColumn(columns[i].Title, i == 0 ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_RIGHT,
+                           i < widths.size() ? widths[i] : columns[i].Width);
     list->SetEmptyText("");
     list->onGetCell = [this](QuickListCell& cell) {
         if (cell.row < 0 || cell.row >= static_cast<int>(RowCount())) return;

@@ -238,7 +238,7 @@ public:
 
 protected:
     // Builds the list with the page's columns and the three buttons.
-    void BuildList(wxWindow* parent, wxSizer* sizer, const std::vector<OptionColumn>& columns,
+    void BuildList(wxWindow* parent, wxSizer* sizer, const std::vector<TableColumn>& columns,
                    std::vector<int>& widths);
     // The list's selection into the presenter, and the presenter's rows back.
     std::vector<int>& Selection();
