@@ -206,3 +206,33 @@ TEST(Renumber, GivingUpHopelessStartsKeepsTheNumberingOfFinishingEveryTry)
     EXPECT_GT(belowSix, 0);
     EXPECT_LT(belowSix, trial);
 }
+
+// The search ends at the first start below 6 even when a later, smaller start
+// finishes first on another thread. Two chains: from a start on the long one the
+// short one follows in the scrambled order of its joints (bandwidth 9); from the
+// short one's middle joint 3, from its end joint 2, the long one following in
+// chain order. Sixteen starts on the long chain come first, then the middle joint,
+// which ends the search with 3, then the end joint, likely tried at the same time.
+TEST(Renumber, FirstStartBelowSixEndsTheSearchOnAnyThreadCount)
+{
+    RenumberInput in;
+    // The long chain long enough that sixteen tries on it outlast starting a thread.
+    const int longChain = 3000;
+    for (int label = 1; label < longChain; ++label) in.members.emplace_back(label, label + 1);
+    for (int label = 5001; label < 5010; ++label) in.members.emplace_back(label, label + 1);
+    for (int label = 1; label <= 16; ++label) in.activeJoints.push_back(label);
+    for (int label : {5005, 5001, 5008, 5003, 5010, 5006, 5002, 5009, 5004, 5007}) in.activeJoints.push_back(label);
+    for (int label = 17; label <= longChain; ++label) in.activeJoints.push_back(label);
+    const Numbered full = NumberFinishingEveryTry(in);
+    ASSERT_EQ(full.bandwidth, 3);
+    ASSERT_EQ(full.positions[1], 5005);
+    for (int threads : {1, 2, 8}) {
+        for (int repeat = 0; repeat < 20; ++repeat) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, run " << repeat);
+            const Numbered r = NumberJoints(in, threads);
+            EXPECT_EQ(r.bandwidth, full.bandwidth);
+            EXPECT_EQ(r.positions, full.positions);
+            EXPECT_EQ(r.messages, full.messages);
+        }
+    }
+}
