@@ -11,10 +11,19 @@
 // there is one (on one thread, the last one's); configurations analysed side by side
 // keep their bands on lanes of their own, and then they are not reported.
 //
+// BM_RenumberThreads: the joint numbering of the same frame tower's configuration
+// (every active joint tried as the start) on 1 and 8 threads.
+//
 // BM_FactorThreads / BM_LapackFactorThreads: a band of the 16,000-joint frame's
 // half-bandwidth, 24,000 to 96,000 equations, factorised on 1, 2, 4 and 8 threads.
 #include "analysis/Analysis.h"
 #include "analysis/BandedSolver.h"
+#include "analysis/Renumber.h"
+#include "model/ComponentConfiguration.h"
+#include "model/Config.h"
+#include "model/Joint.h"
+#include "model/Member.h"
+#include "model/MemberGroup.h"
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
 #include "modelfile/ModelFile.h"
@@ -99,6 +108,50 @@ void BM_ConfigurationThreads(benchmark::State& state)
     }
 }
 
+void BM_RenumberThreads(benchmark::State& state)
+{
+    LoadReferenceData();
+    SyntheticTowerOptions o;
+    o.faceDivisions = 20;
+    o.panels = static_cast<int>(state.range(0)) / (4 * o.faceDivisions) - 1;
+    o.frame = true;
+    o.legs = 0;
+    o.loadCases = 3;
+    SyntheticModel tower;
+    if (!tower.Load(state, o)) return;
+    CModelData& model = tower.model;
+    model.GenerateAllComponentConfigurations();
+    CComponentConfiguration* record = model.GetComponentConfiguration(1);
+    CConfig* config = record ? record->GetConfig() : nullptr;
+    if (!config) {
+        state.SkipWithError("no configuration");
+        return;
+    }
+    // The connectivity the analysis numbers: active joints, primary members.
+    RenumberInput input;
+    for (int i = 1; i <= config->JointCount(); ++i)
+        if (const CJoint* joint = config->Joints.Get(i); joint && joint->PS) input.activeJoints.push_back(joint->Joint);
+    for (int i = 1; i <= config->MemberCount(); ++i) {
+        const CMember* member = config->Members.Get(i);
+        if (member && member->MemberGroup && member->MemberGroup->IsPrimary())
+            input.members.emplace_back(member->JtA, member->JtB);
+    }
+    std::vector<std::uint16_t> map, positions;
+    int bandwidth = 0;
+    CpuClock cpu;
+    for (auto _ : state) {
+        cpu.Start();
+        CRenumber renumber(input);
+        renumber.Renumber(map, positions, nullptr, static_cast<int>(state.range(1)));
+        bandwidth = renumber.Bandwidth();
+        cpu.Stop();
+    }
+    cpu.Report(state);
+    state.counters["joints"] = static_cast<double>(input.activeJoints.size());
+    state.counters["bandwidth"] = bandwidth;
+    state.SetComplexityN(static_cast<benchmark::IterationCount>(input.activeJoints.size()));
+}
+
 // Half-bandwidth of the 16,000-joint frame tower's band (BM_ConfigurationThreads's counter).
 constexpr int kFrameHalfBandwidth = 733;
 
@@ -158,6 +211,12 @@ BENCHMARK(BM_ConfigurationThreads)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+// Arguments: joints, threads.
+BENCHMARK(BM_RenumberThreads)
+    ->ArgsProduct({{4000, 8000, 16000}, {1, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 // Arguments: equations, threads.
 BENCHMARK(BM_FactorThreads)
     ->ArgsProduct({{24000, 48000, 96000}, {1, 2, 4, 8}})

@@ -42,6 +42,10 @@ constexpr int kColumnsPerSolveThread = 8;
 // or one each when fewer than that many groups share a band of at least this many
 // coefficients (each substitution over it takes longer than starting a thread).
 constexpr double kMinSharedSolveBand = 4.0e6;
+// The tries of the joint numbering are shared among the threads from this many joints.
+constexpr std::size_t kMinSharedRenumberJoints = 1024;
+// The stiffness is assembled on one more thread per this many members.
+constexpr int kMembersPerAssemblyThread = 512;
 
 bool IsGiven(double v) { return v != kMissingValue; }
 
@@ -753,8 +757,10 @@ void CAnalysis::OptimizeJointNumbers()
         input.plates.push_back(labels);
     }
     CRenumber renumber(input);
-    renumber.Renumber(JointMap, PositionTable,
-                      [this](const std::string& line) { PostAnalysisMessage(line, OutputLevel::Verbose, LineColour::Black); });
+    renumber.Renumber(
+        JointMap, PositionTable,
+        [this](const std::string& line) { PostAnalysisMessage(line, OutputLevel::Verbose, LineColour::Black); },
+        input.activeJoints.size() >= kMinSharedRenumberJoints && !LoadCaseLane() ? ThreadCount() : 1);
     HalfBandwidth = DofPerJoint * renumber.Bandwidth();
     PostAnalysisMessage(Format("    Bandwidth = %d.", HalfBandwidth), OutputLevel::Verbose, LineColour::Black);
 }
@@ -813,17 +819,19 @@ int CAnalysis::FirstEquation(int label, const char* failure) const
 
 // ---------------------------------------------------------------- stiffness
 
-void CAnalysis::AddElement(const int* equations, int count, const double* k, int stride)
+void CAnalysis::AddElement(const int* equations, int count, const double* k, int stride, int rowFrom, int rowTo)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        if (equations[i] < rowFrom || equations[i] > rowTo) continue;
         for (int j = 0; j < count; ++j) {
             if (equations[i] > equations[j]) continue;
             const double v = k[(i + 1) * stride + (j + 1)];
             if (v != 0.0) K.Add(equations[i], equations[j], v);
         }
+    }
 }
 
-void CAnalysis::AddFrameElement(const FrameElementProperties& p, int ea, int eb)
+void CAnalysis::AddFrameElement(const FrameElementProperties& p, int ea, int eb, int rowFrom, int rowTo)
 {
     double k[13][13];
     FrameElementGlobalMatrix(p, 1.0, k);
@@ -832,13 +840,51 @@ void CAnalysis::AddFrameElement(const FrameElementProperties& p, int ea, int eb)
         eq[d] = ea + d;
         eq[6 + d] = eb + d;
     }
-    AddElement(eq, 12, &k[0][0], 13);
+    AddElement(eq, 12, &k[0][0], 13, rowFrom, rowTo);
 }
 
+void CAnalysis::AddMemberStiffness(int index, int ea, int eb, int rowFrom, int rowTo)
+{
+    const CMember* member = Config->Members.Get(index);
+    const CMemberGroup* group = member->MemberGroup;
+    const double L = member->Length * 12.0;
+    const CMaterial* material = group->Material;
+    const CSectionV9* section = group->Section;
+    const double E = material ? material->E : 0.0;
+    const bool nominal = group->MType == -4 || RemovedOf(index, member);
+    if (DofPerJoint == 3) {
+        double s;
+        if (nominal)
+            s = group->MType == 8 ? 0.0 : kNominalArea * E / L;
+        else
+            s = (section ? section->Area : 0.0) * E / L;
+        double k[7][7];
+        TrussElementMatrix(s, member->Cx, member->Cy, member->Cz, k);
+        const int eq[6] = {ea, ea + 1, ea + 2, eb, eb + 1, eb + 2};
+        AddElement(eq, 6, &k[0][0], 7, rowFrom, rowTo);
+    } else {
+        FrameElementProperties p =
+            nominal ? FrameProperties(*member, material, group->MType == 8 ? 0.0 : kNominalArea, 0, 0, 0)
+                    : FrameProperties(*member, material, section ? section->Area : 0.0, section ? section->Ix : 0.0,
+                                      section ? section->Iy : 0.0, section ? section->J : 0.0);
+        AddFrameElement(p, ea, eb, rowFrom, rowTo);
+    }
+}
+
+// The members are checked and numbered in member order first. Their stiffness is
+// then added with the band's rows shared among the threads: each thread adds the
+// entries of its own rows, every member in member order, so each entry takes the
+// same additions in the same order on any thread count. Plates, restraints and
+// springs follow on the calling thread.
 void CAnalysis::CreateK()
 {
     PostAnalysisMessage("  Creating stiffness matrix K[].", OutputLevel::Verbose, LineColour::Black);
     const char* notMapped = "Analysis joints failed - joint not found in joint map.";
+    struct Placed {
+        int index, ea, eb;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(static_cast<std::size_t>(std::max(Config->MemberCount(), 0)));
     for (int i = 1; i <= Config->MemberCount(); ++i) {
         const CMember* member = Config->Members.Get(i);
         if (!member) throw CQuarbError("Analysis failed - invalid pointer to member.");
@@ -849,30 +895,35 @@ void CAnalysis::CreateK()
             throw CQuarbError("Analysis failed - invalid pointer to joint.");
         const int ea = FirstEquation(member->JtA, notMapped);
         const int eb = FirstEquation(member->JtB, notMapped);
-        const double L = member->Length * 12.0;
-        const CMaterial* material = group->Material;
-        const CSectionV9* section = group->Section;
-        const double E = material ? material->E : 0.0;
-        const bool nominal = group->MType == -4 || RemovedOf(i, member);
-        if (L <= 0.0) continue; // a member of no length adds no stiffness (the checker reports it)
-        if (DofPerJoint == 3) {
-            double s;
-            if (nominal)
-                s = group->MType == 8 ? 0.0 : kNominalArea * E / L;
-            else
-                s = (section ? section->Area : 0.0) * E / L;
-            double k[7][7];
-            TrussElementMatrix(s, member->Cx, member->Cy, member->Cz, k);
-            const int eq[6] = {ea, ea + 1, ea + 2, eb, eb + 1, eb + 2};
-            AddElement(eq, 6, &k[0][0], 7);
-        } else {
-            FrameElementProperties p =
-                nominal ? FrameProperties(*member, material, group->MType == 8 ? 0.0 : kNominalArea, 0, 0, 0)
-                        : FrameProperties(*member, material, section ? section->Area : 0.0,
-                                          section ? section->Ix : 0.0, section ? section->Iy : 0.0,
-                                          section ? section->J : 0.0);
-            AddFrameElement(p, ea, eb);
-        }
+        if (member->Length * 12.0 <= 0.0) continue; // a member of no length adds no stiffness (the checker reports it)
+        placed.push_back({i, ea, eb});
+    }
+
+    const int threads = std::clamp(LoadCaseLane() ? 1 : ThreadCount(), 1,
+                                   std::max(1, static_cast<int>(placed.size()) / kMembersPerAssemblyThread));
+    if (threads == 1) {
+        for (const Placed& m : placed) AddMemberStiffness(m.index, m.ea, m.eb, 1, EquationCount);
+    } else {
+        std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
+        const long long n = EquationCount;
+        RunOrderedJobs(
+            threads, threads,
+            [&](int job, int) {
+                const int from = static_cast<int>(1 + n * job / threads);
+                const int to = static_cast<int>(n * (job + 1) / threads);
+                try {
+                    for (const Placed& m : placed) {
+                        const bool mine = (m.ea <= to && m.ea + DofPerJoint - 1 >= from) ||
+                                          (m.eb <= to && m.eb + DofPerJoint - 1 >= from);
+                        if (mine) AddMemberStiffness(m.index, m.ea, m.eb, from, to);
+                    }
+                } catch (...) {
+                    failures[static_cast<std::size_t>(job)] = std::current_exception();
+                }
+            },
+            [](int) { return true; });
+        for (const std::exception_ptr& failure : failures)
+            if (failure) std::rethrow_exception(failure);
     }
     AddPlateStiffness();
     AddRestraintAndSpringStiffness();
@@ -1209,70 +1260,111 @@ double CAnalysis::CalcMemberForce(const CMember* member, int loadCase, int remov
     return delta * area * E / (12.0 * member->Length) + F0;
 }
 
+// Members are checked in member order first; their forces, each member's own,
+// are then worked out with the members shared among the threads.
 void CAnalysis::CalcMemberForces(int loadCase)
 {
     PostAnalysisMessage("  Calculating member forces.", OutputLevel::Normal, LineColour::Black);
     const int first = loadCase < 1 ? 1 : loadCase;
     const int last = loadCase < 1 ? LoadCaseCount : loadCase;
+    const char* notMapped = "Analysis failed - joint not found in joint map.";
+    std::vector<int> primary;
+    primary.reserve(static_cast<std::size_t>(std::max(Config->MemberCount(), 0)));
     for (int i = 1; i <= Config->MemberCount(); ++i) {
         CMember* member = Config->Members.Get(i);
         if (!member) throw CQuarbError("Analysis failed - invalid pointer to member.");
         const CMemberGroup* group = member->MemberGroup;
         if (!group) throw CQuarbError("Analysis failed - invalid pointer to member group.");
         if (!group->IsPrimary()) continue;
-        auto& forces = member->Forces.Ensure();
-        for (int j = first; j <= last; ++j) {
-            auto record = std::make_unique<MemberForce>();
-            const int removed = RemovedOf(i, member);
-            const double x = CalcMemberForce(member, j, removed);
-            if (DofPerJoint == 3) {
-                record->Axial = x;
-            } else {
-                const bool nominal = group->MType == -4 || removed;
-                const CSectionV9* section = group->Section;
-                double F0 = 0.0;
-                FrameElementProperties p;
-                if (nominal) {
-                    p = FrameProperties(*member, group->Material, group->MType == 8 ? 0.0 : kNominalArea, 0, 0, 0);
-                } else {
-                    p = FrameProperties(*member, group->Material, section ? section->Area : 0.0,
-                                        section ? section->Ix : 0.0, section ? section->Iy : 0.0,
-                                        section ? section->J : 0.0);
-                    F0 = member->IT;
-                    if (member->Temp != 0.0 && group->Material && section)
-                        F0 -= member->Temp * group->Material->ThermCoef * section->Area * group->Material->E;
-                }
-                double T[13][13], k[13][13];
-                FrameElementMatrices(p, T, k, 1.0);
-                const char* notMapped = "Analysis failed - joint not found in joint map.";
-                const int a = FirstEquation(member->JtA, notMapped);
-                const int b = FirstEquation(member->JtB, notMapped);
-                double u[13] = {}, tu[13] = {}, f[13] = {};
-                for (int d = 0; d < 6; ++d) {
-                    u[1 + d] = X(a + d, Col(j));
-                    u[7 + d] = X(b + d, Col(j));
-                }
-                for (int r = 1; r <= 12; ++r)
-                    for (int c = 1; c <= 12; ++c) tu[r] += T[r][c] * u[c];
-                for (int r = 1; r <= 12; ++r)
-                    for (int c = 1; c <= 12; ++c) f[r] += k[r][c] * tu[c];
-                record->Axial = f[7] + F0;
-                record->Torsion = f[4];
-                record->Vax = f[2];
-                record->Vay = f[3];
-                record->Max = f[5];
-                record->May = f[6];
-                record->AxialAtA = f[1] - F0;
-                record->TorsionAtB = f[4];
-                record->Vbx = f[8];
-                record->Vby = f[9];
-                record->Mbx = f[11];
-                record->Mby = f[12];
+        if (!Config->GetJoint(member->JtA) || !Config->GetJoint(member->JtB))
+            throw CQuarbError("CalcMemberForce failed - invalid pointer to joint.");
+        FirstEquation(member->JtA, notMapped);
+        FirstEquation(member->JtB, notMapped);
+        primary.push_back(i);
+    }
+    const int count = static_cast<int>(primary.size());
+    const int threads = std::clamp(LoadCaseLane() ? 1 : ThreadCount(), 1, std::max(1, count / kMembersPerAssemblyThread));
+    if (threads == 1) {
+        for (int i : primary) CalcMemberForcesOf(i, first, last, LargestDummyForce);
+        return;
+    }
+    std::vector<double> largest(static_cast<std::size_t>(threads), 0.0);
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
+    RunOrderedJobs(
+        threads, threads,
+        [&](int job, int) {
+            const long long from = static_cast<long long>(count) * job / threads;
+            const long long to = static_cast<long long>(count) * (job + 1) / threads;
+            try {
+                for (long long k = from; k < to; ++k)
+                    CalcMemberForcesOf(primary[static_cast<std::size_t>(k)], first, last,
+                                       largest[static_cast<std::size_t>(job)]);
+            } catch (...) {
+                failures[static_cast<std::size_t>(job)] = std::current_exception();
             }
-            if (forces.size() < static_cast<std::size_t>(j) + 1) forces.resize(static_cast<std::size_t>(j) + 1);
-            forces[static_cast<std::size_t>(j)] = std::move(record);
-            if (group->MType == 7) LargestDummyForce = std::max(LargestDummyForce, std::fabs(x));
+        },
+        [](int) { return true; });
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    for (double value : largest) LargestDummyForce = std::max(LargestDummyForce, value);
+}
+
+void CAnalysis::CalcMemberForcesOf(int i, int first, int last, double& largestDummyForce)
+{
+    CMember* member = Config->Members.Get(i);
+    const CMemberGroup* group = member->MemberGroup;
+    auto& forces = member->Forces.Ensure();
+    for (int j = first; j <= last; ++j) {
+        auto record = std::make_unique<MemberForce>();
+        const int removed = RemovedOf(i, member);
+        const double x = CalcMemberForce(member, j, removed);
+        if (DofPerJoint == 3) {
+            record->Axial = x;
+        } else {
+            const bool nominal = group->MType == -4 || removed;
+            const CSectionV9* section = group->Section;
+            double F0 = 0.0;
+            FrameElementProperties p;
+            if (nominal) {
+                p = FrameProperties(*member, group->Material, group->MType == 8 ? 0.0 : kNominalArea, 0, 0, 0);
+            } else {
+                p = FrameProperties(*member, group->Material, section ? section->Area : 0.0,
+                                    section ? section->Ix : 0.0, section ? section->Iy : 0.0,
+                                    section ? section->J : 0.0);
+                F0 = member->IT;
+                if (member->Temp != 0.0 && group->Material && section)
+                    F0 -= member->Temp * group->Material->ThermCoef * section->Area * group->Material->E;
+            }
+            double T[13][13], k[13][13];
+            FrameElementMatrices(p, T, k, 1.0);
+            const char* notMapped = "Analysis failed - joint not found in joint map.";
+            const int a = FirstEquation(member->JtA, notMapped);
+            const int b = FirstEquation(member->JtB, notMapped);
+            double u[13] = {}, tu[13] = {}, f[13] = {};
+            for (int d = 0; d < 6; ++d) {
+                u[1 + d] = X(a + d, Col(j));
+                u[7 + d] = X(b + d, Col(j));
+            }
+            for (int r = 1; r <= 12; ++r)
+                for (int c = 1; c <= 12; ++c) tu[r] += T[r][c] * u[c];
+            for (int r = 1; r <= 12; ++r)
+                for (int c = 1; c <= 12; ++c) f[r] += k[r][c] * tu[c];
+            record->Axial = f[7] + F0;
+            record->Torsion = f[4];
+            record->Vax = f[2];
+            record->Vay = f[3];
+            record->Max = f[5];
+            record->May = f[6];
+            record->AxialAtA = f[1] - F0;
+            record->TorsionAtB = f[4];
+            record->Vbx = f[8];
+            record->Vby = f[9];
+            record->Mbx = f[11];
+            record->Mby = f[12];
         }
+        if (forces.size() < static_cast<std::size_t>(j) + 1) forces.resize(static_cast<std::size_t>(j) + 1);
+        forces[static_cast<std::size_t>(j)] = std::move(record);
+        if (group->MType == 7) largestDummyForce = std::max(largestDummyForce, std::fabs(x));
     }
 }
 

@@ -267,9 +267,17 @@ private:
     int FirstEquation(int label, const char* failure) const;
     void AddLoad(int label, int loadCase, double fx, double fy, double fz, double mx, double my, double mz,
                  bool moments);
-    void AddElement(const int* equations, int count, const double* k, int stride);
+    // Adds an element's stiffness (the upper triangle of k, 1-based with the given
+    // stride) to the band, only the entries in rows rowFrom to rowTo.
+    void AddElement(const int* equations, int count, const double* k, int stride, int rowFrom = 1,
+                    int rowTo = 1 << 30);
     // A frame element between the joints whose first equations are ea and eb.
-    void AddFrameElement(const FrameElementProperties& p, int ea, int eb);
+    void AddFrameElement(const FrameElementProperties& p, int ea, int eb, int rowFrom = 1, int rowTo = 1 << 30);
+    // Member index's forces in load cases first to last; a dummy member's largest
+    // force raises largestDummyForce.
+    void CalcMemberForcesOf(int index, int first, int last, double& largestDummyForce);
+    // Member index's stiffness, its joints' first equations ea and eb, in rows rowFrom to rowTo.
+    void AddMemberStiffness(int index, int ea, int eb, int rowFrom, int rowTo);
     // The equilibrium step of a configuration's run, linear or limit: each load
     // case's residual (reactions plus applied loads) kept in EquilibriumMax, then
     // the applied totals into the configuration's results.

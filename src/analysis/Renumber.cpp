@@ -1,9 +1,12 @@
 #include "analysis/Renumber.h"
 
+#include "analysis/ParallelJobs.h"
 #include "model/Common.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
 
 namespace {
 
@@ -115,9 +118,11 @@ void CRenumber::NumberFrom(int start, std::vector<std::uint16_t>& jointMap, std:
     }
 }
 
-void CRenumber::CalcBandwidth(const std::vector<std::uint16_t>& jointMap)
+void CRenumber::CalcBandwidth(const std::vector<std::uint16_t>& jointMap) { bandwidth_ = BandwidthOf(jointMap); }
+
+int CRenumber::BandwidthOf(const std::vector<std::uint16_t>& jointMap) const
 {
-    bandwidth_ = 0;
+    int bandwidth = 0;
     auto positionOf = [&](int label) -> int {
         if (label <= 0) throw CQuarbError("Renumber joints failed - invalid pointer to joint.");
         if (static_cast<std::size_t>(label) >= jointMap.size())
@@ -125,34 +130,37 @@ void CRenumber::CalcBandwidth(const std::vector<std::uint16_t>& jointMap)
         return jointMap[static_cast<std::size_t>(label)];
     };
     for (const auto& [a, b] : input_.members)
-        bandwidth_ = std::max(bandwidth_, std::abs(positionOf(a) - positionOf(b)) + 1);
+        bandwidth = std::max(bandwidth, std::abs(positionOf(a) - positionOf(b)) + 1);
     for (const auto& plate : input_.plates)
         for (int i = 0; i < 8; ++i)
             for (int j = i + 1; j < 8; ++j) {
                 const int a = plate[static_cast<std::size_t>(i)];
                 const int b = plate[static_cast<std::size_t>(j)];
                 if (a == 0 || b == 0) continue;
-                bandwidth_ = std::max(bandwidth_, std::abs(positionOf(a) - positionOf(b)) + 1);
+                bandwidth = std::max(bandwidth, std::abs(positionOf(a) - positionOf(b)) + 1);
             }
+    return bandwidth;
 }
 
-int CRenumber::TryFrom(int start, int best)
+int CRenumber::TryFrom(int start, int best, Scratch& scratch) const
 {
     auto listed = [this](int label) {
         return label > 0 && static_cast<std::size_t>(label) < hasList_.size() && hasList_[static_cast<std::size_t>(label)];
     };
+    std::vector<std::uint16_t>& map = scratch.map;
+    std::vector<std::uint16_t>& numbered = scratch.positions;
     // Only the labels numbered by the previous try are cleared.
-    for (std::size_t i = 1; i < scratchPositions_.size(); ++i) scratch_[scratchPositions_[i]] = 0;
-    scratch_.resize(connectivity_.size(), 0);
-    scratchPositions_.assign(1, 0);
+    for (std::size_t i = 1; i < numbered.size(); ++i) map[numbered[i]] = 0;
+    map.resize(connectivity_.size(), 0);
+    numbered.assign(1, 0);
     int bandwidth = 0;
     // Gives the next position to label; false once the couplings numbered so far reach best.
     auto place = [&](int label) {
-        GivePosition(label, scratch_, scratchPositions_);
-        const int p = static_cast<int>(scratchPositions_.size()) - 1;
+        GivePosition(label, map, numbered);
+        const int p = static_cast<int>(numbered.size()) - 1;
         if (listed(label))
             for (int neighbour : connectivity_[static_cast<std::size_t>(label)]) {
-                const int q = scratch_[static_cast<std::size_t>(neighbour)];
+                const int q = map[static_cast<std::size_t>(neighbour)];
                 if (q != 0) bandwidth = std::max(bandwidth, p - q + 1);
             }
         return bandwidth < best;
@@ -164,14 +172,14 @@ int CRenumber::TryFrom(int start, int best)
         int count;
     };
     std::vector<Candidate> candidates;
-    for (std::size_t i = 1; i < scratchPositions_.size(); ++i) {
+    for (std::size_t i = 1; i < numbered.size(); ++i) {
         candidates.clear();
-        for (int neighbour : connectivity_[scratchPositions_[i]]) {
-            if (HasPosition(scratch_, neighbour)) continue;
+        for (int neighbour : connectivity_[numbered[i]]) {
+            if (HasPosition(map, neighbour)) continue;
             int count = 0;
             if (listed(neighbour))
                 for (int second : connectivity_[static_cast<std::size_t>(neighbour)])
-                    if (!HasPosition(scratch_, second)) ++count;
+                    if (!HasPosition(map, second)) ++count;
             auto greater = std::find_if(candidates.begin(), candidates.end(),
                                         [count](const Candidate& c) { return c.count > count; });
             if (greater == candidates.end())
@@ -185,14 +193,82 @@ int CRenumber::TryFrom(int start, int best)
             if (!place(c->label)) return best;
     }
     for (int label : input_.activeJoints)
-        if (!HasPosition(scratch_, label) && !place(label)) return best;
+        if (!HasPosition(map, label) && !place(label)) return best;
     // Complete: the bandwidth as the numbering's own measure gives it.
-    CalcBandwidth(scratch_);
-    return bandwidth_;
+    return BandwidthOf(map);
+}
+
+std::pair<int, int> CRenumber::ChooseStart(int firstBandwidth, int threads) const
+{
+    constexpr int kNoBandwidth = 10000; // no start is kept unless it goes below this
+    constexpr int kEnough = 6;          // a start below this ends the search
+    const std::vector<int>& starts = input_.activeJoints;
+    const int count = static_cast<int>(starts.size());
+    // The smallest finished bandwidth and the first index giving it (-1: none yet,
+    // the bound before every start); the first index whose try finished below
+    // kEnough; and each finished try's bandwidth (-1: given up or not made).
+    int bestValue = kNoBandwidth, bestIndex = -1, stopIndex = count;
+    std::vector<int> finished(static_cast<std::size_t>(count), -1);
+    finished[0] = firstBandwidth;
+    auto keep = [&](int index, int bandwidth) {
+        finished[static_cast<std::size_t>(index)] = bandwidth;
+        if (bandwidth < bestValue || (bandwidth == bestValue && index < bestIndex)) {
+            bestValue = bandwidth;
+            bestIndex = index;
+        }
+        if (bandwidth < kEnough) stopIndex = std::min(stopIndex, index);
+    };
+    if (firstBandwidth < kNoBandwidth) keep(0, firstBandwidth);
+
+    std::mutex mutex;
+    std::vector<Scratch> scratch(static_cast<std::size_t>(std::max(threads, 1)));
+    std::vector<std::exception_ptr> failures(scratch.size());
+    // Consecutive starts per job, so that the threads stay close to the joint order.
+    constexpr int kStartsPerJob = 16;
+    const int jobs = (count - 1 + kStartsPerJob - 1) / kStartsPerJob;
+    RunOrderedJobs(
+        jobs, threads,
+        [&](int job, int lane) {
+            Scratch& mine = scratch[static_cast<std::size_t>(lane)];
+            const int from = 1 + job * kStartsPerJob, to = std::min(count, from + kStartsPerJob);
+            try {
+                for (int i = from; i < to; ++i) {
+                    int bound = 0;
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        if (i > stopIndex) return;
+                        // A finished try earlier in the order wins a tie; a later one must
+                        // be beaten, and a try below kEnough would end the search here.
+                        bound = bestIndex < i ? bestValue : std::max(bestValue + 1, kEnough);
+                    }
+                    const int bandwidth = TryFrom(starts[static_cast<std::size_t>(i)], bound, mine);
+                    if (bandwidth >= bound) continue;
+                    std::lock_guard<std::mutex> lock(mutex);
+                    keep(i, bandwidth);
+                }
+            } catch (...) {
+                failures[static_cast<std::size_t>(lane)] = std::current_exception();
+            }
+        },
+        [&](int) { return true; });
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+
+    // The first smallest bandwidth up to the try that ended the search.
+    const int last = std::min(stopIndex, count - 1);
+    int chosen = -1, chosenValue = kNoBandwidth;
+    for (int i = 0; i <= last; ++i) {
+        const int bandwidth = finished[static_cast<std::size_t>(i)];
+        if (bandwidth >= 0 && bandwidth < chosenValue) {
+            chosen = i;
+            chosenValue = bandwidth;
+        }
+    }
+    return {chosen, last};
 }
 
 void CRenumber::Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions,
-                         const std::function<void(const std::string&)>& onMessage)
+                         const std::function<void(const std::string&)>& onMessage, int threads)
 {
     jointMap.clear();
     positions.assign(1, 0);
@@ -223,32 +299,16 @@ void CRenumber::Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::
         disconnected = parts > 1;
     }
 
-    int best = 10000;
-    int bestStart = 0;
-    bool first = true;
-    scratch_.clear();
-    scratchPositions_.assign(1, 0);
-    for (int label : input_.activeJoints) {
-        if (first) {
-            // The first try runs in full: it meets every fault of the connectivity.
-            NumberFrom(label, jointMap, positions, onMessage);
-            CalcBandwidth(jointMap);
-            first = false;
-        } else {
-            if (disconnected && onMessage) onMessage("  Adding disconnected joints");
-            bandwidth_ = TryFrom(label, best);
-        }
-        if (bandwidth_ < best) {
-            bestStart = label;
-            if (bandwidth_ < 6) break;
-            best = bandwidth_;
-        }
-    }
-    if (bestStart == 0) throw CQuarbError("Renumber joints failed - renumber joint not found.");
-    NumberFrom(bestStart, jointMap, positions, onMessage);
+    if (input_.activeJoints.empty()) throw CQuarbError("Renumber joints failed - renumber joint not found.");
+    // The first try runs in full: it meets every fault of the connectivity.
+    NumberFrom(input_.activeJoints.front(), jointMap, positions, onMessage);
+    CalcBandwidth(jointMap);
+    const auto [chosen, tries] = ChooseStart(bandwidth_, threads);
+    if (disconnected && onMessage)
+        for (int t = 0; t < tries; ++t) onMessage("  Adding disconnected joints");
+    if (chosen < 0) throw CQuarbError("Renumber joints failed - renumber joint not found.");
+    NumberFrom(input_.activeJoints[static_cast<std::size_t>(chosen)], jointMap, positions, onMessage);
     CalcBandwidth(jointMap);
     connectivity_.clear();
     hasList_.clear();
-    scratch_.clear();
-    scratchPositions_.clear();
 }

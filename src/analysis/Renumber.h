@@ -9,6 +9,12 @@
 // and the work stays close to linear in the tower's size. The result is the joint map (label -> position, 0 = not
 // analysed) and the position table (position -> label, entry 0 unused).
 //
+// On several threads the tries after the first are shared out in joint order, each
+// given up against the best finished try so far that could beat it: one found
+// earlier in the order wins a tie, one found later must be strictly smaller (and
+// a try that may still end below 6 is finished, as it would end the search). The
+// start kept, and so the numbering and the progress lines, are those of one thread.
+//
 // CRenumber works on a plain description of the configuration's connectivity
 // (RenumberInput), which the analysis builds from the configuration's primary
 // members and plates; it holds nothing after Renumber returns. Failures throw
@@ -36,8 +42,9 @@ public:
 
     // The whole optimisation. onMessage receives the progress lines
     // ("  Adding disconnected joints").
+    // threads share the tries (1: all on the calling thread).
     void Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions,
-                  const std::function<void(const std::string&)>& onMessage = nullptr);
+                  const std::function<void(const std::string&)>& onMessage = nullptr, int threads = 1);
 
     // The joint bandwidth of the last numbering (10000 before any).
     int Bandwidth() const { return bandwidth_; }
@@ -48,12 +55,19 @@ public:
     void CalcBandwidth(const std::vector<std::uint16_t>& jointMap);
 
 private:
-    // One try from start with positions in scratch_; returns its bandwidth, or best
-    // (or more) as soon as it is clear the try cannot go below best.
-    int TryFrom(int start, int best);
+    // A try's joint map and position table, one per thread.
+    struct Scratch {
+        std::vector<std::uint16_t> map;
+        std::vector<std::uint16_t> positions;
+    };
+    // One try from start in scratch; returns its bandwidth, or best (or more) as
+    // soon as it is clear the try cannot go below best.
+    int TryFrom(int start, int best, Scratch& scratch) const;
+    int BandwidthOf(const std::vector<std::uint16_t>& jointMap) const;
+    // Index in activeJoints of the start to keep (-1: none below 10000), and the
+    // number of tries after the first that one thread would have made.
+    std::pair<int, int> ChooseStart(int firstBandwidth, int threads) const;
     const RenumberInput& input_;
-    std::vector<std::uint16_t> scratch_;
-    std::vector<std::uint16_t> scratchPositions_;
     int bandwidth_ = 10000;
     // Neighbours of each joint label (16-bit labels index the table directly);
     // hasList marks the labels that have a list at all.

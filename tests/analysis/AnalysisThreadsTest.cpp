@@ -122,19 +122,32 @@ TEST(AnalysisThreads, TensionOnlyTowerOnEightThreadsEqualsOneBitForBit)
     }
 }
 
+// Small towers with many load cases and several configurations, and towers of
+// over a thousand joints in one configuration, truss and frame, whose joint
+// numbering and stiffness assembly are shared among the threads.
 TEST(AnalysisThreads, LinearTowerOnEightThreadsEqualsOneBitForBit)
 {
     ASSERT_TRUE(LoadReferenceData());
-    SyntheticTowerOptions o;
-    o.faceDivisions = 4;
-    o.panels = 8;
-    o.legs = 2;
-    o.loadCases = 40;
-    const RunRecord one = Analyse(o, 1);
-    const RunRecord eight = Analyse(o, 8);
-    ASSERT_TRUE(one.valid);
-    EXPECT_EQ(one.lines, eight.lines);
-    EXPECT_TRUE(SameBits(one.values, eight.values));
+    struct Case {
+        int faceDivisions, panels, legs, loadCases;
+        bool frame;
+    };
+    const Case cases[] = {{4, 8, 2, 40, false}, {8, 32, 0, 3, false}, {8, 32, 0, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.faceDivisions << " divisions, " << c.panels << " panels, "
+                                        << (c.frame ? "frame" : "truss"));
+        SyntheticTowerOptions o;
+        o.faceDivisions = c.faceDivisions;
+        o.panels = c.panels;
+        o.legs = c.legs;
+        o.loadCases = c.loadCases;
+        o.frame = c.frame;
+        const RunRecord one = Analyse(o, 1);
+        const RunRecord eight = Analyse(o, 8);
+        ASSERT_TRUE(one.valid);
+        EXPECT_EQ(one.lines, eight.lines);
+        EXPECT_TRUE(SameBits(one.values, eight.values));
+    }
 }
 
 // Configurations run side by side, but a failure reads as on one thread: the lines

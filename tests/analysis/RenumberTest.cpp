@@ -16,12 +16,74 @@ struct Numbered {
     int bandwidth = 0;
 };
 
-Numbered NumberJoints(const RenumberInput& in)
+Numbered NumberJoints(const RenumberInput& in, int threads = 1)
 {
     Numbered r;
     CRenumber renumber(in);
-    renumber.Renumber(r.map, r.positions, [&](const std::string& m) { r.messages.push_back(m); });
+    renumber.Renumber(
+        r.map, r.positions, [&](const std::string& m) { r.messages.push_back(m); }, threads);
     r.bandwidth = renumber.Bandwidth();
+    return r;
+}
+
+// A lattice of width x height joints with width random extra couplings between
+// neighbouring rows, a plate, and (when split) a second, disconnected chain; the
+// active joints shuffled.
+RenumberInput RandomLattice(std::mt19937& rng, int width, int height, bool split)
+{
+    RenumberInput in;
+    auto label = [&](int i, int j) { return 1 + i * width + j; };
+    for (int i = 0; i < height; ++i)
+        for (int j = 0; j < width; ++j) {
+            in.activeJoints.push_back(label(i, j));
+            if (j + 1 < width) in.members.emplace_back(label(i, j), label(i, j + 1));
+            if (i + 1 < height) in.members.emplace_back(label(i, j), label(i + 1, j));
+        }
+    std::uniform_int_distribution<int> row(0, height - 2), column(0, width - 1);
+    for (int k = 0; k < width; ++k) {
+        const int i = row(rng);
+        in.members.emplace_back(label(i, column(rng)), label(i + 1, (column(rng) + 1) % width) + 0);
+    }
+    // Repeated couplings would be refused: keep the first of each pair.
+    std::vector<std::pair<int, int>> unique;
+    for (auto [a, b] : in.members) {
+        if (a == b) continue;
+        bool seen = false;
+        for (auto [c, d] : unique) seen = seen || (c == a && d == b) || (c == b && d == a);
+        if (!seen) unique.emplace_back(a, b);
+    }
+    in.members = unique;
+    in.plates.push_back({label(0, 0), label(1, 1 % width), label(2, 0), 0, 0, 0, 0, 0});
+    if (split) {
+        const int first = label(height, 0);
+        for (int k = 0; k < 4; ++k) in.activeJoints.push_back(first + k);
+        for (int k = 0; k < 3; ++k) in.members.emplace_back(first + k, first + k + 1);
+    }
+    std::shuffle(in.activeJoints.begin(), in.activeJoints.end(), rng);
+    return in;
+}
+
+// Every try in full, on one thread, the choice as the rule makes it: the first
+// start with the smallest bandwidth, the search ending at a start below 6.
+Numbered NumberFinishingEveryTry(const RenumberInput& in)
+{
+    CRenumber full(in);
+    full.BuildConnectivity();
+    Numbered r;
+    auto onMessage = [&](const std::string& m) { r.messages.push_back(m); };
+    int best = 10000, bestStart = 0;
+    for (int start : in.activeJoints) {
+        full.NumberFrom(start, r.map, r.positions, onMessage);
+        full.CalcBandwidth(r.map);
+        if (full.Bandwidth() < best) {
+            bestStart = start;
+            if (full.Bandwidth() < 6) break;
+            best = full.Bandwidth();
+        }
+    }
+    full.NumberFrom(bestStart, r.map, r.positions, onMessage);
+    full.CalcBandwidth(r.map);
+    r.bandwidth = full.Bandwidth();
     return r;
 }
 
@@ -110,68 +172,67 @@ TEST(Renumber, KeepsTheStartWithTheSmallestBandwidth)
     EXPECT_EQ(r.bandwidth, 7);
 }
 
-// Tries that are given up early never change the choice: on lattices with extra
-// random couplings, a plate and a second, disconnected part, the numbering and the
-// progress lines equal those of finishing every try.
+// Tries that are given up early, on one thread or shared among several, never
+// change the choice: on lattices with extra random couplings, a plate and a second,
+// disconnected part, the numbering and the progress lines equal those of finishing
+// every try. Wide lattices never go below 6; narrow ones do, at a start somewhere
+// in the shuffled order, which ends the search there.
 TEST(Renumber, GivingUpHopelessStartsKeepsTheNumberingOfFinishingEveryTry)
 {
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{3, 12}, {4, 12}, {5, 12}, {6, 12}, {7, 12}, {8, 12},
+                          {4, 60}, {9, 40}, {1, 50}, {2, 30}, {2, 80}};
     std::mt19937 rng(17);
-    for (int trial = 0; trial < 6; ++trial) {
-        SCOPED_TRACE(trial);
-        RenumberInput in;
-        const int width = 3 + trial, height = 12;
-        auto label = [&](int i, int j) { return 1 + i * width + j; };
-        for (int i = 0; i < height; ++i)
-            for (int j = 0; j < width; ++j) {
-                in.activeJoints.push_back(label(i, j));
-                if (j + 1 < width) in.members.emplace_back(label(i, j), label(i, j + 1));
-                if (i + 1 < height) in.members.emplace_back(label(i, j), label(i + 1, j));
-            }
-        std::uniform_int_distribution<int> row(0, height - 2), column(0, width - 1);
-        for (int k = 0; k < width; ++k) {
-            const int i = row(rng);
-            in.members.emplace_back(label(i, column(rng)), label(i + 1, (column(rng) + 1) % width) + 0);
-        }
-        // Repeated couplings would be refused: keep the first of each pair.
-        std::vector<std::pair<int, int>> unique;
-        for (auto [a, b] : in.members) {
-            if (a == b) continue;
-            bool seen = false;
-            for (auto [c, d] : unique) seen = seen || (c == a && d == b) || (c == b && d == a);
-            if (!seen) unique.emplace_back(a, b);
-        }
-        in.members = unique;
-        in.plates.push_back({label(0, 0), label(1, 1 % width), label(2, 0), 0, 0, 0, 0, 0});
-        if (trial % 2) {
-            const int first = label(height, 0);
-            for (int k = 0; k < 4; ++k) in.activeJoints.push_back(first + k);
-            for (int k = 0; k < 3; ++k) in.members.emplace_back(first + k, first + k + 1);
-        }
-        std::shuffle(in.activeJoints.begin(), in.activeJoints.end(), rng);
-
-        // Every try in full, the choice as the rule makes it.
-        CRenumber full(in);
-        full.BuildConnectivity();
-        std::vector<std::uint16_t> map, positions;
-        std::vector<std::string> lines;
-        auto onMessage = [&](const std::string& m) { lines.push_back(m); };
-        int best = 10000, bestStart = 0;
-        for (int start : in.activeJoints) {
-            full.NumberFrom(start, map, positions, onMessage);
-            full.CalcBandwidth(map);
-            if (full.Bandwidth() < best) {
-                bestStart = start;
-                if (full.Bandwidth() < 6) break;
-                best = full.Bandwidth();
+    int trial = 0, belowSix = 0;
+    for (const Case& c : cases) {
+        for (int repeat = 0; repeat < 3; ++repeat, ++trial) {
+            SCOPED_TRACE(testing::Message() << "width " << c.width << " height " << c.height << " trial " << trial);
+            const RenumberInput in = RandomLattice(rng, c.width, c.height, trial % 2 == 1);
+            const Numbered full = NumberFinishingEveryTry(in);
+            if (full.bandwidth < 6) ++belowSix;
+            for (int threads : {1, 2, 3, 8}) {
+                SCOPED_TRACE(threads);
+                const Numbered r = NumberJoints(in, threads);
+                EXPECT_EQ(r.bandwidth, full.bandwidth);
+                EXPECT_EQ(r.positions, full.positions);
+                EXPECT_EQ(r.map, full.map);
+                EXPECT_EQ(r.messages, full.messages);
             }
         }
-        full.NumberFrom(bestStart, map, positions, onMessage);
-        full.CalcBandwidth(map);
+    }
+    // Both ways of ending the search are met.
+    EXPECT_GT(belowSix, 0);
+    EXPECT_LT(belowSix, trial);
+}
 
-        const Numbered r = NumberJoints(in);
-        EXPECT_GE(r.bandwidth, 6);
-        EXPECT_EQ(r.bandwidth, full.Bandwidth());
-        EXPECT_EQ(r.positions, positions);
-        EXPECT_EQ(r.messages, lines);
+// The search ends at the first start below 6 even when a later, smaller start
+// finishes first on another thread. Two chains: from a start on the long one the
+// short one follows in the scrambled order of its joints (bandwidth 9); from the
+// short one's middle joint 3, from its end joint 2, the long one following in
+// chain order. Sixteen starts on the long chain come first, then the middle joint,
+// which ends the search with 3, then the end joint, likely tried at the same time.
+TEST(Renumber, FirstStartBelowSixEndsTheSearchOnAnyThreadCount)
+{
+    RenumberInput in;
+    // The long chain long enough that sixteen tries on it outlast starting a thread.
+    const int longChain = 3000;
+    for (int label = 1; label < longChain; ++label) in.members.emplace_back(label, label + 1);
+    for (int label = 5001; label < 5010; ++label) in.members.emplace_back(label, label + 1);
+    for (int label = 1; label <= 16; ++label) in.activeJoints.push_back(label);
+    for (int label : {5005, 5001, 5008, 5003, 5010, 5006, 5002, 5009, 5004, 5007}) in.activeJoints.push_back(label);
+    for (int label = 17; label <= longChain; ++label) in.activeJoints.push_back(label);
+    const Numbered full = NumberFinishingEveryTry(in);
+    ASSERT_EQ(full.bandwidth, 3);
+    ASSERT_EQ(full.positions[1], 5005);
+    for (int threads : {1, 2, 8}) {
+        for (int repeat = 0; repeat < 20; ++repeat) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, run " << repeat);
+            const Numbered r = NumberJoints(in, threads);
+            EXPECT_EQ(r.bandwidth, full.bandwidth);
+            EXPECT_EQ(r.positions, full.positions);
+            EXPECT_EQ(r.messages, full.messages);
+        }
     }
 }
