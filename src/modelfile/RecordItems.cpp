@@ -511,8 +511,9 @@ std::vector<const char*> EquationCodes()
 }
 
 // One line shown in six grid views (11 general, 12 compression, 13 tension, 14 connections,
-// 15 limit, 16 other), each starting with the label; the record form's six pages and the
-// grid's cells are code of their own.
+// 15 limit, 16 other), each starting with the label, and edited on the six record form pages
+// of the same names. The grid's cells are code of their own, as are the general, compression,
+// tension and other pages' fields; the connections and limit pages take their items' fields.
 RecordKindItems MemberGroups()
 {
     using C = ItemCheck;
@@ -548,6 +549,15 @@ RecordKindItems MemberGroups()
     };
     const auto label = [&add, &kNoRow](const Column& column) { add("Member Group", 0, C::None, 0, 0, nullptr, nullptr, column, kNoRow); };
     const char* const flag = "|True|False";
+    // A record form field of the item's page: optional, never negative, zero as allowed.
+    const auto field = [](RecordItemDescription& item, ItemField kind, const char* fieldLabel, const char* hint,
+                          bool allowZero) {
+        item.field = kind;
+        item.fieldLabel = fieldLabel;
+        item.hint = hint;
+        item.allowZero = allowZero;
+        item.allowNegative = false;
+    };
 
     // General.
     add("Member Group", 0, C::Label, 0, 0, "Invalid label in Member Group field", nullptr,
@@ -672,51 +682,85 @@ RecordKindItems MemberGroups()
         {"Connections", "Bolts - Number", "", "Specify the total number of bolts."},
         {"Connections", "Bolts - Shear Planes", "", "Specify the number of shear planes for each bolt."},
         {"Connections", "Bolts - Bearing Surfaces", "", "Specify the number of bearing surfaces for each bolt."}};
-    for (int n = 1; n <= 4; ++n)
-        add("Bolt", n, C::None, 0, 0, nullptr, nullptr, boltColumns[n - 1], boltRows[n - 1]);
+    // The page's fields: the bolt type is the page's own list; counts are whole numbers, the
+    // planes and surfaces at most two.
+    const char* const boltFields[][2] = {
+        {nullptr, nullptr},
+        {"Number of Bolts", "Number of bolts=Specify the total number of bolts in the connection"},
+        {"Shear Planes per Bolt", "Shear planes per bolt=Specify the number of shear planes for each bolt"},
+        {"Bearing Surfaces per Bolt", "Bearing surfaces per bolt=Specify the number of bearing surfaces for each bolt"}};
+    for (int n = 1; n <= 4; ++n) {
+        RecordItemDescription& bolt = add("Bolt", n, C::None, 0, 0, nullptr, nullptr, boltColumns[n - 1], boltRows[n - 1]);
+        if (n == 1) continue;
+        field(bolt, ItemField::Integer, boltFields[n - 1][0], boltFields[n - 1][1], false);
+        if (n > 2) {
+            bolt.fieldMin = 0;
+            bolt.fieldMax = 2;
+        }
+    }
     struct Rupture {
         const char* message;
         Column column;
         Row row;
+        const char* fieldLabel;
+        const char* hint;
     };
     const Rupture rupture[] = {
         {"Invalid value in RUPTURE Shear Holes field", {14, "Shear Holes", 80, "MemGroup_ShearHoles", N},
          {"Connections", "Rupture - shear holes", "",
-          "Specify the number of shear holes to use when calculating rupture capacity."}},
+          "Specify the number of shear holes to use when calculating rupture capacity."},
+         "Number of Shear Holes",
+         "Number of shear holes=Specify the number of shear holes to use when calculating rupture capacity"},
         {"Invalid value in RUPTURE Tension Holes field", {14, "Ten Holes", 80, "MemGroup_TenHoles", N},
          {"Connections", "Rupture - tension holes", "",
-          "Specify the number of tension holes to use when calculating rupture capacity."}},
+          "Specify the number of tension holes to use when calculating rupture capacity."},
+         "Number of Tension Holes",
+         "Number of tension holes=Specify the number of tension holes to use when calculating rupture capacity"},
         {"Invalid value in RUPTURE End Distance field", {14, "End Dist", 80, "MemGroup_EndDist", N},
          {"Connections", "Rupture - end distance", "",
-          "Specify the end distance to use when calculating rupture capacity."}},
+          "Specify the end distance to use when calculating rupture capacity."},
+         "End Distance", "End distance=Specify the end distance to use when calculating rupture capacity (inches)"},
         {"Invalid value in RUPTURE Edge Distance field", {14, "Edge Dist", 80, "MemGroup_EdgeDist", N},
          {"Connections", "Rupture - edge distance", "",
-          "Specify the edge distance to use when calculating rupture capacity."}},
+          "Specify the edge distance to use when calculating rupture capacity."},
+         "Edge Distance", "Edge distance=Specify the edge distance to use when calculating rupture capacity (inches)"},
         {"Invalid value in RUPTURE Bolt Spacing field", {14, "Spacing", 80, "MemGroup_Spacing", N},
-         {"Connections", "Rupture - spacing", "", "Specify the bolt spacing to use when calculating rupture capacity."}},
+         {"Connections", "Rupture - spacing", "", "Specify the bolt spacing to use when calculating rupture capacity."},
+         "Bolt Spacing", "Bolt spacing=Specify the bolt spacing to use when calculating rupture capacity (inches)"},
     };
     for (int n = 1; n <= 5; ++n)
-        add("Rupture", n, C::NotNegative, 0, 0, rupture[n - 1].message, nullptr, rupture[n - 1].column,
-            rupture[n - 1].row);
+        field(add("Rupture", n, C::NotNegative, 0, 0, rupture[n - 1].message, nullptr, rupture[n - 1].column,
+                  rupture[n - 1].row),
+              ItemField::Number, rupture[n - 1].fieldLabel, rupture[n - 1].hint, false);
 
     // Limit and CVA: six elements, the capacities shown first; the curves are curve numbers.
     label({15, "Label", 80, "MemGroup_Label5", L});
-    add("Limit", 3, C::NotNegative, 0, 0, "Invalid value in LIMIT compression capacity field", nullptr,
-        {15, "Limit Comp", 80, "MemGroup_LimitComp", N},
-        {"Limit & CVA", "Limit Compression Capacity", "", "Enter the compression capacity to use with Limit in kps (kN)"});
-    add("Limit", 4, C::NotNegative, 0, 0, "Invalid value in LIMIT tension capacity field", nullptr,
-        {15, "Limit Ten", 80, "MemGroup_LimitTen", N},
-        {"Limit & CVA", "Limit Tension Capacity", "", "Enter the tension capacity to use with Limit in kps (kN)"});
-    add("Limit", 1, C::IntegerRange, 0, 65000, "Invalid value in LIMIT curve field", "Invalid value in LIMIT curve field",
-        {15, "Limit Curve", 80, "MemGroup_LimitCurve", N},
-        {"Limit & CVA", "Limit curve", "", "Enter the Limit curve number to use."});
-    add("Limit", 2, C::IntegerRange, 0, 65000, "Invalid value in LIMIT CVA curve field",
-        "Invalid value in LIMIT CVA curve field", {15, "CVA Comp Crv", 100, "MemGroup_CVAComp", N},
-        {"Limit & CVA", "CVA compression curve", "", "Enter the CVA compression curve number to use."});
-    add("Limit", 5, C::None, 0, 0, nullptr, nullptr, {15, "CVA Ten Crv", 80, "MemGroup_CVATen", N},
-        {"Limit & CVA", "CVA Tension curve", "", "Enter the CVA tension curve number to use."});
-    add("Limit", 6, C::None, 0, 0, nullptr, nullptr, {15, "CVA Fy Crv", 80, "MemGroup_CVAFy", N},
-        {"Limit & CVA", "CVA Fy curve", "", "Enter the CVA Fy curve number to use."});
+    field(add("Limit", 3, C::NotNegative, 0, 0, "Invalid value in LIMIT compression capacity field", nullptr,
+              {15, "Limit Comp", 80, "MemGroup_LimitComp", N},
+              {"Limit & CVA", "Limit Compression Capacity", "",
+               "Enter the compression capacity to use with Limit in kps (kN)"}),
+          ItemField::Number, "Limit Comp Capacity",
+          "Limit compression capacity=Enter the compression capacity to use with Limit (kps)", false);
+    field(add("Limit", 4, C::NotNegative, 0, 0, "Invalid value in LIMIT tension capacity field", nullptr,
+              {15, "Limit Ten", 80, "MemGroup_LimitTen", N},
+              {"Limit & CVA", "Limit Tension Capacity", "", "Enter the tension capacity to use with Limit in kps (kN)"}),
+          ItemField::Number, "Limit Ten Capacity",
+          "Limit tension capacity=Enter the tension capacity to use with Limit (kps)", false);
+    field(add("Limit", 1, C::IntegerRange, 0, 65000, "Invalid value in LIMIT curve field",
+              "Invalid value in LIMIT curve field", {15, "Limit Curve", 80, "MemGroup_LimitCurve", N},
+              {"Limit & CVA", "Limit curve", "", "Enter the Limit curve number to use."}),
+          ItemField::Integer, "Limit Curve", "Limit Curve=Enter the Limit curve number to use for this member group",
+          true);
+    field(add("Limit", 2, C::IntegerRange, 0, 65000, "Invalid value in LIMIT CVA curve field",
+              "Invalid value in LIMIT CVA curve field", {15, "CVA Comp Crv", 100, "MemGroup_CVAComp", N},
+              {"Limit & CVA", "CVA compression curve", "", "Enter the CVA compression curve number to use."}),
+          ItemField::Integer, "CVA Comp Curve", "CVA comp curve=Enter the CVA compression curve number to use", true);
+    field(add("Limit", 5, C::None, 0, 0, nullptr, nullptr, {15, "CVA Ten Crv", 80, "MemGroup_CVATen", N},
+              {"Limit & CVA", "CVA Tension curve", "", "Enter the CVA tension curve number to use."}),
+          ItemField::Integer, "CVA Ten Curve", "CVA Ten curve=Enter the CVA tension curve number to use", true);
+    field(add("Limit", 6, C::None, 0, 0, nullptr, nullptr, {15, "CVA Fy Crv", 80, "MemGroup_CVAFy", N},
+              {"Limit & CVA", "CVA Fy curve", "", "Enter the CVA Fy curve number to use."}),
+          ItemField::Integer, "CVA Fy Curve", "CVA Fy curve=Enter the CVA Fy curve number to use", true);
 
     // Other.
     label({16, "Label", 80, "MemGroup_Label6", L});

@@ -40,6 +40,7 @@ enum class ItemField {
     Tab,      // a code chosen on a tab, "<keyword> = <code>" from low to high
     Length,   // a number in feet, feet:inches accepted
     Number,
+    Integer,  // a whole number
     Comment,  // the comment, at most 40 characters
     Text,     // a label of at most maxChars characters
     Choice,   // one of codes, the first by default
@@ -113,8 +114,8 @@ struct RecordItemDescription {
     // no code names shows columnOther, or leaves the cell as it was when that is null.
     std::vector<const char*> columnTexts = {};
     const char* columnOther = nullptr;
-    // The grid view of the column when it is not the kind's own (a kind shown in several
-    // views). An item may stand again for a column of another view (a member group's label
+    // The grid view of the column, and the record form page of the field, when it is not
+    // the kind's own (a kind shown in several views, edited on several pages). An item may stand again for a column of another view (a member group's label
     // in each of its six views): only its first row is tested, and only it has a bulk row.
     int view = 0;
     ItemChoices choicesFrom = ItemChoices::Fixed;
@@ -132,9 +133,10 @@ struct RecordKindItems {
     // (a keyword's list elements keep their item order).
     std::vector<const char*> rowOrder = {};
     bool reportsComments = false;  // the input check refuses a comment item like an unknown keyword
-    // The grid's cells and the record form's pages are the kind's own code (member groups:
-    // cells that join several items, pages whose fields switch keywords); its items give
-    // the columns, the input check and the bulk rows.
+    // The grid's cells, and the record form pages none of whose items has a field, are the
+    // kind's own code (member groups: cells that join several items, pages whose fields
+    // switch keywords); its items give the columns, the input check, the bulk rows and the
+    // fields of the other pages (a page by its grid view).
     bool ownCellsAndForm = false;
 };
 

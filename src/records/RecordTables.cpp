@@ -142,10 +142,11 @@ static unsigned InsertFlags(const RecordItemDescription& item)
     return item.clearOnInsert ? kFieldClearOnInsert : 0u;
 }
 
-// The fields of a described kind's items, in item order.
-static void AddDescribedFields(RecordFormSpec& formSpec, int section)
+void AddDescribedFields(RecordFormSpec& formSpec, int section, int page)
 {
-    for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
+    const RecordKindItems& kind = *DescribedItemsOfSection(section);
+    for (const RecordItemDescription& item : kind.items) {
+        if (ColumnViewOf(kind, item) != (page != 0 ? page : kind.editType)) continue;
         switch (item.field) {
         case ItemField::None: break;
         case ItemField::Joint: {
@@ -164,11 +165,14 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
             break;
         }
         case ItemField::Length:
-        case ItemField::Number: {
+        case ItemField::Number:
+        case ItemField::Integer: {
             FieldRule rule{item.optional, item.allowZero, item.allowNegative};
             if (item.fieldMin > -1e300 || item.fieldMax < 1e300) rule = Range(rule, item.fieldMin, item.fieldMax);
-            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Number, rule, item.hint,
-                                       item.field == ItemField::Length ? kFieldFeetInches : 0u, item.element));
+            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel,
+                                       item.field == ItemField::Integer ? FieldKind::Integer : FieldKind::Number, rule,
+                                       item.hint, item.field == ItemField::Length ? kFieldFeetInches : 0u,
+                                       item.element));
             break;
         }
         case ItemField::Comment:
