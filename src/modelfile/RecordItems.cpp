@@ -512,8 +512,8 @@ std::vector<const char*> EquationCodes()
 
 // One line shown in six grid views (11 general, 12 compression, 13 tension, 14 connections,
 // 15 limit, 16 other), each starting with the label, and edited on the six record form pages
-// of the same names. The grid's cells are code of their own, as are the general, compression,
-// tension and other pages' fields; the connections and limit pages take their items' fields.
+// of the same names. The grid's cells are code of their own, as are the general, compression
+// and other pages' fields; the tension, connections and limit pages take their items' fields.
 RecordKindItems MemberGroups()
 {
     using C = ItemCheck;
@@ -655,19 +655,36 @@ RecordKindItems MemberGroups()
 
     // Tension.
     label({13, "Label", 80, "MemGroup_Label3", L});
-    add("PT", 0, C::OneOf, 0, 0, "Invalid value in PT field", nullptr, {13, "Pri Ten", 80, "MemGroup_PriTen", T},
-        {"Tension", "Primary Tension", flag, "Specify True to use a special technique for calculating tension capacity."})
-        .codes = {"F", "T"};
-    add("TO", 0, C::OneOf, 0, 0, "Invalid value in TO field", nullptr, {13, "Tension Only", 100, "MemGroup_TO", T},
-        {"Tension", "Tension Only", flag, "Specify True to treat all members in this group as tension only."})
-        .codes = {"F", "T"};
-    add("OLeg", 0, C::IntegerRange, 0, 2, "Invalid integer in OLeg field", "Invalid OLeg data - out of range",
-        {13, "Out Leg", 80, "MemGroup_OutLeg", N},
-        {"Tension", "Outstanding leg", "|0|1|2",
-         "0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg outstanding, 2 = "
-         "Single angles long leg outstanding."});
-    add("Holes", 0, C::NotNegative, 0, 0, "Invalid value in Holes field", nullptr, {13, "NHoles", 80, "MemGroup_NHoles", N},
-        {"Tension", "Holes", "", "Specify the number of holes to subtract when calculating tension capacity."});
+    RecordItemDescription& pt =
+        add("PT", 0, C::OneOf, 0, 0, "Invalid value in PT field", nullptr, {13, "Pri Ten", 80, "MemGroup_PriTen", T},
+            {"Tension", "Primary Tension", flag, "Specify True to use a special technique for calculating tension capacity."});
+    pt.codes = {"F", "T"};
+    field(pt, ItemField::Flag, "Primary Tension",
+          "Primary Tension=Specify to use a special technique for calculating tension capacity", false);
+    RecordItemDescription& to =
+        add("TO", 0, C::OneOf, 0, 0, "Invalid value in TO field", nullptr, {13, "Tension Only", 100, "MemGroup_TO", T},
+            {"Tension", "Tension Only", flag, "Specify True to treat all members in this group as tension only."});
+    to.codes = {"F", "T"};
+    field(to, ItemField::Flag, "Tension Only", "Tension Only=Specify to treat all members in this group as tension only",
+          false);
+    // The outstanding leg in the page's words; "Default" writes none.
+    RecordItemDescription& oleg =
+        add("OLeg", 0, C::IntegerRange, 0, 2, "Invalid integer in OLeg field", "Invalid OLeg data - out of range",
+            {13, "Out Leg", 80, "MemGroup_OutLeg", N},
+            {"Tension", "Outstanding leg", "|0|1|2",
+             "0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg outstanding, 2 = "
+             "Single angles long leg outstanding."});
+    field(oleg, ItemField::Choice, "Outstanding Leg",
+          "Outstanding Leg=0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg "
+          "outstanding, 2 = Single angles long leg outstanding",
+          false);
+    oleg.codes = {"", "0", "1", "2"};
+    oleg.fieldTexts = {"Default", "0 - L & 2L bolted both legs", "1 - L bolted long leg", "2 - L bolted short leg"};
+    field(add("Holes", 0, C::NotNegative, 0, 0, "Invalid value in Holes field", nullptr,
+              {13, "NHoles", 80, "MemGroup_NHoles", N},
+              {"Tension", "Holes", "", "Specify the number of holes to subtract when calculating tension capacity."}),
+          ItemField::Number, "Total Number of Holes",
+          "Total number of holes=Specify the number of holes to subtract when calculating tension capacity", false);
 
     // Connections: the bolt (type, count, shear planes, bearing surfaces) and the rupture's five numbers.
     label({14, "Label", 80, "MemGroup_Label4", L});

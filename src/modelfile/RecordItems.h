@@ -50,6 +50,7 @@ enum class ItemField {
     Check,      // a check box, "1" when set (or codes: the first when clear, the second when set,
                 // columnDefault when absent), one element of a list each
     Digit,      // a check box writing one 0/1 digit, the element its place in the value
+    Flag,       // a check box of a T/F item, which the kind's page reads and writes itself
     MemberLabel, // a label, or one of the body's member labels
     Generation, // a member's generation option, family by family (columnDefault when absent)
 };
@@ -114,6 +115,8 @@ struct RecordItemDescription {
     // no code names shows columnOther, or leaves the cell as it was when that is null.
     std::vector<const char*> columnTexts = {};
     const char* columnOther = nullptr;
+    // A Choice field's text of each code (parallel to codes; empty: the codes themselves).
+    std::vector<const char*> fieldTexts = {};
     // The grid view of the column, and the record form page of the field, when it is not
     // the kind's own (a kind shown in several views, edited on several pages). An item may stand again for a column of another view (a member group's label
     // in each of its six views): only its first row is tested, and only it has a bulk row.

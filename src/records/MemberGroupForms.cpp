@@ -625,19 +625,8 @@ RecordFormSpec MemberGroupTensionFormSpec()
             return Join({Checked(form, tPT) ? "PT = T;" : "", Checked(form, tTO) ? "TO = T;" : "",
                          Item("OLeg", oleg), Item("Holes", Text(form, tHoles))});
         });
-    formSpec.fields.push_back(Field("PT", "Primary Tension", FieldKind::Check, kOptional,
-                                "Primary Tension=Specify to use a special technique for calculating tension capacity"));
-    formSpec.fields.push_back(Field("TO", "Tension Only", FieldKind::Check, kOptional,
-                                "Tension Only=Specify to treat all members in this group as tension only"));
-    FieldSpec oleg = FixedChoice("OLeg", "Outstanding Leg",
-                                 {"Default", "0 - L & 2L bolted both legs", "1 - L bolted long leg", "2 - L bolted short leg"},
-                                 "Outstanding Leg=0 = Double angles and single angles bolted on both legs, 1 = Single "
-                                 "angles short leg outstanding, 2 = Single angles long leg outstanding");
-    oleg.codes = {"", "0", "1", "2"};
-    formSpec.fields.push_back(oleg);
-    formSpec.fields.push_back(Field("Holes", "Total Number of Holes", FieldKind::Number, kOptionalPositive,
-                                "Total number of holes=Specify the number of holes to subtract when calculating "
-                                "tension capacity"));
+    // The flags, the outstanding leg and the holes, from the member group items.
+    AddDescribedFields(formSpec, kSectionMemberGroup, 13);
     formSpec.afterRead = [](CRecordForm& form) {
         ShowLabel(form);
         SetChecked(form, tPT, Flag("PT", form.Line()));

@@ -187,6 +187,11 @@ void AddDescribedFields(RecordFormSpec& formSpec, int section, int page)
             FieldSpec choice = Choice(item.keyword, item.fieldLabel, StringList(item.codes.begin(), item.codes.end()),
                                       item.hint, FieldRule{item.optional});
             if (!item.codes.empty()) choice.defaultText = item.codes.front();
+            // Texts of their own: each item writes its code.
+            if (!item.fieldTexts.empty()) {
+                choice.codes = choice.items;
+                choice.items.assign(item.fieldTexts.begin(), item.fieldTexts.end());
+            }
             formSpec.fields.push_back(choice);
             break;
         }
@@ -214,6 +219,10 @@ void AddDescribedFields(RecordFormSpec& formSpec, int section, int page)
             formSpec.fields.push_back(box);
             break;
         }
+        case ItemField::Flag:
+            formSpec.fields.push_back(
+                Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint, 0u, item.element));
+            break;
         case ItemField::MemberLabel:
             formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::MemberLabels,
                                               Chars(FieldRule{item.optional}, item.maxChars), item.hint,
