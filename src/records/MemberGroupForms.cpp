@@ -124,8 +124,6 @@ FieldRule Chars(FieldRule rule, int maxChars)
 
 constexpr FieldRule kRequired{};
 constexpr FieldRule kOptional{true};
-// Empty allowed, zero and negative refused.
-constexpr FieldRule kOptionalPositive{true};
 
 // The "Member group label: 1A" line the five item pages show on top.
 FieldSpec LabelLine() { return Field("#Label", "", FieldKind::Comment, kOptional, "", kFieldStatic); }
