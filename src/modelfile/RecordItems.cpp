@@ -544,6 +544,7 @@ RecordKindItems WireAttachments()
         type.codes.push_back(entry.code);
         type.fieldTexts.push_back(entry.text);
     }
+    type.fieldNoDefault = true;
     kind.items.push_back(type);
     kind.items.push_back(NumberedJoint(1, "Attachment_Jnt1", "Jnt1=Enter the first joint", "Jnt1",
                                        "Enter the first joint number (1 - 65000)"));
@@ -681,6 +682,7 @@ RecordKindItems WindPanels()
                                      "|Both|Bottom Only|Top Only|None|Solid|Guy", "Select the member inclusion option"};
     inclusions.codes = {"", "1", "2", "3", "4", "5"};
     inclusions.fieldTexts = {"Both", "Bottom Only", "Top Only", "None", "Solid", "Guy"};
+    inclusions.fieldNoDefault = true;
     inclusions.columnTexts = {"Both", "Bot only", "Top only", "None", "Solid", "Guy"};
     kind.items.push_back(inclusions);
     // The wind area factors: three elements, none tested.
@@ -770,8 +772,9 @@ std::vector<const char*> EquationCodes()
 }
 
 // One line shown in six grid views (11 general, 12 compression, 13 tension, 14 connections,
-// 15 limit, 16 other), each starting with the label; the record form's six pages and the
-// grid's cells are code of their own.
+// 15 limit, 16 other), each starting with the label, and edited on the six record form pages
+// of the same names. The grid's cells are code of their own, as are the general, compression
+// and other pages' fields; the tension, connections and limit pages take their items' fields.
 RecordKindItems MemberGroups()
 {
     using C = ItemCheck;
@@ -807,6 +810,15 @@ RecordKindItems MemberGroups()
     };
     const auto label = [&add, &kNoRow](const Column& column) { add("Member Group", 0, C::None, 0, 0, nullptr, nullptr, column, kNoRow); };
     const char* const flag = "|True|False";
+    // A record form field of the item's page: optional, never negative, zero as allowed.
+    const auto field = [](RecordItemDescription& item, ItemField kind, const char* fieldLabel, const char* hint,
+                          bool allowZero) {
+        item.field = kind;
+        item.fieldLabel = fieldLabel;
+        item.hint = hint;
+        item.allowZero = allowZero;
+        item.allowNegative = false;
+    };
 
     // General.
     add("Member Group", 0, C::Label, 0, 0, "Invalid label in Member Group field", nullptr,
@@ -904,19 +916,36 @@ RecordKindItems MemberGroups()
 
     // Tension.
     label({13, "Label", 80, "MemGroup_Label3", L});
-    add("PT", 0, C::OneOf, 0, 0, "Invalid value in PT field", nullptr, {13, "Pri Ten", 80, "MemGroup_PriTen", T},
-        {"Tension", "Primary Tension", flag, "Specify True to use a special technique for calculating tension capacity."})
-        .codes = {"F", "T"};
-    add("TO", 0, C::OneOf, 0, 0, "Invalid value in TO field", nullptr, {13, "Tension Only", 100, "MemGroup_TO", T},
-        {"Tension", "Tension Only", flag, "Specify True to treat all members in this group as tension only."})
-        .codes = {"F", "T"};
-    add("OLeg", 0, C::IntegerRange, 0, 2, "Invalid integer in OLeg field", "Invalid OLeg data - out of range",
-        {13, "Out Leg", 80, "MemGroup_OutLeg", N},
-        {"Tension", "Outstanding leg", "|0|1|2",
-         "0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg outstanding, 2 = "
-         "Single angles long leg outstanding."});
-    add("Holes", 0, C::NotNegative, 0, 0, "Invalid value in Holes field", nullptr, {13, "NHoles", 80, "MemGroup_NHoles", N},
-        {"Tension", "Holes", "", "Specify the number of holes to subtract when calculating tension capacity."});
+    RecordItemDescription& pt =
+        add("PT", 0, C::OneOf, 0, 0, "Invalid value in PT field", nullptr, {13, "Pri Ten", 80, "MemGroup_PriTen", T},
+            {"Tension", "Primary Tension", flag, "Specify True to use a special technique for calculating tension capacity."});
+    pt.codes = {"F", "T"};
+    field(pt, ItemField::Flag, "Primary Tension",
+          "Primary Tension=Specify to use a special technique for calculating tension capacity", false);
+    RecordItemDescription& to =
+        add("TO", 0, C::OneOf, 0, 0, "Invalid value in TO field", nullptr, {13, "Tension Only", 100, "MemGroup_TO", T},
+            {"Tension", "Tension Only", flag, "Specify True to treat all members in this group as tension only."});
+    to.codes = {"F", "T"};
+    field(to, ItemField::Flag, "Tension Only", "Tension Only=Specify to treat all members in this group as tension only",
+          false);
+    // The outstanding leg in the page's words; "Default" writes none.
+    RecordItemDescription& oleg =
+        add("OLeg", 0, C::IntegerRange, 0, 2, "Invalid integer in OLeg field", "Invalid OLeg data - out of range",
+            {13, "Out Leg", 80, "MemGroup_OutLeg", N},
+            {"Tension", "Outstanding leg", "|0|1|2",
+             "0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg outstanding, 2 = "
+             "Single angles long leg outstanding."});
+    field(oleg, ItemField::Choice, "Outstanding Leg",
+          "Outstanding Leg=0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg "
+          "outstanding, 2 = Single angles long leg outstanding",
+          false);
+    oleg.codes = {"", "0", "1", "2"};
+    oleg.fieldTexts = {"Default", "0 - L & 2L bolted both legs", "1 - L bolted long leg", "2 - L bolted short leg"};
+    field(add("Holes", 0, C::NotNegative, 0, 0, "Invalid value in Holes field", nullptr,
+              {13, "NHoles", 80, "MemGroup_NHoles", N},
+              {"Tension", "Holes", "", "Specify the number of holes to subtract when calculating tension capacity."}),
+          ItemField::Number, "Total Number of Holes",
+          "Total number of holes=Specify the number of holes to subtract when calculating tension capacity", false);
 
     // Connections: the bolt (type, count, shear planes, bearing surfaces) and the rupture's five numbers.
     label({14, "Label", 80, "MemGroup_Label4", L});
@@ -931,51 +960,85 @@ RecordKindItems MemberGroups()
         {"Connections", "Bolts - Number", "", "Specify the total number of bolts."},
         {"Connections", "Bolts - Shear Planes", "", "Specify the number of shear planes for each bolt."},
         {"Connections", "Bolts - Bearing Surfaces", "", "Specify the number of bearing surfaces for each bolt."}};
-    for (int n = 1; n <= 4; ++n)
-        add("Bolt", n, C::None, 0, 0, nullptr, nullptr, boltColumns[n - 1], boltRows[n - 1]);
+    // The page's fields: the bolt type is the page's own list; counts are whole numbers, the
+    // planes and surfaces at most two.
+    const char* const boltFields[][2] = {
+        {nullptr, nullptr},
+        {"Number of Bolts", "Number of bolts=Specify the total number of bolts in the connection"},
+        {"Shear Planes per Bolt", "Shear planes per bolt=Specify the number of shear planes for each bolt"},
+        {"Bearing Surfaces per Bolt", "Bearing surfaces per bolt=Specify the number of bearing surfaces for each bolt"}};
+    for (int n = 1; n <= 4; ++n) {
+        RecordItemDescription& bolt = add("Bolt", n, C::None, 0, 0, nullptr, nullptr, boltColumns[n - 1], boltRows[n - 1]);
+        if (n == 1) continue;
+        field(bolt, ItemField::Integer, boltFields[n - 1][0], boltFields[n - 1][1], false);
+        if (n > 2) {
+            bolt.fieldMin = 0;
+            bolt.fieldMax = 2;
+        }
+    }
     struct Rupture {
         const char* message;
         Column column;
         Row row;
+        const char* fieldLabel;
+        const char* hint;
     };
     const Rupture rupture[] = {
         {"Invalid value in RUPTURE Shear Holes field", {14, "Shear Holes", 80, "MemGroup_ShearHoles", N},
          {"Connections", "Rupture - shear holes", "",
-          "Specify the number of shear holes to use when calculating rupture capacity."}},
+          "Specify the number of shear holes to use when calculating rupture capacity."},
+         "Number of Shear Holes",
+         "Number of shear holes=Specify the number of shear holes to use when calculating rupture capacity"},
         {"Invalid value in RUPTURE Tension Holes field", {14, "Ten Holes", 80, "MemGroup_TenHoles", N},
          {"Connections", "Rupture - tension holes", "",
-          "Specify the number of tension holes to use when calculating rupture capacity."}},
+          "Specify the number of tension holes to use when calculating rupture capacity."},
+         "Number of Tension Holes",
+         "Number of tension holes=Specify the number of tension holes to use when calculating rupture capacity"},
         {"Invalid value in RUPTURE End Distance field", {14, "End Dist", 80, "MemGroup_EndDist", N},
          {"Connections", "Rupture - end distance", "",
-          "Specify the end distance to use when calculating rupture capacity."}},
+          "Specify the end distance to use when calculating rupture capacity."},
+         "End Distance", "End distance=Specify the end distance to use when calculating rupture capacity (inches)"},
         {"Invalid value in RUPTURE Edge Distance field", {14, "Edge Dist", 80, "MemGroup_EdgeDist", N},
          {"Connections", "Rupture - edge distance", "",
-          "Specify the edge distance to use when calculating rupture capacity."}},
+          "Specify the edge distance to use when calculating rupture capacity."},
+         "Edge Distance", "Edge distance=Specify the edge distance to use when calculating rupture capacity (inches)"},
         {"Invalid value in RUPTURE Bolt Spacing field", {14, "Spacing", 80, "MemGroup_Spacing", N},
-         {"Connections", "Rupture - spacing", "", "Specify the bolt spacing to use when calculating rupture capacity."}},
+         {"Connections", "Rupture - spacing", "", "Specify the bolt spacing to use when calculating rupture capacity."},
+         "Bolt Spacing", "Bolt spacing=Specify the bolt spacing to use when calculating rupture capacity (inches)"},
     };
     for (int n = 1; n <= 5; ++n)
-        add("Rupture", n, C::NotNegative, 0, 0, rupture[n - 1].message, nullptr, rupture[n - 1].column,
-            rupture[n - 1].row);
+        field(add("Rupture", n, C::NotNegative, 0, 0, rupture[n - 1].message, nullptr, rupture[n - 1].column,
+                  rupture[n - 1].row),
+              ItemField::Number, rupture[n - 1].fieldLabel, rupture[n - 1].hint, false);
 
     // Limit and CVA: six elements, the capacities shown first; the curves are curve numbers.
     label({15, "Label", 80, "MemGroup_Label5", L});
-    add("Limit", 3, C::NotNegative, 0, 0, "Invalid value in LIMIT compression capacity field", nullptr,
-        {15, "Limit Comp", 80, "MemGroup_LimitComp", N},
-        {"Limit & CVA", "Limit Compression Capacity", "", "Enter the compression capacity to use with Limit in kps (kN)"});
-    add("Limit", 4, C::NotNegative, 0, 0, "Invalid value in LIMIT tension capacity field", nullptr,
-        {15, "Limit Ten", 80, "MemGroup_LimitTen", N},
-        {"Limit & CVA", "Limit Tension Capacity", "", "Enter the tension capacity to use with Limit in kps (kN)"});
-    add("Limit", 1, C::IntegerRange, 0, 65000, "Invalid value in LIMIT curve field", "Invalid value in LIMIT curve field",
-        {15, "Limit Curve", 80, "MemGroup_LimitCurve", N},
-        {"Limit & CVA", "Limit curve", "", "Enter the Limit curve number to use."});
-    add("Limit", 2, C::IntegerRange, 0, 65000, "Invalid value in LIMIT CVA curve field",
-        "Invalid value in LIMIT CVA curve field", {15, "CVA Comp Crv", 100, "MemGroup_CVAComp", N},
-        {"Limit & CVA", "CVA compression curve", "", "Enter the CVA compression curve number to use."});
-    add("Limit", 5, C::None, 0, 0, nullptr, nullptr, {15, "CVA Ten Crv", 80, "MemGroup_CVATen", N},
-        {"Limit & CVA", "CVA Tension curve", "", "Enter the CVA tension curve number to use."});
-    add("Limit", 6, C::None, 0, 0, nullptr, nullptr, {15, "CVA Fy Crv", 80, "MemGroup_CVAFy", N},
-        {"Limit & CVA", "CVA Fy curve", "", "Enter the CVA Fy curve number to use."});
+    field(add("Limit", 3, C::NotNegative, 0, 0, "Invalid value in LIMIT compression capacity field", nullptr,
+              {15, "Limit Comp", 80, "MemGroup_LimitComp", N},
+              {"Limit & CVA", "Limit Compression Capacity", "",
+               "Enter the compression capacity to use with Limit in kps (kN)"}),
+          ItemField::Number, "Limit Comp Capacity",
+          "Limit compression capacity=Enter the compression capacity to use with Limit (kps)", false);
+    field(add("Limit", 4, C::NotNegative, 0, 0, "Invalid value in LIMIT tension capacity field", nullptr,
+              {15, "Limit Ten", 80, "MemGroup_LimitTen", N},
+              {"Limit & CVA", "Limit Tension Capacity", "", "Enter the tension capacity to use with Limit in kps (kN)"}),
+          ItemField::Number, "Limit Ten Capacity",
+          "Limit tension capacity=Enter the tension capacity to use with Limit (kps)", false);
+    field(add("Limit", 1, C::IntegerRange, 0, 65000, "Invalid value in LIMIT curve field",
+              "Invalid value in LIMIT curve field", {15, "Limit Curve", 80, "MemGroup_LimitCurve", N},
+              {"Limit & CVA", "Limit curve", "", "Enter the Limit curve number to use."}),
+          ItemField::Integer, "Limit Curve", "Limit Curve=Enter the Limit curve number to use for this member group",
+          true);
+    field(add("Limit", 2, C::IntegerRange, 0, 65000, "Invalid value in LIMIT CVA curve field",
+              "Invalid value in LIMIT CVA curve field", {15, "CVA Comp Crv", 100, "MemGroup_CVAComp", N},
+              {"Limit & CVA", "CVA compression curve", "", "Enter the CVA compression curve number to use."}),
+          ItemField::Integer, "CVA Comp Curve", "CVA comp curve=Enter the CVA compression curve number to use", true);
+    field(add("Limit", 5, C::None, 0, 0, nullptr, nullptr, {15, "CVA Ten Crv", 80, "MemGroup_CVATen", N},
+              {"Limit & CVA", "CVA Tension curve", "", "Enter the CVA tension curve number to use."}),
+          ItemField::Integer, "CVA Ten Curve", "CVA Ten curve=Enter the CVA tension curve number to use", true);
+    field(add("Limit", 6, C::None, 0, 0, nullptr, nullptr, {15, "CVA Fy Crv", 80, "MemGroup_CVAFy", N},
+              {"Limit & CVA", "CVA Fy curve", "", "Enter the CVA Fy curve number to use."}),
+          ItemField::Integer, "CVA Fy Curve", "CVA Fy curve=Enter the CVA Fy curve number to use", true);
 
     // Other.
     label({16, "Label", 80, "MemGroup_Label6", L});

@@ -43,6 +43,7 @@ enum class ItemField {
     Tab,      // a code chosen on a tab, "<keyword> = <code>" from low to high
     Length,   // a number in feet, feet:inches accepted
     Number,
+    Integer,  // a whole number
     Comment,  // the comment, at most 40 characters
     Text,     // a label of at most maxChars characters
     Label,    // a record's own label of at most maxChars characters (trimmed, no "/" or ";")
@@ -53,6 +54,7 @@ enum class ItemField {
     Check,      // a check box, "1" when set (or codes: the first when clear, the second when set,
                 // columnDefault when absent), one element of a list each
     Digit,      // a check box writing one 0/1 digit, the element its place in the value
+    Flag,       // a check box of a T/F item, which the kind's page reads and writes itself
     MemberLabel, // a label, or one of the body's member labels
     Generation, // a member's generation option, family by family (columnDefault when absent)
     Radio,      // one of codes as radio buttons showing fieldTexts with fieldHints; a line
@@ -120,17 +122,21 @@ struct RecordItemDescription {
     // IntegerRange item's code names the integer the value starts with ("" naming 0).
     std::vector<const char*> columnTexts = {};
     const char* columnOther = nullptr;
-    // A Choice field's texts (parallel to codes): the field offers these and writes the
-    // code of the one chosen, with no choice made for a line without the item.
+    // A Choice field's texts (parallel to codes; empty: the codes themselves): the field
+    // offers these and writes the code of the one chosen.
     std::vector<const char*> fieldTexts = {};
     std::vector<const char*> fieldHints = {};  // a Radio field's hint of each text
+    // A Choice field with texts of its own chooses its first code for a line without the
+    // item, unless this says it chooses none.
+    bool fieldNoDefault = false;
     // A JointsAfter list's fewer joints: at most limitMost when the line's limitKeyword
     // item reads the integer limitCode (its last such value on the line).
     const char* limitKeyword = nullptr;
     int limitCode = 0;
     int limitMost = 0;
-    // The grid view of the column when it is not the kind's own (a kind shown in several
-    // views). An item may stand again for a column of another view (a member group's label
+    // The grid view of the column, and the record form page of the field, when it is not
+    // the kind's own (a kind shown in several views, edited on several pages). An item may
+    // stand again for a column of another view (a member group's label
     // in each of its six views): only its first row is tested, and only it has a bulk row.
     int view = 0;
     ItemChoices choicesFrom = ItemChoices::Fixed;
@@ -148,9 +154,10 @@ struct RecordKindItems {
     // (a keyword's list elements keep their item order).
     std::vector<const char*> rowOrder = {};
     bool reportsComments = false;  // the input check refuses a comment item like an unknown keyword
-    // The grid's cells and the record form's pages are the kind's own code (member groups:
-    // cells that join several items, pages whose fields switch keywords); its items give
-    // the columns, the input check and the bulk rows.
+    // The grid's cells, and the record form pages none of whose items has a field, are the
+    // kind's own code (member groups: cells that join several items, pages whose fields
+    // switch keywords); its items give the columns, the input check, the bulk rows and the
+    // fields of the other pages (a page by its grid view).
     bool ownCellsAndForm = false;
 };
 

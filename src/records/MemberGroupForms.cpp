@@ -8,6 +8,8 @@
 #include "modelfile/LineKinds.h"
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/RecordFieldEditors.h"
+#include "modelfile/RecordItems.h"
+#include "records/RecordTables.h"
 
 #include <algorithm>
 
@@ -122,8 +124,6 @@ FieldRule Chars(FieldRule rule, int maxChars)
 
 constexpr FieldRule kRequired{};
 constexpr FieldRule kOptional{true};
-// Empty allowed, zero and negative refused.
-constexpr FieldRule kOptionalPositive{true};
 
 // The "Member group label: 1A" line the five item pages show on top.
 FieldSpec LabelLine() { return Field("#Label", "", FieldKind::Comment, kOptional, "", kFieldStatic); }
@@ -623,19 +623,8 @@ RecordFormSpec MemberGroupTensionFormSpec()
             return Join({Checked(form, tPT) ? "PT = T;" : "", Checked(form, tTO) ? "TO = T;" : "",
                          Item("OLeg", oleg), Item("Holes", Text(form, tHoles))});
         });
-    formSpec.fields.push_back(Field("PT", "Primary Tension", FieldKind::Check, kOptional,
-                                "Primary Tension=Specify to use a special technique for calculating tension capacity"));
-    formSpec.fields.push_back(Field("TO", "Tension Only", FieldKind::Check, kOptional,
-                                "Tension Only=Specify to treat all members in this group as tension only"));
-    FieldSpec oleg = FixedChoice("OLeg", "Outstanding Leg",
-                                 {"Default", "0 - L & 2L bolted both legs", "1 - L bolted long leg", "2 - L bolted short leg"},
-                                 "Outstanding Leg=0 = Double angles and single angles bolted on both legs, 1 = Single "
-                                 "angles short leg outstanding, 2 = Single angles long leg outstanding");
-    oleg.codes = {"", "0", "1", "2"};
-    formSpec.fields.push_back(oleg);
-    formSpec.fields.push_back(Field("Holes", "Total Number of Holes", FieldKind::Number, kOptionalPositive,
-                                "Total number of holes=Specify the number of holes to subtract when calculating "
-                                "tension capacity"));
+    // The flags, the outstanding leg and the holes, from the member group items.
+    AddDescribedFields(formSpec, kSectionMemberGroup, 13);
     formSpec.afterRead = [](CRecordForm& form) {
         ShowLabel(form);
         SetChecked(form, tPT, Flag("PT", form.Line()));
@@ -688,20 +677,8 @@ RecordFormSpec MemberGroupLimitFormSpec()
     RecordFormSpec formSpec = ItemPage("Member Group - Limit", EditOperation::MemberGroupsLimitAndCva,
                                    MemberGroupPage::Limit,
                                    [](CRecordForm& form) { return ElementsItem(form, "Limit", 6); });
-    // Integers of at most 5 characters, zero allowed.
-    const FieldRule curve{true, true, false};
-    formSpec.fields.push_back(Field("Limit", "Limit Comp Capacity", FieldKind::Number, kOptionalPositive,
-                                "Limit compression capacity=Enter the compression capacity to use with Limit (kps)", 0, 3));
-    formSpec.fields.push_back(Field("Limit", "Limit Ten Capacity", FieldKind::Number, kOptionalPositive,
-                                "Limit tension capacity=Enter the tension capacity to use with Limit (kps)", 0, 4));
-    formSpec.fields.push_back(Field("Limit", "Limit Curve", FieldKind::Integer, curve,
-                                "Limit Curve=Enter the Limit curve number to use for this member group", 0, 1));
-    formSpec.fields.push_back(Field("Limit", "CVA Comp Curve", FieldKind::Integer, curve,
-                                "CVA comp curve=Enter the CVA compression curve number to use", 0, 2));
-    formSpec.fields.push_back(Field("Limit", "CVA Ten Curve", FieldKind::Integer, curve,
-                                "CVA Ten curve=Enter the CVA tension curve number to use", 0, 5));
-    formSpec.fields.push_back(Field("Limit", "CVA Fy Curve", FieldKind::Integer, curve,
-                                "CVA Fy curve=Enter the CVA Fy curve number to use", 0, 6));
+    // The six elements, capacities first, from the member group items.
+    AddDescribedFields(formSpec, kSectionMemberGroup, 15);
     formSpec.afterRead = ShowLabel;
     return formSpec;
 }
@@ -722,28 +699,8 @@ RecordFormSpec MemberGroupConnectionsFormSpec()
     type.flags = kFieldListOnly;
     type.defaultText = kDefaultBolt;
     formSpec.fields.push_back(type);
-    const FieldRule count{true, false, false};
-    FieldRule upToTwo = count;
-    upToTwo.min = 0;
-    upToTwo.max = 2;
-    formSpec.fields.push_back(Field("Bolt", "Number of Bolts", FieldKind::Integer, count,
-                                "Number of bolts=Specify the total number of bolts in the connection", 0, 2));
-    formSpec.fields.push_back(Field("Bolt", "Shear Planes per Bolt", FieldKind::Integer, upToTwo,
-                                "Shear planes per bolt=Specify the number of shear planes for each bolt", 0, 3));
-    formSpec.fields.push_back(Field("Bolt", "Bearing Surfaces per Bolt", FieldKind::Integer, upToTwo,
-                                "Bearing surfaces per bolt=Specify the number of bearing surfaces for each bolt", 0, 4));
-    const char* const rupture[][2] = {
-        {"Number of Shear Holes",
-         "Number of shear holes=Specify the number of shear holes to use when calculating rupture capacity"},
-        {"Number of Tension Holes",
-         "Number of tension holes=Specify the number of tension holes to use when calculating rupture capacity"},
-        {"End Distance", "End distance=Specify the end distance to use when calculating rupture capacity (inches)"},
-        {"Edge Distance", "Edge distance=Specify the edge distance to use when calculating rupture capacity (inches)"},
-        {"Bolt Spacing", "Bolt spacing=Specify the bolt spacing to use when calculating rupture capacity (inches)"},
-    };
-    for (int n = 1; n <= 5; ++n)
-        formSpec.fields.push_back(Field("Rupture", rupture[n - 1][0], FieldKind::Number, kOptionalPositive,
-                                    rupture[n - 1][1], 0, n));
+    // The bolt's count, planes and surfaces and the rupture's five numbers, from the member group items.
+    AddDescribedFields(formSpec, kSectionMemberGroup, 14);
     formSpec.afterRead = [](CRecordForm& form) {
         ShowLabel(form);
         // The bolt type as the model's bolts spell it, else the default bolt.

@@ -140,10 +140,11 @@ static unsigned InsertFlags(const RecordItemDescription& item)
     return item.clearOnInsert ? kFieldClearOnInsert : 0u;
 }
 
-// The fields of a described kind's items, in item order.
-static void AddDescribedFields(RecordFormSpec& formSpec, int section)
+void AddDescribedFields(RecordFormSpec& formSpec, int section, int page)
 {
-    for (const RecordItemDescription& item : DescribedItemsOfSection(section)->items) {
+    const RecordKindItems& kind = *DescribedItemsOfSection(section);
+    for (const RecordItemDescription& item : kind.items) {
+        if (ColumnViewOf(kind, item) != (page != 0 ? page : kind.editType)) continue;
         switch (item.field) {
         case ItemField::None: break;
         case ItemField::Joint: {
@@ -162,11 +163,14 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
             break;
         }
         case ItemField::Length:
-        case ItemField::Number: {
+        case ItemField::Number:
+        case ItemField::Integer: {
             FieldRule rule{item.optional, item.allowZero, item.allowNegative};
             if (item.fieldMin > -1e300 || item.fieldMax < 1e300) rule = Range(rule, item.fieldMin, item.fieldMax);
-            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Number, rule, item.hint,
-                                       item.field == ItemField::Length ? kFieldFeetInches : 0u, item.element));
+            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel,
+                                       item.field == ItemField::Integer ? FieldKind::Integer : FieldKind::Number, rule,
+                                       item.hint, item.field == ItemField::Length ? kFieldFeetInches : 0u,
+                                       item.element));
             break;
         }
         case ItemField::Comment:
@@ -183,7 +187,7 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
                                        item.element));
             break;
         case ItemField::Choice: {
-            if (!item.fieldTexts.empty()) {
+            if (!item.fieldTexts.empty() && item.fieldNoDefault) {
                 // Texts of their own: the code of the text chosen is written, none chosen by default.
                 FieldSpec choice = Choice(item.keyword, item.fieldLabel,
                                           StringList(item.fieldTexts.begin(), item.fieldTexts.end()), item.hint,
@@ -195,6 +199,11 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
             FieldSpec choice = Choice(item.keyword, item.fieldLabel, StringList(item.codes.begin(), item.codes.end()),
                                       item.hint, FieldRule{item.optional});
             if (!item.codes.empty()) choice.defaultText = item.codes.front();
+            // Texts of their own: each item writes its code.
+            if (!item.fieldTexts.empty()) {
+                choice.codes = choice.items;
+                choice.items.assign(item.fieldTexts.begin(), item.fieldTexts.end());
+            }
             formSpec.fields.push_back(choice);
             break;
         }
@@ -232,6 +241,10 @@ static void AddDescribedFields(RecordFormSpec& formSpec, int section)
             formSpec.fields.push_back(box);
             break;
         }
+        case ItemField::Flag:
+            formSpec.fields.push_back(
+                Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint, 0u, item.element));
+            break;
         case ItemField::MemberLabel:
             formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::MemberLabels,
                                               Chars(FieldRule{item.optional}, item.maxChars), item.hint,

@@ -46,6 +46,10 @@ int MemberOptionPicture(int iq);
 RecordFormSpec CommentsFormSpec();
 RecordFormSpec ModelTitleFormSpec();
 
+// The fields of a described kind's items on one of its pages (0: the kind's own form; a
+// member group page by its grid view, 11 to 16), in item order, after formSpec's fields.
+void AddDescribedFields(RecordFormSpec& formSpec, int section, int page = 0);
+
 // LADDER: Jnt1, Jnt2 (picked; kept only when edited), unit weight, orientation.
 RecordFormSpec LadderFormSpec();
 // PLATFORM: Jnt1, Jnt2, unit weight, railing ("Y" or "N"; missing reads as "Y").

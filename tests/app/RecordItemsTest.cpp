@@ -1080,9 +1080,9 @@ TEST(RecordItems, MemberGroupColumnsBulkRowsAndCheckMessagesKeepTheirTexts)
     }
 }
 
-// The limit and connections pages' fields as the windows have always shown them: each
-// item's label, hint, kind, rule and element, in page order after the label line.
-TEST(RecordItems, MemberGroupLimitAndConnectionsPagesKeepTheirFields)
+// The tension, limit and connections pages' fields as the windows have always shown them:
+// each item's label, hint, kind, rule and element, in page order after the label line.
+TEST(RecordItems, MemberGroupTensionLimitAndConnectionsPagesKeepTheirFields)
 {
     struct Field {
         std::string key;
@@ -1099,6 +1099,20 @@ TEST(RecordItems, MemberGroupLimitAndConnectionsPagesKeepTheirFields)
     upToTwo.max = 2;
     FieldRule boltType{true};
     const std::vector<std::pair<int, std::vector<Field>>> pages = {
+        {13,
+         {{"#Label", 0, "", "", FieldKind::Comment, label, kFieldStatic},
+          {"PT", 0, "Primary Tension",
+           "Primary Tension=Specify to use a special technique for calculating tension capacity", FieldKind::Check,
+           label, 0},
+          {"TO", 0, "Tension Only", "Tension Only=Specify to treat all members in this group as tension only",
+           FieldKind::Check, label, 0},
+          {"OLeg", 0, "Outstanding Leg",
+           "Outstanding Leg=0 = Double angles and single angles bolted on both legs, 1 = Single angles short leg "
+           "outstanding, 2 = Single angles long leg outstanding",
+           FieldKind::Choice, label, 0},
+          {"Holes", 0, "Total Number of Holes",
+           "Total number of holes=Specify the number of holes to subtract when calculating tension capacity", Num,
+           positive, 0}}},
         {15,
          {{"#Label", 0, "", "", FieldKind::Comment, label, kFieldStatic},
           {"Limit", 3, "Limit Comp Capacity",
@@ -1146,9 +1160,17 @@ TEST(RecordItems, MemberGroupLimitAndConnectionsPagesKeepTheirFields)
         for (std::size_t i = 0; i < fields.size(); ++i) {
             SCOPED_TRACE(fields[i].key + " " + std::to_string(fields[i].element));
             ExpectFieldAsWanted(form.fields[i], fields[i]);
-            if (fields[i].key != "#BoltType") {
+            EXPECT_EQ(form.fields[i].defaultText, fields[i].key == "#BoltType" ? "Default" : "");
+            if (fields[i].key == "#BoltType") continue;
+            EXPECT_EQ(form.fields[i].source, ChoiceSource::Fixed);
+            // The outstanding leg's texts, each writing its code ("Default" none); the boxes write no code of their own.
+            if (fields[i].key == "OLeg") {
+                EXPECT_EQ(form.fields[i].items, (StringList{"Default", "0 - L & 2L bolted both legs", "1 - L bolted long leg",
+                                                            "2 - L bolted short leg"}));
+                EXPECT_EQ(form.fields[i].codes, (StringList{"", "0", "1", "2"}));
+            } else {
                 EXPECT_TRUE(form.fields[i].items.empty());
-                EXPECT_EQ(form.fields[i].source, ChoiceSource::Fixed);
+                EXPECT_TRUE(form.fields[i].codes.empty());
             }
         }
     }
