@@ -10,13 +10,17 @@
 #include "modelfile/RecordItems.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -217,6 +221,25 @@ void ForEachItem(LineTests& tests, const std::string& line, Comments comments, b
     });
 }
 
+// A described kind's items by their keyword in upper case, each keyword's items
+// in item order.
+using ItemsByKeyword = std::unordered_map<std::string, std::vector<const RecordItemDescription*>>;
+
+// The items of every described kind by keyword, made once: the descriptions are
+// fixed tables, so every check (on any thread) reads the same index.
+const ItemsByKeyword& ItemsByUpperKeyword(const RecordKindItems& kind)
+{
+    static const std::unordered_map<const RecordKindItems*, ItemsByKeyword> index = [] {
+        std::unordered_map<const RecordKindItems*, ItemsByKeyword> made;
+        for (const RecordKindItems& each : DescribedRecordKinds()) {
+            ItemsByKeyword& byKeyword = made[&each];
+            for (const RecordItemDescription& item : each.items) byKeyword[ToUpper(item.keyword)].push_back(&item);
+        }
+        return made;
+    }();
+    return index.at(&kind);
+}
+
 // Splits file text into lines: CR LF, LF and CR each end one line, so the lines
 // are those the model file store reads, while blank lines stay as empty entries
 // and every line keeps its physical number. The store's text ends at a NUL, so
@@ -325,7 +348,11 @@ int CFileCheck::ReadFile()
     }
     try {
         // The whole file at once: a line is one line however long it is.
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string text;
+        if (!sizeError) text.reserve(static_cast<std::size_t>(size));
+        char block[1 << 16];
+        while (file.read(block, sizeof block) || file.gcount() > 0)
+            text.append(block, static_cast<std::size_t>(file.gcount()));
         if (file.bad()) throw CQuarbError("Failed to read file " + path_);
         StringList lines = SplitFileText(text, nulLine_);
         for (std::string& line : lines) {
@@ -502,7 +529,9 @@ void CFileCheck::CheckJointLine(const std::string& line, int number) { CheckDesc
 void CFileCheck::CheckDescribedLine(int section, const std::string& line, int number)
 {
     const RecordKindItems& kind = *DescribedItemsOfSection(section);
+    const ItemsByKeyword& keywords = ItemsByUpperKeyword(kind);
     LineTests t(*this, line, number);
+    StringList listElements;
     // One item's test of its value: the whole value, or its element of the list.
     const auto test = [&](const RecordItemDescription* item, const std::string& v) {
         switch (item->check) {
@@ -513,8 +542,12 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
             t.IntegerIn(
                 v,
                 [item](int n) {
+                    // The integer's decimal text, made once, against each code's.
+                    char digits[16];
+                    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+                    const std::string_view text(digits, static_cast<std::size_t>(end - digits));
                     return std::any_of(item->codes.begin(), item->codes.end(),
-                                       [n](const char* code) { return std::to_string(n) == code; });
+                                       [text](const char* code) { return text == code; });
                 },
                 item->integerMessage, item->rangeMessage);
             break;
@@ -526,7 +559,7 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         case ItemCheck::JointList: {
             const auto most = static_cast<std::size_t>(
                 std::count_if(kind.items.begin(), kind.items.end(), [item](const RecordItemDescription& other) {
-                    return other.element > 0 && other.keyword == std::string(item->keyword);
+                    return other.element > 0 && std::strcmp(other.keyword, item->keyword) == 0;
                 }));
             StringList elements;
             SplitList(v, elements);
@@ -545,8 +578,9 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         case ItemCheck::Number: t.Number(v, item->integerMessage); break;
         case ItemCheck::Weight: t.Within(ParseLeadingDouble(v), BoundName(*item), kMaxUnitWeight); break;
         case ItemCheck::OneOf: {
+            const std::string upper = ToUpper(v);
             bool known = false;
-            for (const char* code : item->codes) known = known || ToUpper(v) == ToUpper(code);
+            for (const char* code : item->codes) known = known || KeywordNames(code, upper);
             if (!known) t.Error(item->integerMessage);
             break;
         }
@@ -555,17 +589,34 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
     };
     ForEachItem(t, line, kind.reportsComments ? Comments::Report : Comments::PassOver, kind.upperValues,
                 [&](const std::string& key, const std::string& v) {
-                    const RecordItemDescription* found = FindDescribedItem(kind, key);
-                    if (!found || found->keyword == std::string("/")) return false;
+                    // The kind's items of this keyword, in item order; the first of
+                    // them that is a whole value or a first element is the one the
+                    // keyword names (FindDescribedItem's choice).
+                    const auto named = keywords.find(key);
+                    if (named == keywords.end()) return false;
+                    const RecordItemDescription* found = nullptr;
+                    for (const RecordItemDescription* item : named->second)
+                        if (item->element <= 1) {
+                            found = item;
+                            break;
+                        }
+                    if (!found || std::strcmp(found->keyword, "/") == 0) return false;
                     // The whole value by its item's test, each element of the list by its
-                    // element item's (an empty or missing element passes).
-                    StringList elements;
-                    SplitList(v, elements);
-                    for (const RecordItemDescription& item : kind.items) {
-                        if (ToUpper(item.keyword) != key) continue;
-                        const auto at = static_cast<std::size_t>(item.element);
-                        if (at == 0) test(&item, v);
-                        else if (at <= elements.size() && !elements[at - 1].empty()) test(&item, elements[at - 1]);
+                    // element item's (an empty or missing element passes). The list is
+                    // split when the first element item asks for it.
+                    bool split = false;
+                    for (const RecordItemDescription* item : named->second) {
+                        const auto at = static_cast<std::size_t>(item->element);
+                        if (at == 0) {
+                            test(item, v);
+                            continue;
+                        }
+                        if (!split) {
+                            SplitList(v, listElements);
+                            split = true;
+                        }
+                        if (at <= listElements.size() && !listElements[at - 1].empty())
+                            test(item, listElements[at - 1]);
                     }
                     return true;
                 });
