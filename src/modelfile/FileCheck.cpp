@@ -245,13 +245,13 @@ const ItemsByKeyword& ItemsByUpperKeyword(const RecordKindItems& kind)
 // and every line keeps its physical number. The store's text ends at a NUL, so
 // this text does too; the line that held it is returned in nulLine (1-based,
 // 0 when there is none) so that the loss can be reported.
-StringList SplitFileText(std::string_view text, int& nulLine)
+std::vector<std::string_view> SplitFileText(std::string_view text, int& nulLine)
 {
     nulLine = 0;
     const std::size_t nul = text.find('\0');
     const bool cut = nul != std::string_view::npos;
     if (cut) text = text.substr(0, nul);
-    StringList lines;
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -354,11 +354,13 @@ int CFileCheck::ReadFile()
         while (file.read(block, sizeof block) || file.gcount() > 0)
             text.append(block, static_cast<std::size_t>(file.gcount()));
         if (file.bad()) throw CQuarbError("Failed to read file " + path_);
-        StringList lines = SplitFileText(text, nulLine_);
-        for (std::string& line : lines) {
+        // The lines as views of the text: each becomes a string once, trimmed.
+        const std::vector<std::string_view> lines = SplitFileText(text, nulLine_);
+        fileLines_.reserve(lines.size());
+        for (const std::string_view line : lines) {
             // The header is tested as written, before trimming, so the checker
             // and the model file store accept exactly the same first lines.
-            if (fileLines_.empty() && !IsValidHeaderLine(line)) {
+            if (fileLines_.empty() && !IsValidHeaderLine(std::string(line))) {
                 AddEntry(kHeaderError);
                 return 0;
             }
