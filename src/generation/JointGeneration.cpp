@@ -288,15 +288,45 @@ double CConfig::GetLowestElevation() const
     return lowest == DBL_MAX ? 0.0 : lowest;
 }
 
+namespace {
+
+bool IsSameJointPlace(const CJoint& joint, double x, double y, double z)
+{
+    return std::fabs(joint.Z - z) <= kSameJointTolerance && std::fabs(joint.Y - y) <= kSameJointTolerance &&
+           std::fabs(joint.X - x) <= kSameJointTolerance;
+}
+
+} // namespace
+
 CJoint* CConfig::FindJointAt(double x, double y, double z) const
 {
     for (int i = JointCount(); i >= 1; --i) {
         CJoint* joint = Joints.Get(i);
-        if (!joint) continue;
-        if (std::fabs(joint->Z - z) <= kSameJointTolerance && std::fabs(joint->Y - y) <= kSameJointTolerance &&
-            std::fabs(joint->X - x) <= kSameJointTolerance)
-            return joint;
+        if (joint && IsSameJointPlace(*joint, x, y, z)) return joint;
     }
+    return nullptr;
+}
+
+std::vector<CJoint*> CConfig::JointsAroundBox(const double low[3], const double high[3]) const
+{
+    // Twice the tolerance around the box: a joint that passes the tolerance test
+    // against a point of the box is kept whatever the rounding of the bounds.
+    constexpr double margin = 2.0 * kSameJointTolerance;
+    std::vector<CJoint*> near;
+    for (int i = 1; i <= JointCount(); ++i) {
+        CJoint* joint = Joints.Get(i);
+        if (!joint) continue;
+        if (joint->X >= low[0] - margin && joint->X <= high[0] + margin && joint->Y >= low[1] - margin &&
+            joint->Y <= high[1] + margin && joint->Z >= low[2] - margin && joint->Z <= high[2] + margin)
+            near.push_back(joint);
+    }
+    return near;
+}
+
+CJoint* CConfig::FindJointAmong(const std::vector<CJoint*>& candidates, double x, double y, double z)
+{
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
+        if (IsSameJointPlace(**it, x, y, z)) return *it;
     return nullptr;
 }
 

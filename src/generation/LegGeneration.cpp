@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -62,11 +64,47 @@ CMember* AddLegMember(CConfig& config, const std::string& label, const CJoint& a
     return config.AddMember(std::string(), label, 15, 1, a.Joint, kAllReleased, b.Joint, kAllReleased, 0.0, 0.0, 0.0);
 }
 
-// The joint at a pattern point: an existing joint there, else a new one.
-CJoint* JointAtPoint(CConfig& config, const dblPoint3D& point)
+// The joint at a pattern point: an existing joint there, else a new one. The
+// search runs over the joints around the pattern's points (`near`, in joint
+// order), which a new joint joins at the end, as it does the configuration's.
+CJoint* JointAtPoint(CConfig& config, std::vector<CJoint*>& near, const dblPoint3D& point)
 {
-    if (CJoint* existing = config.FindJointAt(point.x, point.y, point.z)) return existing;
-    return config.AddJoint(0, point.x, point.y, point.z);
+    if (CJoint* existing = CConfig::FindJointAmong(near, point.x, point.y, point.z)) return existing;
+    CJoint* added = config.AddJoint(0, point.x, point.y, point.z);
+    if (added) near.push_back(added);
+    return added;
+}
+
+// The configuration's joints around every end point of a pattern's members.
+template <class Members>
+std::vector<CJoint*> JointsAroundPattern(const CConfig& config, const Members& members)
+{
+    double low[3] = {0.0, 0.0, 0.0};
+    double high[3] = {0.0, 0.0, 0.0};
+    bool first = true;
+    bool unknown = false;
+    const auto take = [&](const dblPoint3D& p) {
+        const double c[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) {
+            if (std::isnan(c[k])) unknown = true;
+            if (first || c[k] < low[k]) low[k] = c[k];
+            if (first || c[k] > high[k]) high[k] = c[k];
+        }
+        first = false;
+    };
+    for (const auto& each : members) {
+        take(each.FromPoint);
+        take(each.ToPoint);
+    }
+    if (first) return {};
+    // A point that is no number matches no joint, but it leaves the bounds
+    // unknown: then every joint is a candidate.
+    if (unknown)
+        for (int k = 0; k < 3; ++k) {
+            low[k] = -std::numeric_limits<double>::infinity();
+            high[k] = std::numeric_limits<double>::infinity();
+        }
+    return config.JointsAroundBox(low, high);
 }
 
 // Lays the members of one pattern between the leg's four reference points.
@@ -84,10 +122,11 @@ void AddPatternMembers(const CLeg& leg, CConfig& config, const char* patternName
     const auto placed = pattern->GetJointsAndMembers(bracePoints, &top, &topRight, &topLeft, &support);
     if (!placed) return;
 
+    std::vector<CJoint*> near = JointsAroundPattern(config, placed->GetMembers());
     for (const auto& each : placed->GetMembers()) {
-        CJoint* from = JointAtPoint(config, each.FromPoint);
+        CJoint* from = JointAtPoint(config, near, each.FromPoint);
         if (!from) continue;
-        CJoint* to = JointAtPoint(config, each.ToPoint);
+        CJoint* to = JointAtPoint(config, near, each.ToPoint);
         if (!to) continue;
         const std::string label = leg.Leg + "_" + each.Label;
         AddLegMember(config, label, *from, *to);

@@ -143,6 +143,14 @@ public:
     double GetLowestElevation() const;
     // The last joint (in joint order) within 1/96 foot of the point in X, Y and Z.
     CJoint* FindJointAt(double x, double y, double z) const;
+    // The joints, in joint order, that FindJointAt can give for any point whose
+    // coordinates lie between low and high on every axis (with a margin).
+    std::vector<CJoint*> JointsAroundBox(const double low[3], const double high[3]) const;
+    // FindJointAt's choice among candidates in joint order: the last within 1/96
+    // foot of the point. Equals FindJointAt when the candidates are
+    // JointsAroundBox of a box holding the point, with the joints added since
+    // appended, and no joint has moved.
+    static CJoint* FindJointAmong(const std::vector<CJoint*>& candidates, double x, double y, double z);
     CJoint* GetGeneratingJoint(CJoint* joint) const;
     CJoint* GetNextGeneratedJoint(int label, const CJoint* source) const;
     void GenerateMembers();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "model/NumberText.h"
 #include "model/WrittenValues.h"
@@ -52,9 +53,12 @@ RecordItemCursor::RecordItemCursor(std::string_view line) : line_(line)
     // The same cut as TrailingCommentSlash: the last "/", when "; " stands
     // right in front of it.
     end_ = line.size();
-    const std::size_t slash = line.rfind('/');
-    if (slash != std::string_view::npos && slash >= 2 && line[slash - 1] == ' ' && line[slash - 2] == ';')
-        end_ = slash;
+    // memrchr rather than rfind: the C library's search reads the line in
+    // blocks, and every line of a model is cut here.
+    const void* found = line.empty() ? nullptr : memrchr(line.data(), '/', line.size());
+    if (!found) return;
+    const auto slash = static_cast<std::size_t>(static_cast<const char*>(found) - line.data());
+    if (slash >= 2 && line[slash - 1] == ' ' && line[slash - 2] == ';') end_ = slash;
 }
 
 bool RecordItemCursor::Next(std::string_view& item)

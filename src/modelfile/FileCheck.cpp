@@ -10,13 +10,17 @@
 #include "modelfile/RecordItems.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -200,18 +204,44 @@ void ForEachItem(LineTests& tests, const std::string& line, Comments comments, b
     });
 }
 
+// A described kind's items by their keyword in upper case, each keyword's items
+// in item order.
+using ItemsByKeyword = std::unordered_map<std::string, std::vector<const RecordItemDescription*>>;
+
+// The items of every described kind by keyword, made once: the descriptions are
+// fixed tables, so every check (on any thread) reads the same index.
+const ItemsByKeyword& ItemsByUpperKeyword(const RecordKindItems& kind)
+{
+    static const std::unordered_map<const RecordKindItems*, ItemsByKeyword> index = [] {
+        std::unordered_map<const RecordKindItems*, ItemsByKeyword> made;
+        for (const RecordKindItems& each : DescribedRecordKinds()) {
+            ItemsByKeyword& byKeyword = made[&each];
+            for (const RecordItemDescription& item : each.items)
+                if (item.lineItem) byKeyword[ToUpper(item.keyword)].push_back(&item);
+            // A keyword's elements are tested in list order, whatever the order of their rows.
+            for (auto& [keyword, items] : byKeyword)
+                std::stable_sort(items.begin(), items.end(),
+                                 [](const RecordItemDescription* a, const RecordItemDescription* b) {
+                                     return a->element < b->element;
+                                 });
+        }
+        return made;
+    }();
+    return index.at(&kind);
+}
+
 // Splits file text into lines: CR LF, LF and CR each end one line, so the lines
 // are those the model file store reads, while blank lines stay as empty entries
 // and every line keeps its physical number. The store's text ends at a NUL, so
 // this text does too; the line that held it is returned in nulLine (1-based,
 // 0 when there is none) so that the loss can be reported.
-StringList SplitFileText(std::string_view text, int& nulLine)
+std::vector<std::string_view> SplitFileText(std::string_view text, int& nulLine)
 {
     nulLine = 0;
     const std::size_t nul = text.find('\0');
     const bool cut = nul != std::string_view::npos;
     if (cut) text = text.substr(0, nul);
-    StringList lines;
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -308,13 +338,19 @@ int CFileCheck::ReadFile()
     }
     try {
         // The whole file at once: a line is one line however long it is.
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string text;
+        if (!sizeError) text.reserve(static_cast<std::size_t>(size));
+        char block[1 << 16];
+        while (file.read(block, sizeof block) || file.gcount() > 0)
+            text.append(block, static_cast<std::size_t>(file.gcount()));
         if (file.bad()) throw CQuarbError("Failed to read file " + path_);
-        StringList lines = SplitFileText(text, nulLine_);
-        for (std::string& line : lines) {
+        // The lines as views of the text: each becomes a string once, trimmed.
+        const std::vector<std::string_view> lines = SplitFileText(text, nulLine_);
+        fileLines_.reserve(lines.size());
+        for (const std::string_view line : lines) {
             // The header is tested as written, before trimming, so the checker
             // and the model file store accept exactly the same first lines.
-            if (fileLines_.empty() && !IsValidHeaderLine(line)) {
+            if (fileLines_.empty() && !IsValidHeaderLine(std::string(line))) {
                 AddEntry(kHeaderError);
                 return 0;
             }
@@ -485,11 +521,15 @@ void CFileCheck::CheckJointLine(const std::string& line, int number) { CheckDesc
 void CFileCheck::CheckDescribedLine(int section, const std::string& line, int number)
 {
     const RecordKindItems& kind = *DescribedItemsOfSection(section);
+    const ItemsByKeyword& keywords = ItemsByUpperKeyword(kind);
     LineTests t(*this, line, number);
     // The lists tested after the line's other items (their last value), and the integer
     // each one's limit item gave.
     std::vector<std::string> later(kind.items.size());
     std::vector<int> limits(kind.items.size(), INT_MIN);
+    const bool hasLimits = std::any_of(kind.items.begin(), kind.items.end(),
+                                       [](const RecordItemDescription& item) { return item.limitKeyword != nullptr; });
+    StringList listElements;
     // One item's test of its value: the whole value, or its element of the list.
     const auto test = [&](const RecordItemDescription* item, const std::string& v) {
         switch (item->check) {
@@ -500,8 +540,12 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
             t.IntegerIn(
                 v,
                 [item](int n) {
+                    // The integer's decimal text, made once, against each code's.
+                    char digits[16];
+                    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+                    const std::string_view text(digits, static_cast<std::size_t>(end - digits));
                     return std::any_of(item->codes.begin(), item->codes.end(),
-                                       [n](const char* code) { return std::to_string(n) == code; });
+                                       [text](const char* code) { return text == code; });
                 },
                 item->integerMessage, item->rangeMessage);
             break;
@@ -513,7 +557,7 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         case ItemCheck::JointList: {
             const auto most = static_cast<std::size_t>(
                 std::count_if(kind.items.begin(), kind.items.end(), [item](const RecordItemDescription& other) {
-                    return other.element > 0 && other.keyword == std::string(item->keyword);
+                    return other.element > 0 && std::strcmp(other.keyword, item->keyword) == 0;
                 }));
             StringList elements;
             SplitList(v, elements);
@@ -532,8 +576,9 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
         case ItemCheck::Number: t.Number(v, item->integerMessage); break;
         case ItemCheck::Weight: t.Within(ParseLeadingDouble(v), BoundName(*item), kMaxUnitWeight); break;
         case ItemCheck::OneOf: {
+            const std::string upper = ToUpper(v);
             bool known = false;
-            for (const char* code : item->codes) known = known || ToUpper(v) == ToUpper(code);
+            for (const char* code : item->codes) known = known || KeywordNames(code, upper);
             if (!known) t.Error(item->integerMessage);
             break;
         }
@@ -566,28 +611,39 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
     ForEachItem(t, line, kind.reportsComments ? Comments::Report : Comments::PassOver, kind.upperValues,
                 [&](const std::string& key, const std::string& v) {
                     // The integer a later list's limit reads (the last one the line gives).
-                    for (std::size_t i = 0; i < kind.items.size(); ++i)
-                        if (kind.items[i].limitKeyword && ToUpper(kind.items[i].limitKeyword) == key &&
-                            IsValidField(v, 0))
-                            limits[i] = ReadInteger(v);
-                    const RecordItemDescription* found = FindDescribedItem(kind, key);
-                    if (!found || found->keyword == std::string("/")) return false;
+                    if (hasLimits)
+                        for (std::size_t i = 0; i < kind.items.size(); ++i)
+                            if (kind.items[i].limitKeyword && ToUpper(kind.items[i].limitKeyword) == key &&
+                                IsValidField(v, 0))
+                                limits[i] = ReadInteger(v);
+                    // The kind's items of this keyword, in list order; the first of
+                    // them that is a whole value or a first element is the one the
+                    // keyword names.
+                    const auto named = keywords.find(key);
+                    if (named == keywords.end()) return false;
+                    const RecordItemDescription* found = nullptr;
+                    for (const RecordItemDescription* item : named->second)
+                        if (item->element <= 1) {
+                            found = item;
+                            break;
+                        }
+                    if (!found || std::strcmp(found->keyword, "/") == 0) return false;
                     // The whole value by its item's test, each element of the list by its
-                    // element item's (an empty or missing element passes).
-                    // The elements in list order, whatever the order of their columns.
-                    StringList elements;
-                    SplitList(v, elements);
-                    std::vector<const RecordItemDescription*> items;
-                    for (const RecordItemDescription& item : kind.items)
-                        if (item.lineItem && ToUpper(item.keyword) == key) items.push_back(&item);
-                    std::stable_sort(items.begin(), items.end(),
-                                     [](const RecordItemDescription* a, const RecordItemDescription* b) {
-                                         return a->element < b->element;
-                                     });
-                    for (const RecordItemDescription* item : items) {
+                    // element item's (an empty or missing element passes). The list is
+                    // split when the first element item asks for it.
+                    bool split = false;
+                    for (const RecordItemDescription* item : named->second) {
                         const auto at = static_cast<std::size_t>(item->element);
-                        if (at == 0) test(item, v);
-                        else if (at <= elements.size() && !elements[at - 1].empty()) test(item, elements[at - 1]);
+                        if (at == 0) {
+                            test(item, v);
+                            continue;
+                        }
+                        if (!split) {
+                            SplitList(v, listElements);
+                            split = true;
+                        }
+                        if (at <= listElements.size() && !listElements[at - 1].empty())
+                            test(item, listElements[at - 1]);
                     }
                     return true;
                 });

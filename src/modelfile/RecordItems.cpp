@@ -1116,10 +1116,24 @@ std::vector<const RecordItemDescription*> BulkRowItems(const RecordKindItems& ki
     return ordered;
 }
 
+bool KeywordNames(const char* keyword, std::string_view upperKeyword)
+{
+    // The keyword upper-cased (ASCII letters only, as ToUpper does), compared
+    // in place without making the upper-case copy.
+    std::size_t i = 0;
+    for (; keyword[i] != '\0'; ++i) {
+        if (i == upperKeyword.size()) return false;
+        char c = keyword[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != upperKeyword[i]) return false;
+    }
+    return i == upperKeyword.size();
+}
+
 const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword)
 {
     for (const RecordItemDescription& item : kind.items)
-        if (item.lineItem && item.element <= 1 && ToUpper(item.keyword) == upperKeyword) return &item;
+        if (item.lineItem && item.element <= 1 && KeywordNames(item.keyword, upperKeyword)) return &item;
     return nullptr;
 }
 

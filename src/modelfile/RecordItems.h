@@ -6,7 +6,9 @@
 // the bulk modify catalogue are made from these rows, so a new item of a
 // described kind is one row here. Plain constant data; safe from any thread.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How the input check tests an item's value: an element-0 item the whole value, an element
@@ -170,6 +172,9 @@ const RecordKindItems* DescribedItemsOfSection(int section);
 std::vector<const RecordItemDescription*> BulkRowItems(const RecordKindItems& kind);
 // The item a keyword (upper case, as the tokenizer gives it) names: its whole
 // value's item, or for a list without one, its first element. Null for none.
+// True when a keyword as written names the upper-case keyword the tokenizer
+// gives (ASCII letters compared without case).
+bool KeywordNames(const char* keyword, std::string_view upperKeyword);
 const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword);
 // The grid view an item's column stands in.
 int ColumnViewOf(const RecordKindItems& kind, const RecordItemDescription& item);

@@ -287,6 +287,50 @@ TEST(JointGeneration, FindJointAtTakesTheLastJointWithinAnEighthInch)
     }
 }
 
+// The search among the joints around a box gives FindJointAt's joint for every
+// point of the box: the last joint within the tolerance, on each side of it and
+// on each axis, with joints added after the candidates were taken.
+TEST(JointGeneration, JointsAroundABoxGiveFindJointAtsChoice)
+{
+    CConfig config;
+    const double t = 1.0 / 96.0;
+    config.AddJoint(1, 0.0, 0.0, 0.0);
+    config.AddJoint(2, 4.0, 2.0, 10.0);
+    config.AddJoint(3, 4.0 + 0.5 * t, 2.0, 10.0);        // the later of two joints in reach
+    config.AddJoint(4, -t, 0.0, 0.0);                     // on the tolerance, outside the box
+    config.AddJoint(5, 8.0 + 0.99 * t, 4.0, 20.0 - 0.99 * t);
+    config.AddJoint(6, 8.0 + 1.5 * t, 4.0, 20.0);         // beyond the tolerance of the corner
+    config.AddJoint(7, 50.0, 50.0, 50.0);                 // far away
+    config.AddJoint(8, 2.0, 4.0 + 0.9 * t, 5.0);
+    const double low[3] = {0.0, 0.0, 0.0};
+    const double high[3] = {8.0, 4.0, 20.0};
+    std::vector<CJoint*> near = config.JointsAroundBox(low, high);
+    for (const CJoint* joint : near) EXPECT_NE(joint->Joint, 7);
+
+    struct Point {
+        double x, y, z;
+    };
+    const Point points[] = {
+        {0.0, 0.0, 0.0},          {-0.0, 0.0, 0.0},         {0.5 * t, 0.0, 0.0},     {4.0, 2.0, 10.0},
+        {4.0 + t, 2.0, 10.0},     {4.0 - t, 2.0, 10.0},     {8.0, 4.0, 20.0},         {8.0, 4.0, 20.0 - t},
+        {2.0, 4.0, 5.0},          {2.0, 4.0 - 0.2 * t, 5.0}, {1.0, 1.0, 1.0},         {8.0, 0.0, 0.0},
+        {0.0, 4.0, 20.0},         {4.0, 2.0 + 0.99 * t, 10.0 - 0.99 * t},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Point& p : points) {
+            const CJoint* expected = config.FindJointAt(p.x, p.y, p.z);
+            EXPECT_EQ(CConfig::FindJointAmong(near, p.x, p.y, p.z), expected)
+                << "round " << round << " at " << p.x << ", " << p.y << ", " << p.z;
+        }
+        // Joints added later join the candidates at the end, as they join the
+        // configuration: the later one is found on both sides.
+        if (round == 1) break;
+        near.push_back(config.AddJoint(9, 4.0 - 0.5 * t, 2.0, 10.0));
+        near.push_back(config.AddJoint(10, 1.0, 1.0, 1.0));
+    }
+    EXPECT_EQ(CConfig::FindJointAmong(near, 4.0, 2.0, 10.0)->Joint, 9);
+}
+
 TEST(JointGeneration, LowestElevationIsZeroWithoutJoints)
 {
     CConfig config;
