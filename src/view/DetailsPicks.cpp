@@ -162,7 +162,8 @@ void CMainViewState::ShowJointDisplacements(const CJoint* joint)
     if (!joint) return;
     CConfig* config = GetCurrentConfig();
     const JointDisplacementStruct d =
-        config && HasResults() ? GetJointDeflection(config, joint->Joint, CurrentLoadCase, 1.0) : JointDisplacementStruct{};
+        config && HasResults() ? config->GetDisplacementData().GetDisplacement(joint->Joint, CurrentLoadCase)
+                               : JointDisplacementStruct{};
     SendDetails(JointDisplacementLines(GetLoadedModel(), config != nullptr, CurrentLoadCase, *joint, d));
 }
 

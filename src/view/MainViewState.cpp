@@ -10,7 +10,9 @@
 #include "model/Services.h"
 #include "model/UpdateEvents.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 CMainViewState::CMainViewState(C3DPlot& plot) : plot_(plot)
 {
@@ -47,11 +49,8 @@ CConfig* CMainViewState::GetCurrentConfig() const
 
 double CMainViewState::GetAutoDeflectionScale(const double v[3]) const
 {
-    if (!IsModelLoaded() || !HasResults() || options.DeflectedShape == 0 || !GetCurrentConfig()) return 0.0;
-    if (options.DeflectedScaleFactor > 0.0) return options.DeflectedScaleFactor;
-    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (length >= 0.0001 && plot_.ScaleFactor > 0.0f) return ScreenPixelsPerInch / (plot_.ScaleFactor * length);
-    return 20.0;
+    const bool resultsShown = IsModelLoaded() && HasResults() && GetCurrentConfig();
+    return AutoDeflectionScale(options, resultsShown, plot_.ScaleFactor, ScreenPixelsPerInch, v);
 }
 
 void CMainViewState::ResetPlot()
@@ -125,6 +124,83 @@ void CMainViewState::ClearSubstructure()
 {
     Substructure = 0;
     visible_.clear();
+}
+
+// ---------------------------------------------------------------- the plot build
+
+void CMainViewState::UpdatePlotData()
+{
+    Trace().Trace("General::UpdatePlotData - Start");
+    if (IsModelLoaded()) {
+        // None or a configuration that is gone: the first configuration, else
+        // the first body; a body that is gone: the first body.
+        if ((CurrentConfig > 0 && !model_->IsConfigIndexValid(CurrentConfig)) || CurrentConfig == 0) {
+            if (model_->IsConfigIndexValid(1))
+                CurrentConfig = 1;
+            else if (model_->IsBodyIndexValid(1))
+                CurrentConfig = -1;
+        } else if (CurrentConfig < 0 &&
+                   !(-CurrentConfig <= 0xFFFF && model_->IsBodyIndexValid(static_cast<std::uint16_t>(-CurrentConfig)))) {
+            if (model_->IsBodyIndexValid(1)) CurrentConfig = -1;
+        }
+    }
+    PlotBuildInput input;
+    input.model = model_;
+    input.config = CurrentConfig;
+    input.loadCase = CurrentLoadCase;
+    input.colours = &colours;
+    input.plotText = &PlotText;
+    input.visible = Substructure ? &visible_ : nullptr;
+    input.matchJoints = &MatchJoints;
+    input.matchMembers = &matchMemberIndex_;
+    input.matchWindPanels = &MatchWindPanels;
+    input.screenPixelsPerInch = ScreenPixelsPerInch;
+    input.clearance = {clearanceSource_, &clearance_, &ClearanceRefresh, &DetailsClearancePoints};
+    PlotBuildResult built = BuildPlot(input, options, plot_);
+    undeflected_ = std::move(built.undeflected);
+    deflected_ = std::move(built.deflected);
+    drawList_ = std::move(built.drawList);
+    if (built.measured) {
+        std::copy(std::begin(built.maxDisplacement), std::end(built.maxDisplacement), MaxDisplacement);
+        DeflectionFactor = built.deflectionFactor;
+    }
+}
+
+void CMainViewState::UpdateMatchData()
+{
+    MatchJoints.clear();
+    MatchMembers.clear();
+    MatchWindPanels.clear();
+    std::vector<std::uint16_t> joints;
+    if (peers_->GetMatchJoints(joints)) {
+        std::sort(joints.begin(), joints.end());
+        joints.erase(std::unique(joints.begin(), joints.end()), joints.end());
+        MatchJoints = joints;
+    }
+    // A selection may name thousands of members (a whole data viewer table):
+    // duplicates are found through a sorted index, never by a scan per label.
+    matchMemberIndex_.clear();
+    auto addUnique = [this](StringList& to, const StringList& from) {
+        for (const std::string& s : from)
+            if (matchMemberIndex_.insert(s).second) to.push_back(s);
+    };
+    if (options.Member_Label_Match) {
+        StringList members;
+        peers_->GetMatchMembers(members);
+        Trace().Trace(Format("Process - CQUARB9View::UpdateMatchData - Member list count = %d",
+                             static_cast<int>(members.size())));
+        addUnique(MatchMembers, members);
+    }
+    if (options.Member_Label_Match_DataViewer) {
+        StringList members;
+        peers_->GetDataViewerRows(members);
+        addUnique(MatchMembers, members);
+    }
+    if (options.MatchToEdit) {
+        StringList lines;
+        peers_->GetSelectedWindPanels(lines);
+        addUnique(MatchWindPanels, lines);
+    }
 }
 
 bool CMainViewState::Rebuild()

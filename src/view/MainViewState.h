@@ -3,14 +3,15 @@
 // signed number: positive a configuration, minus a body number for a body, 0
 // none) and load case (1-based), the plot options, navigation, tracking of the
 // edit pane, the command states and status texts that the window's update
-// handlers ask for, printing one page per load case, and the plot build
-// (UpdatePlotData with its builders, in PlotBuilder.cpp). The window
-// (view/ui/MainView) only forwards commands and paints the plot.
+// handlers ask for, and printing one page per load case. UpdatePlotData hands
+// what the plot shows to the plot build (view/PlotBuilder.h) and keeps what it
+// returns. The window (view/ui/MainView) only forwards commands and paints the plot.
 // User-interface thread only.
 
 #include "model/Common.h"
 #include "view/ClearanceEnvelope.h"
 #include "view/Plot.h"
+#include "view/PlotBuilder.h"
 #include "view/PlotColors.h"
 #include "view/PlotOptions.h"
 #include "view/DetailsText.h"
@@ -64,38 +65,6 @@ enum EditPaneSelectMessage : int {
     WM_EDIT_SELECTCONNECTIONGROUP = 1187,
 };
 
-// One point of the clearance envelope as the Details picks measure it: plot
-// coordinates in inches, the diameter in inches; excluded points are skipped.
-struct DetailsClearancePoint {
-    double x = 0.0, y = 0.0, z = 0.0;
-    double diameter = 0.0;
-    int excluded = 0;
-};
-
-// One member line to draw.
-struct MemberDrawStruct {
-    CMember* member = nullptr;
-    std::string label;
-    std::uint32_t colour = 0;
-    int labelFlag = 0;
-    std::uint32_t labelColour = 0;
-    int sortFlag = 0;
-    int avoid = 0;
-    int deflected = 0;
-    double value = 0.0;
-    int section = 0;
-    int highlighted = 0;
-};
-
-// The colour ranges handed to the member list.
-struct ForceStressRangeStruct {
-    double compression = 0.0;
-    double tension = 0.0;
-    double stress = 0.0;
-    double bendingX = 0.0;
-    double bendingY = 0.0;
-};
-
 // Command ids the view answers.
 enum MainViewCommand : int {
     kCmdPrint = 57607,
@@ -124,9 +93,6 @@ enum MainViewCommand : int {
     kPaneConfig = 321,
     kPaneLoadCase = 322,
 };
-
-inline constexpr int kJointLabelLimit = 65000;
-inline constexpr std::uint32_t kDeflectionRatioYellow = 0x00FFFF;
 
 class CMainViewState {
 public:
@@ -245,13 +211,14 @@ public:
     // ---- the plot build
     void UpdatePlotData();
     void UpdateMatchData();
-    JointDisplacementStruct GetJointDeflection(CConfig* config, int jointLabel, int loadCase, double factor) const;
-    std::uint32_t GetForceStressColor(double v, double T, double C, std::uint32_t d) const;
-    double GetMemberExtremeForce(CConfig* config, CMember* member, int* loadCase) const;
+    std::uint32_t GetForceStressColor(double v, double T, double C, std::uint32_t d) const
+    {
+        return ForceStressColor(options, colours, v, T, C, d);
+    }
     static std::string GetSlendernessCurveText(int equation) { return SlendernessCurveText(equation); }
     const std::vector<MemberDrawStruct>& MemberDrawList() const { return drawList_; }
-    Vertex* UndeflectedVertex(int label) const { return Lookup(undeflected_, label); }
-    Vertex* DeflectedVertex(int label) const { return Lookup(deflected_, label); }
+    Vertex* UndeflectedVertex(int label) const { return PlotVertexOf(undeflected_, label); }
+    Vertex* DeflectedVertex(int label) const { return PlotVertexOf(deflected_, label); }
 
     // ---- the conductor clearance envelope
     // The lender of the clearance entries (the clearance tool); null for none.
@@ -260,9 +227,6 @@ public:
     // The envelope's lines and clearance points (plot inches) as last built.
     const std::vector<DoubleLine3D>& ClearanceLines() const { return clearance_.Lines(); }
     const std::vector<CCInsulatorPoint>& ClearancePoints() const { return clearance_.Points(); }
-    // Rebuilds the envelope when ClearanceRefresh is set, then draws its lines
-    // red; the last builder of the plot.
-    void AddConductorClearanceToPlot();
 
     // ---- fields
     PlotOptions options;
@@ -294,47 +258,13 @@ public:
     StringList MatchWindPanels;
 
 private:
-    static Vertex* Lookup(const std::vector<Vertex*>& map, int label)
-    {
-        return label >= 0 && label < static_cast<int>(map.size()) ? map[static_cast<std::size_t>(label)] : nullptr;
-    }
     void FirstConfiguration();
     // Whether the current configuration (or body) is a record of the model.
     bool CurrentConfigExists() const;
     bool Rebuild();
-    bool InMatchMembers(const std::string& label) const;
-    bool InMatchJoints(int label) const;
     std::uint32_t Colour(int index) const { return colours[index]; }
     void SendDetails(const StringList& lines);
     Vertex* JointVertex(const CJoint& joint) const;
-
-    // Builders, in their fixed order.
-    void AddPlotObjects(const ForceStressRangeStruct& ranges);
-    void AddPlotTitles();
-    void AddJointVertices();
-    void BuildMemberDrawList(const ForceStressRangeStruct& ranges);
-    void AddMembersToPlot();
-    void AddSectionOutline(CMember* member, Vertex* first, Vertex* second, std::uint32_t colour, int shrink,
-                           int exaggerate);
-    void AddLadderToPlot(CJoint* upper, CJoint* lower, double angle);
-    void AddPlatformToPlot(CJoint* first, CJoint* second, int railing);
-    void AddPlatesToPlot();
-    void AddJointHighlightsToPlot();
-    void AddWindPanelsToPlot();
-    void AddReactionsToPlot();
-    void AddJointLabelsToPlot();
-    void AddSupportsToPlot();
-    void AddLoadsToPlot();
-    void GetMaxPlottedLoads(double max[3]);
-    double AddMaxCompressionForce(CConfig* config);
-    // The load case the force and stress ranges are taken over: 0 for every load
-    // case, else the current one.
-    int RangeLoadCase() const { return options.ForceStress_Max_All_LC == 1 ? 0 : CurrentLoadCase; }
-    double AddMaxTensionForce(CConfig* config);
-    double AddMaxBendingX(CConfig* config);
-    double AddMaxBendingY(CConfig* config);
-    double AddMaxStressRatio(CConfig* config);
-    const std::vector<Vertex*>& JointMap() const;
 
     C3DPlot& plot_;
     CModelData* model_ = nullptr;
