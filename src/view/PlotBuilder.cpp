@@ -60,7 +60,7 @@ std::uint32_t Ramp(double x, double r, std::uint32_t c0, std::uint32_t c1)
 // ---------------------------------------------------------------- pipeline
 
 JointDisplacementStruct CPlotBuilder::GetJointDeflection(CConfig* config, int jointLabel, int loadCase,
-                                                           double factor) const
+                                                         double factor) const
 {
     JointDisplacementStruct d;
     if (!config) return d;
@@ -90,13 +90,15 @@ bool CPlotBuilder::IsModelLoaded() const { return model_ && model_->BodyCount() 
 
 bool CPlotBuilder::HasResults() const { return model_ && model_->ResultsValid != 0; }
 
-CConfig* CPlotBuilder::GetCurrentConfig() const
+CConfig* ShownConfig(CModelData* model, int config)
 {
-    if (!IsModelLoaded() || configNumber_ == 0) return nullptr;
-    if (configNumber_ < 0) return model_->GetBody(-configNumber_);
-    CComponentConfiguration* record = model_->GetComponentConfiguration(configNumber_);
+    if (!model || model->BodyCount() <= 0 || config == 0) return nullptr;
+    if (config < 0) return model->GetBody(-config);
+    CComponentConfiguration* record = model->GetComponentConfiguration(config);
     return record ? record->GetConfig() : nullptr;
 }
+
+CConfig* CPlotBuilder::GetCurrentConfig() const { return ShownConfig(model_, configNumber_); }
 
 bool CPlotBuilder::IsJointVisible(int label) const
 {

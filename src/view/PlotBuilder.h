@@ -100,6 +100,11 @@ struct PlotBuildResult {
     double deflectionFactor = 0.0;
 };
 
+// The configuration or body a signed number names (positive a configuration,
+// minus a body number for a body); null for 0, an unknown one or a model
+// without bodies.
+CConfig* ShownConfig(CModelData* model, int config);
+
 // The vertex of a joint label in a map of the result; null for none.
 inline Vertex* PlotVertexOf(const std::vector<Vertex*>& map, int label)
 {

@@ -70,7 +70,7 @@ void CPlotBuilder::AddMembersToPlot()
 }
 
 void CPlotBuilder::AddSectionOutline(CMember* member, Vertex* first, Vertex* second, std::uint32_t colour,
-                                       int shrink, int exaggerate)
+                                     int shrink, int exaggerate)
 {
     if (!member->MemberGroup || !member->MemberGroup->Section) return;
     const CSectionV9& s = *member->MemberGroup->Section;
