@@ -69,6 +69,9 @@ enum MainViewCommand : int {
 class CMainViewState {
 public:
     explicit CMainViewState(C3DPlot& plot);
+    // The picks keep pointers to the state's own fields: never copied.
+    CMainViewState(const CMainViewState&) = delete;
+    CMainViewState& operator=(const CMainViewState&) = delete;
 
     // The model shown; null for none. The view keeps its state.
     void SetModel(CModelData* model) { model_ = model; }
