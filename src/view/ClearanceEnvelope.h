@@ -34,6 +34,14 @@ struct CCInsulatorPoint {
     std::int32_t connect = 0;
 };
 
+// One point of the clearance envelope as the Details picks measure it: plot
+// coordinates in inches, the diameter in inches; excluded points are skipped.
+struct DetailsClearancePoint {
+    double x = 0.0, y = 0.0, z = 0.0;
+    double diameter = 0.0;
+    int excluded = 0;
+};
+
 // One entry of the conductor clearance tool: an insulator of the model hung at
 // one joint (I-string) or two (V-string), with the envelope's parameters.
 class CConductorClearancePlotInfo_V9 {

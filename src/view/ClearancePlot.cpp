@@ -2,41 +2,46 @@
 
 #include "model/Config.h"
 #include "model/Services.h"
-#include "view/MainViewState.h"
+#include "view/PlotBuilder.h"
 
 #include <memory>
 
-void CMainViewState::AddConductorClearanceToPlot()
+void CPlotBuilder::AddConductorClearanceToPlot()
 {
     const CConfig* config = GetCurrentConfig();
     if (!config || !config->Model) return;
-    if (ClearanceRefresh) {
+    const PlotClearanceState& state = input_.clearance;
+    if (!state.envelope) return;
+    CClearanceEnvelope& clearance = *state.envelope;
+    if (state.refresh && *state.refresh) {
         LogMessage("CQUARB9View::AddConductorClearanceToPlot() Updating clearance plot list");
-        clearance_.Clear();
-        DetailsClearancePoints.clear();
+        clearance.Clear();
+        if (state.points) state.points->clear();
         std::vector<const CConductorClearancePlotInfo_V9*> entries;
-        if (!clearanceSource_ || !clearanceSource_->GetClearanceList(entries) || entries.empty()) {
-            ClearanceRefresh = 0;
+        if (!state.source || !state.source->GetClearanceList(entries) || entries.empty()) {
+            *state.refresh = 0;
             return;
         }
-        clearance_.Build(*config, entries);
-        ClearanceRefresh = 0;
+        clearance.Build(*config, entries);
+        *state.refresh = 0;
         // The points the Details pane's clearance modes measure.
-        DetailsClearancePoints.reserve(clearance_.Points().size());
-        for (const CCInsulatorPoint& p : clearance_.Points())
-            DetailsClearancePoints.push_back({p.x, p.y, p.z, p.diameter, p.excluded});
+        if (state.points) {
+            state.points->reserve(clearance.Points().size());
+            for (const CCInsulatorPoint& p : clearance.Points())
+                state.points->push_back({p.x, p.y, p.z, p.diameter, p.excluded});
+        }
         LogMessage("CQUARB9View::AddConductorClearanceToPlot() Generated %d points, %d lines",
-                   static_cast<int>(clearance_.Points().size()), static_cast<int>(clearance_.Lines().size()));
+                   static_cast<int>(clearance.Points().size()), static_cast<int>(clearance.Lines().size()));
     }
     // Red, one pixel, no member; the vertices carry no joint.
-    for (const DoubleLine3D& l : clearance_.Lines()) {
+    for (const DoubleLine3D& l : clearance.Lines()) {
         Vertex* a = plot_.AddVertex(static_cast<float>(l.x1), static_cast<float>(l.y1), static_cast<float>(l.z1));
         Vertex* b = plot_.AddVertex(static_cast<float>(l.x2), static_cast<float>(l.y2), static_cast<float>(l.z2));
         C3DLine* line = plot_.AddObject(std::make_unique<C3DLine>(a, b));
         line->colour = 255;
         line->width = 1;
     }
-    if (!clearance_.Lines().empty()) {
+    if (!clearance.Lines().empty()) {
         plot_.projectionDirty = 1;
         plot_.extentsDirty = 1;
     }

@@ -1,8 +1,8 @@
 // The main view's Details picks: what lies under the mouse in each detail
 // mode, the clicks that fix the first item of a measurement, the edit pane's
-// Ctrl + click selection and the substructure rectangle.
+// Ctrl + click selection.
 
-#include "view/MainViewState.h"
+#include "view/DetailsPicks.h"
 
 #include "analysis/ResultData.h"
 #include "model/Config.h"
@@ -11,6 +11,7 @@
 #include "model/MemberGroup.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
+#include "view/PlotBuilder.h"
 
 #include <cmath>
 #include <limits>
@@ -42,23 +43,37 @@ float FractionAlong(const CMember& member, const CJoint& a, const DetailsPoint& 
 
 } // namespace
 
-void CMainViewState::SendDetails(const StringList& lines)
+bool CDetailsPicks::IsModelLoaded() const
+{
+    const CModelData* model = *view_.model;
+    return model && model->BodyCount() > 0;
+}
+
+bool CDetailsPicks::HasResults() const
+{
+    const CModelData* model = *view_.model;
+    return model && model->ResultsValid != 0;
+}
+
+CConfig* CDetailsPicks::GetCurrentConfig() const { return ShownConfig(*view_.model, *view_.config); }
+
+void CDetailsPicks::SendDetails(const StringList& lines)
 {
     if (!lines.empty() && DetailsSink) DetailsSink(lines);
 }
 
-void CMainViewState::ClearDetailsLines()
+void CDetailsPicks::ClearDetailsLines()
 {
     if (DetailsSink) DetailsSink({});
 }
 
-Vertex* CMainViewState::JointVertex(const CJoint& joint) const
+Vertex* CDetailsPicks::JointVertex(const CJoint& joint) const
 {
     return plot_.FindVertex(static_cast<float>(joint.X * 12), static_cast<float>(joint.Y * 12),
                             static_cast<float>(joint.Z * 12));
 }
 
-CJoint* CMainViewState::FindJointAt(DevicePoint p, bool highlight)
+CJoint* CDetailsPicks::FindJointAt(DevicePoint p, bool highlight)
 {
     if (!IsModelLoaded()) return nullptr;
     Vertex* v = plot_.FindNearestVertex(p);
@@ -68,7 +83,7 @@ CJoint* CMainViewState::FindJointAt(DevicePoint p, bool highlight)
     return const_cast<CJoint*>(static_cast<const CJoint*>(v->source));
 }
 
-const CJoint* CMainViewState::PickJointAt(DevicePoint p)
+const CJoint* CDetailsPicks::PickJointAt(DevicePoint p)
 {
     Vertex* v = plot_.FindNearestVertex(p, true);
     plot_.HighlightVertex(v);
@@ -78,7 +93,7 @@ const CJoint* CMainViewState::PickJointAt(DevicePoint p)
     return joint;
 }
 
-CMember* CMainViewState::FindMemberAt(DevicePoint p, bool highlight)
+CMember* CDetailsPicks::FindMemberAt(DevicePoint p, bool highlight)
 {
     if (!IsModelLoaded()) return nullptr;
     C3DLine* line = plot_.FindNearestLine(p);
@@ -87,7 +102,7 @@ CMember* CMainViewState::FindMemberAt(DevicePoint p, bool highlight)
     return const_cast<CMember*>(static_cast<const CMember*>(line->member));
 }
 
-void CMainViewState::HighlightMemberGroup(const CMember* member)
+void CDetailsPicks::HighlightMemberGroup(const CMember* member)
 {
     if (!member) return;
     const CMemberGroup* group = member->MemberGroup;
@@ -101,7 +116,7 @@ void CMainViewState::HighlightMemberGroup(const CMember* member)
     plot_.SetSelectedLines(std::move(wanted));
 }
 
-std::optional<DetailsPoint> CMainViewState::GetMemberPointAt(DevicePoint p, const CMember* member) const
+std::optional<DetailsPoint> CDetailsPicks::GetMemberPointAt(DevicePoint p, const CMember* member) const
 {
     const auto [a, b] = MemberEnds(GetCurrentConfig(), member);
     if (!a || !b) return std::nullopt;
@@ -122,8 +137,8 @@ std::optional<DetailsPoint> CMainViewState::GetMemberPointAt(DevicePoint p, cons
     return DetailsPoint{a->X + t * member->Cx, a->Y + t * member->Cy, a->Z + t * member->Cz};
 }
 
-std::optional<DetailsPoint> CMainViewState::ProjectOntoMember(const DetailsClearancePoint& point,
-                                                              const CMember* member) const
+std::optional<DetailsPoint> CDetailsPicks::ProjectOntoMember(const DetailsClearancePoint& point,
+                                                             const CMember* member) const
 {
     const auto [a, b] = MemberEnds(GetCurrentConfig(), member);
     if (!a || !b) return std::nullopt;
@@ -131,15 +146,15 @@ std::optional<DetailsPoint> CMainViewState::ProjectOntoMember(const DetailsClear
     return ProjectOntoMemberLine(xyz, *a, *b, *member);
 }
 
-const DetailsClearancePoint* CMainViewState::FindNearestClearancePoint(const CMember* member) const
+const DetailsClearancePoint* CDetailsPicks::FindNearestClearancePoint(const CMember* member) const
 {
     const auto [a, b] = MemberEnds(GetCurrentConfig(), member);
     if (!a || !b) return nullptr;
     return NearestClearancePointToMember(DetailsClearancePoints, *a, *b, *member);
 }
 
-void CMainViewState::DrawClearanceMarker(const CMember* member, const DetailsClearancePoint* point,
-                                         const DetailsPoint* memberPoint)
+void CDetailsPicks::DrawClearanceMarker(const CMember* member, const DetailsClearancePoint* point,
+                                        const DetailsPoint* memberPoint)
 {
     if (!point || !memberPoint) return;
     const CJoint* a = MemberEnds(GetCurrentConfig(), member).first;
@@ -152,21 +167,22 @@ void CMainViewState::DrawClearanceMarker(const CMember* member, const DetailsCle
 
 // ------------------------------------------------------------------ reports
 
-void CMainViewState::ShowJointDetails(const CJoint* joint)
+void CDetailsPicks::ShowJointDetails(const CJoint* joint)
 {
     if (joint) SendDetails(JointDetailsLines(*joint));
 }
 
-void CMainViewState::ShowJointDisplacements(const CJoint* joint)
+void CDetailsPicks::ShowJointDisplacements(const CJoint* joint)
 {
     if (!joint) return;
     CConfig* config = GetCurrentConfig();
     const JointDisplacementStruct d =
-        config && HasResults() ? GetJointDeflection(config, joint->Joint, CurrentLoadCase, 1.0) : JointDisplacementStruct{};
-    SendDetails(JointDisplacementLines(GetLoadedModel(), config != nullptr, CurrentLoadCase, *joint, d));
+        config && HasResults() ? config->GetDisplacementData().GetDisplacement(joint->Joint, *view_.loadCase)
+                               : JointDisplacementStruct{};
+    SendDetails(JointDisplacementLines(GetLoadedModel(), config != nullptr, *view_.loadCase, *joint, d));
 }
 
-void CMainViewState::ShowJointDistance(const CJoint* joint)
+void CDetailsPicks::ShowJointDistance(const CJoint* joint)
 {
     const CJoint* first = AsJoint(Picks[0]);
     SendDetails(JointDistanceLines(first, joint));
@@ -180,9 +196,9 @@ void CMainViewState::ShowJointDistance(const CJoint* joint)
     }
 }
 
-void CMainViewState::ShowJointMemberPrompt() { SendDetails(JointMemberPromptLines(AsJoint(Picks[0]))); }
+void CDetailsPicks::ShowJointMemberPrompt() { SendDetails(JointMemberPromptLines(AsJoint(Picks[0]))); }
 
-void CMainViewState::ShowJointMemberDistance(const CJoint* first, const CMember* member, const DetailsPoint* point)
+void CDetailsPicks::ShowJointMemberDistance(const CJoint* first, const CMember* member, const DetailsPoint* point)
 {
     const StringList lines = JointMemberDistanceLines(first, member, point);
     if (lines.empty()) return;
@@ -190,10 +206,10 @@ void CMainViewState::ShowJointMemberDistance(const CJoint* first, const CMember*
     PickText = Format("%.3f", JointPointDistance(*first, *point));
 }
 
-void CMainViewState::ShowMemberAngle(const CMember* member) { SendDetails(MemberAngleLines(AsMember(Picks[4]), member)); }
+void CDetailsPicks::ShowMemberAngle(const CMember* member) { SendDetails(MemberAngleLines(AsMember(Picks[4]), member)); }
 
-void CMainViewState::ShowClearance(const DetailsClearancePoint* point, const CMember* member,
-                                   const DetailsPoint* memberPoint)
+void CDetailsPicks::ShowClearance(const DetailsClearancePoint* point, const CMember* member,
+                                  const DetailsPoint* memberPoint)
 {
     if (!point || !member || !memberPoint) {
         SendDetails(ClearanceReportLines(nullptr, nullptr, 0.0, nullptr));
@@ -206,14 +222,14 @@ void CMainViewState::ShowClearance(const DetailsClearancePoint* point, const CMe
     if (ClearanceValueSink) ClearanceValueSink(PickText);
 }
 
-void CMainViewState::ShowMemberDetails(const CMember* member, int mode, int loadCase, bool showJoints)
+void CDetailsPicks::ShowMemberDetails(const CMember* member, int mode, int loadCase, bool showJoints)
 {
     SendDetails(MemberDetailsLines(member, mode, GetLoadedModel(), loadCase, showJoints));
 }
 
 // ------------------------------------------------------------------ mouse
 
-void CMainViewState::ShowDetailsAt(DevicePoint p)
+void CDetailsPicks::ShowDetailsAt(DevicePoint p)
 {
     switch (DetailsMode) {
     case kDetailsJoint: {
@@ -268,7 +284,7 @@ void CMainViewState::ShowDetailsAt(DevicePoint p)
     case kDetailsConnection: {
         const CMember* member = FindMemberAt(p, true);
         PickText = member ? MemberPickText(*member) : std::string();
-        ShowMemberDetails(member, DetailsMode, CurrentLoadCase, true);
+        ShowMemberDetails(member, DetailsMode, *view_.loadCase, true);
         break;
     }
     case kDetailsCompression:
@@ -276,7 +292,7 @@ void CMainViewState::ShowDetailsAt(DevicePoint p)
         const CMember* member = FindMemberAt(p, false);
         HighlightMemberGroup(member);
         PickText = member ? member->Member : std::string();
-        ShowMemberDetails(member, DetailsMode, CurrentLoadCase, false);
+        ShowMemberDetails(member, DetailsMode, *view_.loadCase, false);
         break;
     }
     case kDetailsClearance1: {
@@ -300,7 +316,7 @@ void CMainViewState::ShowDetailsAt(DevicePoint p)
     }
 }
 
-void CMainViewState::DetailsClick(DevicePoint p)
+void CDetailsPicks::DetailsClick(DevicePoint p)
 {
     switch (DetailsMode) {
     case kDetailsJointToJoint:
@@ -326,13 +342,13 @@ void CMainViewState::DetailsClick(DevicePoint p)
     }
 }
 
-bool CMainViewState::EditPaneSelect(DevicePoint p)
+bool CDetailsPicks::EditPaneSelect(DevicePoint p)
 {
     int message = 0;
     switch (DetailsMode) {
     case kDetailsJoint: {
         const CJoint* joint = FindJointAt(p, true);
-        return joint && peers_->SelectInEditPane(WM_EDIT_SELECTJOINT, CurrentConfig, joint);
+        return joint && (*view_.peers)->SelectInEditPane(WM_EDIT_SELECTJOINT, *view_.config, joint);
     }
     case kDetailsMemberInfo: message = WM_EDIT_SELECTMEMBER; break;
     case kDetailsCompression: message = WM_EDIT_SELECTCOMPRESSIONGROUP; break;
@@ -341,34 +357,11 @@ bool CMainViewState::EditPaneSelect(DevicePoint p)
     default: return false;
     }
     const CMember* member = FindMemberAt(p, true);
-    return member && peers_->SelectInEditPane(message, CurrentConfig, member);
+    return member && (*view_.peers)->SelectInEditPane(message, *view_.config, member);
 }
 
-void CMainViewState::MouseLeave()
+void CDetailsPicks::MouseLeave()
 {
     plot_.HighlightVertex(nullptr);
     plot_.ClearSelectedLines();
-}
-
-bool CMainViewState::SelectSubstructure(const DeviceRect& r)
-{
-    SubstructurePicking = 0;
-    if (!(r.Width() > 20 && r.Height() > 20) || !IsModelLoaded()) return false;
-    if (!Substructure) visible_.assign(kJointLabelLimit + 1, 1);
-    if (CConfig* config = GetCurrentConfig()) {
-        for (const auto& joint : config->Joints) {
-            const int label = joint->Joint;
-            if (label > kJointLabelLimit || !visible_[static_cast<std::size_t>(label)]) continue;
-            // The joint's first vertex in the plot: its undeflected one.
-            const Vertex* v = UndeflectedVertex(label);
-            bool inside = false;
-            if (v) {
-                const DevicePoint s = plot_.ToScreen(v->px, v->py);
-                inside = s.x >= r.left && s.x < r.right && s.y >= r.top && s.y < r.bottom;
-            }
-            visible_[static_cast<std::size_t>(label)] = inside ? 1 : 0;
-        }
-        if (config->JointCount() > 0) Substructure = 1;
-    }
-    return Rebuild();
 }

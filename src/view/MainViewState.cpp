@@ -5,12 +5,16 @@
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
+#include "model/Joint.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/Services.h"
 #include "model/UpdateEvents.h"
+#include "view/ViewStatus.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 CMainViewState::CMainViewState(C3DPlot& plot) : plot_(plot)
 {
@@ -21,7 +25,7 @@ CMainViewState::CMainViewState(C3DPlot& plot) : plot_(plot)
 void CMainViewState::ReplaceModel(CModelData* model)
 {
     model_ = model;
-    Picks.fill(nullptr);
+    details_.Picks.fill(nullptr);
     // The plot's vertices and lines name the old model's joints and members.
     const int fit = plot_.fitRequested;
     const int axis = plot_.axisFlag;
@@ -37,21 +41,12 @@ bool CMainViewState::IsModelLoaded() const { return model_ && model_->BodyCount(
 
 bool CMainViewState::HasResults() const { return model_ && model_->ResultsValid != 0; }
 
-CConfig* CMainViewState::GetCurrentConfig() const
-{
-    if (!IsModelLoaded() || CurrentConfig == 0) return nullptr;
-    if (CurrentConfig < 0) return model_->GetBody(-CurrentConfig);
-    CComponentConfiguration* record = model_->GetComponentConfiguration(CurrentConfig);
-    return record ? record->GetConfig() : nullptr;
-}
+CConfig* CMainViewState::GetCurrentConfig() const { return ShownConfig(model_, CurrentConfig); }
 
 double CMainViewState::GetAutoDeflectionScale(const double v[3]) const
 {
-    if (!IsModelLoaded() || !HasResults() || options.DeflectedShape == 0 || !GetCurrentConfig()) return 0.0;
-    if (options.DeflectedScaleFactor > 0.0) return options.DeflectedScaleFactor;
-    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (length >= 0.0001 && plot_.ScaleFactor > 0.0f) return ScreenPixelsPerInch / (plot_.ScaleFactor * length);
-    return 20.0;
+    const bool resultsShown = IsModelLoaded() && HasResults() && GetCurrentConfig();
+    return AutoDeflectionScale(options, resultsShown, plot_.ScaleFactor, ScreenPixelsPerInch, v);
 }
 
 void CMainViewState::ResetPlot()
@@ -64,7 +59,7 @@ void CMainViewState::ResetPlot()
     plot_.fitRequested = 1;
     plot_.fitAlways = 1;
     ClearSubstructure();
-    Picks.fill(nullptr);
+    details_.Picks.fill(nullptr);
 }
 
 void CMainViewState::FirstConfiguration()
@@ -91,15 +86,15 @@ void CMainViewState::ResetAll()
     ResetPlot();
     options = PlotOptions{};
     PlotText.clear();
-    DetailsMode = 1020;
-    PickText.clear();
+    details_.DetailsMode = 1020;
+    details_.PickText.clear();
     TrackConfig = 0;
     LastConfig = 0;
     TrackLoadCase = 0;
     plot_.axisFlag = 0;
     SubstructurePicking = 0;
     clearance_.Clear();
-    DetailsClearancePoints.clear();
+    details_.DetailsClearancePoints.clear();
     ClearanceRefresh = 0;
     FirstConfiguration();
     CurrentLoadCase = 1;
@@ -127,11 +122,111 @@ void CMainViewState::ClearSubstructure()
     visible_.clear();
 }
 
+// ---------------------------------------------------------------- the plot build
+
+void CMainViewState::UpdatePlotData()
+{
+    Trace().Trace("General::UpdatePlotData - Start");
+    if (IsModelLoaded()) {
+        // None or a configuration that is gone: the first configuration, else
+        // the first body; a body that is gone: the first body.
+        if ((CurrentConfig > 0 && !model_->IsConfigIndexValid(CurrentConfig)) || CurrentConfig == 0) {
+            if (model_->IsConfigIndexValid(1))
+                CurrentConfig = 1;
+            else if (model_->IsBodyIndexValid(1))
+                CurrentConfig = -1;
+        } else if (CurrentConfig < 0 &&
+                   !(-CurrentConfig <= 0xFFFF && model_->IsBodyIndexValid(static_cast<std::uint16_t>(-CurrentConfig)))) {
+            if (model_->IsBodyIndexValid(1)) CurrentConfig = -1;
+        }
+    }
+    PlotBuildInput input;
+    input.model = model_;
+    input.config = CurrentConfig;
+    input.loadCase = CurrentLoadCase;
+    input.colours = &colours;
+    input.plotText = &PlotText;
+    input.visible = Substructure ? &visible_ : nullptr;
+    input.matchJoints = &MatchJoints;
+    input.matchMembers = &matchMemberIndex_;
+    input.matchWindPanels = &MatchWindPanels;
+    input.screenPixelsPerInch = ScreenPixelsPerInch;
+    input.clearance = {clearanceSource_, &clearance_, &ClearanceRefresh, &details_.DetailsClearancePoints};
+    PlotBuildResult built = BuildPlot(input, options, plot_);
+    undeflected_ = std::move(built.undeflected);
+    deflected_ = std::move(built.deflected);
+    drawList_ = std::move(built.drawList);
+    if (built.measured) {
+        std::copy(std::begin(built.maxDisplacement), std::end(built.maxDisplacement), MaxDisplacement);
+        DeflectionFactor = built.deflectionFactor;
+    }
+}
+
+void CMainViewState::UpdateMatchData()
+{
+    MatchJoints.clear();
+    MatchMembers.clear();
+    MatchWindPanels.clear();
+    std::vector<std::uint16_t> joints;
+    if (peers_->GetMatchJoints(joints)) {
+        std::sort(joints.begin(), joints.end());
+        joints.erase(std::unique(joints.begin(), joints.end()), joints.end());
+        MatchJoints = joints;
+    }
+    // A selection may name thousands of members (a whole data viewer table):
+    // duplicates are found through a sorted index, never by a scan per label.
+    matchMemberIndex_.clear();
+    auto addUnique = [this](StringList& to, const StringList& from) {
+        for (const std::string& s : from)
+            if (matchMemberIndex_.insert(s).second) to.push_back(s);
+    };
+    if (options.Member_Label_Match) {
+        StringList members;
+        peers_->GetMatchMembers(members);
+        Trace().Trace(Format("Process - CQUARB9View::UpdateMatchData - Member list count = %d",
+                             static_cast<int>(members.size())));
+        addUnique(MatchMembers, members);
+    }
+    if (options.Member_Label_Match_DataViewer) {
+        StringList members;
+        peers_->GetDataViewerRows(members);
+        addUnique(MatchMembers, members);
+    }
+    if (options.MatchToEdit) {
+        StringList lines;
+        peers_->GetSelectedWindPanels(lines);
+        addUnique(MatchWindPanels, lines);
+    }
+}
+
 bool CMainViewState::Rebuild()
 {
     UpdatePlotData();
     if (plot_.invalidate) plot_.invalidate(true, false);
     return true;
+}
+
+bool CMainViewState::SelectSubstructure(const DeviceRect& r)
+{
+    SubstructurePicking = 0;
+    if (!(r.Width() > 20 && r.Height() > 20) || !IsModelLoaded()) return false;
+    if (!Substructure) visible_.assign(kJointLabelLimit + 1, 1);
+    if (CConfig* config = GetCurrentConfig()) {
+        for (const auto& joint : config->Joints) {
+            const int label = joint->Joint;
+            if (label > kJointLabelLimit || !visible_[static_cast<std::size_t>(label)]) continue;
+            // The joint's first vertex in the plot: its undeflected one.
+            const Vertex* v = UndeflectedVertex(label);
+            bool inside = false;
+            if (v) {
+                const DevicePoint s = plot_.ToScreen(v->px, v->py);
+                inside = s.x >= r.left && s.x < r.right && s.y >= r.top && s.y < r.bottom;
+            }
+            visible_[static_cast<std::size_t>(label)] = inside ? 1 : 0;
+        }
+        if (config->JointCount() > 0) Substructure = 1;
+    }
+    return Rebuild();
 }
 
 // ---------------------------------------------------------------- navigation
@@ -311,7 +406,7 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         Trace().Trace("Process - QUARBView - EVENT_MESSAGE_UPDATE");
         ClearanceRefresh = 1;
         // The model was rebuilt from its lines: the picked joints and members are gone.
-        Picks.fill(nullptr);
+        details_.Picks.fill(nullptr);
         trackConfig();
         trackLoadCase();
         // An edit that removed the plotted configuration or body (or a model
@@ -358,8 +453,8 @@ bool CMainViewState::HandleEvent(int code, long lParam)
         return rebuild;
     }
     case kViewMessageDetailsMode:
-        DetailsMode = static_cast<std::uint16_t>(lParam);
-        Picks.fill(nullptr);
+        details_.DetailsMode = static_cast<std::uint16_t>(lParam);
+        details_.Picks.fill(nullptr);
         return true;
     default:
         return false;
@@ -461,22 +556,7 @@ CMainViewState::PrintStep CMainViewState::PrintCommandStep(int id) const
 
 std::string CMainViewState::StatusText(int id) const
 {
-    switch (id) {
-    case kPanePick: return PickText;
-    case kPaneConfig:
-        if (!IsModelLoaded() || CurrentConfig == 0) return {};
-        if (CurrentConfig < 0) {
-            CBody* body = model_->GetBody(-CurrentConfig);
-            return Format("B%d: %s", -CurrentConfig,
-                          body ? body->Name.c_str() : model_->GetBodyName(static_cast<std::uint16_t>(-CurrentConfig)).c_str());
-        }
-        return Format("C%d: %s", CurrentConfig,
-                      model_->GetComponentConfigurationLabel(static_cast<std::uint16_t>(CurrentConfig)).c_str());
-    case kPaneLoadCase:
-        if (!IsModelLoaded()) return {};
-        return Format("%d: %s", CurrentLoadCase, model_->GetLoadCaseLabel(CurrentLoadCase).c_str());
-    default: return {};
-    }
+    return CViewStatusTexts(model_, CurrentConfig, CurrentLoadCase, details_.PickText).Text(id);
 }
 
 // ---------------------------------------------------------------- printing

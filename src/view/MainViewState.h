@@ -2,18 +2,22 @@
 // The state of the main view without its window: the shown configuration (a
 // signed number: positive a configuration, minus a body number for a body, 0
 // none) and load case (1-based), the plot options, navigation, tracking of the
-// edit pane, the command states and status texts that the window's update
-// handlers ask for, printing one page per load case, and the plot build
-// (UpdatePlotData with its builders, in PlotBuilder.cpp). The window
-// (view/ui/MainView) only forwards commands and paints the plot.
+// edit pane, the command states that the window's update handlers ask for
+// (the status texts are view/ViewStatus.h), and printing one page per load
+// case. It owns the Details picks (view/DetailsPicks.h). UpdatePlotData hands
+// what the plot shows to the plot build (view/PlotBuilder.h) and keeps what it
+// returns. The window (view/ui/MainView) only forwards commands and paints the plot.
 // User-interface thread only.
 
 #include "model/Common.h"
 #include "view/ClearanceEnvelope.h"
 #include "view/Plot.h"
+#include "view/PlotBuilder.h"
 #include "view/PlotColors.h"
 #include "view/PlotOptions.h"
+#include "view/DetailsPicks.h"
 #include "view/DetailsText.h"
+#include "view/ViewPeers.h"
 
 #include <array>
 #include <cstdint>
@@ -32,69 +36,6 @@ struct JointDisplacementStruct;
 // Beside the update codes (UpdateMessageCode) the view hears one message that is
 // never broadcast: the Details pane hands it its new detail mode (the parameter).
 inline constexpr int kViewMessageDetailsMode = 1155;
-
-// The windows the view asks for their current configuration and load case and
-// for their selections. Each answer is false when the window is not open; the
-// default answers for a program without them.
-class IViewPeers {
-public:
-    virtual ~IViewPeers() = default;
-    virtual bool GetEditCurrentConfig(int& config) { (void)config; return false; }
-    virtual bool GetEditCurrentLoadCase(int& loadCase) { (void)loadCase; return false; }
-    virtual bool GetMatchJoints(std::vector<std::uint16_t>& joints) { (void)joints; return false; }
-    virtual bool GetMatchMembers(StringList& members) { (void)members; return false; }
-    virtual bool GetSelectedWindPanels(StringList& lines) { (void)lines; return false; }
-    virtual bool GetDataViewerRows(StringList& members) { (void)members; return false; }
-    // Ctrl + click: selects the joint or member (message WM_EDIT_SELECTJOINT
-    // 1183 ... WM_EDIT_SELECTCONNECTIONGROUP 1187) in the edit pane; false when
-    // there is no edit pane to ask.
-    virtual bool SelectInEditPane(int message, int config, const void* object)
-    {
-        (void)message, (void)config, (void)object;
-        return false;
-    }
-};
-
-// The messages of a Ctrl + click to the edit pane.
-enum EditPaneSelectMessage : int {
-    WM_EDIT_SELECTJOINT = 1183,
-    WM_EDIT_SELECTMEMBER = 1184,
-    WM_EDIT_SELECTCOMPRESSIONGROUP = 1185,
-    WM_EDIT_SELECTTENSIONGROUP = 1186,
-    WM_EDIT_SELECTCONNECTIONGROUP = 1187,
-};
-
-// One point of the clearance envelope as the Details picks measure it: plot
-// coordinates in inches, the diameter in inches; excluded points are skipped.
-struct DetailsClearancePoint {
-    double x = 0.0, y = 0.0, z = 0.0;
-    double diameter = 0.0;
-    int excluded = 0;
-};
-
-// One member line to draw.
-struct MemberDrawStruct {
-    CMember* member = nullptr;
-    std::string label;
-    std::uint32_t colour = 0;
-    int labelFlag = 0;
-    std::uint32_t labelColour = 0;
-    int sortFlag = 0;
-    int avoid = 0;
-    int deflected = 0;
-    double value = 0.0;
-    int section = 0;
-    int highlighted = 0;
-};
-
-// The colour ranges handed to the member list.
-struct ForceStressRangeStruct {
-    double compression = 0.0;
-    double tension = 0.0;
-    double stress = 0.0;
-    double bendingX = 0.0;
-    double bendingY = 0.0;
-};
 
 // Command ids the view answers.
 enum MainViewCommand : int {
@@ -125,12 +66,12 @@ enum MainViewCommand : int {
     kPaneLoadCase = 322,
 };
 
-inline constexpr int kJointLabelLimit = 65000;
-inline constexpr std::uint32_t kDeflectionRatioYellow = 0x00FFFF;
-
 class CMainViewState {
 public:
     explicit CMainViewState(C3DPlot& plot);
+    // The picks keep pointers to the state's own fields: never copied.
+    CMainViewState(const CMainViewState&) = delete;
+    CMainViewState& operator=(const CMainViewState&) = delete;
 
     // The model shown; null for none. The view keeps its state.
     void SetModel(CModelData* model) { model_ = model; }
@@ -185,56 +126,13 @@ public:
     PrintStep PrintCommandStep(int id) const;
     std::string StatusText(int id) const;
 
-    // ---- the Details picks (DetailsPicks.cpp); user-interface thread.
-    // The report for the current details mode at a point of the client area
-    // (the mouse-move step while the mouse is not captured and the mode is not None).
-    void ShowDetailsAt(DevicePoint p);
-    // A left click without Ctrl outside substructure picking: fixes the first
-    // joint or member of a measurement. Rotation follows in the window.
-    void DetailsClick(DevicePoint p);
-    // Ctrl + left click: the joint or member under the mouse selected in the
-    // edit pane, by details mode. True when something was sent.
-    bool EditPaneSelect(DevicePoint p);
-    // The mouse left the view: no highlighted vertex, no selected lines.
-    void MouseLeave();
+    // ---- the Details picks (view/DetailsPicks.h): the detail mode, the picked
+    // items, the pick text, the sinks and the clearance points they measure.
+    CDetailsPicks& Details() { return details_; }
+    const CDetailsPicks& Details() const { return details_; }
     // A substructure rectangle (screen pixels): joints outside it are hidden.
     // Substructure picking goes off whatever the rectangle. True when rebuilt.
     bool SelectSubstructure(const DeviceRect& r);
-    CJoint* FindJointAt(DevicePoint p, bool highlight);
-    // Joint picking for a dialog: the joint nearest to p (lines of an envelope or
-    // a load never hide it) is highlighted, named in PickText and described in
-    // Details; nothing is highlighted when the plot has no joint.
-    const CJoint* PickJointAt(DevicePoint p);
-    CMember* FindMemberAt(DevicePoint p, bool highlight);
-    void HighlightMemberGroup(const CMember* member);
-    // The point of the member (feet) under the screen point; none without a
-    // configuration, an end joint or its vertex, or a projected length.
-    std::optional<DetailsPoint> GetMemberPointAt(DevicePoint p, const CMember* member) const;
-    // The point of the member (feet) nearest a clearance point; none when an
-    // end joint is missing from the current configuration.
-    std::optional<DetailsPoint> ProjectOntoMember(const DetailsClearancePoint& point, const CMember* member) const;
-    const DetailsClearancePoint* FindNearestClearancePoint(const CMember* member) const;
-    void DrawClearanceMarker(const CMember* member, const DetailsClearancePoint* point, const DetailsPoint* memberPoint);
-    CModelData* GetLoadedModel() const { return IsModelLoaded() ? model_ : nullptr; }
-    // Each report sends its lines through DetailsSink (nothing for none).
-    void ShowJointDetails(const CJoint* joint);
-    void ShowJointDisplacements(const CJoint* joint);
-    void ShowJointDistance(const CJoint* joint);
-    void ShowJointMemberPrompt();
-    void ShowJointMemberDistance(const CJoint* first, const CMember* member, const DetailsPoint* point);
-    void ShowMemberAngle(const CMember* member);
-    void ShowClearance(const DetailsClearancePoint* point, const CMember* member, const DetailsPoint* memberPoint);
-    void ShowMemberDetails(const CMember* member, int mode, int loadCase, bool showJoints);
-    // Empties the Details pane (the hover text of joint picking).
-    void ClearDetailsLines();
-
-    // Receives every list of Details lines (the window: SendDetailsLines).
-    std::function<void(const StringList&)> DetailsSink;
-    // Receives the measured clearance for the clearance tool's caption; null
-    // while the tool has not been created.
-    std::function<void(const std::string&)> ClearanceValueSink;
-    // The clearance points of the envelope, measured by the clearance modes.
-    std::vector<DetailsClearancePoint> DetailsClearancePoints;
 
     // ---- printing: one page, or with the cycle flag one per load case.
     int PrintPageCount() const;
@@ -245,13 +143,14 @@ public:
     // ---- the plot build
     void UpdatePlotData();
     void UpdateMatchData();
-    JointDisplacementStruct GetJointDeflection(CConfig* config, int jointLabel, int loadCase, double factor) const;
-    std::uint32_t GetForceStressColor(double v, double T, double C, std::uint32_t d) const;
-    double GetMemberExtremeForce(CConfig* config, CMember* member, int* loadCase) const;
+    std::uint32_t GetForceStressColor(double v, double T, double C, std::uint32_t d) const
+    {
+        return ForceStressColor(options, colours, v, T, C, d);
+    }
     static std::string GetSlendernessCurveText(int equation) { return SlendernessCurveText(equation); }
     const std::vector<MemberDrawStruct>& MemberDrawList() const { return drawList_; }
-    Vertex* UndeflectedVertex(int label) const { return Lookup(undeflected_, label); }
-    Vertex* DeflectedVertex(int label) const { return Lookup(deflected_, label); }
+    Vertex* UndeflectedVertex(int label) const { return PlotVertexOf(undeflected_, label); }
+    Vertex* DeflectedVertex(int label) const { return PlotVertexOf(deflected_, label); }
 
     // ---- the conductor clearance envelope
     // The lender of the clearance entries (the clearance tool); null for none.
@@ -260,9 +159,6 @@ public:
     // The envelope's lines and clearance points (plot inches) as last built.
     const std::vector<DoubleLine3D>& ClearanceLines() const { return clearance_.Lines(); }
     const std::vector<CCInsulatorPoint>& ClearancePoints() const { return clearance_.Points(); }
-    // Rebuilds the envelope when ClearanceRefresh is set, then draws its lines
-    // red; the last builder of the plot.
-    void AddConductorClearanceToPlot();
 
     // ---- fields
     PlotOptions options;
@@ -275,9 +171,6 @@ public:
     int TrackLoadCase = 0;
     int LastLoadCase = 0;
     int Substructure = 0;
-    std::uint16_t DetailsMode = 1020;
-    std::array<const void*, 6> Picks{};
-    std::string PickText;
     int PrintCycle = 0;
     // Set by the window while its print preview is shown.
     int PreviewShown = 0;
@@ -294,47 +187,11 @@ public:
     StringList MatchWindPanels;
 
 private:
-    static Vertex* Lookup(const std::vector<Vertex*>& map, int label)
-    {
-        return label >= 0 && label < static_cast<int>(map.size()) ? map[static_cast<std::size_t>(label)] : nullptr;
-    }
     void FirstConfiguration();
     // Whether the current configuration (or body) is a record of the model.
     bool CurrentConfigExists() const;
     bool Rebuild();
-    bool InMatchMembers(const std::string& label) const;
-    bool InMatchJoints(int label) const;
     std::uint32_t Colour(int index) const { return colours[index]; }
-    void SendDetails(const StringList& lines);
-    Vertex* JointVertex(const CJoint& joint) const;
-
-    // Builders, in their fixed order.
-    void AddPlotObjects(const ForceStressRangeStruct& ranges);
-    void AddPlotTitles();
-    void AddJointVertices();
-    void BuildMemberDrawList(const ForceStressRangeStruct& ranges);
-    void AddMembersToPlot();
-    void AddSectionOutline(CMember* member, Vertex* first, Vertex* second, std::uint32_t colour, int shrink,
-                           int exaggerate);
-    void AddLadderToPlot(CJoint* upper, CJoint* lower, double angle);
-    void AddPlatformToPlot(CJoint* first, CJoint* second, int railing);
-    void AddPlatesToPlot();
-    void AddJointHighlightsToPlot();
-    void AddWindPanelsToPlot();
-    void AddReactionsToPlot();
-    void AddJointLabelsToPlot();
-    void AddSupportsToPlot();
-    void AddLoadsToPlot();
-    void GetMaxPlottedLoads(double max[3]);
-    double AddMaxCompressionForce(CConfig* config);
-    // The load case the force and stress ranges are taken over: 0 for every load
-    // case, else the current one.
-    int RangeLoadCase() const { return options.ForceStress_Max_All_LC == 1 ? 0 : CurrentLoadCase; }
-    double AddMaxTensionForce(CConfig* config);
-    double AddMaxBendingX(CConfig* config);
-    double AddMaxBendingY(CConfig* config);
-    double AddMaxStressRatio(CConfig* config);
-    const std::vector<Vertex*>& JointMap() const;
 
     C3DPlot& plot_;
     CModelData* model_ = nullptr;
@@ -348,4 +205,5 @@ private:
     std::set<std::string> matchMemberIndex_;
     const IClearanceSource* clearanceSource_ = nullptr;
     CClearanceEnvelope clearance_;
+    CDetailsPicks details_{plot_, {&model_, &CurrentConfig, &CurrentLoadCase, &peers_}};
 };

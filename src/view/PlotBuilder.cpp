@@ -1,13 +1,12 @@
-// The plot build: UpdatePlotData empties the plot and runs the builders in
-// their fixed order (which is also the drawing order and the order of the
-// text block): plot texts, joint vertices, member draw list, members,
-// ladders, platforms, plates, joint highlights, wind panels, reactions, joint
-// labels, supports, loads, clearance envelope. Lengths in the plot are inches
-// (model feet * 12).
+// The plot build (view/PlotBuilder.h): BuildPlot empties the plot and runs the
+// builders in their fixed order. Here: the build's frame and title lines, the
+// joints' vertices, the ranges of forces and ratios and the member draw list.
 
 #include "analysis/ResultData.h"
 #include "generation/DeadLoadData.h"
 #include "generation/SeismicLoadData.h"
+#include "model/Body.h"
+#include "model/ComponentConfiguration.h"
 #include "model/Config.h"
 #include "model/CostFactorData.h"
 #include "model/Joint.h"
@@ -26,7 +25,7 @@
 #include "model/Support.h"
 #include "model/VStringLoad.h"
 #include "model/WireAttachment.h"
-#include "view/MainViewState.h"
+#include "view/PlotBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,8 +59,8 @@ std::uint32_t Ramp(double x, double r, std::uint32_t c0, std::uint32_t c1)
 
 // ---------------------------------------------------------------- pipeline
 
-JointDisplacementStruct CMainViewState::GetJointDeflection(CConfig* config, int jointLabel, int loadCase,
-                                                           double factor) const
+JointDisplacementStruct CPlotBuilder::GetJointDeflection(CConfig* config, int jointLabel, int loadCase,
+                                                         double factor) const
 {
     JointDisplacementStruct d;
     if (!config) return d;
@@ -75,9 +74,53 @@ JointDisplacementStruct CMainViewState::GetJointDeflection(CConfig* config, int 
     return d;
 }
 
-void CMainViewState::UpdatePlotData()
+CPlotBuilder::CPlotBuilder(const PlotBuildInput& input, PlotOptions& options, C3DPlot& plot)
+    : input_(input), options_(options), plot_(plot), model_(input.model), configNumber_(input.config),
+      loadCase_(input.loadCase), colours_(*input.colours), undeflected_(result_.undeflected),
+      deflected_(result_.deflected), drawList_(result_.drawList)
 {
-    Trace().Trace("General::UpdatePlotData - Start");
+}
+
+PlotBuildResult BuildPlot(const PlotBuildInput& input, PlotOptions& options, C3DPlot& plot)
+{
+    return CPlotBuilder(input, options, plot).Build();
+}
+
+bool CPlotBuilder::IsModelLoaded() const { return model_ && model_->BodyCount() > 0; }
+
+bool CPlotBuilder::HasResults() const { return model_ && model_->ResultsValid != 0; }
+
+CConfig* ShownConfig(CModelData* model, int config)
+{
+    if (!model || model->BodyCount() <= 0 || config == 0) return nullptr;
+    if (config < 0) return model->GetBody(-config);
+    CComponentConfiguration* record = model->GetComponentConfiguration(config);
+    return record ? record->GetConfig() : nullptr;
+}
+
+CConfig* CPlotBuilder::GetCurrentConfig() const { return ShownConfig(model_, configNumber_); }
+
+bool CPlotBuilder::IsJointVisible(int label) const
+{
+    const std::vector<std::uint8_t>* visible = input_.visible;
+    if (!visible) return true;
+    // A label beyond the table (a file with input errors still loads) is shown.
+    if (label < 0 || label > kJointLabelLimit || label >= static_cast<int>(visible->size())) return true;
+    return (*visible)[static_cast<std::size_t>(label)] != 0;
+}
+
+double AutoDeflectionScale(const PlotOptions& options, bool resultsShown, float plotScale, double pixelsPerInch,
+                           const double v[3])
+{
+    if (!resultsShown || options.DeflectedShape == 0) return 0.0;
+    if (options.DeflectedScaleFactor > 0.0) return options.DeflectedScaleFactor;
+    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (length >= 0.0001 && plotScale > 0.0f) return pixelsPerInch / (plotScale * length);
+    return 20.0;
+}
+
+PlotBuildResult CPlotBuilder::Build()
+{
     const int fit = plot_.fitRequested;
     const int axis = plot_.axisFlag;
     plot_.Clear();
@@ -86,53 +129,43 @@ void CMainViewState::UpdatePlotData()
     plot_.projectionDirty = 1;
     plot_.rotating = 0;
     plot_.panning = 0;
-    undeflected_.clear();
-    deflected_.clear();
-    drawList_.clear();
-    if (!IsModelLoaded()) return;
-
-    if ((CurrentConfig > 0 && !model_->IsConfigIndexValid(CurrentConfig)) || CurrentConfig == 0) {
-        if (model_->IsConfigIndexValid(1))
-            CurrentConfig = 1;
-        else if (model_->IsBodyIndexValid(1))
-            CurrentConfig = -1;
-    } else if (CurrentConfig < 0 && !(-CurrentConfig <= 0xFFFF && model_->IsBodyIndexValid(static_cast<std::uint16_t>(-CurrentConfig)))) {
-        if (model_->IsBodyIndexValid(1)) CurrentConfig = -1;
-    }
+    if (!IsModelLoaded()) return std::move(result_);
 
     try {
         Trace().Trace("CQUARB9View::UpdatePlotData()");
         CConfig* config = GetCurrentConfig();
         if (!config) {
             Trace().Trace("General::UpdatePlotData - Done");
-            return;
+            return std::move(result_);
         }
         const bool results = HasResults();
-        MaxDisplacement[0] = MaxDisplacement[1] = MaxDisplacement[2] = 0.0;
+        result_.measured = true;
+        double* const maxDisplacement = result_.maxDisplacement;
         const CDisplacementData& disp = config->GetDisplacementData();
-        if (CurrentLoadCase >= 1 && CurrentLoadCase <= disp.LoadCaseCount()) {
+        if (loadCase_ >= 1 && loadCase_ <= disp.LoadCaseCount()) {
             for (const auto& joint : config->Joints) {
-                const JointDisplacementStruct d = disp.GetDisplacement(joint->Joint, CurrentLoadCase);
-                MaxDisplacement[0] = std::max(MaxDisplacement[0], std::fabs(d.dx));
-                MaxDisplacement[1] = std::max(MaxDisplacement[1], std::fabs(d.dy));
-                MaxDisplacement[2] = std::max(MaxDisplacement[2], std::fabs(d.dz));
+                const JointDisplacementStruct d = disp.GetDisplacement(joint->Joint, loadCase_);
+                maxDisplacement[0] = std::max(maxDisplacement[0], std::fabs(d.dx));
+                maxDisplacement[1] = std::max(maxDisplacement[1], std::fabs(d.dy));
+                maxDisplacement[2] = std::max(maxDisplacement[2], std::fabs(d.dz));
             }
         }
-        DeflectionFactor = GetAutoDeflectionScale(MaxDisplacement);
+        result_.deflectionFactor =
+            AutoDeflectionScale(options_, results, plot_.ScaleFactor, input_.screenPixelsPerInch, maxDisplacement);
 
         const std::uint32_t deflectedColour = Colour(kColorDeflected);
-        if ((options.ForceStress_Force_Stress != 0 || options.DeflectedShape != 0 || options.ShowReactions) &&
-            CurrentConfig < 1)
+        if ((options_.ForceStress_Force_Stress != 0 || options_.DeflectedShape != 0 || options_.ShowReactions) &&
+            configNumber_ < 1)
             plot_.AddTitleLine("Analysis results are available for configurations only", deflectedColour);
-        if (CurrentConfig >= 1 && results && options.DeflectedShape != 0) {
-            plot_.AddTitleLine(Format("Disp. Factor = %.3f", DeflectionFactor), deflectedColour);
-            if (options.DisplayMaxDisplacements == 1) {
-                plot_.AddTitleLine(Format("dz Max = %g in", MaxDisplacement[2]), deflectedColour);
-                plot_.AddTitleLine(Format("dy Max = %g in", MaxDisplacement[1]), deflectedColour);
-                plot_.AddTitleLine(Format("dx Max = %g in", MaxDisplacement[0]), deflectedColour);
+        if (configNumber_ >= 1 && results && options_.DeflectedShape != 0) {
+            plot_.AddTitleLine(Format("Disp. Factor = %.3f", result_.deflectionFactor), deflectedColour);
+            if (options_.DisplayMaxDisplacements == 1) {
+                plot_.AddTitleLine(Format("dz Max = %g in", maxDisplacement[2]), deflectedColour);
+                plot_.AddTitleLine(Format("dy Max = %g in", maxDisplacement[1]), deflectedColour);
+                plot_.AddTitleLine(Format("dx Max = %g in", maxDisplacement[0]), deflectedColour);
             }
         }
-        if (CurrentConfig >= 1 && !results && options.DisplayMaxDisplacements == 1)
+        if (configNumber_ >= 1 && !results && options_.DisplayMaxDisplacements == 1)
             plot_.AddTitleLine("Deflected shape is not available", deflectedColour);
 
         ForceStressRangeStruct ranges;
@@ -146,27 +179,28 @@ void CMainViewState::UpdatePlotData()
 
         AddPlotObjects(ranges);
 
-        if (results && options.ForceStress_Force_Stress == 2 && options.ForceStress_Show_Ranges == 1) {
+        if (results && options_.ForceStress_Force_Stress == 2 && options_.ForceStress_Show_Ranges == 1) {
             const double s = std::max(ranges.stress, 0.0);
             plot_.AddTitleLine(Format("Max Stress Ratio = %.3f", s),
                                s > 1.0 ? Colour(kColorStressOver) : Colour(kColorStress100));
         }
-        if (!results && options.ForceStress_Show_Ranges == 1)
+        if (!results && options_.ForceStress_Show_Ranges == 1)
             plot_.AddTitleLine("Stresses are not available", Colour(kColorStressOver));
     } catch (const std::exception&) {
         // The rebuild stops where it failed; what was added stays.
     }
     Trace().Trace("General::UpdatePlotData - Done");
+    return std::move(result_);
 }
 
-void CMainViewState::AddPlotObjects(const ForceStressRangeStruct& ranges)
+void CPlotBuilder::AddPlotObjects(const ForceStressRangeStruct& ranges)
 {
     AddPlotTitles();
     AddJointVertices();
     BuildMemberDrawList(ranges);
     AddMembersToPlot();
     CConfig* config = GetCurrentConfig();
-    if (config && options.DeflectedShape != 1) {
+    if (config && options_.DeflectedShape != 1) {
         for (const auto& ladder : config->Ladders) {
             CJoint* a = config->GetJoint(ladder->Jnt1);
             CJoint* b = config->GetJoint(ladder->Jnt2);
@@ -197,27 +231,28 @@ void CMainViewState::AddPlotObjects(const ForceStressRangeStruct& ranges)
     AddConductorClearanceToPlot();
 }
 
-void CMainViewState::AddPlotTitles()
+void CPlotBuilder::AddPlotTitles()
 {
-    if (PlotText.empty()) return;
+    const std::string& plotText = *input_.plotText;
+    if (plotText.empty()) return;
     StringList lines;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t at = PlotText.find("\r\n", start);
+        const std::size_t at = plotText.find("\r\n", start);
         if (at == std::string::npos) {
-            if (start < PlotText.size()) lines.push_back(PlotText.substr(start));
+            if (start < plotText.size()) lines.push_back(plotText.substr(start));
             break;
         }
-        lines.push_back(PlotText.substr(start, at - start));
+        lines.push_back(plotText.substr(start, at - start));
         start = at + 2;
     }
     CConfig* config = GetCurrentConfig();
     if (!IsModelLoaded() || !config) return;
     const std::string configTitle =
-        "Config: " + (CurrentConfig > 0
-                          ? model_->GetComponentConfigurationLabel(static_cast<std::uint16_t>(CurrentConfig))
+        "Config: " + (configNumber_ > 0
+                          ? model_->GetComponentConfigurationLabel(static_cast<std::uint16_t>(configNumber_))
                           : config->Name);
-    const std::string lcTitle = "LC: " + model_->GetLoadCaseLabel(CurrentLoadCase);
+    const std::string lcTitle = "LC: " + model_->GetLoadCaseLabel(loadCase_);
     auto replaceAll = [](std::string& s, const std::string& from, const std::string& to) {
         for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
             s.replace(at, from.size(), to);
@@ -229,13 +264,13 @@ void CMainViewState::AddPlotTitles()
     }
 }
 
-void CMainViewState::AddJointVertices()
+void CPlotBuilder::AddJointVertices()
 {
     undeflected_.clear();
     deflected_.clear();
     CConfig* config = GetCurrentConfig();
     if (!IsModelLoaded() || !config) return;
-    const bool deflect = HasResults() && options.DeflectedShape != 0;
+    const bool deflect = HasResults() && options_.DeflectedShape != 0;
     int highest = 0;
     for (const auto& joint : config->Joints) highest = std::max<int>(highest, joint->Joint);
     undeflected_.assign(static_cast<std::size_t>(highest) + 1, nullptr);
@@ -250,7 +285,7 @@ void CMainViewState::AddJointVertices()
         undeflected_[joint->Joint] = plot_.AddVertex(x, y, z, joint.get(), 0);
         if (deflect) {
             const JointDisplacementStruct d =
-                GetJointDeflection(config, joint->Joint, CurrentLoadCase, DeflectionFactor);
+                GetJointDeflection(config, joint->Joint, loadCase_, result_.deflectionFactor);
             deflected_[joint->Joint] =
                 plot_.AddVertex(static_cast<float>(joint->X * 12 + d.dx), static_cast<float>(joint->Y * 12 + d.dy),
                                 static_cast<float>(joint->Z * 12 + d.dz), joint.get(), 1);
@@ -258,74 +293,74 @@ void CMainViewState::AddJointVertices()
     }
 }
 
-const std::vector<Vertex*>& CMainViewState::JointMap() const
+const std::vector<Vertex*>& CPlotBuilder::JointMap() const
 {
-    return HasResults() && options.DeflectedShape != 0 ? deflected_ : undeflected_;
+    return HasResults() && options_.DeflectedShape != 0 ? deflected_ : undeflected_;
 }
 
 // ---------------------------------------------------------------- annotations and match sets
 
-double CMainViewState::AddMaxCompressionForce(CConfig* config)
+double CPlotBuilder::AddMaxCompressionForce(CConfig* config)
 {
     const int lc = RangeLoadCase();
-    if (options.ForceStress_Force_Stress != 1 ||
-        (options.ForceStress_Ten_Comp_Both != 1 && options.ForceStress_Ten_Comp_Both != 2))
+    if (options_.ForceStress_Force_Stress != 1 ||
+        (options_.ForceStress_Ten_Comp_Both != 1 && options_.ForceStress_Ten_Comp_Both != 2))
         return 0.0;
     const double v = config->GetMaxCompressionForce(lc);
-    if (options.ForceStress_Show_Ranges == 1)
+    if (options_.ForceStress_Show_Ranges == 1)
         plot_.AddTitleLine(Format("Max Comp Force = %.3f kips", v), Colour(kColorForceCompMax));
     return v;
 }
 
-double CMainViewState::AddMaxTensionForce(CConfig* config)
+double CPlotBuilder::AddMaxTensionForce(CConfig* config)
 {
     const int lc = RangeLoadCase();
-    if (options.ForceStress_Force_Stress != 1 ||
-        (options.ForceStress_Ten_Comp_Both != 0 && options.ForceStress_Ten_Comp_Both != 2))
+    if (options_.ForceStress_Force_Stress != 1 ||
+        (options_.ForceStress_Ten_Comp_Both != 0 && options_.ForceStress_Ten_Comp_Both != 2))
         return 0.0;
     const double v = config->GetMaxTensionForce(lc);
-    if (options.ForceStress_Show_Ranges == 1)
+    if (options_.ForceStress_Show_Ranges == 1)
         plot_.AddTitleLine(Format("Max Ten Force = %.3f kips", v), Colour(kColorForceTenMax));
     return v;
 }
 
-double CMainViewState::AddMaxBendingX(CConfig* config)
+double CPlotBuilder::AddMaxBendingX(CConfig* config)
 {
     const int lc = RangeLoadCase();
-    if (options.ForceStress_Force_Stress != 1 || options.ForceStress_Ten_Comp_Both != 3 ||
+    if (options_.ForceStress_Force_Stress != 1 || options_.ForceStress_Ten_Comp_Both != 3 ||
         model_->Analysis != AnalysisType::Frame)
         return 0.0;
     const double v = config->GetMaxBendingMomentX(lc);
-    if (options.ForceStress_Show_Ranges == 1)
+    if (options_.ForceStress_Show_Ranges == 1)
         plot_.AddTitleLine(Format("Max Bending X Force = %.3f kip in", v), Colour(kColorForceCompMax));
     return v;
 }
 
-double CMainViewState::AddMaxBendingY(CConfig* config)
+double CPlotBuilder::AddMaxBendingY(CConfig* config)
 {
     const int lc = RangeLoadCase();
-    if (options.ForceStress_Force_Stress != 1 || options.ForceStress_Ten_Comp_Both != 4 ||
+    if (options_.ForceStress_Force_Stress != 1 || options_.ForceStress_Ten_Comp_Both != 4 ||
         model_->Analysis != AnalysisType::Frame)
         return 0.0;
     const double v = config->GetMaxBendingMomentY(lc);
-    if (options.ForceStress_Show_Ranges == 1)
+    if (options_.ForceStress_Show_Ranges == 1)
         plot_.AddTitleLine(Format("Max Bending Y Force = %.3f kip in", v), Colour(kColorForceCompMax));
     return v;
 }
 
-double CMainViewState::AddMaxStressRatio(CConfig* config)
+double CPlotBuilder::AddMaxStressRatio(CConfig* config)
 {
     const int lc = RangeLoadCase();
-    const bool connections = options.ForceStress_IncludeConnectionStresses != 0;
-    const bool rupture = options.ForceStress_IncludeRuptureStresses != 0;
-    if (options.ForceStress_Force_Stress == 2) {
+    const bool connections = options_.ForceStress_IncludeConnectionStresses != 0;
+    const bool rupture = options_.ForceStress_IncludeRuptureStresses != 0;
+    if (options_.ForceStress_Force_Stress == 2) {
         if (model_->Analysis == AnalysisType::Frame)
-            return config->GetMaxCombinedStressRatio(lc, options.ForceStress_Ten_Comp_Both, connections, rupture);
-        return config->GetMaxStressRatio(lc, options.ForceStress_Ten_Comp_Both, connections, rupture);
+            return config->GetMaxCombinedStressRatio(lc, options_.ForceStress_Ten_Comp_Both, connections, rupture);
+        return config->GetMaxStressRatio(lc, options_.ForceStress_Ten_Comp_Both, connections, rupture);
     }
-    if (options.ForceStress_Force_Stress == 3) {
-        const double v = config->GetMaxDeflectionRatio(lc, options.ForceStress_Ten_Comp_Both);
-        if (options.ForceStress_Show_Ranges == 1)
+    if (options_.ForceStress_Force_Stress == 3) {
+        const double v = config->GetMaxDeflectionRatio(lc, options_.ForceStress_Ten_Comp_Both);
+        if (options_.ForceStress_Show_Ranges == 1)
             plot_.AddTitleLine(Format("Max Deflection Ratio = %.3f", v),
                                v > 1.0 ? Colour(kColorStressOver) : Colour(kColorStress100));
         return v;
@@ -333,90 +368,55 @@ double CMainViewState::AddMaxStressRatio(CConfig* config)
     return 0.0;
 }
 
-void CMainViewState::UpdateMatchData()
+bool CPlotBuilder::InMatchMembers(const std::string& label) const
 {
-    MatchJoints.clear();
-    MatchMembers.clear();
-    MatchWindPanels.clear();
-    std::vector<std::uint16_t> joints;
-    if (peers_->GetMatchJoints(joints)) {
-        std::sort(joints.begin(), joints.end());
-        joints.erase(std::unique(joints.begin(), joints.end()), joints.end());
-        MatchJoints = joints;
-    }
-    // A selection may name thousands of members (a whole data viewer table):
-    // duplicates are found through a sorted index, never by a scan per label.
-    matchMemberIndex_.clear();
-    auto addUnique = [this](StringList& to, const StringList& from) {
-        for (const std::string& s : from)
-            if (matchMemberIndex_.insert(s).second) to.push_back(s);
-    };
-    if (options.Member_Label_Match) {
-        StringList members;
-        peers_->GetMatchMembers(members);
-        Trace().Trace(Format("Process - CQUARB9View::UpdateMatchData - Member list count = %d",
-                             static_cast<int>(members.size())));
-        addUnique(MatchMembers, members);
-    }
-    if (options.Member_Label_Match_DataViewer) {
-        StringList members;
-        peers_->GetDataViewerRows(members);
-        addUnique(MatchMembers, members);
-    }
-    if (options.MatchToEdit) {
-        StringList lines;
-        peers_->GetSelectedWindPanels(lines);
-        addUnique(MatchWindPanels, lines);
-    }
+    return input_.matchMembers && input_.matchMembers->count(label) > 0;
 }
 
-bool CMainViewState::InMatchMembers(const std::string& label) const
+bool CPlotBuilder::InMatchJoints(int label) const
 {
-    return matchMemberIndex_.count(label) > 0;
-}
-
-bool CMainViewState::InMatchJoints(int label) const
-{
-    return label >= 0 && label <= 0xFFFF &&
-           std::binary_search(MatchJoints.begin(), MatchJoints.end(), static_cast<std::uint16_t>(label));
+    const std::vector<std::uint16_t>* joints = input_.matchJoints;
+    return joints && label >= 0 && label <= 0xFFFF &&
+           std::binary_search(joints->begin(), joints->end(), static_cast<std::uint16_t>(label));
 }
 
 // ---------------------------------------------------------------- member draw list
 
-std::uint32_t CMainViewState::GetForceStressColor(double v, double T, double C, std::uint32_t d) const
+std::uint32_t ForceStressColor(const PlotOptions& options, const PlotColorsStruct& colours, double v, double T,
+                               double C, std::uint32_t d)
 {
     if (v == 0.0) return d;
     switch (options.ForceStress_Force_Stress) {
     case 1:
         switch (options.ForceStress_Ten_Comp_Both) {
-        case 0: return v > 0 ? Ramp(std::fabs(v), std::fabs(T), Colour(kColorForceTenMin), Colour(kColorForceTenMax)) : d;
-        case 1: return v < 0 ? Ramp(std::fabs(v), std::fabs(C), Colour(kColorForceCompMin), Colour(kColorForceCompMax)) : d;
+        case 0: return v > 0 ? Ramp(std::fabs(v), std::fabs(T), colours[kColorForceTenMin], colours[kColorForceTenMax]) : d;
+        case 1: return v < 0 ? Ramp(std::fabs(v), std::fabs(C), colours[kColorForceCompMin], colours[kColorForceCompMax]) : d;
         case 2:
-            if (v > 0) return Ramp(std::fabs(v), std::fabs(T), Colour(kColorForceTenMin), Colour(kColorForceTenMax));
-            return Ramp(std::fabs(v), std::fabs(C), Colour(kColorForceCompMin), Colour(kColorForceCompMax));
+            if (v > 0) return Ramp(std::fabs(v), std::fabs(T), colours[kColorForceTenMin], colours[kColorForceTenMax]);
+            return Ramp(std::fabs(v), std::fabs(C), colours[kColorForceCompMin], colours[kColorForceCompMax]);
         case 3:
-        case 4: return Ramp(std::fabs(v), std::fabs(C), Colour(kColorForceCompMin), Colour(kColorForceCompMax));
+        case 4: return Ramp(std::fabs(v), std::fabs(C), colours[kColorForceCompMin], colours[kColorForceCompMax]);
         default: return d;
         }
     case 2:
         if (v <= 0) return d;
-        if (v > 1.0) return Colour(kColorStressOver);
-        return Ramp(v, 1.0, Colour(kColorStress0), Colour(kColorStress100));
+        if (v > 1.0) return colours[kColorStressOver];
+        return Ramp(v, 1.0, colours[kColorStress0], colours[kColorStress100]);
     case 3:
         if (v <= 0) return d;
-        if (v > 1.0) return Colour(kColorStressOver);
+        if (v > 1.0) return colours[kColorStressOver];
         if (v >= 0.95 && v < 1.0) return kDeflectionRatioYellow;
-        return Ramp(v, 1.0, Colour(kColorStress0), Colour(kColorStress100));
+        return Ramp(v, 1.0, colours[kColorStress0], colours[kColorStress100]);
     default: return d;
     }
 }
 
-double CMainViewState::GetMemberExtremeForce(CConfig* config, CMember* member, int* loadCase) const
+double CPlotBuilder::GetMemberExtremeForce(CConfig* config, CMember* member, int* loadCase) const
 {
     if (!member->Forces || member->Forces->empty()) return 0.0;
     const int records = static_cast<int>(member->Forces->size()) - 1;
-    int first = CurrentLoadCase, last = CurrentLoadCase;
-    if (options.ForceStress_Max_All_LC == 1) {
+    int first = loadCase_, last = loadCase_;
+    if (options_.ForceStress_Max_All_LC == 1) {
         first = 1;
         last = model_->LoadCaseCount();
     }
@@ -428,7 +428,7 @@ double CMainViewState::GetMemberExtremeForce(CConfig* config, CMember* member, i
         if (!f) continue;
         double candidate = 0.0;
         bool has = true;
-        switch (options.ForceStress_Ten_Comp_Both) {
+        switch (options_.ForceStress_Ten_Comp_Both) {
         case 0: has = f->Axial > 0; candidate = f->Axial; break;
         case 1: has = f->Axial < 0; candidate = f->Axial; break;
         case 2: candidate = f->Axial; break;
@@ -445,12 +445,12 @@ double CMainViewState::GetMemberExtremeForce(CConfig* config, CMember* member, i
     return best;
 }
 
-void CMainViewState::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
+void CPlotBuilder::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
 {
     drawList_.clear();
     CConfig* config = GetCurrentConfig();
     if (!IsModelLoaded() || !config) return;
-    const PlotOptions& o = options;
+    const PlotOptions& o = options_;
     const bool results = HasResults();
     const bool labelsWanted = o.Member_Label_Sections || o.Member_Label_InitialTensionValues || o.Member_Label_MType ||
                               o.Member_Label_TensionOnly || o.Member_Label_Secondary ||
@@ -466,7 +466,7 @@ void CMainViewState::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
     case 5: T = C = ranges.stress; break;
     default: break;
     }
-    int labelLoadCase = CurrentLoadCase;
+    int labelLoadCase = loadCase_;
     if (o.ForceStress_Max_All_LC && o.ForceStress_Force_Stress == 3) {
         labelLoadCase = 0;
         for (int i = 1; i <= model_->LoadCaseCount(); ++i)
@@ -552,7 +552,7 @@ void CMainViewState::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
                 }
             } else if (o.ForceStress_Force_Stress == 1 && hasForces) {
                 const int records = static_cast<int>(member->Forces->size()) - 1;
-                int first = CurrentLoadCase, last = CurrentLoadCase;
+                int first = loadCase_, last = loadCase_;
                 if (o.ForceStress_Max_All_LC == 1) {
                     first = 1;
                     last = model_->LoadCaseCount();
@@ -585,17 +585,17 @@ void CMainViewState::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
                         if (r > h) { h = r; lc = kr; }
                     }
                 } else {
-                    int k = CurrentLoadCase;
+                    int k = loadCase_;
                     h = config->GetMemberStressRatio(member, &k, mode);
                     if (o.ForceStress_IncludeConnectionStresses) {
-                        k = CurrentLoadCase;
+                        k = loadCase_;
                         h = std::max(h, config->GetMemberConnectionRatio(member, &k, mode));
                     }
                     if (o.ForceStress_IncludeRuptureStresses) {
-                        k = CurrentLoadCase;
+                        k = loadCase_;
                         h = std::max(h, config->GetMemberRuptureRatio(member, &k, mode));
                     }
-                    lc = CurrentLoadCase;
+                    lc = loadCase_;
                 }
             }
         }
@@ -674,7 +674,7 @@ void CMainViewState::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
             }
             // Without a force or ratio mode the base colour stays.
             if (o.ForceStress_Force_Stress < 1 || o.ForceStress_Force_Stress > 3) return;
-            const std::uint32_t c = GetForceStressColor(v, T, C, defaultColour);
+            const std::uint32_t c = ForceStressColor(options_, colours_, v, T, C, defaultColour);
             if (!it.highlighted) it.colour = c;
         };
 

@@ -25,7 +25,7 @@
 #include "model/VStringLoad.h"
 #include "model/WindPanel.h"
 #include "model/WireAttachment.h"
-#include "view/MainViewState.h"
+#include "view/PlotBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +47,7 @@ C3DLine* AddLine(C3DPlot& plot, Vertex* a, Vertex* b, std::uint32_t colour, int 
 
 } // namespace
 
-void CMainViewState::AddMembersToPlot()
+void CPlotBuilder::AddMembersToPlot()
 {
     CConfig* config = GetCurrentConfig();
     if (!IsModelLoaded() || !config) return;
@@ -60,7 +60,7 @@ void CMainViewState::AddMembersToPlot()
         if (!a || !b) continue;
         C3DLine* line = AddLine(plot_, a, b, item.colour, 1, kPenSolid, member);
         if (item.section)
-            AddSectionOutline(member, a, b, item.colour, options.Member_Draw_Shrink, options.Member_Draw_Exagerate);
+            AddSectionOutline(member, a, b, item.colour, options_.Member_Draw_Shrink, options_.Member_Draw_Exagerate);
         if (item.highlighted == 1) line->width = 3;
         if (item.labelFlag) {
             C3DLineLabel* label = plot_.AddObject(std::make_unique<C3DLineLabel>(a, b, item.label, item.avoid));
@@ -69,8 +69,8 @@ void CMainViewState::AddMembersToPlot()
     }
 }
 
-void CMainViewState::AddSectionOutline(CMember* member, Vertex* first, Vertex* second, std::uint32_t colour,
-                                       int shrink, int exaggerate)
+void CPlotBuilder::AddSectionOutline(CMember* member, Vertex* first, Vertex* second, std::uint32_t colour,
+                                     int shrink, int exaggerate)
 {
     if (!member->MemberGroup || !member->MemberGroup->Section) return;
     const CSectionV9& s = *member->MemberGroup->Section;
@@ -218,7 +218,7 @@ void CMainViewState::AddSectionOutline(CMember* member, Vertex* first, Vertex* s
 
 // ---------------------------------------------------------------- ladders, platforms, plates
 
-void CMainViewState::AddLadderToPlot(CJoint* upper, CJoint* lower, double angle)
+void CPlotBuilder::AddLadderToPlot(CJoint* upper, CJoint* lower, double angle)
 {
     if (!upper || !lower) return;
     const float xA = static_cast<float>(upper->X) * 12, yA = static_cast<float>(upper->Y) * 12, zA = static_cast<float>(upper->Z) * 12;
@@ -246,7 +246,7 @@ void CMainViewState::AddLadderToPlot(CJoint* upper, CJoint* lower, double angle)
     }
 }
 
-void CMainViewState::AddPlatformToPlot(CJoint* first, CJoint* second, int railing)
+void CPlotBuilder::AddPlatformToPlot(CJoint* first, CJoint* second, int railing)
 {
     if (!first || !second) return;
     if (std::fabs(first->Z - second->Z) * 12.0 > 1.0) return;
@@ -277,7 +277,7 @@ void CMainViewState::AddPlatformToPlot(CJoint* first, CJoint* second, int railin
     }
 }
 
-void CMainViewState::AddPlatesToPlot()
+void CPlotBuilder::AddPlatesToPlot()
 {
     CConfig* config = GetCurrentConfig();
     if (!IsModelLoaded() || !config) return;
@@ -290,12 +290,12 @@ void CMainViewState::AddPlatesToPlot()
                 CJoint* ja = config->GetJoint(static_cast<std::uint16_t>(a));
                 CJoint* jb = config->GetJoint(static_cast<std::uint16_t>(b));
                 if (!ja || !jb || !IsJointVisible(a) || !IsJointVisible(b)) continue;
-                if (options.DeflectedShape != 1) {
+                if (options_.DeflectedShape != 1) {
                     Vertex* va = Lookup(undeflected_, a);
                     Vertex* vb = Lookup(undeflected_, b);
                     if (va && vb) AddLine(plot_, va, vb, Colour(kColorUndeflected), 0, kPenDot);
                 }
-                if (results && options.DeflectedShape != 0) {
+                if (results && options_.DeflectedShape != 0) {
                     Vertex* va = Lookup(deflected_, a);
                     Vertex* vb = Lookup(deflected_, b);
                     if (va && vb) AddLine(plot_, va, vb, Colour(kColorDeflected), 0, kPenDot);
@@ -307,11 +307,11 @@ void CMainViewState::AddPlatesToPlot()
 
 // ---------------------------------------------------------------- joints
 
-void CMainViewState::AddJointHighlightsToPlot()
+void CPlotBuilder::AddJointHighlightsToPlot()
 {
     CConfig* config = GetCurrentConfig();
     if (!IsModelLoaded() || !config) return;
-    PlotOptions& o = options;
+    PlotOptions& o = options_;
     if (config->MemberCount() == 0 && config->PlateCount() == 0 && o.Joint_Label_All == 0) {
         o.Joint_Highlight_All = 1;
         o.AnyJointHighlight = 1;
@@ -352,10 +352,10 @@ void CMainViewState::AddJointHighlightsToPlot()
     }
 }
 
-void CMainViewState::AddJointLabelsToPlot()
+void CPlotBuilder::AddJointLabelsToPlot()
 {
     CConfig* config = GetCurrentConfig();
-    const PlotOptions& o = options;
+    const PlotOptions& o = options_;
     if (!o.AnyJointLabel || !IsModelLoaded() || !config) return;
     const bool deflectedShown = HasResults() && o.DeflectedShape != 0;
     const std::vector<Vertex*>& map = JointMap();
@@ -386,10 +386,10 @@ void CMainViewState::AddJointLabelsToPlot()
     }
 }
 
-void CMainViewState::AddSupportsToPlot()
+void CPlotBuilder::AddSupportsToPlot()
 {
     CConfig* config = GetCurrentConfig();
-    const PlotOptions& o = options;
+    const PlotOptions& o = options_;
     if (!(o.Supports_Pin || o.Supports_Fixed || o.Supports_SpecDef || o.Supports_Springs) || !IsModelLoaded() || !config)
         return;
     const std::vector<Vertex*>& map = JointMap();
@@ -404,10 +404,10 @@ void CMainViewState::AddSupportsToPlot()
     }
 }
 
-void CMainViewState::AddWindPanelsToPlot()
+void CPlotBuilder::AddWindPanelsToPlot()
 {
     CConfig* config = GetCurrentConfig();
-    const PlotOptions& o = options;
+    const PlotOptions& o = options_;
     if (!(o.Longitudinal || o.Transverse || o.MatchToEdit) || !IsModelLoaded() || !config) return;
     const CWindPanelCalcData& panels = config->GetWindPanels();
     // Without results the deflected map is empty: a deflected shape shows no panels.
@@ -418,8 +418,8 @@ void CMainViewState::AddWindPanelsToPlot()
         if (!panel) continue;
         const bool longitudinal = panel->Longitudinal == 1;
         const bool shown = (longitudinal ? o.Longitudinal : o.Transverse) ||
-                           (o.MatchToEdit && std::find(MatchWindPanels.begin(), MatchWindPanels.end(),
-                                                       panel->RecordLine) != MatchWindPanels.end());
+                           (o.MatchToEdit && std::find((*input_.matchWindPanels).begin(), (*input_.matchWindPanels).end(),
+                                                       panel->RecordLine) != (*input_.matchWindPanels).end());
         if (!shown) continue;
         const std::uint32_t colour = Colour(longitudinal ? kColorLWindPanel : kColorTWindPanel);
 
@@ -439,7 +439,7 @@ void CMainViewState::AddWindPanelsToPlot()
         std::string text;
         if (!o.Repeated) {
             if (o.Label == 1) text = Format("%.3f", panel->QVRAreaFactor);
-            else if (o.Label == 2) text = Format("%.3f", panel->GetKz(CurrentLoadCase));
+            else if (o.Label == 2) text = Format("%.3f", panel->GetKz(loadCase_));
         }
         auto polygon = [&](int noFill) {
             if (!haveCorners) return;
@@ -480,21 +480,21 @@ void CMainViewState::AddWindPanelsToPlot()
 
 // ---------------------------------------------------------------- reactions and loads
 
-void CMainViewState::AddReactionsToPlot()
+void CPlotBuilder::AddReactionsToPlot()
 {
     CConfig* config = GetCurrentConfig();
-    const PlotOptions& o = options;
+    const PlotOptions& o = options_;
     if (!o.ShowReactions || !IsModelLoaded() || !config || !HasResults()) return;
     const std::vector<Vertex*>& map = o.DeflectedShape != 0 ? deflected_ : undeflected_;
     float divisor = 0.0f;
     const auto& reactions = config->GetReactionData().Reactions();
     if (o.Reactions_Constant != 0)
         for (const Reaction& r : reactions)
-            if (r.LoadCase == CurrentLoadCase)
+            if (r.LoadCase == loadCase_)
                 divisor = std::max({divisor, static_cast<float>(std::fabs(r.FX)), static_cast<float>(std::fabs(r.FY)),
                                     static_cast<float>(std::fabs(r.FZ))});
     for (const Reaction& r : reactions) {
-        if (r.LoadCase != CurrentLoadCase || !config->GetJoint(r.Joint) || !IsJointVisible(r.Joint)) continue;
+        if (r.LoadCase != loadCase_ || !config->GetJoint(r.Joint) || !IsJointVisible(r.Joint)) continue;
         Vertex* v = Lookup(map, r.Joint);
         if (!v) continue;
         const double f[3] = {r.FX, r.FY, r.FZ};
@@ -519,16 +519,16 @@ double LoadCaseDlf(CModelData* model, int loadCase)
 }
 } // namespace
 
-void CMainViewState::GetMaxPlottedLoads(double max[3])
+void CPlotBuilder::GetMaxPlottedLoads(double max[3])
 {
     max[0] = max[1] = max[2] = 0.0;
     CConfig* config = GetCurrentConfig();
     if (!IsModelLoaded() || !config) return;
-    const PlotOptions& o = options;
+    const PlotOptions& o = options_;
     auto raise = [&](int axis, double v) {
         if (v != 0.0) max[axis] = std::max(max[axis], std::fabs(v));
     };
-    const std::string label = model_->GetLoadCaseLabel(CurrentLoadCase);
+    const std::string label = model_->GetLoadCaseLabel(loadCase_);
     if (o.Load_Incremented || o.Load_Joint) {
         for (const auto& load : config->JointLoads) {
             if (load->JointLoad != label || !config->GetJoint(load->Joint) || !IsJointVisible(load->Joint)) continue;
@@ -549,7 +549,7 @@ void CMainViewState::GetMaxPlottedLoads(double max[3])
     }
     if (o.Load_Wind) {
         std::vector<WindJointTotal> totals;
-        config->GetWindLoads().GetJointTotals(CurrentLoadCase, totals);
+        config->GetWindLoads().GetJointTotals(loadCase_, totals);
         for (const WindJointTotal& t : totals) {
             if (!config->GetJoint(t.Joint) || !IsJointVisible(t.Joint)) continue;
             raise(0, t.Longitudinal);
@@ -575,15 +575,15 @@ void CMainViewState::GetMaxPlottedLoads(double max[3])
     }
 }
 
-void CMainViewState::AddLoadsToPlot()
+void CPlotBuilder::AddLoadsToPlot()
 {
     CConfig* config = GetCurrentConfig();
-    const PlotOptions& o = options;
+    const PlotOptions& o = options_;
     if (!(o.Load_Joint || o.Load_VString || o.Load_Wind || o.Load_Member || o.Load_ShowCost || o.Load_ShowWeight ||
           o.Load_Incremented || o.Load_Dead) ||
         !IsModelLoaded() || !config)
         return;
-    const double dlf = LoadCaseDlf(model_, CurrentLoadCase);
+    const double dlf = LoadCaseDlf(model_, loadCase_);
     float D = 0.0f;
     if (o.Load_Constant != 0) {
         double m[3];
@@ -612,7 +612,7 @@ void CMainViewState::AddLoadsToPlot()
         if (!config->GetJoint(static_cast<std::uint16_t>(label)) || !IsJointVisible(label)) return nullptr;
         return Lookup(map, label);
     };
-    const std::string lcLabel = model_->GetLoadCaseLabel(CurrentLoadCase);
+    const std::string lcLabel = model_->GetLoadCaseLabel(loadCase_);
     double joint[3] = {0, 0, 0}, vstring[3] = {0, 0, 0}, dead[3] = {0, 0, 0}, wind[2] = {0, 0};
     double weightTotal = 0.0;
     if (o.Load_Incremented || o.Load_Joint) {
@@ -631,7 +631,7 @@ void CMainViewState::AddLoadsToPlot()
     }
     if (o.Load_Dead) {
         for (const CSeismicLoad& s : config->GetSeismicLoads().GetEntries()) {
-            if (s.LoadCase != CurrentLoadCase) continue;
+            if (s.LoadCase != loadCase_) continue;
             Vertex* v = drawable(s.Joint);
             if (!v) continue;
             CJoint* j = config->GetJoint(s.Joint);
@@ -657,7 +657,7 @@ void CMainViewState::AddLoadsToPlot()
         // The wind records carry the longitudinal force along global X and the
         // transverse force along global Y, as the analysis applies them.
         std::vector<WindJointTotal> totals;
-        config->GetWindLoads().GetJointTotals(CurrentLoadCase, totals);
+        config->GetWindLoads().GetJointTotals(loadCase_, totals);
         for (const WindJointTotal& t : totals) {
             Vertex* v = drawable(t.Joint);
             if (!v) continue;

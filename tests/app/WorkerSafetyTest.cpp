@@ -152,13 +152,13 @@ TEST(ViewPresenter, HoldsTheOpenModelBeforeAnyWindowHearsOfIt)
         CMainViewPresenter presenter(m.app, state, nullptr);
         state.UpdatePlotData();
         ASSERT_FALSE(state.MemberDrawList().empty());
-        state.Picks[0] = state.MemberDrawList().front().member;
+        state.Details().Picks[0] = state.MemberDrawList().front().member;
         int heard = 0, stale = 0;
         // The first window the events reach.
         CUpdateSlotRegistration probe(m.app.Updates(), SLOT_LOAD_HISTORY, [&](UpdateMessageCode, std::intptr_t) {
             ++heard;
             // The view may have rebuilt its plot already; it never keeps a pick.
-            if (state.Model() != &m.app.Document().Model() || state.Picks[0] != nullptr) ++stale;
+            if (state.Model() != &m.app.Document().Model() || state.Details().Picks[0] != nullptr) ++stale;
             // What the status panes and the toolbar ask, on whatever the state holds.
             (void)state.StatusText(kPaneConfig);
             (void)state.IsCommandEnabled(kCmdNextConfig);

@@ -59,18 +59,18 @@ TEST_F(DetailsPaneTest, HidingInClearance1TurnsTheViewOffAndShowingRestoresBoth)
     choose.SetEventObject(details_->ToolBar());
     details_->ToolBar()->GetEventHandler()->ProcessEvent(choose);
     EXPECT_EQ(details_->Mode(), kDetailsClearance1);
-    EXPECT_EQ(view_->State().DetailsMode, kDetailsClearance1);
+    EXPECT_EQ(view_->State().Details().DetailsMode, kDetailsClearance1);
     details_->ToolBar()->UpdateWindowUI();
     EXPECT_TRUE(details_->ToolBar()->GetToolState(kDetailsClearance1));
 
     frame_->TogglePane("details");
     EXPECT_FALSE(frame_->Panes().GetPane("details").IsShown());
     EXPECT_EQ(details_->Mode(), kDetailsNone);
-    EXPECT_EQ(view_->State().DetailsMode, kDetailsNone);
+    EXPECT_EQ(view_->State().Details().DetailsMode, kDetailsNone);
 
     frame_->TogglePane("details");
     EXPECT_EQ(details_->Mode(), kDetailsClearance1);
-    EXPECT_EQ(view_->State().DetailsMode, kDetailsClearance1);
+    EXPECT_EQ(view_->State().Details().DetailsMode, kDetailsClearance1);
     // With the clearance tool hidden there is nothing to measure against.
     const CConfig* config = view_->State().GetCurrentConfig();
     ASSERT_NE(config, nullptr);

@@ -116,14 +116,14 @@ TEST_F(WindowSafetyTest, TheViewHoldsTheNewModelBeforeAnyWindowHearsOfIt)
     CUpdateSlotRegistration probe(frame_->App().Updates(), SLOT_MEMBER_DESIGN, [&](UpdateMessageCode, std::intptr_t) {
         ++heard;
         const CMainViewState& state = frame_->View()->State();
-        if (state.Model() != &frame_->Document().Model() || state.Picks[0] != nullptr) ++stale;
+        if (state.Model() != &frame_->Document().Model() || state.Details().Picks[0] != nullptr) ++stale;
     });
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(frame_->OpenModel(path.string()));
         Settle();
         // A pick of this model, which the next replace must drop.
         ASSERT_FALSE(frame_->View()->State().MemberDrawList().empty());
-        frame_->View()->State().Picks[0] = frame_->View()->State().MemberDrawList().front().member;
+        frame_->View()->State().Details().Picks[0] = frame_->View()->State().MemberDrawList().front().member;
         frame_->NewModel();
         Settle();
     }
@@ -209,7 +209,7 @@ TEST_F(WindowSafetyTest, TheMainViewStaysUsableWhileATowerAnalyses)
     Settle();
     CMainView* view = frame_->View();
     CMainViewState& state = view->State();
-    state.DetailsMode = kDetailsMemberForce;
+    state.Details().DetailsMode = kDetailsMemberForce;
     frame_->RunAnalysis();
     ASSERT_TRUE(frame_->AnalysisRunning() || frame_->App().ResultsPending());
     const wxSize size = view->GetClientSize();
@@ -219,7 +219,7 @@ TEST_F(WindowSafetyTest, TheMainViewStaysUsableWhileATowerAnalyses)
         state.options.DeflectedShape = rounds % 2;
         state.UpdatePlotData();
         for (int i = 0; i < 8; ++i)
-            state.ShowDetailsAt({(size.x * (i + 1)) / 9, (size.y * ((rounds + i) % 7 + 1)) / 8});
+            state.Details().ShowDetailsAt({(size.x * (i + 1)) / 9, (size.y * ((rounds + i) % 7 + 1)) / 8});
         (void)state.StatusText(kPaneLoadCase);
         (void)state.HasResults();
         ++rounds;

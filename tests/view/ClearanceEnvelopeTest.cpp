@@ -356,10 +356,10 @@ TEST(ClearanceEnvelope, MainViewDrawsTheEnvelopeRedWhileTheToolLendsItsEntries)
     EXPECT_EQ(RedLines(t.plot), static_cast<int>(lines));
     EXPECT_EQ(t.view.ClearancePoints().size(), 11u * (5 + 81));
     // The Details pane's clearance modes measure the same points.
-    ASSERT_EQ(t.view.DetailsClearancePoints.size(), t.view.ClearancePoints().size());
-    EXPECT_EQ(t.view.DetailsClearancePoints[2].z, t.view.ClearancePoints()[2].z);
-    EXPECT_EQ(t.view.DetailsClearancePoints[2].diameter, 1.108);
-    EXPECT_EQ(t.view.DetailsClearancePoints[0].excluded, 1);
+    ASSERT_EQ(t.view.Details().DetailsClearancePoints.size(), t.view.ClearancePoints().size());
+    EXPECT_EQ(t.view.Details().DetailsClearancePoints[2].z, t.view.ClearancePoints()[2].z);
+    EXPECT_EQ(t.view.Details().DetailsClearancePoints[2].diameter, 1.108);
+    EXPECT_EQ(t.view.Details().DetailsClearancePoints[0].excluded, 1);
 
     // Other rebuilds draw the stored lines again without asking.
     tool.visible = false;
@@ -369,7 +369,7 @@ TEST(ClearanceEnvelope, MainViewDrawsTheEnvelopeRedWhileTheToolLendsItsEntries)
     t.view.HandleEvent(1001, 0);
     EXPECT_EQ(RedLines(t.plot), 0);
     EXPECT_TRUE(t.view.ClearancePoints().empty());
-    EXPECT_TRUE(t.view.DetailsClearancePoints.empty());
+    EXPECT_TRUE(t.view.Details().DetailsClearancePoints.empty());
 
     // Shown again, then a full reset empties both lists.
     tool.visible = true;

@@ -426,7 +426,7 @@ struct PickView : ViewModel {
                        "Member Group = D; MTYPE = 2; Section = BOX1; Mat = 250;"},
             .tail = {"Component Configuration = C1; Body = B;"},
         })));
-        view.DetailsSink = [this](const StringList& lines) { sent.push_back(lines); };
+        view.Details().DetailsSink = [this](const StringList& lines) { sent.push_back(lines); };
         Rebuild();
     }
     void Rebuild()
@@ -455,31 +455,31 @@ TEST(DetailsPicks, JointModeReportsTheNearestJointHoweverFar)
     t.view.HandleEvent(1155, kDetailsJoint);
     // Far out beyond joint 3, on the line from joint 2 through it.
     const DevicePoint p2 = t.ScreenOf(2), p3 = t.ScreenOf(3);
-    t.view.ShowDetailsAt({p3.x + 50 * (p3.x - p2.x), p3.y + 50 * (p3.y - p2.y)});
+    t.view.Details().ShowDetailsAt({p3.x + 50 * (p3.x - p2.x), p3.y + 50 * (p3.y - p2.y)});
     ASSERT_EQ(t.sent.size(), 1u);
     EXPECT_EQ(t.sent[0][0], "Joint = 3");
-    EXPECT_EQ(t.view.PickText, "3");
+    EXPECT_EQ(t.view.Details().PickText, "3");
     ASSERT_NE(t.plot.HighlightedVertex(), nullptr);
     // Leaving the view takes the highlight away.
-    t.view.MouseLeave();
+    t.view.Details().MouseLeave();
     EXPECT_EQ(t.plot.HighlightedVertex(), nullptr);
     // A vertex without a joint (an envelope point) nearest: nothing, no pick text.
     t.plot.AddVertex(-5000.0f, 0.0f, 5000.0f);
     t.plot.Project();
-    t.view.ShowDetailsAt(t.plot.ToScreen(t.plot.Vertices().back()->px, t.plot.Vertices().back()->py));
+    t.view.Details().ShowDetailsAt(t.plot.ToScreen(t.plot.Vertices().back()->px, t.plot.Vertices().back()->py));
     EXPECT_EQ(t.sent.size(), 1u);
-    EXPECT_EQ(t.view.PickText, "");
+    EXPECT_EQ(t.view.Details().PickText, "");
 }
 
 TEST(DetailsPicks, JointToJointClickThenMove)
 {
     PickView t;
     t.view.HandleEvent(1155, kDetailsJointToJoint);
-    t.view.ShowDetailsAt(t.ScreenOf(1));
+    t.view.Details().ShowDetailsAt(t.ScreenOf(1));
     EXPECT_EQ(t.sent.back(), (StringList{"Left click to select first joint", "Joint = 1"}));
-    t.view.DetailsClick(t.ScreenOf(1));
+    t.view.Details().DetailsClick(t.ScreenOf(1));
     EXPECT_EQ(t.sent.back()[0], "Distance from joint = 1 to Joint 1");
-    t.view.ShowDetailsAt(t.ScreenOf(4));
+    t.view.Details().ShowDetailsAt(t.ScreenOf(4));
     EXPECT_EQ(t.sent.back()[0], "Distance from joint = 1 to Joint 4");
     EXPECT_EQ(t.sent.back()[7], "Total = 10 feet (10'-0\")");
     ASSERT_TRUE(t.plot.MeasureBand().has_value());
@@ -487,33 +487,33 @@ TEST(DetailsPicks, JointToJointClickThenMove)
     EXPECT_EQ(t.plot.MeasureBand()->second, t.ScreenOf(4));
     // A new mode forgets the first joint.
     t.view.HandleEvent(1155, kDetailsJointToJoint);
-    EXPECT_EQ(t.view.Picks[0], nullptr);
+    EXPECT_EQ(t.view.Details().Picks[0], nullptr);
     // So does a rebuild of the model from its lines: the joints picked are gone.
-    t.view.ShowDetailsAt(t.ScreenOf(2));
-    t.view.DetailsClick(t.ScreenOf(2));
-    ASSERT_NE(t.view.Picks[0], nullptr);
+    t.view.Details().ShowDetailsAt(t.ScreenOf(2));
+    t.view.Details().DetailsClick(t.ScreenOf(2));
+    ASSERT_NE(t.view.Details().Picks[0], nullptr);
     t.view.HandleEvent(1001, 0);
-    EXPECT_EQ(t.view.Picks[0], nullptr);
-    EXPECT_EQ(t.view.Picks[1], nullptr);
+    EXPECT_EQ(t.view.Details().Picks[0], nullptr);
+    EXPECT_EQ(t.view.Details().Picks[1], nullptr);
 }
 
 TEST(DetailsPicks, JointToMemberPromptsThenMeasures)
 {
     PickView t;
     t.view.HandleEvent(1155, kDetailsJointToMember);
-    t.view.ShowDetailsAt(t.ScreenOf(1));
+    t.view.Details().ShowDetailsAt(t.ScreenOf(1));
     EXPECT_EQ(t.sent.back(), StringList{"Left click to select joint"});
-    t.view.DetailsClick(t.ScreenOf(1));
+    t.view.Details().DetailsClick(t.ScreenOf(1));
     EXPECT_EQ(t.sent.back(), (StringList{"Joint = 1", "Move mouse to indicate member"}));
     // The strut H (3-4) under the mouse at joint 4: the distance from joint 1 to joint 4.
     const DevicePoint p3 = t.ScreenOf(3), p4 = t.ScreenOf(4);
-    t.view.ShowDetailsAt({p4.x - (p4.x - p3.x) / 50, p4.y - (p4.y - p3.y) / 50});
+    t.view.Details().ShowDetailsAt({p4.x - (p4.x - p3.x) / 50, p4.y - (p4.y - p3.y) / 50});
     ASSERT_EQ(t.sent.back().size(), 3u);
     EXPECT_EQ(t.sent.back()[0], "Joint 1");
     EXPECT_EQ(t.sent.back()[1], "Member H (3,4) - BOX1");
     EXPECT_EQ(t.sent.back()[2].rfind("Distance = ", 0), 0u);
     EXPECT_TRUE(t.plot.MemberPointBand().has_value());
-    EXPECT_FALSE(t.view.PickText.empty());
+    EXPECT_FALSE(t.view.Details().PickText.empty());
 }
 
 TEST(DetailsPicks, AngleModeClickFixesTheFirstMember)
@@ -521,12 +521,12 @@ TEST(DetailsPicks, AngleModeClickFixesTheFirstMember)
     PickView t;
     t.view.HandleEvent(1155, kDetailsAngle);
     const DevicePoint p1 = t.ScreenOf(1), p3 = t.ScreenOf(3), p4 = t.ScreenOf(4);
-    t.view.ShowDetailsAt({(p1.x + p3.x) / 2, (p1.y + p3.y) / 2});
+    t.view.Details().ShowDetailsAt({(p1.x + p3.x) / 2, (p1.y + p3.y) / 2});
     EXPECT_EQ(t.sent.back(), (StringList{"Left click to select first member", "Member = L (1,3)"}));
-    EXPECT_EQ(t.view.PickText, "L (1,3)");
+    EXPECT_EQ(t.view.Details().PickText, "L (1,3)");
     EXPECT_EQ(t.plot.SelectedLines().size(), 1u);
-    t.view.DetailsClick({(p1.x + p3.x) / 2, (p1.y + p3.y) / 2});
-    t.view.ShowDetailsAt({(p3.x + p4.x) / 2, (p3.y + p4.y) / 2});
+    t.view.Details().DetailsClick({(p1.x + p3.x) / 2, (p1.y + p3.y) / 2});
+    t.view.Details().ShowDetailsAt({(p3.x + p4.x) / 2, (p3.y + p4.y) / 2});
     EXPECT_EQ(t.sent.back(), (StringList{"Angle from member L (1,3)", "to member H (3,4) = L", "90.000 degrees"}));
 }
 
@@ -536,24 +536,24 @@ TEST(DetailsPicks, ClearanceModesWithoutPointsSayNotFound)
     // The clearance tool hidden lends no points.
     for (int mode : {kDetailsClearance1, kDetailsClearance2}) {
         t.view.HandleEvent(1155, mode);
-        t.view.PickText = "old";
-        t.view.ShowDetailsAt(t.ScreenOf(4));
+        t.view.Details().PickText = "old";
+        t.view.Details().ShowDetailsAt(t.ScreenOf(4));
         EXPECT_EQ(t.sent.back(), StringList{"Clearance not found"});
-        EXPECT_EQ(t.view.PickText, "");
+        EXPECT_EQ(t.view.Details().PickText, "");
     }
     // With a point 2 ft beside the strut H (3-4, at Z = 6): the clearance
     // less its radius, sent to the tool too.
     std::string toTool;
-    t.view.ClearanceValueSink = [&](const std::string& text) { toTool = text; };
-    t.view.DetailsClearancePoints.push_back({4 * 12.0, 24.0, 6 * 12.0, 6.0, 0});
+    t.view.Details().ClearanceValueSink = [&](const std::string& text) { toTool = text; };
+    t.view.Details().DetailsClearancePoints.push_back({4 * 12.0, 24.0, 6 * 12.0, 6.0, 0});
     t.view.HandleEvent(1155, kDetailsClearance1);
     const DevicePoint a = t.ScreenOf(3), b = t.ScreenOf(4);
-    t.view.ShowDetailsAt({(a.x + b.x) / 2, (a.y + b.y) / 2});
+    t.view.Details().ShowDetailsAt({(a.x + b.x) / 2, (a.y + b.y) / 2});
     EXPECT_EQ(t.sent.back(), (StringList{"Member H (3,4) - BOX1", "Clearance = 21.0 inches"}));
     EXPECT_EQ(toTool, "21.0");
     // An excluded point is not measured.
-    t.view.DetailsClearancePoints.back().excluded = 1;
-    t.view.ShowDetailsAt({(a.x + b.x) / 2, (a.y + b.y) / 2});
+    t.view.Details().DetailsClearancePoints.back().excluded = 1;
+    t.view.Details().ShowDetailsAt({(a.x + b.x) / 2, (a.y + b.y) / 2});
     EXPECT_EQ(t.sent.back(), StringList{"Clearance not found"});
 }
 
@@ -569,12 +569,12 @@ TEST(DetailsPicks, CtrlClickSelectsInTheEditPaneByMode)
     } peers;
     PickView t;
     t.view.SetPeers(&peers);
-    EXPECT_FALSE(t.view.EditPaneSelect(t.ScreenOf(2)));  // mode None: nothing
+    EXPECT_FALSE(t.view.Details().EditPaneSelect(t.ScreenOf(2)));  // mode None: nothing
     t.view.HandleEvent(1155, kDetailsJoint);
-    EXPECT_TRUE(t.view.EditPaneSelect(t.ScreenOf(2)));
+    EXPECT_TRUE(t.view.Details().EditPaneSelect(t.ScreenOf(2)));
     t.view.HandleEvent(1155, kDetailsTension);
     const DevicePoint a = t.ScreenOf(3), b = t.ScreenOf(4);
-    EXPECT_TRUE(t.view.EditPaneSelect({(a.x + b.x) / 2, (a.y + b.y) / 2}));
+    EXPECT_TRUE(t.view.Details().EditPaneSelect({(a.x + b.x) / 2, (a.y + b.y) / 2}));
     ASSERT_EQ(peers.asked.size(), 2u);
     EXPECT_EQ(peers.asked[0].first, WM_EDIT_SELECTJOINT);
     EXPECT_EQ(static_cast<const CJoint*>(peers.asked[0].second)->Joint, 2);

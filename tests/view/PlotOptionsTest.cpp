@@ -430,14 +430,14 @@ TEST(PlotPresets, AbsentKeysGiveTheirAbsentValues)
     for (const PlotOptionInfo& row : PlotOptionTable()) t.view.options.*row.field = 3;
     t.view.options.DeflectedScaleFactor = 9.0;
     t.view.PlotText = "kept";
-    t.view.DetailsMode = 1025;
+    t.view.Details().DetailsMode = 1025;
     ApplyPlotPreset(t.view, 4);
     for (const PlotOptionInfo& row : PlotOptionTable()) EXPECT_EQ(t.view.options.*row.field, row.absentValue) << row.key;
     EXPECT_EQ(t.view.options.Member_Draw_Shrink, 1);
     EXPECT_EQ(t.view.options.Combo_MType, 1); // an old preset opens on the first member type
     EXPECT_EQ(t.view.options.DeflectedScaleFactor, 0.0);
     EXPECT_EQ(t.view.PlotText, "kept");
-    EXPECT_EQ(t.view.DetailsMode, 1025);
+    EXPECT_EQ(t.view.Details().DetailsMode, 1025);
 
     // Only the rotational restraints switched on: AnyJointHighlight follows.
     t.services.profile.WriteInt(PresetSection(4), "Joint_Highlight_Rot_Restraints", 1);

@@ -128,7 +128,7 @@ CClearanceTool::CClearanceTool(wxWindow* parent, CApplication& app, CMainView* v
     if (view_) {
         view_->State().SetClearanceSource(&model_);
         // The clearance the Details pane measures shows in the caption.
-        view_->State().ClearanceValueSink = [this](const std::string& inches) { SetClearanceValue(&inches); };
+        view_->State().Details().ClearanceValueSink = [this](const std::string& inches) { SetClearanceValue(&inches); };
     }
     // The presenter first: the tool raises its changes through it.
     presenter_ = std::make_unique<CClearanceToolPresenter>(app_.Updates(), model_,
@@ -143,7 +143,7 @@ CClearanceTool::~CClearanceTool()
     presenter_.reset();
     if (view_ && view_->State().ClearanceSourceIs(&model_)) {
         view_->State().SetClearanceSource(nullptr);
-        view_->State().ClearanceValueSink = nullptr;
+        view_->State().Details().ClearanceValueSink = nullptr;
     }
 }
 

@@ -245,15 +245,15 @@ bool CMainView::PickHover(DevicePoint p)
         PickLeave();
         return false;
     }
-    const bool picked = state_.PickJointAt(p) != nullptr;
+    const bool picked = state_.Details().PickJointAt(p) != nullptr;
     RefreshPanes();
     return picked;
 }
 
 void CMainView::PickLeave()
 {
-    state_.PickText.clear();
-    state_.ClearDetailsLines();
+    state_.Details().PickText.clear();
+    state_.Details().ClearDetailsLines();
     RefreshPanes();
 }
 

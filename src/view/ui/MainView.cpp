@@ -84,7 +84,7 @@ CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), sta
     statusPanel_->SetSizer(sizer);
 
     Plot().invalidate = [this](bool, bool) { InvalidatePlot(); };
-    state_.DetailsSink = [this](const StringList& lines) {
+    state_.Details().DetailsSink = [this](const StringList& lines) {
         if (details_) details_->ShowLines(&lines);
     };
     Plot().fitAlways = 1;
@@ -260,7 +260,7 @@ bool CMainView::HandleLeftDown(const wxMouseEvent& event)
 {
     const DevicePoint p{event.GetX(), event.GetY()};
     if (event.ControlDown()) {
-        state_.EditPaneSelect(p);
+        state_.Details().EditPaneSelect(p);
         RefreshPanes();
         return true;
     }
@@ -273,7 +273,7 @@ bool CMainView::HandleLeftDown(const wxMouseEvent& event)
         });
         return true;
     }
-    state_.DetailsClick(p);
+    state_.Details().DetailsClick(p);
     RefreshPanes();
     return false;
 }
@@ -286,9 +286,9 @@ void CMainView::HandleMotion(const wxMouseEvent& event)
         substructureCursor_ = cross;
         SetCursor(cross ? wxCursor(wxCURSOR_CROSS) : wxNullCursor);
     }
-    if (HasCapture() || state_.DetailsMode == kDetailsNone) return;
-    state_.ShowDetailsAt({event.GetX(), event.GetY()});
+    if (HasCapture() || state_.Details().DetailsMode == kDetailsNone) return;
+    state_.Details().ShowDetailsAt({event.GetX(), event.GetY()});
     RefreshPanes();
 }
 
-void CMainView::HandleLeave() { state_.MouseLeave(); }
+void CMainView::HandleLeave() { state_.Details().MouseLeave(); }
