@@ -9,6 +9,7 @@
 #include "model/ModelData.h"
 #include "model/Services.h"
 #include "ui/controls/QuickList.h"
+#include "ui/controls/SmallControls.h"
 #include "ui/OpenWindows.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +177,48 @@ TEST_F(ModelOptionsSheetTest, CancelAndAnUnchangedOkApplyNothing)
     }
     EXPECT_EQ(app.Document().UndoCount(), undo);
     EXPECT_TRUE(hook.texts.empty());
+}
+
+// The wind profile editor on the record form's host: the focused field's hint in
+// the host's hint area, a refusal's message with its field focused, and a
+// preset through the host's controls.
+TEST_F(ModelOptionsSheetTest, TheWindProfileEditorOnTheFormHost)
+{
+    SheetHook hook;
+    CApplication& app = frame_->App();
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+    Settle();
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
+        ASSERT_NE(sheet, nullptr);
+        auto* wind = sheet->PageAs<CWindPageWnd>(COptionsSheetPresenter::kWind);
+        sheet->SelectPage(COptionsSheetPresenter::kWind);
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CWindProfileDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            EXPECT_EQ(editor->GetTitle(), "Add Wind Profile");
+            editor->FocusField(6);
+            EXPECT_EQ(editor->HintName()->GetLabel(), "Base elevation");
+            EXPECT_TRUE(editor->Hint()->GetLabel().Contains("elevation at the supports"));
+            editor->fields[0]->ChangeValue("");
+            editor->fields[1]->ChangeValue("");
+            EXPECT_FALSE(editor->Accept());
+            EXPECT_EQ(hook.texts.empty() ? wxString() : hook.texts.back(), "Please enter a valid label");
+            EXPECT_EQ(editor->CurrentField(), 0);
+            editor->fields[0]->ChangeValue("W9");
+            editor->ApplyPreset(32850);
+            EXPECT_EQ(editor->fields[0]->GetValue(), "W9");
+            EXPECT_EQ(editor->fields[1]->GetValue(), "2.01");
+            EXPECT_EQ(editor->fields[5]->GetValue(), "15");
+            SavePicture(editor, "model-options-wind-editor");
+            return wxID_CANCEL;
+        };
+        wind->Add();
+        ran = true;
+        sheet->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
+    EXPECT_TRUE(ran);
 }

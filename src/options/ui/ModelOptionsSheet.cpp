@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "modelfile/RecordFieldEditors.h"
+#include "records/ui/RecordDialogOpener.h"
 #include "ui/CoreText.h"
 #include "ui/controls/QuickList.h"
 #include "ui/controls/SmallControls.h"
@@ -155,28 +156,58 @@ bool CLimitOptionsDlg::Accept()
     return true;
 }
 
+// ---------------------------------------------------------------- editors on the host
+
+COptionEditorDlg::COptionEditorDlg(wxWindow* parent, COptionEditorForm& form, std::function<FormRefusal()> validate)
+    : CRecordFormDlg(parent, form.Form(), std::string()), editorForm_(form)
+{
+    for (std::size_t i = 0; i < form.FieldCount(); ++i) {
+        CEditFieldModel* model = form.Model(i);
+        if (!model) continue;
+        model->OnRefused = [this, i](const std::string&) {
+            FocusField(i);
+            if (wxTextCtrl* text = Text(i)) text->SelectAll();
+        };
+    }
+    SetAcceptCheck([this, validate = std::move(validate)] {
+        editorForm_.FromForm();
+        return !validate();
+    });
+}
+
+wxTextCtrl* COptionEditorDlg::Text(std::size_t i) const { return dynamic_cast<wxTextCtrl*>(Control(i)); }
+
+void COptionEditorDlg::ShowPresenter()
+{
+    editorForm_.ToForm();
+    ShowForm();
+}
+
 // ---------------------------------------------------------------- wind profile
 
-CWindProfileDlg::CWindProfileDlg(wxWindow* parent, CWindProfileEditorPresenter& presenter)
-    : wxDialog(parent, wxID_ANY, FromCoreText(presenter.Caption())), presenter_(presenter)
+namespace {
+std::vector<OptionEditorField> WindProfileFields(CWindProfileEditorPresenter& presenter)
 {
+    std::vector<OptionEditorField> fields;
+    for (std::size_t i = 0; i < presenter.fields.size(); ++i)
+        fields.push_back({CWindProfileEditorPresenter::Labels()[i], &presenter.fields[i]});
+    return fields;
+}
+} // namespace
+
+CWindProfileDlg::CWindProfileDlg(wxWindow* parent, CWindProfileEditorPresenter& presenter)
+    : COptionEditorFormHolder(presenter.Caption(), WindProfileFields(presenter)),
+      COptionEditorDlg(parent, ownForm_, [&presenter] { return presenter.Validate(); }), presenter_(presenter)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = Text(i);
+    auto* side = new wxPanel(Page(0));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* body = new wxBoxSizer(wxHORIZONTAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    body->Add(grid, 0, wxALL, 8);
-    auto* side = new wxBoxSizer(wxVERTICAL);
-    select_ = new wxButton(this, wxID_ANY, "Select");
-    side->Add(select_, 0, wxBOTTOM, 12);
-    side->Add(new wxStaticText(this, wxID_ANY, "kz = c1 (Z / Zg) ^ (c2 / Alpha)"));
-    body->Add(side, 0, wxALL, 8);
-    sizer->Add(body);
-    hints_ = std::make_unique<COptionHintPanel>(this, sizer);
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i] = BoundText(this, grid, CWindProfileEditorPresenter::Labels()[i], presenter.fields[i], hints_.get());
-    sizer->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
+    select_ = new wxButton(side, wxID_ANY, "Select");
+    sizer->Add(select_, 0, wxBOTTOM, 12);
+    sizer->Add(new wxStaticText(side, wxID_ANY, "kz = c1 (Z / Zg) ^ (c2 / Alpha)"));
+    side->SetSizer(sizer);
+    AddCustomPanel(0, side);
     select_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPresets(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
 }
 
 void CWindProfileDlg::ShowPresets()
@@ -189,18 +220,13 @@ void CWindProfileDlg::ShowPresets()
 
 void CWindProfileDlg::ApplyPreset(int command)
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) ReadText(fields[i], presenter_.fields[i]);
+    // What the user typed stays where the preset sets nothing.
+    ReadControls();
+    editorForm_.FromForm();
     presenter_.ApplyPreset(command);
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->ChangeValue(FromCoreText(presenter_.fields[i].Text));
-    FocusControl(fields[0]);
-}
-
-bool CWindProfileDlg::Accept()
-{
-    for (std::size_t i = 0; i < fields.size(); ++i) ReadText(fields[i], presenter_.fields[i]);
-    if (presenter_.Validate()) return false;
-    if (IsModal()) EndModal(wxID_OK);
-    return true;
+    ShowPresenter();
+    FocusField(0);
+    fields[0]->SelectAll();
 }
 
 // ---------------------------------------------------------------- redundant
@@ -850,6 +876,16 @@ bool OpenModelOptionsSheet(wxWindow* parent, CModelDocument& document, const Str
     if (sheet.ShowModal() != wxID_OK || !sheet.HasEdit()) return false;
     lines = presenter.Collect();
     return true;
+}
+
+void RegisterModelOptionsSheet(CRecordDialogOpener& opener)
+{
+    CRecordDialogOpener* registry = &opener;
+    opener.Register(EditOperation::Options,
+                    [registry](const RecordDialogRequest& request, IRecordInsertTarget&, RecordDialogResult& result) {
+                        return OpenModelOptionsSheet(registry->Parent(), registry->App().Document(), request.Lines,
+                                                     result.Lines);
+                    });
 }
 
 bool RunModelOptionsSheet(wxWindow* parent, CApplication& app)

@@ -271,6 +271,14 @@ wxPanel* CRecordFormDlg::Page(int page) const
 void CRecordFormDlg::AddCustomPanel(int page, wxWindow* panel)
 {
     Page(page)->GetSizer()->Add(panel, 1, wxEXPAND | wxALL, 4);
+    // The dialog grows to show the panel whole, never shrinks.
+    const wxSize need = GetSizer()->ComputeFittingWindowSize(this);
+    const wxSize size = GetSize();
+    if (need.x > size.x || need.y > size.y) {
+        const wxSize grown(std::max(need.x, size.x), std::max(need.y, size.y));
+        SetMinSize(grown);
+        SetSize(grown);
+    }
     Layout();
 }
 
@@ -368,6 +376,8 @@ bool CRecordFormDlg::Accept()
         case CRecordDialogPresenter::Outcome::Cancel: EndPickDialog(*this, wxID_CANCEL); return false;
         case CRecordDialogPresenter::Outcome::Ok: break;
         }
+    } else if (acceptCheck_) {
+        if (!acceptCheck_()) return false;
     } else if (form_.Validate()) {
         return false;
     }

@@ -58,6 +58,10 @@ public:
     void ReadControls();
     // What OK does: true (and the dialog ends with OK) when the form validates.
     bool Accept();
+    // What OK asks instead of the form's own checks, after the controls went
+    // into the form: an editor whose presenter holds the rules (the option
+    // editors). True accepts.
+    void SetAcceptCheck(std::function<bool()> check) { acceptCheck_ = std::move(check); }
     // What Insert does: true when the form validated and its lines went to the
     // insert target; the dialog stays open with the next record's fields cleared.
     bool Insert();
@@ -87,6 +91,7 @@ private:
     CDrawEmf* picture_ = nullptr;
     std::vector<wxWindow*> formButtons_;
     int current_ = -1;
+    std::function<bool()> acceptCheck_;
 };
 
 // Runs the record dialog of the presenter with joint picking on the view, at
