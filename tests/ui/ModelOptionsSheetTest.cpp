@@ -222,3 +222,49 @@ TEST_F(ModelOptionsSheetTest, TheWindProfileEditorOnTheFormHost)
     EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
     EXPECT_TRUE(ran);
 }
+
+// The limit options on the record form's host: a refused value keeps the
+// dialog with its field focused and its message shown; "Default" puts the
+// table's values back.
+TEST_F(ModelOptionsSheetTest, TheLimitOptionsOnTheFormHost)
+{
+    SheetHook hook;
+    CApplication& app = frame_->App();
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+    Settle();
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
+        ASSERT_NE(sheet, nullptr);
+        auto* analysis = sheet->PageAs<CAnalysisPageWnd>(COptionsSheetPresenter::kAnalysis);
+        sheet->SelectPage(COptionsSheetPresenter::kAnalysis);
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CLimitOptionsDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            EXPECT_EQ(editor->GetTitle(), "Limit Options");
+            const std::size_t shown = hook.texts.size();
+            editor->fields[3]->ChangeValue("x");
+            EXPECT_FALSE(editor->Accept());
+            EXPECT_EQ(hook.texts.size(), shown + 1);
+            EXPECT_EQ(editor->CurrentField(), 3);
+            wxWindow* reset = wxWindow::FindWindowByLabel("Default", editor);
+            EXPECT_NE(reset, nullptr);
+            if (reset) {
+                wxCommandEvent click(wxEVT_BUTTON, reset->GetId());
+                click.SetEventObject(reset);
+                reset->ProcessWindowEvent(click);
+            }
+            EXPECT_EQ(editor->fields[0]->GetValue(), "0.10");
+            EXPECT_EQ(editor->fields[3]->GetValue(), "10");
+            EXPECT_EQ(editor->fields[6]->GetValue(), "");
+            SavePicture(editor, "model-options-limit-options");
+            return wxID_CANCEL;
+        };
+        analysis->EditLimitOptions();
+        ran = true;
+        sheet->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
+    EXPECT_TRUE(ran);
+}

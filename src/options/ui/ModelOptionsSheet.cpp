@@ -123,39 +123,6 @@ void COptionHintPanel::Show(const std::string& hint)
 wxString COptionHintPanel::Title() const { return title_->GetLabel(); }
 wxString COptionHintPanel::Text() const { return text_->GetLabel(); }
 
-// ---------------------------------------------------------------- limit options
-
-CLimitOptionsDlg::CLimitOptionsDlg(wxWindow* parent, CLimitOptionsPresenter& presenter)
-    : wxDialog(parent, wxID_ANY, "Limit Options"), presenter_(presenter)
-{
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    for (int i = 0; i < CLimitOptionsPresenter::kCount; ++i)
-        fields[static_cast<std::size_t>(i)] =
-            BoundText(this, grid, CLimitOptionsPresenter::Labels()[static_cast<std::size_t>(i)],
-                      presenter.fields[static_cast<std::size_t>(i)], nullptr);
-    sizer->Add(grid, 0, wxALL, 10);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* reset = new wxButton(this, wxID_ANY, "Default");
-    buttons->Add(reset, 0, wxRIGHT, 20);
-    buttons->Add(OkCancel(this));
-    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
-    reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        presenter_.SetDefaults();
-        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->ChangeValue(FromCoreText(presenter_.fields[i].Text));
-    });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
-}
-
-bool CLimitOptionsDlg::Accept()
-{
-    for (std::size_t i = 0; i < fields.size(); ++i) ReadText(fields[i], presenter_.fields[i]);
-    if (presenter_.Validate()) return false;
-    if (IsModal()) EndModal(wxID_OK);
-    return true;
-}
-
 // ---------------------------------------------------------------- editors on the host
 
 COptionEditorDlg::COptionEditorDlg(wxWindow* parent, COptionEditorForm& form, std::function<FormRefusal()> validate)
@@ -227,6 +194,35 @@ void CWindProfileDlg::ApplyPreset(int command)
     ShowPresenter();
     FocusField(0);
     fields[0]->SelectAll();
+}
+
+// ---------------------------------------------------------------- limit options
+
+namespace {
+std::vector<OptionEditorField> LimitOptionFields(CLimitOptionsPresenter& presenter)
+{
+    std::vector<OptionEditorField> fields;
+    for (std::size_t i = 0; i < presenter.fields.size(); ++i)
+        fields.push_back({CLimitOptionsPresenter::Labels()[i], &presenter.fields[i]});
+    return fields;
+}
+} // namespace
+
+CLimitOptionsDlg::CLimitOptionsDlg(wxWindow* parent, CLimitOptionsPresenter& presenter)
+    : COptionEditorFormHolder("Limit Options", LimitOptionFields(presenter)),
+      COptionEditorDlg(parent, ownForm_, [&presenter] { return presenter.Validate(); }), presenter_(presenter)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = Text(i);
+    auto* side = new wxPanel(Page(0));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* reset = new wxButton(side, wxID_ANY, "Default");
+    sizer->Add(reset);
+    side->SetSizer(sizer);
+    AddCustomPanel(0, side);
+    reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        presenter_.SetDefaults();
+        ShowPresenter();
+    });
 }
 
 // ---------------------------------------------------------------- redundant

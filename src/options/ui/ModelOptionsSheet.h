@@ -81,10 +81,11 @@ protected:
     COptionEditorForm& editorForm_;
 };
 
-class CLimitOptionsDlg : public wxDialog {
+// The limit options on the record form's host: the seven edit boxes from the
+// editor's field table, and "Default" beside them.
+class CLimitOptionsDlg : private COptionEditorFormHolder, public COptionEditorDlg {
 public:
     CLimitOptionsDlg(wxWindow* parent, CLimitOptionsPresenter& presenter);
-    bool Accept();
     std::array<wxTextCtrl*, CLimitOptionsPresenter::kCount> fields{};
 
 private:

@@ -271,15 +271,13 @@ wxPanel* CRecordFormDlg::Page(int page) const
 void CRecordFormDlg::AddCustomPanel(int page, wxWindow* panel)
 {
     Page(page)->GetSizer()->Add(panel, 1, wxEXPAND | wxALL, 4);
-    // The dialog grows to show the panel whole, never shrinks.
-    const wxSize need = GetSizer()->ComputeFittingWindowSize(this);
-    const wxSize size = GetSize();
-    if (need.x > size.x || need.y > size.y) {
-        const wxSize grown(std::max(need.x, size.x), std::max(need.y, size.y));
-        SetMinSize(grown);
-        SetSize(grown);
+    // Added before the dialog shows: it is sized again as it was made, with the panel.
+    if (IsShown()) {
+        Layout();
+        return;
     }
-    Layout();
+    FitScreen();
+    FinishLayout();
 }
 
 void CRecordFormDlg::ShowPicture()
