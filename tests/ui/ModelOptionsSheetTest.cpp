@@ -18,6 +18,7 @@
 #include <wx/dcmemory.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -262,6 +263,62 @@ TEST_F(ModelOptionsSheetTest, TheLimitOptionsOnTheFormHost)
             return wxID_CANCEL;
         };
         analysis->EditLimitOptions();
+        ran = true;
+        sheet->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
+    EXPECT_TRUE(ran);
+}
+
+// The bolt editor on the record form's host: a radio button's hint in the
+// host's hint area, a preset's values and groups, a refused label focused and
+// the groups read at OK.
+TEST_F(ModelOptionsSheetTest, TheBoltEditorOnTheFormHost)
+{
+    SheetHook hook;
+    CApplication& app = frame_->App();
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+    Settle();
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
+        ASSERT_NE(sheet, nullptr);
+        auto* bolts = sheet->PageAs<CBoltPageWnd>(COptionsSheetPresenter::kBolts);
+        sheet->SelectPage(COptionsSheetPresenter::kBolts);
+        const long rows = bolts->list->GetItemCount();
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CBoltDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            EXPECT_EQ(editor->GetTitle(), "Add Bolt");
+            wxFocusEvent focus(wxEVT_SET_FOCUS, editor->holes[1]->GetId());
+            focus.SetEventObject(editor->holes[1]);
+            editor->holes[1]->ProcessWindowEvent(focus);
+            EXPECT_EQ(editor->HintName()->GetLabel(), "Punched holes");
+            editor->ApplyPreset(32821);
+            EXPECT_EQ(editor->fields[1]->GetValue(), "0.625");
+            EXPECT_TRUE(editor->threads[0]->GetValue());
+            EXPECT_TRUE(editor->holes[2]->GetValue());
+            editor->fields[0]->ChangeValue("");
+            EXPECT_FALSE(editor->Accept());
+            EXPECT_EQ(editor->CurrentField(), 0);
+            editor->fields[0]->ChangeValue("TSTB");
+            editor->threads[1]->SetValue(true);
+            editor->holes[0]->SetValue(true);
+            SavePicture(editor, "model-options-bolt-editor");
+            return editor->Accept() ? wxID_OK : wxID_CANCEL;
+        };
+        bolts->Add();
+        EXPECT_EQ(bolts->list->GetItemCount(), rows + 1);
+        const auto& page = sheet->Presenter().bolts;
+        const auto added = std::find_if(page.rows.begin(), page.rows.end(),
+                                        [](const auto& row) { return row.values[0] == "TSTB"; });
+        EXPECT_NE(added, page.rows.end());
+        if (added != page.rows.end()) {
+            EXPECT_EQ(added->values[1], "0.625");
+            EXPECT_EQ(added->values[3], "N");
+            EXPECT_EQ(added->values[7], "D");
+        }
         ran = true;
         sheet->EndModal(wxID_CANCEL);
     });

@@ -279,56 +279,76 @@ bool CRedundantDlg::Accept()
 
 // ---------------------------------------------------------------- bolt
 
-CBoltDlg::CBoltDlg(wxWindow* parent, CBoltEditorPresenter& presenter)
-    : wxDialog(parent, wxID_ANY, FromCoreText(presenter.Caption())), presenter_(presenter)
+namespace {
+std::vector<OptionEditorField> BoltFields(CBoltEditorPresenter& presenter)
 {
     static const char* const kLabels[6] = {"Label", "Diameter", "Fu", "Spacing", "Edge distance", "End distance"};
+    std::vector<OptionEditorField> fields;
+    for (std::size_t i = 0; i < presenter.fields.size(); ++i) fields.push_back({kLabels[i], &presenter.fields[i]});
+    return fields;
+}
+} // namespace
+
+CBoltDlg::CBoltDlg(wxWindow* parent, CBoltEditorPresenter& presenter)
+    : COptionEditorFormHolder(presenter.Caption(), BoltFields(presenter)),
+      COptionEditorDlg(parent, ownForm_,
+                       [this, &presenter] {
+                           ReadGroups();
+                           return presenter.Validate();
+                       }),
+      presenter_(presenter)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = Text(i);
+    auto* side = new wxPanel(Page(0));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    top->Add(grid, 0, wxALL, 8);
-    auto* side = new wxBoxSizer(wxVERTICAL);
-    select_ = new wxButton(this, wxID_ANY, "Select");
-    side->Add(select_, 0, wxBOTTOM, 10);
-    auto* threadBox = new wxStaticBoxSizer(wxVERTICAL, this, "Threads");
+    select_ = new wxButton(side, wxID_ANY, "Select");
+    sizer->Add(select_, 0, wxBOTTOM, 10);
+    auto* threadBox = new wxStaticBoxSizer(wxVERTICAL, side, "Threads");
     threads[0] = new wxRadioButton(threadBox->GetStaticBox(), wxID_ANY, "Included", wxDefaultPosition, wxDefaultSize,
                                    wxRB_GROUP);
     threads[1] = new wxRadioButton(threadBox->GetStaticBox(), wxID_ANY, "Excluded");
     for (wxRadioButton* radio : threads) threadBox->Add(radio, 0, wxALL, 2);
-    side->Add(threadBox, 0, wxEXPAND | wxBOTTOM, 6);
-    auto* holeBox = new wxStaticBoxSizer(wxVERTICAL, this, "Holes");
+    sizer->Add(threadBox, 0, wxEXPAND | wxBOTTOM, 6);
+    auto* holeBox = new wxStaticBoxSizer(wxVERTICAL, side, "Holes");
     holes[0] = new wxRadioButton(holeBox->GetStaticBox(), wxID_ANY, "Drilled", wxDefaultPosition, wxDefaultSize,
                                  wxRB_GROUP);
     holes[1] = new wxRadioButton(holeBox->GetStaticBox(), wxID_ANY, "Punched");
     holes[2] = new wxRadioButton(holeBox->GetStaticBox(), wxID_ANY, "Auto");
     for (wxRadioButton* radio : holes) holeBox->Add(radio, 0, wxALL, 2);
-    side->Add(holeBox, 0, wxEXPAND);
-    top->Add(side, 0, wxALL, 8);
-    sizer->Add(top);
-    hints_ = std::make_unique<COptionHintPanel>(this, sizer);
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i] = BoundText(this, grid, kLabels[i], presenter.fields[i], hints_.get());
-    hints_->Attach(threads[0], OptionControlHint("Threads included"));
-    hints_->Attach(threads[1], OptionControlHint("Threads excluded"));
-    hints_->Attach(holes[0], OptionControlHint("Drilled"));
-    hints_->Attach(holes[1], OptionControlHint("Punched"));
-    hints_->Attach(holes[2], OptionControlHint("Auto holes"));
-    sizer->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
+    sizer->Add(holeBox, 0, wxEXPAND);
+    side->SetSizer(sizer);
+    AddCustomPanel(0, side);
+    const std::pair<wxRadioButton*, const char*> hinted[5] = {{threads[0], "Threads included"},
+                                                              {threads[1], "Threads excluded"},
+                                                              {holes[0], "Drilled"},
+                                                              {holes[1], "Punched"},
+                                                              {holes[2], "Auto holes"}};
+    for (const auto& [radio, name] : hinted) {
+        const std::string hint = OptionControlHint(name);
+        radio->Bind(wxEVT_SET_FOCUS, [this, hint](wxFocusEvent& e) {
+            ShowHintText(hint);
+            e.Skip();
+        });
+    }
     ShowValues();
     select_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPresets(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
 }
 
 void CBoltDlg::ShowValues()
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->ChangeValue(FromCoreText(presenter_.fields[i].Text));
+    ShowPresenter();
     // A radio group shows its choice; with none (several bolts selected for
     // Add) the group stays as it was made.
     if (presenter_.threads >= 0 && presenter_.threads < static_cast<int>(threads.size()))
         threads[static_cast<std::size_t>(presenter_.threads)]->SetValue(true);
     if (presenter_.holes >= 0 && presenter_.holes < static_cast<int>(holes.size()))
         holes[static_cast<std::size_t>(presenter_.holes)]->SetValue(true);
+}
+
+void CBoltDlg::ReadGroups()
+{
+    presenter_.threads = threads[0]->GetValue() ? 0 : threads[1]->GetValue() ? 1 : -1;
+    presenter_.holes = holes[0]->GetValue() ? 0 : holes[1]->GetValue() ? 1 : holes[2]->GetValue() ? 2 : -1;
 }
 
 void CBoltDlg::ShowPresets()
@@ -348,16 +368,6 @@ void CBoltDlg::ApplyPreset(int command)
 {
     presenter_.ApplyPreset(command);
     ShowValues();
-}
-
-bool CBoltDlg::Accept()
-{
-    for (std::size_t i = 0; i < fields.size(); ++i) ReadText(fields[i], presenter_.fields[i]);
-    presenter_.threads = threads[0]->GetValue() ? 0 : threads[1]->GetValue() ? 1 : -1;
-    presenter_.holes = holes[0]->GetValue() ? 0 : holes[1]->GetValue() ? 1 : holes[2]->GetValue() ? 2 : -1;
-    if (presenter_.Validate()) return false;
-    if (IsModal()) EndModal(wxID_OK);
-    return true;
 }
 
 // ---------------------------------------------------------------- member profile

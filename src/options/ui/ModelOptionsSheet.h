@@ -122,11 +122,12 @@ private:
     std::unique_ptr<COptionHintPanel> hints_;
 };
 
-class CBoltDlg : public wxDialog {
+// The bolt editor on the record form's host: its six edit boxes from the
+// editor's field table; "Select" (the presets) and the Threads and Holes groups
+// beside them, their hints in the host's hint area.
+class CBoltDlg : private COptionEditorFormHolder, public COptionEditorDlg {
 public:
-    COptionHintPanel& Hints() { return *hints_; }
     CBoltDlg(wxWindow* parent, CBoltEditorPresenter& presenter);
-    bool Accept();
     void ApplyPreset(int command);
     std::array<wxTextCtrl*, 6> fields{};
     std::array<wxRadioButton*, 2> threads{};
@@ -135,9 +136,10 @@ public:
 private:
     void ShowValues();
     void ShowPresets();
+    // The radio groups into the presenter (OK).
+    void ReadGroups();
     CBoltEditorPresenter& presenter_;
     wxButton* select_ = nullptr;
-    std::unique_ptr<COptionHintPanel> hints_;
 };
 
 class CDesignProfileDlg : public wxDialog {

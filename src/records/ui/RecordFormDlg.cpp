@@ -412,7 +412,11 @@ void CRecordFormDlg::PickJoint(int label)
 
 void CRecordFormDlg::ShowHint(std::size_t i)
 {
-    const std::string hint = presenter_ ? presenter_->Hint(static_cast<int>(i)) : form_.Spec().fields[i].hint;
+    ShowHintText(presenter_ ? presenter_->Hint(static_cast<int>(i)) : form_.Spec().fields[i].hint);
+}
+
+void CRecordFormDlg::ShowHintText(const std::string& hint)
+{
     const HintParts parts = SplitHint(hint);
     hintName_->SetText(FromCoreText(parts.name), true);
     hint_->SetText(FromCoreText(parts.text), false);

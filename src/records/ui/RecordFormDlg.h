@@ -71,6 +71,9 @@ public:
     int CurrentField() const { return current_; }
     // Gives field i the focus and shows its hint.
     void FocusField(std::size_t i);
+    // Shows a hint ("<name>=<text>") in the hint area: a custom panel's control
+    // shows its own while it has the focus.
+    void ShowHintText(const std::string& hint);
 
 private:
     void Build(const std::string& title);
