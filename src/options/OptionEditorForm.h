@@ -14,11 +14,21 @@
 #include <utility>
 #include <vector>
 
-// One edit box of an editor: the text beside it and the presenter's model
-// behind it (its HintText is the field's hint).
+// One field of an editor: the text beside it and the presenter's model behind
+// an edit box (its HintText is the field's hint). A field without a model is
+// the editor's own to fill: an edit box, or with `choice` a list the user
+// picks from (`items`), each with its `hint`.
 struct OptionEditorField {
+    OptionEditorField(std::string text, CEditFieldModel* editModel) : label(std::move(text)), model(editModel) {}
+    OptionEditorField(std::string text, bool isChoice, StringList choiceItems, std::string fieldHint)
+        : label(std::move(text)), choice(isChoice), items(std::move(choiceItems)), hint(std::move(fieldHint))
+    {
+    }
     std::string label;
     CEditFieldModel* model = nullptr;
+    bool choice = false;
+    StringList items;
+    std::string hint;
 };
 
 class COptionEditorForm {
@@ -48,7 +58,8 @@ public:
             if (models_[i]) models_[i]->Text = form_.Text(i);
     }
 
-    // The editor's field table: one free-text field per edit box, in order; the
+    // The editor's field table: one free-text field per edit box (a fixed choice
+    // per list), in order; the
     // presenter checks the texts, so the form takes them as typed and writes no
     // line of its own.
     static RecordFormSpec Table(const std::string& title, const std::vector<OptionEditorField>& fields)
@@ -61,9 +72,10 @@ public:
             FieldSpec spec;
             spec.key = field.label;
             spec.label = field.label;
-            spec.kind = FieldKind::Text;
+            spec.kind = field.choice ? FieldKind::Choice : FieldKind::Text;
+            spec.items = field.items;
             spec.rule.allowEmpty = true;
-            spec.hint = field.model ? field.model->HintText : std::string();
+            spec.hint = field.model ? field.model->HintText : field.hint;
             table.fields.push_back(std::move(spec));
         }
         return table;

@@ -8,6 +8,7 @@
 #include "options/ui/ModelOptionsSheet.h"
 #include "model/ModelData.h"
 #include "model/Services.h"
+#include "ui/CoreText.h"
 #include "ui/controls/QuickList.h"
 #include "ui/controls/SmallControls.h"
 #include "ui/OpenWindows.h"
@@ -17,6 +18,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/modalhook.h>
+#include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -319,6 +321,59 @@ TEST_F(ModelOptionsSheetTest, TheBoltEditorOnTheFormHost)
             EXPECT_EQ(added->values[3], "N");
             EXPECT_EQ(added->values[7], "D");
         }
+        ran = true;
+        sheet->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
+    EXPECT_TRUE(ran);
+}
+
+// The redundant editor on the record form's host: the label read only, a code
+// picked refills the sections, and OK takes the lists' selections.
+TEST_F(ModelOptionsSheetTest, TheRedundantEditorOnTheFormHost)
+{
+    SheetHook hook;
+    CApplication& app = frame_->App();
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+    Settle();
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
+        ASSERT_NE(sheet, nullptr);
+        auto* redundants = sheet->PageAs<CRedundantPageWnd>(COptionsSheetPresenter::kRedundants);
+        sheet->SelectPage(COptionsSheetPresenter::kRedundants);
+        const long rows = redundants->list->GetItemCount();
+        std::string label;
+        std::string chosen;
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CRedundantDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            EXPECT_EQ(editor->GetTitle(), "Add Redundant");
+            EXPECT_FALSE(editor->label->IsEditable());
+            label = ToCoreText(editor->label->GetValue());
+            EXPECT_FALSE(label.empty());
+            for (const int code : {1, 0}) {
+                editor->code->SetSelection(code);
+                wxCommandEvent pick(wxEVT_COMBOBOX, editor->code->GetId());
+                pick.SetEventObject(editor->code);
+                pick.SetInt(code);
+                editor->code->ProcessWindowEvent(pick);
+                EXPECT_GT(editor->section->GetCount(), 0u) << code;
+                EXPECT_EQ(editor->section->GetSelection(), 0) << code;
+            }
+            EXPECT_GT(editor->section->GetCount(), 1u);
+            editor->section->SetSelection(1);
+            chosen = ToCoreText(editor->section->GetString(1));
+            editor->material->SetSelection(0);
+            SavePicture(editor, "model-options-redundant-editor");
+            return editor->Accept() ? wxID_OK : wxID_CANCEL;
+        };
+        redundants->Add();
+        EXPECT_EQ(redundants->list->GetItemCount(), rows + 1);
+        const auto& page = sheet->Presenter().redundants;
+        ASSERT_FALSE(page.rows.empty());
+        EXPECT_EQ(page.rows.back().values, (std::array<std::string, 3>{label, chosen, "1"}));
         ran = true;
         sheet->EndModal(wxID_CANCEL);
     });

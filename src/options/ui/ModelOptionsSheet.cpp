@@ -227,54 +227,60 @@ CLimitOptionsDlg::CLimitOptionsDlg(wxWindow* parent, CLimitOptionsPresenter& pre
 
 // ---------------------------------------------------------------- redundant
 
+namespace {
+std::vector<OptionEditorField> RedundantFields(const CRedundantEditorPresenter& presenter)
+{
+    const auto& codes = CRedundantEditorPresenter::CodeItems();
+    return {{"Label", false, {}, OptionControlHint("Redundant label")},
+            {"Material", true, presenter.materials, OptionControlHint("Material")},
+            {"Code", true, StringList(codes.begin(), codes.end()), OptionControlHint("Code")},
+            {"Section", true, presenter.sections, OptionControlHint("Section")}};
+}
+} // namespace
+
 CRedundantDlg::CRedundantDlg(wxWindow* parent, CRedundantEditorPresenter& presenter)
-    : wxDialog(parent, wxID_ANY, FromCoreText(presenter.Caption())), presenter_(presenter)
+    : COptionEditorFormHolder(presenter.Caption(), RedundantFields(presenter)),
+      COptionEditorDlg(parent, ownForm_,
+                       [this, &presenter] {
+                           presenter.SelectMaterial(material->GetSelection());
+                           presenter.SelectSection(section->GetSelection());
+                           return FormRefusal{};
+                       }),
+      presenter_(presenter)
 {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    grid->Add(new wxStaticText(this, wxID_ANY, "Label"), 0, wxALIGN_CENTER_VERTICAL);
-    label = new wxTextCtrl(this, wxID_ANY, FromCoreText(presenter.label), wxDefaultPosition, wxSize(100, -1),
-                           wxTE_READONLY);
-    grid->Add(label);
-    grid->Add(new wxStaticText(this, wxID_ANY, "Material"), 0, wxALIGN_CENTER_VERTICAL);
-    material = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(220, -1), Items(presenter.materials));
-    grid->Add(material, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, "Code"), 0, wxALIGN_CENTER_VERTICAL);
-    code = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(220, -1), Items(CRedundantEditorPresenter::CodeItems()));
-    grid->Add(code, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, "Section"), 0, wxALIGN_CENTER_VERTICAL);
-    section = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(220, -1));
-    grid->Add(section, 1, wxEXPAND);
-    sizer->Add(grid, 0, wxALL, 8);
-    hints_ = std::make_unique<COptionHintPanel>(this, sizer);
-    hints_->Attach(label, OptionControlHint("Redundant label"));
-    hints_->Attach(material, OptionControlHint("Material"));
-    hints_->Attach(code, OptionControlHint("Code"));
-    hints_->Attach(section, OptionControlHint("Section"));
-    sizer->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
-    material->SetSelection(presenter.material);
-    code->SetSelection(presenter.code);
-    FillSections();
-    code->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+    label = Text(kLabel);
+    label->SetEditable(false);
+    material = dynamic_cast<wxComboBox*>(Control(kMaterial));
+    code = dynamic_cast<wxComboBox*>(Control(kCode));
+    section = dynamic_cast<wxComboBox*>(Control(kSection));
+    // The lists' texts read whole ("ESE - Single Angle Equal Legs").
+    for (wxComboBox* list : {material, code, section}) {
+        int widest = FromDIP(160);
+        for (unsigned n = 0; n < list->GetCount(); ++n) widest = std::max(widest, list->GetTextExtent(list->GetString(n)).x);
+        // Room for the box's frame and its drop-down button beside the text.
+        list->SetMinSize(wxSize(widest + FromDIP(64), -1));
+    }
+    Refit();
+    ownForm_.Form().SetText(kLabel, presenter.label);
+    ShowSelections();
+    code->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
         presenter_.SelectCode(code->GetSelection());
-        FillSections();
+        ShowSelections();
+        e.Skip();
     });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
 }
 
-void CRedundantDlg::FillSections()
+void CRedundantDlg::ShowSelections()
 {
-    section->Set(Items(presenter_.sections));
-    section->SetSelection(presenter_.section);
-}
-
-bool CRedundantDlg::Accept()
-{
-    presenter_.SelectMaterial(material->GetSelection());
-    presenter_.SelectSection(section->GetSelection());
-    if (IsModal()) EndModal(wxID_OK);
-    return true;
+    CRecordForm& form = ownForm_.Form();
+    form.SetItems(kSection, presenter_.sections);
+    const std::pair<Field, int> selected[3] = {
+        {kMaterial, presenter_.material}, {kCode, presenter_.code}, {kSection, presenter_.section}};
+    for (const auto& [field, index] : selected) {
+        auto& list = std::get<CComboFieldModel>(form.Field(field));
+        if (index >= 0 && index < static_cast<int>(list.Items.size())) list.Select(index);
+    }
+    ShowForm();
 }
 
 // ---------------------------------------------------------------- bolt

@@ -106,20 +106,22 @@ private:
     wxButton* select_ = nullptr;
 };
 
-class CRedundantDlg : public wxDialog {
+// The redundant editor on the record form's host: the label (read only) and
+// the material, code and section lists from the editor's field table; a code
+// picked refills the sections.
+class CRedundantDlg : private COptionEditorFormHolder, public COptionEditorDlg {
 public:
-    COptionHintPanel& Hints() { return *hints_; }
     CRedundantDlg(wxWindow* parent, CRedundantEditorPresenter& presenter);
-    bool Accept();
     wxTextCtrl* label = nullptr;
-    wxChoice* material = nullptr;
-    wxChoice* code = nullptr;
-    wxChoice* section = nullptr;
+    wxComboBox* material = nullptr;
+    wxComboBox* code = nullptr;
+    wxComboBox* section = nullptr;
 
 private:
-    void FillSections();
+    enum Field { kLabel, kMaterial, kCode, kSection };
+    // The presenter's lists and selections into the form and the controls.
+    void ShowSelections();
     CRedundantEditorPresenter& presenter_;
-    std::unique_ptr<COptionHintPanel> hints_;
 };
 
 // The bolt editor on the record form's host: its six edit boxes from the

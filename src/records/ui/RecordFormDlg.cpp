@@ -271,7 +271,11 @@ wxPanel* CRecordFormDlg::Page(int page) const
 void CRecordFormDlg::AddCustomPanel(int page, wxWindow* panel)
 {
     Page(page)->GetSizer()->Add(panel, 1, wxEXPAND | wxALL, 4);
-    // Added before the dialog shows: it is sized again as it was made, with the panel.
+    Refit();
+}
+
+void CRecordFormDlg::Refit()
+{
     if (IsShown()) {
         Layout();
         return;

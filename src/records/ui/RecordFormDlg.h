@@ -52,6 +52,9 @@ public:
     // The panel of a page (from 0), for a custom panel of an irregular record.
     wxPanel* Page(int page) const;
     void AddCustomPanel(int page, wxWindow* panel);
+    // Sizes the dialog again as it was made, before it shows: for a window that
+    // added a panel or widened its controls.
+    void Refit();
 
     // The form's texts into the controls, and back.
     void ShowForm();
