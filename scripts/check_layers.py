@@ -79,16 +79,17 @@ OTHER_CORE_RANK = 5
 # unless WINDOW_RANKS gives it.
 UI_RANK = 10
 # The features' windows, above the core folders' windows (view/ui, reports/ui, ...
-# at UI_RANK + 1 + 5). The record dialog opener (records/ui) opens the options sheet;
-# the leg dialogs register with that opener; the edit pane opens the leg dialogs.
+# at UI_RANK + 1 + 5). The record form's host (records/ui) shows the option editors;
+# the options sheet and the leg dialogs register with the record dialog opener
+# there; the edit pane opens them.
 # The main frame (app/ui) holds every tool and ranks above them all; the tools reach
 # the frame only through ui/FrameHost.h.
 WINDOW_RANKS = {
-    "options": 17,
+    "records": 17,
     "modeltools": 17,
     "limittools": 17,
     "clearance": 17,
-    "records": 18,
+    "options": 18,
     "memberdesign": 18,
     "leg": 19,
     "edit": 20,
@@ -389,8 +390,8 @@ def self_test():
             "records/RecordForm.h": '#include "app/Application.h"\n',
             "leg/LegSheet.h": '#include "records/RecordForm.h"\n',
             "edit/EditPane.h": '#include "leg/LegSheet.h"\n',
-            "records/ui/Opener.h": '#include "options/ui/Sheet.h"\n#include "records/RecordForm.h"\n',
-            "options/ui/Sheet.h": '#include "ui/Controls.h"\n',
+            "records/ui/Opener.h": '#include "ui/Controls.h"\n#include "records/RecordForm.h"\n',
+            "options/ui/Sheet.h": '#include "ui/Controls.h"\n#include "records/ui/Opener.h"\n',
             "leg/ui/LegDlg.h": '#include "records/ui/Opener.h"\n#include "leg/LegSheet.h"\n',
             "edit/ui/EditPane.h": '#include "leg/ui/LegDlg.h"\n#include "edit/EditPane.h"\n#include "ui/Controls.h"\n',
         }.items():
@@ -413,7 +414,7 @@ def self_test():
             "records/Planted.h": ('#include "edit/EditPane.h"\n', "a layer above"),
             "ui/Planted.h": ('#include "options/ui/Sheet.h"\n', "a layer above"),
             "leg/ui/Planted.cpp": ('#include "app/ui/MainFrame.h"\n', "a layer above"),
-            "options/ui/Planted.cpp": ('#include "records/ui/Opener.h"\n', "a layer above"),
+            "records/ui/Planted.cpp": ('#include "options/ui/Sheet.h"\n', "a layer above"),
             "view/ui/Planted.h": ('#include "edit/ui/EditPane.h"\n', "a layer above"),
         }
         os.makedirs(os.path.join(src, "modelfile"), exist_ok=True)

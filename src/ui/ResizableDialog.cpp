@@ -40,7 +40,8 @@ void CResizableDialog::FinishLayout()
     SetMinSize(GetSize());
     WindowPlacementValue placement;
     // A missing or malformed value leaves the dialog at its own size, centred.
-    if (ParseWindowPlacement(Profile().GetString(section_, "WindowSize", ""), placement) &&
+    // An empty section keeps no placement: the dialog opens centred on its parent.
+    if (!section_.empty() && ParseWindowPlacement(Profile().GetString(section_, "WindowSize", ""), placement) &&
         placement.normal.Width() > 0 && placement.normal.Height() > 0) {
         // Back onto the monitor nearest to it (the monitors may have changed).
         std::vector<ScreenRect> monitors;
@@ -65,6 +66,7 @@ void CResizableDialog::FinishLayout()
 
 CResizableDialog::~CResizableDialog()
 {
+    if (section_.empty()) return;
     const wxRect r = GetRect();
     const wxRect& n = normalRect_;
     const WindowPlacementValue placement = PlacementOnClose(

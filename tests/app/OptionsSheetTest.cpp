@@ -5,6 +5,7 @@
 // the section; widths and the editor position in the profile; and the cross-check
 // with the model's own reader after one value changed.
 #include "options/OptionsSheet.h"
+#include "options/OptionEditorForm.h"
 
 #include "app/Application.h"
 #include "model/Bolt.h"
@@ -360,6 +361,36 @@ TEST(OptionsWindPage, EditorPresetsAndChecks)
     CWindProfileEditorPresenter e;
     e.Load({"W", "-1", "0", "2", "9.5", "15", ""}, true);
     EXPECT_FALSE(e.Validate());
+}
+
+// The editor's fields as the record form's host shows them: a field per edit
+// box with its label and hint, texts carried both ways, never checked by the form.
+TEST(OptionsWindPage, TheEditorsFormCarriesItsFields)
+{
+    ScopedFakeServices services;
+    CWindProfileEditorPresenter editor;
+    editor.Load({"W", "2.01", "900", "2", "9.5", "15", ""}, true);
+    std::vector<OptionEditorField> fields;
+    for (std::size_t i = 0; i < editor.fields.size(); ++i)
+        fields.push_back({CWindProfileEditorPresenter::Labels()[i], &editor.fields[i]});
+    COptionEditorForm form(editor.Caption(), fields);
+    const RecordFormSpec& table = form.Form().Spec();
+    EXPECT_EQ(table.title, "Edit Wind Profile");
+    ASSERT_EQ(table.fields.size(), 7u);
+    EXPECT_EQ(table.fields[6].label, "Base elevation");
+    EXPECT_EQ(table.fields[1].hint, "c1=Enter the term in the equation");
+    EXPECT_EQ(form.Form().Text(4), "9.5");
+    // A typed text reaches the presenter as typed; the presenter's preset comes back.
+    form.Form().SetText(0, "");
+    form.Form().SetText(2, "5:6");
+    EXPECT_FALSE(form.Form().Validate());
+    form.FromForm();
+    EXPECT_EQ(editor.fields[2].Text, "5:6");
+    EXPECT_EQ(editor.Validate().message, "Please enter a valid label");
+    editor.ApplyPreset(32853);
+    form.ToForm();
+    EXPECT_EQ(form.Form().Text(2), "700");
+    EXPECT_EQ(form.Form().Text(0), "");
 }
 
 // ---------------------------------------------------------------- Redundants

@@ -8,7 +8,9 @@
 #include "options/ui/ModelOptionsSheet.h"
 #include "model/ModelData.h"
 #include "model/Services.h"
+#include "ui/CoreText.h"
 #include "ui/controls/QuickList.h"
+#include "ui/controls/SmallControls.h"
 #include "ui/OpenWindows.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,9 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/modalhook.h>
+#include <wx/combobox.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -176,4 +180,203 @@ TEST_F(ModelOptionsSheetTest, CancelAndAnUnchangedOkApplyNothing)
     }
     EXPECT_EQ(app.Document().UndoCount(), undo);
     EXPECT_TRUE(hook.texts.empty());
+}
+
+// The wind profile editor on the record form's host: the focused field's hint in
+// the host's hint area, a refusal's message with its field focused, and a
+// preset through the host's controls.
+TEST_F(ModelOptionsSheetTest, TheWindProfileEditorOnTheFormHost)
+{
+    SheetHook hook;
+    CApplication& app = frame_->App();
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+    Settle();
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
+        ASSERT_NE(sheet, nullptr);
+        auto* wind = sheet->PageAs<CWindPageWnd>(COptionsSheetPresenter::kWind);
+        sheet->SelectPage(COptionsSheetPresenter::kWind);
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CWindProfileDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            EXPECT_EQ(editor->GetTitle(), "Add Wind Profile");
+            editor->FocusField(6);
+            EXPECT_EQ(editor->HintName()->GetLabel(), "Base elevation");
+            EXPECT_TRUE(editor->Hint()->GetLabel().Contains("elevation at the supports"));
+            editor->fields[0]->ChangeValue("");
+            editor->fields[1]->ChangeValue("");
+            EXPECT_FALSE(editor->Accept());
+            EXPECT_EQ(hook.texts.empty() ? wxString() : hook.texts.back(), "Please enter a valid label");
+            EXPECT_EQ(editor->CurrentField(), 0);
+            editor->fields[0]->ChangeValue("W9");
+            editor->ApplyPreset(32850);
+            EXPECT_EQ(editor->fields[0]->GetValue(), "W9");
+            EXPECT_EQ(editor->fields[1]->GetValue(), "2.01");
+            EXPECT_EQ(editor->fields[5]->GetValue(), "15");
+            SavePicture(editor, "model-options-wind-editor");
+            return wxID_CANCEL;
+        };
+        wind->Add();
+        ran = true;
+        sheet->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
+    EXPECT_TRUE(ran);
+}
+
+// The limit options on the record form's host: a refused value keeps the
+// dialog with its field focused and its message shown; "Default" puts the
+// table's values back.
+TEST_F(ModelOptionsSheetTest, TheLimitOptionsOnTheFormHost)
+{
+    SheetHook hook;
+    CApplication& app = frame_->App();
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+    Settle();
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
+        ASSERT_NE(sheet, nullptr);
+        auto* analysis = sheet->PageAs<CAnalysisPageWnd>(COptionsSheetPresenter::kAnalysis);
+        sheet->SelectPage(COptionsSheetPresenter::kAnalysis);
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CLimitOptionsDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            EXPECT_EQ(editor->GetTitle(), "Limit Options");
+            const std::size_t shown = hook.texts.size();
+            editor->fields[3]->ChangeValue("x");
+            EXPECT_FALSE(editor->Accept());
+            EXPECT_EQ(hook.texts.size(), shown + 1);
+            EXPECT_EQ(editor->CurrentField(), 3);
+            wxWindow* reset = wxWindow::FindWindowByLabel("Default", editor);
+            EXPECT_NE(reset, nullptr);
+            if (reset) {
+                wxCommandEvent click(wxEVT_BUTTON, reset->GetId());
+                click.SetEventObject(reset);
+                reset->ProcessWindowEvent(click);
+            }
+            EXPECT_EQ(editor->fields[0]->GetValue(), "0.10");
+            EXPECT_EQ(editor->fields[3]->GetValue(), "10");
+            EXPECT_EQ(editor->fields[6]->GetValue(), "");
+            SavePicture(editor, "model-options-limit-options");
+            return wxID_CANCEL;
+        };
+        analysis->EditLimitOptions();
+        ran = true;
+        sheet->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
+    EXPECT_TRUE(ran);
+}
+
+// The bolt editor on the record form's host: a radio button's hint in the
+// host's hint area, a preset's values and groups, a refused label focused and
+// the groups read at OK.
+TEST_F(ModelOptionsSheetTest, TheBoltEditorOnTheFormHost)
+{
+    SheetHook hook;
+    CApplication& app = frame_->App();
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+    Settle();
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
+        ASSERT_NE(sheet, nullptr);
+        auto* bolts = sheet->PageAs<CBoltPageWnd>(COptionsSheetPresenter::kBolts);
+        sheet->SelectPage(COptionsSheetPresenter::kBolts);
+        const long rows = bolts->list->GetItemCount();
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CBoltDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            EXPECT_EQ(editor->GetTitle(), "Add Bolt");
+            wxFocusEvent focus(wxEVT_SET_FOCUS, editor->holes[1]->GetId());
+            focus.SetEventObject(editor->holes[1]);
+            editor->holes[1]->ProcessWindowEvent(focus);
+            EXPECT_EQ(editor->HintName()->GetLabel(), "Punched holes");
+            editor->ApplyPreset(32821);
+            EXPECT_EQ(editor->fields[1]->GetValue(), "0.625");
+            EXPECT_TRUE(editor->threads[0]->GetValue());
+            EXPECT_TRUE(editor->holes[2]->GetValue());
+            editor->fields[0]->ChangeValue("");
+            EXPECT_FALSE(editor->Accept());
+            EXPECT_EQ(editor->CurrentField(), 0);
+            editor->fields[0]->ChangeValue("TSTB");
+            editor->threads[1]->SetValue(true);
+            editor->holes[0]->SetValue(true);
+            SavePicture(editor, "model-options-bolt-editor");
+            return editor->Accept() ? wxID_OK : wxID_CANCEL;
+        };
+        bolts->Add();
+        EXPECT_EQ(bolts->list->GetItemCount(), rows + 1);
+        const auto& page = sheet->Presenter().bolts;
+        const auto added = std::find_if(page.rows.begin(), page.rows.end(),
+                                        [](const auto& row) { return row.values[0] == "TSTB"; });
+        EXPECT_NE(added, page.rows.end());
+        if (added != page.rows.end()) {
+            EXPECT_EQ(added->values[1], "0.625");
+            EXPECT_EQ(added->values[3], "N");
+            EXPECT_EQ(added->values[7], "D");
+        }
+        ran = true;
+        sheet->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
+    EXPECT_TRUE(ran);
+}
+
+// The redundant editor on the record form's host: the label read only, a code
+// picked refills the sections, and OK takes the lists' selections.
+TEST_F(ModelOptionsSheetTest, TheRedundantEditorOnTheFormHost)
+{
+    SheetHook hook;
+    CApplication& app = frame_->App();
+    ModelFileCheckResult check;
+    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+    Settle();
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
+        ASSERT_NE(sheet, nullptr);
+        auto* redundants = sheet->PageAs<CRedundantPageWnd>(COptionsSheetPresenter::kRedundants);
+        sheet->SelectPage(COptionsSheetPresenter::kRedundants);
+        const long rows = redundants->list->GetItemCount();
+        std::string label;
+        std::string chosen;
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CRedundantDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            EXPECT_EQ(editor->GetTitle(), "Add Redundant");
+            EXPECT_FALSE(editor->label->IsEditable());
+            label = ToCoreText(editor->label->GetValue());
+            EXPECT_FALSE(label.empty());
+            for (const int code : {1, 0}) {
+                editor->code->SetSelection(code);
+                wxCommandEvent pick(wxEVT_COMBOBOX, editor->code->GetId());
+                pick.SetEventObject(editor->code);
+                pick.SetInt(code);
+                editor->code->ProcessWindowEvent(pick);
+                EXPECT_GT(editor->section->GetCount(), 0u) << code;
+                EXPECT_EQ(editor->section->GetSelection(), 0) << code;
+            }
+            EXPECT_GT(editor->section->GetCount(), 1u);
+            editor->section->SetSelection(1);
+            chosen = ToCoreText(editor->section->GetString(1));
+            editor->material->SetSelection(0);
+            SavePicture(editor, "model-options-redundant-editor");
+            return editor->Accept() ? wxID_OK : wxID_CANCEL;
+        };
+        redundants->Add();
+        EXPECT_EQ(redundants->list->GetItemCount(), rows + 1);
+        const auto& page = sheet->Presenter().redundants;
+        ASSERT_FALSE(page.rows.empty());
+        EXPECT_EQ(page.rows.back().values, (std::array<std::string, 3>{label, chosen, "1"}));
+        ran = true;
+        sheet->EndModal(wxID_CANCEL);
+    });
+    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
+    EXPECT_TRUE(ran);
 }

@@ -4,6 +4,7 @@
 #include "edit/ui/BulkModifyDlg.h"
 #include "edit/ui/EditGridList.h"
 #include "leg/ui/LegFittingDialogs.h"
+#include "options/ui/ModelOptionsSheet.h"
 #include "records/ui/RecordDialogOpener.h"
 #include "ui/CoreText.h"
 #include "ui/controls/TrackingSplitter.h"
@@ -200,7 +201,8 @@ CEditPaneWnd::CEditPaneWnd(wxWindow* parent, CApplication& app)
 
     clipboard_ = std::make_unique<CWxEditClipboard>();
     opener_ = std::make_unique<CRecordDialogOpener>(this, app, [this] { return mainView_ ? mainView_() : nullptr; });
-    // The leg, add-multiple-legs and insulator dialogs.
+    // The model options sheet, and the leg, add-multiple-legs and insulator dialogs.
+    RegisterModelOptionsSheet(*opener_);
     RegisterLegAndFittingDialogs(*opener_);
     commands_ = std::make_unique<CEditCommands>(*pane_, *opener_, *clipboard_);
     commands_->Register();

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "modelfile/RecordFieldEditors.h"
+#include "records/ui/RecordDialogOpener.h"
 #include "ui/CoreText.h"
 #include "ui/controls/QuickList.h"
 #include "ui/controls/SmallControls.h"
@@ -122,61 +123,58 @@ void COptionHintPanel::Show(const std::string& hint)
 wxString COptionHintPanel::Title() const { return title_->GetLabel(); }
 wxString COptionHintPanel::Text() const { return text_->GetLabel(); }
 
-// ---------------------------------------------------------------- limit options
+// ---------------------------------------------------------------- editors on the host
 
-CLimitOptionsDlg::CLimitOptionsDlg(wxWindow* parent, CLimitOptionsPresenter& presenter)
-    : wxDialog(parent, wxID_ANY, "Limit Options"), presenter_(presenter)
+COptionEditorDlg::COptionEditorDlg(wxWindow* parent, COptionEditorForm& form, std::function<FormRefusal()> validate)
+    : CRecordFormDlg(parent, form.Form(), std::string()), editorForm_(form)
 {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    for (int i = 0; i < CLimitOptionsPresenter::kCount; ++i)
-        fields[static_cast<std::size_t>(i)] =
-            BoundText(this, grid, CLimitOptionsPresenter::Labels()[static_cast<std::size_t>(i)],
-                      presenter.fields[static_cast<std::size_t>(i)], nullptr);
-    sizer->Add(grid, 0, wxALL, 10);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* reset = new wxButton(this, wxID_ANY, "Default");
-    buttons->Add(reset, 0, wxRIGHT, 20);
-    buttons->Add(OkCancel(this));
-    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
-    reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        presenter_.SetDefaults();
-        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->ChangeValue(FromCoreText(presenter_.fields[i].Text));
+    for (std::size_t i = 0; i < form.FieldCount(); ++i) {
+        CEditFieldModel* model = form.Model(i);
+        if (!model) continue;
+        model->OnRefused = [this, i](const std::string&) {
+            FocusField(i);
+            if (wxTextCtrl* text = Text(i)) text->SelectAll();
+        };
+    }
+    SetAcceptCheck([this, validate = std::move(validate)] {
+        editorForm_.FromForm();
+        return !validate();
     });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
 }
 
-bool CLimitOptionsDlg::Accept()
+wxTextCtrl* COptionEditorDlg::Text(std::size_t i) const { return dynamic_cast<wxTextCtrl*>(Control(i)); }
+
+void COptionEditorDlg::ShowPresenter()
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) ReadText(fields[i], presenter_.fields[i]);
-    if (presenter_.Validate()) return false;
-    if (IsModal()) EndModal(wxID_OK);
-    return true;
+    editorForm_.ToForm();
+    ShowForm();
 }
 
 // ---------------------------------------------------------------- wind profile
 
-CWindProfileDlg::CWindProfileDlg(wxWindow* parent, CWindProfileEditorPresenter& presenter)
-    : wxDialog(parent, wxID_ANY, FromCoreText(presenter.Caption())), presenter_(presenter)
+namespace {
+std::vector<OptionEditorField> WindProfileFields(CWindProfileEditorPresenter& presenter)
 {
+    std::vector<OptionEditorField> fields;
+    for (std::size_t i = 0; i < presenter.fields.size(); ++i)
+        fields.push_back({CWindProfileEditorPresenter::Labels()[i], &presenter.fields[i]});
+    return fields;
+}
+} // namespace
+
+CWindProfileDlg::CWindProfileDlg(wxWindow* parent, CWindProfileEditorPresenter& presenter)
+    : COptionEditorFormHolder(presenter.Caption(), WindProfileFields(presenter)),
+      COptionEditorDlg(parent, ownForm_, [&presenter] { return presenter.Validate(); }), presenter_(presenter)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = Text(i);
+    auto* side = new wxPanel(Page(0));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* body = new wxBoxSizer(wxHORIZONTAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    body->Add(grid, 0, wxALL, 8);
-    auto* side = new wxBoxSizer(wxVERTICAL);
-    select_ = new wxButton(this, wxID_ANY, "Select");
-    side->Add(select_, 0, wxBOTTOM, 12);
-    side->Add(new wxStaticText(this, wxID_ANY, "kz = c1 (Z / Zg) ^ (c2 / Alpha)"));
-    body->Add(side, 0, wxALL, 8);
-    sizer->Add(body);
-    hints_ = std::make_unique<COptionHintPanel>(this, sizer);
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i] = BoundText(this, grid, CWindProfileEditorPresenter::Labels()[i], presenter.fields[i], hints_.get());
-    sizer->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
+    select_ = new wxButton(side, wxID_ANY, "Select");
+    sizer->Add(select_, 0, wxBOTTOM, 12);
+    sizer->Add(new wxStaticText(side, wxID_ANY, "kz = c1 (Z / Zg) ^ (c2 / Alpha)"));
+    side->SetSizer(sizer);
+    AddCustomPanel(0, side);
     select_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPresets(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
 }
 
 void CWindProfileDlg::ShowPresets()
@@ -189,124 +187,174 @@ void CWindProfileDlg::ShowPresets()
 
 void CWindProfileDlg::ApplyPreset(int command)
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) ReadText(fields[i], presenter_.fields[i]);
+    // What the user typed stays where the preset sets nothing.
+    ReadControls();
+    editorForm_.FromForm();
     presenter_.ApplyPreset(command);
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->ChangeValue(FromCoreText(presenter_.fields[i].Text));
-    FocusControl(fields[0]);
+    ShowPresenter();
+    FocusField(0);
+    fields[0]->SelectAll();
 }
 
-bool CWindProfileDlg::Accept()
+// ---------------------------------------------------------------- limit options
+
+namespace {
+std::vector<OptionEditorField> LimitOptionFields(CLimitOptionsPresenter& presenter)
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) ReadText(fields[i], presenter_.fields[i]);
-    if (presenter_.Validate()) return false;
-    if (IsModal()) EndModal(wxID_OK);
-    return true;
+    std::vector<OptionEditorField> fields;
+    for (std::size_t i = 0; i < presenter.fields.size(); ++i)
+        fields.push_back({CLimitOptionsPresenter::Labels()[i], &presenter.fields[i]});
+    return fields;
+}
+} // namespace
+
+CLimitOptionsDlg::CLimitOptionsDlg(wxWindow* parent, CLimitOptionsPresenter& presenter)
+    : COptionEditorFormHolder("Limit Options", LimitOptionFields(presenter)),
+      COptionEditorDlg(parent, ownForm_, [&presenter] { return presenter.Validate(); }), presenter_(presenter)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = Text(i);
+    auto* side = new wxPanel(Page(0));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* reset = new wxButton(side, wxID_ANY, "Default");
+    sizer->Add(reset);
+    side->SetSizer(sizer);
+    AddCustomPanel(0, side);
+    reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        presenter_.SetDefaults();
+        ShowPresenter();
+    });
 }
 
 // ---------------------------------------------------------------- redundant
 
+namespace {
+std::vector<OptionEditorField> RedundantFields(const CRedundantEditorPresenter& presenter)
+{
+    const auto& codes = CRedundantEditorPresenter::CodeItems();
+    return {{"Label", false, {}, OptionControlHint("Redundant label")},
+            {"Material", true, presenter.materials, OptionControlHint("Material")},
+            {"Code", true, StringList(codes.begin(), codes.end()), OptionControlHint("Code")},
+            {"Section", true, presenter.sections, OptionControlHint("Section")}};
+}
+} // namespace
+
 CRedundantDlg::CRedundantDlg(wxWindow* parent, CRedundantEditorPresenter& presenter)
-    : wxDialog(parent, wxID_ANY, FromCoreText(presenter.Caption())), presenter_(presenter)
+    : COptionEditorFormHolder(presenter.Caption(), RedundantFields(presenter)),
+      COptionEditorDlg(parent, ownForm_,
+                       [this, &presenter] {
+                           presenter.SelectMaterial(material->GetSelection());
+                           presenter.SelectSection(section->GetSelection());
+                           return FormRefusal{};
+                       }),
+      presenter_(presenter)
 {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    grid->Add(new wxStaticText(this, wxID_ANY, "Label"), 0, wxALIGN_CENTER_VERTICAL);
-    label = new wxTextCtrl(this, wxID_ANY, FromCoreText(presenter.label), wxDefaultPosition, wxSize(100, -1),
-                           wxTE_READONLY);
-    grid->Add(label);
-    grid->Add(new wxStaticText(this, wxID_ANY, "Material"), 0, wxALIGN_CENTER_VERTICAL);
-    material = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(220, -1), Items(presenter.materials));
-    grid->Add(material, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, "Code"), 0, wxALIGN_CENTER_VERTICAL);
-    code = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(220, -1), Items(CRedundantEditorPresenter::CodeItems()));
-    grid->Add(code, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, "Section"), 0, wxALIGN_CENTER_VERTICAL);
-    section = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(220, -1));
-    grid->Add(section, 1, wxEXPAND);
-    sizer->Add(grid, 0, wxALL, 8);
-    hints_ = std::make_unique<COptionHintPanel>(this, sizer);
-    hints_->Attach(label, OptionControlHint("Redundant label"));
-    hints_->Attach(material, OptionControlHint("Material"));
-    hints_->Attach(code, OptionControlHint("Code"));
-    hints_->Attach(section, OptionControlHint("Section"));
-    sizer->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
-    material->SetSelection(presenter.material);
-    code->SetSelection(presenter.code);
-    FillSections();
-    code->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+    label = Text(kLabel);
+    label->SetEditable(false);
+    material = dynamic_cast<wxComboBox*>(Control(kMaterial));
+    code = dynamic_cast<wxComboBox*>(Control(kCode));
+    section = dynamic_cast<wxComboBox*>(Control(kSection));
+    // The lists' texts read whole ("ESE - Single Angle Equal Legs").
+    for (wxComboBox* list : {material, code, section}) {
+        int widest = FromDIP(160);
+        for (unsigned n = 0; n < list->GetCount(); ++n) widest = std::max(widest, list->GetTextExtent(list->GetString(n)).x);
+        // Room for the box's frame and its drop-down button beside the text.
+        list->SetMinSize(wxSize(widest + FromDIP(64), -1));
+    }
+    Refit();
+    ownForm_.Form().SetText(kLabel, presenter.label);
+    ShowSelections();
+    code->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
         presenter_.SelectCode(code->GetSelection());
-        FillSections();
+        ShowSelections();
+        e.Skip();
     });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
 }
 
-void CRedundantDlg::FillSections()
+void CRedundantDlg::ShowSelections()
 {
-    section->Set(Items(presenter_.sections));
-    section->SetSelection(presenter_.section);
-}
-
-bool CRedundantDlg::Accept()
-{
-    presenter_.SelectMaterial(material->GetSelection());
-    presenter_.SelectSection(section->GetSelection());
-    if (IsModal()) EndModal(wxID_OK);
-    return true;
+    CRecordForm& form = ownForm_.Form();
+    form.SetItems(kSection, presenter_.sections);
+    const std::pair<Field, int> selected[3] = {
+        {kMaterial, presenter_.material}, {kCode, presenter_.code}, {kSection, presenter_.section}};
+    for (const auto& [field, index] : selected) {
+        auto& list = std::get<CComboFieldModel>(form.Field(field));
+        if (index >= 0 && index < static_cast<int>(list.Items.size())) list.Select(index);
+    }
+    ShowForm();
 }
 
 // ---------------------------------------------------------------- bolt
 
-CBoltDlg::CBoltDlg(wxWindow* parent, CBoltEditorPresenter& presenter)
-    : wxDialog(parent, wxID_ANY, FromCoreText(presenter.Caption())), presenter_(presenter)
+namespace {
+std::vector<OptionEditorField> BoltFields(CBoltEditorPresenter& presenter)
 {
     static const char* const kLabels[6] = {"Label", "Diameter", "Fu", "Spacing", "Edge distance", "End distance"};
+    std::vector<OptionEditorField> fields;
+    for (std::size_t i = 0; i < presenter.fields.size(); ++i) fields.push_back({kLabels[i], &presenter.fields[i]});
+    return fields;
+}
+} // namespace
+
+CBoltDlg::CBoltDlg(wxWindow* parent, CBoltEditorPresenter& presenter)
+    : COptionEditorFormHolder(presenter.Caption(), BoltFields(presenter)),
+      COptionEditorDlg(parent, ownForm_,
+                       [this, &presenter] {
+                           ReadGroups();
+                           return presenter.Validate();
+                       }),
+      presenter_(presenter)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = Text(i);
+    auto* side = new wxPanel(Page(0));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    top->Add(grid, 0, wxALL, 8);
-    auto* side = new wxBoxSizer(wxVERTICAL);
-    select_ = new wxButton(this, wxID_ANY, "Select");
-    side->Add(select_, 0, wxBOTTOM, 10);
-    auto* threadBox = new wxStaticBoxSizer(wxVERTICAL, this, "Threads");
+    select_ = new wxButton(side, wxID_ANY, "Select");
+    sizer->Add(select_, 0, wxBOTTOM, 10);
+    auto* threadBox = new wxStaticBoxSizer(wxVERTICAL, side, "Threads");
     threads[0] = new wxRadioButton(threadBox->GetStaticBox(), wxID_ANY, "Included", wxDefaultPosition, wxDefaultSize,
                                    wxRB_GROUP);
     threads[1] = new wxRadioButton(threadBox->GetStaticBox(), wxID_ANY, "Excluded");
     for (wxRadioButton* radio : threads) threadBox->Add(radio, 0, wxALL, 2);
-    side->Add(threadBox, 0, wxEXPAND | wxBOTTOM, 6);
-    auto* holeBox = new wxStaticBoxSizer(wxVERTICAL, this, "Holes");
+    sizer->Add(threadBox, 0, wxEXPAND | wxBOTTOM, 6);
+    auto* holeBox = new wxStaticBoxSizer(wxVERTICAL, side, "Holes");
     holes[0] = new wxRadioButton(holeBox->GetStaticBox(), wxID_ANY, "Drilled", wxDefaultPosition, wxDefaultSize,
                                  wxRB_GROUP);
     holes[1] = new wxRadioButton(holeBox->GetStaticBox(), wxID_ANY, "Punched");
     holes[2] = new wxRadioButton(holeBox->GetStaticBox(), wxID_ANY, "Auto");
     for (wxRadioButton* radio : holes) holeBox->Add(radio, 0, wxALL, 2);
-    side->Add(holeBox, 0, wxEXPAND);
-    top->Add(side, 0, wxALL, 8);
-    sizer->Add(top);
-    hints_ = std::make_unique<COptionHintPanel>(this, sizer);
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i] = BoundText(this, grid, kLabels[i], presenter.fields[i], hints_.get());
-    hints_->Attach(threads[0], OptionControlHint("Threads included"));
-    hints_->Attach(threads[1], OptionControlHint("Threads excluded"));
-    hints_->Attach(holes[0], OptionControlHint("Drilled"));
-    hints_->Attach(holes[1], OptionControlHint("Punched"));
-    hints_->Attach(holes[2], OptionControlHint("Auto holes"));
-    sizer->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
+    sizer->Add(holeBox, 0, wxEXPAND);
+    side->SetSizer(sizer);
+    AddCustomPanel(0, side);
+    const std::pair<wxRadioButton*, const char*> hinted[5] = {{threads[0], "Threads included"},
+                                                              {threads[1], "Threads excluded"},
+                                                              {holes[0], "Drilled"},
+                                                              {holes[1], "Punched"},
+                                                              {holes[2], "Auto holes"}};
+    for (const auto& [radio, name] : hinted) {
+        const std::string hint = OptionControlHint(name);
+        radio->Bind(wxEVT_SET_FOCUS, [this, hint](wxFocusEvent& e) {
+            ShowHintText(hint);
+            e.Skip();
+        });
+    }
     ShowValues();
     select_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPresets(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
 }
 
 void CBoltDlg::ShowValues()
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->ChangeValue(FromCoreText(presenter_.fields[i].Text));
+    ShowPresenter();
     // A radio group shows its choice; with none (several bolts selected for
     // Add) the group stays as it was made.
     if (presenter_.threads >= 0 && presenter_.threads < static_cast<int>(threads.size()))
         threads[static_cast<std::size_t>(presenter_.threads)]->SetValue(true);
     if (presenter_.holes >= 0 && presenter_.holes < static_cast<int>(holes.size()))
         holes[static_cast<std::size_t>(presenter_.holes)]->SetValue(true);
+}
+
+void CBoltDlg::ReadGroups()
+{
+    presenter_.threads = threads[0]->GetValue() ? 0 : threads[1]->GetValue() ? 1 : -1;
+    presenter_.holes = holes[0]->GetValue() ? 0 : holes[1]->GetValue() ? 1 : holes[2]->GetValue() ? 2 : -1;
 }
 
 void CBoltDlg::ShowPresets()
@@ -326,16 +374,6 @@ void CBoltDlg::ApplyPreset(int command)
 {
     presenter_.ApplyPreset(command);
     ShowValues();
-}
-
-bool CBoltDlg::Accept()
-{
-    for (std::size_t i = 0; i < fields.size(); ++i) ReadText(fields[i], presenter_.fields[i]);
-    presenter_.threads = threads[0]->GetValue() ? 0 : threads[1]->GetValue() ? 1 : -1;
-    presenter_.holes = holes[0]->GetValue() ? 0 : holes[1]->GetValue() ? 1 : holes[2]->GetValue() ? 2 : -1;
-    if (presenter_.Validate()) return false;
-    if (IsModal()) EndModal(wxID_OK);
-    return true;
 }
 
 // ---------------------------------------------------------------- member profile
@@ -850,6 +888,16 @@ bool OpenModelOptionsSheet(wxWindow* parent, CModelDocument& document, const Str
     if (sheet.ShowModal() != wxID_OK || !sheet.HasEdit()) return false;
     lines = presenter.Collect();
     return true;
+}
+
+void RegisterModelOptionsSheet(CRecordDialogOpener& opener)
+{
+    CRecordDialogOpener* registry = &opener;
+    opener.Register(EditOperation::Options,
+                    [registry](const RecordDialogRequest& request, IRecordInsertTarget&, RecordDialogResult& result) {
+                        return OpenModelOptionsSheet(registry->Parent(), registry->App().Document(), request.Lines,
+                                                     result.Lines);
+                    });
 }
 
 bool RunModelOptionsSheet(wxWindow* parent, CApplication& app)

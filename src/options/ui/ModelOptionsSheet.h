@@ -11,7 +11,9 @@
 // The sheet opens at the shared editor position ("EditWindows", kept on the
 // nearest monitor) and writes its position there when it was moved.
 
+#include "options/OptionEditorForm.h"
 #include "options/OptionsSheet.h"
+#include "records/ui/RecordFormDlg.h"
 
 #include <wx/dialog.h>
 #include <wx/panel.h>
@@ -24,6 +26,7 @@
 
 class CApplication;
 class CModelDocument;
+class CRecordDialogOpener;
 class CBoldStatic;
 class CQuickList;
 class wxButton;
@@ -53,21 +56,47 @@ private:
 
 // ---- editors
 
-class CLimitOptionsDlg : public wxDialog {
+// The form of an option editor, made before the host that shows it.
+struct COptionEditorFormHolder {
+    COptionEditorFormHolder(const std::string& title, const std::vector<OptionEditorField>& fields)
+        : ownForm_(title, fields)
+    {
+    }
+    COptionEditorForm ownForm_;
+};
+
+// An option editor on the record form's host (records/ui/RecordFormDlg.h): the
+// host lays out the editor's field table and shows the focused field's hint; OK
+// copies the fields into the presenter and asks its check (`validate`); a
+// refusal focuses its field with the text selected.
+class COptionEditorDlg : public CRecordFormDlg {
+public:
+    COptionEditorDlg(wxWindow* parent, COptionEditorForm& form, std::function<FormRefusal()> validate);
+    // The edit box of field i.
+    wxTextCtrl* Text(std::size_t i) const;
+
+protected:
+    // The presenter changed its fields (a preset): the form and the controls follow.
+    void ShowPresenter();
+    COptionEditorForm& editorForm_;
+};
+
+// The limit options on the record form's host: the seven edit boxes from the
+// editor's field table, and "Default" beside them.
+class CLimitOptionsDlg : private COptionEditorFormHolder, public COptionEditorDlg {
 public:
     CLimitOptionsDlg(wxWindow* parent, CLimitOptionsPresenter& presenter);
-    bool Accept();
     std::array<wxTextCtrl*, CLimitOptionsPresenter::kCount> fields{};
 
 private:
     CLimitOptionsPresenter& presenter_;
 };
 
-class CWindProfileDlg : public wxDialog {
+// The wind profile editor on the record form's host: its seven edit boxes from
+// the editor's field table, "Select" (the presets) and the kz formula beside them.
+class CWindProfileDlg : private COptionEditorFormHolder, public COptionEditorDlg {
 public:
-    COptionHintPanel& Hints() { return *hints_; }
     CWindProfileDlg(wxWindow* parent, CWindProfileEditorPresenter& presenter);
-    bool Accept();
     void ApplyPreset(int command);
     std::array<wxTextCtrl*, 7> fields{};
 
@@ -75,30 +104,32 @@ private:
     void ShowPresets();
     CWindProfileEditorPresenter& presenter_;
     wxButton* select_ = nullptr;
-    std::unique_ptr<COptionHintPanel> hints_;
 };
 
-class CRedundantDlg : public wxDialog {
+// The redundant editor on the record form's host: the label (read only) and
+// the material, code and section lists from the editor's field table; a code
+// picked refills the sections.
+class CRedundantDlg : private COptionEditorFormHolder, public COptionEditorDlg {
 public:
-    COptionHintPanel& Hints() { return *hints_; }
     CRedundantDlg(wxWindow* parent, CRedundantEditorPresenter& presenter);
-    bool Accept();
     wxTextCtrl* label = nullptr;
-    wxChoice* material = nullptr;
-    wxChoice* code = nullptr;
-    wxChoice* section = nullptr;
+    wxComboBox* material = nullptr;
+    wxComboBox* code = nullptr;
+    wxComboBox* section = nullptr;
 
 private:
-    void FillSections();
+    enum Field { kLabel, kMaterial, kCode, kSection };
+    // The presenter's lists and selections into the form and the controls.
+    void ShowSelections();
     CRedundantEditorPresenter& presenter_;
-    std::unique_ptr<COptionHintPanel> hints_;
 };
 
-class CBoltDlg : public wxDialog {
+// The bolt editor on the record form's host: its six edit boxes from the
+// editor's field table; "Select" (the presets) and the Threads and Holes groups
+// beside them, their hints in the host's hint area.
+class CBoltDlg : private COptionEditorFormHolder, public COptionEditorDlg {
 public:
-    COptionHintPanel& Hints() { return *hints_; }
     CBoltDlg(wxWindow* parent, CBoltEditorPresenter& presenter);
-    bool Accept();
     void ApplyPreset(int command);
     std::array<wxTextCtrl*, 6> fields{};
     std::array<wxRadioButton*, 2> threads{};
@@ -107,9 +138,10 @@ public:
 private:
     void ShowValues();
     void ShowPresets();
+    // The radio groups into the presenter (OK).
+    void ReadGroups();
     CBoltEditorPresenter& presenter_;
     wxButton* select_ = nullptr;
-    std::unique_ptr<COptionHintPanel> hints_;
 };
 
 class CDesignProfileDlg : public wxDialog {
@@ -341,6 +373,10 @@ public:
 // pane's Options node opens it so); true when OK changed the section, whose new
 // lines are then in `lines`. Cancel, or OK without a change, gives false.
 bool OpenModelOptionsSheet(wxWindow* parent, CModelDocument& document, const StringList& section, StringList& lines);
+
+// Registers the sheet with the edit pane's opener: its "Model Options" node
+// opens it (EditOperation::Options, OpenModelOptionsSheet).
+void RegisterModelOptionsSheet(CRecordDialogOpener& opener);
 
 // Opens the sheet on the application's open model and, on OK, applies the new
 // option section as one undoable edit. True when an edit was applied.

@@ -2,16 +2,11 @@
 
 #include "app/Application.h"
 #include "records/RecordDialog.h"
-#include "options/ui/ModelOptionsSheet.h"
 #include "records/ui/RecordFormDlg.h"
 
 CRecordDialogOpener::CRecordDialogOpener(wxWindow* parent, CApplication& app, std::function<CMainView*()> view)
     : parent_(parent), app_(app), view_(std::move(view))
 {
-    Register(EditOperation::Options, [this](const RecordDialogRequest& request, IRecordInsertTarget&,
-                                            RecordDialogResult& result) {
-        return OpenModelOptionsSheet(parent_, app_.Document(), request.Lines, result.Lines);
-    });
 }
 
 void CRecordDialogOpener::Register(EditOperation kind, RecordDialogOpenFunction open) { kinds_[kind] = std::move(open); }

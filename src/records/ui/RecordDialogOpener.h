@@ -2,10 +2,10 @@
 // The window layer's IRecordDialogOpener: one registry of the dialogs that the
 // edit pane's Add and Edit open, by record kind (the request's LineType). Every
 // kind whose form is on the record dialog host is open from the start (a form
-// added to the host's table opens without more), and so is the model options
-// sheet (EditOperation::Options). Dialogs of their own (the leg sheet, Add
-// Multiple Legs, the insulator editor...) register an open function; until a
-// kind has one the pane keeps its Add and Edit disabled.
+// added to the host's table opens without more). Dialogs of their own (the
+// model options sheet, the leg sheet, Add Multiple Legs, the insulator
+// editor...) register an open function; until a kind has one the pane keeps its
+// Add and Edit disabled.
 //
 // User-interface thread only.
 

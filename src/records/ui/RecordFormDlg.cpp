@@ -271,7 +271,17 @@ wxPanel* CRecordFormDlg::Page(int page) const
 void CRecordFormDlg::AddCustomPanel(int page, wxWindow* panel)
 {
     Page(page)->GetSizer()->Add(panel, 1, wxEXPAND | wxALL, 4);
-    Layout();
+    Refit();
+}
+
+void CRecordFormDlg::Refit()
+{
+    if (IsShown()) {
+        Layout();
+        return;
+    }
+    FitScreen();
+    FinishLayout();
 }
 
 void CRecordFormDlg::ShowPicture()
@@ -368,6 +378,8 @@ bool CRecordFormDlg::Accept()
         case CRecordDialogPresenter::Outcome::Cancel: EndPickDialog(*this, wxID_CANCEL); return false;
         case CRecordDialogPresenter::Outcome::Ok: break;
         }
+    } else if (acceptCheck_) {
+        if (!acceptCheck_()) return false;
     } else if (form_.Validate()) {
         return false;
     }
@@ -404,7 +416,11 @@ void CRecordFormDlg::PickJoint(int label)
 
 void CRecordFormDlg::ShowHint(std::size_t i)
 {
-    const std::string hint = presenter_ ? presenter_->Hint(static_cast<int>(i)) : form_.Spec().fields[i].hint;
+    ShowHintText(presenter_ ? presenter_->Hint(static_cast<int>(i)) : form_.Spec().fields[i].hint);
+}
+
+void CRecordFormDlg::ShowHintText(const std::string& hint)
+{
     const HintParts parts = SplitHint(hint);
     hintName_->SetText(FromCoreText(parts.name), true);
     hint_->SetText(FromCoreText(parts.text), false);

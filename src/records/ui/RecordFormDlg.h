@@ -52,12 +52,19 @@ public:
     // The panel of a page (from 0), for a custom panel of an irregular record.
     wxPanel* Page(int page) const;
     void AddCustomPanel(int page, wxWindow* panel);
+    // Sizes the dialog again as it was made, before it shows: for a window that
+    // added a panel or widened its controls.
+    void Refit();
 
     // The form's texts into the controls, and back.
     void ShowForm();
     void ReadControls();
     // What OK does: true (and the dialog ends with OK) when the form validates.
     bool Accept();
+    // What OK asks instead of the form's own checks, after the controls went
+    // into the form: an editor whose presenter holds the rules (the option
+    // editors). True accepts.
+    void SetAcceptCheck(std::function<bool()> check) { acceptCheck_ = std::move(check); }
     // What Insert does: true when the form validated and its lines went to the
     // insert target; the dialog stays open with the next record's fields cleared.
     bool Insert();
@@ -67,6 +74,9 @@ public:
     int CurrentField() const { return current_; }
     // Gives field i the focus and shows its hint.
     void FocusField(std::size_t i);
+    // Shows a hint ("<name>=<text>") in the hint area: a custom panel's control
+    // shows its own while it has the focus.
+    void ShowHintText(const std::string& hint);
 
 private:
     void Build(const std::string& title);
@@ -87,6 +97,7 @@ private:
     CDrawEmf* picture_ = nullptr;
     std::vector<wxWindow*> formButtons_;
     int current_ = -1;
+    std::function<bool()> acceptCheck_;
 };
 
 // Runs the record dialog of the presenter with joint picking on the view, at
