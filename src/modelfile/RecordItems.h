@@ -66,6 +66,7 @@ enum class ItemChoices {
     Fixed,        // its own alone
     Materials,    // then the model's materials
     MemberTypes,  // then the member group types' texts
+    BoltLabels,   // then the model's bolt labels (none without a model)
 };
 
 struct RecordItemDescription {
@@ -131,7 +132,9 @@ struct RecordItemDescription {
     int limitMost = 0;
     // The grid view of the column when it is not the kind's own (a kind shown in several
     // views). An item may stand again for a column of another view (a member group's label
-    // in each of its six views): only its first row is tested, and only it has a bulk row.
+    // in each of its six views), or for a column whose place in the view differs from its
+    // bulk row's (a leg's comment, the view's last column and the general rows' last): only
+    // its first row is tested, and only it has a bulk row.
     int view = 0;
     ItemChoices choicesFrom = ItemChoices::Fixed;
     // false: a bulk modify row of its own that no item of the line holds (the member group
@@ -152,6 +155,10 @@ struct RecordKindItems {
     // cells that join several items, pages whose fields switch keywords); its items give
     // the columns, the input check and the bulk rows.
     bool ownCellsAndForm = false;
+    // The input check is the kind's own code and its items hold no test (legs: a block of
+    // lines, each line kind with one keyword and tests of its own); its items give the
+    // columns and the bulk rows.
+    bool ownCheck = false;
 };
 
 // The described kinds, most used first.

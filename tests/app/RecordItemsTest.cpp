@@ -211,6 +211,19 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             EXPECT_EQ(field, fields.size());
         }
 
+        // A kind whose input check is its own code (its items on several lines) claims no
+        // test in its items; its lines' messages are the kind's own test's.
+        if (kind.ownCheck) {
+            EXPECT_TRUE(kind.ownCellsAndForm);
+            for (const RecordItemDescription& item : kind.items) {
+                SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
+                EXPECT_EQ(item.check, ItemCheck::None);
+                EXPECT_EQ(item.integerMessage, nullptr);
+                EXPECT_EQ(item.rangeMessage, nullptr);
+            }
+            continue;
+        }
+
         // A line with every item passes the input check and shows each value in its column.
         std::vector<std::string> shown;
         const std::string line = FullLine(kind, shown);
