@@ -1622,6 +1622,51 @@ TEST(RecordItems, LegColumnsBulkRowsAndCheckMessagesKeepTheirTexts)
         EXPECT_EQ(got[at].HelpText, rows[at].help);
     }
 
+    // Each row's change becomes its leg line (a pattern its number; the codes narrow the
+    // section rows' choices and write no line).
+    struct Written {
+        const char* key;
+        int index;
+        const char* value;
+        StringList lines;
+    };
+    const Written written[] = {
+        {"Label", 0, "L7", {"Leg = L7"}},
+        {"Top Height", 0, "7", {"Leg Top Height = 7"}},
+        {"Leg Height", 0, "7", {"Leg Height = 7"}},
+        {"Bottom Height", 0, "7", {"Leg Bottom Height = 7"}},
+        {"Stub Height", 0, "7", {"Leg Stub Height = 7"}},
+        {"Comment", 0, "a 100% b", {"Leg Comment = a 100% b"}},
+        {"Section3", 0, "ESE - Single Angle Equal Legs", {}},
+        {"Section", 1, "L4x4x1/4", {"Leg Section = L4x4x1/4"}},
+        {"Mat", 1, "2", {"Leg Material = 2"}},
+        {"Leg Brace Points", 0, "3", {"Leg BracePoints = 3"}},
+        {"Number of Leg Bolts", 0, "4", {"Leg Bolt Count = 4"}},
+        {"Leg Bolt Type", 0, "B58", {"Leg Bolt Type = B58"}},
+        {"Shear Planes per Leg Bolt", 0, "2", {"Leg Bolt Shear Planes = 2"}},
+        {"Bearing Surfaces per Leg Bolt", 0, "1", {"Leg Bolt Bearing Surfaces = 1"}},
+        {"Leg Tension Holes", 0, "1.5", {"Leg Tension Holes = 1.5"}},
+        {"Section4", 0, "EDE - Double Angle Equal Legs", {}},
+        {"Section", 2, "L3x3x1/4", {"Leg Diagonal Section = L3x3x1/4"}},
+        {"Mat", 2, "3", {"Leg Diagonal Material = 3"}},
+        {"Diagonal Pattern", 0, "Style A with diaphagm", {"Leg Diagonal Pattern = 0"}},
+        {"Diagonal Pattern", 0, "STYLE B WITH DIAPHAGM", {"Leg Diagonal Pattern = 2"}},
+        {"Diagonal Pattern", 0, "Style C", {}},
+        {"Diagonal Brace Points", 0, "16", {"Leg Diagonal BracePoints = 16"}},
+        {"Diagonal Stagger", 0, "F", {"Leg Diagonal Stagger Factor = F"}},
+        {"Number of Diagonal Bolts", 0, "6", {"Leg Diagonal Bolt Count = 6"}},
+        {"Diagonal Bolt Type", 0, "Default", {"Leg Diagonal Bolt Type = Default"}},
+        {"Shear Planes per Diagonal Bolt", 0, "1", {"Leg Diagonal Bolt Shear Planes = 1"}},
+        {"Bearing Surfaces per Diagonal Bolt", 0, "2", {"Leg Diagonal Bolt Bearing Surfaces = 2"}},
+        {"Diagonal Tension Holes", 0, "0", {"Leg Diagonal Tension Holes = 0"}},
+        {"Mat", 3, "3", {}},
+        {"Leg Pattern", 0, "1", {}},
+    };
+    for (const Written& w : written) {
+        SCOPED_TRACE(std::string(w.key) + " " + std::to_string(w.index) + " " + w.value);
+        EXPECT_EQ(BuildLegPropertyLines({{29, w.key, w.index, w.value, w.key}}), w.lines);
+    }
+
     // The block's lines: the label line alone, the four heights bounded, the others untested.
     const std::string beyond = "Invalid Leg Height data - beyond 1000000, which no tower reaches";
     struct Case {
