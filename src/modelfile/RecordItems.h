@@ -140,6 +140,9 @@ struct RecordItemDescription {
     // false: a bulk modify row of its own that no item of the line holds (the member group
     // section's family code, which narrows the section row's choices).
     bool lineItem = true;
+    // A kind of a block of lines (legs): the keyword of the item's own line, which holds the
+    // item alone ("Leg Top Height = 12").
+    const char* lineKeyword = nullptr;
 };
 
 struct RecordKindItems {

@@ -6,6 +6,7 @@
 #include "edit/EditGridModel.h"
 #include "edit/EditGridViews.h"
 #include "modelfile/FileCheck.h"
+#include "modelfile/LineKinds.h"
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/RecordFieldEditors.h"
@@ -215,11 +216,26 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
         // test in its items; its lines' messages are the kind's own test's.
         if (kind.ownCheck) {
             EXPECT_TRUE(kind.ownCellsAndForm);
+            // Each item of a line names it: the kind's own line or one of its block (written
+            // indented), a line of its own (the repeated comment aside).
+            std::vector<std::pair<int, std::string>> lineKinds;
             for (const RecordItemDescription& item : kind.items) {
                 SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
                 EXPECT_EQ(item.check, ItemCheck::None);
                 EXPECT_EQ(item.integerMessage, nullptr);
                 EXPECT_EQ(item.rangeMessage, nullptr);
+                EXPECT_EQ(item.lineItem, item.lineKeyword != nullptr);
+                if (!item.lineKeyword) continue;
+                const std::string line = std::string(item.lineKeyword) + " = 1";
+                int lineKind = ClassifyLine("  " + line);
+                if (lineKind < kSectionLegFirst || lineKind > kSectionLegLast) {
+                    lineKind = ClassifyLine(line);
+                    EXPECT_EQ(lineKind, kind.section) << line;
+                }
+                const std::string name = std::string(item.keyword) + "#" + std::to_string(item.element);
+                for (const auto& [otherKind, otherName] : lineKinds)
+                    EXPECT_TRUE(otherKind != lineKind || otherName == name) << line << " and " << otherName;
+                lineKinds.emplace_back(lineKind, name);
             }
             continue;
         }
