@@ -22,7 +22,9 @@
 #include "modelfile/LadderPlatformRecords.h"
 #include "modelfile/LoadCaseRecord.h"
 #include "modelfile/LoadRecords.h"
+#include "modelfile/LineKinds.h"
 #include "modelfile/MemberGroupRecord.h"
+#include "modelfile/RecordItems.h"
 #include "modelfile/MemberRecord.h"
 #include "modelfile/PlateRecord.h"
 #include "modelfile/RecordFieldEditors.h"
@@ -418,51 +420,26 @@ std::string ModifyRecordLine(int section, const std::string& line, const std::ve
 
 StringList BuildLegPropertyLines(const std::vector<ModifyInfoStruct>& changes)
 {
-    struct LegLine {
-        const char* key;
-        int index; // -1: any
-        const char* line;
-    };
-    static const LegLine kLines[] = {
-        {"Label", -1, "Leg = %s"},
-        {"Top Height", -1, "Leg Top Height = %s"},
-        {"Leg Height", -1, "Leg Height = %s"},
-        {"Bottom Height", -1, "Leg Bottom Height = %s"},
-        {"Stub Height", -1, "Leg Stub Height = %s"},
-        {"Comment", -1, "Leg Comment = %s"},
-        {"Section", 1, "Leg Section = %s"},
-        {"Mat", 1, "Leg Material = %s"},
-        {"Leg Brace Points", -1, "Leg BracePoints = %s"},
-        {"Number of Leg Bolts", -1, "Leg Bolt Count = %s"},
-        {"Leg Bolt Type", -1, "Leg Bolt Type = %s"},
-        {"Shear Planes per Leg Bolt", -1, "Leg Bolt Shear Planes = %s"},
-        {"Bearing Surfaces per Leg Bolt", -1, "Leg Bolt Bearing Surfaces = %s"},
-        {"Leg Tension Holes", -1, "Leg Tension Holes = %s"},
-        {"Section", 2, "Leg Diagonal Section = %s"},
-        {"Mat", 2, "Leg Diagonal Material = %s"},
-        {"Diagonal Brace Points", -1, "Leg Diagonal BracePoints = %s"},
-        {"Diagonal Stagger", -1, "Leg Diagonal Stagger Factor = %s"},
-        {"Number of Diagonal Bolts", -1, "Leg Diagonal Bolt Count = %s"},
-        {"Diagonal Bolt Type", -1, "Leg Diagonal Bolt Type = %s"},
-        {"Shear Planes per Diagonal Bolt", -1, "Leg Diagonal Bolt Shear Planes = %s"},
-        {"Bearing Surfaces per Diagonal Bolt", -1, "Leg Diagonal Bolt Bearing Surfaces = %s"},
-        {"Diagonal Tension Holes", -1, "Leg Diagonal Tension Holes = %s"},
-    };
-    static const char* const kPatterns[] = {"Style A with diaphagm", "Style A without diaphagm", "Style B with diaphagm",
-                                            "Style B without diaphagm"};
+    // Each row's item names its line; a pattern is written as the number of its text
+    // among the row's choices, the empty first choice aside.
+    const RecordKindItems& legs = *DescribedItemsOfSection(kSectionLeg);
     StringList lines;
     for (const ModifyInfoStruct& change : changes) {
         // A row the user set to "varies" keeps each leg's own value.
         if (Trim(change.Value) == "varies") continue;
         const std::string key = ToUpper(change.Key);
-        if (key == "DIAGONAL PATTERN") {
-            for (int n = 0; n < 4; ++n)
-                if (ToUpper(change.Value) == ToUpper(kPatterns[n])) lines.push_back(Format("Leg Diagonal Pattern = %d", n));
-            continue;
-        }
-        for (const LegLine& entry : kLines) {
-            if (key != ToUpper(entry.key) || (entry.index >= 0 && entry.index != change.Index)) continue;
-            lines.push_back(FormatText(entry.line, change.Value));
+        for (const RecordItemDescription& item : legs.items) {
+            if (!item.group || !item.lineKeyword || key != ToUpper(item.keyword) ||
+                (item.element > 0 && item.element != change.Index))
+                continue;
+            if (key == "DIAGONAL PATTERN") {
+                const StringList patterns = SplitChoices(item.choices);
+                for (std::size_t n = 1; n < patterns.size(); ++n)
+                    if (ToUpper(change.Value) == ToUpper(patterns[n]))
+                        lines.push_back(Format("%s = %d", item.lineKeyword, static_cast<int>(n - 1)));
+            } else {
+                lines.push_back(std::string(item.lineKeyword) + " = " + change.Value);
+            }
             break;
         }
     }

@@ -1,5 +1,5 @@
 // The rows bulk modify offers per record kind: group, name, record key and
-// index, fixed options and help text, in display order.
+// index, fixed options and help text, in display order, from the kind's item table.
 #include "edit/BulkModify.h"
 
 #include "model/ModelData.h"
@@ -10,78 +10,10 @@
 
 namespace {
 
-// Options the catalogue completes from the model.
-enum class Extra {
-    None,
-    Materials,
-    LegBolts,
-};
-
-struct CatalogueRow {
-    const char* group;
-    const char* label;
-    const char* key;
-    int index;
-    const char* choices;
-    const char* help;
-    Extra extra;
-};
-
-// legs
-const CatalogueRow kLegRows[] = {
-    {"General", "Label", "Label", 0, "", "Enter the label for the leg (1 - 12 chars)", Extra::None},
-    {"General", "Top Height", "Top Height", 0, "", "Enter the dimension in feet", Extra::None},
-    {"General", "Leg Height", "Leg Height", 0, "", "Enter the dimension in feet", Extra::None},
-    {"General", "Bottom Height", "Bottom Height", 0, "", "Enter the dimension in feet", Extra::None},
-    {"General", "Stub Height", "Stub Height", 0, "", "Enter the dimension in feet", Extra::None},
-    {"General", "Comment", "Comment", 0, "", "Enter the comment (40 characters maximum)", Extra::None},
-    {"Main Leg", "Leg Code", "Section3", 0, "|ESW - Single Angle Welded|ESE - Single Angle Equal Legs|E4C - 4 Angle Cruciform", "Select the code to reduce the number of available sections", Extra::None},
-    {"Main Leg", "Leg Section", "Section", 1, "", "Select the section", Extra::None},
-    {"Main Leg", "Leg Material", "Mat", 1, "", "Select the material", Extra::Materials},
-    {"Main Leg", "Leg Brace Points", "Leg Brace Points", 0, "|0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16", "Enter the number of leg brace points (0 - 16)", Extra::None},
-    {"Main Leg", "Number of Leg Bolts", "Number of Leg Bolts", 0, "", "Enter the total number of bolts used in the connection", Extra::None},
-    {"Main Leg", "Leg Bolt Type", "Leg Bolt Type", 0, "|Default", "Specify the type of bolt to use. Specify Default to use the default bolt type defined in Model Options", Extra::LegBolts},
-    {"Main Leg", "Shear Planes per Leg Bolt", "Shear Planes per Leg Bolt", 0, "|1|2", "Enter 1 for single shear or 2 for double shear", Extra::None},
-    {"Main Leg", "Bearing Surfaces per Leg Bolt", "Bearing Surfaces per Leg Bolt", 0, "|1|2", "Enter 1 for single bearing or 2 for double bearing", Extra::None},
-    {"Main Leg", "Leg Tension Holes", "Leg Tension Holes", 0, "", "Specify the number of holes to subtract from the cross sectional area to determine tension capacity", Extra::None},
-    {"Diagonals", "Diagonal Code", "Section4", 0, "|ESE - Single Angle Equal Legs|EDE - Double Angle Equal Legs", "Select the code to reduce the number of available sections", Extra::None},
-    {"Diagonals", "Diagonal Section", "Section", 2, "", "Select the section", Extra::None},
-    {"Diagonals", "Diagonal Material", "Mat", 2, "", "Select the material", Extra::Materials},
-    {"Diagonals", "Diagonal Pattern", "Diagonal Pattern", 0, "|Style A with diaphagm|Style A without diaphagm|Style B with diaphagm|Style B without diaphagm", "Select the bracing pattern", Extra::None},
-    {"Diagonals", "Diagonal Brace Points", "Diagonal Brace Points", 0, "|0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16", "Enter the number of diagonal brace points (0 - 16)", Extra::None},
-    {"Diagonals", "Use 1.2 factor for stagger", "Diagonal Stagger", 0, "|T|F", "Enter T to use 1.2 lx/rx for staggered bracing", Extra::None},
-    {"Diagonals", "Number of Diagonal Bolts", "Number of Diagonal Bolts", 0, "", "Enter the total number of bolts used in the connection", Extra::None},
-    {"Diagonals", "Diagonal Bolt Type", "Diagonal Bolt Type", 0, "|Default", "Specify the type of bolt to use. Specify Default to use the default bolt type defined in Model Options", Extra::LegBolts},
-    {"Diagonals", "Shear Planes per Diagonal Bolt", "Shear Planes per Diagonal Bolt", 0, "|1|2", "Enter 1 for single shear or 2 for double shear", Extra::None},
-    {"Diagonals", "Bearing Surfaces per Diagonal Bolt", "Bearing Surfaces per Diagonal Bolt", 0, "|1|2", "Enter 1 for single bearing or 2 for double bearing", Extra::None},
-    {"Diagonals", "Diagonal Tension Holes", "Diagonal Tension Holes", 0, "", "Specify the number of holes to subtract from the cross sectional area to determine tension capacity", Extra::None},
-};
-
-template <std::size_t N>
-void Append(std::vector<FieldInfoStruct>& fields, const CatalogueRow (&rows)[N], const CModelData* model,
-            const StringList& materials)
-{
-    for (const CatalogueRow& row : rows) {
-        FieldInfoStruct field;
-        field.Group = row.group;
-        field.Label = row.label;
-        field.Key = row.key;
-        field.KeyIndex = row.index;
-        field.Choices = row.choices;
-        field.HelpText = row.help;
-        if (row.extra == Extra::Materials) {
-            for (const std::string& material : materials) field.Choices += "|" + material;
-        } else if (row.extra == Extra::LegBolts && model) {
-            for (int n = 1; n <= model->BoltCount(); ++n)
-                field.Choices += "|" + model->GetBoltLabel(static_cast<std::uint16_t>(n));
-        }
-        fields.push_back(std::move(field));
-    }
-}
-
 // The rows of a described kind: its items' rows, in the kind's row order, each
 // row's choices completed from the model where its item says.
-void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section, const StringList& materials = {})
+void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section, const StringList& materials = {},
+                     const CModelData* model = nullptr)
 {
     for (const RecordItemDescription* item : BulkRowItems(*DescribedItemsOfSection(section))) {
         FieldInfoStruct field;
@@ -94,6 +26,9 @@ void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section, const St
             for (const std::string& material : materials) field.Choices += "|" + material;
         } else if (item->choicesFrom == ItemChoices::MemberTypes) {
             for (const MemberTypeEntry& type : MemberTypes()) field.Choices += std::string("|") + type.text;
+        } else if (item->choicesFrom == ItemChoices::BoltLabels && model) {
+            for (int n = 1; n <= model->BoltCount(); ++n)
+                field.Choices += "|" + model->GetBoltLabel(static_cast<std::uint16_t>(n));
         }
         field.HelpText = item->help;
         fields.push_back(std::move(field));
@@ -148,7 +83,7 @@ std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* 
     case 26: AppendDescribed(fields, 26); break;
     case 27: AppendDescribed(fields, 27); break;
     case 28: AppendDescribed(fields, 28); break;
-    case 29: Append(fields, kLegRows, model, materials); break;
+    case 29: AppendDescribed(fields, 29, materials, model); break;
     default: break;
     }
     return fields;

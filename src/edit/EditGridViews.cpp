@@ -77,24 +77,7 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
                                                   {"Comment", 150, "Body_Comment", T}};
     v[24] = {24, "No bodies found", bodyColumns, true};
     v[25] = {25, "No bodies found", bodyColumns, true};
-    v[26] = {26,
-             "No legs found",
-             {{"Label", 80, "Legs_Label", L},
-              {"Top H", 60, "Legs_TopH", N},
-              {"Leg H", 60, "Legs_LegH", N},
-              {"Bot H", 60, "Legs_BotH", N},
-              {"Stub H", 60, "Legs_StubH", N},
-              {"L Section", 100, "Legs_LSection", T},
-              {"L Material", 80, "Legs_LMaterial", N},
-              {"L Pattern", 80, "Legs_LPattern", N},
-              {"L Brace pts", 80, "Legs_LBP", T},
-              {"D Section", 100, "Legs_DSection", N},
-              {"D Material", 80, "Legs_DMaterial", N},
-              {"D Pattern", 80, "Legs_DPattern", T},
-              {"D Brace pts", 80, "Legs_DBP", T},
-              {"D Stagger", 80, "Legs_DStagger", T},
-              {"Comment", 150, "LegsComment", T}},
-             false};
+    v[26] = {26, "No legs found", DescribedColumns(kSectionLeg), false};
     v[27] = {27,
              "No configurations found",
              {{"Label", 180, "Configs_Label", T},

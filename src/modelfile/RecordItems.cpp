@@ -1079,6 +1079,111 @@ RecordKindItems MemberGroups()
     return kind;
 }
 
+// Legs: a block of lines, one keyword each, read into the model's legs. The items are the
+// leg's properties as bulk modify names them (a section and material element 1 for the main
+// leg, 2 for the diagonals); the view's cells, the leg sheet and the input check of the
+// block's lines stay the kind's own code.
+RecordKindItems Legs()
+{
+    constexpr ItemSort L = ItemSort::Label;
+    RecordKindItems kind{kSectionLeg, 26, {}};
+    struct Column {
+        const char* title;
+        int width;
+        const char* widthKey;
+        ItemSort sort;
+    };
+    struct Row {
+        const char* group;
+        const char* label;
+        const char* choices;
+        const char* help;
+    };
+    constexpr Column kNoColumn{nullptr, 0, nullptr, T};
+    constexpr Row kNoRow{nullptr, nullptr, nullptr, nullptr};
+    // An item: its column and its bulk row.
+    const auto add = [&kind](const char* lineKeyword, const char* keyword, int element, const Column& column,
+                             const Row& row) -> RecordItemDescription& {
+        RecordItemDescription item{keyword,      element,      ItemCheck::None, 0,           0,
+                                   nullptr,      nullptr,      column.title,    column.width, column.widthKey,
+                                   column.sort,  "",           ItemField::None, nullptr,     nullptr,
+                                   true,         false,        false,           0,           row.group,
+                                   row.label,    row.choices,  row.help};
+        item.lineKeyword = lineKeyword;
+        kind.items.push_back(item);
+        return kind.items.back();
+    };
+    const char* const feet = "Enter the dimension in feet";
+    const char* const braces = "|0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16";
+    const char* const boltHelp =
+        "Specify the type of bolt to use. Specify Default to use the default bolt type defined in Model Options";
+    const char* const holesHelp =
+        "Specify the number of holes to subtract from the cross sectional area to determine tension capacity";
+    const char* const codeHelp = "Select the code to reduce the number of available sections";
+
+    // General.
+    add("Leg", "Label", 0, {"Label", 80, "Legs_Label", L}, {"General", "Label", "", "Enter the label for the leg (1 - 12 chars)"});
+    add("Leg Top Height", "Top Height", 0, {"Top H", 60, "Legs_TopH", N}, {"General", "Top Height", "", feet});
+    add("Leg Height", "Leg Height", 0, {"Leg H", 60, "Legs_LegH", N}, {"General", "Leg Height", "", feet});
+    add("Leg Bottom Height", "Bottom Height", 0, {"Bot H", 60, "Legs_BotH", N}, {"General", "Bottom Height", "", feet});
+    add("Leg Stub Height", "Stub Height", 0, {"Stub H", 60, "Legs_StubH", N}, {"General", "Stub Height", "", feet});
+    // The comment's row ends the general rows; its column ends the view (below).
+    add("Leg Comment", "Comment", 0, kNoColumn, {"General", "Comment", "", "Enter the comment (40 characters maximum)"});
+
+    // Main leg.
+    add(nullptr, "Section3", 0, kNoColumn,
+        {"Main Leg", "Leg Code", "|ESW - Single Angle Welded|ESE - Single Angle Equal Legs|E4C - 4 Angle Cruciform",
+         codeHelp});
+    add("Leg Section", "Section", 1, {"L Section", 100, "Legs_LSection", T}, {"Main Leg", "Leg Section", "", "Select the section"});
+    add("Leg Material", "Mat", 1, {"L Material", 80, "Legs_LMaterial", N}, {"Main Leg", "Leg Material", "", "Select the material"})
+        .choicesFrom = ItemChoices::Materials;
+    add("Leg Pattern", "Leg Pattern", 0, {"L Pattern", 80, "Legs_LPattern", N}, kNoRow);
+    add("Leg BracePoints", "Leg Brace Points", 0, {"L Brace pts", 80, "Legs_LBP", T},
+        {"Main Leg", "Leg Brace Points", braces, "Enter the number of leg brace points (0 - 16)"});
+    add("Leg Bolt Count", "Number of Leg Bolts", 0, kNoColumn,
+        {"Main Leg", "Number of Leg Bolts", "", "Enter the total number of bolts used in the connection"});
+    add("Leg Bolt Type", "Leg Bolt Type", 0, kNoColumn, {"Main Leg", "Leg Bolt Type", "|Default", boltHelp}).choicesFrom =
+        ItemChoices::BoltLabels;
+    add("Leg Bolt Shear Planes", "Shear Planes per Leg Bolt", 0, kNoColumn,
+        {"Main Leg", "Shear Planes per Leg Bolt", "|1|2", "Enter 1 for single shear or 2 for double shear"});
+    add("Leg Bolt Bearing Surfaces", "Bearing Surfaces per Leg Bolt", 0, kNoColumn,
+        {"Main Leg", "Bearing Surfaces per Leg Bolt", "|1|2", "Enter 1 for single bearing or 2 for double bearing"});
+    add("Leg Tension Holes", "Leg Tension Holes", 0, kNoColumn, {"Main Leg", "Leg Tension Holes", "", holesHelp});
+
+    // Diagonals.
+    add(nullptr, "Section4", 0, kNoColumn,
+        {"Diagonals", "Diagonal Code", "|ESE - Single Angle Equal Legs|EDE - Double Angle Equal Legs", codeHelp});
+    add("Leg Diagonal Section", "Section", 2, {"D Section", 100, "Legs_DSection", N}, {"Diagonals", "Diagonal Section", "", "Select the section"});
+    add("Leg Diagonal Material", "Mat", 2, {"D Material", 80, "Legs_DMaterial", N}, {"Diagonals", "Diagonal Material", "", "Select the material"})
+        .choicesFrom = ItemChoices::Materials;
+    add("Leg Diagonal Pattern", "Diagonal Pattern", 0, {"D Pattern", 80, "Legs_DPattern", T},
+        {"Diagonals", "Diagonal Pattern",
+         "|Style A with diaphagm|Style A without diaphagm|Style B with diaphagm|Style B without diaphagm",
+         "Select the bracing pattern"});
+    add("Leg Diagonal BracePoints", "Diagonal Brace Points", 0, {"D Brace pts", 80, "Legs_DBP", T},
+        {"Diagonals", "Diagonal Brace Points", braces, "Enter the number of diagonal brace points (0 - 16)"});
+    add("Leg Diagonal Stagger Factor", "Diagonal Stagger", 0, {"D Stagger", 80, "Legs_DStagger", T},
+        {"Diagonals", "Use 1.2 factor for stagger", "|T|F", "Enter T to use 1.2 lx/rx for staggered bracing"});
+    add("Leg Diagonal Bolt Count", "Number of Diagonal Bolts", 0, kNoColumn,
+        {"Diagonals", "Number of Diagonal Bolts", "", "Enter the total number of bolts used in the connection"});
+    add("Leg Diagonal Bolt Type", "Diagonal Bolt Type", 0, kNoColumn, {"Diagonals", "Diagonal Bolt Type", "|Default", boltHelp}).choicesFrom =
+        ItemChoices::BoltLabels;
+    add("Leg Diagonal Bolt Shear Planes", "Shear Planes per Diagonal Bolt", 0, kNoColumn,
+        {"Diagonals", "Shear Planes per Diagonal Bolt", "|1|2", "Enter 1 for single shear or 2 for double shear"});
+    add("Leg Diagonal Bolt Bearing Surfaces", "Bearing Surfaces per Diagonal Bolt", 0, kNoColumn,
+        {"Diagonals", "Bearing Surfaces per Diagonal Bolt", "|1|2",
+         "Enter 1 for single bearing or 2 for double bearing"});
+    add("Leg Diagonal Tension Holes", "Diagonal Tension Holes", 0, kNoColumn, {"Diagonals", "Diagonal Tension Holes", "", holesHelp});
+
+    add("Leg Comment", "Comment", 0, {"Comment", 150, "LegsComment", T}, kNoRow);
+    // The codes narrow the section rows' choices and stand on no line.
+    for (RecordItemDescription& item : kind.items)
+        if (!item.lineKeyword) item.lineItem = false;
+    kind.ownCellsAndForm = true;
+    kind.ownCheck = true;
+    return kind;
+}
+
 } // namespace
 
 const std::vector<RecordKindItems>& DescribedRecordKinds()
@@ -1086,7 +1191,7 @@ const std::vector<RecordKindItems>& DescribedRecordKinds()
     static const std::vector<RecordKindItems> kinds = {Joints(),  LoadCases(), JointLoads(),
                                                        WireLoads(), Members(), Supports(), Plates(), Ladders(), Platforms(),
                                                        WireAttachments(), VStringLoads(), WindPanels(),
-                                                       MemberGroups()};
+                                                       MemberGroups(), Legs()};
     return kinds;
 }
 

@@ -70,6 +70,7 @@ enum class ItemChoices {
     Fixed,        // its own alone
     Materials,    // then the model's materials
     MemberTypes,  // then the member group types' texts
+    BoltLabels,   // then the model's bolt labels (none without a model)
 };
 
 struct RecordItemDescription {
@@ -138,13 +139,18 @@ struct RecordItemDescription {
     int limitMost = 0;
     // The grid view of the column, and the record form page of the field, when it is not
     // the kind's own (a kind shown in several views, edited on several pages). An item may
-    // stand again for a column of another view (a member group's label
-    // in each of its six views): only its first row is tested, and only it has a bulk row.
+    // stand again for a column of another view (a member group's label in each of its six
+    // views), or for a column whose place in the view differs from its bulk row's (a leg's
+    // comment, the view's last column and the general rows' last): only its first row is
+    // tested, and only it has a bulk row.
     int view = 0;
     ItemChoices choicesFrom = ItemChoices::Fixed;
     // false: a bulk modify row of its own that no item of the line holds (the member group
     // section's family code, which narrows the section row's choices).
     bool lineItem = true;
+    // A kind of a block of lines (legs): the keyword of the item's own line, which holds the
+    // item alone ("Leg Top Height = 12").
+    const char* lineKeyword = nullptr;
 };
 
 struct RecordKindItems {
@@ -161,6 +167,10 @@ struct RecordKindItems {
     // switch keywords); its items give the columns, the input check, the bulk rows and the
     // fields of the other pages (a page by its grid view).
     bool ownCellsAndForm = false;
+    // The input check is the kind's own code and its items hold no test (legs: a block of
+    // lines, each line kind with one keyword and tests of its own); its items give the
+    // columns and the bulk rows.
+    bool ownCheck = false;
 };
 
 // The described kinds, most used first.

@@ -6,6 +6,7 @@
 #include "edit/EditGridModel.h"
 #include "edit/EditGridViews.h"
 #include "modelfile/FileCheck.h"
+#include "modelfile/LineKinds.h"
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/RecordFieldEditors.h"
@@ -209,6 +210,34 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 ++field;
             }
             EXPECT_EQ(field, fields.size());
+        }
+
+        // A kind whose input check is its own code (its items on several lines) claims no
+        // test in its items; its lines' messages are the kind's own test's.
+        if (kind.ownCheck) {
+            EXPECT_TRUE(kind.ownCellsAndForm);
+            // Each item of a line names it: the kind's own line or one of its block (written
+            // indented), a line of its own (the repeated comment aside).
+            std::vector<std::pair<int, std::string>> lineKinds;
+            for (const RecordItemDescription& item : kind.items) {
+                SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
+                EXPECT_EQ(item.check, ItemCheck::None);
+                EXPECT_EQ(item.integerMessage, nullptr);
+                EXPECT_EQ(item.rangeMessage, nullptr);
+                EXPECT_EQ(item.lineItem, item.lineKeyword != nullptr);
+                if (!item.lineKeyword) continue;
+                const std::string line = std::string(item.lineKeyword) + " = 1";
+                int lineKind = ClassifyLine("  " + line);
+                if (lineKind < kSectionLegFirst || lineKind > kSectionLegLast) {
+                    lineKind = ClassifyLine(line);
+                    EXPECT_EQ(lineKind, kind.section) << line;
+                }
+                const std::string name = std::string(item.keyword) + "#" + std::to_string(item.element);
+                for (const auto& [otherKind, otherName] : lineKinds)
+                    EXPECT_TRUE(otherKind != lineKind || otherName == name) << line << " and " << otherName;
+                lineKinds.emplace_back(lineKind, name);
+            }
+            continue;
         }
 
         // A line with every item passes the input check and shows each value in its column.
@@ -1536,5 +1565,181 @@ TEST(RecordItems, WindPanelColumnsFieldsBulkRowsCellsAndMessagesKeepTheirTexts)
         StringList want;
         for (const std::string& message : messages) want.push_back("Line #4 - " + message);
         EXPECT_EQ(got, want) << line;
+    }
+}
+
+// The leg view's columns, the legs' bulk rows and the leg lines' input check messages as
+// the windows have always shown them.
+TEST(RecordItems, LegColumnsBulkRowsAndCheckMessagesKeepTheirTexts)
+{
+    constexpr ColumnSort T = ColumnSort::Text;
+    constexpr ColumnSort N = ColumnSort::Numeric;
+    constexpr ColumnSort L = ColumnSort::Label;
+    const TableColumn columns[] = {
+        {"Label", 80, "Legs_Label", L},
+        {"Top H", 60, "Legs_TopH", N},
+        {"Leg H", 60, "Legs_LegH", N},
+        {"Bot H", 60, "Legs_BotH", N},
+        {"Stub H", 60, "Legs_StubH", N},
+        {"L Section", 100, "Legs_LSection", T},
+        {"L Material", 80, "Legs_LMaterial", N},
+        {"L Pattern", 80, "Legs_LPattern", N},
+        {"L Brace pts", 80, "Legs_LBP", T},
+        {"D Section", 100, "Legs_DSection", N},
+        {"D Material", 80, "Legs_DMaterial", N},
+        {"D Pattern", 80, "Legs_DPattern", T},
+        {"D Brace pts", 80, "Legs_DBP", T},
+        {"D Stagger", 80, "Legs_DStagger", T},
+        {"Comment", 150, "LegsComment", T},
+    };
+    EXPECT_EQ(EditTypeOfSection(29), 26);
+    const EditGridView& view = EditGridViewOf(26);
+    EXPECT_STREQ(view.EmptyText, "No legs found");
+    EXPECT_FALSE(view.WidthsMenuOnly);
+    ASSERT_EQ(view.Columns.size(), std::size(columns));
+    for (std::size_t at = 0; at < std::size(columns); ++at) {
+        SCOPED_TRACE(columns[at].Title);
+        EXPECT_EQ(view.Columns[at].Title, columns[at].Title);
+        EXPECT_EQ(view.Columns[at].Width, columns[at].Width);
+        EXPECT_STREQ(view.Columns[at].WidthKey, columns[at].WidthKey);
+        EXPECT_EQ(view.Columns[at].Sort, columns[at].Sort);
+    }
+
+    // The rows name the leg's properties; materials follow a material row's own choices
+    // (the bolt types' model choices are the bulk modify tests').
+    struct Row {
+        const char* group;
+        const char* label;
+        const char* key;
+        int index;
+        const char* choices;
+        const char* help;
+    };
+    const char* const braces = "|0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16";
+    const char* const bolt = "Specify the type of bolt to use. Specify Default to use the default bolt type defined in Model Options";
+    const char* const holes = "Specify the number of holes to subtract from the cross sectional area to determine tension capacity";
+    const char* const feet = "Enter the dimension in feet";
+    const char* const materials = "|1 - A36|2 - A572";
+    const Row rows[] = {
+        {"General", "Label", "Label", 0, "", "Enter the label for the leg (1 - 12 chars)"},
+        {"General", "Top Height", "Top Height", 0, "", feet},
+        {"General", "Leg Height", "Leg Height", 0, "", feet},
+        {"General", "Bottom Height", "Bottom Height", 0, "", feet},
+        {"General", "Stub Height", "Stub Height", 0, "", feet},
+        {"General", "Comment", "Comment", 0, "", "Enter the comment (40 characters maximum)"},
+        {"Main Leg", "Leg Code", "Section3", 0, "|ESW - Single Angle Welded|ESE - Single Angle Equal Legs|E4C - 4 Angle Cruciform", "Select the code to reduce the number of available sections"},
+        {"Main Leg", "Leg Section", "Section", 1, "", "Select the section"},
+        {"Main Leg", "Leg Material", "Mat", 1, materials, "Select the material"},
+        {"Main Leg", "Leg Brace Points", "Leg Brace Points", 0, braces, "Enter the number of leg brace points (0 - 16)"},
+        {"Main Leg", "Number of Leg Bolts", "Number of Leg Bolts", 0, "", "Enter the total number of bolts used in the connection"},
+        {"Main Leg", "Leg Bolt Type", "Leg Bolt Type", 0, "|Default", bolt},
+        {"Main Leg", "Shear Planes per Leg Bolt", "Shear Planes per Leg Bolt", 0, "|1|2", "Enter 1 for single shear or 2 for double shear"},
+        {"Main Leg", "Bearing Surfaces per Leg Bolt", "Bearing Surfaces per Leg Bolt", 0, "|1|2", "Enter 1 for single bearing or 2 for double bearing"},
+        {"Main Leg", "Leg Tension Holes", "Leg Tension Holes", 0, "", holes},
+        {"Diagonals", "Diagonal Code", "Section4", 0, "|ESE - Single Angle Equal Legs|EDE - Double Angle Equal Legs", "Select the code to reduce the number of available sections"},
+        {"Diagonals", "Diagonal Section", "Section", 2, "", "Select the section"},
+        {"Diagonals", "Diagonal Material", "Mat", 2, materials, "Select the material"},
+        {"Diagonals", "Diagonal Pattern", "Diagonal Pattern", 0, "|Style A with diaphagm|Style A without diaphagm|Style B with diaphagm|Style B without diaphagm", "Select the bracing pattern"},
+        {"Diagonals", "Diagonal Brace Points", "Diagonal Brace Points", 0, braces, "Enter the number of diagonal brace points (0 - 16)"},
+        {"Diagonals", "Use 1.2 factor for stagger", "Diagonal Stagger", 0, "|T|F", "Enter T to use 1.2 lx/rx for staggered bracing"},
+        {"Diagonals", "Number of Diagonal Bolts", "Number of Diagonal Bolts", 0, "", "Enter the total number of bolts used in the connection"},
+        {"Diagonals", "Diagonal Bolt Type", "Diagonal Bolt Type", 0, "|Default", bolt},
+        {"Diagonals", "Shear Planes per Diagonal Bolt", "Shear Planes per Diagonal Bolt", 0, "|1|2", "Enter 1 for single shear or 2 for double shear"},
+        {"Diagonals", "Bearing Surfaces per Diagonal Bolt", "Bearing Surfaces per Diagonal Bolt", 0, "|1|2", "Enter 1 for single bearing or 2 for double bearing"},
+        {"Diagonals", "Diagonal Tension Holes", "Diagonal Tension Holes", 0, "", holes},
+    };
+    const std::vector<FieldInfoStruct> got = BuildFieldCatalogue(29, nullptr, {"1 - A36", "2 - A572"});
+    ASSERT_EQ(got.size(), std::size(rows));
+    for (std::size_t at = 0; at < std::size(rows); ++at) {
+        SCOPED_TRACE(rows[at].label);
+        EXPECT_EQ(got[at].Group, rows[at].group);
+        EXPECT_EQ(got[at].Label, rows[at].label);
+        EXPECT_EQ(got[at].Key, rows[at].key);
+        EXPECT_EQ(got[at].KeyIndex, rows[at].index);
+        EXPECT_EQ(got[at].Choices, rows[at].choices);
+        EXPECT_EQ(got[at].HelpText, rows[at].help);
+    }
+
+    // Each row's change becomes its leg line (a pattern its number; the codes narrow the
+    // section rows' choices and write no line).
+    struct Written {
+        const char* key;
+        int index;
+        const char* value;
+        StringList lines;
+    };
+    const Written written[] = {
+        {"Label", 0, "L7", {"Leg = L7"}},
+        {"Top Height", 0, "7", {"Leg Top Height = 7"}},
+        {"Leg Height", 0, "7", {"Leg Height = 7"}},
+        {"Bottom Height", 0, "7", {"Leg Bottom Height = 7"}},
+        {"Stub Height", 0, "7", {"Leg Stub Height = 7"}},
+        {"Comment", 0, "a 100% b", {"Leg Comment = a 100% b"}},
+        {"Section3", 0, "ESE - Single Angle Equal Legs", {}},
+        {"Section", 1, "L4x4x1/4", {"Leg Section = L4x4x1/4"}},
+        {"Mat", 1, "2", {"Leg Material = 2"}},
+        {"Leg Brace Points", 0, "3", {"Leg BracePoints = 3"}},
+        {"Number of Leg Bolts", 0, "4", {"Leg Bolt Count = 4"}},
+        {"Leg Bolt Type", 0, "B58", {"Leg Bolt Type = B58"}},
+        {"Shear Planes per Leg Bolt", 0, "2", {"Leg Bolt Shear Planes = 2"}},
+        {"Bearing Surfaces per Leg Bolt", 0, "1", {"Leg Bolt Bearing Surfaces = 1"}},
+        {"Leg Tension Holes", 0, "1.5", {"Leg Tension Holes = 1.5"}},
+        {"Section4", 0, "EDE - Double Angle Equal Legs", {}},
+        {"Section", 2, "L3x3x1/4", {"Leg Diagonal Section = L3x3x1/4"}},
+        {"Mat", 2, "3", {"Leg Diagonal Material = 3"}},
+        {"Diagonal Pattern", 0, "Style A with diaphagm", {"Leg Diagonal Pattern = 0"}},
+        {"Diagonal Pattern", 0, "STYLE B WITH DIAPHAGM", {"Leg Diagonal Pattern = 2"}},
+        {"Diagonal Pattern", 0, "Style C", {}},
+        {"Diagonal Brace Points", 0, "16", {"Leg Diagonal BracePoints = 16"}},
+        {"Diagonal Stagger", 0, "F", {"Leg Diagonal Stagger Factor = F"}},
+        {"Number of Diagonal Bolts", 0, "6", {"Leg Diagonal Bolt Count = 6"}},
+        {"Diagonal Bolt Type", 0, "Default", {"Leg Diagonal Bolt Type = Default"}},
+        {"Shear Planes per Diagonal Bolt", 0, "1", {"Leg Diagonal Bolt Shear Planes = 1"}},
+        {"Bearing Surfaces per Diagonal Bolt", 0, "2", {"Leg Diagonal Bolt Bearing Surfaces = 2"}},
+        {"Diagonal Tension Holes", 0, "0", {"Leg Diagonal Tension Holes = 0"}},
+        {"Mat", 3, "3", {}},
+        {"Leg Pattern", 0, "1", {}},
+    };
+    for (const Written& w : written) {
+        SCOPED_TRACE(std::string(w.key) + " " + std::to_string(w.index) + " " + w.value);
+        EXPECT_EQ(BuildLegPropertyLines({{29, w.key, w.index, w.value, w.key}}), w.lines);
+    }
+
+    // The block's lines: the label line alone, the four heights bounded, the others untested.
+    const std::string beyond = "Invalid Leg Height data - beyond 1000000, which no tower reaches";
+    struct Case {
+        int kind;
+        const char* line;
+        StringList messages;
+    };
+    const Case lines[] = {
+        {29, "Leg = L20", {}},
+        {29, "Leg = L20;", {}},
+        {29, "Leg = 123456789012345", {}},
+        {29, "Leg = 1234567890123456", {"Invalid label in Leg field"}},
+        {29, "Leg = ", {"Invalid label in Leg field"}},
+        {29, "Leg = L2;X", {"Invalid label in Leg field"}},
+        {29, "Leg = L2;X;", {"Invalid label in Leg field"}},
+        {30, "  Leg Top Height = 10", {}},
+        {30, "  Leg Top Height = 2e6", {beyond}},
+        {31, "  Leg Height = -2e6", {beyond}},
+        {31, "  Leg Height = 999999", {}},
+        {32, "  Leg Bottom Height = 1e308", {beyond}},
+        {33, "  Leg Stub Height = 2e6 ft", {beyond}},
+        {33, "  Leg Stub Height = x", {}},
+        {34, "  Leg Section = anything", {}},
+        {37, "  Leg Bracepoints = x", {}},
+        {46, "  Leg Diagonal Pattern = Z", {}},
+        {63, "  Leg Comment = a; b = c / d", {}},
+    };
+    for (const Case& c : lines) {
+        SCOPED_TRACE(c.line);
+        const StringList errors = CheckModelFileLine(c.line, c.kind);
+        StringList messages;
+        for (std::size_t i = 0; i < errors.size(); i += 2) {
+            const std::string prefix = "Line #2 - ";
+            messages.push_back(errors[i].rfind(prefix, 0) == 0 ? errors[i].substr(prefix.size()) : errors[i]);
+        }
+        EXPECT_EQ(messages, c.messages);
     }
 }
