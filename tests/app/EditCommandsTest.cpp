@@ -626,8 +626,9 @@ TEST(EditCommands, EditsOfAViewSortedForDisplayKeepTheFileOrder)
             EXPECT_EQ(f.opener.requests[0].SectionLines, before);
         }
         // After the edit the rows come in the file's order.
-        if (c.command != ID_EDIT_DELETE)
+        if (c.command != ID_EDIT_DELETE) {
             EXPECT_EQ(f.pane.Grid().GetRowLine(static_cast<int>(place)), expected[place]);
+        }
     }
 }
 

@@ -43,7 +43,9 @@ TEST_P(RecordKindRows, NodeSectionAndViewRoundTrip)
     EXPECT_EQ(RecordKindOfNode(ToUpper(text)), &kind) << text;
     EXPECT_EQ(CEditPanePresenter::SectionOfNodeText(text), kind.Section) << text;
     EXPECT_EQ(EditOperationOfNode(text), kind.Edit) << text;
-    if (kind.NodePrefix) EXPECT_EQ(RecordKindOfNode(std::string(kind.NodePrefix) + " 7"), &kind);
+    if (kind.NodePrefix) {
+        EXPECT_EQ(RecordKindOfNode(std::string(kind.NodePrefix) + " 7"), &kind);
+    }
     // The grid view exists, is this kind's and comes back to its Section.
     ASSERT_GT(kind.EditType, 0);
     ASSERT_LT(kind.EditType, kEditGridViewCount);
@@ -82,7 +84,7 @@ TEST_P(RecordKindRows, DialogShowsTheKindsFormAndCaptions)
         return;
     }
     ASSERT_NE(kind.AddCaption, nullptr);
-    for (const auto [code, edit] : {std::pair{kind.Edit, true}, std::pair{kind.Add, false}}) {
+    for (const auto& [code, edit] : {std::pair{kind.Edit, true}, std::pair{kind.Add, false}}) {
         if (code == EditOperation::None) continue;
         const RecordKind* found = FindRecordDialogKind(static_cast<int>(code));
         ASSERT_NE(found, nullptr) << kind.Name;
@@ -97,7 +99,9 @@ TEST_P(RecordKindRows, DialogShowsTheKindsFormAndCaptions)
     // table is among the record form's tables (whose test needs its examples).
     const RecordFormSpec form = kind.Form();
     EXPECT_FALSE(form.fields.empty()) << kind.Name;
-    if (form.operation != EditOperation::None) EXPECT_EQ(form.operation, kind.Edit) << kind.Name;
+    if (form.operation != EditOperation::None) {
+        EXPECT_EQ(form.operation, kind.Edit) << kind.Name;
+    }
     const auto& tables = RecordTables();
     const auto listed = std::count_if(tables.begin(), tables.end(),
                                       [&](const RecordTable& table) { return table.fieldSpec == kind.Form; });

@@ -401,8 +401,9 @@ TEST_F(EveryWindowLayoutTest, RibbonLabelsShowOneAmpersand)
     for (const RibbonPageSpec& page : RibbonLayout())
         for (const RibbonPanelSpec& panel : page.panels)
             for (int id : panel.commands)
-                if (const CommandSpec* command = FindCommand(id))
+                if (const CommandSpec* command = FindCommand(id)) {
                     EXPECT_EQ(RibbonLabel(*command).Find("&&"), wxNOT_FOUND) << command->label;
+                }
     EXPECT_EQ(RibbonLabel(*FindCommand(ID_PAD_PIER_FOOTING)), "Pad & Pier Footing");
     EXPECT_EQ(RibbonLabel(*FindCommand(kCmdExportJointsMembers)), "Joints & Members");
 }
