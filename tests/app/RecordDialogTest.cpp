@@ -461,7 +461,9 @@ TEST(RecordDialogForms, AnAddedRecordReadsWhatItsDialogReadsInAddMode)
         const CRecordForm& form = host.Form();
         bool keptOne = c.kept.empty();
         for (std::size_t i = 0; i < form.FieldCount(); ++i) {
-            if (form.Spec().fields[i].key == c.empty) EXPECT_EQ(form.Text(i), "") << c.line;
+            if (form.Spec().fields[i].key == c.empty) {
+                EXPECT_EQ(form.Text(i), "") << c.line;
+            }
             if (form.Spec().fields[i].key == c.kept && !form.Text(i).empty()) keptOne = true;
         }
         EXPECT_TRUE(keptOne) << c.line;

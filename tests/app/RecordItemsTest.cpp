@@ -130,6 +130,66 @@ void ExpectFieldAsWanted(const FieldSpec& got, const Wanted& want)
     EXPECT_EQ(got.flags, want.flags);
 }
 
+// Compares a kind's grid view, record form fields and bulk modify rows with the texts
+// pinned in k, and, where k pins them, the input check's messages for its lines. A bulk
+// row's key is compared in any case where keysInAnyCase (bulk modify matches keys so).
+template <class PinnedKind>
+void ExpectKindAsPinned(const PinnedKind& k, bool keysInAnyCase)
+{
+    SCOPED_TRACE(k.section);
+    const EditGridView& view = EditGridViewOf(k.editType);
+    ASSERT_EQ(view.Columns.size(), k.columns.size());
+    for (std::size_t i = 0; i < k.columns.size(); ++i)
+        EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].Width,
+                                  std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
+                  k.columns[i]);
+
+    const RecordFormSpec form = RecordKindOfSection(k.section)->Form();
+    ASSERT_EQ(form.fields.size(), k.fields.size());
+    for (std::size_t i = 0; i < k.fields.size(); ++i) {
+        const FieldSpec& got = form.fields[i];
+        const auto& want = k.fields[i];
+        SCOPED_TRACE(want.key + " " + std::to_string(want.element));
+        ExpectFieldAsWanted(got, want);
+        if constexpr (requires { want.source; })
+            EXPECT_EQ(got.source, want.source);
+        else
+            EXPECT_EQ(got.source, ChoiceSource::Fixed);
+        EXPECT_EQ(got.items, want.items);
+        EXPECT_EQ(got.codes, want.codes);
+        if constexpr (requires { want.defaultText; })
+            EXPECT_EQ(got.defaultText, want.defaultText);
+        else
+            EXPECT_EQ(got.defaultText, "");
+    }
+
+    const std::vector<FieldInfoStruct> catalogue = BuildFieldCatalogue(k.section, nullptr, {});
+    ASSERT_EQ(catalogue.size(), k.rows.size());
+    for (std::size_t i = 0; i < k.rows.size(); ++i) {
+        const FieldInfoStruct& f = catalogue[i];
+        std::vector<std::string> want = k.rows[i];
+        std::string key = f.Key;
+        if (keysInAnyCase) {
+            want[2] = ToUpper(want[2]);
+            key = ToUpper(key);
+        }
+        EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, key, std::to_string(f.KeyIndex), f.Choices, f.HelpText}),
+                  want);
+    }
+
+    if constexpr (requires { k.checks; }) {
+        for (const auto& [line, message] : k.checks) {
+            const StringList errors = CheckModelFileLine(line, k.section, 4);
+            if (message.empty()) {
+                EXPECT_TRUE(errors.empty()) << line << ": " << ::testing::PrintToString(errors);
+                continue;
+            }
+            ASSERT_EQ(errors.size(), 2u) << line << ": " << ::testing::PrintToString(errors);
+            EXPECT_EQ(errors[0], "Line #4 - " + message) << line;
+        }
+    }
+}
+
 } // namespace
 
 TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems)
@@ -856,37 +916,7 @@ TEST(RecordItems, SupportPlateLadderAndPlatformColumnsFieldsAndBulkRowsKeepTheir
     kinds[1].fields.push_back(plateComment);
     kinds[1].rows.push_back(commentRow);
 
-    for (const Kind& k : kinds) {
-        SCOPED_TRACE(k.section);
-        const EditGridView& view = EditGridViewOf(k.editType);
-        ASSERT_EQ(view.Columns.size(), k.columns.size());
-        for (std::size_t i = 0; i < k.columns.size(); ++i)
-            EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].Width,
-                                      std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
-                      k.columns[i]);
-
-        const RecordFormSpec form = RecordKindOfSection(k.section)->Form();
-        ASSERT_EQ(form.fields.size(), k.fields.size());
-        for (std::size_t i = 0; i < k.fields.size(); ++i) {
-            const FieldSpec& got = form.fields[i];
-            const Field& want = k.fields[i];
-            SCOPED_TRACE(want.key + " " + std::to_string(want.element));
-            ExpectFieldAsWanted(got, want);
-            EXPECT_EQ(got.source, ChoiceSource::Fixed);
-            EXPECT_EQ(got.items, want.items);
-            EXPECT_EQ(got.codes, want.codes);
-            EXPECT_EQ(got.defaultText, want.defaultText);
-        }
-
-        const std::vector<FieldInfoStruct> catalogue = BuildFieldCatalogue(k.section, nullptr, {});
-        ASSERT_EQ(catalogue.size(), k.rows.size());
-        for (std::size_t i = 0; i < k.rows.size(); ++i) {
-            const FieldInfoStruct& f = catalogue[i];
-            EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, f.Key, std::to_string(f.KeyIndex), f.Choices,
-                                                f.HelpText}),
-                      k.rows[i]);
-        }
-    }
+    for (const Kind& k : kinds) ExpectKindAsPinned(k, false);
 }
 
 // The member group views, bulk rows and input check messages as the windows have
@@ -1353,50 +1383,8 @@ TEST(RecordItems, WireAttachmentAndVStringLoadColumnsFieldsBulkRowsAndMessagesKe
           {"VString Load = A; Inc = x;", "Invalid integer in Inc field"},
           {"VString Load = A; Fx = 1;", "Invalid field descriptor - FX"}}},
     };
-    for (const Kind& k : kinds) {
-        SCOPED_TRACE(k.section);
-        const EditGridView& view = EditGridViewOf(k.editType);
-        ASSERT_EQ(view.Columns.size(), k.columns.size());
-        for (std::size_t i = 0; i < k.columns.size(); ++i)
-            EXPECT_EQ(std::make_tuple(std::string(view.Columns[i].Title), view.Columns[i].Width,
-                                      std::string(view.Columns[i].WidthKey), view.Columns[i].Sort),
-                      k.columns[i]);
-
-        const RecordFormSpec form = RecordKindOfSection(k.section)->Form();
-        ASSERT_EQ(form.fields.size(), k.fields.size());
-        for (std::size_t i = 0; i < k.fields.size(); ++i) {
-            const FieldSpec& got = form.fields[i];
-            const Field& want = k.fields[i];
-            SCOPED_TRACE(want.key + " " + std::to_string(want.element));
-            ExpectFieldAsWanted(got, want);
-            EXPECT_EQ(got.source, want.source);
-            EXPECT_EQ(got.items, want.items);
-            EXPECT_EQ(got.codes, want.codes);
-            EXPECT_EQ(got.defaultText, "");
-        }
-
-        // A row's key is matched in any case by bulk modify: compared so here.
-        const std::vector<FieldInfoStruct> catalogue = BuildFieldCatalogue(k.section, nullptr, {});
-        ASSERT_EQ(catalogue.size(), k.rows.size());
-        for (std::size_t i = 0; i < k.rows.size(); ++i) {
-            const FieldInfoStruct& f = catalogue[i];
-            std::vector<std::string> want = k.rows[i];
-            want[2] = ToUpper(want[2]);
-            EXPECT_EQ((std::vector<std::string>{f.Group, f.Label, ToUpper(f.Key), std::to_string(f.KeyIndex), f.Choices,
-                                                f.HelpText}),
-                      want);
-        }
-
-        for (const auto& [line, message] : k.checks) {
-            const StringList errors = CheckModelFileLine(line, k.section, 4);
-            if (message.empty()) {
-                EXPECT_TRUE(errors.empty()) << line << ": " << ::testing::PrintToString(errors);
-                continue;
-            }
-            ASSERT_EQ(errors.size(), 2u) << line << ": " << ::testing::PrintToString(errors);
-            EXPECT_EQ(errors[0], "Line #4 - " + message) << line;
-        }
-    }
+    // A row's key is matched in any case by bulk modify: compared so here.
+    for (const Kind& k : kinds) ExpectKindAsPinned(k, true);
 }
 
 // The wind panel texts, limits, orders, grid cells and input check messages as

@@ -142,7 +142,9 @@ TEST(EditAndWait, TheEditorIsWatchedElseTheDesktopOpensTheCopyElseAMessage)
         EXPECT_EQ(start.wait, c.wait);
         EXPECT_EQ(start.process != nullptr, c.wait == EditWait::Process);
         ASSERT_EQ(services.shell.watched.size(), c.watchedCalls);
-        if (c.watchedCalls) EXPECT_EQ(services.shell.watched[0], (std::vector<std::string>{c.editor, tool.CopyPath()}));
+        if (c.watchedCalls) {
+            EXPECT_EQ(services.shell.watched[0], (std::vector<std::string>{c.editor, tool.CopyPath()}));
+        }
         EXPECT_EQ(services.shell.opened.size(), c.openedCalls);
         EXPECT_TRUE(services.shell.started.empty()) << "the editor is always watched";
         EXPECT_EQ(services.messages.Texts(),
@@ -273,7 +275,9 @@ TEST(RemapMemberLabels, TheMapFromTheGridRefusesLabelsThatWouldNotReadBack)
         std::string error;
         EXPECT_EQ(BuildRemapMap(rows, map, error), c.accepted);
         EXPECT_EQ(error, c.error);
-        if (c.accepted) EXPECT_EQ(map, c.map);
+        if (c.accepted) {
+            EXPECT_EQ(map, c.map);
+        }
     }
 }
 
@@ -680,12 +684,13 @@ TEST(DocumentCommands, EnabledRules)
         CModelDocument& doc = sample.doc;
         if (c.text) {
             ASSERT_TRUE(doc.New());
-            if (*c.text)
+            if (*c.text) {
                 ASSERT_TRUE(doc.ReloadFromLines([&] {
                     StringList lines;
                     SplitModelText(c.text, lines);
                     return lines;
                 }()));
+            }
         }
         for (int id : {ID_REPORT, ID_DESIGNREPORT}) EXPECT_EQ(IsDocumentCommandEnabled(doc, id), c.report) << id;
         for (int id : {ID_LIMITREPORT, ID_SETLIMITCURVE, ID_SETCVACURVE, ID_LOADHISTORY})

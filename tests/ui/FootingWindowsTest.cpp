@@ -49,11 +49,6 @@ namespace {
 void SavePng(const wxImage& image, const std::string& name) { SaveTestPng(image, "footing_" + name); }
 void SaveWindow(wxWindow* window, const std::string& name) { SavePng(WindowImage(window), name); }
 
-bool Holds(const StringList& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 void Choose(wxChoice* list, const wxString& item)
 {
     ASSERT_NE(list, nullptr);
@@ -274,10 +269,14 @@ TEST_F(FootingWindowsTest, LetterInDepthListsItsMessageAndEveryResultIsABoldErro
             EXPECT_TRUE(result->IsBold());
             EXPECT_TRUE(result->GetLabel().EndsWith("= error")) << result->GetLabel();
         }
-        if (tool.run) EXPECT_FALSE(tool.run->IsEnabled());
+        if (tool.run) {
+            EXPECT_FALSE(tool.run->IsEnabled());
+        }
         Type(tool.depth, before);
         EXPECT_GT(tool.details->GetCount(), 10u);
-        if (tool.run) EXPECT_TRUE(tool.run->IsEnabled());
+        if (tool.run) {
+            EXPECT_TRUE(tool.run->IsEnabled());
+        }
     }
     EXPECT_EQ(plate->WeightText()->GetLabel(), "Weight = 181.6");
     ExpectPlateWorkedCase(*plate);

@@ -69,7 +69,28 @@ void SavePicture(wxWindow* window, const std::string& name)
     EXPECT_TRUE(picture.ConvertToImage().SaveFile(png.string(), wxBITMAP_TYPE_PNG));
 }
 
-class ModelOptionsSheetTest : public FrameTest {};
+class ModelOptionsSheetTest : public FrameTest {
+protected:
+    // Opens the sample tower's options sheet, hands the sheet to inSheet once it
+    // shows, then cancels it.
+    void OnSampleSheet(const std::function<void(CModelOptionsSheet*)>& inSheet)
+    {
+        CApplication& app = frame_->App();
+        ModelFileCheckResult check;
+        ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
+        Settle();
+        bool ran = false;
+        wxTheApp->CallAfter([&] {
+            CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
+            ASSERT_NE(sheet, nullptr);
+            inSheet(sheet);
+            ran = true;
+            sheet->EndModal(wxID_CANCEL);
+        });
+        EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
+        EXPECT_TRUE(ran);
+    }
+};
 
 } // namespace
 
@@ -188,14 +209,7 @@ TEST_F(ModelOptionsSheetTest, CancelAndAnUnchangedOkApplyNothing)
 TEST_F(ModelOptionsSheetTest, TheWindProfileEditorOnTheFormHost)
 {
     SheetHook hook;
-    CApplication& app = frame_->App();
-    ModelFileCheckResult check;
-    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
-    Settle();
-    bool ran = false;
-    wxTheApp->CallAfter([&] {
-        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
-        ASSERT_NE(sheet, nullptr);
+    OnSampleSheet([&](CModelOptionsSheet* sheet) {
         auto* wind = sheet->PageAs<CWindPageWnd>(COptionsSheetPresenter::kWind);
         sheet->SelectPage(COptionsSheetPresenter::kWind);
         hook.onEditor = [&](wxDialog* dialog) {
@@ -219,11 +233,7 @@ TEST_F(ModelOptionsSheetTest, TheWindProfileEditorOnTheFormHost)
             return wxID_CANCEL;
         };
         wind->Add();
-        ran = true;
-        sheet->EndModal(wxID_CANCEL);
     });
-    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
-    EXPECT_TRUE(ran);
 }
 
 // The limit options on the record form's host: a refused value keeps the
@@ -232,14 +242,7 @@ TEST_F(ModelOptionsSheetTest, TheWindProfileEditorOnTheFormHost)
 TEST_F(ModelOptionsSheetTest, TheLimitOptionsOnTheFormHost)
 {
     SheetHook hook;
-    CApplication& app = frame_->App();
-    ModelFileCheckResult check;
-    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
-    Settle();
-    bool ran = false;
-    wxTheApp->CallAfter([&] {
-        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
-        ASSERT_NE(sheet, nullptr);
+    OnSampleSheet([&](CModelOptionsSheet* sheet) {
         auto* analysis = sheet->PageAs<CAnalysisPageWnd>(COptionsSheetPresenter::kAnalysis);
         sheet->SelectPage(COptionsSheetPresenter::kAnalysis);
         hook.onEditor = [&](wxDialog* dialog) {
@@ -265,11 +268,7 @@ TEST_F(ModelOptionsSheetTest, TheLimitOptionsOnTheFormHost)
             return wxID_CANCEL;
         };
         analysis->EditLimitOptions();
-        ran = true;
-        sheet->EndModal(wxID_CANCEL);
     });
-    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
-    EXPECT_TRUE(ran);
 }
 
 // The bolt editor on the record form's host: a radio button's hint in the
@@ -278,14 +277,7 @@ TEST_F(ModelOptionsSheetTest, TheLimitOptionsOnTheFormHost)
 TEST_F(ModelOptionsSheetTest, TheBoltEditorOnTheFormHost)
 {
     SheetHook hook;
-    CApplication& app = frame_->App();
-    ModelFileCheckResult check;
-    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
-    Settle();
-    bool ran = false;
-    wxTheApp->CallAfter([&] {
-        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
-        ASSERT_NE(sheet, nullptr);
+    OnSampleSheet([&](CModelOptionsSheet* sheet) {
         auto* bolts = sheet->PageAs<CBoltPageWnd>(COptionsSheetPresenter::kBolts);
         sheet->SelectPage(COptionsSheetPresenter::kBolts);
         const long rows = bolts->list->GetItemCount();
@@ -321,11 +313,7 @@ TEST_F(ModelOptionsSheetTest, TheBoltEditorOnTheFormHost)
             EXPECT_EQ(added->values[3], "N");
             EXPECT_EQ(added->values[7], "D");
         }
-        ran = true;
-        sheet->EndModal(wxID_CANCEL);
     });
-    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
-    EXPECT_TRUE(ran);
 }
 
 // The redundant editor on the record form's host: the label read only, a code
@@ -333,14 +321,7 @@ TEST_F(ModelOptionsSheetTest, TheBoltEditorOnTheFormHost)
 TEST_F(ModelOptionsSheetTest, TheRedundantEditorOnTheFormHost)
 {
     SheetHook hook;
-    CApplication& app = frame_->App();
-    ModelFileCheckResult check;
-    ASSERT_TRUE(app.Open((fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb").string(), check));
-    Settle();
-    bool ran = false;
-    wxTheApp->CallAfter([&] {
-        CModelOptionsSheet* sheet = NewestTopLevel<CModelOptionsSheet>();
-        ASSERT_NE(sheet, nullptr);
+    OnSampleSheet([&](CModelOptionsSheet* sheet) {
         auto* redundants = sheet->PageAs<CRedundantPageWnd>(COptionsSheetPresenter::kRedundants);
         sheet->SelectPage(COptionsSheetPresenter::kRedundants);
         const long rows = redundants->list->GetItemCount();
@@ -374,9 +355,5 @@ TEST_F(ModelOptionsSheetTest, TheRedundantEditorOnTheFormHost)
         const auto& page = sheet->Presenter().redundants;
         ASSERT_FALSE(page.rows.empty());
         EXPECT_EQ(page.rows.back().values, (std::array<std::string, 3>{label, chosen, "1"}));
-        ran = true;
-        sheet->EndModal(wxID_CANCEL);
     });
-    EXPECT_FALSE(RunModelOptionsSheet(frame_, app));
-    EXPECT_TRUE(ran);
 }
