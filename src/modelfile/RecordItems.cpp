@@ -6,6 +6,7 @@
 #include "modelfile/MemberGroupRecord.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -156,6 +157,29 @@ RecordItemDescription LoadCaseOfLoad(const char* keyword, const char* message, c
     return item;
 }
 
+// A load's increments: one column with the whole list, then one check box and one bulk
+// row per axis, each box with its hint.
+void AppendIncrements(RecordKindItems& kind, const char* widthKey, const std::array<const char*, 3>& hints)
+{
+    using C = ItemCheck;
+    using F = ItemField;
+    kind.items.push_back({"Inc", 0, C::Flags, 0, 0, nullptr, nullptr, "Inc", 60, widthKey, T, "", F::None, nullptr,
+                          nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr});
+    const char* const labels[] = {"Inc X", "Inc Y", "Inc Z"};
+    const char* const rows[] = {"X Increment", "Y Increment", "Z Increment"};
+    const char* const helps[] = {
+        "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load "
+        "is not to be incremented.",
+        "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load "
+        "is not to be incremented.",
+        "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load "
+        "is not to be incremented."};
+    for (std::size_t n = 1; n <= 3; ++n)
+        kind.items.push_back({"Inc", static_cast<int>(n), C::None, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "",
+                              F::Check, labels[n - 1], hints[n - 1], true, false, false, 0, "Limit", rows[n - 1], "",
+                              helps[n - 1]});
+}
+
 RecordKindItems JointLoads()
 {
     using C = ItemCheck;
@@ -182,26 +206,11 @@ RecordKindItems JointLoads()
     kind.items.push_back(LoadValue("FZ", "Fz", "Invalid value in Fz field", "Fz", "JointLoads_Fz", "Force Z",
                                    "Force Z=Enter the force in the Z direction (kips)", "Force", "Z Force",
                                    "Enter the force in the Z direction in kips"));
-    // The increments: one column with the whole list, one check box and one bulk row per axis.
-    kind.items.push_back({"Inc", 0, C::Flags, 0, 0, nullptr, nullptr, "Inc", 60, "JointLoads_Inc", T, "", F::None,
-                          nullptr, nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr});
     // Every box's hint keeps the X box's words, as the program always showed them.
-    const char* const labels[] = {"Inc X", "Inc Y", "Inc Z"};
-    const char* const hints[] = {"Inc X=Check to increment the Force X load (Limit analysis only)",
-                                 "Inc Y=Check to increment the Force X load (Limit analysis only)",
-                                 "Inc Z=Check to increment the Force X load (Limit analysis only)"};
-    const char* const rows[] = {"X Increment", "Y Increment", "Z Increment"};
-    const char* const helps[] = {
-        "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load "
-        "is not to be incremented.",
-        "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load "
-        "is not to be incremented.",
-        "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load "
-        "is not to be incremented."};
-    for (int n = 1; n <= 3; ++n)
-        kind.items.push_back({"Inc", n, C::None, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "", F::Check,
-                              labels[n - 1], hints[n - 1], true, false, false, 0, "Limit", rows[n - 1], "",
-                              helps[n - 1]});
+    AppendIncrements(kind, "JointLoads_Inc",
+                     {"Inc X=Check to increment the Force X load (Limit analysis only)",
+                      "Inc Y=Check to increment the Force X load (Limit analysis only)",
+                      "Inc Z=Check to increment the Force X load (Limit analysis only)"});
     kind.items.push_back(LoadValue("MX", "Mx", "Invalid value in Mx field", "Mx", "JointLoads_Mx", "Moment X",
                                    "Moment X=Enter the moment about the X axis (kip inch)", "Moment", "X Moment",
                                    "Enter the moment about the X axis in kip-inch"));
@@ -595,25 +604,10 @@ RecordKindItems VStringLoads()
     kind.items.push_back(LoadValue("Pz", "Pz", "Invalid value in Pz field", "Fz", "VStringLoads_Fz", "Pz",
                                    "Pz=Enter the load in the Z direction in kips", "Force", "Z Force",
                                    "Enter the force in the Z direction in kips"));
-    // The increments: one column with the whole list, one check box and one bulk row per axis.
-    kind.items.push_back({"Inc", 0, C::Flags, 0, 0, nullptr, nullptr, "Inc", 60, "VStringLoads_Inc", T, "", F::None,
-                          nullptr, nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr});
-    const char* const labels[] = {"Inc X", "Inc Y", "Inc Z"};
-    const char* const hints[] = {"Inc X=Check to increment the Force X load (Limit analysis only)",
-                                 "Inc Y=Check to increment the Force Y load (Limit analysis only)",
-                                 "Inc Z=Check to increment the Force Z load (Limit analysis only)"};
-    const char* const rows[] = {"X Increment", "Y Increment", "Z Increment"};
-    const char* const helps[] = {
-        "Used for LIMIT only. Enter a 1 to increment the load in the X direction. A blank or zero indicates the load "
-        "is not to be incremented.",
-        "Used for LIMIT only. Enter a 1 to increment the load in the Y direction. A blank or zero indicates the load "
-        "is not to be incremented.",
-        "Used for LIMIT only. Enter a 1 to increment the load in the Z direction. A blank or zero indicates the load "
-        "is not to be incremented."};
-    for (int n = 1; n <= 3; ++n)
-        kind.items.push_back({"Inc", n, C::None, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, N, "", F::Check,
-                              labels[n - 1], hints[n - 1], true, false, false, 0, "Limit", rows[n - 1], "",
-                              helps[n - 1]});
+    AppendIncrements(kind, "VStringLoads_Inc",
+                     {"Inc X=Check to increment the Force X load (Limit analysis only)",
+                      "Inc Y=Check to increment the Force Y load (Limit analysis only)",
+                      "Inc Z=Check to increment the Force Z load (Limit analysis only)"});
     kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "VStringLoadsComment", T, "",
                           F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0,
                           "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
