@@ -68,23 +68,9 @@ bool HasBulkModifyCatalogue(int section)
 std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* model, const StringList& materials)
 {
     std::vector<FieldInfoStruct> fields;
-    switch (section) {
-    case 3: AppendDescribed(fields, 3); break;
-    case 11: AppendDescribed(fields, 11); break;
-    case 12: AppendDescribed(fields, 12); break;
-    case 13: AppendDescribed(fields, 13); break;
-    case 14: AppendDescribed(fields, 14); break;
-    // Every member group view modifies the one line.
-    case 15: case 16: case 17: case 18: case 19: case 20: AppendDescribed(fields, 15, materials); break;
-    case 22: AppendDescribed(fields, 22); break;
-    case 23: AppendDescribed(fields, 23); break;
-    case 24: AppendDescribed(fields, 24); break;
-    case 25: AppendDescribed(fields, 25); break;
-    case 26: AppendDescribed(fields, 26); break;
-    case 27: AppendDescribed(fields, 27); break;
-    case 28: AppendDescribed(fields, 28); break;
-    case 29: AppendDescribed(fields, 29, materials, model); break;
-    default: break;
-    }
+    if (!HasBulkModifyCatalogue(section)) return fields;
+    // Every member group view modifies the one member group line.
+    const bool memberGroupView = section >= kSectionMemberGroup && section <= 20;
+    AppendDescribed(fields, memberGroupView ? kSectionMemberGroup : section, materials, model);
     return fields;
 }
