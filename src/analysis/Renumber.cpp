@@ -65,6 +65,12 @@ void CRenumber::BuildConnectivity()
             }
         }
     }
+    firstNeighbour_.assign(connectivity_.size() + 1, 0);
+    neighbours_.clear();
+    for (std::size_t label = 0; label < connectivity_.size(); ++label) {
+        neighbours_.insert(neighbours_.end(), connectivity_[label].begin(), connectivity_[label].end());
+        firstNeighbour_[label + 1] = static_cast<int>(neighbours_.size());
+    }
 }
 
 void CRenumber::NumberFrom(int start, std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions,
@@ -144,25 +150,41 @@ int CRenumber::BandwidthOf(const std::vector<std::uint16_t>& jointMap) const
 
 int CRenumber::TryFrom(int start, int best, Scratch& scratch) const
 {
-    auto listed = [this](int label) {
-        return label > 0 && static_cast<std::size_t>(label) < hasList_.size() && hasList_[static_cast<std::size_t>(label)];
-    };
     std::vector<std::uint16_t>& map = scratch.map;
     std::vector<std::uint16_t>& numbered = scratch.positions;
-    // Only the labels numbered by the previous try are cleared.
-    for (std::size_t i = 1; i < numbered.size(); ++i) map[numbered[i]] = 0;
-    map.resize(connectivity_.size(), 0);
+    std::vector<int>& open = scratch.open;
+    const int* first = firstNeighbour_.data();
+    const int* adjacent = neighbours_.data();
+    const std::size_t labels = connectivity_.size();
+    if (open.size() != labels) {
+        open.resize(labels);
+        for (std::size_t label = 0; label < labels; ++label) open[label] = first[label + 1] - first[label];
+        map.assign(labels, 0);
+        numbered.assign(1, 0);
+    }
+    // Only the labels numbered by the previous try, and their neighbours' counts, are reset.
+    for (std::size_t i = 1; i < numbered.size(); ++i) {
+        const int label = numbered[i];
+        map[static_cast<std::size_t>(label)] = 0;
+        for (int k = first[label]; k < first[label + 1]; ++k) {
+            const int neighbour = adjacent[k];
+            open[static_cast<std::size_t>(neighbour)] = first[neighbour + 1] - first[neighbour];
+        }
+    }
+    map.resize(labels, 0);
     numbered.assign(1, 0);
     int bandwidth = 0;
     // Gives the next position to label; false once the couplings numbered so far reach best.
+    // The lists are symmetric, so label's neighbours are the joints with one fewer open neighbour.
     auto place = [&](int label) {
         GivePosition(label, map, numbered);
         const int p = static_cast<int>(numbered.size()) - 1;
-        if (listed(label))
-            for (int neighbour : connectivity_[static_cast<std::size_t>(label)]) {
-                const int q = map[static_cast<std::size_t>(neighbour)];
-                if (q != 0) bandwidth = std::max(bandwidth, p - q + 1);
-            }
+        for (int k = first[label]; k < first[label + 1]; ++k) {
+            const int neighbour = adjacent[k];
+            --open[static_cast<std::size_t>(neighbour)];
+            const int q = map[static_cast<std::size_t>(neighbour)];
+            if (q != 0) bandwidth = std::max(bandwidth, p - q + 1);
+        }
         return bandwidth < best;
     };
     if (!place(start)) return best;
@@ -174,12 +196,11 @@ int CRenumber::TryFrom(int start, int best, Scratch& scratch) const
     std::vector<Candidate> candidates;
     for (std::size_t i = 1; i < numbered.size(); ++i) {
         candidates.clear();
-        for (int neighbour : connectivity_[numbered[i]]) {
-            if (HasPosition(map, neighbour)) continue;
-            int count = 0;
-            if (listed(neighbour))
-                for (int second : connectivity_[static_cast<std::size_t>(neighbour)])
-                    if (!HasPosition(map, second)) ++count;
+        const int label = numbered[i];
+        for (int k = first[label]; k < first[label + 1]; ++k) {
+            const int neighbour = adjacent[k];
+            if (map[static_cast<std::size_t>(neighbour)] != 0) continue;
+            const int count = open[static_cast<std::size_t>(neighbour)];
             auto greater = std::find_if(candidates.begin(), candidates.end(),
                                         [count](const Candidate& c) { return c.count > count; });
             if (greater == candidates.end())
@@ -311,4 +332,6 @@ void CRenumber::Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::
     CalcBandwidth(jointMap);
     connectivity_.clear();
     hasList_.clear();
+    firstNeighbour_.clear();
+    neighbours_.clear();
 }

@@ -59,6 +59,8 @@ private:
     struct Scratch {
         std::vector<std::uint16_t> map;
         std::vector<std::uint16_t> positions;
+        // Per label, how many of its neighbours the try has not numbered yet.
+        std::vector<int> open;
     };
     // One try from start in scratch; returns its bandwidth, or best (or more) as
     // soon as it is clear the try cannot go below best.
@@ -73,4 +75,8 @@ private:
     // hasList marks the labels that have a list at all.
     std::vector<std::vector<int>> connectivity_;
     std::vector<char> hasList_;
+    // The same lists packed one after another for the tries: label l's neighbours are
+    // neighbours_[firstNeighbour_[l]] up to neighbours_[firstNeighbour_[l + 1]].
+    std::vector<int> firstNeighbour_;
+    std::vector<int> neighbours_;
 };

@@ -207,6 +207,39 @@ TEST(Renumber, GivingUpHopelessStartsKeepsTheNumberingOfFinishingEveryTry)
     EXPECT_LT(belowSix, trial);
 }
 
+// Plates couple joints that members do not, repeat members' couplings and may name
+// a joint twice (a coupling of the joint with itself): the tries' counts of
+// unnumbered neighbours still give the numbering of finishing every try.
+TEST(Renumber, PlatesRepeatingJointsAndMembersKeepTheNumberingOfFinishingEveryTry)
+{
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{3, 12}, {5, 20}, {8, 12}, {2, 30}};
+    std::mt19937 rng(29);
+    int trial = 0;
+    for (const Case& c : cases) {
+        for (int repeat = 0; repeat < 2; ++repeat, ++trial) {
+            SCOPED_TRACE(testing::Message() << "width " << c.width << " height " << c.height << " trial " << trial);
+            RenumberInput in = RandomLattice(rng, c.width, c.height, trial % 2 == 1);
+            auto label = [&](int i, int j) { return 1 + i * c.width + j; };
+            const int top = c.height - 1, mid = c.height / 2;
+            in.plates.push_back({label(top, 0), label(top, 0), label(top - 1, c.width - 1), label(top - 2, 0), 0, 0, 0, 0});
+            in.plates.push_back({label(mid, 0), 0, label(mid + 1, 0), label(mid, c.width - 1), label(mid - 1, c.width - 1),
+                                 label(mid + 2, c.width / 2), 0, label(mid - 2, 0)});
+            const Numbered full = NumberFinishingEveryTry(in);
+            for (int threads : {1, 3, 8}) {
+                SCOPED_TRACE(threads);
+                const Numbered r = NumberJoints(in, threads);
+                EXPECT_EQ(r.bandwidth, full.bandwidth);
+                EXPECT_EQ(r.positions, full.positions);
+                EXPECT_EQ(r.map, full.map);
+                EXPECT_EQ(r.messages, full.messages);
+            }
+        }
+    }
+}
+
 // The search ends at the first start below 6 even when a later, smaller start
 // finishes first on another thread. Two chains: from a start on the long one the
 // short one follows in the scrambled order of its joints (bandwidth 9); from the
