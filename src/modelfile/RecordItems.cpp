@@ -129,6 +129,15 @@ RecordKindItems LoadCases()
     return kind;
 }
 
+// The comment, last on the line: a text column and the form's comment field (edited only
+// on an existing record where editOnly).
+RecordItemDescription CommentItem(const char* widthKey, bool editOnly = false)
+{
+    return {"/", 0, ItemCheck::None, 0, 0, nullptr, nullptr, "Comment", 150, widthKey, T, "", ItemField::Comment,
+            "Comment", "Comment=Enter a comment (40 chars max)", true, editOnly, false, 0, "Misc", "Comment", "",
+            "Enter the comment (40 characters maximum)"};
+}
+
 // A load's force or moment: any number within the load bound, in its column and field.
 RecordItemDescription LoadValue(const char* keyword, const char* name, const char* message, const char* title,
                                 const char* widthKey, const char* fieldLabel, const char* hint, const char* group,
@@ -330,9 +339,7 @@ RecordKindItems Members()
                           "Member_IT", N, "", F::Number, "Initial Ten",
                           "Initial Tension=Enter the initial tension (kips)", true, false, false, 0, "Rarely used",
                           "Initial tension", "", "Enter the initial tension in kips"});
-    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "MemberComment", T, "", F::Comment,
-                          "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0, "Misc",
-                          "Comment", "", "Enter the comment (40 characters maximum)"});
+    kind.items.push_back(CommentItem("MemberComment"));
     return kind;
 }
 
@@ -383,9 +390,7 @@ RecordKindItems Supports()
                               translates ? "Translation" : "Rotation", d.keyword, "",
                               translates ? translation : rotation});
     }
-    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "SupportComment", T, "",
-                          F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0,
-                          "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    kind.items.push_back(CommentItem("SupportComment"));
     return kind;
 }
 
@@ -408,9 +413,7 @@ RecordKindItems Plates()
                               widthKeys[n - 1], N, "", F::Joint, n == 1 ? "Specify three to eight joints" : "",
                               "Joint=Enter the three to eight joints", n > 3, true, true, 0, "General", rows[n - 1],
                               "", "Enter the plate joint number (1 - 65000)"});
-    kind.items.push_back({"/", 0, ItemCheck::None, 0, 0, nullptr, nullptr, "Comment", 150, "Plates_Comment", T, "",
-                          F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, true, false, 0,
-                          "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    kind.items.push_back(CommentItem("Plates_Comment", true));
     return kind;
 }
 
@@ -570,9 +573,7 @@ RecordKindItems WireAttachments()
                                      "Angle=Enter the angle in degrees (required only for vstring attachment)"));
     kind.items.push_back(VStringSize(false, 60, "Attachment_H", "H",
                                      "H=Enter the height in feet (required only for vstring attachment)"));
-    kind.items.push_back({"/", 0, ItemCheck::None, 0, 0, nullptr, nullptr, "Comment", 150, "Attachment_Comment", T, "",
-                          ItemField::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, false, false,
-                          0, "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    kind.items.push_back(CommentItem("Attachment_Comment"));
     return kind;
 }
 
@@ -580,8 +581,6 @@ RecordKindItems WireAttachments()
 
 RecordKindItems VStringLoads()
 {
-    using C = ItemCheck;
-    using F = ItemField;
     RecordKindItems kind{kSectionVStringLoad,
                          22,
                          {LoadCaseOfLoad("VString Load", "Invalid label in VString Load field", "VStringLoads_LC",
@@ -608,9 +607,7 @@ RecordKindItems VStringLoads()
                      {"Inc X=Check to increment the Force X load (Limit analysis only)",
                       "Inc Y=Check to increment the Force Y load (Limit analysis only)",
                       "Inc Z=Check to increment the Force Z load (Limit analysis only)"});
-    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "VStringLoadsComment", T, "",
-                          F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0,
-                          "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    kind.items.push_back(CommentItem("VStringLoadsComment"));
     return kind;
 }
 
@@ -727,9 +724,7 @@ RecordKindItems WindPanels()
     kind.items.push_back(direction);
     kind.items.push_back({"SF", 0, C::NotNegative, 0, 0, "Invalid value in SF field", nullptr, nullptr, 0, nullptr, N,
                           "", F::None, nullptr, nullptr, true, false, false, 0, nullptr, nullptr, nullptr, nullptr});
-    kind.items.push_back({"/", 0, C::None, 0, 0, nullptr, nullptr, "Comment", 150, "WindPanels_Comment", T, "",
-                          F::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true, false, false, 0,
-                          "Misc", "Comment", "", "Enter the comment (40 characters maximum)"});
+    kind.items.push_back(CommentItem("WindPanels_Comment"));
     kind.upperValues = true;
     kind.reportsComments = true;
     return kind;

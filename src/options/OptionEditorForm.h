@@ -69,14 +69,14 @@ public:
         // No record line: the presenter makes its row from the texts.
         table.buildLines = [](CRecordForm&) { return StringList{}; };
         for (const OptionEditorField& field : fields) {
-            FieldSpec spec;
-            spec.key = field.label;
-            spec.label = field.label;
-            spec.kind = field.choice ? FieldKind::Choice : FieldKind::Text;
-            spec.items = field.items;
-            spec.rule.allowEmpty = true;
-            spec.hint = field.model ? field.model->HintText : field.hint;
-            table.fields.push_back(std::move(spec));
+            FieldSpec formField;
+            formField.key = field.label;
+            formField.label = field.label;
+            formField.kind = field.choice ? FieldKind::Choice : FieldKind::Text;
+            formField.items = field.items;
+            formField.rule.allowEmpty = true;
+            formField.hint = field.model ? field.model->HintText : field.hint;
+            table.fields.push_back(std::move(formField));
         }
         return table;
     }

@@ -254,8 +254,8 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             ASSERT_NE(pageKind, nullptr);
             const RecordFormSpec form = pageKind->Form();
             std::vector<const FieldSpec*> fields;
-            for (const FieldSpec& spec : form.fields)
-                if (spec.key.rfind('#', 0) != 0) fields.push_back(&spec);
+            for (const FieldSpec& formField : form.fields)
+                if (formField.key.rfind('#', 0) != 0) fields.push_back(&formField);
             std::size_t field = 0;
             for (const RecordItemDescription& item : kind.items) {
                 if (item.field == ItemField::None || ColumnViewOf(kind, item) != page) continue;
