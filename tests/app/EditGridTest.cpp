@@ -186,6 +186,89 @@ TEST(EditGridRows, MemberGroupPagesShowTheirKeywordsAsWritten)
     EXPECT_EQ(f.Row(3), (StringList{"G4", "T", "-1", "P1"}));
 }
 
+// Every member group view over lines whose items repeat, come in either order or in
+// any letter case: a joined column (Eq with Eqx and Eqz), Cont (even empty) overriding
+// Section and Mat before or after them, a redundant type's redundant, the first section
+// and material, an unknown type, the comment.
+TEST(EditGridRows, MemberGroupViewsShowEachCellByItsRuleWhateverTheItemsOrder)
+{
+    GridFixture f("Redundant = Def; Section = L2x2x3/16; MAT = 1;\r\n"
+                  "Mat = 77; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
+                  "Mat = 78; Description = Other steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
+                  "Body = B;\r\n"
+                  "Member Group = H1; Section = A; section = B; Mat = 77; MAT = 78; Eqz = 6; Eqx = 7; / one\r\n"
+                  "member group = H2; Section = A; Cont = H1; Section = B; Eq = Auto; eqz = 8; pt = F; PT = T;\r\n"
+                  "Member Group = H3; MType = 99; Eqz = 5; Eqz = 9; Bolt = A325,4,1,2,9; Rupture = ,2;\r\n"
+                  "Member Group = H4; MType = 10; Redundant = Def; Cont = H1; Eqx = 6; Eq = UC; Jtx = 1,2; Jtx = 3,4; "
+                  "Lz = ; Limit = 1,2,3,4,5,6,7;\r\n"
+                  "Member Group = H5; MType = 10; Redundant = Def; Section = X; Mat = 77; Eqy = 8; Jty = 1,2; Ly = 3;\r\n"
+                  "Member Group = H6; MType = 10; MType = 1; Redundant = Def; Cont = ; NoSum = t; WindWidth = 2; "
+                  "windwidth = 3; Design = ;\r\n"
+                  "Member Group = H7; Redundant = Def; Mat = 77; MType = 12abc; NI = T; 2LX = x; /\r\n");
+    const std::string any = "Primary - Any T/C member not descr. below";
+    struct View {
+        int section;
+        std::vector<StringList> rows;
+    };
+    const View views[] = {
+        {15,
+         {{"H1", "", any, "A", "Own steel", " one"},
+          {"H2", "H1", any, "Continuous", "Continuous", ""},
+          {"H3", "", any, "error", "error", ""},
+          {"H4", "H1", "Secondary - Redundant", "Continuous", "Continuous", ""},
+          {"H5", "", "Secondary - Redundant", "L2x2x3/16", "36 ksi Steel", ""},
+          {"H6", "", any, "Continuous", "Continuous", ""},
+          {"H7", "", "Primary - Redundant", "error", "Own steel", ""}}},
+        {16,
+         {{"H1", "", "", "", "", "", "", "", "7", ""},
+          {"H2", "", "", "", "", "", "", "", "Auto,8", ""},
+          {"H3", "", "", "", "", "", "", "", "5,9", ""},
+          {"H4", "3,4", "", "", "", "", "", "", "UC", ""},
+          {"H5", "", "", "", "", "", "", "", "", ""},
+          {"H6", "", "", "", "", "", "", "", "", ""},
+          {"H7", "", "", "", "", "", "", "x", "", "T"}}},
+        {17,
+         {{"H1", "", "", "", ""},
+          {"H2", "T", "", "", ""},
+          {"H3", "", "", "", ""},
+          {"H4", "", "", "", ""},
+          {"H5", "", "", "", ""},
+          {"H6", "", "", "", ""},
+          {"H7", "", "", "", ""}}},
+        {18,
+         {{"H1", "", "", "", "", "", "", "", "", ""},
+          {"H2", "", "", "", "", "", "", "", "", ""},
+          {"H3", "A325", "4", "1", "2", "", "2", "", "", ""},
+          {"H4", "", "", "", "", "", "", "", "", ""},
+          {"H5", "", "", "", "", "", "", "", "", ""},
+          {"H6", "", "", "", "", "", "", "", "", ""},
+          {"H7", "", "", "", "", "", "", "", "", ""}}},
+        {19,
+         {{"H1", "", "", "", "", "", ""},
+          {"H2", "", "", "", "", "", ""},
+          {"H3", "", "", "", "", "", ""},
+          {"H4", "3", "4", "1", "2", "5", "6"},
+          {"H5", "", "", "", "", "", ""},
+          {"H6", "", "", "", "", "", ""},
+          {"H7", "", "", "", "", "", ""}}},
+        {20,
+         {{"H1", "", "", ""},
+          {"H2", "", "", ""},
+          {"H3", "", "", ""},
+          {"H4", "", "", ""},
+          {"H5", "", "", ""},
+          {"H6", "t", "3", ""},
+          {"H7", "", "", ""}}},
+    };
+    for (const View& view : views) {
+        SCOPED_TRACE(view.section);
+        f.Show(view.section);
+        ASSERT_EQ(f.grid.Rows(), static_cast<int>(view.rows.size()));
+        for (std::size_t row = 0; row < view.rows.size(); ++row)
+            EXPECT_EQ(f.Row(static_cast<int>(row)), view.rows[row]) << row;
+    }
+}
+
 TEST(EditGridRows, CodeTablesOfWindPanelsAndSupports)
 {
     GridFixture f("Body = B;\r\n"

@@ -134,6 +134,12 @@ TEST(MemberGroupPages, FieldsWriteTheirElementsAndItems)
         {29, "Rupture", 5, "3", "Member Group = 4; Bolt = A394,5; Rupture = ,,,,3; /c"},
         {28, "Holes", 0, "", "Member Group = 4; Bolt = A394,5; /c"},
         {28, "OLeg", 0, "0 - L & 2L bolted both legs", "Member Group = 4; Bolt = A394,5; OLeg = 0; /c"},
+        {31, "WindWidth", 0, "-1", "Member Group = 4; Bolt = A394,5; WindWidth = -1; /c"},
+        {31, "NoSum", 0, "1", "Member Group = 4; Bolt = A394,5; NoSum = T; /c"},
+        {31, "Design", 0, "Legs", "Member Group = 4; Bolt = A394,5; Design = Legs; /c"},
+        {26, "Member Group", 0, "4B", "Member Group = 4B; Bolt = A394,5; /c"},
+        {26, "/", 0, "new", "Member Group = 4; Bolt = A394,5; / new"},
+        {26, "MType", 0, "Secondary - Redundant", "Member Group = 4; Bolt = A394,5; MType = 10; Redundant = Def; /c"},
     };
     for (const Case& c : cases) {
         CRecordDialogPresenter host(c.lineType, true, {line}, GroupLists());

@@ -11,6 +11,7 @@
 #include "modelfile/ModelFile.h"
 #include "modelfile/RecordFieldEditors.h"
 #include "model/NumberText.h"
+#include "model/SectionV9.h"
 #include "modelfile/RecordItems.h"
 #include "support/FakeServices.h"
 
@@ -1231,6 +1232,129 @@ TEST(RecordItems, MemberGroupTensionLimitAndConnectionsPagesKeepTheirFields)
                 EXPECT_TRUE(form.fields[i].items.empty());
                 EXPECT_TRUE(form.fields[i].codes.empty());
             }
+        }
+    }
+}
+
+// The general, compression and other member group pages as the windows have always shown
+// them: each field's key, texts, kind, rule, flags, items, codes, source and default; the
+// pages' own fields (keys beginning with "#") among the fields that read an item.
+TEST(RecordItems, MemberGroupGeneralCompressionAndOtherPagesKeepTheirFields)
+{
+    struct Field {
+        std::string key;
+        std::string label, hint;
+        FieldKind kind;
+        FieldRule rule;
+        unsigned flags;
+        StringList items = {};
+        StringList codes = {};
+        ChoiceSource source = ChoiceSource::Fixed;
+        StringList itemHints = {};
+        int element = 0;
+    };
+    const FieldKind Choice = FieldKind::Choice, Check = FieldKind::Check;
+    FieldRule label12{};
+    label12.maxChars = 12;
+    FieldRule optional12{true};
+    optional12.maxChars = 12;
+    const FieldRule optional{true}, anyNumber{true, true, true};
+    StringList typeTexts, typeCodes;
+    for (const MemberTypeEntry& type : MemberTypes()) {
+        typeTexts.push_back(type.formText);
+        typeCodes.push_back(std::to_string(type.code));
+    }
+    const StringList equations = {"Not Specified", "6 - 30 + 0.75 L/r", "7 - 60 + 0.50 L/r", "8 - 28.6 + 0.76 L/r",
+                                  "9 - 46.2 + 0.615 L/r"};
+    const StringList braced = {"Joints", "Length", "Eff Length (k)"};
+    const std::vector<std::pair<int, std::vector<Field>>> pages = {
+        {11,
+         {{"Member Group", "Label", "Label=Enter the unique member group label (12 characters maximum)",
+           FieldKind::Label, label12, kFieldEditOnly | kFieldClearOnInsert},
+          {"#Continuity", "Section and material",
+           "Define here / Continuous=Select continuous to define the member group that defines the section and "
+           "material",
+           Choice, optional, 0, {"Defined here", "Continuous with group"}},
+          {"Cont", "Continuous with",
+           "Continuous=Enter the Member Group label that this group is continuous with (same section and material)",
+           FieldKind::Label, label12, 0},
+          {"MType", "Type", "Type=Select the type of Member Group", Choice, optional, 0, typeTexts, typeCodes},
+          {"#Code", "Code", "Code=Select the code to reduce the number of available sections", Choice, optional, 0,
+           SectionFamilyTexts()},
+          {"#Redundant", "Redundant", "Redundant=Select the redundant to use for this member group", Choice, optional,
+           kFieldListOnly, {}, {}, ChoiceSource::Redundants},
+          {"#Section", "SEC", "Section=Select the section", Choice, optional, 0},
+          {"#Mat", "MAT", "Material=Select the material", Choice, optional, kFieldListOnly, {}, {},
+           ChoiceSource::Materials},
+          {"/", "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, optional, 0}}},
+        {12,
+         {{"#Label", "", "", FieldKind::Comment, optional, kFieldStatic},
+          {"#XKind", "Braced Length X", "", Choice, optional, kFieldRadio, braced, {}, ChoiceSource::Fixed,
+           {"Braced length X by joints=Select to enter two joints separated by a comma to define the X axis braced "
+            "length (jnt1,jnt2)",
+            "Braced length X by length=Select to enter the X axis braced length in feet",
+            "Braced length X by K=Select to enter the X axis braced length as a ratio"}},
+          {"#X", "X",
+           "X=Enter the corresponding value to define the braced length: jnt1,jnt2, or length in feet, or length ratio",
+           FieldKind::Text, optional, 0},
+          {"#ZKind", "Braced Length Z (or Y)", "", Choice, optional, kFieldRadio, braced, {}, ChoiceSource::Fixed,
+           {"Braced length Z (or Y) by joints=Select to enter two joints separated by a comma to define the Z (or Y) "
+            "axis braced length (jnt1,jnt2)",
+            "Braced length Z (or Y) by length=Select to enter the Z (or Y) axis braced length in feet",
+            "Braced length Z (or Y) by K=Select to enter the Z (or Y) axis braced length as a ratio"}},
+          {"#Z", "Z (or Y)",
+           "Z (or Y)=Enter the corresponding value to define the braced length: jnt1,jnt2, or length in feet, or "
+           "length ratio",
+           FieldKind::Text, optional, 0},
+          {"2LX", "Assume X axis is braced for double angles",
+           "Assume X axis is braced for double angles=For braced double angles where the braced lengths are not "
+           "specified, assume the brace supports the X axis",
+           Check, optional, 0},
+          {"#EqMode", "Equation", "", Choice, optional, kFieldRadio, {"Auto", "Direct", "Connections"}, {},
+           ChoiceSource::Fixed,
+           {"Equation Auto=Select to have QUARB determine the equations to use based on member type",
+            "Equation Direct=Select to specify the equations directly",
+            "Equation Connections=Select to specify the equations to use based on connections"}},
+          {"#EqX", "X", "Eq X=Select the equation to use", Choice, optional, 0, equations},
+          {"#EqZ", "Z (or Y)", "Eq Z=Select the equation to use", Choice, optional, 0, equations},
+          {"#Ecc", "Eccentricity", "Eccentricity=Select the connection eccentricity to use to select the equation",
+           Choice, optional, 0, {"Concentric load", "Concentric / Normal", "Normal Eccentricity"}},
+          {"#End", "End Restraint", "End Restraint=Select the end restraint to use to select the equation", Choice,
+           optional, 0, {"Unrestrained", "One end restrained", "Both ends restrained"}},
+          {"NI", "Prevent Increase in Capacity",
+           "Prevent increase in capacity=Select to modify curves so that the slenderness ratio will not decrease",
+           Check, optional, 0}}},
+        {16,
+         {{"#Label", "", "", FieldKind::Comment, optional, kFieldStatic},
+          {"WindWidth", "Wind Width",
+           "Wind width=Enter the width of the section to use for calculating wind area. Enter -1 to automatically use "
+           "the smallest area",
+           FieldKind::Number, anyNumber, 0},
+          {"NOSUM", "No summary report",
+           "No summary report=Specify to not include this member group in the summary report", Check, optional, 0},
+          {"Design", "Design Profile",
+           "Design Profile=Specify the design profile to use with this Member Group for member optimization", Choice,
+           optional12, 0, {}, {}, ChoiceSource::DesignProfiles}}},
+    };
+    for (const auto& [view, fields] : pages) {
+        SCOPED_TRACE(view);
+        const RecordKind* kind = RecordKindOfEditType(view);
+        ASSERT_NE(kind, nullptr);
+        const RecordFormSpec form = kind->Form();
+        ASSERT_EQ(form.fields.size(), fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            SCOPED_TRACE(fields[i].key);
+            // A key reads its item in any letter case.
+            FieldSpec got = form.fields[i];
+            Field want = fields[i];
+            got.key = ToUpper(got.key);
+            want.key = ToUpper(want.key);
+            ExpectFieldAsWanted(got, want);
+            EXPECT_EQ(form.fields[i].items, fields[i].items);
+            EXPECT_EQ(form.fields[i].codes, fields[i].codes);
+            EXPECT_EQ(form.fields[i].source, fields[i].source);
+            EXPECT_EQ(form.fields[i].itemHints, fields[i].itemHints);
+            EXPECT_EQ(form.fields[i].defaultText, "");
         }
     }
 }
