@@ -99,11 +99,19 @@ private:
         grid_.AddGridRow(std::move(columns));
     }
 
+    // The state of a row that a cell rule between items reads (ItemCell): whether a Cont came
+    // before, whether a redundant member type did.
+    struct RuleState {
+        bool continuous = false;
+        bool redundantType = false;
+    };
+
     void WholeLines(int section);
-    void DescribedRows(int config, int section);
+    void DescribedRows(int config, int section, int view = 0);
+    void RuleCell(const RecordItemDescription& item, const std::string& keyword, const std::string& value,
+                  const RuleState& row, std::string& cell) const;
     void Comments();
     void Insulators();
-    void MemberGroups();
     void Bodies(int body);
     void Legs();
     void Configurations();
@@ -143,7 +151,7 @@ static bool PairOf(const RecordKindItems& kind, const RecordItemDescription& ite
 // the value starts with), else the text of any other value, else the cell as it was.
 static void SetCodeText(const RecordItemDescription& item, const std::string& value, std::string& cell)
 {
-    const bool integer = item.check == ItemCheck::IntegerRange;
+    const bool integer = item.check == ItemCheck::IntegerRange || item.check == ItemCheck::IntegerOf;
     for (std::size_t code = 0; code < item.codes.size(); ++code)
         if (integer ? ParseLeadingInt(value) == ParseLeadingInt(item.codes[code])
                     : ToUpper(value) == ToUpper(item.codes[code])) {
@@ -153,24 +161,84 @@ static void SetCodeText(const RecordItemDescription& item, const std::string& va
     if (item.columnOther) cell = item.columnOther;
 }
 
-// A described kind: each item with a column shows its value there (a list
-// element its element; the second element of a pair keeps the rest of the list as
-// written), an empty cell its default, the comment by the one comment rule.
-void CEditGridRowBuilder::DescribedRows(int config, int section)
+// What a line's item is to a described column: its own keyword, one it also shows
+// (cellAlso), one joined to its value (cellJoins), or none of them.
+enum class CellPart { None, Own, Joined };
+
+static CellPart PartOf(const RecordItemDescription& item, const std::string& keyword)
+{
+    if (KeywordNames(item.keyword, keyword)) return CellPart::Own;
+    for (const char* also : item.cellAlso)
+        if (KeywordNames(also, keyword)) return CellPart::Own;
+    for (const char* joined : item.cellJoins)
+        if (KeywordNames(joined, keyword)) return CellPart::Joined;
+    return CellPart::None;
+}
+
+// A member group's section or material cell (ItemCell::GroupSection, GroupMaterial), item by
+// item in line order: a Cont makes it "Continuous" and keeps later Sections or Mats out; a
+// Redundant after a redundant type shows its redundant's ("Error" for what the redundant
+// lacks, nothing for a redundant the model lacks); else the first Section, or the first Mat's
+// material description, fills it.
+void CEditGridRowBuilder::RuleCell(const RecordItemDescription& item, const std::string& keyword,
+                                   const std::string& value, const RuleState& row, std::string& cell) const
+{
+    const bool section = item.cell == ItemCell::GroupSection;
+    if (keyword == "CONT") {
+        cell = "Continuous";
+        return;
+    }
+    if (keyword == "REDUNDANT") {
+        if (!row.redundantType) return;
+        const CRedundant* redundant = doc_.Model().FindRedundant(value);
+        if (!redundant) return;
+        if (section) cell = redundant->Section ? redundant->Section->Description : std::string("Error");
+        else cell = redundant->Material ? redundant->Material->Description : std::string("Error");
+        return;
+    }
+    if (!KeywordNames(item.keyword, keyword) || !cell.empty() || row.continuous) return;
+    cell = section ? value : MaterialDescription(value);
+}
+
+// A described kind's view (0: the kind's own): each item with a column there shows its
+// value (a list element its element; the second element of a pair keeps the rest of the
+// list as written; the keywords it also shows or joins, cellAlso and cellJoins), or follows
+// its cell rule, an empty cell its default, the comment by the one comment rule.
+void CEditGridRowBuilder::DescribedRows(int config, int section, int view)
 {
     const RecordKindItems& kind = *DescribedItemsOfSection(section);
+    if (view == 0) view = kind.editType;
     std::vector<const RecordItemDescription*> columns;
+    bool rules = false;
     for (const RecordItemDescription& item : kind.items)
-        if (item.columnTitle) columns.push_back(&item);
+        if (item.columnTitle && ColumnViewOf(kind, item) == view) {
+            columns.push_back(&item);
+            rules = rules || item.cell != ItemCell::Value;
+        }
     int commentColumn = -1;
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c]->keyword == std::string("/")) commentColumn = static_cast<int>(c);
+    RuleState row;
     LineRows(
         config, section, Columns(columns.size()), commentColumn,
-        [&columns, &kind](const std::string& keyword, const std::string& value, Columns& c) {
+        [this, &columns, &kind, rules, &row](const std::string& keyword, const std::string& value, Columns& c) {
+            if (rules) {
+                if (keyword == "CONT") row.continuous = true;
+                else if (keyword == "MTYPE" && MemberTypeOf(ParseLeadingInt(value)).redundant) row.redundantType = true;
+            }
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 const RecordItemDescription& item = *columns[i];
-                if (item.keyword == std::string("/") || ToUpper(item.keyword) != keyword) continue;
+                if (item.keyword == std::string("/")) continue;
+                if (item.cell != ItemCell::Value) {
+                    RuleCell(item, keyword, value, row, c[i]);
+                    continue;
+                }
+                const CellPart part = PartOf(item, keyword);
+                if (part == CellPart::None) continue;
+                if (part == CellPart::Joined) {
+                    c[i] = c[i].empty() ? value : c[i] + "," + value;
+                    continue;
+                }
                 if (item.element == 0) {
                     if (item.columnTexts.empty()) c[i] = value;
                     else SetCodeText(item, value, c[i]);
@@ -192,9 +260,10 @@ void CEditGridRowBuilder::DescribedRows(int config, int section)
                 else SetCodeText(item, elements[at], c[i]);
             }
         },
-        [&columns](Columns& c) {
+        [&columns, &row](Columns& c) {
             for (std::size_t i = 0; i < columns.size(); ++i)
                 if (c[i].empty()) c[i] = columns[i]->columnDefault;
+            row = RuleState{};
         });
 }
 
@@ -228,54 +297,6 @@ std::string CEditGridRowBuilder::MaterialDescription(const std::string& value) c
     // The material table first, then the model's own MAT records.
     const CMaterial* material = doc_.Model().GetMaterial(number);
     return material ? material->Description : std::string();
-}
-
-namespace {
-
-const char* MemberGroupTypeText(int code) { return MemberTypeOf(code).gridText; }
-
-} // namespace
-
-void CEditGridRowBuilder::MemberGroups()
-{
-    // Label, Continuous, Type, Section, Material, Comment. Section and Material
-    // depend on the order of the items: CONT wins over SECTION and MAT whatever
-    // their order, a REDUNDANT counts only after a redundant MTYPE and then wins.
-    CModelData& model = doc_.Model();
-    bool continuous = false;
-    bool redundantType = false;
-    LineRows(
-        grid_.body_, 15, {"", "", MemberGroupTypeText(1), "", "", ""}, 5,
-        [&](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "MEMBER GROUP") {
-                c[0] = value;
-            } else if (keyword == "CONT") {
-                c[1] = value;
-                c[3] = "Continuous";
-                c[4] = "Continuous";
-                continuous = true;
-            } else if (keyword == "MTYPE") {
-                const int code = ParseLeadingInt(value);
-                c[2] = MemberGroupTypeText(code);
-                if (MemberTypeOf(code).redundant) redundantType = true;
-            } else if (keyword == "SECTION") {
-                if (c[3].empty() && !continuous) c[3] = value;
-            } else if (keyword == "MAT") {
-                if (c[4].empty() && !continuous) c[4] = MaterialDescription(value);
-            } else if (keyword == "REDUNDANT") {
-                if (!redundantType) return;
-                if (const CRedundant* redundant = model.FindRedundant(value)) {
-                    c[3] = redundant->Section ? redundant->Section->Description : std::string("Error");
-                    c[4] = redundant->Material ? redundant->Material->Description : std::string("Error");
-                }
-            }
-        },
-        [&](Columns& c) {
-            if (c[3].empty()) c[3] = "error";
-            if (c[4].empty()) c[4] = "error";
-            continuous = false;
-            redundantType = false;
-        });
 }
 
 void CEditGridRowBuilder::Bodies(int body)
@@ -366,37 +387,13 @@ void CEditGridRowBuilder::Build()
     case 10:
         DescribedRows(body, kSectionMember);
         break;
-    case 11: MemberGroups(); break;
+    // The member group's six views of one line.
+    case 11:
     case 12:
-        LineRows(body, 15, Columns(10), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "EQ" || keyword == "EQX") c[8] = value;
-            else if (keyword == "EQZ") c[8] = c[8].empty() ? value : c[8] + "," + value;
-            else
-                SetKeyword({{"MEMBER GROUP", 0}, {"JTX", 1}, {"LX", 2}, {"KX", 3}, {"JTZ", 4}, {"LZ", 5}, {"KZ", 6},
-                            {"2LX", 7}, {"NI", 9}},
-                           keyword, value, c);
-        });
-        break;
     case 13:
-        KeywordRows(body, 15, 5, -1, {{"MEMBER GROUP", 0}, {"PT", 1}, {"TO", 2}, {"OLEG", 3}, {"HOLES", 4}});
-        break;
     case 14:
-        LineRows(body, 15, Columns(10), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "MEMBER GROUP") c[0] = value;
-            else if (keyword == "BOLT") SetElements(value, {1, 2, 3, 4}, c);
-            else if (keyword == "RUPTURE") SetElements(value, {5, 6, 7, 8, 9}, c);
-        });
-        break;
     case 15:
-        LineRows(body, 15, Columns(7), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
-            // The six LIMIT elements are not in column order.
-            if (keyword == "MEMBER GROUP") c[0] = value;
-            else if (keyword == "LIMIT") SetElements(value, {3, 4, 1, 2, 5, 6}, c);
-        });
-        break;
-    case 16:
-        KeywordRows(body, 15, 4, -1, {{"MEMBER GROUP", 0}, {"NOSUM", 1}, {"WINDWIDTH", 2}, {"DESIGN", 3}});
-        break;
+    case 16: DescribedRows(body, kSectionMemberGroup, grid_.editType_); break;
     case 17: DescribedRows(body, kSectionWindPanel); break;
     case 18: DescribedRows(body, kSectionSupport); break;
     case 19: DescribedRows(body, kSectionLadder); break;

@@ -762,8 +762,8 @@ std::vector<const char*> EquationCodes()
 
 // One line shown in six grid views (11 general, 12 compression, 13 tension, 14 connections,
 // 15 limit, 16 other), each starting with the label, and edited on the six record form pages
-// of the same names. The grid's cells are code of their own, as are the general, compression
-// and other pages' fields; the tension, connections and limit pages take their items' fields.
+// of the same names. The section and material cells follow a rule between items (ItemCell);
+// each page takes the fields that read one item, its own fields and rules being its code.
 RecordKindItems MemberGroups()
 {
     using C = ItemCheck;
@@ -809,20 +809,33 @@ RecordKindItems MemberGroups()
         item.allowNegative = false;
     };
 
-    // General.
-    add("Member Group", 0, C::Label, 0, 0, "Invalid label in Member Group field", nullptr,
-        {11, "Label", 80, "MemGroup_Label", L},
-        {"General", "Label", "", "Enter the unique member group label (12 characters maximum)"})
-        .maxChars = 12;
-    add("Cont", 0, C::Label, 0, 0, "Invalid integer in Cont field", nullptr, {11, "Continuous", 60, "MemGroup_Continuous", T},
-        {"General", "Continuous with Member Group", "",
-         "Enter the Member Group label that this group is continuous with (same section and material)"})
-        .maxChars = 12;
+    // General: the label, the continuity and the type are fields of the page; the section and
+    // material cells follow the Cont and Redundant items too (ItemCell).
+    RecordItemDescription& group = add("Member Group", 0, C::Label, 0, 0, "Invalid label in Member Group field", nullptr,
+                                       {11, "Label", 80, "MemGroup_Label", L},
+                                       {"General", "Label", "", "Enter the unique member group label (12 characters maximum)"});
+    group.maxChars = 12;
+    field(group, ItemField::Label, "Label", "Label=Enter the unique member group label (12 characters maximum)", true);
+    group.optional = false;
+    group.editOnly = true;
+    RecordItemDescription& cont =
+        add("Cont", 0, C::Label, 0, 0, "Invalid integer in Cont field", nullptr, {11, "Continuous", 60, "MemGroup_Continuous", T},
+            {"General", "Continuous with Member Group", "",
+             "Enter the Member Group label that this group is continuous with (same section and material)"});
+    cont.maxChars = 12;
+    field(cont, ItemField::Label, "Continuous with",
+          "Continuous=Enter the Member Group label that this group is continuous with (same section and material)", true);
+    cont.optional = false;
     RecordItemDescription& type =
         add("MType", 0, C::IntegerOf, 0, 0, "Invalid integer in MType field", "Invalid value in MType field",
             {11, "Type", 200, "MemGroup_Type", T}, {"General", "Member Type", "", "Select the type of Member Group"});
     type.codes = MemberTypeCodes();
     type.choicesFrom = ItemChoices::MemberTypes;
+    field(type, ItemField::MemberType, "Type", "Type=Select the type of Member Group", true);
+    // The grid's shortened text of each type; no type, or a code the list lacks, the first type's.
+    for (const char* code : type.codes) type.columnTexts.push_back(MemberTypeOf(std::stoi(code)).gridText);
+    type.columnOther = MemberTypes().front().gridText;
+    type.columnDefault = MemberTypeOf(1).gridText;
     add("Section2", 0, C::None, 0, 0, nullptr, nullptr, kNoColumn,
         {"General", "Code",
          "|EDM - Dummy|ESW - Single Angle Welded|ESE - Single Angle Equal Legs|ESU - Single Angle Unequal Legs|EDE - "
@@ -832,11 +845,17 @@ RecordKindItems MemberGroups()
          "Metric Double Angle Equal Legs",
          "Select the code to reduce the number of available sections"})
         .lineItem = false;
-    add("Section", 0, C::None, 0, 0, nullptr, nullptr, {11, "Section", 150, "MemGroup_Section", T},
-        {"General", "Section", "", "Select the section"});
-    add("Mat", 0, C::IntegerRange, 0, 65000, "Invalid integer in MRN field", "Invalid MRN data - out of range",
-        {11, "Material", 60, "MemGroup_Material", N}, {"General", "Material", "", "Select the material"})
-        .choicesFrom = ItemChoices::Materials;
+    RecordItemDescription& section = add("Section", 0, C::None, 0, 0, nullptr, nullptr,
+                                         {11, "Section", 150, "MemGroup_Section", T},
+                                         {"General", "Section", "", "Select the section"});
+    section.cell = ItemCell::GroupSection;
+    section.columnDefault = "error";
+    RecordItemDescription& material = add("Mat", 0, C::IntegerRange, 0, 65000, "Invalid integer in MRN field",
+                                          "Invalid MRN data - out of range", {11, "Material", 60, "MemGroup_Material", N},
+                                          {"General", "Material", "", "Select the material"});
+    material.choicesFrom = ItemChoices::Materials;
+    material.cell = ItemCell::GroupMaterial;
+    material.columnDefault = "error";
 
     // Compression: the braced lengths by axis, the double angles' bracing, the equations.
     label({12, "Label", 80, "MemGroup_Label2", L});
@@ -873,25 +892,34 @@ RecordKindItems MemberGroups()
         add(axis.ratio, 0, C::NotNegative, 0, 0, axis.ratioMessage, nullptr, axis.columns[2],
             {"Compression", axis.rows[2], "", axis.helps[2]});
     }
-    add("2LX", 0, C::None, 0, 0, nullptr, nullptr, {12, "2LX", 80, "MemGroup_2LX", T},
-        {"Compression", "Assume X axis is braced for double angles", flag,
-         "Specify True for braced double angles where the braced lengths are not specified, assume the brace "
-         "supports the X axis."});
+    field(add("2LX", 0, C::None, 0, 0, nullptr, nullptr, {12, "2LX", 80, "MemGroup_2LX", T},
+              {"Compression", "Assume X axis is braced for double angles", flag,
+               "Specify True for braced double angles where the braced lengths are not specified, assume the brace "
+               "supports the X axis."}),
+          ItemField::Flag, "Assume X axis is braced for double angles",
+          "Assume X axis is braced for double angles=For braced double angles where the braced lengths are not "
+          "specified, assume the brace supports the X axis",
+          true);
     // The Eq column shows the equation, or both direct equations.
-    add("Eq", 0, C::OneOf, 0, 0, "Invalid value in Eq field", nullptr, {12, "Eq", 80, "MemGroup_Eq", T},
+    RecordItemDescription& eq = add("Eq", 0, C::OneOf, 0, 0, "Invalid value in Eq field", nullptr, {12, "Eq", 80, "MemGroup_Eq", T},
         {"Compression", "Equation - by Connections",
          "|Auto|Concentric - Unrestrained|Concentric - One end restrained|Concentric - Both ends "
          "restrained|Concentric/Normal - Unrestrained|Concentric/Normal - One end restrained|Concentric/Normal - "
          "Both ends restrained|Normal eccentricities - Unrestrained|Normal eccentricities - One end "
          "restrained|Normal eccentricities - Both ends restrained",
          "Specify Auto to have the program determine the equations used to calculate the slenderness ratio. "
-         "Specify the eccentricity and restraint to have the program select the equations to use."})
-        .codes = EquationCodes();
-    add("NI", 0, C::OneOf, 0, 0, "Invalid value in NI field", nullptr, {12, "No klr Inc", 80, "MemGroup_NoInc", T},
-        {"Compression", "Equation - prevent increase in capacity", flag,
-         "Specify True to prevent the equation from adjusting the slenderness ratio in a method that would "
-         "increase the member capacity."})
-        .codes = {"F", "T"};
+         "Specify the eccentricity and restraint to have the program select the equations to use."});
+    eq.codes = EquationCodes();
+    eq.cellAlso = {"Eqx"};
+    eq.cellJoins = {"Eqz"};
+    RecordItemDescription& ni =
+        add("NI", 0, C::OneOf, 0, 0, "Invalid value in NI field", nullptr, {12, "No klr Inc", 80, "MemGroup_NoInc", T},
+            {"Compression", "Equation - prevent increase in capacity", flag,
+             "Specify True to prevent the equation from adjusting the slenderness ratio in a method that would "
+             "increase the member capacity."});
+    ni.codes = {"F", "T"};
+    field(ni, ItemField::Flag, "Prevent Increase in Capacity",
+          "Prevent increase in capacity=Select to modify curves so that the slenderness ratio will not decrease", true);
     // A direct equation: 0 or one of the effective length equations 5 to 9.
     const std::vector<const char*> direct = {"0", "5", "6", "7", "8", "9"};
     add("Eqx", 0, C::IntegerOf, 0, 0, "Invalid integer in Eqx field", "Invalid integer in Eqx field", kNoColumn,
@@ -1031,17 +1059,29 @@ RecordKindItems MemberGroups()
 
     // Other.
     label({16, "Label", 80, "MemGroup_Label6", L});
-    add("NoSum", 0, C::OneOf, 0, 0, "Invalid value in NOSUM field", nullptr, {16, "No Sum Rpt", 80, "MemGroup_NoSumRpt", T},
-        {"Other", "No summary report", flag, "Specify True to not include this member group in the summary report."})
-        .codes = {"F", "T"};
-    add("Windwidth", 0, C::Number, 0, 0, "Invalid value in WindWidth field", nullptr,
-        {16, "Wind Width", 80, "MemGroup_WindWidth", N},
-        {"Other", "Wind Width", "", "Enter the width of the section to use for calculating wind area"});
-    add("Design", 0, C::Label, 0, 0, "Invalid label in Member Group Design field", nullptr,
-        {16, "Design Profile", 100, "MemGroup_DesignProfile", L},
-        {"Other", "Design Profile", "",
-         "Specify the design profile to use with this member group for member optimization (12 characters maximum)."})
-        .maxChars = 12;
+    RecordItemDescription& noSum =
+        add("NoSum", 0, C::OneOf, 0, 0, "Invalid value in NOSUM field", nullptr, {16, "No Sum Rpt", 80, "MemGroup_NoSumRpt", T},
+            {"Other", "No summary report", flag, "Specify True to not include this member group in the summary report."});
+    noSum.codes = {"F", "T"};
+    field(noSum, ItemField::Flag, "No summary report",
+          "No summary report=Specify to not include this member group in the summary report", true);
+    RecordItemDescription& windWidth = add("Windwidth", 0, C::Number, 0, 0, "Invalid value in WindWidth field", nullptr,
+                                           {16, "Wind Width", 80, "MemGroup_WindWidth", N},
+                                           {"Other", "Wind Width", "", "Enter the width of the section to use for calculating wind area"});
+    // Any number: -1 asks for the smallest area.
+    field(windWidth, ItemField::Number, "Wind Width",
+          "Wind width=Enter the width of the section to use for calculating wind area. Enter -1 to automatically use "
+          "the smallest area",
+          true);
+    windWidth.allowNegative = true;
+    RecordItemDescription& design = add("Design", 0, C::Label, 0, 0, "Invalid label in Member Group Design field", nullptr,
+                                        {16, "Design Profile", 100, "MemGroup_DesignProfile", L},
+                                        {"Other", "Design Profile", "",
+                                         "Specify the design profile to use with this member group for member "
+                                         "optimization (12 characters maximum)."});
+    design.maxChars = 12;
+    field(design, ItemField::DesignProfile, "Design Profile",
+          "Design Profile=Specify the design profile to use with this Member Group for member optimization", true);
 
     // Items no view shows: the redundant, the section number, the Y axis forms of the braced
     // lengths and equation, the bolt's strength and threads, the default group, KL/R.
@@ -1059,12 +1099,14 @@ RecordKindItems MemberGroups()
         kNoRow);
     add("KLR", 0, C::NotNegative, 0, 0, "Invalid value in klr field", nullptr, kNoColumn, kNoRow);
 
-    add("/", 0, C::None, 0, 0, nullptr, nullptr, {11, "Comment", 150, "MemGroup_Comment", T},
-        {"Other", "Comment", "", "Enter the comment (40 characters maximum)"});
+    field(add("/", 0, C::None, 0, 0, nullptr, nullptr, {11, "Comment", 150, "MemGroup_Comment", T},
+              {"Other", "Comment", "", "Enter the comment (40 characters maximum)"}),
+          ItemField::Comment, "Comment", "Comment=Enter a comment (40 chars max)", true);
     kind.rowOrder = {"Member Group", "Cont", "MType", "Section2", "Section", "Mat",   "Jtx",   "Jtz",       "Lx",
                      "Lz",           "kx",   "kz",    "Eq",       "Eqx",     "Eqz",   "NI",    "2LX",       "PT",
                      "TO",           "OLeg", "Holes", "Bolt",     "Rupture", "Limit", "Windwidth", "NoSum", "Design", "/"};
-    kind.ownCellsAndForm = true;
+    // The other page shows the wind width first.
+    kind.fieldOrder = {"Windwidth", "NoSum", "Design"};
     return kind;
 }
 
@@ -1234,4 +1276,21 @@ const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, cons
 int ColumnViewOf(const RecordKindItems& kind, const RecordItemDescription& item)
 {
     return item.view != 0 ? item.view : kind.editType;
+}
+
+std::vector<const RecordItemDescription*> FieldItems(const RecordKindItems& kind, int page)
+{
+    const int view = page != 0 ? page : kind.editType;
+    std::vector<const RecordItemDescription*> fields;
+    for (const RecordItemDescription& item : kind.items)
+        if (item.field != ItemField::None && ColumnViewOf(kind, item) == view) fields.push_back(&item);
+    if (kind.fieldOrder.empty()) return fields;
+    const auto place = [&kind](const RecordItemDescription* item) {
+        std::size_t at = 0;
+        while (at < kind.fieldOrder.size() && kind.fieldOrder[at] != std::string(item->keyword)) ++at;
+        return at;
+    };
+    std::stable_sort(fields.begin(), fields.end(),
+                     [&place](const RecordItemDescription* a, const RecordItemDescription* b) { return place(a) < place(b); });
+    return fields;
 }

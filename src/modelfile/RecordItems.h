@@ -61,6 +61,18 @@ enum class ItemField {
     Generation, // a member's generation option, family by family (columnDefault when absent)
     Radio,      // one of codes as radio buttons showing fieldTexts with fieldHints; a line
                 // without the item stays without it
+    MemberType,    // one of the member group types, shown by their form texts, writing their codes
+    DesignProfile, // one of the model's design profiles, at most maxChars characters
+};
+
+// How an item's grid cell is made when it is more than the item's value (a kind's own
+// rule between several items of the line, in the row builder).
+enum class ItemCell {
+    Value,          // the item's value (its code's text, its element), cellAlso and cellJoins
+    GroupSection,   // a member group's section: the first Section, "Continuous" from any
+                    // Cont (later Sections then left out), a redundant type's Redundant's
+                    // section ("Error" when it has none)
+    GroupMaterial,  // the same for the material, a Mat shown as its material's description
 };
 
 enum class ItemSort { Text, Numeric, Label };
@@ -122,7 +134,7 @@ struct RecordItemDescription {
     bool clearOnInsert = false;  // the field is emptied after an insert (editOnly implies it)
     // The grid's text of each code (parallel to codes; empty: the value as written). A value
     // no code names shows columnOther, or leaves the cell as it was when that is null. An
-    // IntegerRange item's code names the integer the value starts with ("" naming 0).
+    // IntegerRange or IntegerOf item's code names the integer the value starts with ("" naming 0).
     std::vector<const char*> columnTexts = {};
     const char* columnOther = nullptr;
     // A Choice field's texts (parallel to codes; empty: the codes themselves): the field
@@ -151,6 +163,13 @@ struct RecordItemDescription {
     // A kind of a block of lines (legs): the keyword of the item's own line, which holds the
     // item alone ("Leg Top Height = 12").
     const char* lineKeyword = nullptr;
+    // The grid cell's rule, and the other keywords a column shows with its own: each of
+    // cellAlso replaces the cell like the item's own value, each of cellJoins is joined to
+    // it after a "," (alone in an empty cell), all in line order (a member group's Eq
+    // column: Eq or Eqx, then ",Eqz").
+    ItemCell cell = ItemCell::Value;
+    std::vector<const char*> cellAlso = {};
+    std::vector<const char*> cellJoins = {};
 };
 
 struct RecordKindItems {
@@ -162,10 +181,12 @@ struct RecordKindItems {
     // (a keyword's list elements keep their item order).
     std::vector<const char*> rowOrder = {};
     bool reportsComments = false;  // the input check refuses a comment item like an unknown keyword
-    // The grid's cells, and the record form pages none of whose items has a field, are the
-    // kind's own code (member groups: cells that join several items, pages whose fields
-    // switch keywords); its items give the columns, the input check, the bulk rows and the
-    // fields of the other pages (a page by its grid view).
+    // The record form fields' order by keyword, for a page whose fields stand in another
+    // order than its items (the member group's other page); keywords it does not name
+    // keep their item order after those it names.
+    std::vector<const char*> fieldOrder = {};
+    // The grid's cells and the record form are the kind's own code (legs: cells from the
+    // model's legs, the leg sheet); its items give the columns and the bulk rows.
     bool ownCellsAndForm = false;
     // The input check is the kind's own code and its items hold no test (legs: a block of
     // lines, each line kind with one keyword and tests of its own); its items give the
@@ -188,3 +209,6 @@ bool KeywordNames(const char* keyword, std::string_view upperKeyword);
 const RecordItemDescription* FindDescribedItem(const RecordKindItems& kind, const std::string& upperKeyword);
 // The grid view an item's column stands in.
 int ColumnViewOf(const RecordKindItems& kind, const RecordItemDescription& item);
+// The items with a record form field on a page (a grid view; 0 for the kind's own), in the
+// page's order (fieldOrder, a keyword's list elements in item order).
+std::vector<const RecordItemDescription*> FieldItems(const RecordKindItems& kind, int page);

@@ -116,13 +116,6 @@ FieldSpec FixedChoice(const char* key, const char* label, StringList items, cons
     return field;
 }
 
-FieldRule Chars(FieldRule rule, int maxChars)
-{
-    rule.maxChars = maxChars;
-    return rule;
-}
-
-constexpr FieldRule kRequired{};
 constexpr FieldRule kOptional{true};
 
 // The "Member group label: 1A" line the five item pages show on top.
@@ -348,21 +341,14 @@ RecordFormSpec MemberGroupGeneralFormSpec()
     RecordFormSpec formSpec;
     formSpec.title = "Member Group";
     formSpec.operation = EditOperation::MemberGroupsGeneral;
-    formSpec.fields.push_back(Field("Member Group", "Label", FieldKind::Label, Chars(kRequired, 12),
-                                "Label=Enter the unique member group label (12 characters maximum)",
-                                kFieldEditOnly | kFieldClearOnInsert));
+    // The label, the continuous group, the type and the comment from the member group items;
+    // the continuity, code, redundant, section and material lists are the page's own.
+    AddDescribedField(formSpec, kSectionMemberGroup, "Member Group");
     formSpec.fields.push_back(FixedChoice("#Continuity", "Section and material", {"Defined here", "Continuous with group"},
                                       "Define here / Continuous=Select continuous to define the member group that "
                                       "defines the section and material"));
-    formSpec.fields.push_back(Field("Cont", "Continuous with", FieldKind::Label, Chars(kRequired, 12),
-                                "Continuous=Enter the Member Group label that this group is continuous with (same "
-                                "section and material)"));
-    FieldSpec type = FixedChoice("MType", "Type", {}, "Type=Select the type of Member Group");
-    for (const auto& [text, code] : MemberGroupTypes()) {
-        type.items.push_back(text);
-        type.codes.push_back(std::to_string(code));
-    }
-    formSpec.fields.push_back(type);
+    AddDescribedField(formSpec, kSectionMemberGroup, "Cont");
+    AddDescribedField(formSpec, kSectionMemberGroup, "MType");
     formSpec.fields.push_back(FixedChoice("#Code", "Code", MemberGroupSectionCodes(),
                                       "Code=Select the code to reduce the number of available sections"));
     FieldSpec redundant = FixedChoice("#Redundant", "Redundant", {}, "Redundant=Select the redundant to use for this member group");
@@ -374,8 +360,7 @@ RecordFormSpec MemberGroupGeneralFormSpec()
     material.source = ChoiceSource::Materials;
     material.flags = kFieldListOnly;
     formSpec.fields.push_back(material);
-    FieldSpec comment = Field("/", "Comment", FieldKind::Comment, kOptional, "Comment=Enter a comment (40 chars max)");
-    formSpec.fields.push_back(comment);
+    AddDescribedField(formSpec, kSectionMemberGroup, "/");
 
     formSpec.afterRead = [](CRecordForm& form) {
         ReadSection(form);
@@ -578,9 +563,7 @@ RecordFormSpec MemberGroupCompressionFormSpec()
     formSpec.fields.push_back(Field("#Z", "Z (or Y)", FieldKind::Text, kOptional,
                                 "Z (or Y)=Enter the corresponding value to define the braced length: jnt1,jnt2, or "
                                 "length in feet, or length ratio"));
-    formSpec.fields.push_back(Field("2LX", "Assume X axis is braced for double angles", FieldKind::Check, kOptional,
-                                "Assume X axis is braced for double angles=For braced double angles where the braced "
-                                "lengths are not specified, assume the brace supports the X axis"));
+    AddDescribedField(formSpec, kSectionMemberGroup, "2LX");
     FieldSpec mode = FixedChoice("#EqMode", "Equation", {"Auto", "Direct", "Connections"}, "", kFieldRadio);
     mode.itemHints = {"Equation Auto=Select to have QUARB determine the equations to use based on member type",
                       "Equation Direct=Select to specify the equations directly",
@@ -592,9 +575,7 @@ RecordFormSpec MemberGroupCompressionFormSpec()
                                       "Eccentricity=Select the connection eccentricity to use to select the equation"));
     formSpec.fields.push_back(FixedChoice("#End", "End Restraint", EndRestraints(),
                                       "End Restraint=Select the end restraint to use to select the equation"));
-    formSpec.fields.push_back(Field("NI", "Prevent Increase in Capacity", FieldKind::Check, kOptional,
-                                "Prevent increase in capacity=Select to modify curves so that the slenderness ratio "
-                                "will not decrease"));
+    AddDescribedField(formSpec, kSectionMemberGroup, "NI");
     formSpec.afterRead = ReadCompression;
     // The equation layout: Direct shows the two equation lists, Connections the
     // eccentricity and the end restraint, Auto neither.
@@ -640,16 +621,8 @@ RecordFormSpec MemberGroupOtherFormSpec()
             return Join({Item("WindWidth", Text(form, oWindWidth)), Checked(form, oNoSum) ? "NoSum = T;" : "",
                          Item("Design", Text(form, oDesign))});
         });
-    formSpec.fields.push_back(Field("WindWidth", "Wind Width", FieldKind::Number, FieldRule{true, true, true},
-                                "Wind width=Enter the width of the section to use for calculating wind area. Enter -1 "
-                                "to automatically use the smallest area"));
-    formSpec.fields.push_back(Field("NOSUM", "No summary report", FieldKind::Check, kOptional,
-                                "No summary report=Specify to not include this member group in the summary report"));
-    FieldSpec design = Field("Design", "Design Profile", FieldKind::Choice, Chars(kOptional, 12),
-                             "Design Profile=Specify the design profile to use with this Member Group for member "
-                             "optimization");
-    design.source = ChoiceSource::DesignProfiles;
-    formSpec.fields.push_back(design);
+    // The wind width, the summary flag and the design profile, from the member group items.
+    AddDescribedFields(formSpec, kSectionMemberGroup, 16);
     formSpec.afterRead = [](CRecordForm& form) {
         ShowLabel(form);
         SetChecked(form, oNoSum, Flag("NoSum", form.Line()));

@@ -9,6 +9,7 @@
 #include "model/RecordTokenizer.h"
 #include "modelfile/JointRecords.h"
 #include "modelfile/LineKinds.h"
+#include "modelfile/MemberGroupRecord.h"
 #include "modelfile/RecordItems.h"
 #include "view/CalculatorPictures.h"
 #include "view/RecordPictures.h"
@@ -140,131 +141,159 @@ static unsigned InsertFlags(const RecordItemDescription& item)
     return item.clearOnInsert ? kFieldClearOnInsert : 0u;
 }
 
-void AddDescribedFields(RecordFormSpec& formSpec, int section, int page)
+// One item's field, after formSpec's fields.
+static void AddItemField(RecordFormSpec& formSpec, const RecordItemDescription& item)
 {
-    const RecordKindItems& kind = *DescribedItemsOfSection(section);
-    for (const RecordItemDescription& item : kind.items) {
-        if (ColumnViewOf(kind, item) != (page != 0 ? page : kind.editType)) continue;
-        switch (item.field) {
-        case ItemField::None: break;
-        case ItemField::Joint: {
-            unsigned flags = InsertFlags(item);
-            if (item.picksJoint) flags |= kFieldPicksJoint;
-            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Joint,
-                                       item.optional ? kOptional : kRequired, item.hint, flags, item.element));
-            break;
-        }
-        case ItemField::Tab: {
-            FieldSpec tab = Edit(item.keyword, item.fieldLabel, FieldKind::Tab, kOptional, item.hint);
-            tab.defaultText = std::to_string(item.low);
-            for (int code = item.low; code <= item.fieldHigh; ++code)
-                tab.items.push_back(std::string(item.keyword) + " = " + std::to_string(code));
-            formSpec.fields.push_back(tab);
-            break;
-        }
-        case ItemField::Length:
-        case ItemField::Number:
-        case ItemField::Integer: {
-            FieldRule rule{item.optional, item.allowZero, item.allowNegative};
-            if (item.fieldMin > -1e300 || item.fieldMax < 1e300) rule = Range(rule, item.fieldMin, item.fieldMax);
-            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel,
-                                       item.field == ItemField::Integer ? FieldKind::Integer : FieldKind::Number, rule,
-                                       item.hint, item.field == ItemField::Length ? kFieldFeetInches : 0u,
-                                       item.element));
-            break;
-        }
-        case ItemField::Comment:
-            formSpec.fields.push_back(WithFlags(Comment(item.maxChars), item.editOnly ? kFieldEditOnly : 0u));
-            break;
-        case ItemField::Text:
-            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Text,
-                                       Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item),
-                                       item.element));
-            break;
-        case ItemField::Label:
-            formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Label,
-                                       Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item),
-                                       item.element));
-            break;
-        case ItemField::Choice: {
-            if (!item.fieldTexts.empty() && item.fieldNoDefault) {
-                // Texts of their own: the code of the text chosen is written, none chosen by default.
-                FieldSpec choice = Choice(item.keyword, item.fieldLabel,
-                                          StringList(item.fieldTexts.begin(), item.fieldTexts.end()), item.hint,
-                                          FieldRule{item.optional});
-                choice.codes.assign(item.codes.begin(), item.codes.end());
-                formSpec.fields.push_back(choice);
-                break;
-            }
-            FieldSpec choice = Choice(item.keyword, item.fieldLabel, StringList(item.codes.begin(), item.codes.end()),
-                                      item.hint, FieldRule{item.optional});
-            if (!item.codes.empty()) choice.defaultText = item.codes.front();
-            // Texts of their own: each item writes its code.
-            if (!item.fieldTexts.empty()) {
-                choice.codes = choice.items;
-                choice.items.assign(item.fieldTexts.begin(), item.fieldTexts.end());
-            }
-            formSpec.fields.push_back(choice);
-            break;
-        }
-        case ItemField::Radio: {
+    switch (item.field) {
+    case ItemField::None: break;
+    case ItemField::Joint: {
+        unsigned flags = InsertFlags(item);
+        if (item.picksJoint) flags |= kFieldPicksJoint;
+        formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Joint,
+                                   item.optional ? kOptional : kRequired, item.hint, flags, item.element));
+        break;
+    }
+    case ItemField::Tab: {
+        FieldSpec tab = Edit(item.keyword, item.fieldLabel, FieldKind::Tab, kOptional, item.hint);
+        tab.defaultText = std::to_string(item.low);
+        for (int code = item.low; code <= item.fieldHigh; ++code)
+            tab.items.push_back(std::string(item.keyword) + " = " + std::to_string(code));
+        formSpec.fields.push_back(tab);
+        break;
+    }
+    case ItemField::Length:
+    case ItemField::Number:
+    case ItemField::Integer: {
+        FieldRule rule{item.optional, item.allowZero, item.allowNegative};
+        if (item.fieldMin > -1e300 || item.fieldMax < 1e300) rule = Range(rule, item.fieldMin, item.fieldMax);
+        formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel,
+                                   item.field == ItemField::Integer ? FieldKind::Integer : FieldKind::Number, rule,
+                                   item.hint, item.field == ItemField::Length ? kFieldFeetInches : 0u,
+                                   item.element));
+        break;
+    }
+    case ItemField::Comment:
+        formSpec.fields.push_back(WithFlags(Comment(item.maxChars), item.editOnly ? kFieldEditOnly : 0u));
+        break;
+    case ItemField::Text:
+        formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Text,
+                                   Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item),
+                                   item.element));
+        break;
+    case ItemField::Label:
+        formSpec.fields.push_back(Edit(item.keyword, item.fieldLabel, FieldKind::Label,
+                                   Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item),
+                                   item.element));
+        break;
+    case ItemField::Choice: {
+        if (!item.fieldTexts.empty() && item.fieldNoDefault) {
+            // Texts of their own: the code of the text chosen is written, none chosen by default.
             FieldSpec choice = Choice(item.keyword, item.fieldLabel,
                                       StringList(item.fieldTexts.begin(), item.fieldTexts.end()), item.hint,
                                       FieldRule{item.optional});
-            choice.flags = kFieldRadio | kFieldOmitAbsentDefault;
             choice.codes.assign(item.codes.begin(), item.codes.end());
-            choice.itemHints.assign(item.fieldHints.begin(), item.fieldHints.end());
             formSpec.fields.push_back(choice);
             break;
         }
-        case ItemField::Profile:
-            formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::WindProfiles,
-                                              Chars(FieldRule{item.optional}, item.maxChars), item.hint,
-                                              kFieldEmptyItem, item.element));
-            break;
-        case ItemField::LoadCase:
-        case ItemField::Attachment:
-            formSpec.fields.push_back(ModelChoice(
-                item.keyword, item.fieldLabel,
-                item.field == ItemField::LoadCase ? ChoiceSource::LoadCases : ChoiceSource::WireAttachments,
-                Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item), item.element));
-            break;
-        case ItemField::Check:
-        case ItemField::Digit: {
-            FieldSpec box = Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint,
-                                 InsertFlags(item) | (item.field == ItemField::Digit ? kFieldDigit : 0u), item.element);
-            // A box with two codes: the first written when clear, the second when set.
-            if (!item.codes.empty()) {
-                box.codes.assign(item.codes.begin(), item.codes.end());
-                box.defaultText = item.columnDefault;
-            }
-            formSpec.fields.push_back(box);
-            break;
+        FieldSpec choice = Choice(item.keyword, item.fieldLabel, StringList(item.codes.begin(), item.codes.end()),
+                                  item.hint, FieldRule{item.optional});
+        if (!item.codes.empty()) choice.defaultText = item.codes.front();
+        // Texts of their own: each item writes its code.
+        if (!item.fieldTexts.empty()) {
+            choice.codes = choice.items;
+            choice.items.assign(item.fieldTexts.begin(), item.fieldTexts.end());
         }
-        case ItemField::Flag:
-            formSpec.fields.push_back(
-                Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint, 0u, item.element));
-            break;
-        case ItemField::MemberLabel:
-            formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::MemberLabels,
-                                              Chars(FieldRule{item.optional}, item.maxChars), item.hint,
-                                              InsertFlags(item), item.element));
-            break;
-        case ItemField::Generation: {
-            // The options family by family; a code no option offers stays as written.
-            FieldSpec iq = Choice(item.keyword, item.fieldLabel, {}, item.hint, FieldRule{item.optional});
-            for (const auto& [family, codes] : MemberOptionFamilies())
-                for (int code : codes) {
-                    iq.items.push_back(family + ": " + item.keyword + " = " + std::to_string(code));
-                    iq.codes.push_back(std::to_string(code));
-                }
-            iq.defaultText = item.columnDefault;
-            iq.flags = kFieldKeepUnknown;
-            formSpec.fields.push_back(iq);
-            break;
-        }
-        }
+        formSpec.fields.push_back(choice);
+        break;
     }
+    case ItemField::Radio: {
+        FieldSpec choice = Choice(item.keyword, item.fieldLabel,
+                                  StringList(item.fieldTexts.begin(), item.fieldTexts.end()), item.hint,
+                                  FieldRule{item.optional});
+        choice.flags = kFieldRadio | kFieldOmitAbsentDefault;
+        choice.codes.assign(item.codes.begin(), item.codes.end());
+        choice.itemHints.assign(item.fieldHints.begin(), item.fieldHints.end());
+        formSpec.fields.push_back(choice);
+        break;
+    }
+    case ItemField::Profile:
+        formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::WindProfiles,
+                                          Chars(FieldRule{item.optional}, item.maxChars), item.hint,
+                                          kFieldEmptyItem, item.element));
+        break;
+    case ItemField::LoadCase:
+    case ItemField::Attachment:
+        formSpec.fields.push_back(ModelChoice(
+            item.keyword, item.fieldLabel,
+            item.field == ItemField::LoadCase ? ChoiceSource::LoadCases : ChoiceSource::WireAttachments,
+            Chars(FieldRule{item.optional}, item.maxChars), item.hint, InsertFlags(item), item.element));
+        break;
+    case ItemField::Check:
+    case ItemField::Digit: {
+        FieldSpec box = Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint,
+                             InsertFlags(item) | (item.field == ItemField::Digit ? kFieldDigit : 0u), item.element);
+        // A box with two codes: the first written when clear, the second when set.
+        if (!item.codes.empty()) {
+            box.codes.assign(item.codes.begin(), item.codes.end());
+            box.defaultText = item.columnDefault;
+        }
+        formSpec.fields.push_back(box);
+        break;
+    }
+    case ItemField::Flag:
+        formSpec.fields.push_back(
+            Edit(item.keyword, item.fieldLabel, FieldKind::Check, kOptional, item.hint, 0u, item.element));
+        break;
+    case ItemField::MemberLabel:
+        formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::MemberLabels,
+                                          Chars(FieldRule{item.optional}, item.maxChars), item.hint,
+                                          InsertFlags(item), item.element));
+        break;
+    case ItemField::Generation: {
+        // The options family by family; a code no option offers stays as written.
+        FieldSpec iq = Choice(item.keyword, item.fieldLabel, {}, item.hint, FieldRule{item.optional});
+        for (const auto& [family, codes] : MemberOptionFamilies())
+            for (int code : codes) {
+                iq.items.push_back(family + ": " + item.keyword + " = " + std::to_string(code));
+                iq.codes.push_back(std::to_string(code));
+            }
+        iq.defaultText = item.columnDefault;
+        iq.flags = kFieldKeepUnknown;
+        formSpec.fields.push_back(iq);
+        break;
+    }
+    case ItemField::MemberType: {
+        // The types' form texts, each writing its code.
+        FieldSpec type = Choice(item.keyword, item.fieldLabel, {}, item.hint, FieldRule{item.optional});
+        for (const MemberTypeEntry& entry : MemberTypes()) {
+            type.items.push_back(entry.formText);
+            type.codes.push_back(std::to_string(entry.code));
+        }
+        formSpec.fields.push_back(type);
+        break;
+    }
+    case ItemField::DesignProfile:
+        formSpec.fields.push_back(ModelChoice(item.keyword, item.fieldLabel, ChoiceSource::DesignProfiles,
+                                          Chars(FieldRule{item.optional}, item.maxChars), item.hint, 0u,
+                                          item.element));
+        break;
+    }
+}
+
+void AddDescribedFields(RecordFormSpec& formSpec, int section, int page)
+{
+    for (const RecordItemDescription* item : FieldItems(*DescribedItemsOfSection(section), page))
+        AddItemField(formSpec, *item);
+}
+
+void AddDescribedField(RecordFormSpec& formSpec, int section, const char* keyword, int element)
+{
+    const RecordKindItems& kind = *DescribedItemsOfSection(section);
+    for (const RecordItemDescription& item : kind.items)
+        if (item.field != ItemField::None && item.element == element && item.keyword == std::string(keyword)) {
+            AddItemField(formSpec, item);
+            return;
+        }
 }
 
 RecordFormSpec JointFormSpec()

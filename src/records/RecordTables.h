@@ -47,8 +47,12 @@ RecordFormSpec CommentsFormSpec();
 RecordFormSpec ModelTitleFormSpec();
 
 // The fields of a described kind's items on one of its pages (0: the kind's own form; a
-// member group page by its grid view, 11 to 16), in item order, after formSpec's fields.
+// member group page by its grid view, 11 to 16), in the page's order (FieldItems), after
+// formSpec's fields.
 void AddDescribedFields(RecordFormSpec& formSpec, int section, int page = 0);
+// The field of one described item (its keyword as the item table spells it), after
+// formSpec's fields: for a page that sets its own fields between the items'.
+void AddDescribedField(RecordFormSpec& formSpec, int section, const char* keyword, int element = 0);
 
 // LADDER: Jnt1, Jnt2 (picked; kept only when edited), unit weight, orientation.
 RecordFormSpec LadderFormSpec();

@@ -239,9 +239,14 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             }
             EXPECT_EQ(column, view.Columns.size());
         }
-        // Each page's fields, in item order: the page's fields that read an item of the line
-        // (a key beginning with "#" is the page's own field). A page of a kind edited on several
-        // pages is the form of its grid view's kind; one whose items have no field is its own code.
+        // Each page's fields, in the page's order (the items' unless the kind names one): the
+        // page's fields that read an item of the line (a key beginning with "#" is the page's own
+        // field). A page of a kind edited on several pages is the form of its grid view's kind;
+        // one whose items have no field is its own code.
+        for (const char* keyword : kind.fieldOrder)
+            EXPECT_TRUE(std::any_of(kind.items.begin(), kind.items.end(), [keyword](const RecordItemDescription& item) {
+                return item.field != ItemField::None && item.keyword == std::string(keyword);
+            })) << keyword;
         for (const int page : views) {
             SCOPED_TRACE(page);
             const bool described = std::any_of(kind.items.begin(), kind.items.end(), [&](const RecordItemDescription& item) {
@@ -258,16 +263,15 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             for (const FieldSpec& formField : form.fields)
                 if (formField.key.rfind('#', 0) != 0) fields.push_back(&formField);
             std::size_t field = 0;
-            for (const RecordItemDescription& item : kind.items) {
-                if (item.field == ItemField::None || ColumnViewOf(kind, item) != page) continue;
-                SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
+            for (const RecordItemDescription* item : FieldItems(kind, page)) {
+                SCOPED_TRACE(std::string(item->keyword) + " " + std::to_string(item->element));
                 ASSERT_LT(field, fields.size());
-                EXPECT_EQ(fields[field]->key, item.keyword);
-                EXPECT_EQ(fields[field]->element, item.element);
-                if (!IsComment(item)) {
-                    EXPECT_EQ(fields[field]->label, item.fieldLabel);
+                EXPECT_EQ(fields[field]->key, item->keyword);
+                EXPECT_EQ(fields[field]->element, item->element);
+                if (!IsComment(*item)) {
+                    EXPECT_EQ(fields[field]->label, item->fieldLabel);
                 }
-                EXPECT_EQ(fields[field]->hint, item.hint);
+                EXPECT_EQ(fields[field]->hint, item->hint);
                 ++field;
             }
             EXPECT_EQ(field, fields.size());
@@ -301,27 +305,68 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             continue;
         }
 
-        // A line with every item passes the input check and shows each value in its column.
+        // A line with every item passes the input check and shows each value in its column, in
+        // each view (a repeated item the value of its first row); a cell of a rule between items
+        // is the kind's own test's. A column joining other keywords shows them in line order.
         std::vector<std::string> shown;
         const std::string line = FullLine(kind, shown);
         EXPECT_EQ(WrittenLineRefusal(line, "", kind.section), "") << line;
-        if (!kind.ownCellsAndForm) {
+        if (!kind.ownCheck) {
+            std::string joinedLines;
+            std::vector<std::tuple<const RecordItemDescription*, std::string, std::string>> joined;
+            for (const RecordItemDescription& item : kind.items) {
+                if (!item.columnTitle || (item.cellAlso.empty() && item.cellJoins.empty())) continue;
+                const std::string head = std::string(kind.items[0].keyword) + " = J" + std::to_string(joined.size());
+                const std::string own = std::string(item.keyword) + " = a; ";
+                const std::string also = item.cellAlso.empty() ? "" : std::string(item.cellAlso[0]) + " = b; ";
+                const std::string joins = item.cellJoins.empty() ? "" : std::string(item.cellJoins[0]) + " = c; ";
+                const std::string rest = item.cellJoins.empty() ? "" : ",c";
+                for (const auto& [items, cell] : {std::pair{own + also + joins, (also.empty() ? "a" : "b") + rest},
+                                                  std::pair{joins + also + own, std::string("a")},
+                                                  std::pair{joins, std::string(item.cellJoins.empty() ? "" : "c")}}) {
+                    joinedLines += head + "; " + items + "\r\n";
+                    joined.emplace_back(&item, items, cell);
+                }
+            }
             ScopedFakeServices services;
             CModelDocument doc;
             ASSERT_TRUE(doc.File().LoadBytes("QUARB Input File - Version 9\r\n"
                                              "General Info = Items; SType = Standard; Stress = ASCE10; Restraints = Auto;\r\n"
                                              "Body = B;\r\n" +
-                                                 line + "\r\n",
+                                                 line + "\r\n" + joinedLines,
                                              "items.quarb"))
                 << ::testing::PrintToString(services.messages.Texts());
             CEditGridModel grid;
             grid.SetDocument(&doc);
-            grid.SetEditGridData(0, 1, 0, kind.section);
-            ASSERT_EQ(grid.Rows(), 1);
-            std::size_t column = 0;
-            for (std::size_t i = 0; i < kind.items.size(); ++i) {
-                if (!kind.items[i].columnTitle) continue;
-                EXPECT_EQ(grid.GetGridCell(0, static_cast<int>(++column)), shown[i]) << kind.items[i].keyword;
+            for (const int viewNumber : views) {
+                SCOPED_TRACE(viewNumber);
+                const RecordKind* viewKind = RecordKindOfEditType(viewNumber);
+                ASSERT_NE(viewKind, nullptr);
+                grid.SetEditGridData(0, 1, 0, viewNumber == kind.editType ? kind.section : viewKind->Section);
+                ASSERT_EQ(grid.Rows(), static_cast<int>(1 + joined.size()));
+                std::size_t column = 0;
+                for (std::size_t i = 0; i < kind.items.size(); ++i) {
+                    const RecordItemDescription& item = kind.items[i];
+                    if (!item.columnTitle || ColumnViewOf(kind, item) != viewNumber) continue;
+                    ++column;
+                    if (item.cell != ItemCell::Value || !item.cellAlso.empty() || !item.cellJoins.empty()) continue;
+                    std::size_t first = 0;
+                    while (kind.items[first].keyword != std::string(item.keyword) ||
+                           kind.items[first].element != item.element)
+                        ++first;
+                    EXPECT_EQ(grid.GetGridCell(0, static_cast<int>(column)), shown[first]) << item.keyword;
+                }
+                for (std::size_t row = 0; row < joined.size(); ++row) {
+                    const auto& [item, items, cell] = joined[row];
+                    if (ColumnViewOf(kind, *item) != viewNumber) continue;
+                    int at = 0;
+                    for (const RecordItemDescription& other : kind.items)
+                        if (other.columnTitle && ColumnViewOf(kind, other) == viewNumber) {
+                            ++at;
+                            if (&other == item) break;
+                        }
+                    EXPECT_EQ(grid.GetGridCell(static_cast<int>(row + 1), at), cell) << items;
+                }
             }
         }
 
