@@ -20,6 +20,7 @@
 #include "modelfile/LadderPlatformRecords.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/RecordFieldEditors.h"
+#include "modelfile/RecordItems.h"
 
 #include <exception>
 #include <map>
@@ -102,6 +103,23 @@ std::string GetCommonFieldValue(const std::string& key, int keyIndex, const Stri
     return Common(lines.size(), [&](std::size_t i) { return GetFieldValue(key, keyIndex, lines[i]); });
 }
 
+namespace {
+
+// A diagonal pattern code's text: the text at its place among the leg item's choices
+// (the empty first choice aside), which the rows' change writes back as the code;
+// the first text for any other code.
+std::string DiagonalPatternText(int code)
+{
+    const RecordItemDescription* item =
+        FindDescribedItem(*DescribedItemsOfSection(kSectionLeg), ToUpper("Diagonal Pattern"));
+    const StringList texts = SplitChoices(item ? item->choices : "");
+    if (texts.size() < 2) return std::string();
+    const auto at = code >= 0 && static_cast<std::size_t>(code) + 1 < texts.size() ? code + 1 : 1;
+    return texts[static_cast<std::size_t>(at)];
+}
+
+} // namespace
+
 std::string GetLegFieldText(const std::string& label, const CLeg& leg)
 {
     const std::string l = ToUpper(label);
@@ -121,14 +139,7 @@ std::string GetLegFieldText(const std::string& label, const CLeg& leg)
     if (l == "LEG TENSION HOLES") return leg.LegText.TensionHoles;
     if (l == "DIAGONAL SECTION") return leg.DiagonalText.Section;
     if (l == "DIAGONAL MATERIAL") return leg.DiagonalText.Material;
-    if (l == "DIAGONAL PATTERN") {
-        switch (ParseLeadingInt(Trim(leg.DiagonalText.Pattern))) {
-        case 1: return "Style A without diaphagm";
-        case 2: return "Style B with diaphagm";
-        case 3: return "Style B without diaphagm";
-        default: return "Style A with diaphagm";
-        }
-    }
+    if (l == "DIAGONAL PATTERN") return DiagonalPatternText(ParseLeadingInt(Trim(leg.DiagonalText.Pattern)));
     if (l == "DIAGONAL BRACE POINTS") return leg.DiagonalText.BracePoints;
     if (l == "NUMBER OF DIAGONAL BOLTS") return leg.DiagonalText.BoltCount;
     if (l == "DIAGONAL BOLT TYPE") return leg.DiagonalBoltType;

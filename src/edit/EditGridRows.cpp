@@ -19,6 +19,7 @@
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/RecordItems.h"
 #include "modelfile/LineKinds.h"
+#include "records/RecordKinds.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -31,6 +32,11 @@ public:
     explicit CEditGridRowBuilder(CEditGridModel& grid) : grid_(grid), doc_(*grid.document_) {}
 
     void Build();
+
+    // The builders a kind's row names (`RecordKind::GridRows`), each given that row.
+    using Rows = void (CEditGridRowBuilder::*)(const RecordKind&);
+    // The builder of a kind's GridRows; null for None.
+    static Rows RowsOf(RecordGridRows rows);
 
 private:
     using KeywordColumns = std::initializer_list<std::pair<const char*, int>>;
@@ -99,14 +105,28 @@ private:
         grid_.AddGridRow(std::move(columns));
     }
 
-    void WholeLines(int section);
-    void DescribedRows(int config, int section);
-    void Comments();
-    void Insulators();
-    void MemberGroups();
-    void Bodies(int body);
-    void Legs();
-    void Configurations();
+    static const std::pair<RecordGridRows, Rows> kRowsOfKind[];
+
+    // The configuration (a body for the kinds under a body) whose lines a view reads.
+    int LinesConfig(const RecordKind& kind) const
+    {
+        return kind.Place == RecordKindPlace::Root ? grid_.config_ : grid_.body_;
+    }
+
+    void WholeLines(const RecordKind& kind);
+    void DescribedRows(const RecordKind& kind);
+    void Comments(const RecordKind& kind);
+    void Materials(const RecordKind& kind);
+    void Insulators(const RecordKind& kind);
+    void MemberGroups(const RecordKind& kind);
+    void MemberGroupCompression(const RecordKind& kind);
+    void MemberGroupTension(const RecordKind& kind);
+    void MemberGroupConnections(const RecordKind& kind);
+    void MemberGroupLimit(const RecordKind& kind);
+    void MemberGroupOther(const RecordKind& kind);
+    void Bodies(const RecordKind& kind);
+    void Legs(const RecordKind& kind);
+    void Configurations(const RecordKind& kind);
     std::string MaterialDescription(const std::string& value) const;
 
     CEditGridModel& grid_;
@@ -122,10 +142,39 @@ void CEditGridModel::BuildRows()
     CEditGridRowBuilder(*this).Build();
 }
 
-void CEditGridRowBuilder::WholeLines(int section)
+const std::pair<RecordGridRows, CEditGridRowBuilder::Rows> CEditGridRowBuilder::kRowsOfKind[] = {
+    {RecordGridRows::WholeLines, &CEditGridRowBuilder::WholeLines},
+    {RecordGridRows::Comments, &CEditGridRowBuilder::Comments},
+    {RecordGridRows::Described, &CEditGridRowBuilder::DescribedRows},
+    {RecordGridRows::Materials, &CEditGridRowBuilder::Materials},
+    {RecordGridRows::Insulators, &CEditGridRowBuilder::Insulators},
+    {RecordGridRows::MemberGroups, &CEditGridRowBuilder::MemberGroups},
+    {RecordGridRows::MemberGroupCompression, &CEditGridRowBuilder::MemberGroupCompression},
+    {RecordGridRows::MemberGroupTension, &CEditGridRowBuilder::MemberGroupTension},
+    {RecordGridRows::MemberGroupConnections, &CEditGridRowBuilder::MemberGroupConnections},
+    {RecordGridRows::MemberGroupLimit, &CEditGridRowBuilder::MemberGroupLimit},
+    {RecordGridRows::MemberGroupOther, &CEditGridRowBuilder::MemberGroupOther},
+    {RecordGridRows::Bodies, &CEditGridRowBuilder::Bodies},
+    {RecordGridRows::Legs, &CEditGridRowBuilder::Legs},
+    {RecordGridRows::Configurations, &CEditGridRowBuilder::Configurations},
+};
+
+CEditGridRowBuilder::Rows CEditGridRowBuilder::RowsOf(RecordGridRows rows)
+{
+    for (const auto& [named, builder] : kRowsOfKind)
+        if (named == rows) return builder;
+    return nullptr;
+}
+
+bool CEditGridModel::BuildsRows(RecordGridRows rows)
+{
+    return CEditGridRowBuilder::RowsOf(rows) != nullptr;
+}
+
+void CEditGridRowBuilder::WholeLines(const RecordKind& kind)
 {
     StringList lines;
-    doc_.GetFileStrings(grid_.config_, section, lines);
+    doc_.GetFileStrings(LinesConfig(kind), kind.LineKind, lines);
     grid_.BeginRows(2, lines.size());
     for (const std::string& line : lines) AddRow(line, {line});
 }
@@ -156,8 +205,9 @@ static void SetCodeText(const RecordItemDescription& item, const std::string& va
 // A described kind: each item with a column shows its value there (a list
 // element its element; the second element of a pair keeps the rest of the list as
 // written), an empty cell its default, the comment by the one comment rule.
-void CEditGridRowBuilder::DescribedRows(int config, int section)
+void CEditGridRowBuilder::DescribedRows(const RecordKind& recordKind)
 {
+    const int section = recordKind.LineKind;
     const RecordKindItems& kind = *DescribedItemsOfSection(section);
     std::vector<const RecordItemDescription*> columns;
     for (const RecordItemDescription& item : kind.items)
@@ -166,7 +216,7 @@ void CEditGridRowBuilder::DescribedRows(int config, int section)
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c]->keyword == std::string("/")) commentColumn = static_cast<int>(c);
     LineRows(
-        config, section, Columns(columns.size()), commentColumn,
+        LinesConfig(recordKind), section, Columns(columns.size()), commentColumn,
         [&columns, &kind](const std::string& keyword, const std::string& value, Columns& c) {
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 const RecordItemDescription& item = *columns[i];
@@ -198,10 +248,10 @@ void CEditGridRowBuilder::DescribedRows(int config, int section)
         });
 }
 
-void CEditGridRowBuilder::Comments()
+void CEditGridRowBuilder::Comments(const RecordKind& kind)
 {
     StringList lines;
-    doc_.GetFileStrings(grid_.config_, 2, lines);
+    doc_.GetFileStrings(LinesConfig(kind), kind.LineKind, lines);
     grid_.BeginRows(2, lines.size());
     for (const std::string& line : lines) {
         const std::string shown = !line.empty() && line[0] == '/' ? Trim(std::string_view(line).substr(1)) : Trim(line);
@@ -209,7 +259,13 @@ void CEditGridRowBuilder::Comments()
     }
 }
 
-void CEditGridRowBuilder::Insulators()
+void CEditGridRowBuilder::Materials(const RecordKind& kind)
+{
+    KeywordRows(LinesConfig(kind), kind.LineKind, 9, 8,
+                {{"MAT", 0}, {"DESCRIPTION", 1}, {"CODE", 2}, {"E", 3}, {"G", 4}, {"DENSITY", 5}, {"FY", 6}, {"FU", 7}});
+}
+
+void CEditGridRowBuilder::Insulators(const RecordKind&)
 {
     CModelData& model = doc_.Model();
     const int count = model.InsulatorCount();
@@ -236,7 +292,7 @@ const char* MemberGroupTypeText(int code) { return MemberTypeOf(code).gridText; 
 
 } // namespace
 
-void CEditGridRowBuilder::MemberGroups()
+void CEditGridRowBuilder::MemberGroups(const RecordKind& kind)
 {
     // Label, Continuous, Type, Section, Material, Comment. Section and Material
     // depend on the order of the items: CONT wins over SECTION and MAT whatever
@@ -245,7 +301,7 @@ void CEditGridRowBuilder::MemberGroups()
     bool continuous = false;
     bool redundantType = false;
     LineRows(
-        grid_.body_, 15, {"", "", MemberGroupTypeText(1), "", "", ""}, 5,
+        LinesConfig(kind), kind.LineKind, {"", "", MemberGroupTypeText(1), "", "", ""}, 5,
         [&](const std::string& keyword, const std::string& value, Columns& c) {
             if (keyword == "MEMBER GROUP") {
                 c[0] = value;
@@ -278,8 +334,55 @@ void CEditGridRowBuilder::MemberGroups()
         });
 }
 
-void CEditGridRowBuilder::Bodies(int body)
+void CEditGridRowBuilder::MemberGroupCompression(const RecordKind& kind)
 {
+    LineRows(LinesConfig(kind), kind.LineKind, Columns(10), -1,
+             [](const std::string& keyword, const std::string& value, Columns& c) {
+                 if (keyword == "EQ" || keyword == "EQX") c[8] = value;
+                 else if (keyword == "EQZ") c[8] = c[8].empty() ? value : c[8] + "," + value;
+                 else
+                     SetKeyword({{"MEMBER GROUP", 0}, {"JTX", 1}, {"LX", 2}, {"KX", 3}, {"JTZ", 4}, {"LZ", 5},
+                                 {"KZ", 6}, {"2LX", 7}, {"NI", 9}},
+                                keyword, value, c);
+             });
+}
+
+void CEditGridRowBuilder::MemberGroupTension(const RecordKind& kind)
+{
+    KeywordRows(LinesConfig(kind), kind.LineKind, 5, -1,
+                {{"MEMBER GROUP", 0}, {"PT", 1}, {"TO", 2}, {"OLEG", 3}, {"HOLES", 4}});
+}
+
+void CEditGridRowBuilder::MemberGroupConnections(const RecordKind& kind)
+{
+    LineRows(LinesConfig(kind), kind.LineKind, Columns(10), -1,
+             [](const std::string& keyword, const std::string& value, Columns& c) {
+                 if (keyword == "MEMBER GROUP") c[0] = value;
+                 else if (keyword == "BOLT") SetElements(value, {1, 2, 3, 4}, c);
+                 else if (keyword == "RUPTURE") SetElements(value, {5, 6, 7, 8, 9}, c);
+             });
+}
+
+void CEditGridRowBuilder::MemberGroupLimit(const RecordKind& kind)
+{
+    LineRows(LinesConfig(kind), kind.LineKind, Columns(7), -1,
+             [](const std::string& keyword, const std::string& value, Columns& c) {
+                 // The six LIMIT elements are not in column order.
+                 if (keyword == "MEMBER GROUP") c[0] = value;
+                 else if (keyword == "LIMIT") SetElements(value, {3, 4, 1, 2, 5, 6}, c);
+             });
+}
+
+void CEditGridRowBuilder::MemberGroupOther(const RecordKind& kind)
+{
+    KeywordRows(LinesConfig(kind), kind.LineKind, 4, -1,
+                {{"MEMBER GROUP", 0}, {"NOSUM", 1}, {"WINDWIDTH", 2}, {"DESIGN", 3}});
+}
+
+// "Bodies" lists every BODY line; a body's node its own body's, once it generates.
+void CEditGridRowBuilder::Bodies(const RecordKind& kind)
+{
+    const int body = kind.Place == RecordKindPlace::BodyNode ? grid_.body_ : 0;
     const auto item = [](const std::string& keyword, const std::string& value, Columns& c) {
         if (keyword == "BODY") c[0] = value;
         else if (keyword == "RECOVER BODY") c[1] = value;
@@ -287,7 +390,7 @@ void CEditGridRowBuilder::Bodies(int body)
     };
     if (body == 0) {
         // As many rows as BODY lines, whatever the model counted.
-        LineRows(0, 9, Columns(5), 4, item);
+        LineRows(0, kind.LineKind, Columns(5), 4, item);
         return;
     }
     grid_.BeginRows(6, 1);
@@ -299,10 +402,10 @@ void CEditGridRowBuilder::Bodies(int body)
         generated = nullptr;
     }
     if (!generated) return;
-    LineRows(body, 9, Columns(5), 4, item);
+    LineRows(body, kind.LineKind, Columns(5), 4, item);
 }
 
-void CEditGridRowBuilder::Legs()
+void CEditGridRowBuilder::Legs(const RecordKind&)
 {
     CModelData& model = doc_.Model();
     const int count = model.LegCount();
@@ -334,11 +437,11 @@ void CEditGridRowBuilder::Legs()
     }
 }
 
-void CEditGridRowBuilder::Configurations()
+void CEditGridRowBuilder::Configurations(const RecordKind& kind)
 {
     int position = 0;
     LineRows(
-        0, 64, Columns(7), 6,
+        0, kind.LineKind, Columns(7), 6,
         [&](const std::string& keyword, const std::string& value, Columns& c) {
             if (keyword == "COMPONENT CONFIGURATION") c[0] = Format("C%d: %s", position + 1, value.c_str());
             else SetKeyword({{"BODY", 1}, {"LEG1", 2}, {"LEG2", 3}, {"LEG3", 4}, {"LEG4", 5}}, keyword, value, c);
@@ -346,72 +449,10 @@ void CEditGridRowBuilder::Configurations()
         [&](Columns&) { ++position; });
 }
 
+// The view's kind names its builder; a view no kind shows gets no rows.
 void CEditGridRowBuilder::Build()
 {
-    const int body = grid_.body_;
-    switch (grid_.editType_) {
-    case 1: WholeLines(1); break;
-    case 2: Comments(); break;
-    case 3: DescribedRows(grid_.config_, kSectionLoadCase); break;
-    case 4:
-        KeywordRows(grid_.config_, 4, 9, 8,
-                    {{"MAT", 0}, {"DESCRIPTION", 1}, {"CODE", 2}, {"E", 3}, {"G", 4}, {"DENSITY", 5}, {"FY", 6},
-                     {"FU", 7}});
-        break;
-    case 5: WholeLines(5); break;
-    case 6: Insulators(); break;
-    case 7: DescribedRows(body, kSectionJoint); break;
-    case 8: DescribedRows(body, kSectionWireAttachment); break;
-    case 9: DescribedRows(body, kSectionPlate); break;
-    case 10:
-        DescribedRows(body, kSectionMember);
-        break;
-    case 11: MemberGroups(); break;
-    case 12:
-        LineRows(body, 15, Columns(10), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "EQ" || keyword == "EQX") c[8] = value;
-            else if (keyword == "EQZ") c[8] = c[8].empty() ? value : c[8] + "," + value;
-            else
-                SetKeyword({{"MEMBER GROUP", 0}, {"JTX", 1}, {"LX", 2}, {"KX", 3}, {"JTZ", 4}, {"LZ", 5}, {"KZ", 6},
-                            {"2LX", 7}, {"NI", 9}},
-                           keyword, value, c);
-        });
-        break;
-    case 13:
-        KeywordRows(body, 15, 5, -1, {{"MEMBER GROUP", 0}, {"PT", 1}, {"TO", 2}, {"OLEG", 3}, {"HOLES", 4}});
-        break;
-    case 14:
-        LineRows(body, 15, Columns(10), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
-            if (keyword == "MEMBER GROUP") c[0] = value;
-            else if (keyword == "BOLT") SetElements(value, {1, 2, 3, 4}, c);
-            else if (keyword == "RUPTURE") SetElements(value, {5, 6, 7, 8, 9}, c);
-        });
-        break;
-    case 15:
-        LineRows(body, 15, Columns(7), -1, [](const std::string& keyword, const std::string& value, Columns& c) {
-            // The six LIMIT elements are not in column order.
-            if (keyword == "MEMBER GROUP") c[0] = value;
-            else if (keyword == "LIMIT") SetElements(value, {3, 4, 1, 2, 5, 6}, c);
-        });
-        break;
-    case 16:
-        KeywordRows(body, 15, 4, -1, {{"MEMBER GROUP", 0}, {"NOSUM", 1}, {"WINDWIDTH", 2}, {"DESIGN", 3}});
-        break;
-    case 17: DescribedRows(body, kSectionWindPanel); break;
-    case 18: DescribedRows(body, kSectionSupport); break;
-    case 19: DescribedRows(body, kSectionLadder); break;
-    case 20: DescribedRows(body, kSectionPlatform); break;
-    case 21:
-        DescribedRows(body, kSectionJointLoad);
-        break;
-    case 22: DescribedRows(body, kSectionVStringLoad); break;
-    case 23:
-        DescribedRows(body, kSectionWireLoad);
-        break;
-    case 24: Bodies(0); break;
-    case 25: Bodies(body); break;
-    case 26: Legs(); break;
-    case 27: Configurations(); break;
-    default: break;
-    }
+    const RecordKind* kind = RecordKindOfEditType(grid_.editType_);
+    if (!kind) return;
+    if (const Rows rows = RowsOf(kind->GridRows)) (this->*rows)(*kind);
 }
