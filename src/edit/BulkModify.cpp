@@ -21,6 +21,7 @@
 #include "modelfile/LineKinds.h"
 #include "modelfile/RecordFieldEditors.h"
 #include "modelfile/RecordItems.h"
+#include "records/RecordKinds.h"
 
 #include <exception>
 #include <map>
@@ -189,7 +190,7 @@ CBulkModifyPresenter::CBulkModifyPresenter(int section, StringList selected, Bul
 
 void CBulkModifyPresenter::Gather(const StringList& selected)
 {
-    if (section_ == 29) {
+    if (section_ == kSectionLeg) {
         std::vector<const CLeg*> legs;
         for (const std::string& text : selected) {
             const CLeg* leg = model_.model ? model_.model->GetLeg(ParseLeadingInt(Trim(text))) : nullptr;
@@ -208,8 +209,9 @@ void CBulkModifyPresenter::Gather(const StringList& selected)
     std::vector<SplitLine> lines;
     lines.reserve(selected.size());
     for (const std::string& line : selected) lines.push_back(Split(line));
+    const bool memberGroups = IsMemberGroupSection(section_);
     for (FieldInfoStruct& field : fields_) {
-        if (section_ == 24 && field.Label == "Include Railing") {
+        if (section_ == kSectionPlatform && field.Label == "Include Railing") {
             // As the model reads the flag: "Y", or no railing element at all, includes it.
             field.Value = Common(selected.size(), [&](std::size_t i) {
                 return ParsePlatformLine(selected[i])->Railing ? std::string("Include Railing") : std::string("Do not include railing");
@@ -219,7 +221,7 @@ void CBulkModifyPresenter::Gather(const StringList& selected)
             field.Value = Common(lines.size(), [&](std::size_t i) {
                 const std::string value = ValueOf(lines[i], key, field.KeyIndex);
                 // An equation code shows as its option ("BN": "Normal eccentricities - Both ends restrained").
-                if (section_ >= 15 && section_ <= 20 && key == "Eq" && EquationCodeOf(value) > 0)
+                if (memberGroups && key == "Eq" && EquationCodeOf(value) > 0)
                     return EquationText(EquationCodeOf(value));
                 return value;
             });
@@ -454,7 +456,7 @@ CBulkModifyPresenter::OkResult CBulkModifyPresenter::Ok(StringList& lines, std::
     message.clear();
     const std::vector<ModifyInfoStruct> changes = Changes();
     if (changes.empty()) return OkResult::NoChange;
-    if (section_ == 29) {
+    if (section_ == kSectionLeg) {
         message = CheckLegChanges(changes);
         if (!message.empty()) return OkResult::Refused;
         lines = BuildLegPropertyLines(changes);
