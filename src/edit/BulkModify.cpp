@@ -20,6 +20,8 @@
 #include "modelfile/LadderPlatformRecords.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/RecordFieldEditors.h"
+#include "modelfile/RecordItems.h"
+#include "records/RecordKinds.h"
 
 #include <exception>
 #include <map>
@@ -102,6 +104,23 @@ std::string GetCommonFieldValue(const std::string& key, int keyIndex, const Stri
     return Common(lines.size(), [&](std::size_t i) { return GetFieldValue(key, keyIndex, lines[i]); });
 }
 
+namespace {
+
+// A diagonal pattern code's text: the text at its place among the leg item's choices
+// (the empty first choice aside), which the rows' change writes back as the code;
+// the first text for any other code.
+std::string DiagonalPatternText(int code)
+{
+    const RecordItemDescription* item =
+        FindDescribedItem(*DescribedItemsOfSection(kSectionLeg), ToUpper("Diagonal Pattern"));
+    const StringList texts = SplitChoices(item ? item->choices : "");
+    if (texts.size() < 2) return std::string();
+    const auto at = code >= 0 && static_cast<std::size_t>(code) + 1 < texts.size() ? code + 1 : 1;
+    return texts[static_cast<std::size_t>(at)];
+}
+
+} // namespace
+
 std::string GetLegFieldText(const std::string& label, const CLeg& leg)
 {
     const std::string l = ToUpper(label);
@@ -121,14 +140,7 @@ std::string GetLegFieldText(const std::string& label, const CLeg& leg)
     if (l == "LEG TENSION HOLES") return leg.LegText.TensionHoles;
     if (l == "DIAGONAL SECTION") return leg.DiagonalText.Section;
     if (l == "DIAGONAL MATERIAL") return leg.DiagonalText.Material;
-    if (l == "DIAGONAL PATTERN") {
-        switch (ParseLeadingInt(Trim(leg.DiagonalText.Pattern))) {
-        case 1: return "Style A without diaphagm";
-        case 2: return "Style B with diaphagm";
-        case 3: return "Style B without diaphagm";
-        default: return "Style A with diaphagm";
-        }
-    }
+    if (l == "DIAGONAL PATTERN") return DiagonalPatternText(ParseLeadingInt(Trim(leg.DiagonalText.Pattern)));
     if (l == "DIAGONAL BRACE POINTS") return leg.DiagonalText.BracePoints;
     if (l == "NUMBER OF DIAGONAL BOLTS") return leg.DiagonalText.BoltCount;
     if (l == "DIAGONAL BOLT TYPE") return leg.DiagonalBoltType;
@@ -178,7 +190,7 @@ CBulkModifyPresenter::CBulkModifyPresenter(int section, StringList selected, Bul
 
 void CBulkModifyPresenter::Gather(const StringList& selected)
 {
-    if (section_ == 29) {
+    if (section_ == kSectionLeg) {
         std::vector<const CLeg*> legs;
         for (const std::string& text : selected) {
             const CLeg* leg = model_.model ? model_.model->GetLeg(ParseLeadingInt(Trim(text))) : nullptr;
@@ -197,8 +209,9 @@ void CBulkModifyPresenter::Gather(const StringList& selected)
     std::vector<SplitLine> lines;
     lines.reserve(selected.size());
     for (const std::string& line : selected) lines.push_back(Split(line));
+    const bool memberGroups = IsMemberGroupSection(section_);
     for (FieldInfoStruct& field : fields_) {
-        if (section_ == 24 && field.Label == "Include Railing") {
+        if (section_ == kSectionPlatform && field.Label == "Include Railing") {
             // As the model reads the flag: "Y", or no railing element at all, includes it.
             field.Value = Common(selected.size(), [&](std::size_t i) {
                 return ParsePlatformLine(selected[i])->Railing ? std::string("Include Railing") : std::string("Do not include railing");
@@ -208,7 +221,7 @@ void CBulkModifyPresenter::Gather(const StringList& selected)
             field.Value = Common(lines.size(), [&](std::size_t i) {
                 const std::string value = ValueOf(lines[i], key, field.KeyIndex);
                 // An equation code shows as its option ("BN": "Normal eccentricities - Both ends restrained").
-                if (section_ >= 15 && section_ <= 20 && key == "Eq" && EquationCodeOf(value) > 0)
+                if (memberGroups && key == "Eq" && EquationCodeOf(value) > 0)
                     return EquationText(EquationCodeOf(value));
                 return value;
             });
@@ -443,7 +456,7 @@ CBulkModifyPresenter::OkResult CBulkModifyPresenter::Ok(StringList& lines, std::
     message.clear();
     const std::vector<ModifyInfoStruct> changes = Changes();
     if (changes.empty()) return OkResult::NoChange;
-    if (section_ == 29) {
+    if (section_ == kSectionLeg) {
         message = CheckLegChanges(changes);
         if (!message.empty()) return OkResult::Refused;
         lines = BuildLegPropertyLines(changes);

@@ -25,6 +25,7 @@ class CLeg;
 class CModelData;
 class CModelDocument;
 class IEditPaneSelection;
+enum class RecordLineEditor;
 
 // One row of the dialog: its group row, name, the record key and key index it
 // edits ("/" the trailing comment; index n > 0 the n-th comma-separated element),
@@ -102,11 +103,14 @@ std::string MemberTypeText(int code);
 
 // ---- apply
 
-// One selected line of Section rewritten with the changes. A line none of whose
-// fields changes value comes back byte for byte; a changed one is written by its
-// kind's writer (its comment kept whole). A Section without a rewriting comes
-// back unchanged. Throws CBulkModifyRefusal.
+// One selected line of Section rewritten with the changes by the line editor its
+// kind's row names (records/RecordKinds.h). A line none of whose fields changes
+// value comes back byte for byte; a changed one is written by its kind's writer
+// (its comment kept whole). A Section without a line editor comes back
+// unchanged. Throws CBulkModifyRefusal.
 std::string ModifyRecordLine(int section, const std::string& line, const std::vector<ModifyInfoStruct>& changes);
+// Whether a line editor answers a kind's `LineEditor`.
+bool EditsRecordLines(RecordLineEditor editor);
 // The leg property lines of the changes ("Leg Top Height = 12", ...), in order.
 StringList BuildLegPropertyLines(const std::vector<ModifyInfoStruct>& changes);
 

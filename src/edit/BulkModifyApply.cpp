@@ -30,6 +30,7 @@
 #include "modelfile/RecordFieldEditors.h"
 #include "modelfile/SupportRecord.h"
 #include "modelfile/WindRecords.h"
+#include "records/RecordKinds.h"
 
 #include <initializer_list>
 #include <utility>
@@ -396,26 +397,45 @@ std::string ModifyWireLoadLine(const std::string& line, const Changes& c)
         [](const CWireLoad& r, const std::string& comment) { return FormatWireLoadLine(r, comment); });
 }
 
+using LineEditor = std::string (*)(const std::string&, const Changes&);
+
+// The editors a kind's row names (`RecordKind::LineEditor`).
+constexpr std::pair<RecordLineEditor, LineEditor> kLineEditors[] = {
+    {RecordLineEditor::LoadCase, &ModifyLoadCaseLine},
+    {RecordLineEditor::Joint, &ModifyJointLine},
+    {RecordLineEditor::WireAttachment, &ModifyWireAttachmentLine},
+    {RecordLineEditor::Member, &ModifyMemberLine},
+    {RecordLineEditor::Plate, &ModifyPlateLine},
+    {RecordLineEditor::MemberGroup, &ModifyMemberGroupLine},
+    {RecordLineEditor::WindPanel, &ModifyWindPanelLine},
+    {RecordLineEditor::Ladder, &ModifyLadderLine},
+    {RecordLineEditor::Platform, &ModifyPlatformLine},
+    {RecordLineEditor::Support, &ModifySupportLine},
+    {RecordLineEditor::JointLoad, &ModifyJointLoadLine},
+    {RecordLineEditor::VStringLoad, &ModifyVStringLoadLine},
+    {RecordLineEditor::WireLoad, &ModifyWireLoadLine},
+};
+
+LineEditor LineEditorOf(RecordLineEditor editor)
+{
+    for (const auto& [named, edit] : kLineEditors)
+        if (named == editor) return edit;
+    return nullptr;
+}
+
 } // namespace
 
+bool EditsRecordLines(RecordLineEditor editor)
+{
+    return LineEditorOf(editor) != nullptr;
+}
+
+// The Section's kind names its editor; a line of a kind without one stays as it is.
 std::string ModifyRecordLine(int section, const std::string& line, const std::vector<ModifyInfoStruct>& changes)
 {
-    switch (section) {
-    case 3: return ModifyLoadCaseLine(line, changes);
-    case 11: return ModifyJointLine(line, changes);
-    case 12: return ModifyWireAttachmentLine(line, changes);
-    case 13: return ModifyMemberLine(line, changes);
-    case 14: return ModifyPlateLine(line, changes);
-    case 15: case 16: case 17: case 18: case 19: case 20: return ModifyMemberGroupLine(line, changes);
-    case 22: return ModifyWindPanelLine(line, changes);
-    case 23: return ModifyLadderLine(line, changes);
-    case 24: return ModifyPlatformLine(line, changes);
-    case 25: return ModifySupportLine(line, changes);
-    case 26: return ModifyJointLoadLine(line, changes);
-    case 27: return ModifyVStringLoadLine(line, changes);
-    case 28: return ModifyWireLoadLine(line, changes);
-    default: return line;
-    }
+    const RecordKind* kind = RecordKindOfSection(section);
+    const LineEditor edit = kind ? LineEditorOf(kind->LineEditor) : nullptr;
+    return edit ? edit(line, changes) : line;
 }
 
 StringList BuildLegPropertyLines(const std::vector<ModifyInfoStruct>& changes)

@@ -7,6 +7,7 @@
 #include "modelfile/JointRecords.h"
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/RecordItems.h"
+#include "records/RecordKinds.h"
 
 namespace {
 
@@ -60,17 +61,18 @@ StringList SplitChoices(const std::string& choices)
     return options;
 }
 
+// The kinds whose lines bulk modify rewrites, and the legs (whose rows become leg lines).
 bool HasBulkModifyCatalogue(int section)
 {
-    return section == 3 || (section >= 11 && section <= 20) || (section >= 22 && section <= 29);
+    const RecordKind* kind = RecordKindOfSection(section);
+    return kind && (kind->LineEditor != RecordLineEditor::None || kind->Block == RecordBlock::Leg);
 }
 
 std::vector<FieldInfoStruct> BuildFieldCatalogue(int section, const CModelData* model, const StringList& materials)
 {
     std::vector<FieldInfoStruct> fields;
     if (!HasBulkModifyCatalogue(section)) return fields;
-    // Every member group view modifies the one member group line.
-    const bool memberGroupView = section >= kSectionMemberGroup && section <= 20;
-    AppendDescribed(fields, memberGroupView ? kSectionMemberGroup : section, materials, model);
+    // Every member group view modifies the one member group line: the rows of the kind's store.
+    AppendDescribed(fields, RecordKindOfSection(section)->StoreSection, materials, model);
     return fields;
 }

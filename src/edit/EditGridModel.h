@@ -22,6 +22,7 @@
 #include <vector>
 
 class CModelDocument;
+enum class RecordGridRows;
 
 // Who receives a sort's new order: the lines (keys) of every row, top to bottom.
 class IEditGridOwner {
@@ -69,6 +70,10 @@ public:
     void SetEditGridData();
     // Empties the store and shows view 0 (while the pane rebuilds its tree).
     void Clear();
+
+    // Whether a row builder answers a kind's `GridRows` (records/RecordKinds.h); the
+    // view of the selected node's kind is filled by the builder its row names.
+    static bool BuildsRows(RecordGridRows rows);
 
     int EditType() const { return editType_; }
     int LoadedEditType() const { return data_.LoadedEditType; }

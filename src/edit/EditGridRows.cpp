@@ -19,6 +19,7 @@
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/RecordItems.h"
 #include "modelfile/LineKinds.h"
+#include "records/RecordKinds.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -31,6 +32,11 @@ public:
     explicit CEditGridRowBuilder(CEditGridModel& grid) : grid_(grid), doc_(*grid.document_) {}
 
     void Build();
+
+    // The builders a kind's row names (`RecordKind::GridRows`), each given that row.
+    using Rows = void (CEditGridRowBuilder::*)(const RecordKind&);
+    // The builder of a kind's GridRows; null for None.
+    static Rows RowsOf(RecordGridRows rows);
 
 private:
     using KeywordColumns = std::initializer_list<std::pair<const char*, int>>;
@@ -106,15 +112,24 @@ private:
         bool redundantType = false;
     };
 
-    void WholeLines(int section);
-    void DescribedRows(int config, int section, int view = 0);
+    static const std::pair<RecordGridRows, Rows> kRowsOfKind[];
+
+    // The configuration (a body for the kinds under a body) whose lines a view reads.
+    int LinesConfig(const RecordKind& kind) const
+    {
+        return kind.Place == RecordKindPlace::Root ? grid_.config_ : grid_.body_;
+    }
+
+    void WholeLines(const RecordKind& kind);
+    void DescribedRows(const RecordKind& kind);
     void RuleCell(const RecordItemDescription& item, const std::string& keyword, const std::string& value,
                   const RuleState& row, std::string& cell) const;
-    void Comments();
-    void Insulators();
-    void Bodies(int body);
-    void Legs();
-    void Configurations();
+    void Comments(const RecordKind& kind);
+    void Materials(const RecordKind& kind);
+    void Insulators(const RecordKind& kind);
+    void Bodies(const RecordKind& kind);
+    void Legs(const RecordKind& kind);
+    void Configurations(const RecordKind& kind);
     std::string MaterialDescription(const std::string& value) const;
 
     CEditGridModel& grid_;
@@ -130,10 +145,33 @@ void CEditGridModel::BuildRows()
     CEditGridRowBuilder(*this).Build();
 }
 
-void CEditGridRowBuilder::WholeLines(int section)
+const std::pair<RecordGridRows, CEditGridRowBuilder::Rows> CEditGridRowBuilder::kRowsOfKind[] = {
+    {RecordGridRows::WholeLines, &CEditGridRowBuilder::WholeLines},
+    {RecordGridRows::Comments, &CEditGridRowBuilder::Comments},
+    {RecordGridRows::Described, &CEditGridRowBuilder::DescribedRows},
+    {RecordGridRows::Materials, &CEditGridRowBuilder::Materials},
+    {RecordGridRows::Insulators, &CEditGridRowBuilder::Insulators},
+    {RecordGridRows::Bodies, &CEditGridRowBuilder::Bodies},
+    {RecordGridRows::Legs, &CEditGridRowBuilder::Legs},
+    {RecordGridRows::Configurations, &CEditGridRowBuilder::Configurations},
+};
+
+CEditGridRowBuilder::Rows CEditGridRowBuilder::RowsOf(RecordGridRows rows)
+{
+    for (const auto& [named, builder] : kRowsOfKind)
+        if (named == rows) return builder;
+    return nullptr;
+}
+
+bool CEditGridModel::BuildsRows(RecordGridRows rows)
+{
+    return CEditGridRowBuilder::RowsOf(rows) != nullptr;
+}
+
+void CEditGridRowBuilder::WholeLines(const RecordKind& kind)
 {
     StringList lines;
-    doc_.GetFileStrings(grid_.config_, section, lines);
+    doc_.GetFileStrings(LinesConfig(kind), kind.LineKind, lines);
     grid_.BeginRows(2, lines.size());
     for (const std::string& line : lines) AddRow(line, {line});
 }
@@ -200,14 +238,15 @@ void CEditGridRowBuilder::RuleCell(const RecordItemDescription& item, const std:
     cell = section ? value : MaterialDescription(value);
 }
 
-// A described kind's view (0: the kind's own): each item with a column there shows its
+// A described kind's view (the kind's grid view): each item with a column there shows its
 // value (a list element its element; the second element of a pair keeps the rest of the
 // list as written; the keywords it also shows or joins, cellAlso and cellJoins), or follows
 // its cell rule, an empty cell its default, the comment by the one comment rule.
-void CEditGridRowBuilder::DescribedRows(int config, int section, int view)
+void CEditGridRowBuilder::DescribedRows(const RecordKind& recordKind)
 {
+    const int section = recordKind.LineKind;
     const RecordKindItems& kind = *DescribedItemsOfSection(section);
-    if (view == 0) view = kind.editType;
+    const int view = recordKind.EditType;
     std::vector<const RecordItemDescription*> columns;
     bool rules = false;
     for (const RecordItemDescription& item : kind.items)
@@ -220,7 +259,7 @@ void CEditGridRowBuilder::DescribedRows(int config, int section, int view)
         if (columns[c]->keyword == std::string("/")) commentColumn = static_cast<int>(c);
     RuleState row;
     LineRows(
-        config, section, Columns(columns.size()), commentColumn,
+        LinesConfig(recordKind), section, Columns(columns.size()), commentColumn,
         [this, &columns, &kind, rules, &row](const std::string& keyword, const std::string& value, Columns& c) {
             if (rules) {
                 if (keyword == "CONT") row.continuous = true;
@@ -267,10 +306,10 @@ void CEditGridRowBuilder::DescribedRows(int config, int section, int view)
         });
 }
 
-void CEditGridRowBuilder::Comments()
+void CEditGridRowBuilder::Comments(const RecordKind& kind)
 {
     StringList lines;
-    doc_.GetFileStrings(grid_.config_, 2, lines);
+    doc_.GetFileStrings(LinesConfig(kind), kind.LineKind, lines);
     grid_.BeginRows(2, lines.size());
     for (const std::string& line : lines) {
         const std::string shown = !line.empty() && line[0] == '/' ? Trim(std::string_view(line).substr(1)) : Trim(line);
@@ -278,7 +317,13 @@ void CEditGridRowBuilder::Comments()
     }
 }
 
-void CEditGridRowBuilder::Insulators()
+void CEditGridRowBuilder::Materials(const RecordKind& kind)
+{
+    KeywordRows(LinesConfig(kind), kind.LineKind, 9, 8,
+                {{"MAT", 0}, {"DESCRIPTION", 1}, {"CODE", 2}, {"E", 3}, {"G", 4}, {"DENSITY", 5}, {"FY", 6}, {"FU", 7}});
+}
+
+void CEditGridRowBuilder::Insulators(const RecordKind&)
 {
     CModelData& model = doc_.Model();
     const int count = model.InsulatorCount();
@@ -299,8 +344,9 @@ std::string CEditGridRowBuilder::MaterialDescription(const std::string& value) c
     return material ? material->Description : std::string();
 }
 
-void CEditGridRowBuilder::Bodies(int body)
+void CEditGridRowBuilder::Bodies(const RecordKind& kind)
 {
+    const int body = kind.Place == RecordKindPlace::BodyNode ? grid_.body_ : 0;
     const auto item = [](const std::string& keyword, const std::string& value, Columns& c) {
         if (keyword == "BODY") c[0] = value;
         else if (keyword == "RECOVER BODY") c[1] = value;
@@ -308,7 +354,7 @@ void CEditGridRowBuilder::Bodies(int body)
     };
     if (body == 0) {
         // As many rows as BODY lines, whatever the model counted.
-        LineRows(0, 9, Columns(5), 4, item);
+        LineRows(0, kind.LineKind, Columns(5), 4, item);
         return;
     }
     grid_.BeginRows(6, 1);
@@ -320,10 +366,10 @@ void CEditGridRowBuilder::Bodies(int body)
         generated = nullptr;
     }
     if (!generated) return;
-    LineRows(body, 9, Columns(5), 4, item);
+    LineRows(body, kind.LineKind, Columns(5), 4, item);
 }
 
-void CEditGridRowBuilder::Legs()
+void CEditGridRowBuilder::Legs(const RecordKind&)
 {
     CModelData& model = doc_.Model();
     const int count = model.LegCount();
@@ -355,11 +401,11 @@ void CEditGridRowBuilder::Legs()
     }
 }
 
-void CEditGridRowBuilder::Configurations()
+void CEditGridRowBuilder::Configurations(const RecordKind& kind)
 {
     int position = 0;
     LineRows(
-        0, 64, Columns(7), 6,
+        0, kind.LineKind, Columns(7), 6,
         [&](const std::string& keyword, const std::string& value, Columns& c) {
             if (keyword == "COMPONENT CONFIGURATION") c[0] = Format("C%d: %s", position + 1, value.c_str());
             else SetKeyword({{"BODY", 1}, {"LEG1", 2}, {"LEG2", 3}, {"LEG3", 4}, {"LEG4", 5}}, keyword, value, c);
@@ -367,48 +413,10 @@ void CEditGridRowBuilder::Configurations()
         [&](Columns&) { ++position; });
 }
 
+// The view's kind names its builder; a view no kind shows gets no rows.
 void CEditGridRowBuilder::Build()
 {
-    const int body = grid_.body_;
-    switch (grid_.editType_) {
-    case 1: WholeLines(1); break;
-    case 2: Comments(); break;
-    case 3: DescribedRows(grid_.config_, kSectionLoadCase); break;
-    case 4:
-        KeywordRows(grid_.config_, 4, 9, 8,
-                    {{"MAT", 0}, {"DESCRIPTION", 1}, {"CODE", 2}, {"E", 3}, {"G", 4}, {"DENSITY", 5}, {"FY", 6},
-                     {"FU", 7}});
-        break;
-    case 5: WholeLines(5); break;
-    case 6: Insulators(); break;
-    case 7: DescribedRows(body, kSectionJoint); break;
-    case 8: DescribedRows(body, kSectionWireAttachment); break;
-    case 9: DescribedRows(body, kSectionPlate); break;
-    case 10:
-        DescribedRows(body, kSectionMember);
-        break;
-    // The member group's six views of one line.
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16: DescribedRows(body, kSectionMemberGroup, grid_.editType_); break;
-    case 17: DescribedRows(body, kSectionWindPanel); break;
-    case 18: DescribedRows(body, kSectionSupport); break;
-    case 19: DescribedRows(body, kSectionLadder); break;
-    case 20: DescribedRows(body, kSectionPlatform); break;
-    case 21:
-        DescribedRows(body, kSectionJointLoad);
-        break;
-    case 22: DescribedRows(body, kSectionVStringLoad); break;
-    case 23:
-        DescribedRows(body, kSectionWireLoad);
-        break;
-    case 24: Bodies(0); break;
-    case 25: Bodies(body); break;
-    case 26: Legs(); break;
-    case 27: Configurations(); break;
-    default: break;
-    }
+    const RecordKind* kind = RecordKindOfEditType(grid_.editType_);
+    if (!kind) return;
+    if (const Rows rows = RowsOf(kind->GridRows)) (this->*rows)(*kind);
 }

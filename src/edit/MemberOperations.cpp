@@ -10,8 +10,12 @@
 #include "modelfile/RecordFieldEditors.h"
 #include "modelfile/RecordWriting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,14 +56,27 @@ const CMember* MemberOfLine(const std::string& line, const CConfig* body, int bo
     return nullptr;
 }
 
-// IQ codes whose copies would not follow a swap of the defining member's ends.
+// The members an IQ code's row makes from the defining member's ends a and b (the
+// defining one included), each as its two joints, lower first, in order.
+std::vector<std::pair<int, int>> MembersOfCode(const IqRow& row, int a, int b)
+{
+    const auto ends = [](int from, int to) { return std::pair{std::min(from, to), std::max(from, to)}; };
+    std::vector<std::pair<int, int>> made{ends(a, Resolve(row.definingEnd, a, b))};
+    for (const MemberRule& rule : row.generated) made.push_back(ends(Resolve(rule.from, a, b), Resolve(rule.to, a, b)));
+    std::sort(made.begin(), made.end());
+    return made;
+}
+
+// Whether a swap of the defining member's ends keeps what its IQ code makes: the
+// code's members from the ends swapped are its members from the ends as they
+// are (ends far apart, so that no label offset meets the other end by chance).
+// A code without a row makes no copies.
 bool SwapKeepsGeneration(int iq)
 {
-    switch (iq) {
-    case 2: case 3: case 5: case 6: case 7: case 8: case 11: case 16: case 18: case 20: case 21: case 22:
-    case -5: case -9: case -12: return false;
-    default: return true;
-    }
+    const IqRow* row = FindIqRow(iq);
+    constexpr int kEndA = 100;
+    constexpr int kEndB = 200;
+    return !row || MembersOfCode(*row, kEndA, kEndB) == MembersOfCode(*row, kEndB, kEndA);
 }
 
 } // namespace
@@ -112,15 +129,10 @@ StringList ExpandJointLine(const std::string& line, const CConfig* body)
     if (!body) return {line};
     const std::uint16_t label = Label16(GetKeyValue("JOINT", line, 0, ""));
     const CJoint* joint = label ? body->GetJoint(label) : nullptr;
-    if (!joint || joint->ICD > 8) return {line};
-    int count = 4;
-    switch (joint->ICD) {
-    case 2: case 3: count = 2; break;
-    case 4: count = 1; break;
-    case 6: case 7: count = 8; break;
-    case 8: count = 3; break;
-    default: break;
-    }
+    // The joint and those its ICD code places beside it, at the labels that follow.
+    const auto placed = joint ? SymmetricJoints(joint->ICD, 0.0, 0.0, 0.0) : std::nullopt;
+    if (!placed) return {line};
+    const int count = 1 + static_cast<int>(placed->size());
     // The record's comment and PS stay with its first joint.
     const std::string comment = Trim(RecordComment(line));
     const std::string ps = GetKeyValue("PS", line, 0, "");

@@ -399,6 +399,9 @@ RecordFormSpec MemberGroupGeneralFormSpec()
 namespace {
 
 enum Compression : std::size_t { cLabel, cXKind, cX, cZKind, cZ, c2LX, cEqMode, cEqX, cEqZ, cEcc, cEnd, cNI };
+// The equation modes, in the order of the mode's buttons: "Eq = Auto", the two
+// axes' equations, or the connection code of an end restraint and an eccentricity.
+enum EquationMode : int { eqAuto, eqDirect, eqConnections };
 
 const StringList& BracedKinds()
 {
@@ -459,12 +462,12 @@ void ReadCompression(CRecordForm& form)
     const std::string& line = form.Line();
     ShowLabel(form);
     const std::string eq = ToUpper(Trim(Value("Eq", line)));
-    int mode = 1;
-    if (eq == "AUTO") mode = 0;
+    int mode = eqDirect;
+    if (eq == "AUTO") mode = eqAuto;
     for (int end = 0; end < 3; ++end)
         for (int eccentricity = 0; eccentricity < 3; ++eccentricity)
             if (eq == ConnectionCode(end, eccentricity)) {
-                mode = 2;
+                mode = eqConnections;
                 Combo(form, cEnd).Select(end);
                 Combo(form, cEcc).Select(eccentricity);
             }
@@ -507,8 +510,8 @@ std::string CompressionItems(CRecordForm& form)
 {
     std::string equations;
     switch (Selected(form, cEqMode)) {
-    case 0: equations = "Eq = Auto;"; break;
-    case 2:
+    case eqAuto: equations = "Eq = Auto;"; break;
+    case eqConnections:
         if (Selected(form, cEnd) >= 0 && Selected(form, cEcc) >= 0)
             equations = Item("Eq", ConnectionCode(Selected(form, cEnd), Selected(form, cEcc)));
         break;
@@ -581,8 +584,8 @@ RecordFormSpec MemberGroupCompressionFormSpec()
     // eccentricity and the end restraint, Auto neither.
     formSpec.shown = [](const CRecordForm& form, std::size_t field) {
         const int mode = Selected(form, cEqMode);
-        if (field == cEqX || field == cEqZ) return mode == 1;
-        if (field == cEcc || field == cEnd) return mode == 2;
+        if (field == cEqX || field == cEqZ) return mode == eqDirect;
+        if (field == cEcc || field == cEnd) return mode == eqConnections;
         return true;
     };
     formSpec.conditions = {{static_cast<int>(cX), BracedCheck(cXKind, cX)}, {static_cast<int>(cZ), BracedCheck(cZKind, cZ)}};

@@ -308,6 +308,25 @@ TEST(BulkModifyGathering, LegValuesFromTheModel)
     EXPECT_EQ(two.Text(two.FindRow("Top Height")), "varies");
 }
 
+TEST(BulkModifyGathering, DiagonalPatternTextsWriteBackTheirCodes)
+{
+    CLeg leg;
+    const char* const texts[] = {"Style A with diaphagm", "Style A without diaphagm", "Style B with diaphagm",
+                                 "Style B without diaphagm"};
+    for (int code = 0; code < 4; ++code) {
+        leg.DiagonalText.Pattern = std::to_string(code);
+        const std::string text = GetLegFieldText("Diagonal Pattern", leg);
+        EXPECT_EQ(text, texts[code]);
+        EXPECT_EQ(BuildLegPropertyLines({{29, "Diagonal Pattern", 0, text, "Diagonal Pattern"}}),
+                  StringList{Format("Leg Diagonal Pattern = %d", code)});
+    }
+    // Any other code, or none, shows the first style.
+    for (const char* other : {"", "4", "-1", "x", " 7"}) {
+        leg.DiagonalText.Pattern = other;
+        EXPECT_EQ(GetLegFieldText("diagonal pattern", leg), texts[0]) << other;
+    }
+}
+
 // ---------------------------------------------------------------- parsers
 
 TEST(BulkModifyCells, Numbers)

@@ -1,6 +1,7 @@
 #include "edit/MemberOperations.h"
 
 #include "app/ModelDocument.h"
+#include "generation/SymmetryCodes.h"
 #include "model/Body.h"
 #include "model/Joint.h"
 #include "model/Member.h"
@@ -130,6 +131,43 @@ TEST(MemberOperations, ExpandWritesWhatTheCodesGenerate)
     // A line whose record the body does not hold stays.
     EXPECT_EQ(ExpandMemberLine("Member = X; JtA = 1; JtB = 2;", f.body, 1), (StringList{"Member = X; JtA = 1; JtB = 2;"}));
     EXPECT_EQ(ExpandJointLine("Joint = 999; X = 0;", f.body), (StringList{"Joint = 999; X = 0;"}));
+}
+
+TEST(MemberOperations, SwapLeavesTheCodesWhoseCopiesWouldNotFollow)
+{
+    // The codes whose members from the ends swapped are other members.
+    const std::set<int> kept = {-12, -9, -5, 2, 3, 5, 6, 7, 8, 11, 16, 18, 20, 21, 22};
+    std::vector<int> codes = {0};
+    for (int iq = -20; iq <= 30; ++iq)
+        if (FindIqRow(iq)) codes.push_back(iq);
+    ASSERT_EQ(codes.size(), 26u);
+    for (int iq : codes) {
+        OpsFixture f(std::string(kSquares) + Format("Member = M1; IQ = %d; JtA = 10; JtB = 20;\r\n", iq));
+        StringList lines;
+        f.doc.GetFileStrings(1, kSectionMember, lines);
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string swapped = SwapMemberLine(lines[0], f.body, 1);
+        if (kept.count(iq)) {
+            EXPECT_EQ(swapped, lines[0]) << "IQ " << iq;
+            continue;
+        }
+        EXPECT_EQ(GetKeyValue("JtA", swapped, 0, ""), "20") << swapped;
+        EXPECT_EQ(GetKeyValue("JtB", swapped, 0, ""), "10") << swapped;
+    }
+}
+
+TEST(MemberOperations, ExpandWritesEachIcdCodesJoints)
+{
+    // The joints each code stands for, its own first.
+    const std::size_t counts[] = {4, 4, 2, 2, 1, 4, 8, 8, 3};
+    for (int icd = 0; icd <= 8; ++icd) {
+        const std::string line = Format("Joint = 10; Icd = %d; X = 5; Y = 4; Z = 10;", icd);
+        OpsFixture f("Body = B;\r\n" + line + "\r\n");
+        const StringList joints = ExpandJointLine(line, f.body);
+        ASSERT_EQ(joints.size(), counts[icd]) << "ICD " << icd;
+        for (std::size_t k = 0; k < joints.size(); ++k)
+            EXPECT_EQ(joints[k].rfind(Format("Joint = %d; Icd = 4;", 10 + static_cast<int>(k)), 0), 0u) << joints[k];
+    }
 }
 
 namespace {

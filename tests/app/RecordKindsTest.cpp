@@ -5,10 +5,13 @@
 #include "records/RecordKinds.h"
 #include "records/RecordTables.h"
 #include "records/RecordDialog.h"
+#include "edit/BulkModify.h"
 #include "edit/EditCommands.h"
+#include "edit/EditGridModel.h"
 #include "edit/EditGridViews.h"
 #include "edit/EditPanePresenter.h"
 #include "model/NumberText.h"
+#include "modelfile/RecordItems.h"
 
 #include "support/FakeServices.h"
 
@@ -32,6 +35,8 @@ TEST_P(RecordKindRows, NodeSectionAndViewRoundTrip)
         EXPECT_EQ(kind.EditType, 0);
         EXPECT_EQ(kind.NodeText, nullptr);
         EXPECT_EQ(kind.NodePrefix, nullptr);
+        EXPECT_EQ(kind.GridRows, RecordGridRows::None);
+        EXPECT_EQ(kind.LineEditor, RecordLineEditor::None);
         return;
     }
     ASSERT_GT(kind.Section, 0);
@@ -54,6 +59,23 @@ TEST_P(RecordKindRows, NodeSectionAndViewRoundTrip)
     EXPECT_EQ(RecordKindOfEditType(kind.EditType), &kind);
     EXPECT_EQ(EditTypeOfSection(kind.Section), kind.EditType);
     EXPECT_EQ(SectionOfEditType(kind.EditType), kind.Section);
+    // The view's rows come from the builder the row names: the item table's cells
+    // for a kind whose lines are described and whose cells are not its own code.
+    EXPECT_NE(kind.GridRows, RecordGridRows::None);
+    EXPECT_TRUE(CEditGridModel::BuildsRows(kind.GridRows)) << static_cast<int>(kind.GridRows);
+    const RecordKindItems* items = DescribedItemsOfSection(kind.LineKind);
+    EXPECT_EQ(kind.GridRows == RecordGridRows::Described, items && !items->ownCellsAndForm);
+    // Bulk modify offers rows for a kind whose lines it rewrites with the editor the
+    // row names, or for the legs, whose rows become leg property lines.
+    const bool bulkRows = !BuildFieldCatalogue(kind.Section, nullptr, {}).empty();
+    EXPECT_EQ(bulkRows, HasBulkModifyCatalogue(kind.Section));
+    EXPECT_EQ(bulkRows, kind.LineEditor != RecordLineEditor::None || kind.Block == RecordBlock::Leg);
+    if (kind.LineEditor != RecordLineEditor::None) {
+        EXPECT_TRUE(EditsRecordLines(kind.LineEditor)) << static_cast<int>(kind.LineEditor);
+        // A described kind's lines; the member group pages rewrite the group's line.
+        EXPECT_NE(items, nullptr);
+        EXPECT_EQ(kind.LineEditor, RecordKindOfSection(kind.StoreSection)->LineEditor);
+    }
     // The commands read the row.
     EXPECT_EQ(AddOperationOf(kind.Section), kind.Add);
     EXPECT_EQ(DeleteOperationOf(kind.Section), kind.Remove);
