@@ -30,6 +30,7 @@
 #include <wx/choice.h>
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/listbox.h>
@@ -72,18 +73,13 @@ struct LegSheetFieldView {
     wxWindow* control = nullptr;
 };
 
+// The host's controls of a page's fields, in the field table's order.
 std::vector<wxWindow*> LegSheetControls(CLegSheetDlg& sheet, LegPage page)
 {
-    if (page == LegPage::General) {
-        std::vector<wxWindow*> controls;
-        for (int i = 0; i < 6; ++i) controls.push_back(sheet.GeneralField(i));
-        return controls;
-    }
-    CLegMemberPageWnd* p = sheet.MemberPage(page);
-    std::vector<wxWindow*> controls = {p->code,      p->section,     p->material,        p->pattern,
-                                       p->bracePoints, p->boltCount, p->boltType,        p->shearPlanes,
-                                       p->bearingSurfaces, p->tensionHoles};
-    if (p->stagger) controls.push_back(p->stagger);
+    std::vector<wxWindow*> controls;
+    const std::vector<FieldSpec>& fields = LegSheetFields().fields;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].page == static_cast<int>(page)) controls.push_back(sheet.Control(i));
     return controls;
 }
 
@@ -107,13 +103,12 @@ std::vector<LegSheetFieldView> LegSheetFieldViews(CLegSheetDlg& sheet, LegPage p
     return views;
 }
 
-// The hint area's name and text (its wrapped lines joined again).
-std::pair<std::string, std::string> LegSheetHintShown(CLegSheetDlg& sheet, LegPage page)
+// The host's hint area: its name and text (its wrapped lines joined again).
+std::pair<std::string, std::string> LegSheetHintShown(CLegSheetDlg& sheet, LegPage)
 {
-    CHintArea& area = page == LegPage::General ? sheet.GeneralHint() : sheet.MemberPage(page)->hint;
-    std::string text = area.Text()->GetLabel().ToStdString();
+    std::string text = sheet.Hint()->GetLabel().ToStdString();
     std::replace(text.begin(), text.end(), '\n', ' ');
-    return {area.Name()->GetLabel().ToStdString(), text};
+    return {sheet.HintName()->GetLabel().ToStdString(), text};
 }
 
 class LegFittingDialogsTest : public FrameTest {
@@ -308,7 +303,7 @@ TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOn
                 wxFocusEvent focus(wxEVT_SET_FOCUS, control->GetId());
                 focus.SetEventObject(control);
                 control->GetEventHandler()->ProcessEvent(focus);
-                EXPECT_EQ(member->hint.Name()->GetLabel(), name);
+                EXPECT_EQ(sheet->HintName()->GetLabel(), name);
             }
         }
         EXPECT_EQ(sheet->MemberPage(LegPage::Diagonals)->pattern->GetString(0), "Style A with diaphagm");
