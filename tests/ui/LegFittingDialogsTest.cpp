@@ -318,7 +318,8 @@ TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOn
 }
 
 // Every field of the three pages in the order the sheet shows it: the text
-// beside it and the hint the focused field shows (name in bold, then its text).
+// beside it and the hint the focused field shows (name in bold, then its text);
+// a refusal on its page; a code picked and the brace arrows stepped, as written.
 TEST_F(LegFittingDialogsTest, LegSheetPagesShowTheirFieldsLabelsAndHintsInOrder)
 {
     struct Field {
@@ -363,6 +364,8 @@ TEST_F(LegFittingDialogsTest, LegSheetPagesShowTheirFieldsLabelsAndHintsInOrder)
     request.Edit = true;
     request.Leg = 1;
     bool checked = false;
+    StringList welded;
+    int braces = 0;
     wxTheApp->CallAfter([&] {
         CLegSheetDlg* sheet = Shown<CLegSheetDlg>();
         ASSERT_NE(sheet, nullptr);
@@ -416,12 +419,39 @@ TEST_F(LegFittingDialogsTest, LegSheetPagesShowTheirFieldsLabelsAndHintsInOrder)
         long from = 0, to = 0;
         bolts->GetSelection(&from, &to);
         EXPECT_EQ(to - from, 1);
-        checked = true;
-        sheet->EndModal(wxID_CANCEL);
+        bolts->ChangeValue("");
+
+        // A code picked refills the page's sections (the first selected); a click of
+        // the arrows beside the brace points steps them and recounts the rows.
+        book->SetSelection(1);
+        Settle(2);
+        CLegMemberPageWnd* main = sheet->MemberPage(LegPage::MainLeg);
+        main->code->SetSelection(0);
+        wxCommandEvent pick(wxEVT_COMBOBOX, main->code->GetId());
+        pick.SetEventObject(main->code);
+        main->code->GetEventHandler()->ProcessEvent(pick);
+        welded = LegSheetCatalogueOf(frame_->App().Document()).sections("ESW");
+        ASSERT_FALSE(welded.empty());
+        EXPECT_EQ(main->section->GetCount(), welded.size());
+        EXPECT_EQ(main->section->GetValue().ToStdString(), welded.front());
+        braces = std::stoi(main->bracePoints->GetValue().ToStdString());
+        const int rows = main->redundants->GetItemCount();
+        ASSERT_TRUE(ClickSpinArrow(main->braceArrows, true));
+        Settle(2);
+        EXPECT_EQ(main->bracePoints->GetValue().ToStdString(), std::to_string(braces + 1));
+        EXPECT_GT(main->redundants->GetItemCount(), rows);
+        checked = sheet->Accept();
     });
     RecordDialogResult result;
-    EXPECT_FALSE(opener_->Open(request, target, result));
+    EXPECT_TRUE(opener_->Open(request, target, result));
     EXPECT_TRUE(checked);
+    // The lines written carry what was picked and stepped.
+    auto has = [&result](const std::string& line) {
+        return std::find(result.Lines.begin(), result.Lines.end(), line) != result.Lines.end();
+    };
+    ASSERT_FALSE(welded.empty());
+    EXPECT_TRUE(has("  Leg Section = " + welded.front()));
+    EXPECT_TRUE(has("  Leg BracePoints = " + std::to_string(braces + 1)));
 }
 
 // The "<>" control of the Main Leg and Diagonals pages: one click of the right

@@ -95,7 +95,7 @@ void CHintArea::Attach(wxWindow* control, const std::string& hint)
 // ---------------------------------------------------------------- member page
 
 CLegMemberPageWnd::CLegMemberPageWnd(CRecordFormDlg& host, CLegSheetForm& form, LegPage page)
-    : host_(host), form_(form), page_(page)
+    : form_(form), page_(page)
 {
     auto control = [&host, page](int field) { return host.Control(LegFormField(page, field)); };
     code = dynamic_cast<wxComboBox*>(control(kLegFormCode));

@@ -80,7 +80,6 @@ public:
 private:
     CLegMemberPage& Page() const { return form_.Sheet().Page(page_); }
 
-    CRecordFormDlg& host_;
     CLegSheetForm& form_;
     LegPage page_;
 };
