@@ -134,7 +134,9 @@ CLegMemberPageWnd::CLegMemberPageWnd(CRecordFormDlg& host, CLegSheetForm& form, 
     redundantArrows->SetValue(0);
     listRow->Add(redundants, 1, wxEXPAND);
     listRow->Add(redundantArrows, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 4);
-    listPanel->SetSizer(listRow);
+    // Sized to its contents from the start: a panel laid out at its first tiny
+    // size would squeeze the arrows below what the toolkit can draw.
+    listPanel->SetSizerAndFit(listRow);
     host.AddBelowFields(static_cast<int>(page), listPanel);
 
     auto* sketchPanel = new wxPanel(fields);
@@ -142,7 +144,7 @@ CLegMemberPageWnd::CLegMemberPageWnd(CRecordFormDlg& host, CLegSheetForm& form, 
     sketch = new CLegDiagramCtrl(sketchPanel, wxID_ANY);
     right->Add(sketch, 1, wxEXPAND);
     right->Add(new wxStaticText(sketchPanel, wxID_ANY, "Not to scale"), 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
-    sketchPanel->SetSizer(right);
+    sketchPanel->SetSizerAndFit(right);
     host.AddCustomPanel(static_cast<int>(page), sketchPanel);
 
     // The list's hint, in the host's hint area while it (or its rows window) has the focus.
