@@ -15,6 +15,7 @@
 #include "model/Services.h"
 #include "modelfile/EditFileStruct.h"
 #include "modelfile/LineKinds.h"
+#include "view/RecordPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,23 +102,116 @@ FieldSpec Spec(FieldKind kind, FieldRule rule)
     return formSpec;
 }
 
-const FieldSpec& HeightSpec()
+FieldSpec SheetField(const std::string& key, const std::string& label, FieldKind kind, FieldRule rule, int page,
+                     const std::string& hint)
 {
-    static const FieldSpec formSpec = Spec(FieldKind::Number, FieldRule{false, true, false});
-    return formSpec;
+    FieldSpec field = Spec(kind, rule);
+    field.key = key;
+    field.label = label;
+    field.page = page;
+    field.hint = hint;
+    return field;
 }
-const FieldSpec& BoltSpec()
+
+// A member page's ten fields; its line keywords begin with prefix.
+void AddMemberFields(std::vector<FieldSpec>& fields, bool diagonal)
 {
-    static const FieldSpec formSpec = Spec(FieldKind::Integer, FieldRule{true});
-    return formSpec;
+    const int page = static_cast<int>(diagonal ? LegPage::Diagonals : LegPage::MainLeg);
+    const std::string prefix = diagonal ? "Leg Diagonal " : "Leg ";
+    const FieldRule choice{true};
+    const FieldRule bolt{true};
+    // The code is no item of the block: the page keeps it ("#").
+    fields.push_back(SheetField("#" + prefix + "Code", "Code", FieldKind::Choice, choice, page,
+                                "Code=Select the code to reduce the number of available sections"));
+    fields.push_back(SheetField(prefix + "Section", "Section", FieldKind::Choice, choice, page, "Section=Select the section"));
+    fields.push_back(
+        SheetField(prefix + "Material", "Material", FieldKind::Choice, choice, page, "Material=Select the material"));
+    fields.push_back(SheetField(prefix + "Pattern", "Pattern", FieldKind::Choice, choice, page,
+                                diagonal ? "Pattern=Select the diagonal bracing pattern to use."
+                                         : "Pattern=Select the main leg bracing pattern to use."));
+    FieldRule braces{true, true};
+    braces.min = 0;
+    braces.max = kMaxBracePoints;
+    fields.push_back(SheetField(prefix + "BracePoints", "Brace points", FieldKind::Integer, braces, page,
+                                diagonal ? "Brace points=Enter the number of diagonal brace points"
+                                         : "Brace points=Enter the number of leg brace points"));
+    fields.push_back(SheetField(prefix + "Bolt Count", "Number of bolts", FieldKind::Integer, bolt, page,
+                                "Number of bolts=Enter the total number of bolts used in the connection"));
+    fields.push_back(SheetField(prefix + "Bolt Type", "Bolt Type", FieldKind::Choice, choice, page,
+                                "Bolt type=Specify the type of bolt to use. Specify Default to use the default bolt "
+                                "type defined in Model Options"));
+    fields.push_back(SheetField(prefix + "Bolt Shear Planes", "Shear Planes per Bolt", FieldKind::Integer, bolt, page,
+                                "Shear planes per bolt=Enter 1 for single shear or 2 for double shear"));
+    fields.push_back(SheetField(prefix + "Bolt Bearing Surfaces", "Bearing Surfaces per Bolt", FieldKind::Integer, bolt,
+                                page, "Bearing surfaces per bolt=Enter 1 for single bearing or 2 for double bearing"));
+    fields.push_back(SheetField(prefix + "Tension Holes", "Tension holes", FieldKind::Number, FieldRule{true}, page,
+                                "Tension Holes=Specify the number of holes to subtract from the cross sectional area "
+                                "to determine tension capacity."));
 }
-const FieldSpec& HolesSpec()
+
+RecordFormSpec MakeLegSheetFields()
 {
-    static const FieldSpec formSpec = Spec(FieldKind::Number, FieldRule{true});
-    return formSpec;
+    RecordFormSpec table;
+    table.pages = {"General", "Main Leg", "Diagonals"};
+    FieldRule label;
+    label.maxChars = 12;
+    FieldRule height{false, true, false};
+    FieldRule comment{true};
+    comment.maxChars = 40;
+    const int general = static_cast<int>(LegPage::General);
+    table.fields = {
+        SheetField("Leg", "Label", FieldKind::Text, label, general, "Label=Enter the label for the leg (1 - 12 chars)"),
+        SheetField("Leg Top Height", "Top height", FieldKind::Number, height, general,
+                   "Top height=Enter the dimension in feet"),
+        SheetField("Leg Height", "Leg height", FieldKind::Number, height, general, "Leg height=Enter the dimension in feet"),
+        SheetField("Leg Bottom Height", "Bottom height", FieldKind::Number, height, general,
+                   "Bottom height=Enter the dimension in feet"),
+        SheetField("Leg Stub Height", "Stub height", FieldKind::Number, height, general,
+                   "Stub height=Enter the dimension in feet"),
+        SheetField("Leg Comment", "Comment", FieldKind::Comment, comment, general, "Comment=Enter a comment (40 chars max)"),
+    };
+    AddMemberFields(table.fields, false);
+    AddMemberFields(table.fields, true);
+    table.fields.push_back(SheetField("Leg Diagonal Stagger Factor", "Use 1.2 factor for staggered joints",
+                                      FieldKind::Check, FieldRule{true}, static_cast<int>(LegPage::Diagonals),
+                                      "Use 1.2 factor for staggered joints=Check option to use 1.2 lx/rx for "
+                                      "staggered bracing. Note that lz/rz will not change."));
+    // The sheet's own sketch of a leg extension beside the General page's fields.
+    table.picture = [](const CRecordForm&) { return kLegExtensionPicture; };
+    return table;
+}
+
+const FieldSpec& SheetRule(LegPage page, int field)
+{
+    return LegSheetFields().fields[field < kLegBracePoints ? static_cast<std::size_t>(field)
+                                                            : LegFormFieldOf(LegSheetRefusal{page, field, {}})];
 }
 
 } // namespace
+
+const RecordFormSpec& LegSheetFields()
+{
+    static const RecordFormSpec table = MakeLegSheetFields();
+    return table;
+}
+
+std::size_t LegFormField(LegPage page, int memberField)
+{
+    return kLegFormMemberFirst + (page == LegPage::Diagonals ? kLegFormMemberFields : 0) +
+           static_cast<std::size_t>(memberField);
+}
+
+std::size_t LegFormFieldOf(const LegSheetRefusal& refusal)
+{
+    if (refusal.page == LegPage::General) return static_cast<std::size_t>(std::clamp(refusal.field, 0, 5));
+    switch (refusal.field) {
+    case kLegBoltCount: return LegFormField(refusal.page, kLegFormBoltCount);
+    case kLegShearPlanes: return LegFormField(refusal.page, kLegFormShearPlanes);
+    case kLegBearingSurfaces: return LegFormField(refusal.page, kLegFormBearingSurfaces);
+    case kLegTensionHoles: return LegFormField(refusal.page, kLegFormTensionHoles);
+    default: return LegFormField(refusal.page, kLegFormBracePoints);
+    }
+}
 
 std::string LegChoice::Text() const
 {
@@ -416,7 +510,9 @@ LegSheetRefusal CLegSheetPresenter::Refuse(LegPage page, int field, const std::s
 LegSheetRefusal CLegSheetPresenter::Validate()
 {
     const std::string name = Trim(label);
-    if (name.size() > 12) return Refuse(LegPage::General, kLegLabel, Format("Please enter a maximum of %d characters.", 12));
+    const int labelChars = SheetRule(LegPage::General, kLegLabel).rule.maxChars;
+    if (static_cast<int>(name.size()) > labelChars)
+        return Refuse(LegPage::General, kLegLabel, Format("Please enter a maximum of %d characters.", labelChars));
     if (name.empty()) return Refuse(LegPage::General, kLegLabel, Format("Please enter at least %d characters.", 1));
     if (const std::string problem = SeparatorRefusal("Label", name); !problem.empty())
         return Refuse(LegPage::General, kLegLabel, problem);
@@ -429,25 +525,32 @@ LegSheetRefusal CLegSheetPresenter::Validate()
     const std::pair<int, const std::string*> heights[] = {
         {kLegTopHeight, &topHeight}, {kLegHeight, &height}, {kLegBottomHeight, &bottomHeight}, {kLegStubHeight, &stubHeight}};
     for (const auto& [field, text] : heights)
-        if (const std::string problem = Check(HeightSpec(), *text); !problem.empty())
+        if (const std::string problem = Check(SheetRule(LegPage::General, field), *text); !problem.empty())
             return Refuse(LegPage::General, field, problem);
     // A comment as it stood passes: files written elsewhere hold longer ones.
-    if (comment != storedComment_ && Trim(comment).size() > 40)
-        return Refuse(LegPage::General, kLegComment, Format("Please enter a maximum of %d characters.", 40));
+    const int commentChars = SheetRule(LegPage::General, kLegComment).rule.maxChars;
+    if (comment != storedComment_ && static_cast<int>(Trim(comment).size()) > commentChars)
+        return Refuse(LegPage::General, kLegComment, Format("Please enter a maximum of %d characters.", commentChars));
     if (const std::string problem = SeparatorRefusal("Comment", comment); !problem.empty())
         return Refuse(LegPage::General, kLegComment, problem);
     for (LegPage page : {LegPage::MainLeg, LegPage::Diagonals}) {
         const CLegMemberPage& p = Page(page);
+        // Brace points are a number's leading integer: an empty box is none.
+        const FieldRule& braces = SheetRule(page, kLegBracePoints).rule;
         const int points = ParseLeadingInt(Trim(p.bracePoints));
-        if (points < 0) return Refuse(page, kLegBracePoints, Format("Please enter an integer greater than or equal to %d.", 0));
-        if (points > kMaxBracePoints)
-            return Refuse(page, kLegBracePoints, Format("Please enter an integer less than or equal to %d.", kMaxBracePoints));
-        const std::pair<int, const std::string*> bolts[] = {
-            {kLegBoltCount, &p.boltCount}, {kLegShearPlanes, &p.shearPlanes}, {kLegBearingSurfaces, &p.bearingSurfaces}};
-        for (const auto& [field, text] : bolts)
-            if (const std::string problem = Check(BoltSpec(), *text); !problem.empty()) return Refuse(page, field, problem);
-        if (const std::string problem = Check(HolesSpec(), p.tensionHoles); !problem.empty())
-            return Refuse(page, kLegTensionHoles, problem);
+        if (points < braces.min)
+            return Refuse(page, kLegBracePoints,
+                          Format("Please enter an integer greater than or equal to %d.", static_cast<int>(braces.min)));
+        if (points > braces.max)
+            return Refuse(page, kLegBracePoints,
+                          Format("Please enter an integer less than or equal to %d.", static_cast<int>(braces.max)));
+        const std::pair<int, const std::string*> checked[] = {{kLegBoltCount, &p.boltCount},
+                                                              {kLegShearPlanes, &p.shearPlanes},
+                                                              {kLegBearingSurfaces, &p.bearingSurfaces},
+                                                              {kLegTensionHoles, &p.tensionHoles}};
+        for (const auto& [field, text] : checked)
+            if (const std::string problem = Check(SheetRule(page, field), *text); !problem.empty())
+                return Refuse(page, field, problem);
     }
     return {};
 }
@@ -519,6 +622,103 @@ void CLegSheetPresenter::UpdateSketch(CDrawStaticLeg& sketch, LegPage page, cons
     if (page == LegPage::MainLeg) sketch.HighlightedLegMembers = leg_.Highlights(selectedRows);
     if (page == LegPage::Diagonals) sketch.HighlightedDiagonalMembers = diagonal_.Highlights(selectedRows);
     sketch.UpdateDrawing();
+}
+
+// ---------------------------------------------------------------- the sheet's form
+
+namespace {
+
+RecordFormSpec LegSheetFormSpec(const CLegSheetPresenter& sheet, std::function<void(std::size_t)> picked)
+{
+    RecordFormSpec table = LegSheetFields();
+    table.title = sheet.Caption();
+    table.changed = [picked = std::move(picked)](CRecordForm&, std::size_t field) { picked(field); };
+    // No record line of its own: the presenter writes the block.
+    table.buildLines = [](CRecordForm&) { return StringList{}; };
+    return table;
+}
+
+void ChoiceToForm(CRecordForm& form, std::size_t i, const LegChoice& choice)
+{
+    auto& combo = std::get<CComboFieldModel>(form.Field(i));
+    combo.Items = choice.items;
+    combo.Selection = choice.selection;
+    combo.Text = choice.Text();
+}
+
+void ChoiceFromForm(const CRecordForm& form, std::size_t i, LegChoice& choice)
+{
+    const auto& combo = std::get<CComboFieldModel>(form.Field(i));
+    // The entry of the text, exactly; the model's selection where the text is
+    // none of them.
+    choice.SelectText(combo.Text);
+    if (choice.selection < 0 && combo.Selection >= 0 && static_cast<std::size_t>(combo.Selection) < choice.items.size())
+        choice.selection = combo.Selection;
+}
+
+} // namespace
+
+CLegSheetForm::CLegSheetForm(CLegSheetPresenter& sheet)
+    : sheet_(sheet), form_(LegSheetFormSpec(sheet, [this](std::size_t field) { Picked(field); }))
+{
+    ToForm();
+}
+
+void CLegSheetForm::Picked(std::size_t field)
+{
+    FromForm();
+    for (LegPage page : {LegPage::MainLeg, LegPage::Diagonals}) {
+        CLegMemberPage& p = sheet_.Page(page);
+        if (field == LegFormField(page, kLegFormCode)) p.SelectCode(p.code.selection);
+    }
+    ToForm();
+    if (changed) changed(field);
+}
+
+void CLegSheetForm::ToForm()
+{
+    const std::string* general[6] = {&sheet_.label,        &sheet_.topHeight,  &sheet_.height,
+                                     &sheet_.bottomHeight, &sheet_.stubHeight, &sheet_.comment};
+    for (std::size_t i = 0; i < 6; ++i) form_.SetText(i, *general[i]);
+    for (LegPage page : {LegPage::MainLeg, LegPage::Diagonals}) {
+        const CLegMemberPage& p = sheet_.Page(page);
+        ChoiceToForm(form_, LegFormField(page, kLegFormCode), p.code);
+        ChoiceToForm(form_, LegFormField(page, kLegFormSection), p.section);
+        ChoiceToForm(form_, LegFormField(page, kLegFormMaterial), p.material);
+        ChoiceToForm(form_, LegFormField(page, kLegFormPattern), p.pattern);
+        ChoiceToForm(form_, LegFormField(page, kLegFormBoltType), p.boltType);
+        form_.SetText(LegFormField(page, kLegFormBracePoints), p.bracePoints);
+        form_.SetText(LegFormField(page, kLegFormBoltCount), p.boltCount);
+        form_.SetText(LegFormField(page, kLegFormShearPlanes), p.shearPlanes);
+        form_.SetText(LegFormField(page, kLegFormBearingSurfaces), p.bearingSurfaces);
+        form_.SetText(LegFormField(page, kLegFormTensionHoles), p.tensionHoles);
+    }
+    form_.SetText(kLegFormStagger, sheet_.stagger ? "1" : "0");
+}
+
+void CLegSheetForm::FromForm()
+{
+    std::string* general[6] = {&sheet_.label,        &sheet_.topHeight,  &sheet_.height,
+                               &sheet_.bottomHeight, &sheet_.stubHeight, &sheet_.comment};
+    for (std::size_t i = 0; i < 6; ++i) *general[i] = form_.Text(i);
+    for (LegPage page : {LegPage::MainLeg, LegPage::Diagonals}) {
+        CLegMemberPage& p = sheet_.Page(page);
+        ChoiceFromForm(form_, LegFormField(page, kLegFormCode), p.code);
+        ChoiceFromForm(form_, LegFormField(page, kLegFormSection), p.section);
+        ChoiceFromForm(form_, LegFormField(page, kLegFormMaterial), p.material);
+        ChoiceFromForm(form_, LegFormField(page, kLegFormBoltType), p.boltType);
+        // A new pattern or brace count recounts the page's rows.
+        LegChoice pattern = p.pattern;
+        ChoiceFromForm(form_, LegFormField(page, kLegFormPattern), pattern);
+        if (pattern.selection != p.pattern.selection) p.SelectPattern(pattern.selection);
+        const std::string braces = form_.Text(LegFormField(page, kLegFormBracePoints));
+        if (braces != p.bracePoints) p.SetBracePoints(braces);
+        p.boltCount = form_.Text(LegFormField(page, kLegFormBoltCount));
+        p.shearPlanes = form_.Text(LegFormField(page, kLegFormShearPlanes));
+        p.bearingSurfaces = form_.Text(LegFormField(page, kLegFormBearingSurfaces));
+        p.tensionHoles = form_.Text(LegFormField(page, kLegFormTensionHoles));
+    }
+    sheet_.stagger = form_.Text(kLegFormStagger) == "1";
 }
 
 // ---------------------------------------------------------------- add multiple

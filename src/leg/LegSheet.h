@@ -186,6 +186,52 @@ private:
     StringList lines_;
 };
 
+// ---------------------------------------------------------------- the sheet's form
+
+// The sheet's field table: the General page's six fields (LegSheetField order),
+// then each member page's ten (code, section, material, pattern, brace points,
+// bolt count, bolt type, shear planes, bearing surfaces, tension holes), the
+// Diagonals page ending with the stagger box. Labels, hints and the rules the
+// presenter checks with stand here; the window is the record form's host.
+const RecordFormSpec& LegSheetFields();
+constexpr std::size_t kLegFormMemberFirst = 6;  // the Main Leg page's first field
+constexpr std::size_t kLegFormMemberFields = 10;
+constexpr std::size_t kLegFormStagger = kLegFormMemberFirst + 2 * kLegFormMemberFields;
+// A member page's fields by their place on the page (from 0).
+enum LegMemberFormField {
+    kLegFormCode, kLegFormSection, kLegFormMaterial, kLegFormPattern, kLegFormBracePoints,
+    kLegFormBoltCount, kLegFormBoltType, kLegFormShearPlanes, kLegFormBearingSurfaces, kLegFormTensionHoles,
+};
+std::size_t LegFormField(LegPage page, int memberField);
+// The form's field of a refusal (its page's field).
+std::size_t LegFormFieldOf(const LegSheetRefusal& refusal);
+
+// The sheet on the record form: the table above, its texts carried between
+// the form and the presenter, which keeps its lists and its rules. A code
+// picked refills its page's sections, a pattern picked recounts its rows
+// (then `changed` tells the window). OK asks the presenter (its order, its
+// messages, the page of a refusal).
+class CLegSheetForm {
+public:
+    explicit CLegSheetForm(CLegSheetPresenter& sheet);
+    CLegSheetForm(const CLegSheetForm&) = delete;
+    CLegSheetForm& operator=(const CLegSheetForm&) = delete;
+
+    CRecordForm& Form() { return form_; }
+    CLegSheetPresenter& Sheet() { return sheet_; }
+    // The presenter's values into the form, and the form's back.
+    void ToForm();
+    void FromForm();
+    // Told after a pick changed the presenter (the field picked).
+    std::function<void(std::size_t field)> changed;
+
+private:
+    void Picked(std::size_t field);
+
+    CLegSheetPresenter& sheet_;
+    CRecordForm form_;
+};
+
 // ---------------------------------------------------------------- add multiple
 
 struct LegSeriesEntry {

@@ -190,6 +190,104 @@ private:
 // The name a bounded item's message gives it.
 const char* BoundName(const RecordItemDescription& item) { return item.rangeMessage ? item.rangeMessage : item.keyword; }
 
+// One item's test of its value: the whole value, or its element of the list. A
+// list tested after the line's other items is kept in `later` (by item).
+void TestItem(LineTests& t, const RecordKindItems& kind, const RecordItemDescription& described, const std::string& v,
+          std::vector<std::string>& later)
+{
+    const RecordItemDescription* item = &described;
+    switch (item->check) {
+    case ItemCheck::IntegerRange:
+        t.IntegerInRange(v, item->low, item->high, item->integerMessage, item->rangeMessage);
+        break;
+    case ItemCheck::IntegerOf:
+        t.IntegerIn(
+            v,
+            [item](int n) {
+                // The integer's decimal text, made once, against each code's.
+                char digits[16];
+                const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+                const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+                return std::any_of(item->codes.begin(), item->codes.end(),
+                                   [text](const char* code) { return text == code; });
+            },
+            item->integerMessage, item->rangeMessage);
+        break;
+    case ItemCheck::Digits: t.ReleaseDigits(v, item->keyword); break;
+    case ItemCheck::Coordinate: t.Coordinate(v, BoundName(*item), item->integerMessage); break;
+    case ItemCheck::Load: t.Bounded(v, BoundName(*item), item->integerMessage, kMaxLoad); break;
+    case ItemCheck::Flags: t.FlagList(v); break;
+    case ItemCheck::JointPair: t.JointPair(v, item->keyword); break;
+    case ItemCheck::JointList: {
+        const auto most = static_cast<std::size_t>(
+            std::count_if(kind.items.begin(), kind.items.end(), [item](const RecordItemDescription& other) {
+                return other.element > 0 && std::strcmp(other.keyword, item->keyword) == 0;
+            }));
+        StringList elements;
+        SplitList(v, elements);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            if (i >= most) {
+                t.Error(Format("Invalid %s data - %d joints maximum", item->keyword, static_cast<int>(most)));
+                continue;
+            }
+            // Both tests, whatever the first gave.
+            if (!CFileCheck::IsValidField(elements[i], 0)) t.Error(item->integerMessage);
+            if (!CFileCheck::IsInRange(elements[i], item->low, item->high)) t.Error(item->rangeMessage);
+        }
+        break;
+    }
+    case ItemCheck::Label: t.Label(v, item->maxChars, item->integerMessage); break;
+    case ItemCheck::Number: t.Number(v, item->integerMessage); break;
+    case ItemCheck::Weight: t.Within(ParseLeadingDouble(v), BoundName(*item), kMaxUnitWeight); break;
+    case ItemCheck::OneOf: {
+        const std::string upper = ToUpper(v);
+        bool known = false;
+        for (const char* code : item->codes) known = known || KeywordNames(code, upper);
+        if (!known) t.Error(item->integerMessage);
+        break;
+    }
+    case ItemCheck::NotNegative: t.NumberNotNegative(v, item->integerMessage); break;
+    case ItemCheck::JointsAfter: later[static_cast<std::size_t>(item - kind.items.data())] = v; break;
+    case ItemCheck::JointTwo:
+        if (v.find(',') == std::string::npos) t.Error(std::string("Invalid ") + item->keyword + " field");
+        else t.JointPair(v, item->keyword);
+        break;
+    case ItemCheck::IntegerList: {
+        StringList elements;
+        SplitList(v, elements);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const int n = static_cast<int>(i) + 1;
+            if (n < item->low || elements[i].empty()) continue;
+            if (n > item->high) {
+                t.Error(item->rangeMessage);
+                continue;
+            }
+            if (!CFileCheck::IsValidField(elements[i], 0)) {
+                t.Error(item->integerMessage);
+                break;
+            }
+        }
+        break;
+    }
+    case ItemCheck::None: break;
+    }
+}
+
+// The leg item with a test whose own line is of this kind (a leg block's line
+// kind), null for none; made once from the fixed table.
+const RecordItemDescription* TestedItemOfLegLine(const RecordKindItems& legs, int section)
+{
+    static const std::unordered_map<int, const RecordItemDescription*> byLine = [&legs] {
+        std::unordered_map<int, const RecordItemDescription*> made;
+        for (const RecordItemDescription& item : legs.items)
+            if (item.lineKeyword && item.check != ItemCheck::None)
+                made[ClassifyLine("  " + std::string(item.lineKeyword) + " = 1")] = &item;
+        return made;
+    }();
+    const auto found = byLine.find(section);
+    return found == byLine.end() ? nullptr : found->second;
+}
+
 enum class Comments { PassOver, Report };
 
 // The common walk of the validators: each item's keyword is upper-cased and
@@ -428,11 +526,17 @@ void CFileCheck::CheckLineOfKind(const std::string& line, int section, int numbe
             AddError("Invalid label in Leg field", line, number);
         return;
     }
-    if (section >= kSectionLegTopHeight && section <= kSectionLegStubHeight) {
-        // A height is read as the number it starts with; beyond any tower it
-        // would fail only in the analysis, without naming the leg.
+    if (section >= kSectionLegFirst && section <= kSectionLegLast) {
+        // A block line holds one item, its value all that follows "=": the leg
+        // item table's test of that line's item (the four heights bounded; a
+        // height beyond any tower would fail only in the analysis, without
+        // naming the leg).
+        const RecordKindItems& legs = *DescribedItemsOfSection(kSectionLeg);
+        const RecordItemDescription* item = TestedItemOfLegLine(legs, section);
+        if (!item) return;
         LineTests t(*this, line, number);
-        t.Within(ParseLeadingDouble(GetValueAfterEquals(line)), "Leg Height", kMaxUnitWeight);
+        std::vector<std::string> later(legs.items.size());
+        TestItem(t, legs, *item, GetValueAfterEquals(line), later);
         return;
     }
     // Comments, bodies, outlines and the rest of the leg, component configuration
@@ -530,84 +634,7 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
     const bool hasLimits = std::any_of(kind.items.begin(), kind.items.end(),
                                        [](const RecordItemDescription& item) { return item.limitKeyword != nullptr; });
     StringList listElements;
-    // One item's test of its value: the whole value, or its element of the list.
-    const auto test = [&](const RecordItemDescription* item, const std::string& v) {
-        switch (item->check) {
-        case ItemCheck::IntegerRange:
-            t.IntegerInRange(v, item->low, item->high, item->integerMessage, item->rangeMessage);
-            break;
-        case ItemCheck::IntegerOf:
-            t.IntegerIn(
-                v,
-                [item](int n) {
-                    // The integer's decimal text, made once, against each code's.
-                    char digits[16];
-                    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-                    const std::string_view text(digits, static_cast<std::size_t>(end - digits));
-                    return std::any_of(item->codes.begin(), item->codes.end(),
-                                       [text](const char* code) { return text == code; });
-                },
-                item->integerMessage, item->rangeMessage);
-            break;
-        case ItemCheck::Digits: t.ReleaseDigits(v, item->keyword); break;
-        case ItemCheck::Coordinate: t.Coordinate(v, BoundName(*item), item->integerMessage); break;
-        case ItemCheck::Load: t.Bounded(v, BoundName(*item), item->integerMessage, kMaxLoad); break;
-        case ItemCheck::Flags: t.FlagList(v); break;
-        case ItemCheck::JointPair: t.JointPair(v, item->keyword); break;
-        case ItemCheck::JointList: {
-            const auto most = static_cast<std::size_t>(
-                std::count_if(kind.items.begin(), kind.items.end(), [item](const RecordItemDescription& other) {
-                    return other.element > 0 && std::strcmp(other.keyword, item->keyword) == 0;
-                }));
-            StringList elements;
-            SplitList(v, elements);
-            for (std::size_t i = 0; i < elements.size(); ++i) {
-                if (i >= most) {
-                    t.Error(Format("Invalid %s data - %d joints maximum", item->keyword, static_cast<int>(most)));
-                    continue;
-                }
-                // Both tests, whatever the first gave.
-                if (!IsValidField(elements[i], 0)) t.Error(item->integerMessage);
-                if (!IsInRange(elements[i], item->low, item->high)) t.Error(item->rangeMessage);
-            }
-            break;
-        }
-        case ItemCheck::Label: t.Label(v, item->maxChars, item->integerMessage); break;
-        case ItemCheck::Number: t.Number(v, item->integerMessage); break;
-        case ItemCheck::Weight: t.Within(ParseLeadingDouble(v), BoundName(*item), kMaxUnitWeight); break;
-        case ItemCheck::OneOf: {
-            const std::string upper = ToUpper(v);
-            bool known = false;
-            for (const char* code : item->codes) known = known || KeywordNames(code, upper);
-            if (!known) t.Error(item->integerMessage);
-            break;
-        }
-        case ItemCheck::NotNegative: t.NumberNotNegative(v, item->integerMessage); break;
-        case ItemCheck::JointsAfter: later[static_cast<std::size_t>(item - kind.items.data())] = v; break;
-        case ItemCheck::JointTwo:
-            if (v.find(',') == std::string::npos) t.Error(std::string("Invalid ") + item->keyword + " field");
-            else t.JointPair(v, item->keyword);
-            break;
-        case ItemCheck::IntegerList: {
-            StringList elements;
-            SplitList(v, elements);
-            for (std::size_t i = 0; i < elements.size(); ++i) {
-                const int n = static_cast<int>(i) + 1;
-                if (n < item->low || elements[i].empty()) continue;
-                if (n > item->high) {
-                    t.Error(item->rangeMessage);
-                    continue;
-                }
-                if (!IsValidField(elements[i], 0)) {
-                    t.Error(item->integerMessage);
-                    break;
-                }
-            }
-            break;
-        }
-        case ItemCheck::None: break;
-        }
-    };
+    const auto test = [&](const RecordItemDescription* item, const std::string& v) { TestItem(t, kind, *item, v, later); };
     ForEachItem(t, line, kind.reportsComments ? Comments::Report : Comments::PassOver, kind.upperValues,
                 [&](const std::string& key, const std::string& v) {
                     // The integer a later list's limit reads (the last one the line gives).

@@ -1154,10 +1154,16 @@ RecordKindItems Legs()
 
     // General.
     add("Leg", "Label", 0, {"Label", 80, "Legs_Label", L}, {"General", "Label", "", "Enter the label for the leg (1 - 12 chars)"});
-    add("Leg Top Height", "Top Height", 0, {"Top H", 60, "Legs_TopH", N}, {"General", "Top Height", "", feet});
-    add("Leg Height", "Leg Height", 0, {"Leg H", 60, "Legs_LegH", N}, {"General", "Leg Height", "", feet});
-    add("Leg Bottom Height", "Bottom Height", 0, {"Bot H", 60, "Legs_BotH", N}, {"General", "Bottom Height", "", feet});
-    add("Leg Stub Height", "Stub Height", 0, {"Stub H", 60, "Legs_StubH", N}, {"General", "Stub Height", "", feet});
+    // The four heights are bounded on their own lines, each named "Leg Height" by the input check.
+    const auto height = [](RecordItemDescription& item) {
+        item.check = ItemCheck::Weight;
+        item.rangeMessage = "Leg Height";
+    };
+    height(add("Leg Top Height", "Top Height", 0, {"Top H", 60, "Legs_TopH", N}, {"General", "Top Height", "", feet}));
+    height(add("Leg Height", "Leg Height", 0, {"Leg H", 60, "Legs_LegH", N}, {"General", "Leg Height", "", feet}));
+    height(add("Leg Bottom Height", "Bottom Height", 0, {"Bot H", 60, "Legs_BotH", N},
+               {"General", "Bottom Height", "", feet}));
+    height(add("Leg Stub Height", "Stub Height", 0, {"Stub H", 60, "Legs_StubH", N}, {"General", "Stub Height", "", feet}));
     // The comment's row ends the general rows; its column ends the view (below).
     add("Leg Comment", "Comment", 0, kNoColumn, {"General", "Comment", "", "Enter the comment (40 characters maximum)"});
 

@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -196,6 +198,95 @@ TEST(LegSheet, ChecksInOrderWithTheirPages)
     // An added leg may not take the edited one's label.
     CLegSheetPresenter add(false, block, Catalogue());
     EXPECT_EQ(add.Validate().field, kLegLabel);
+}
+
+// The sheet on the record form: the table's pages, each refusal's field on its
+// own page under the label the user sees, the texts carried both ways, and a
+// code or pattern picked through the form changing the presenter's lists.
+TEST(LegSheetForm, RefusalsLandOnTheirPagesFieldAndPicksRefillTheLists)
+{
+    ScopedFakeServices services;
+    const RecordFormSpec& table = LegSheetFields();
+    EXPECT_EQ(table.pages, (StringList{"General", "Main Leg", "Diagonals"}));
+    ASSERT_EQ(table.fields.size(), kLegFormStagger + 1);
+    struct Case {
+        LegPage page;
+        int field;
+        const char* label;
+    };
+    const Case refusals[] = {
+        {LegPage::General, kLegLabel, "Label"},           {LegPage::General, kLegTopHeight, "Top height"},
+        {LegPage::General, kLegHeight, "Leg height"},     {LegPage::General, kLegBottomHeight, "Bottom height"},
+        {LegPage::General, kLegStubHeight, "Stub height"}, {LegPage::General, kLegComment, "Comment"},
+        {LegPage::MainLeg, kLegBracePoints, "Brace points"}, {LegPage::MainLeg, kLegBoltCount, "Number of bolts"},
+        {LegPage::MainLeg, kLegShearPlanes, "Shear Planes per Bolt"},
+        {LegPage::MainLeg, kLegBearingSurfaces, "Bearing Surfaces per Bolt"},
+        {LegPage::MainLeg, kLegTensionHoles, "Tension holes"},
+        {LegPage::Diagonals, kLegBracePoints, "Brace points"},
+        {LegPage::Diagonals, kLegTensionHoles, "Tension holes"},
+    };
+    for (const Case& c : refusals) {
+        const FieldSpec& field = table.fields.at(LegFormFieldOf(LegSheetRefusal{c.page, c.field, "x"}));
+        EXPECT_EQ(field.page, static_cast<int>(c.page)) << c.label;
+        EXPECT_EQ(field.label, c.label);
+    }
+
+    const StringList block = {"Leg = L1", "  Leg Top Height = 3", "  Leg Height = 20", "  Leg Bottom Height = 2.5",
+                              "  Leg Stub Height = 0", "  Leg Section = L4x4x1/4", "  Leg Diagonal Section = 2L3x3x1/4",
+                              "  Leg Diagonal Stagger Factor = T"};
+    CLegSheetPresenter sheet(true, block, Catalogue());
+    CLegSheetForm holder(sheet);
+    CRecordForm& form = holder.Form();
+    EXPECT_EQ(form.Spec().title, "Edit Leg");
+    EXPECT_EQ(form.Text(kLegLabel), "L1");
+    EXPECT_EQ(form.Text(kLegBottomHeight), "2.5");
+    EXPECT_EQ(form.Text(LegFormField(LegPage::MainLeg, kLegFormSection)), "L4x4x1/4");
+    EXPECT_EQ(form.Text(LegFormField(LegPage::Diagonals, kLegFormCode)), "EDE - Double Angle Equal Legs");
+    EXPECT_EQ(form.Text(LegFormField(LegPage::Diagonals, kLegFormBoltType)), "Default");
+    EXPECT_EQ(form.Text(kLegFormStagger), "1");
+
+    // A code picked: its sections, the first selected; the other page keeps its own.
+    std::vector<std::size_t> told;
+    holder.changed = [&told](std::size_t field) { told.push_back(field); };
+    const std::size_t mainCode = LegFormField(LegPage::MainLeg, kLegFormCode);
+    form.Choose(mainCode, "ESW - Single Angle Welded");
+    EXPECT_EQ(sheet.Leg().section.Text(), "W4x4x1/4");
+    EXPECT_EQ(form.Text(LegFormField(LegPage::MainLeg, kLegFormSection)), "W4x4x1/4");
+    EXPECT_EQ(std::get<CComboFieldModel>(form.Field(LegFormField(LegPage::MainLeg, kLegFormSection))).Items,
+              StringList{"W4x4x1/4"});
+    EXPECT_EQ(sheet.Diagonal().section.Text(), "2L3x3x1/4");
+    // A pattern and brace points typed: the rows recount.
+    form.SetText(LegFormField(LegPage::Diagonals, kLegFormBracePoints), "2");
+    form.Choose(LegFormField(LegPage::Diagonals, kLegFormPattern), "Style B with diaphagm");
+    EXPECT_EQ(sheet.Diagonal().pattern.selection, 2);
+    EXPECT_EQ(sheet.Diagonal().bracePoints, "2");
+    EXPECT_EQ(told, (std::vector<std::size_t>{mainCode, LegFormField(LegPage::Diagonals, kLegFormPattern)}));
+    const LegSheetCatalogue catalogue = Catalogue();
+    LegMemberTexts styleB;
+    styleB.section = "2L3x3x1/4";
+    styleB.pattern = "2";
+    styleB.bracePoints = "2";
+    const CLegMemberPage reference(true, catalogue, styleB);
+    EXPECT_EQ(sheet.Diagonal().RowCount(), reference.RowCount());
+    EXPECT_GT(reference.RowCount(), 0);
+
+    // The texts typed reach the presenter, whose check and block follow them.
+    form.SetText(kLegLabel, "L7");
+    form.SetText(LegFormField(LegPage::Diagonals, kLegFormBoltCount), "0");
+    form.SetText(kLegFormStagger, "0");
+    holder.FromForm();
+    EXPECT_EQ(sheet.label, "L7");
+    EXPECT_FALSE(sheet.stagger);
+    const LegSheetRefusal refusal = sheet.Validate();
+    EXPECT_EQ(refusal.page, LegPage::Diagonals);
+    EXPECT_EQ(LegFormFieldOf(refusal), LegFormField(LegPage::Diagonals, kLegFormBoltCount));
+    form.SetText(LegFormField(LegPage::Diagonals, kLegFormBoltCount), "4");
+    holder.FromForm();
+    ASSERT_TRUE(sheet.Ok());
+    EXPECT_EQ(sheet.Lines().front(), "Leg = L7");
+    EXPECT_NE(std::find(sheet.Lines().begin(), sheet.Lines().end(), "  Leg Section = W4x4x1/4"), sheet.Lines().end());
+    EXPECT_EQ(std::find(sheet.Lines().begin(), sheet.Lines().end(), "  Leg Diagonal Stagger Factor = T"),
+              sheet.Lines().end());
 }
 
 TEST(LegSheet, RedundantRowsStepAndHighlight)

@@ -277,8 +277,8 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             EXPECT_EQ(field, fields.size());
         }
 
-        // A kind whose input check is its own code (its items on several lines) claims no
-        // test in its items; its lines' messages are the kind's own test's.
+        // A kind whose input check is its own code (its items on several lines) claims a
+        // test only for an item alone on its own line, which that line's check gives.
         if (kind.ownCheck) {
             EXPECT_TRUE(kind.ownCellsAndForm);
             // Each item of a line names it: the kind's own line or one of its block (written
@@ -286,16 +286,30 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             std::vector<std::pair<int, std::string>> lineKinds;
             for (const RecordItemDescription& item : kind.items) {
                 SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
-                EXPECT_EQ(item.check, ItemCheck::None);
                 EXPECT_EQ(item.integerMessage, nullptr);
-                EXPECT_EQ(item.rangeMessage, nullptr);
                 EXPECT_EQ(item.lineItem, item.lineKeyword != nullptr);
-                if (!item.lineKeyword) continue;
+                if (!item.lineKeyword) {
+                    EXPECT_EQ(item.check, ItemCheck::None);
+                    EXPECT_EQ(item.rangeMessage, nullptr);
+                    continue;
+                }
                 const std::string line = std::string(item.lineKeyword) + " = 1";
                 int lineKind = ClassifyLine("  " + line);
                 if (lineKind < kSectionLegFirst || lineKind > kSectionLegLast) {
                     lineKind = ClassifyLine(line);
                     EXPECT_EQ(lineKind, kind.section) << line;
+                    // The label line's check stays the kind's own.
+                    EXPECT_EQ(item.check, ItemCheck::None);
+                }
+                // A tested item is a bound that its line's check applies to the line's value.
+                if (item.check != ItemCheck::None) {
+                    EXPECT_EQ(item.check, ItemCheck::Weight);
+                    ASSERT_NE(item.rangeMessage, nullptr);
+                    const StringList errors = CheckModelFileLine("  " + std::string(item.lineKeyword) + " = 2e6", lineKind);
+                    ASSERT_FALSE(errors.empty()) << line;
+                    EXPECT_NE(errors[0].find(std::string("Invalid ") + item.rangeMessage + " data - beyond"),
+                              std::string::npos)
+                        << errors[0];
                 }
                 const std::string name = std::string(item.keyword) + "#" + std::to_string(item.element);
                 for (const auto& [otherKind, otherName] : lineKinds)

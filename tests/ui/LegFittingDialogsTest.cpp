@@ -29,14 +29,18 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/bookctrl.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/ribbon/bar.h>
 #include <wx/spinbutt.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <filesystem>
 
@@ -61,6 +65,51 @@ public:
 private:
     CApplication& app_;
 };
+
+// A field of a leg sheet page as the window shows it: the text beside it ("" for
+// a control that carries its own) and the control.
+struct LegSheetFieldView {
+    std::string label;
+    wxWindow* control = nullptr;
+};
+
+// The host's controls of a page's fields, in the field table's order.
+std::vector<wxWindow*> LegSheetControls(CLegSheetDlg& sheet, LegPage page)
+{
+    std::vector<wxWindow*> controls;
+    const std::vector<FieldSpec>& fields = LegSheetFields().fields;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].page == static_cast<int>(page)) controls.push_back(sheet.Control(i));
+    return controls;
+}
+
+// The page's field labels are its own static texts, in order (the sketch's
+// "Not to scale" aside); a check box carries its own text.
+std::vector<LegSheetFieldView> LegSheetFieldViews(CLegSheetDlg& sheet, LegPage page)
+{
+    wxWindow* window = sheet.GetBookCtrl()->GetPage(static_cast<std::size_t>(page));
+    std::vector<std::string> labels;
+    for (wxWindow* child : window->GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child); text && !dynamic_cast<CBoldStatic*>(child)) {
+            const std::string label = text->GetLabel().ToStdString();
+            if (!label.empty() && label != "Not to scale") labels.push_back(label);
+        }
+    std::vector<LegSheetFieldView> views;
+    std::size_t next = 0;
+    for (wxWindow* control : LegSheetControls(sheet, page)) {
+        const bool ownText = dynamic_cast<wxCheckBox*>(control) != nullptr;
+        views.push_back({ownText || next >= labels.size() ? std::string() : labels[next++], control});
+    }
+    return views;
+}
+
+// The host's hint area: its name and text (its wrapped lines joined again).
+std::pair<std::string, std::string> LegSheetHintShown(CLegSheetDlg& sheet, LegPage)
+{
+    std::string text = sheet.Hint()->GetLabel().ToStdString();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return {sheet.HintName()->GetLabel().ToStdString(), text};
+}
 
 class LegFittingDialogsTest : public FrameTest {
 protected:
@@ -254,7 +303,7 @@ TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOn
                 wxFocusEvent focus(wxEVT_SET_FOCUS, control->GetId());
                 focus.SetEventObject(control);
                 control->GetEventHandler()->ProcessEvent(focus);
-                EXPECT_EQ(member->hint.Name()->GetLabel(), name);
+                EXPECT_EQ(sheet->HintName()->GetLabel(), name);
             }
         }
         EXPECT_EQ(sheet->MemberPage(LegPage::Diagonals)->pattern->GetString(0), "Style A with diaphagm");
@@ -266,6 +315,143 @@ TEST_F(LegFittingDialogsTest, LegSheetAddsTwoLegsByInsertAndShowsARefusedLabelOn
     EXPECT_TRUE(checked);
     EXPECT_EQ(target.applied, 2);
     EXPECT_EQ(app.Document().Model().LegCount(), legs + 2);
+}
+
+// Every field of the three pages in the order the sheet shows it: the text
+// beside it and the hint the focused field shows (name in bold, then its text);
+// a refusal on its page; a code picked and the brace arrows stepped, as written.
+TEST_F(LegFittingDialogsTest, LegSheetPagesShowTheirFieldsLabelsAndHintsInOrder)
+{
+    struct Field {
+        const char* label;  // "" where the control carries its own text
+        const char* hintName;
+        const char* hintText;
+    };
+    const std::vector<Field> general = {
+        {"Label", "Label", "Enter the label for the leg (1 - 12 chars)"},
+        {"Top height", "Top height", "Enter the dimension in feet"},
+        {"Leg height", "Leg height", "Enter the dimension in feet"},
+        {"Bottom height", "Bottom height", "Enter the dimension in feet"},
+        {"Stub height", "Stub height", "Enter the dimension in feet"},
+        {"Comment", "Comment", "Enter a comment (40 chars max)"},
+    };
+    auto member = [](bool diagonal) {
+        std::vector<Field> fields = {
+            {"Code", "Code", "Select the code to reduce the number of available sections"},
+            {"Section", "Section", "Select the section"},
+            {"Material", "Material", "Select the material"},
+            {"Pattern", "Pattern",
+             diagonal ? "Select the diagonal bracing pattern to use." : "Select the main leg bracing pattern to use."},
+            {"Brace points", "Brace points",
+             diagonal ? "Enter the number of diagonal brace points" : "Enter the number of leg brace points"},
+            {"Number of bolts", "Number of bolts", "Enter the total number of bolts used in the connection"},
+            {"Bolt Type", "Bolt type",
+             "Specify the type of bolt to use. Specify Default to use the default bolt type defined in Model Options"},
+            {"Shear Planes per Bolt", "Shear planes per bolt", "Enter 1 for single shear or 2 for double shear"},
+            {"Bearing Surfaces per Bolt", "Bearing surfaces per bolt",
+             "Enter 1 for single bearing or 2 for double bearing"},
+            {"Tension holes", "Tension Holes",
+             "Specify the number of holes to subtract from the cross sectional area to determine tension capacity."},
+        };
+        if (diagonal)
+            fields.push_back({"", "Use 1.2 factor for staggered joints",
+                              "Check option to use 1.2 lx/rx for staggered bracing. Note that lz/rz will not change."});
+        return fields;
+    };
+    ApplyingInsertTarget target(frame_->App());
+    RecordDialogRequest request;
+    request.LineType = EditOperation::ReplaceLegBlock;
+    request.Edit = true;
+    request.Leg = 1;
+    bool checked = false;
+    StringList welded;
+    int braces = 0;
+    wxTheApp->CallAfter([&] {
+        CLegSheetDlg* sheet = Shown<CLegSheetDlg>();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->GetTitle(), "Edit Leg");
+        EXPECT_EQ(sheet->InsertButton(), nullptr);
+        wxBookCtrlBase* book = sheet->GetBookCtrl();
+        ASSERT_EQ(book->GetPageCount(), 3u);
+        const char* const titles[3] = {"General", "Main Leg", "Diagonals"};
+        for (std::size_t page = 0; page < 3; ++page) {
+            SCOPED_TRACE(titles[page]);
+            EXPECT_EQ(book->GetPageText(page), titles[page]);
+            book->SetSelection(page);
+            Settle(2);
+            const std::vector<Field>& fields = page == 0 ? general : member(page == 2);
+            const std::vector<LegSheetFieldView> shown = LegSheetFieldViews(*sheet, static_cast<LegPage>(page));
+            ASSERT_EQ(shown.size(), fields.size());
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                SCOPED_TRACE(fields[i].hintName);
+                EXPECT_EQ(shown[i].label, fields[i].label);
+                wxWindow* control = shown[i].control;
+                wxFocusEvent focus(wxEVT_SET_FOCUS, control->GetId());
+                focus.SetEventObject(control);
+                control->GetEventHandler()->ProcessEvent(focus);
+                const std::pair<std::string, std::string> hint = LegSheetHintShown(*sheet, static_cast<LegPage>(page));
+                EXPECT_EQ(hint.first, fields[i].hintName);
+                EXPECT_EQ(hint.second, fields[i].hintText);
+            }
+        }
+        // The redundant list's hint follows its rows window.
+        for (const LegPage page : {LegPage::MainLeg, LegPage::Diagonals}) {
+            book->SetSelection(static_cast<std::size_t>(page));
+            wxWindow* rows = sheet->MemberPage(page)->redundants->RowsWindow();
+            wxFocusEvent focus(wxEVT_SET_FOCUS, rows->GetId());
+            focus.SetEventObject(rows);
+            rows->GetEventHandler()->ProcessEvent(focus);
+            EXPECT_EQ(LegSheetHintShown(*sheet, page),
+                      (std::pair<std::string, std::string>{"Leg redundants",
+                                                           page == LegPage::Diagonals
+                                                               ? "Use <> buttons to set the redundants"
+                                                               : "Use the <> control to set the redundants"}));
+        }
+        // A refusal on a member page shows that page with the field's text selected.
+        book->SetSelection(0);
+        const std::vector<LegSheetFieldView> diagonal = LegSheetFieldViews(*sheet, LegPage::Diagonals);
+        auto* bolts = dynamic_cast<wxTextCtrl*>(diagonal[5].control);
+        ASSERT_NE(bolts, nullptr);
+        bolts->ChangeValue("0");
+        EXPECT_FALSE(sheet->Accept());
+        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Please enter a non-zero integer."});
+        EXPECT_EQ(book->GetSelection(), 2);
+        long from = 0, to = 0;
+        bolts->GetSelection(&from, &to);
+        EXPECT_EQ(to - from, 1);
+        bolts->ChangeValue("");
+
+        // A code picked refills the page's sections (the first selected); a click of
+        // the arrows beside the brace points steps them and recounts the rows.
+        book->SetSelection(1);
+        Settle(2);
+        CLegMemberPageWnd* main = sheet->MemberPage(LegPage::MainLeg);
+        main->code->SetSelection(0);
+        wxCommandEvent pick(wxEVT_COMBOBOX, main->code->GetId());
+        pick.SetEventObject(main->code);
+        main->code->GetEventHandler()->ProcessEvent(pick);
+        welded = LegSheetCatalogueOf(frame_->App().Document()).sections("ESW");
+        ASSERT_FALSE(welded.empty());
+        EXPECT_EQ(main->section->GetCount(), welded.size());
+        EXPECT_EQ(main->section->GetValue().ToStdString(), welded.front());
+        braces = std::stoi(main->bracePoints->GetValue().ToStdString());
+        const int rows = main->redundants->GetItemCount();
+        ASSERT_TRUE(ClickSpinArrow(main->braceArrows, true));
+        Settle(2);
+        EXPECT_EQ(main->bracePoints->GetValue().ToStdString(), std::to_string(braces + 1));
+        EXPECT_GT(main->redundants->GetItemCount(), rows);
+        checked = sheet->Accept();
+    });
+    RecordDialogResult result;
+    EXPECT_TRUE(opener_->Open(request, target, result));
+    EXPECT_TRUE(checked);
+    // The lines written carry what was picked and stepped.
+    auto has = [&result](const std::string& line) {
+        return std::find(result.Lines.begin(), result.Lines.end(), line) != result.Lines.end();
+    };
+    ASSERT_FALSE(welded.empty());
+    EXPECT_TRUE(has("  Leg Section = " + welded.front()));
+    EXPECT_TRUE(has("  Leg BracePoints = " + std::to_string(braces + 1)));
 }
 
 // The "<>" control of the Main Leg and Diagonals pages: one click of the right

@@ -12,6 +12,7 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -93,101 +94,78 @@ void CHintArea::Attach(wxWindow* control, const std::string& hint)
 
 // ---------------------------------------------------------------- member page
 
-CLegMemberPageWnd::CLegMemberPageWnd(wxWindow* parent, CLegSheetPresenter& sheet, LegPage page)
-    : wxPanel(parent), sheet_(sheet), page_(page)
+CLegMemberPageWnd::CLegMemberPageWnd(CRecordFormDlg& host, CLegSheetForm& form, LegPage page)
+    : form_(form), page_(page)
 {
+    auto control = [&host, page](int field) { return host.Control(LegFormField(page, field)); };
+    code = dynamic_cast<wxComboBox*>(control(kLegFormCode));
+    section = dynamic_cast<wxComboBox*>(control(kLegFormSection));
+    material = dynamic_cast<wxComboBox*>(control(kLegFormMaterial));
+    pattern = dynamic_cast<wxComboBox*>(control(kLegFormPattern));
+    bracePoints = dynamic_cast<wxTextCtrl*>(control(kLegFormBracePoints));
+    boltCount = dynamic_cast<wxTextCtrl*>(control(kLegFormBoltCount));
+    boltType = dynamic_cast<wxComboBox*>(control(kLegFormBoltType));
+    shearPlanes = dynamic_cast<wxTextCtrl*>(control(kLegFormShearPlanes));
+    bearingSurfaces = dynamic_cast<wxTextCtrl*>(control(kLegFormBearingSurfaces));
+    tensionHoles = dynamic_cast<wxTextCtrl*>(control(kLegFormTensionHoles));
     const bool diagonal = page == LegPage::Diagonals;
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    grid->AddGrowableCol(1);
-    code = Row(this, grid, "Code", new wxChoice(this, wxID_ANY));
-    section = Row(this, grid, "Section", new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(180, -1)));
-    material = Row(this, grid, "Material", new wxChoice(this, wxID_ANY));
-    pattern = Row(this, grid, "Pattern", new wxChoice(this, wxID_ANY));
-    grid->Add(new wxStaticText(this, wxID_ANY, "Brace points"), 0, wxALIGN_CENTER_VERTICAL);
-    auto* braceRow = new wxBoxSizer(wxHORIZONTAL);
-    bracePoints = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(60, -1), 0,
-                                 wxTextValidator(wxFILTER_DIGITS));
-    braceArrows = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
+    if (diagonal) stagger = dynamic_cast<wxCheckBox*>(host.Control(kLegFormStagger));
+    wxPanel* fields = host.Page(static_cast<int>(page));
+
+    // Brace points take digits, or a step of the arrows beside them.
+    bracePoints->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+    braceArrows = new wxSpinButton(fields, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
     braceArrows->SetRange(0, 16);
-    braceRow->Add(bracePoints, 0);
-    braceRow->Add(braceArrows, 0, wxLEFT, 2);
-    grid->Add(braceRow);
-    boltCount = Row(this, grid, "Number of bolts", Text(this));
-    boltType = Row(this, grid, "Bolt Type", new wxChoice(this, wxID_ANY));
-    shearPlanes = Row(this, grid, "Shear Planes per Bolt", Text(this));
-    bearingSurfaces = Row(this, grid, "Bearing Surfaces per Bolt", Text(this));
-    tensionHoles = Row(this, grid, "Tension holes", Text(this));
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(grid, 0, wxEXPAND | wxALL, 4);
-    if (diagonal) {
-        stagger = new wxCheckBox(this, wxID_ANY, "Use 1.2 factor for staggered joints");
-        left->Add(stagger, 0, wxALL, 4);
-    }
+    host.AddBeside(LegFormField(page, kLegFormBracePoints), braceArrows);
+
+    auto* listPanel = new wxPanel(fields);
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
-    redundants = new CQuickList(this, wxID_ANY, wxDefaultPosition, wxSize(300, 140));
+    redundants = new CQuickList(listPanel, wxID_ANY, wxDefaultPosition, wxSize(300, 140));
     for (const auto& [name, width] : {std::pair{"Label", 80}, std::pair{"Brace", 40}, std::pair{"Section", 100},
                                       std::pair{"Fy", 60}})
         redundants->AppendColumn(name, wxLIST_FORMAT_CENTRE, width);
     redundants->SetEmptyText("No redundants found");
     redundants->onGetCell = [this](QuickListCell& cell) {
-        cell.text = FromCoreText(Page().Cell(sheet_.label, cell.row, cell.column));
+        cell.text = FromCoreText(Page().Cell(form_.Sheet().label, cell.row, cell.column));
     };
     redundantArrows =
-        new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_HORIZONTAL | wxSP_ARROW_KEYS);
+        new wxSpinButton(listPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_HORIZONTAL | wxSP_ARROW_KEYS);
     redundantArrows->SetRange(-1000000, 1000000);
     redundantArrows->SetValue(0);
     listRow->Add(redundants, 1, wxEXPAND);
     listRow->Add(redundantArrows, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 4);
-    left->Add(listRow, 1, wxEXPAND | wxALL, 4);
-    row->Add(left, 1, wxEXPAND);
+    // Sized to its contents from the start: a panel laid out at its first tiny
+    // size would squeeze the arrows below what the toolkit can draw.
+    listPanel->SetSizerAndFit(listRow);
+    host.AddBelowFields(static_cast<int>(page), listPanel);
+
+    auto* sketchPanel = new wxPanel(fields);
     auto* right = new wxBoxSizer(wxVERTICAL);
-    sketch = new CLegDiagramCtrl(this, wxID_ANY);
+    sketch = new CLegDiagramCtrl(sketchPanel, wxID_ANY);
     right->Add(sketch, 1, wxEXPAND);
-    right->Add(new wxStaticText(this, wxID_ANY, "Not to scale"), 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
-    row->Add(right, 0, wxEXPAND | wxALL, 4);
-    top->Add(row, 1, wxEXPAND);
-    hint.Create(this, top);
-    SetSizer(top);
+    right->Add(new wxStaticText(sketchPanel, wxID_ANY, "Not to scale"), 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
+    sketchPanel->SetSizerAndFit(right);
+    host.AddCustomPanel(static_cast<int>(page), sketchPanel);
 
-    hint.Attach(code, "Code=Select the code to reduce the number of available sections");
-    hint.Attach(section, "Section=Select the section");
-    hint.Attach(material, "Material=Select the material");
-    hint.Attach(pattern, diagonal ? "Pattern=Select the diagonal bracing pattern to use."
-                                  : "Pattern=Select the main leg bracing pattern to use.");
-    hint.Attach(bracePoints, diagonal ? "Brace points=Enter the number of diagonal brace points"
-                                      : "Brace points=Enter the number of leg brace points");
-    hint.Attach(redundants, diagonal ? "Leg redundants=Use <> buttons to set the redundants"
-                                     : "Leg redundants=Use the <> control to set the redundants");
-    hint.Attach(boltCount, "Number of bolts=Enter the total number of bolts used in the connection");
-    hint.Attach(boltType, "Bolt type=Specify the type of bolt to use. Specify Default to use the default bolt type "
-                          "defined in Model Options");
-    hint.Attach(shearPlanes, "Shear planes per bolt=Enter 1 for single shear or 2 for double shear");
-    hint.Attach(bearingSurfaces, "Bearing surfaces per bolt=Enter 1 for single bearing or 2 for double bearing");
-    hint.Attach(tensionHoles, "Tension Holes=Specify the number of holes to subtract from the cross sectional area "
-                              "to determine tension capacity.");
-    if (stagger)
-        hint.Attach(stagger, "Use 1.2 factor for staggered joints=Check option to use 1.2 lx/rx for staggered "
-                             "bracing. Note that lz/rz will not change.");
+    // The list's hint, in the host's hint area while it (or its rows window) has the focus.
+    const std::string hint = diagonal ? "Leg redundants=Use <> buttons to set the redundants"
+                                      : "Leg redundants=Use the <> control to set the redundants";
+    std::vector<wxWindow*> targets = {redundants};
+    for (wxWindow* child : redundants->GetChildren()) targets.push_back(child);
+    for (wxWindow* target : targets)
+        target->Bind(wxEVT_SET_FOCUS, [&host, hint](wxFocusEvent& e) {
+            host.ShowHintText(hint);
+            e.Skip();
+        });
 
-    code->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        Page().SelectCode(code->GetSelection());
-        Fill(section, Page().section);
-    });
-    pattern->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        Page().SelectPattern(pattern->GetSelection());
-        RefreshRows();
-        UpdateSketch();
-    });
     braceArrows->Bind(wxEVT_SPIN, [this](wxSpinEvent& e) {
         bracePoints->SetValue(std::to_string(e.GetPosition()));  // the text event refreshes
     });
-    bracePoints->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        if (showing_) return;
+    bracePoints->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
         Page().SetBracePoints(ToCoreText(bracePoints->GetValue()));
         RefreshRows();
         UpdateSketch();
+        e.Skip();
     });
     // "<>": the right arrow steps forward through the model's redundants, the left one back.
     redundantArrows->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { StepSelected(true); });
@@ -198,7 +176,9 @@ CLegMemberPageWnd::CLegMemberPageWnd(wxWindow* parent, CLegSheetPresenter& sheet
     };
     redundants->Bind(wxEVT_LIST_ITEM_SELECTED, selectionChanged);
     redundants->Bind(wxEVT_LIST_ITEM_DESELECTED, selectionChanged);
-    ShowValues();
+    ShowBracePoints();
+    RefreshRows();
+    UpdateSketch();
 }
 
 void CLegMemberPageWnd::StepSelected(bool next)
@@ -213,41 +193,10 @@ void CLegMemberPageWnd::StepSelected(bool next)
     redundants->Update();
 }
 
-void CLegMemberPageWnd::ShowValues()
+void CLegMemberPageWnd::ShowBracePoints()
 {
-    showing_ = true;
-    CLegMemberPage& p = Page();
-    Fill(code, p.code);
-    Fill(section, p.section);
-    Fill(material, p.material);
-    Fill(pattern, p.pattern);
-    Fill(boltType, p.boltType);
-    bracePoints->ChangeValue(FromCoreText(p.bracePoints));
-    braceArrows->SetValue(std::clamp(p.BracePointCount(), 0, 16));
-    boltCount->ChangeValue(FromCoreText(p.boltCount));
-    shearPlanes->ChangeValue(FromCoreText(p.shearPlanes));
-    bearingSurfaces->ChangeValue(FromCoreText(p.bearingSurfaces));
-    tensionHoles->ChangeValue(FromCoreText(p.tensionHoles));
-    if (stagger) stagger->SetValue(sheet_.stagger);
-    showing_ = false;
-    RefreshRows();
-    UpdateSketch();
-}
-
-void CLegMemberPageWnd::ReadControls()
-{
-    CLegMemberPage& p = Page();
-    Read(code, p.code);
-    Read(section, p.section);
-    Read(material, p.material);
-    Read(pattern, p.pattern);
-    Read(boltType, p.boltType);
-    p.SetBracePoints(ToCoreText(bracePoints->GetValue()));
-    p.boltCount = ToCoreText(boltCount->GetValue());
-    p.shearPlanes = ToCoreText(shearPlanes->GetValue());
-    p.bearingSurfaces = ToCoreText(bearingSurfaces->GetValue());
-    p.tensionHoles = ToCoreText(tensionHoles->GetValue());
-    if (stagger) sheet_.stagger = stagger->GetValue();
+    bracePoints->ChangeValue(FromCoreText(Page().bracePoints));
+    braceArrows->SetValue(std::clamp(Page().BracePointCount(), 0, 16));
 }
 
 void CLegMemberPageWnd::RefreshRows()
@@ -259,125 +208,81 @@ void CLegMemberPageWnd::RefreshRows()
 
 void CLegMemberPageWnd::UpdateSketch()
 {
-    sheet_.UpdateSketch(sketch->Diagram, page_, redundants->GetSelectedItems());
+    form_.Sheet().UpdateSketch(sketch->Diagram, page_, redundants->GetSelectedItems());
     sketch->Refresh();
-}
-
-wxWindow* CLegMemberPageWnd::FieldControl(int field) const
-{
-    switch (field) {
-    case kLegBracePoints: return bracePoints;
-    case kLegBoltCount: return boltCount;
-    case kLegShearPlanes: return shearPlanes;
-    case kLegBearingSurfaces: return bearingSurfaces;
-    case kLegTensionHoles: return tensionHoles;
-    default: return bracePoints;
-    }
 }
 
 // ---------------------------------------------------------------- sheet
 
-CLegSheetDlg::CLegSheetDlg(wxWindow* parent, CLegSheetPresenter& sheet) : sheet_(sheet)
+CLegSheetDlg::CLegSheetDlg(wxWindow* parent, CLegSheetPresenter& sheet)
+    : CLegSheetFormHolder(sheet), CRecordFormDlg(parent, legForm_.Form(), ""), sheet_(sheet)
 {
-    Create(parent, wxID_ANY, FromCoreText(sheet.Caption()));
-    CreateButtons(wxOK | wxCANCEL);
-    wxBookCtrlBase* book = GetBookCtrl();
-
-    auto* general = new wxPanel(book);
-    auto* generalSizer = new wxBoxSizer(wxVERTICAL);
-    auto* generalRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    const char* const labels[6] = {"Label", "Top height", "Leg height", "Bottom height", "Stub height", "Comment"};
-    const char* const hints[6] = {"Label=Enter the label for the leg (1 - 12 chars)", "Top height=Enter the dimension in feet",
-                                  "Leg height=Enter the dimension in feet", "Bottom height=Enter the dimension in feet",
-                                  "Stub height=Enter the dimension in feet", "Comment=Enter a comment (40 chars max)"};
-    const std::string* values[6] = {&sheet.label, &sheet.topHeight, &sheet.height, &sheet.bottomHeight,
-                                    &sheet.stubHeight, &sheet.comment};
-    for (int i = 0; i < 6; ++i) {
-        fields_[i] = Row(general, grid, labels[i], Text(general, i == 5 ? 280 : 120));
-        fields_[i]->ChangeValue(FromCoreText(*values[i]));
-    }
-    generalRow->Add(grid, 1, wxALL, 6);
-    auto* picture = new CDrawEmf(general, wxID_ANY, wxDefaultPosition, wxSize(200, 200));
-    picture->SetEmf(kLegExtensionPicture);
-    generalRow->Add(picture, 0, wxALL, 6);
-    generalSizer->Add(generalRow, 1, wxEXPAND);
-    hint_.Create(general, generalSizer);
-    for (int i = 0; i < 6; ++i) hint_.Attach(fields_[i], hints[i]);
-    general->SetSizer(generalSizer);
-    book->AddPage(general, "General");
-    leg_ = new CLegMemberPageWnd(book, sheet, LegPage::MainLeg);
-    book->AddPage(leg_, "Main Leg");
-    diagonal_ = new CLegMemberPageWnd(book, sheet, LegPage::Diagonals);
-    book->AddPage(diagonal_, "Diagonals");
-
+    leg_ = std::make_unique<CLegMemberPageWnd>(*this, legForm_, LegPage::MainLeg);
+    diagonal_ = std::make_unique<CLegMemberPageWnd>(*this, legForm_, LegPage::Diagonals);
     if (!sheet.EditMode()) {
-        auto* extra = new wxBoxSizer(wxHORIZONTAL);
-        auto* insert = new wxButton(this, wxID_ANY, "&Insert");
-        auto* addMultiple = new wxButton(this, wxID_ANY, "&Add Multiple");
-        extra->Add(insert, 0, wxRIGHT, 8);
-        extra->Add(addMultiple, 0);
-        insert->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Insert(); });
-        addMultiple->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddMultiple(); });
-        insert_ = insert;
-        addMultiple_ = addMultiple;
-        GetInnerSizer()->Add(extra, 0, wxTOP, 6);
+        insert_ = AddButton("&Insert");
+        addMultiple_ = AddButton("&Add Multiple");
+        insert_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Insert(); });
+        addMultiple_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddMultiple(); });
     }
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
+    SetAcceptCheck([this] { return Check(); });
+    // A pattern picked recounts its page's rows and redraws its sketch.
+    legForm_.changed = [this](std::size_t field) {
+        for (LegPage page : {LegPage::MainLeg, LegPage::Diagonals})
+            if (field == LegFormField(page, kLegFormPattern)) {
+                MemberPage(page)->RefreshRows();
+                MemberPage(page)->UpdateSketch();
+            }
+    };
     // Each page shows the current values of both: rows recounted (none selected), sketch redrawn.
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
+    Book()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
         ReadControls();
-        if (auto* page = dynamic_cast<CLegMemberPageWnd*>(GetBookCtrl()->GetPage(static_cast<std::size_t>(e.GetSelection())))) {
-            page->RefreshRows();
-            page->UpdateSketch();
+        legForm_.FromForm();
+        const int page = e.GetSelection();
+        if (page == static_cast<int>(LegPage::MainLeg) || page == static_cast<int>(LegPage::Diagonals)) {
+            MemberPage(static_cast<LegPage>(page))->RefreshRows();
+            MemberPage(static_cast<LegPage>(page))->UpdateSketch();
         }
         e.Skip();
     });
-    LayoutDialog();
-    fields_[kLegLabel]->SetFocus();
+    Refit();
+    FocusField(kLegLabel);
 }
 
-void CLegSheetDlg::ReadControls()
+wxTextCtrl* CLegSheetDlg::GeneralField(int field) const
 {
-    std::string* values[6] = {&sheet_.label, &sheet_.topHeight, &sheet_.height, &sheet_.bottomHeight,
-                              &sheet_.stubHeight, &sheet_.comment};
-    for (int i = 0; i < 6; ++i) *values[i] = ToCoreText(fields_[i]->GetValue());
-    leg_->ReadControls();
-    diagonal_->ReadControls();
+    return dynamic_cast<wxTextCtrl*>(Control(static_cast<std::size_t>(std::clamp(field, 0, 5))));
 }
 
 void CLegSheetDlg::ShowRefusal(const LegSheetRefusal& refusal)
 {
-    GetBookCtrl()->SetSelection(static_cast<std::size_t>(refusal.page));
-    wxWindow* control = refusal.page == LegPage::General ? fields_[std::clamp(refusal.field, 0, 5)]
-                                                         : MemberPage(refusal.page)->FieldControl(refusal.field);
-    Select(control);
+    const std::size_t field = LegFormFieldOf(refusal);
+    FocusField(field);
+    if (auto* text = dynamic_cast<wxTextCtrl*>(Control(field))) text->SelectAll();
 }
 
-bool CLegSheetDlg::Accept()
+bool CLegSheetDlg::Check()
 {
-    ReadControls();
+    legForm_.FromForm();
     if (LegSheetRefusal refusal = sheet_.Validate()) {
         ShowRefusal(refusal);
         return false;
     }
-    if (!sheet_.Ok()) return false;
-    EndModal(wxID_OK);
-    return true;
+    return sheet_.Ok();
 }
 
 bool CLegSheetDlg::Insert()
 {
     ReadControls();
+    legForm_.FromForm();
     if (LegSheetRefusal refusal = sheet_.Insert()) {
         ShowRefusal(refusal);
         return false;
     }
     // The next leg differs in its label and leg height.
-    GetBookCtrl()->SetSelection(0);
-    fields_[kLegLabel]->ChangeValue(FromCoreText(sheet_.label));
-    fields_[kLegHeight]->ChangeValue(FromCoreText(sheet_.height));
-    fields_[kLegLabel]->SetFocus();
+    legForm_.ToForm();
+    ShowForm();
+    FocusField(kLegLabel);
     return true;
 }
 

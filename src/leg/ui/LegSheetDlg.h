@@ -1,17 +1,20 @@
 #pragma once
 // The leg property sheet ("General", "Main Leg", "Diagonals") and the
 // add-multiple-legs dialog. They mirror CLegSheetPresenter and
-// CAddMultipleLegsPresenter (leg/LegSheet.h) and decide nothing: the
+// CAddMultipleLegsPresenter (leg/LegSheet.h) and decide nothing. The sheet is
+// the record form's host over the sheet's field table (CLegSheetForm): the
 // controls go into the presenter before every check, a refusal shows its page
-// with the field's text selected, and each page's sketch is the leg diagram of
-// the leg designer (CLegDiagramCtrl) with the selected rows' members thick.
+// with the field's text selected, and each member page adds its redundant list
+// and the leg diagram of the leg designer (CLegDiagramCtrl) with the selected
+// rows' members thick.
 
 #include "leg/LegSheet.h"
+#include "records/ui/RecordFormDlg.h"
 
 #include <wx/dialog.h>
 #include <wx/panel.h>
-#include <wx/propdlg.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +22,9 @@
 class CBoldStatic;
 class CLegDiagramCtrl;
 class CQuickList;
+class wxBookCtrlBase;
 class wxCheckBox;
+class wxComboBox;
 class wxChoice;
 class wxListBox;
 class wxSpinButton;
@@ -40,71 +45,80 @@ private:
     CBoldStatic* text_ = nullptr;
 };
 
-class CLegMemberPageWnd : public wxPanel {
+// The windows a member page adds to the host's fields: the redundant list with
+// its "<>" arrows below them, the arrows beside the brace points and the
+// sketch beside the fields. The page's fields are the host's controls.
+class CLegMemberPageWnd {
 public:
-    CLegMemberPageWnd(wxWindow* parent, CLegSheetPresenter& sheet, LegPage page);
+    CLegMemberPageWnd(CRecordFormDlg& host, CLegSheetForm& form, LegPage page);
 
-    // The presenter's values into the controls, and back.
-    void ShowValues();
-    void ReadControls();
     void RefreshRows();
     void UpdateSketch();
-    // The control of a checked field (LegSheetField), for a refusal.
-    wxWindow* FieldControl(int field) const;
+    // One step of the "<>" control on the selected rows (next: forward).
+    void StepSelected(bool next);
+    // The brace points shown again with their arrows.
+    void ShowBracePoints();
 
-    wxChoice* code = nullptr;
-    wxChoice* section = nullptr;
-    wxChoice* material = nullptr;
-    wxChoice* pattern = nullptr;
+    // The host's controls of the page's fields.
+    wxComboBox* code = nullptr;
+    wxComboBox* section = nullptr;
+    wxComboBox* material = nullptr;
+    wxComboBox* pattern = nullptr;
     wxTextCtrl* bracePoints = nullptr;
-    wxSpinButton* braceArrows = nullptr;
-    wxSpinButton* redundantArrows = nullptr;
-    CQuickList* redundants = nullptr;
     wxTextCtrl* boltCount = nullptr;
-    wxChoice* boltType = nullptr;
+    wxComboBox* boltType = nullptr;
     wxTextCtrl* shearPlanes = nullptr;
     wxTextCtrl* bearingSurfaces = nullptr;
     wxTextCtrl* tensionHoles = nullptr;
     wxCheckBox* stagger = nullptr;
+    // The page's own windows.
+    wxSpinButton* braceArrows = nullptr;
+    wxSpinButton* redundantArrows = nullptr;
+    CQuickList* redundants = nullptr;
     CLegDiagramCtrl* sketch = nullptr;
-    CHintArea hint;
-
-    // One step of the "<>" control on the selected rows (next: forward).
-    void StepSelected(bool next);
 
 private:
-    CLegMemberPage& Page() const { return sheet_.Page(page_); }
+    CLegMemberPage& Page() const { return form_.Sheet().Page(page_); }
 
-    CLegSheetPresenter& sheet_;
+    CLegSheetForm& form_;
     LegPage page_;
-    bool showing_ = false;
 };
 
-class CLegSheetDlg : public wxPropertySheetDialog {
+// Makes the sheet's form before the host that shows it.
+class CLegSheetFormHolder {
+protected:
+    explicit CLegSheetFormHolder(CLegSheetPresenter& sheet) : legForm_(sheet) {}
+    CLegSheetForm legForm_;
+};
+
+// The sheet is the record form's host over the sheet's field table, its pages
+// a notebook; "Insert" and "Add Multiple" when adding.
+class CLegSheetDlg : private CLegSheetFormHolder, public CRecordFormDlg {
 public:
     CLegSheetDlg(wxWindow* parent, CLegSheetPresenter& sheet);
 
     wxWindow* InsertButton() const { return insert_; }
     wxWindow* AddMultipleButton() const { return addMultiple_; }
-    wxTextCtrl* Label() const { return fields_[kLegLabel]; }
-    wxTextCtrl* GeneralField(int field) const { return fields_[field]; }
-    CLegMemberPageWnd* MemberPage(LegPage page) const { return page == LegPage::Diagonals ? diagonal_ : leg_; }
-    CHintArea& GeneralHint() { return hint_; }
+    wxTextCtrl* Label() const { return GeneralField(kLegLabel); }
+    wxTextCtrl* GeneralField(int field) const;
+    CLegMemberPageWnd* MemberPage(LegPage page) const
+    {
+        return page == LegPage::Diagonals ? diagonal_.get() : leg_.get();
+    }
+    wxBookCtrlBase* GetBookCtrl() const { return Book(); }
     bool AddMultipleChosen() const { return addMultipleChosen_; }
 
-    void ReadControls();
-    bool Accept();
     bool Insert();
     void AddMultiple();
 
 private:
+    // OK's check: the presenter's, a refusal shown on its page.
+    bool Check();
     void ShowRefusal(const LegSheetRefusal& refusal);
 
     CLegSheetPresenter& sheet_;
-    wxTextCtrl* fields_[6] = {};
-    CHintArea hint_;
-    CLegMemberPageWnd* leg_ = nullptr;
-    CLegMemberPageWnd* diagonal_ = nullptr;
+    std::unique_ptr<CLegMemberPageWnd> leg_;
+    std::unique_ptr<CLegMemberPageWnd> diagonal_;
     wxWindow* insert_ = nullptr;
     wxWindow* addMultiple_ = nullptr;
     bool addMultipleChosen_ = false;

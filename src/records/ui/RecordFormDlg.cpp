@@ -130,6 +130,7 @@ void CRecordFormDlg::Build(const std::string&)
         pages_[p]->SetSizer(row);
         grids.push_back(grid);
         columns.push_back(column);
+        columns_.push_back(column);
     }
     for (std::size_t i = 0; i < fieldSpec.fields.size(); ++i) {
         const FieldSpec& field = fieldSpec.fields[i];
@@ -142,6 +143,7 @@ void CRecordFormDlg::Build(const std::string&)
         labels_.push_back(ownLabel ? nullptr : label);
         grids[p]->Add(label, 0, wxALIGN_CENTER_VERTICAL);
         grids[p]->Add(control, 1, wxEXPAND);
+        besides_.emplace_back(grids[p], grids[p]->GetItemCount());
         if (field.flags & kFieldPicksJoint) {
             auto* pick = new wxButton(page, wxID_ANY, "Pick", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
             // Pick puts the focus on its field: the next joint clicked in the plot goes there.
@@ -219,7 +221,9 @@ void CRecordFormDlg::Build(const std::string&)
         insert->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Insert(); });
         insert_ = insert;
         buttonRow->Add(insert, 0, wxRIGHT, 8);
+        ++ownButtons_;
     }
+    buttonRow_ = buttonRow;
     buttonRow->AddStretchSpacer();
     auto* buttons = new wxStdDialogButtonSizer();
     // OK is the default button: Enter in a field accepts the record.
@@ -272,6 +276,29 @@ void CRecordFormDlg::AddCustomPanel(int page, wxWindow* panel)
 {
     Page(page)->GetSizer()->Add(panel, 1, wxEXPAND | wxALL, 4);
     Refit();
+}
+
+void CRecordFormDlg::AddBelowFields(int page, wxWindow* panel)
+{
+    columns_[static_cast<std::size_t>(std::clamp(page, 0, static_cast<int>(columns_.size()) - 1))]->Add(
+        panel, 1, wxEXPAND | wxALL, 4);
+    Refit();
+}
+
+void CRecordFormDlg::AddBeside(std::size_t i, wxWindow* control)
+{
+    const auto& [grid, index] = besides_.at(i);
+    // The cell's spacer (a sizer's spacer is deleted with its item).
+    grid->Replace(index, new wxSizerItem(control, wxSizerFlags().CenterVertical()));
+    Refit();
+}
+
+wxButton* CRecordFormDlg::AddButton(const wxString& label)
+{
+    auto* button = new wxButton(this, wxID_ANY, label);
+    buttonRow_->Insert(ownButtons_++, button, 0, wxRIGHT, 8);
+    Refit();
+    return button;
 }
 
 void CRecordFormDlg::Refit()
@@ -400,6 +427,10 @@ bool CRecordFormDlg::Insert()
 void CRecordFormDlg::FocusField(std::size_t i)
 {
     current_ = static_cast<int>(i);
+    if (book_) {
+        const int page = std::clamp(form_.Spec().fields[i].page, 0, static_cast<int>(pages_.size()) - 1);
+        if (book_->GetSelection() != page) book_->SetSelection(static_cast<std::size_t>(page));
+    }
     controls_[i]->SetFocus();
     ShowHint(i);
 }

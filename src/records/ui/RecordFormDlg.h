@@ -27,11 +27,13 @@ class CDrawEmf;
 class CRecordDialogPresenter;
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CApplication;
 class CMainView;
 class wxBookCtrlBase;
+class wxButton;
 class wxPanel;
 class wxStaticText;
 
@@ -52,6 +54,14 @@ public:
     // The panel of a page (from 0), for a custom panel of an irregular record.
     wxPanel* Page(int page) const;
     void AddCustomPanel(int page, wxWindow* panel);
+    // A panel of the page's below its fields (a list that belongs to them).
+    void AddBelowFields(int page, wxWindow* panel);
+    // A small control of the page's in the place beside field i (arrows beside a count).
+    void AddBeside(std::size_t i, wxWindow* control);
+    // A button of the dialog's own, left of OK and Cancel (after Insert).
+    wxButton* AddButton(const wxString& label);
+    // The pages' book (null for a form of one page).
+    wxBookCtrlBase* Book() const { return book_; }
     // Sizes the dialog again as it was made, before it shows: for a window that
     // added a panel or widened its controls.
     void Refit();
@@ -72,7 +82,7 @@ public:
     void PickJoint(int label);
     // The field that has (or was last given) the focus; -1 before any.
     int CurrentField() const { return current_; }
-    // Gives field i the focus and shows its hint.
+    // Gives field i the focus (its page shown) and shows its hint.
     void FocusField(std::size_t i);
     // Shows a hint ("<name>=<text>") in the hint area: a custom panel's control
     // shows its own while it has the focus.
@@ -89,7 +99,11 @@ private:
     // Lets a form taller than the screen scroll its pages.
     void FitScreen();
     std::vector<wxPanel*> pages_;
+    std::vector<wxBoxSizer*> columns_;  // each page's column of fields
     std::vector<wxWindow*> controls_;
+    std::vector<std::pair<wxSizer*, std::size_t>> besides_;  // each field's third cell
+    wxBoxSizer* buttonRow_ = nullptr;
+    std::size_t ownButtons_ = 0;  // the buttons before the row's stretch
     std::vector<wxStaticText*> labels_;  // null where the control carries its own label
     CBoldStatic* hintName_ = nullptr;
     CBoldStatic* hint_ = nullptr;
