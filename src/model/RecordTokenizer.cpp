@@ -37,12 +37,16 @@ std::string GetLineComment(const std::string& line)
 
 namespace {
 
+// IsSpace's characters, tested here where the compiler sees them: every item,
+// keyword and value of every line is trimmed.
+inline bool IsItemBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 std::string_view TrimView(std::string_view text)
 {
     std::size_t b = 0;
-    while (b < text.size() && IsSpace(text[b])) ++b;
+    while (b < text.size() && IsItemBlank(text[b])) ++b;
     std::size_t e = text.size();
-    while (e > b && IsSpace(text[e - 1])) --e;
+    while (e > b && IsItemBlank(text[e - 1])) --e;
     return text.substr(b, e - b);
 }
 

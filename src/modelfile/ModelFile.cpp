@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -67,11 +68,31 @@ void SplitModelText(std::string_view text, StringList& lines, std::vector<int>* 
 {
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
+    // Room for a line per LF at once (a file with lone CRs grows the lists).
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    const auto find = [data, size](char c, std::size_t from, std::size_t to) {
+        const void* found = from < to ? std::memchr(data + from, c, to - from) : nullptr;
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : to;
+    };
+    std::size_t feeds = 1;
+    for (std::size_t at = find('\n', 0, size); at < size; at = find('\n', at + 1, size)) ++feeds;
+    lines.reserve(lines.size() + feeds);
+    if (lineNumbers) lineNumbers->reserve(lineNumbers->size() + feeds);
     std::size_t pos = 0;
     int number = 1;
-    while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
+    // The next LF at or after pos (size when there is none): found again only
+    // once passed, so a file of lone CRs is not searched to its end per line.
+    std::size_t feed = 0;
+    bool feedKnown = false;
+    while (pos < size) {
+        // The line ends at its first CR or LF, both found by the C library's
+        // block search.
+        if (!feedKnown || feed < pos) {
+            feed = find('\n', pos, size);
+            feedKnown = true;
+        }
+        const std::size_t end = find('\r', pos, feed);
         lines.emplace_back(text.substr(pos, end - pos));
         if (lineNumbers) lineNumbers->push_back(number);
         // CR LF, a lone CR and a lone LF each end one line of the file.
