@@ -74,7 +74,7 @@ void SplitModelTextViews(std::string_view text, std::vector<std::string_view>& l
     // Room for a line per LF at once (a file with lone CRs grows the lists).
     const char* const data = text.data();
     const std::size_t size = text.size();
-    const auto find = [data, size](char c, std::size_t from, std::size_t to) {
+    const auto find = [data](char c, std::size_t from, std::size_t to) {
         const void* found = from < to ? std::memchr(data + from, c, to - from) : nullptr;
         return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : to;
     };
