@@ -1,6 +1,7 @@
 #include "model/NumberText.h"
 
 #include <cctype>
+#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -51,10 +52,57 @@ private:
     const char* text_ = nullptr;
 };
 
+// A plain decimal number ("-12.5", ".5", "3E-2") read in place by
+// std::from_chars, which rounds correctly as strtod does, so the value and the
+// characters used are the same. False for what it leaves to strtod: a leading
+// blank or "+", hexadecimal, "inf" and "nan", values beyond a double's range
+// (strtod gives HUGE_VAL or rounds toward zero there) and text with no digits.
+bool ParsePlainDecimal(std::string_view text, double& value, std::size_t& used)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* p = begin;
+    if (p < end && *p == '-') ++p;
+    if (p == end) return false;
+    if (*p == '0' && p + 1 < end && (p[1] == 'x' || p[1] == 'X')) return false;
+    if (!((*p >= '0' && *p <= '9') || *p == '.')) return false;
+    const std::from_chars_result r = std::from_chars(begin, end, value, std::chars_format::general);
+    if (r.ec != std::errc()) return false;
+    used = static_cast<std::size_t>(r.ptr - begin);
+    return true;
+}
+
+// An integer of at most 18 digits after an optional "-", read in place: no
+// overflow is possible, so the value is strtol's. False for anything else
+// (blanks, "+", longer digit runs, no digits), which strtol reads.
+bool ParsePlainInteger(std::string_view text, long& value, std::size_t& used)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) i = 1;
+    const std::size_t first = i;
+    long v = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        if (i - first == 18) return false;
+        v = v * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == first) return false;
+    value = negative ? -v : v;
+    used = i;
+    return true;
+}
+
 } // namespace
 
 double ParseDouble(std::string_view text, std::size_t* used)
 {
+    double fast = 0.0;
+    std::size_t fastUsed = 0;
+    if (ParsePlainDecimal(text, fast, fastUsed)) {
+        if (used) *used = fastUsed;
+        return fast;
+    }
     const TerminatedText s(text);
     char* end = nullptr;
     double v = strtod_l(s.c_str(), &end, CLocale());
@@ -64,6 +112,12 @@ double ParseDouble(std::string_view text, std::size_t* used)
 
 long ParseLong(std::string_view text, std::size_t* used)
 {
+    long fast = 0;
+    std::size_t fastUsed = 0;
+    if (ParsePlainInteger(text, fast, fastUsed)) {
+        if (used) *used = fastUsed;
+        return fast;
+    }
     const TerminatedText s(text);
     char* end = nullptr;
     long v = strtol_l(s.c_str(), &end, 10, CLocale());

@@ -37,12 +37,16 @@ std::string GetLineComment(const std::string& line)
 
 namespace {
 
+// IsSpace's characters, tested here where the compiler sees them: every item,
+// keyword and value of every line is trimmed.
+inline bool IsItemBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 std::string_view TrimView(std::string_view text)
 {
     std::size_t b = 0;
-    while (b < text.size() && IsSpace(text[b])) ++b;
+    while (b < text.size() && IsItemBlank(text[b])) ++b;
     std::size_t e = text.size();
-    while (e > b && IsSpace(text[e - 1])) --e;
+    while (e > b && IsItemBlank(text[e - 1])) --e;
     return text.substr(b, e - b);
 }
 
@@ -75,20 +79,22 @@ bool RecordItemCursor::Next(std::string_view& item)
 
 void SplitKeyValueView(std::string_view item, std::string_view& keyword, std::string_view& value)
 {
-    const std::size_t slash = item.find('/');
-    const std::size_t equals = item.find('=');
-    if (slash != std::string_view::npos && (equals == std::string_view::npos || slash < equals)) {
-        keyword = "/";
-        value = TrimView(item.substr(slash + 1));
-        return;
-    }
-    if (equals == std::string_view::npos) {
+    // The first "/" or "=" decides, in one pass over the item: a "/" before any
+    // "=" makes the rest a comment.
+    std::size_t cut = 0;
+    while (cut < item.size() && item[cut] != '/' && item[cut] != '=') ++cut;
+    if (cut == item.size()) {
         keyword = std::string_view();
         value = std::string_view();
         return;
     }
-    keyword = TrimView(item.substr(0, equals));
-    value = TrimView(item.substr(equals + 1));
+    if (item[cut] == '/') {
+        keyword = "/";
+        value = TrimView(item.substr(cut + 1));
+        return;
+    }
+    keyword = TrimView(item.substr(0, cut));
+    value = TrimView(item.substr(cut + 1));
 }
 
 void SplitRecord(const std::string& line, StringList& items)

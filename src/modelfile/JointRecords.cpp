@@ -7,7 +7,7 @@ namespace {
 
 // One slope joint element of an SJ value. An empty element names no joint, so
 // the field keeps what it held (none, unless an earlier SJ item set it).
-void ReadSlopeJoint(const std::string& element, std::uint16_t& field)
+void ReadSlopeJoint(std::string_view element, std::uint16_t& field)
 {
     if (Trim(element).empty()) return;
     field = ReadRecordLabel(element);
@@ -20,34 +20,35 @@ std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body)
     auto joint = std::make_unique<CJoint>();
     joint->SourceLine = line;
     joint->BodyNumber = static_cast<std::uint16_t>(body);
-    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
-        if (key == "JOINT") {
+    // The items as views of the line: a joint keeps no item as text.
+    ForEachRecordItemView(line, [&](std::string_view key, std::string_view value) {
+        if (KeywordIs(key, "JOINT")) {
             joint->Joint = ReadRecordLabel(value);
-        } else if (key == "ICD") {
+        } else if (KeywordIs(key, "ICD")) {
             joint->ICD = ReadRecordLabel(value);
-        } else if (key == "PS") {
+        } else if (KeywordIs(key, "PS")) {
             joint->PS = ReadRecordInt(value) == 1 ? 1 : 0;
-        } else if (key == "X") {
+        } else if (KeywordIs(key, "X")) {
             joint->X = ReadRecordReal(value);
-        } else if (key == "Y") {
+        } else if (KeywordIs(key, "Y")) {
             joint->Y = ReadRecordReal(value);
-        } else if (key == "Z") {
+        } else if (KeywordIs(key, "Z")) {
             joint->Z = ReadRecordReal(value);
-        } else if (key == "R") {
+        } else if (KeywordIs(key, "R")) {
             joint->R = ReadRecordReal(value);
-        } else if (key == "D") {
+        } else if (KeywordIs(key, "D")) {
             joint->D = ReadRecordReal(value);
-        } else if (key == "SJ") {
+        } else if (KeywordIs(key, "SJ")) {
             const std::size_t comma = value.find(',');
-            if (comma == std::string::npos) {
+            if (comma == std::string_view::npos) {
                 ReadSlopeJoint(value, joint->SJ[0]);
             } else {
                 ReadSlopeJoint(value.substr(0, comma), joint->SJ[0]);
                 // A third number after a further comma is ignored: the
                 // conversion stops at that comma.
-                std::string second = value.substr(comma + 1);
+                std::string_view second = value.substr(comma + 1);
                 const std::size_t next = second.find(',');
-                if (next != std::string::npos) second.erase(next);
+                if (next != std::string_view::npos) second = second.substr(0, next);
                 ReadSlopeJoint(second, joint->SJ[1]);
             }
         }

@@ -8,7 +8,7 @@
 namespace {
 
 // A release flag is set by the character "1" and never cleared by the reader.
-void ReadReleases(const std::string& value, int (&flags)[3])
+void ReadReleases(std::string_view value, int (&flags)[3])
 {
     for (std::size_t i = 0; i < 3 && i < value.size(); ++i)
         if (value[i] == '1') flags[i] = 1;
@@ -38,26 +38,27 @@ std::unique_ptr<CMember> ParseMemberLine(const std::string& line, int body)
     auto member = std::make_unique<CMember>();
     member->SourceLine = line;
     member->BodyNumber = static_cast<std::uint16_t>(body);
-    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
-        if (key == "MEMBER") {
-            member->Member = Trim(value);
-        } else if (key == "IQ") {
+    // The items as views of the line: the label is the only text kept.
+    ForEachRecordItemView(line, [&](std::string_view key, std::string_view value) {
+        if (KeywordIs(key, "MEMBER")) {
+            member->Member.assign(value);
+        } else if (KeywordIs(key, "IQ")) {
             member->IQ = ReadRecordInt(value);
-        } else if (key == "PS") {
+        } else if (KeywordIs(key, "PS")) {
             member->PS = ReadRecordLabel(value);
-        } else if (key == "JTA") {
+        } else if (KeywordIs(key, "JTA")) {
             member->JtA = ReadRecordLabel(value);
-        } else if (key == "JTB") {
+        } else if (KeywordIs(key, "JTB")) {
             member->JtB = ReadRecordLabel(value);
-        } else if (key == "RELA") {
+        } else if (KeywordIs(key, "RELA")) {
             ReadReleases(value, member->RelA);
-        } else if (key == "RELB") {
+        } else if (KeywordIs(key, "RELB")) {
             ReadReleases(value, member->RelB);
-        } else if (key == "BETA") {
+        } else if (KeywordIs(key, "BETA")) {
             member->Beta = ReadRecordReal(value);
-        } else if (key == "TEMP") {
+        } else if (KeywordIs(key, "TEMP")) {
             member->Temp = ReadRecordReal(value);
-        } else if (key == "IT") {
+        } else if (KeywordIs(key, "IT")) {
             member->IT = ReadRecordReal(value);
         }
     });

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -63,15 +64,38 @@ const StringList* CBodyData::List(int section) const
 
 // ---------------------------------------------------------------- text
 
-void SplitModelText(std::string_view text, StringList& lines, std::vector<int>* lineNumbers)
+namespace {
+
+// The lines of a model text as views of it, the way SplitModelText cuts them.
+void SplitModelTextViews(std::string_view text, std::vector<std::string_view>& lines, std::vector<int>* lineNumbers)
 {
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
+    // Room for a line per LF at once (a file with lone CRs grows the lists).
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    const auto find = [data](char c, std::size_t from, std::size_t to) {
+        const void* found = from < to ? std::memchr(data + from, c, to - from) : nullptr;
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : to;
+    };
+    std::size_t feeds = 1;
+    for (std::size_t at = find('\n', 0, size); at < size; at = find('\n', at + 1, size)) ++feeds;
+    lines.reserve(lines.size() + feeds);
+    if (lineNumbers) lineNumbers->reserve(lineNumbers->size() + feeds);
     std::size_t pos = 0;
     int number = 1;
-    while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
+    // The next LF at or after pos (size when there is none): found again only
+    // once passed, so a file of lone CRs is not searched to its end per line.
+    std::size_t feed = 0;
+    bool feedKnown = false;
+    while (pos < size) {
+        // The line ends at its first CR or LF, both found by the C library's
+        // block search.
+        if (!feedKnown || feed < pos) {
+            feed = find('\n', pos, size);
+            feedKnown = true;
+        }
+        const std::size_t end = find('\r', pos, feed);
         lines.emplace_back(text.substr(pos, end - pos));
         if (lineNumbers) lineNumbers->push_back(number);
         // CR LF, a lone CR and a lone LF each end one line of the file.
@@ -81,6 +105,26 @@ void SplitModelText(std::string_view text, StringList& lines, std::vector<int>* 
             ++number;
         }
     }
+}
+
+// A line as the model's readers take it: a string as it is, a view copied into
+// one reused string (no allocation once it holds the longest line).
+const std::string& LineText(const std::string& line, std::string&) { return line; }
+
+const std::string& LineText(std::string_view line, std::string& buffer)
+{
+    buffer.assign(line);
+    return buffer;
+}
+
+} // namespace
+
+void SplitModelText(std::string_view text, StringList& lines, std::vector<int>* lineNumbers)
+{
+    std::vector<std::string_view> views;
+    SplitModelTextViews(text, views, lineNumbers);
+    lines.reserve(lines.size() + views.size());
+    for (std::string_view line : views) lines.emplace_back(line);
 }
 
 // ---------------------------------------------------------------- CModelFile
@@ -165,16 +209,18 @@ bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
         ShowMessage("Error loading file - unexpected file size.");
         return false;
     }
-    StringList lines;
+    // The lines stay views of the bytes: the store and the records copy what
+    // they keep.
+    std::vector<std::string_view> lines;
     std::vector<int> numbers;
-    SplitModelText(bytes, lines, &numbers);
+    SplitModelTextViews(bytes, lines, &numbers);
     if (lines.empty()) {
         Clear();
         ShowMessage("Error loading file - %s holds no text.", path.c_str());
         return false;
     }
     LogMessage("CModelFile::LoadBytes - parsing lines");
-    if (!ParseFileLines(lines, &numbers)) return false;
+    if (!ParseLines(lines, &numbers)) return false;
     LogMessage("CModelFile::LoadBytes - load completed");
     WarnUnkeptLines(path, unkept_);
     return true;
@@ -182,11 +228,18 @@ bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
 
 bool CModelFile::ParseFileLines(const StringList& lines, const std::vector<int>* lineNumbers)
 {
+    return ParseLines(lines, lineNumbers);
+}
+
+template <class Lines>
+bool CModelFile::ParseLines(const Lines& lines, const std::vector<int>* lineNumbers)
+{
     if (!model_) return false;
-    if (lines.empty() || !IsValidHeaderLine(lines.front())) {
+    std::string buffer;
+    if (lines.empty() || !IsValidHeaderLine(LineText(lines.front(), buffer))) {
         ShowMessage("Error loading file - line %d: the first line must be \"QUARB Input File - Version 9\".\n  >%s<",
                     lineNumbers && !lineNumbers->empty() ? lineNumbers->front() : 1,
-                    lines.empty() ? "" : QuotedLine(lines.front()).c_str());
+                    lines.empty() ? "" : QuotedLine(LineText(lines.front(), buffer)).c_str());
         return false;
     }
 
@@ -205,7 +258,7 @@ bool CModelFile::ParseFileLines(const StringList& lines, const std::vector<int>*
         for (std::size_t i = 1; i < lines.size(); ++i) {
             index = i;
             lineNumber = fileLineNumber(i);
-            const std::string& line = lines[i];
+            const std::string& line = LineText(lines[i], buffer);
             const int bodiesBefore = model_->BodyCount();
             const int section = model_->ParseLine(line);
             if (!FileLine(line, section, lineNumber, bodiesBefore)) {
@@ -218,7 +271,7 @@ bool CModelFile::ParseFileLines(const StringList& lines, const std::vector<int>*
         }
     } catch (const std::exception& e) {
         const std::string error = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, e.what(),
-                                         QuotedLine(lines[index]).c_str());
+                                         QuotedLine(std::string(lines[index])).c_str());
         Clear();
         model_->ResetDefaults();
         ShowMessage("%s", error.c_str());
@@ -336,7 +389,8 @@ void CModelFile::GetAllLines(StringList& out) const
     ForEachStoredLine([&out](const std::string& line) { out.push_back(line); });
 }
 
-bool CModelFile::StoredLinesMatch(const StringList& lines, std::size_t first) const
+template <class Lines>
+bool CModelFile::StoredLinesMatch(const Lines& lines, std::size_t first) const
 {
     std::size_t next = first;
     bool same = true;

@@ -130,8 +130,14 @@ private:
     // without copying them.
     template <class Visit>
     void ForEachStoredLine(Visit visit) const;
-    // Whether the stored lines in output order are lines[first..] exactly.
-    bool StoredLinesMatch(const StringList& lines, std::size_t first) const;
+    // Whether the stored lines in output order are lines[first..] exactly
+    // (strings or views).
+    template <class Lines>
+    bool StoredLinesMatch(const Lines& lines, std::size_t first) const;
+    // ParseFileLines over strings (an edited store) or over views of a file's
+    // bytes (a load, which makes no string per line of its own).
+    template <class Lines>
+    bool ParseLines(const Lines& lines, const std::vector<int>* lineNumbers);
     int InsulatorBlockRange(int n, std::size_t& first, std::size_t& last) const;
 
     CModelData* model_ = nullptr;

@@ -5,12 +5,56 @@
 #include "modelfile/MemberRecord.h"
 #include "modelfile/PlateRecord.h"
 #include "modelfile/SupportRecord.h"
+#include "modelfile/ElementRecordReading.h"
 
 #include "model/RecordTokenizer.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 namespace {
+
+// The joint and member readers' walk over a line's items as views must give the
+// items, keywords (once upper-cased) and values of every other reader's walk.
+TEST(ElementRecordCheck, ItemViewsAreTheItemsOfEveryReader)
+{
+    using Items = std::vector<std::pair<std::string, std::string>>;
+    const auto general = [](const std::string& line) {
+        Items items;
+        ForEachRecordItem(line, [&](const std::string& key, const std::string& value) { items.emplace_back(key, value); });
+        return items;
+    };
+    const auto views = [](const std::string& line) {
+        Items items;
+        ForEachRecordItemView(line, [&](std::string_view key, std::string_view value) {
+            std::string upper(key);
+            for (char& c : upper)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            items.emplace_back(upper, std::string(value));
+        });
+        return items;
+    };
+    const char* lines[] = {
+        "", ";", " ; ;\t;", "Joint = 12; X = 1.5; Y=2;Z =3 ; / a comment; with = and ;",
+        "member = M2; iq = 3; jta = 5; reLA = 101; jtb = 6", "Member = D1; JtA = 3; JtB = 4; / diag",
+        "Member = D1; JtA = 3; JtB = 4;/ not a comment", "Joint = 1; / one; Joint = 2; / two",
+        "Joint = 1; a / b = c; d = e / f; novalue; = lone; key =; \t X\t=\t4\t", "/ only a comment",
+        "Joint = 1;; /", "x=1;y=2; /", "Joint = 1; SJ = 10, 20 ,30; / c", "; / ", "a;b;c", "\v\f Joint\r= 7 \r",
+    };
+    for (const char* line : lines) EXPECT_EQ(views(line), general(line)) << "'" << line << "'";
+    // Random lines over the characters that cut items.
+    std::mt19937 random(64);
+    const char alphabet[] = "ab=/; \tXj1";
+    for (int i = 0; i < 20000; ++i) {
+        std::string line;
+        const int length = static_cast<int>(random() % 24);
+        for (int k = 0; k < length; ++k) line += alphabet[random() % (sizeof alphabet - 1)];
+        EXPECT_EQ(views(line), general(line)) << "'" << line << "'";
+    }
+}
 
 // Lines the element writers produce from lines the input checker accepts must
 // be accepted by it too, comments included.

@@ -302,6 +302,27 @@ TEST(ModelFile, LineEndsBlankLinesAndNul)
     lines.clear();
     SplitModelText("\r\na", lines);
     EXPECT_EQ(lines, (StringList{"", "a"}));
+
+    // Lone CRs before an LF further on, and the line numbers messages name.
+    struct Case {
+        std::string_view text;
+        StringList lines;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        {"a\rb\r\rc\nd\r\ne", {"a", "b", "c", "d", "e"}, {1, 2, 4, 5, 6}},
+        {"a\r\r\r", {"a"}, {1}},
+        {"\n\n\nx\ry", {"", "x", "y"}, {1, 4, 5}},
+        {"", {}, {}},
+        {"one line", {"one line"}, {1}},
+    };
+    for (const Case& c : cases) {
+        StringList got;
+        std::vector<int> numbers;
+        SplitModelText(c.text, got, &numbers);
+        EXPECT_EQ(got, c.lines) << c.text;
+        EXPECT_EQ(numbers, c.numbers) << c.text;
+    }
 }
 
 TEST(ModelFile, MisplacedLinesFailWithAMessageNamingTheLine)
