@@ -5,6 +5,7 @@
 // empties what it builds, so running the sequence again over a grown
 // configuration gives what a single run over it would.
 
+#include "generation/GenerationThreads.h"
 #include "generation/JointPlacement.h"
 #include "generation/MemberTypes.h"
 #include "model/Config.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,8 @@ constexpr double kBoxMargin = 0.002;
 // A member whose box covers at most this many columns of cells (cells that
 // differ in X or Y) takes every joint of the box as a candidate.
 constexpr std::int64_t kWholeBoxColumns = 4;
+// Members searched for their joints by one job of the threads.
+constexpr int kMembersPerSearchJob = 2048;
 
 bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 {
@@ -291,12 +295,20 @@ void CConfig::FindJointsOnMembers()
         }
     }
 
-    std::vector<int> candidates;
-    for (const auto& member : Members) {
-        if (!member || !(member->Length > 0.0)) continue;
+    // Each member's joints are searched on their own, reading joints and
+    // members only: chunks of members go to several threads, and what each
+    // chunk found is set on the members and joints in member order, on this
+    // thread, as one pass over the members would set it.
+    struct Found {
+        int member;
+        int joint;
+    };
+    const auto search = [&](int m, std::vector<int>& candidates, std::vector<Found>& found) {
+        const CMember* member = Members.Get(m);
+        if (!member || !(member->Length > 0.0)) return;
         const CJoint* a = GetPlacedJoint(*this, member->JtA);
         const CJoint* b = GetPlacedJoint(*this, member->JtB);
-        if (!a || !b) continue;
+        if (!a || !b) return;
         const double minX = std::min(a->X, b->X) - kBoxMargin, maxX = std::max(a->X, b->X) + kBoxMargin;
         const double minY = std::min(a->Y, b->Y) - kBoxMargin, maxY = std::max(a->Y, b->Y) + kBoxMargin;
         const double minZ = std::min(a->Z, b->Z) - kBoxMargin, maxZ = std::max(a->Z, b->Z) + kBoxMargin;
@@ -363,7 +375,7 @@ void CConfig::FindJointsOnMembers()
         }
         std::sort(candidates.begin(), candidates.end());
         for (int index : candidates) {
-            CJoint* joint = Joints.Get(index);
+            const CJoint* joint = Joints.Get(index);
             if (joint->Joint == member->JtA || joint->Joint == member->JtB) continue;
             if (!(joint->X > minX && joint->X < maxX && joint->Y > minY && joint->Y < maxY && joint->Z > minZ &&
                   joint->Z < maxZ))
@@ -372,10 +384,38 @@ void CConfig::FindJointsOnMembers()
             // Written so that a distance that is no number (a line too long to
             // measure) puts no joint on the member.
             if (IsMissing(offset) || !(offset * 12.0 <= kOnMemberTolerance)) continue;
-            member->JointsOnMember.Ensure().Joints.push_back(joint);
-            joint->OnMember = member.get();
+            found.push_back({m, index});
         }
-    }
+    };
+
+    const int memberCount = Members.Count();
+    const int jobs = (memberCount + kMembersPerSearchJob - 1) / kMembersPerSearchJob;
+    const int threads = std::min(jobs, GenerationThreads());
+    std::vector<std::vector<Found>> found(static_cast<std::size_t>(jobs));
+    std::vector<std::exception_ptr> failed(static_cast<std::size_t>(jobs));
+    std::vector<std::vector<int>> candidates(static_cast<std::size_t>(std::max(threads, 1)));
+    RunOrderedJobs(
+        jobs, threads,
+        [&](int job, int lane) {
+            try {
+                const int last = std::min(memberCount, (job + 1) * kMembersPerSearchJob);
+                for (int m = job * kMembersPerSearchJob + 1; m <= last; ++m)
+                    search(m, candidates[static_cast<std::size_t>(lane)], found[static_cast<std::size_t>(job)]);
+            } catch (...) {
+                failed[static_cast<std::size_t>(job)] = std::current_exception();
+            }
+        },
+        [&](int job) {
+            if (failed[static_cast<std::size_t>(job)]) std::rethrow_exception(failed[static_cast<std::size_t>(job)]);
+            for (const Found& each : found[static_cast<std::size_t>(job)]) {
+                CMember* member = Members.Get(each.member);
+                CJoint* joint = Joints.Get(each.joint);
+                member->JointsOnMember.Ensure().Joints.push_back(joint);
+                joint->OnMember = member;
+            }
+            std::vector<Found>().swap(found[static_cast<std::size_t>(job)]);
+            return true;
+        });
 }
 
 void CConfig::ResolveGroupProperties()
