@@ -37,6 +37,8 @@ constexpr double kBoxMargin = 0.002;
 constexpr std::int64_t kWholeBoxColumns = 4;
 // Members searched for their joints by one job of the threads.
 constexpr int kMembersPerSearchJob = 2048;
+// Joints whose member lists one job of the threads makes.
+constexpr int kJointsPerConnectivityJob = 4096;
 
 bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 {
@@ -102,30 +104,42 @@ void CConfig::BuildJointConnectivity()
         const int index = JointIndex[label];
         return Joints.Get(index) ? index : 0;
     };
-    std::vector<int> count(static_cast<std::size_t>(Joints.Count()) + 1, 0);
-    for (const auto& member : Members) {
+    // Each member's two joints by place (0: none), gathered once; then runs of
+    // joints make their lists on several threads, each list from the members
+    // in member order.
+    const int memberCount = Members.Count();
+    std::vector<int> ends(2 * static_cast<std::size_t>(memberCount + 1), 0);
+    for (int m = 1; m <= memberCount; ++m) {
+        const CMember* member = Members.Get(m);
         if (!member) continue;
-        ++count[static_cast<std::size_t>(indexOf(member->JtA))];
-        ++count[static_cast<std::size_t>(indexOf(member->JtB))];
+        ends[2 * static_cast<std::size_t>(m)] = indexOf(member->JtA);
+        ends[2 * static_cast<std::size_t>(m) + 1] = indexOf(member->JtB);
     }
-    for (int i = 1; i <= Joints.Count(); ++i) {
-        CJoint* joint = Joints.Get(i);
-        if (!joint) continue;
-        const int n = count[static_cast<std::size_t>(i)];
-        if (n == 0) {
-            joint->ConnectedMembers.reset();
-            continue;
+    ForEachItemRun(Joints.Count(), kJointsPerConnectivityJob, [&](int first, int last) {
+        std::vector<int> count(static_cast<std::size_t>(last - first + 1), 0);
+        const auto inRun = [first, last](int index) { return index >= first && index <= last; };
+        for (std::size_t e = 2; e < ends.size(); ++e)
+            if (inRun(ends[e])) ++count[static_cast<std::size_t>(ends[e] - first)];
+        for (int i = first; i <= last; ++i) {
+            CJoint* joint = Joints.Get(i);
+            if (!joint) continue;
+            const int n = count[static_cast<std::size_t>(i - first)];
+            if (n == 0) {
+                joint->ConnectedMembers.reset();
+                continue;
+            }
+            std::vector<CMember*>& list = joint->ConnectedMembers.Ensure();
+            list.clear();
+            list.reserve(static_cast<std::size_t>(n));
         }
-        std::vector<CMember*>& list = joint->ConnectedMembers.Ensure();
-        list.clear();
-        list.reserve(static_cast<std::size_t>(n));
-    }
-    for (const auto& member : Members) {
-        if (!member) continue;
         // A member whose two ends are one joint is listed there twice.
-        if (const int a = indexOf(member->JtA)) Joints.Get(a)->ConnectedMembers->push_back(member.get());
-        if (const int b = indexOf(member->JtB)) Joints.Get(b)->ConnectedMembers->push_back(member.get());
-    }
+        for (int m = 1; m <= memberCount; ++m) {
+            const int a = ends[2 * static_cast<std::size_t>(m)];
+            const int b = ends[2 * static_cast<std::size_t>(m) + 1];
+            if (inRun(a)) Joints.Get(a)->ConnectedMembers->push_back(Members.Get(m));
+            if (inRun(b)) Joints.Get(b)->ConnectedMembers->push_back(Members.Get(m));
+        }
+    });
 }
 
 void CConfig::SetPrimaryJoints()

@@ -342,7 +342,8 @@ TEST(FindJointsOnMembers, GridSearchEqualsTestingEveryJoint)
 
 // Thousands of members are searched in runs on several threads: what each run
 // found is set in member order, so a joint on several members is held by the
-// last of them, across the runs' boundaries too. Member k spans joints k to
+// last of them, across the runs' boundaries too. Each joint's member list is
+// in member order whichever run of joints made it. Member k spans joints k to
 // k + 3 of one straight line and holds joints k + 1 and k + 2.
 TEST(FindJointsOnMembers, ManyMembersGiveWhatOnePassInMemberOrderGives)
 {
@@ -365,6 +366,13 @@ TEST(FindJointsOnMembers, ManyMembersGiveWhatOnePassInMemberOrderGives)
         // Joint j lies on members j - 2 and j - 1 (those that exist).
         const CMember* host = j >= 2 && j - 1 <= members ? &b.Member(j - 1) : j - 2 >= 1 && j - 2 <= members ? &b.Member(j - 2) : nullptr;
         EXPECT_EQ(b.body->GetJoint(static_cast<std::uint16_t>(j))->OnMember, host) << "joint " << j;
+        // Its members, made in runs of joints too: j - 3 (ending there) before j.
+        std::vector<CMember*> connected;
+        if (j - 3 >= 1) connected.push_back(&b.Member(j - 3));
+        if (j <= members) connected.push_back(&b.Member(j));
+        const CJoint* joint = b.body->GetJoint(static_cast<std::uint16_t>(j));
+        ASSERT_TRUE(joint->ConnectedMembers) << "joint " << j;
+        EXPECT_EQ(*joint->ConnectedMembers, connected) << "joint " << j;
     }
 }
 
