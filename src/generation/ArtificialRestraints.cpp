@@ -5,6 +5,7 @@
 // or with rotational springs in a frame analysis. Worked out from scratch on
 // every run.
 
+#include "generation/GenerationThreads.h"
 #include "generation/JointPlacement.h"
 #include "model/Config.h"
 #include "model/Joint.h"
@@ -24,6 +25,8 @@ namespace {
 
 // Sine of one degree: directions closer than this count as one line or plane.
 constexpr double kSineOneDegree = 0.01745;
+// Joints decided by one job of the threads.
+constexpr int kJointsPerStabilityJob = 2048;
 
 // A member end none of whose three release flags is set joins the joint rigidly.
 bool Unreleased(const int rel[3])
@@ -78,12 +81,14 @@ void CConfig::FindArtificialRestraints()
         if (plate)
             for (std::uint16_t label : plate->Plate) onPlate[label] = true;
 
-    std::vector<const CJoint*> neighbours;
-    for (int index = Joints.Count(); index >= 1; --index) {
+    // Each joint's stability is decided from its own members, plates and
+    // supports and the places of its neighbours, and written to it alone: runs
+    // of joints are decided on several threads.
+    const auto decide = [&](int index, std::vector<const CJoint*>& neighbours) {
         CJoint* joint = Joints.Get(index);
-        if (!joint) continue;
+        if (!joint) return;
         ClearStability(*joint);
-        if (joint->PS == 0) continue;
+        if (joint->PS == 0) return;
 
         // Supports: a pin or a fixed support holds the joint completely; the
         // translations that a spring or specified support gives are stable.
@@ -92,7 +97,7 @@ void CConfig::FindArtificialRestraints()
         const int supported[3] = {given & 1, (given >> 1) & 1, (given >> 2) & 1};
         if (held) {
             for (int& stable : joint->Stable) stable = 1;
-            continue;
+            return;
         }
         for (int i = 0; i < 3; ++i) joint->Stable[i] = supported[i];
 
@@ -142,7 +147,7 @@ void CConfig::FindArtificialRestraints()
         }
         if (rigid == 0) joint->RotationalRestraint = 1;
 
-        if (neighbours.size() < 2) continue;
+        if (neighbours.size() < 2) return;
         const dblPoint3D a = Difference(*neighbours[0], *joint);
         const double lengthA = Length(a);
         bool decided = false;
@@ -180,7 +185,11 @@ void CConfig::FindArtificialRestraints()
             // Every member lies on one line: only the supports give stiffness.
             joint->RestraintKind = 1;
         }
-    }
+    };
+    ForEachItemRun(Joints.Count(), kJointsPerStabilityJob, [&](int first, int last) {
+        std::vector<const CJoint*> neighbours;
+        for (int index = last; index >= first; --index) decide(index, neighbours);
+    });
 
     if (!Model || Model->Analysis != AnalysisType::Frame) return;
 

@@ -6,6 +6,7 @@
 // their own. Lengths are in feet; a length above 0 (or below, when given) is
 // known and never replaced, so a second run keeps what the first worked out.
 
+#include "generation/GenerationThreads.h"
 #include "generation/JointPlacement.h"
 #include "model/Config.h"
 #include "model/Joint.h"
@@ -32,6 +33,8 @@ constexpr double kCrossingPlaneTolerance = 1.0 / 12.0;
 // Crossing angles outside 15 to 165 degrees (radians) are not an X brace.
 constexpr double kMinCrossingAngle = 0.2618;
 constexpr double kMaxCrossingAngle = 2.8798;
+// Joints levelled by one job of the threads.
+constexpr int kJointsPerLevelJob = 4096;
 
 bool IsCrossBraceType(int mtype)
 {
@@ -77,24 +80,27 @@ void CConfig::SetJointBraceLevels()
         if (support)
             if (CJoint* joint = GetJoint(support->Support)) joint->BraceLevel = 2;
 
-    for (const auto& joint : Joints) {
-        if (!joint || joint->BraceLevel >= 2) continue;
+    // Each joint's level comes from its own members: runs of joints are
+    // levelled on several threads.
+    const auto level = [this](int index) {
+        CJoint* joint = Joints.Get(index);
+        if (!joint || joint->BraceLevel >= 2) return;
         const std::vector<CMember*>* connected = joint->ConnectedMembers.get();
         CMember* s = nullptr;
         if (joint->PS == 0 && connected) {
             if (connected->empty()) {
                 joint->BraceLevel = 0;
-                continue;
+                return;
             }
             if (connected->size() == 1) {
                 joint->BraceLevel = 1;
-                continue;
+                return;
             }
             // A secondary joint on a member is braced by that member too.
             s = joint->OnMember;
         } else if (!connected || connected->size() <= 1) {
             joint->BraceLevel = 0;
-            continue;
+            return;
         }
 
         CMember* p2 = nullptr;
@@ -124,7 +130,10 @@ void CConfig::SetJointBraceLevels()
             }
         }
         if (joint->BraceLevel == 0) joint->BraceLevel = inPlane ? 1 : 0;
-    }
+    };
+    ForEachItemRun(Joints.Count(), kJointsPerLevelJob, [&](int first, int last) {
+        for (int index = first; index <= last; ++index) level(index);
+    });
 }
 
 void CConfig::CalculateBracedLengths()

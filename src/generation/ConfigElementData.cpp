@@ -5,6 +5,7 @@
 // empties what it builds, so running the sequence again over a grown
 // configuration gives what a single run over it would.
 
+#include "generation/GenerationThreads.h"
 #include "generation/JointPlacement.h"
 #include "generation/MemberTypes.h"
 #include "model/Config.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,10 @@ constexpr double kBoxMargin = 0.002;
 // A member whose box covers at most this many columns of cells (cells that
 // differ in X or Y) takes every joint of the box as a candidate.
 constexpr std::int64_t kWholeBoxColumns = 4;
+// Members searched for their joints by one job of the threads.
+constexpr int kMembersPerSearchJob = 2048;
+// Joints whose member lists one job of the threads makes.
+constexpr int kJointsPerConnectivityJob = 4096;
 
 bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 {
@@ -98,30 +104,42 @@ void CConfig::BuildJointConnectivity()
         const int index = JointIndex[label];
         return Joints.Get(index) ? index : 0;
     };
-    std::vector<int> count(static_cast<std::size_t>(Joints.Count()) + 1, 0);
-    for (const auto& member : Members) {
+    // Each member's two joints by place (0: none), gathered once; then runs of
+    // joints make their lists on several threads, each list from the members
+    // in member order.
+    const int memberCount = Members.Count();
+    std::vector<int> ends(2 * static_cast<std::size_t>(memberCount + 1), 0);
+    for (int m = 1; m <= memberCount; ++m) {
+        const CMember* member = Members.Get(m);
         if (!member) continue;
-        ++count[static_cast<std::size_t>(indexOf(member->JtA))];
-        ++count[static_cast<std::size_t>(indexOf(member->JtB))];
+        ends[2 * static_cast<std::size_t>(m)] = indexOf(member->JtA);
+        ends[2 * static_cast<std::size_t>(m) + 1] = indexOf(member->JtB);
     }
-    for (int i = 1; i <= Joints.Count(); ++i) {
-        CJoint* joint = Joints.Get(i);
-        if (!joint) continue;
-        const int n = count[static_cast<std::size_t>(i)];
-        if (n == 0) {
-            joint->ConnectedMembers.reset();
-            continue;
+    ForEachItemRun(Joints.Count(), kJointsPerConnectivityJob, [&](int first, int last) {
+        std::vector<int> count(static_cast<std::size_t>(last - first + 1), 0);
+        const auto inRun = [first, last](int index) { return index >= first && index <= last; };
+        for (std::size_t e = 2; e < ends.size(); ++e)
+            if (inRun(ends[e])) ++count[static_cast<std::size_t>(ends[e] - first)];
+        for (int i = first; i <= last; ++i) {
+            CJoint* joint = Joints.Get(i);
+            if (!joint) continue;
+            const int n = count[static_cast<std::size_t>(i - first)];
+            if (n == 0) {
+                joint->ConnectedMembers.reset();
+                continue;
+            }
+            std::vector<CMember*>& list = joint->ConnectedMembers.Ensure();
+            list.clear();
+            list.reserve(static_cast<std::size_t>(n));
         }
-        std::vector<CMember*>& list = joint->ConnectedMembers.Ensure();
-        list.clear();
-        list.reserve(static_cast<std::size_t>(n));
-    }
-    for (const auto& member : Members) {
-        if (!member) continue;
         // A member whose two ends are one joint is listed there twice.
-        if (const int a = indexOf(member->JtA)) Joints.Get(a)->ConnectedMembers->push_back(member.get());
-        if (const int b = indexOf(member->JtB)) Joints.Get(b)->ConnectedMembers->push_back(member.get());
-    }
+        for (int m = 1; m <= memberCount; ++m) {
+            const int a = ends[2 * static_cast<std::size_t>(m)];
+            const int b = ends[2 * static_cast<std::size_t>(m) + 1];
+            if (inRun(a)) Joints.Get(a)->ConnectedMembers->push_back(Members.Get(m));
+            if (inRun(b)) Joints.Get(b)->ConnectedMembers->push_back(Members.Get(m));
+        }
+    });
 }
 
 void CConfig::SetPrimaryJoints()
@@ -291,12 +309,20 @@ void CConfig::FindJointsOnMembers()
         }
     }
 
-    std::vector<int> candidates;
-    for (const auto& member : Members) {
-        if (!member || !(member->Length > 0.0)) continue;
+    // Each member's joints are searched on their own, reading joints and
+    // members only: chunks of members go to several threads, and what each
+    // chunk found is set on the members and joints in member order, on this
+    // thread, as one pass over the members would set it.
+    struct Found {
+        int member;
+        int joint;
+    };
+    const auto search = [&](int m, std::vector<int>& candidates, std::vector<Found>& found) {
+        const CMember* member = Members.Get(m);
+        if (!member || !(member->Length > 0.0)) return;
         const CJoint* a = GetPlacedJoint(*this, member->JtA);
         const CJoint* b = GetPlacedJoint(*this, member->JtB);
-        if (!a || !b) continue;
+        if (!a || !b) return;
         const double minX = std::min(a->X, b->X) - kBoxMargin, maxX = std::max(a->X, b->X) + kBoxMargin;
         const double minY = std::min(a->Y, b->Y) - kBoxMargin, maxY = std::max(a->Y, b->Y) + kBoxMargin;
         const double minZ = std::min(a->Z, b->Z) - kBoxMargin, maxZ = std::max(a->Z, b->Z) + kBoxMargin;
@@ -363,7 +389,7 @@ void CConfig::FindJointsOnMembers()
         }
         std::sort(candidates.begin(), candidates.end());
         for (int index : candidates) {
-            CJoint* joint = Joints.Get(index);
+            const CJoint* joint = Joints.Get(index);
             if (joint->Joint == member->JtA || joint->Joint == member->JtB) continue;
             if (!(joint->X > minX && joint->X < maxX && joint->Y > minY && joint->Y < maxY && joint->Z > minZ &&
                   joint->Z < maxZ))
@@ -372,10 +398,38 @@ void CConfig::FindJointsOnMembers()
             // Written so that a distance that is no number (a line too long to
             // measure) puts no joint on the member.
             if (IsMissing(offset) || !(offset * 12.0 <= kOnMemberTolerance)) continue;
-            member->JointsOnMember.Ensure().Joints.push_back(joint);
-            joint->OnMember = member.get();
+            found.push_back({m, index});
         }
-    }
+    };
+
+    const int memberCount = Members.Count();
+    const int jobs = (memberCount + kMembersPerSearchJob - 1) / kMembersPerSearchJob;
+    const int threads = std::min(jobs, GenerationThreads());
+    std::vector<std::vector<Found>> found(static_cast<std::size_t>(jobs));
+    std::vector<std::exception_ptr> failed(static_cast<std::size_t>(jobs));
+    std::vector<std::vector<int>> candidates(static_cast<std::size_t>(std::max(threads, 1)));
+    RunOrderedJobs(
+        jobs, threads,
+        [&](int job, int lane) {
+            try {
+                const int last = std::min(memberCount, (job + 1) * kMembersPerSearchJob);
+                for (int m = job * kMembersPerSearchJob + 1; m <= last; ++m)
+                    search(m, candidates[static_cast<std::size_t>(lane)], found[static_cast<std::size_t>(job)]);
+            } catch (...) {
+                failed[static_cast<std::size_t>(job)] = std::current_exception();
+            }
+        },
+        [&](int job) {
+            if (failed[static_cast<std::size_t>(job)]) std::rethrow_exception(failed[static_cast<std::size_t>(job)]);
+            for (const Found& each : found[static_cast<std::size_t>(job)]) {
+                CMember* member = Members.Get(each.member);
+                CJoint* joint = Joints.Get(each.joint);
+                member->JointsOnMember.Ensure().Joints.push_back(joint);
+                joint->OnMember = member;
+            }
+            std::vector<Found>().swap(found[static_cast<std::size_t>(job)]);
+            return true;
+        });
 }
 
 void CConfig::ResolveGroupProperties()

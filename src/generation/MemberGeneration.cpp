@@ -105,9 +105,13 @@ CMember* CConfig::AddMember(const std::string& sourceLine, const std::string& la
     member->Beta = beta;
     member->Temp = temp;
     member->IT = it;
+    // The members of one label mostly follow one another: when the last member
+    // has this label, the map holds it already (every member's label is in it).
+    const CMember* last = Members.Count() > 0 ? Members.Get(Members.Count()) : nullptr;
+    const bool listed = last && last->Member == label;
     CMember* added = member.get();
     AppendRecord(Members, std::move(member), "member");
-    MemberMap.try_emplace(added->Member, added);
+    if (!listed) MemberMap.try_emplace(added->Member, added);
     if (added->IT != 0.0) HasIT = 1;
     if (added->Temp != 0.0) HasTemp = 1;
     return added;

@@ -235,9 +235,11 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
     try {
         record->CopyBody(body);
         // First pass: the leg attachment queries need connectivity, primary
-        // flags and member groups of the body copy.
+        // flags and member groups of the body copy; the body's groups keep the
+        // braced lengths of the body alone, which its own run found.
         if (!config->Generated) {
             RunDerivedDataSteps(*this, *config, DerivedDataRun::BeforeLegs);
+            TakeBodyBracedLengths(*body, *config);
             config->Generated = 1;
         }
 

@@ -340,6 +340,42 @@ TEST(FindJointsOnMembers, GridSearchEqualsTestingEveryJoint)
     EXPECT_GT(found, 58 + 40); // the spanning member's 58 and a good share of the placed ones
 }
 
+// Thousands of members are searched in runs on several threads: what each run
+// found is set in member order, so a joint on several members is held by the
+// last of them, across the runs' boundaries too. Each joint's member list is
+// in member order whichever run of joints made it. Member k spans joints k to
+// k + 3 of one straight line and holds joints k + 1 and k + 2.
+TEST(FindJointsOnMembers, ManyMembersGiveWhatOnePassInMemberOrderGives)
+{
+    constexpr int kJoints = 7000;
+    std::vector<std::string> lines;
+    for (int j = 1; j <= kJoints; ++j) lines.push_back(JointLine(j, 0.5 * j, 0.25 * j, 2.0 * j));
+    for (int k = 1; k + 3 <= kJoints; ++k) lines.push_back(MemberLine("C", k, k + 3));
+    DerivedBody b(lines);
+    b.RunGeometry();
+    const int members = b.body->Members.Count();
+    ASSERT_EQ(members, kJoints - 3);
+    for (int k = 1; k <= members; ++k) {
+        const CMember& m = b.Member(k);
+        ASSERT_TRUE(m.JointsOnMember) << "member " << k;
+        EXPECT_EQ(m.JointsOnMember->Joints, (std::vector<CJoint*>{b.body->GetJoint(static_cast<std::uint16_t>(k + 1)),
+                                                                   b.body->GetJoint(static_cast<std::uint16_t>(k + 2))}))
+            << "member " << k;
+    }
+    for (int j = 1; j <= kJoints; ++j) {
+        // Joint j lies on members j - 2 and j - 1 (those that exist).
+        const CMember* host = j >= 2 && j - 1 <= members ? &b.Member(j - 1) : j - 2 >= 1 && j - 2 <= members ? &b.Member(j - 2) : nullptr;
+        EXPECT_EQ(b.body->GetJoint(static_cast<std::uint16_t>(j))->OnMember, host) << "joint " << j;
+        // Its members, made in runs of joints too: j - 3 (ending there) before j.
+        std::vector<CMember*> connected;
+        if (j - 3 >= 1) connected.push_back(&b.Member(j - 3));
+        if (j <= members) connected.push_back(&b.Member(j));
+        const CJoint* joint = b.body->GetJoint(static_cast<std::uint16_t>(j));
+        ASSERT_TRUE(joint->ConnectedMembers) << "joint " << j;
+        EXPECT_EQ(*joint->ConnectedMembers, connected) << "joint " << j;
+    }
+}
+
 // Joints far beyond any tower (the model's input check refuses them in files,
 // symmetry or a typing error elsewhere may still make them) stay out of the
 // grid: the search neither computes a cell index from an infinite extent (a

@@ -138,6 +138,18 @@ TEST(MemberGeneration, AddMemberKeepsTheFirstMemberOfALabelAndItsLoadFlags)
     EXPECT_EQ(config.MemberMap.at("M"), first);
     EXPECT_EQ(config.HasTemp, 1);
     EXPECT_EQ(config.HasIT, 0);
+    // Labels that come back after others, and a label after the map was
+    // emptied with the members, are listed by their first member again.
+    CMember* n = config.AddMember("", "N", 15, 1, 3, rel, 4, rel, 0, 0, 0);
+    config.AddMember("", "N", 15, 1, 4, rel, 5, rel, 0, 0, 0);
+    config.AddMember("", "M", 15, 1, 5, rel, 6, rel, 0, 0, 0);
+    EXPECT_EQ(config.MemberMap.at("M"), first);
+    EXPECT_EQ(config.MemberMap.at("N"), n);
+    EXPECT_EQ(config.MemberMap.size(), 2u);
+    config.ClearForRebuild();
+    CMember* again = config.AddMember("", "N", 15, 1, 1, rel, 2, rel, 0, 0, 0);
+    EXPECT_EQ(config.MemberMap.at("N"), again);
+    EXPECT_EQ(config.MemberMap.size(), 1u);
 }
 
 TEST(MemberGeneration, GeneratingMemberReadsTheRecordsOwnEnds)

@@ -5,6 +5,7 @@
 // their configuration and standing on supports.
 
 #include "generation/DeadLoadData.h"
+#include "generation/DerivedData.h"
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
@@ -153,6 +154,48 @@ TEST(SampleTowersGeneration, SuspensionTowerGeneratesEveryConfiguration)
                                               {"Std-Hill", 102, 326, 0.0, 124.0, {0, 5, 5, 10}},
                                               {"Ext15-Stub", 76, 270, 5.0, 124.0, {5, 5, 5, 5}},
                                           });
+}
+
+// Before its legs, a configuration takes the braced lengths of the body's
+// groups from the body's own run instead of working them out over its copy of
+// the body: a copy of the body, given nothing else, must work out the same.
+TEST(SampleTowersGeneration, BodyCopyWorksOutTheBracedLengthsOfTheBody)
+{
+    ASSERT_TRUE(LoadReferenceData());
+    ScopedFakeServices services;
+    for (const char* name : {"suspension-tower.quarb", "frame-model.quarb"}) {
+        SCOPED_TRACE(name);
+        Document doc;
+        ASSERT_TRUE(doc.file.LoadFile(Example(name)));
+        CModelData& model = doc.model;
+        for (int n = 1; n <= model.ComponentConfigurationCount(); ++n) {
+            CComponentConfiguration* record = model.GetComponentConfiguration(n);
+            ASSERT_NE(record, nullptr) << n;
+            CBody* body = model.FindBody(record->BODY);
+            ASSERT_NE(body, nullptr) << n;
+            CComponentConfiguration scratch;
+            scratch.GeneratedConfig = model.AddConfiguration("Copy of " + record->BODY);
+            ASSERT_NE(scratch.GeneratedConfig, nullptr);
+            scratch.CopyBody(body);
+            CConfig& copy = *scratch.GeneratedConfig;
+            RunDerivedDataSteps(model, copy);
+            ASSERT_EQ(copy.MemberGroupCount(), body->MemberGroupCount());
+            int known = 0;
+            for (int i = 1; i <= body->MemberGroupCount(); ++i) {
+                const CMemberGroup& own = *body->MemberGroups.Get(i);
+                const CMemberGroup& copied = *copy.MemberGroups.Get(i);
+                SCOPED_TRACE(own.MemberGroup);
+                EXPECT_EQ(copied.MemberGroup, own.MemberGroup);
+                EXPECT_EQ(copied.BracedLengthX, own.BracedLengthX);
+                EXPECT_EQ(copied.BracedLengthZ, own.BracedLengthZ);
+                EXPECT_EQ(copied.BracedLengthStatus, own.BracedLengthStatus);
+                EXPECT_EQ(copied.CrossingOffset, own.CrossingOffset);
+                if (own.BracedLengthX > 0.0 && own.BracedLengthZ > 0.0) ++known;
+            }
+            EXPECT_GT(known, 0) << n;
+        }
+    }
+    EXPECT_TRUE(services.messages.Texts().empty());
 }
 
 TEST(SampleTowersGeneration, SuspensionTowerBodies)

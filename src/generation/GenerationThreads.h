@@ -1,0 +1,43 @@
+#pragma once
+// Threads for the generation steps whose work is independent per member or
+// per joint. The results never depend on the number of threads: each job
+// writes only what belongs to its own members or joints, or hands what it
+// found to the calling thread, which sets it in order (RunOrderedJobs).
+
+#include "analysis/ParallelJobs.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <vector>
+
+// The machine's cores, at most 8.
+inline int GenerationThreads()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, 8u));
+}
+
+// Calls work(first, last) over the items 1..count in runs of at most `perJob`
+// items, on several threads when there is more than one run. An exception of
+// a run passes to the caller once every thread has ended.
+template <class Work>
+void ForEachItemRun(int count, int perJob, Work work)
+{
+    const int jobs = (count + perJob - 1) / perJob;
+    if (jobs <= 0) return;
+    std::vector<std::exception_ptr> failed(static_cast<std::size_t>(jobs));
+    RunOrderedJobs(
+        jobs, std::min(jobs, GenerationThreads()),
+        [&](int job, int) {
+            try {
+                work(job * perJob + 1, std::min(count, (job + 1) * perJob));
+            } catch (...) {
+                failed[static_cast<std::size_t>(job)] = std::current_exception();
+            }
+        },
+        [&](int job) {
+            if (failed[static_cast<std::size_t>(job)]) std::rethrow_exception(failed[static_cast<std::size_t>(job)]);
+            return true;
+        });
+}
