@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr int kStealLag = 4;
 // the threads share: the next panel waits on the whole.
 constexpr int kPanelColumns = 128;
 // How long a worker with nothing to take looks for work before it sleeps.
-constexpr auto kSpinBeforeSleep = std::chrono::microseconds(100);
+constexpr auto kSpinBeforeSleep = std::chrono::microseconds(50);
 
 void CpuRelax()
 {
@@ -357,7 +358,7 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
                                                   std::memory_order_acquire))
                     continue;
                 FactorPanelColumns(data, kd, s, pivots, panelL.data(), panelOf(q), scaledOf(q), k);
-                piecesDone.fetch_add(1, std::memory_order_release);
+                if (piecesDone.fetch_add(1, std::memory_order_release) + 1 == PanelPieces(s)) piecesDone.notify_one();
                 helped = true;
                 ticket = pieces.load(std::memory_order_acquire);
             }
@@ -372,7 +373,17 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             piecesDone.store(0, std::memory_order_relaxed);
             pieces.store((static_cast<std::uint64_t>(r) + 1) << 32, std::memory_order_release);
             help();
-            while (piecesDone.load(std::memory_order_acquire) < count) CpuRelax();
+            // The last pieces are in other workers' hands: wait for them a while, then sleep
+            // until the last one ends (a worker the system holds back with a piece gets a core).
+            const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+            for (int spins = 0;; ++spins) {
+                const int finished = piecesDone.load(std::memory_order_acquire);
+                if (finished >= count) break;
+                if (spins % 64 == 63 && std::chrono::steady_clock::now() > until)
+                    piecesDone.wait(finished, std::memory_order_acquire);
+                else
+                    CpuRelax();
+            }
             pieces.store(0, std::memory_order_relaxed);
         };
         // Takes block row r when it has updates ready, applies them in panel order and
@@ -425,9 +436,12 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
                 const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
                 for (int spins = 0; eliminated.load(std::memory_order_acquire) == done; ++spins) {
                     if (help()) continue;
-                    if (spins % 64 == 63 && std::chrono::steady_clock::now() > until) {
-                        eliminated.wait(done, std::memory_order_acquire);
-                        break;
+                    if (spins % 64 == 63) {
+                        if (std::chrono::steady_clock::now() > until) {
+                            eliminated.wait(done, std::memory_order_acquire);
+                            break;
+                        }
+                        std::this_thread::yield(); // to a worker the system holds back, if any
                     }
                     CpuRelax();
                 }
