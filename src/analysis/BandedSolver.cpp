@@ -11,8 +11,11 @@
 #include <cmath>
 #include <cstring>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -29,6 +32,18 @@ constexpr double kMinSharedWork = 5.0e6;
 // A block row's updates are taken by the worker that owns it unless they lag this
 // many panels behind the eliminated ones.
 constexpr int kStealLag = 4;
+// A panel's coupling with the rows below is solved in pieces of as many columns, which
+// the threads share: the next panel waits on the whole.
+constexpr int kPanelColumns = 128;
+// How long a worker with nothing to take looks for work before it sleeps.
+constexpr auto kSpinBeforeSleep = std::chrono::microseconds(50);
+
+void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
 
 // The BLAS runs on the calling thread: the analysis gives each thread work of its own.
 void UseOneBlasThread()
@@ -97,13 +112,21 @@ void ScalePanel(const PanelShape& s, const std::vector<char>& pivots, const doub
     }
 }
 
-// Eliminates the panel among itself from the band rows, writes its rows back and
-// leaves U (in panel) and V (in scaled) for the block rows below.
-void FactorPanel(double* data, int n, int kd, const PanelShape& s, const std::vector<char>& prescribed,
-                 std::vector<char>& pivots, double* panel, double* scaled, double* L)
+// Loads the panel's own block from the band rows and eliminates it among itself: L keeps the
+// multipliers, the pivots their kinds, and the panel's own w x w block goes back to
+// the band. Its coupling with the rows below is left for FactorPanelColumns.
+void FactorPanelBlock(double* data, int n, int kd, const PanelShape& s, const std::vector<char>& prescribed,
+                      std::vector<char>& pivots, double* panel, double* L)
 {
-    const int w = s.w, m = s.m, ldw = s.ldw;
-    LoadPanel(data, kd, s, panel);
+    const int w = s.w, ldw = s.ldw;
+    // The block's rows, K(i0 + a, i0 + c) for c < w (zero below the diagonal and past the band).
+    for (int a = 0; a < w; ++a) {
+        double* row = panel + static_cast<std::size_t>(a) * ldw;
+        const int last = std::min(a + kd, w - 1);
+        std::fill(row, row + a, 0.0);
+        std::memcpy(row + a, At(data, kd, s.i0 + a, s.i0 + a), sizeof(double) * static_cast<std::size_t>(last - a + 1));
+        std::fill(row + last + 1, row + w, 0.0);
+    }
     // L keeps the multipliers (unit lower, zero columns for prescribed and skipped equations).
     std::fill(L, L + static_cast<std::size_t>(w) * w, 0.0);
     for (int a = 0; a < w; ++a) {
@@ -131,16 +154,58 @@ void FactorPanel(double* data, int n, int kd, const PanelShape& s, const std::ve
             for (int t = b; t < w; ++t) rb[t] -= f * src[t];
         }
     }
-    if (m > 0) {
-        // The panel's coupling with the rows below: U12 = L11^-1 A12.
-        cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, w, m, 1.0, L, w, panel + w, ldw);
-    }
     for (int a = 0; a < w; ++a) {
-        const int last = std::min(a + kd, ldw - 1);
-        std::memcpy(At(data, kd, s.i0 + a, s.i0 + a), panel + static_cast<std::size_t>(a) * ldw + a,
-                    sizeof(double) * static_cast<std::size_t>(last - a + 1));
+        const int last = std::min(a + kd, w - 1);
+        if (last >= a)
+            std::memcpy(At(data, kd, s.i0 + a, s.i0 + a), panel + static_cast<std::size_t>(a) * ldw + a,
+                        sizeof(double) * static_cast<std::size_t>(last - a + 1));
     }
-    if (m > 0) ScalePanel(s, pivots, panel, scaled);
+}
+
+// Pieces of kPanelColumns columns of a panel's coupling with the rows below.
+int PanelPieces(const PanelShape& s) { return (s.m + kPanelColumns - 1) / kPanelColumns; }
+
+// Piece k of the panel's coupling with the rows below, after FactorPanelBlock: its
+// columns loaded from the band rows, U12 = L11^-1 A12 on them (each column is solved
+// on its own, so the pieces give the bits of one solve over all of them), written back
+// to the band rows, and V on them.
+void FactorPanelColumns(double* data, int kd, const PanelShape& s, const std::vector<char>& pivots, const double* L,
+                        double* panel, double* scaled, int k)
+{
+    const int w = s.w, m = s.m, ldw = s.ldw;
+    const int c0 = k * kPanelColumns;
+    const int c1 = std::min(m, c0 + kPanelColumns);
+    for (int a = 0; a < w; ++a) {
+        double* u = panel + static_cast<std::size_t>(a) * ldw + w;
+        const int last = std::min(a + kd - w, c1 - 1); // the row's last column in the band, past the block
+        if (last >= c0)
+            std::memcpy(u + c0, At(data, kd, s.i0 + a, s.i1 + 1 + c0), sizeof(double) * static_cast<std::size_t>(last - c0 + 1));
+        std::fill(u + std::max(c0, last + 1), u + c1, 0.0);
+    }
+    cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, w, c1 - c0, 1.0, L, w, panel + w + c0,
+                ldw);
+    for (int a = 0; a < w; ++a) {
+        const double* u = panel + static_cast<std::size_t>(a) * ldw + w;
+        const int last = std::min(a + kd - w, c1 - 1); // the row's last column in the band, past the block
+        if (last >= c0)
+            std::memcpy(At(data, kd, s.i0 + a, s.i1 + 1 + c0), u + c0, sizeof(double) * static_cast<std::size_t>(last - c0 + 1));
+        double* v = scaled + static_cast<std::size_t>(a) * m;
+        if (pivots[static_cast<std::size_t>(s.i0 + a)] != PIVOT_ELIMINATED) {
+            std::fill(v + c0, v + c1, 0.0);
+            continue;
+        }
+        const double pivot = panel[static_cast<std::size_t>(a) * ldw + a];
+        for (int c = c0; c < c1; ++c) v[c] = u[c] / pivot;
+    }
+}
+
+// Eliminates the panel among itself from the band rows, writes its rows back and
+// leaves U (in panel) and V (in scaled) for the block rows below.
+void FactorPanel(double* data, int n, int kd, const PanelShape& s, const std::vector<char>& prescribed,
+                 std::vector<char>& pivots, double* panel, double* scaled, double* L)
+{
+    FactorPanelBlock(data, n, kd, s, prescribed, pivots, panel, L);
+    for (int k = 0; k < PanelPieces(s); ++k) FactorPanelColumns(data, kd, s, pivots, L, panel, scaled, k);
 }
 
 // Panel p's update of one block row of the band after it (r0 rows past the panel):
@@ -209,6 +274,10 @@ BandSolveReport CBandSolver::Refactor(CBandMatrix& F, std::vector<char>& pivots,
 // eliminates it when it has them all; a row is held by one thread at a time. Every
 // entry thus takes the same updates, each the same product, in the same order as on
 // one thread, and a thread the system holds back keeps no other work waiting. The
+// elimination of a panel is what every later panel waits on: the solve of its
+// coupling with the rows below is cut in pieces of columns, which the workers take
+// between their rows' updates (each column is solved alone, so the bits are those of
+// one solve). The
 // panels' U and V live in a ring of slots: when panel r is eliminated every block
 // row before it is done, so the slot of the panel a ring's length before is free.
 // The panels before start (Refactor) pass on, from their factor rows, what they
@@ -270,10 +339,57 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             rows[static_cast<std::size_t>(r - firstPanel)].store(2 * std::max(firstSource, r - reach - 1),
                                                                 std::memory_order_relaxed);
         std::atomic<int> eliminated{firstPanel}; // panels before this one are eliminated
+        // The panel being eliminated shares the pieces of its coupling with the rows below:
+        // (panel + 1) << 32 | next piece while they are open, 0 otherwise. One panel at a
+        // time, so its multipliers have one home.
+        std::atomic<std::uint64_t> pieces{0};
+        std::atomic<int> piecesDone{0};
+        std::vector<double> panelL(static_cast<std::size_t>(kPanelRows) * kPanelRows);
+        // Takes open pieces of the panel being eliminated until none is left; whether it took any.
+        auto help = [&] {
+            bool helped = false;
+            std::uint64_t ticket = pieces.load(std::memory_order_acquire);
+            while (ticket != 0) {
+                const int q = static_cast<int>(ticket >> 32) - 1;
+                const int k = static_cast<int>(ticket & 0xffffffffu);
+                const PanelShape s = Shape(q, n, kd);
+                if (k >= PanelPieces(s)) break;
+                if (!pieces.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel,
+                                                  std::memory_order_acquire))
+                    continue;
+                FactorPanelColumns(data, kd, s, pivots, panelL.data(), panelOf(q), scaledOf(q), k);
+                if (piecesDone.fetch_add(1, std::memory_order_release) + 1 == PanelPieces(s)) piecesDone.notify_one();
+                helped = true;
+                ticket = pieces.load(std::memory_order_acquire);
+            }
+            return helped;
+        };
+        // Eliminates panel r, its pieces shared with the workers that look for them.
+        auto eliminate = [&](int r) {
+            const PanelShape s = Shape(r, n, kd);
+            FactorPanelBlock(data, n, kd, s, prescribed, pivots, panelOf(r), panelL.data());
+            const int count = PanelPieces(s);
+            if (count == 0) return;
+            piecesDone.store(0, std::memory_order_relaxed);
+            pieces.store((static_cast<std::uint64_t>(r) + 1) << 32, std::memory_order_release);
+            help();
+            // The last pieces are in other workers' hands: wait for them a while, then sleep
+            // until the last one ends (a worker the system holds back with a piece gets a core).
+            const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+            for (int spins = 0;; ++spins) {
+                const int finished = piecesDone.load(std::memory_order_acquire);
+                if (finished >= count) break;
+                if (spins % 64 == 63 && std::chrono::steady_clock::now() > until)
+                    piecesDone.wait(finished, std::memory_order_acquire);
+                else
+                    CpuRelax();
+            }
+            pieces.store(0, std::memory_order_relaxed);
+        };
         // Takes block row r when it has updates ready, applies them in panel order and
         // eliminates it when it has them all. lagging: take it only when its next panel is
         // at least kStealLag panels behind the eliminated ones.
-        auto take = [&](int r, int done, bool lagging, double* L, double* product) {
+        auto take = [&](int r, int done, bool lagging, double* product) {
             std::atomic<int>& row = rows[static_cast<std::size_t>(r - firstPanel)];
             int state = row.load(std::memory_order_acquire);
             // Held, eliminated already, or its next panel is not eliminated yet.
@@ -281,13 +397,16 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             if (lagging && state / 2 > done - kStealLag) return false;
             if (!row.compare_exchange_strong(state, state + 1, std::memory_order_acquire)) return false;
             int p = state / 2;
-            while (p < r && p < eliminated.load(std::memory_order_acquire)) update(p++, r, product);
+            while (p < r && p < eliminated.load(std::memory_order_acquire)) {
+                update(p++, r, product);
+                if (p < r) help(); // the next panel first
+            }
             if (p < r) {
                 row.store(2 * p, std::memory_order_release);
                 return true;
             }
             // Every update is in: p == r == the next panel to eliminate.
-            FactorPanel(data, n, kd, Shape(r, n, kd), prescribed, pivots, panelOf(r), scaledOf(r), L);
+            eliminate(r);
             row.store(2 * r + 2, std::memory_order_release);
             eliminated.store(r + 1, std::memory_order_release);
             eliminated.notify_all();
@@ -297,21 +416,35 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
         // updates while it keeps up, so the row stays in its core's cache as the panels pass
         // over it. Any worker takes the next row to eliminate (the panels wait on it) and
         // the rows of a worker the system holds back, once they lag kStealLag panels.
+        // A worker with nothing to take looks for pieces and for the next panel a while
+        // (a panel comes every few tens of microseconds), then sleeps until it comes.
         auto work = [&](int worker) {
-            double* L = scratch_[static_cast<std::size_t>(worker)].data();
-            double* product = L + kPanelRows * kPanelRows;
+            double* product = scratch_[static_cast<std::size_t>(worker)].data() + kPanelRows * kPanelRows;
             for (;;) {
+                help();
                 const int done = eliminated.load(std::memory_order_acquire);
                 if (done >= panels) return;
                 // Only rows within a panel's reach of the eliminated ones can have updates ready.
                 const int last = std::min(panels - 1, done + reach + 1);
-                bool worked = take(done, done, false, L, product);
+                bool worked = take(done, done, false, product);
                 int own = done + 1 + ((worker - (done + 1 - firstPanel)) % threads + threads) % threads;
-                for (int r = own; r <= last && !worked; r += threads) worked = take(r, done, false, L, product);
+                for (int r = own; r <= last && !worked; r += threads) worked = take(r, done, false, product);
                 for (int r = done + 1; r <= last && !worked; ++r)
-                    if ((r - firstPanel) % threads != worker) worked = take(r, done, true, L, product);
+                    if ((r - firstPanel) % threads != worker) worked = take(r, done, true, product);
+                if (worked) continue;
                 // Nothing to take: wait for the next panel (a held row's thread looks again itself).
-                if (!worked) eliminated.wait(done, std::memory_order_acquire);
+                const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+                for (int spins = 0; eliminated.load(std::memory_order_acquire) == done; ++spins) {
+                    if (help()) continue;
+                    if (spins % 64 == 63) {
+                        if (std::chrono::steady_clock::now() > until) {
+                            eliminated.wait(done, std::memory_order_acquire);
+                            break;
+                        }
+                        std::this_thread::yield(); // to a worker the system holds back, if any
+                    }
+                    CpuRelax();
+                }
             }
         };
         RunOrderedJobs(threads, threads, [&](int job, int) { work(job); }, [](int) { return true; });

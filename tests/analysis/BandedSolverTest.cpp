@@ -301,8 +301,11 @@ TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
     struct Case {
         int n, hb;
     };
-    const Case cases[] = {{1, 1},    {15, 3},    {16, 16},  {17, 17},  {100, 100}, {333, 1},  {700, 300},
-                          {1000, 17}, {1000, 160}, {1601, 96}, {2000, 120}, {1200, 400}, {777, 777}};
+    // A panel's coupling is solved in pieces of 128 columns: one piece whole (hb 129), a
+    // piece of 16 columns after a whole one (145), two whole (257).
+    const Case cases[] = {{1, 1},     {15, 3},     {16, 16},   {17, 17},    {100, 100},  {333, 1},
+                          {700, 300}, {1000, 17},  {1000, 160}, {1601, 96}, {2000, 120}, {1200, 400},
+                          {777, 777}, {600, 129},  {1000, 145}, {900, 257}};
     std::mt19937 rng(8);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "n " << c.n << " hb " << c.hb);
