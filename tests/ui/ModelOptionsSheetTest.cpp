@@ -358,7 +358,7 @@ TEST_F(ModelOptionsSheetTest, TheRedundantEditorOnTheFormHost)
     });
 }
 
-// The member profile editor: the row's values shown (an entry the lists lack
+// The member profile editor on the record form's host: the row's values shown (an entry the lists lack
 // kept in its box), each field's hint, a refused label, a typed kl/r, a picked
 // leg, family and availability, and the line the row writes.
 TEST_F(ModelOptionsSheetTest, TheMemberProfileEditor)
@@ -400,12 +400,13 @@ TEST_F(ModelOptionsSheetTest, TheMemberProfileEditor)
                 wxFocusEvent focus(wxEVT_SET_FOCUS, control->GetId());
                 focus.SetEventObject(control);
                 control->ProcessWindowEvent(focus);
-                EXPECT_EQ(editor->Hints().Title(), name);
+                EXPECT_EQ(editor->HintName()->GetLabel(), name);
             }
             editor->label->ChangeValue("");
             const std::size_t messages = hook.texts.size();
             EXPECT_FALSE(editor->Accept());
             EXPECT_EQ(hook.texts.size(), messages + 1);
+            EXPECT_EQ(editor->CurrentField(), 0);
             editor->label->ChangeValue("DLEG2");
             editor->klr->ChangeValue("175");
             editor->leg->SetSelection(4);
