@@ -508,7 +508,7 @@ TEST(MemberOptimisationState, ColumnsAsTheListShowsThem)
 {
     std::string shown;
     for (const auto& c : MemberOptimisationColumns())
-        shown += std::string(c.Title) + "|" + std::to_string(c.Width) + "|" + (c.Right ? "R" : "L") + ";";
+        shown += c.Title + "|" + std::to_string(c.Width) + "|" + (c.Alignment == kAlignRight ? "R" : "L") + ";";
     EXPECT_EQ(shown, "Member|150|L;Stress Ratio|80|R;Avail.|40|R;Fy (ksi)|50|R;Weight (lbs)|70|R;kl/r|40|R;"
                      "Worker Stress|80|R;Bolts|40|R;Cost Factor|80|R;");
 }

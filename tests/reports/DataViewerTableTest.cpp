@@ -243,11 +243,11 @@ TEST(DataViewerTypes, NamesColumnsAndLayouts)
     EXPECT_EQ(ReportColumns(RT_MEMBER_FORCES, nullptr).size(), 4u);
     const auto trussForces = ReportColumns(RT_MEMBER_FORCES, &truss);
     ASSERT_EQ(trussForces.size(), 5u);
-    EXPECT_STREQ(trussForces[4].heading, "Force");
-    EXPECT_STREQ(trussForces[4].key, "Force_Axial");
+    EXPECT_EQ(trussForces[4].Title, "Force");
+    EXPECT_STREQ(trussForces[4].WidthKey, "Force_Axial");
     const auto frameForces = ReportColumns(RT_MEMBER_FORCES, &frame);
     ASSERT_EQ(frameForces.size(), 14u);
-    EXPECT_STREQ(frameForces[4].heading, "Axial");
+    EXPECT_EQ(frameForces[4].Title, "Axial");
     EXPECT_EQ(ReportColumns(RT_DISPLACEMENTS, &truss).size(), 5u);
     EXPECT_EQ(ReportColumns(RT_DISPLACEMENTS, &frame).size(), 8u);
     EXPECT_EQ(ReportColumns(RT_SUMMARY_AXIAL, nullptr).size(), 18u);
@@ -373,8 +373,8 @@ TEST(DataViewerTypes, EveryTypesColumnsAsTheListShowsThem)
         int i = 0;
         for (const auto& c : ReportColumns(type, &frame)) {
             if (!shown.empty()) shown += ";";
-            shown += std::string(c.heading) + "|" + c.key + "|" + std::to_string(c.defaultWidth) + "|" +
-                     (c.right ? "R" : "L") + "|" + (c.numeric ? "N" : "T") + "|" +
+            shown += c.Title + "|" + c.WidthKey + "|" + std::to_string(c.Width) + "|" +
+                     (c.Alignment == kAlignRight ? "R" : "L") + "|" + (c.Sort == ColumnSort::Numeric ? "N" : "T") + "|" +
                      (IsBoldCell(type, i, "1.01") ? "B" : "-");
             EXPECT_FALSE(IsBoldCell(type, i, "1.0")) << type << " " << i;
             ++i;
