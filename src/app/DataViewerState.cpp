@@ -127,8 +127,8 @@ void CDataViewerState::SetColumns(int type)
     columns_ = ReportColumns(type, model);
     columnsType_ = type;
     widths_.clear();
-    for (const ReportColumn& column : columns_)
-        widths_.push_back(std::max(5, Profile().GetInt(kDataViewerSection, column.key, column.defaultWidth)));
+    for (const TableColumn& column : columns_)
+        widths_.push_back(std::max(5, Profile().GetInt(kDataViewerSection, column.WidthKey, column.Width)));
     // A sort on a column the new set lacks no longer applies.
     if (table_.sortColumn >= static_cast<int>(columns_.size())) {
         table_.sortDirection = 0;
@@ -185,7 +185,7 @@ bool CDataViewerState::IsBold(int row, int column) const
 std::string CDataViewerState::CopyText() const
 {
     std::vector<std::string> headings;
-    for (const ReportColumn& column : columns_) headings.push_back(column.heading);
+    for (const TableColumn& column : columns_) headings.push_back(column.Title);
     return table_.CopyText(headings);
 }
 
@@ -196,7 +196,7 @@ bool CDataViewerState::CanSort() const { return table_.type != 0 && sources_.mod
 bool CDataViewerState::IsNumericColumn(int column) const
 {
     if (table_.type == 0 || column < 0 || column >= static_cast<int>(columns_.size())) return false;
-    return columns_[static_cast<std::size_t>(column)].numeric;
+    return columns_[static_cast<std::size_t>(column)].Sort == ColumnSort::Numeric;
 }
 
 void CDataViewerState::Sort(int column, int direction)
@@ -240,7 +240,7 @@ bool CDataViewerState::SaveColumnWidths(const std::vector<int>& widths)
         !CanSaveWidths(table_.type, static_cast<int>(columns_.size())))
         return false;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        Profile().WriteInt(kDataViewerSection, columns_[i].key, widths[i]);
+        Profile().WriteInt(kDataViewerSection, columns_[i].WidthKey, widths[i]);
         widths_[i] = std::max(5, widths[i]);
     }
     return true;

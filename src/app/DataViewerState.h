@@ -80,7 +80,7 @@ public:
     // ---- the shown table
     const ReportTableStruct& Table() const { return table_; }
     // The columns shown and their widths (the profile's, at least 5 pixels).
-    const std::vector<ReportColumn>& Columns() const { return columns_; }
+    const std::vector<TableColumn>& Columns() const { return columns_; }
     const std::vector<int>& Widths() const { return widths_; }
     std::string EmptyText() const { return ReportEmptyText(columnsType_); }
     std::string Cell(int row, int column) const { return table_.GetCell(row, column); }
@@ -130,7 +130,7 @@ private:
     int columnsType_ = 0;
     bool blanked_ = false; // the last build met a running worker
     ReportTableStruct table_;
-    std::vector<ReportColumn> columns_;
+    std::vector<TableColumn> columns_;
     std::vector<int> widths_;
     std::vector<int> selectedRows_;
 };

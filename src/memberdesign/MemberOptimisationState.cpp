@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -22,13 +23,24 @@ const char* const kNoMaterial = "Not available - Material not found";
 
 } // namespace
 
-const std::vector<MemberOptimisationColumn>& MemberOptimisationColumns()
+const std::vector<TableColumn>& MemberOptimisationColumns()
 {
-    static const std::vector<MemberOptimisationColumn> columns = {
-        {"Member", 150, false},       {"Stress Ratio", 80, true}, {"Avail.", 40, true},
-        {"Fy (ksi)", 50, true},       {"Weight (lbs)", 70, true}, {"kl/r", 40, true},
-        {"Worker Stress", 80, true},  {"Bolts", 40, true},        {"Cost Factor", 80, true},
-    };
+    static const std::vector<TableColumn> columns = [] {
+        // The member's label on the left, the numbers on the right.
+        const std::pair<const char*, int> titles[] = {
+            {"Member", 150},      {"Stress Ratio", 80},  {"Avail.", 40}, {"Fy (ksi)", 50},    {"Weight (lbs)", 70},
+            {"kl/r", 40},         {"Worker Stress", 80}, {"Bolts", 40},  {"Cost Factor", 80},
+        };
+        std::vector<TableColumn> list;
+        for (const auto& [title, width] : titles) {
+            TableColumn column;
+            column.Title = title;
+            column.Width = width;
+            column.Alignment = list.empty() ? kAlignLeft : kAlignRight;
+            list.push_back(column);
+        }
+        return list;
+    }();
     return columns;
 }
 

@@ -20,6 +20,7 @@
 #include "model/Common.h"
 #include "model/CostFactorData.h"
 #include "model/SearchThreadPool.h"
+#include "model/TableColumn.h"
 
 #include <functional>
 #include <string>
@@ -45,13 +46,8 @@ inline constexpr const char* kSelectMemberGroup = "Select Member Group";
 inline constexpr const char* kMultipleGroupsSelected =
     "Multiple member groups are selected - click Update to design all selected member groups.";
 
-struct MemberOptimisationColumn {
-    const char* Title;
-    int Width;
-    bool Right;
-};
-// "Member", "Stress Ratio", ... "Cost Factor".
-const std::vector<MemberOptimisationColumn>& MemberOptimisationColumns();
+// "Member", "Stress Ratio", ... "Cost Factor": title, width and alignment.
+const std::vector<TableColumn>& MemberOptimisationColumns();
 
 class CMemberOptimisationState : public CSlotPresenter {
 public:

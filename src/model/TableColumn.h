@@ -1,10 +1,12 @@
 #pragma once
 // TableColumn: one column of a table, the one descriptor of the edit grid's
-// views, the model options sheet's lists and the printed report tables
-// (reports/PrintTable.h). Each reader uses the items it needs: a list takes the
-// title, its width as the default of the width stored in the profile under
-// WidthKey, and sorts by Sort; a printed table takes both heading lines, the
-// width in characters, the printf format of its cells and the alignment.
+// views, the model options sheet's lists, the data viewer's report types
+// (reports/dataviewer/ReportTypes.h), the member optimisation list and the
+// printed report tables (reports/PrintTable.h). Each reader uses the items it
+// needs: a list takes the title, its width as the default of the width stored
+// in the profile under WidthKey, its alignment, sorts by Sort and shows a cell
+// bold by Bold; a printed table takes both heading lines, the width in
+// characters, the printf format of its cells and the alignment.
 // Tables of columns are written in member order: {title, width, width key, sort}.
 
 #include <cstddef>
@@ -30,6 +32,8 @@ struct TableColumn {
     std::string Format{};
     // kAlignRight: blanks go in front of the text; any other value: behind it.
     int Alignment = kAlignRight;
+    // A list shows a cell bold when its leading value is above 1.0 (a ratio).
+    bool Bold = false;
 
     // The text padded with blanks to the width by the alignment; a text as long
     // as the width or longer comes back unchanged.

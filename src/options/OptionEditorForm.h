@@ -15,11 +15,16 @@
 #include <vector>
 
 // One field of an editor: the text beside it and the presenter's model behind
-// an edit box (its HintText is the field's hint). A field without a model is
-// the editor's own to fill: an edit box, or with `choice` a list the user
-// picks from (`items`), each with its `hint`.
+// an edit box (its HintText is the field's hint), or with `typed` behind a
+// sorted list of common values (`items`) that also takes typing. A field
+// without a model is the editor's own to fill: an edit box, or with `choice` a
+// list the user picks from (`items`), each with its `hint`.
 struct OptionEditorField {
     OptionEditorField(std::string text, CEditFieldModel* editModel) : label(std::move(text)), model(editModel) {}
+    OptionEditorField(std::string text, CEditFieldModel* editModel, StringList commonValues)
+        : label(std::move(text)), model(editModel), typed(true), items(std::move(commonValues))
+    {
+    }
     OptionEditorField(std::string text, bool isChoice, StringList choiceItems, std::string fieldHint)
         : label(std::move(text)), choice(isChoice), items(std::move(choiceItems)), hint(std::move(fieldHint))
     {
@@ -27,6 +32,7 @@ struct OptionEditorField {
     std::string label;
     CEditFieldModel* model = nullptr;
     bool choice = false;
+    bool typed = false;
     StringList items;
     std::string hint;
 };
@@ -59,9 +65,9 @@ public:
     }
 
     // The editor's field table: one free-text field per edit box (a fixed choice
-    // per list), in order; the
-    // presenter checks the texts, so the form takes them as typed and writes no
-    // line of its own.
+    // per list, a choice that takes typing per list of common values), in
+    // order; the presenter checks the texts, so the form takes them as typed
+    // and writes no line of its own.
     static RecordFormSpec Table(const std::string& title, const std::vector<OptionEditorField>& fields)
     {
         RecordFormSpec table;
@@ -72,7 +78,8 @@ public:
             FieldSpec formField;
             formField.key = field.label;
             formField.label = field.label;
-            formField.kind = field.choice ? FieldKind::Choice : FieldKind::Text;
+            formField.kind = field.choice || field.typed ? FieldKind::Choice : FieldKind::Text;
+            if (field.typed) formField.flags |= kFieldTyped;
             formField.items = field.items;
             formField.rule.allowEmpty = true;
             formField.hint = field.model ? field.model->HintText : field.hint;

@@ -25,6 +25,7 @@ CRecordForm::FieldModel MakeModel(const FieldSpec& fieldSpec, const CRecordForm:
     case FieldKind::Choice: {
         CComboFieldModel combo;
         bind(combo);
+        combo.Sorted = (fieldSpec.flags & kFieldTyped) != 0;
         if (fieldSpec.flags & kFieldEmptyItem) combo.AddItem(std::string());
         const StringList items = fieldSpec.source == ChoiceSource::Fixed ? fieldSpec.items
                                  : choices                          ? choices(fieldSpec.source)
@@ -112,8 +113,7 @@ bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model, b
     if (auto* combo = std::get_if<CComboFieldModel>(&model)) {
         // A list the user only picks from holds the program's or the model's own
         // texts ("Primary - Any T/C member", "L3x3x1/4"): only emptiness is checked.
-        if (fieldSpec.source == ChoiceSource::Fixed || (fieldSpec.flags & kFieldListOnly))
-            return rule.allowEmpty || combo->ValidateNotEmpty();
+        if (PicksFromListOnly(fieldSpec)) return rule.allowEmpty || combo->ValidateNotEmpty();
         return combo->ValidateText(rule.allowEmpty, rule.maxChars > 0 ? rule.maxChars : 1000000);
     }
     return true;

@@ -95,6 +95,9 @@ enum FieldFlag : unsigned {
     kFieldStatic = 4096u,
     // A list of the model's items the user only picks from (a drop-down list).
     kFieldListOnly = 8192u,
+    // A fixed choice that also takes typing: its items sorted, an entry typed
+    // that the list lacks kept as typed (a box of common values).
+    kFieldTyped = 16384u,
 };
 
 struct FieldSpec {
@@ -120,6 +123,13 @@ struct FieldSpec {
     // focus (empty: `hint`).
     StringList itemHints;
 };
+
+// Whether a choice field only picks from its list: a fixed list (unless it
+// takes typing, kFieldTyped) or a list of the model marked kFieldListOnly.
+inline bool PicksFromListOnly(const FieldSpec& field)
+{
+    return (field.source == ChoiceSource::Fixed && !(field.flags & kFieldTyped)) || (field.flags & kFieldListOnly);
+}
 
 class CRecordForm;
 

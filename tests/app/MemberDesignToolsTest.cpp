@@ -501,3 +501,14 @@ TEST(CapacityCalculator, SectionListAndLookup)
     EXPECT_EQ(find("Material Properties").Y, 240 + 13 * 10 + 20);
     EXPECT_EQ(find(f.state.MaterialLines()[0]).Y, 240 + 13 * 10 + 40);
 }
+
+// The member optimisation list's columns as the window shows them: title,
+// width and alignment.
+TEST(MemberOptimisationState, ColumnsAsTheListShowsThem)
+{
+    std::string shown;
+    for (const auto& c : MemberOptimisationColumns())
+        shown += c.Title + "|" + std::to_string(c.Width) + "|" + (c.Alignment == kAlignRight ? "R" : "L") + ";";
+    EXPECT_EQ(shown, "Member|150|L;Stress Ratio|80|R;Avail.|40|R;Fy (ksi)|50|R;Weight (lbs)|70|R;kl/r|40|R;"
+                     "Worker Stress|80|R;Bolts|40|R;Cost Factor|80|R;");
+}

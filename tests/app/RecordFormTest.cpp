@@ -242,6 +242,38 @@ TEST(RecordForm, UnreadItemsAndTheCommentAreKeptAndTheEditPutsTheLineInItsRow)
     EXPECT_EQ(form.MakeEdit(place).Lines, StringList{"Support = 5; Type = Pin; Tx = 2; Future = a,b; /keep me"});
 }
 
+// A fixed choice that takes typing: its items sorted, an entry the list lacks
+// kept as typed, an item typed selected, the text's rule checked; without the
+// flag the list is only picked from.
+TEST(RecordForm, AChoiceThatTakesTypingKeepsATypedEntry)
+{
+    FieldSpec field;
+    field.key = "klr";
+    field.label = "kl/r";
+    field.kind = FieldKind::Choice;
+    field.flags = kFieldTyped;
+    field.items = {"250", " ", "120"};
+    field.rule.allowEmpty = true;
+    RecordFormSpec table;
+    table.title = "Typed";
+    table.fields = {field};
+    CRecordForm form(table);
+    const auto& list = std::get<CComboFieldModel>(form.Field(0));
+    EXPECT_EQ(list.Items, (StringList{" ", "120", "250"}));
+    form.SetText(0, "175");
+    EXPECT_EQ(form.Text(0), "175");
+    EXPECT_EQ(list.Selection, -1);
+    form.SetText(0, "250");
+    EXPECT_EQ(list.Selection, 2);
+    EXPECT_EQ(form.Text(0), "250");
+    EXPECT_FALSE(PicksFromListOnly(field));
+    EXPECT_TRUE(FieldRefusal(field, "175").empty());
+    EXPECT_FALSE(FieldRefusal(field, "1;").empty());
+    field.flags = 0;
+    EXPECT_TRUE(PicksFromListOnly(field));
+    EXPECT_TRUE(FieldRefusal(field, "1;").empty());
+}
+
 TEST(RecordItemElement, OneHelperSetsAnElementAndKeepsTheComment)
 {
     struct Case {

@@ -243,11 +243,11 @@ TEST(DataViewerTypes, NamesColumnsAndLayouts)
     EXPECT_EQ(ReportColumns(RT_MEMBER_FORCES, nullptr).size(), 4u);
     const auto trussForces = ReportColumns(RT_MEMBER_FORCES, &truss);
     ASSERT_EQ(trussForces.size(), 5u);
-    EXPECT_STREQ(trussForces[4].heading, "Force");
-    EXPECT_STREQ(trussForces[4].key, "Force_Axial");
+    EXPECT_EQ(trussForces[4].Title, "Force");
+    EXPECT_STREQ(trussForces[4].WidthKey, "Force_Axial");
     const auto frameForces = ReportColumns(RT_MEMBER_FORCES, &frame);
     ASSERT_EQ(frameForces.size(), 14u);
-    EXPECT_STREQ(frameForces[4].heading, "Axial");
+    EXPECT_EQ(frameForces[4].Title, "Axial");
     EXPECT_EQ(ReportColumns(RT_DISPLACEMENTS, &truss).size(), 5u);
     EXPECT_EQ(ReportColumns(RT_DISPLACEMENTS, &frame).size(), 8u);
     EXPECT_EQ(ReportColumns(RT_SUMMARY_AXIAL, nullptr).size(), 18u);
@@ -275,3 +275,110 @@ TEST(DataViewerTypes, BoldCellsAndSelectedLabelColumns)
 }
 
 } // namespace
+
+// Every type's columns as the list shows them (a frame model: the most of types
+// 5 and 6): heading, width key, default width, alignment, numeric sort and the
+// bold of a value above 1.0.
+TEST(DataViewerTypes, EveryTypesColumnsAsTheListShowsThem)
+{
+    const char* const expected[kReportTypeCount] = {
+        "",
+        "Jnt|Joint_Jnt|40|R|N|-;P/S|Joint_PS|40|R|T|-;X|Joint_X|80|R|N|-;Y|Joint_Y|80|R|N|-"
+        ";Z|Joint_Z|80|R|N|-;Key|Joint_Key|80|R|T|-;Restraint|Joint_Restraint|80|R|T|-"
+        ";Load|Joint_Load|80|R|T|-;On Member|Joint_OnMember|80|R|T|-"
+        ";Connected To|Joint_ConnTo|200|R|T|-",
+        "Member|Member_Label|60|L|T|-;P/S|Member_PS|40|R|T|-;JtA|Member_JtA|40|R|N|-"
+        ";RelA|Member_RelA|40|R|T|-;JtB|Member_JtB|40|R|N|-;RelB|Member_RelB|40|R|T|-"
+        ";Alpha|Member_Alpha|80|R|N|-;Ini Ten|Member_IniTen|80|R|N|-;Length|Member_Length|80|R|N|-"
+        ";Weight|Member_Weight|80|R|N|-;Joints on|Member_Joints|80|R|N|-",
+        "LC|JointLoad_LC|60|L|T|-;Jnt|JointLoad_Jnt|60|R|N|-;Dead|JointLoad_Dead|80|R|N|-"
+        ";Joint X|JointLoad_JntX|80|R|N|-;Joint Y|JointLoad_JntY|80|R|N|-"
+        ";Joint Z|JointLoad_JntZ|80|R|N|-;Vstring X|JointLoad_VStringX|80|R|N|-"
+        ";Vstring Y|JointLoad_VStringY|80|R|N|-;Vstring Z|JointLoad_VStringZ|80|R|N|-"
+        ";Wind T|JointLoad_WindT|80|R|N|-;Wind L|JointLoad_WindL|80|R|N|-"
+        ";Total X|JointLoad_TX|80|R|N|-;Total Y|JointLoad_TY|80|R|N|-;Total Z|JointLoad_TZ|80|R|N|-",
+        "Analysis Log|Log|500|L|T|-",
+        "LC|JointDisp_LC|60|L|T|-;Jnt|JointDisp_Jnt|60|R|N|-;dX|JointDisp_dX|80|R|N|-"
+        ";dY|JointDisp_dY|80|R|N|-;dZ|JointDisp_dZ|80|R|N|-;rX|JointDisp_rX|80|R|N|-"
+        ";rY|JointDisp_rY|80|R|N|-;rZ|JointDisp_rZ|80|R|N|-",
+        "LC|Force_LC|60|L|T|-;Label|Force_Label|60|R|T|-;JtA|Force_Jta|80|R|N|-"
+        ";JtB|Force_Jtb|80|R|N|-;Axial|Force_Axial|80|R|N|-;Torsion|Force_Torsion|80|R|N|-"
+        ";Max|Force_Max|80|R|N|-;May|Force_May|80|R|N|-;Mbx|Force_Mbx|80|R|N|-"
+        ";Mby|Force_Mby|80|R|N|-;Vax|Force_Vax|80|R|N|-;Vay|Force_Vay|80|R|N|-"
+        ";Vbx|Force_Vbx|80|R|N|-;Vby|Force_Vby|80|R|N|-",
+        "LC|AR_LC|60|L|T|-;Jnt|AR_Jnt|60|R|N|-;X|AR_X|80|R|N|-;Y|AR_Y|80|R|N|-;Z|AR_Z|80|R|N|-"
+        ";Resultant|AR_R|80|R|N|-",
+        "LC|EQ_LC|60|L|T|-;Load X|EQ_LX|80|R|N|-;Load Y|EQ_LY|80|R|N|-;Load Z|EQ_LZ|80|R|N|-"
+        ";React X|EQ_RX|80|R|N|-;React Y|EQ_RY|80|R|N|-;React Z|EQ_RZ|80|R|N|-"
+        ";Error X|EQ_EX|80|R|N|-;Error Y|EQ_EY|80|R|N|-;Error Z|EQ_EZ|80|R|N|-",
+        "Label|Summary_Label|60|L|T|-;Section|Summary_Sec|130|R|T|-;Fy|Summary_Fy|40|R|N|-"
+        ";Max Ten|Summary_MaxTen|70|R|N|-;T Allow|Summary_AllowTen|70|R|N|-"
+        ";T Config|Summary_ConfigTen|60|R|N|-;T LC|Summary_LCTen|60|R|T|-"
+        ";T Ratio|Summary_RatioTen|70|R|N|B;Max Comp|Summary_MaxComp|70|R|N|-"
+        ";C Allow|Summary_AllowComp|60|R|N|-;C Config|Summary_ConfigComp|60|R|N|-"
+        ";C LC|Summary_LCComp|60|R|T|-;C Ratio|Summary_RatioComp|60|R|N|B"
+        ";Bolts|Summary_Bolts|40|R|N|-;B Shear|Summary_BShear|60|R|N|-"
+        ";B Bearing|Summary_BBearing|70|R|N|-;B Capacity|Summary_BCapacity|70|R|N|-"
+        ";Utilization|Summary_Utilization|70|R|N|B",
+        "Label|Summary2_Label|60|L|T|-;Section|Summary2_Sec|200|R|T|-;Fy|Summary2_Fy|40|R|N|-"
+        ";Axial|Summary2_Axial|70|R|N|B;fbx/Fbx|Summary2_Fbx|70|R|N|B;fby/Fby|Summary2_Fby|70|R|N|B"
+        ";Combined|Summary2_Combined|70|R|N|B;T/C|Summary2_TC|40|R|T|-"
+        ";Config|Summary2_Config|60|R|N|-;LC|Summary2_LC|60|R|T|-",
+        "Section|Weight_Sec|200|R|T|-;Fy|Weight_Fy|40|R|N|-;Length|Weight_Length|70|R|N|-"
+        ";Total weight|Weight_Total|70|R|N|-",
+        "Member|Limit_Member|120|R|T|-;JtA|Limit_JtA|60|R|N|-;JtB|Limit_JtB|60|R|N|-"
+        ";Curve|Limit_Curve|60|R|N|-;CCap|Limit_CCap|70|R|N|-;TCap|Limit_TCap|70|R|N|-"
+        ";Force|Limit_Force|70|R|N|-;Delta|Limit_Delta|70|R|N|-;Norm|Limit_Norm|70|R|N|-"
+        ";Def Ratio|Limit_DefRatio|70|R|N|-;OS/Inelastic|Limit_OSInelastic|180|R|T|-",
+        "Run|CVA_Run|100|R|N|-;Seed|CVA_Seed|60|R|N|-;CLF 1|CVA_CLF1|60|R|N|-"
+        ";CLF 2|CVA_CLF2|60|R|N|-",
+        "Member|CVA_Member|100|R|T|-;JtA|CVA_JtA|60|R|N|-;JtB|CVA_JtB|60|R|N|-"
+        ";# of Failures|CVA_NFail|60|R|N|-;% Failures|CVA_PFAIL|100|R|N|-",
+        "Label|Worker_Label|100|R|T|-;Stress Ratio|Worker_Stress|100|R|N|-",
+        "Label|Connection_Label|70|R|T|-;Section|Connection_Sec|200|R|T|-"
+        ";Bolt Size|Connection_BoltSize|80|R|N|-;Bolt Fu|Connection_BoltFu|80|R|N|-"
+        ";NBolts|Connection_NBolts|80|R|N|-;Shear Planes|Connection_ShearPlanes|100|R|N|-"
+        ";Inc Threads|Connection_IncThreads|100|R|T|-"
+        ";Shear Capacity|Connection_ShearCapacity|100|R|N|-"
+        ";Bearing Surf.|Connection_BearingSurf|100|R|N|-"
+        ";Bearing Capacity|Connection_BearingCapacity|100|R|N|-"
+        ";Max Force|Connection_MaxForce|80|R|N|-;Stress Ratio|Connection_StressRatio|80|R|N|B",
+        "Label|Rupture_Label|100|R|T|-;Section|Rupture_Section|200|R|T|-"
+        ";Rupture Capacity|Rupture_Capacity|100|R|N|-;Tension Force|Rupture_TenForce|100|R|N|-"
+        ";Stress Ratio|Rupture_StressRatio|100|R|N|B",
+        "Label|Stitch_Label|80|R|T|-;Description|Stitch_Description|200|R|T|-"
+        ";kl/r crit|Stitch_klrcrit|100|R|N|-;3/4 kl/r crit|Stitch_3_4klrcrit|100|R|N|-"
+        ";Single angle rz|Stitch_rz|100|R|N|-;Max stitch length|Stitch_stitchlength|120|R|N|-",
+        "Configuration|Footing_Config|100|R|N|-;Load Case|Footing_LoadCase|100|R|T|-"
+        ";Max Compression|Footing_Compression|100|R|N|-;Max Uplift|Footing_Uplift|100|R|N|-"
+        ";Max Shear|Footing_MaxShear|100|R|N|-;Min Shear|Footing_MinShear|100|R|N|-",
+        "Secondary Member|Secondary_Member|100|R|T|-;Secondary Section|Secondary_Section|120|R|T|-"
+        ";Braced Member|Brace_Member|100|R|T|-;Braced Force|Brace_Force|100|R|N|-"
+        ";Braced kl/r|Brace_klr|100|R|N|-;Pr|Pr|100|R|N|-;Required|Required_Strength|100|R|N|-"
+        ";Capacity|Secondary_Capacity|100|R|N|-;Stress Ratio|Stress_Ratio|100|R|N|B"
+        ";Config|Secondary_Config|100|R|N|-",
+        "Member|Stiffness_Member|100|R|T|-;I/L|Stiffness_IL|100|R|N|-;JntA|Stiffness_JntA|60|R|N|-"
+        ";JntA Sum I/L|Stiffness_JntA_SUM_IL|100|R|N|-"
+        ";JntA Rot Sup?|Stiffness_JntA_Rot_Support|100|R|T|-;JntB|Stiffness_JntB|60|R|N|-"
+        ";JntB Sum I/L|Stiffness_JntB_SUM_IL|100|R|N|-"
+        ";JntB Rot Sup?|Stiffness_JntB_Rot_Support|100|R|T|-",
+        "Label|Redundants_Label|100|R|T|-;Section|Redundants_Section|120|R|T|-"
+        ";Fy|Redundants_Fy|60|R|T|-;kl/r|Redundants_klr|100|R|N|-"
+        ";Worker Stress|Redundants_WorkerStress|100|R|N|B",
+    };
+    CModelData frame;
+    frame.Analysis = AnalysisType::Frame;
+    for (int type = 0; type < kReportTypeCount; ++type) {
+        std::string shown;
+        int i = 0;
+        for (const auto& c : ReportColumns(type, &frame)) {
+            if (!shown.empty()) shown += ";";
+            shown += c.Title + "|" + c.WidthKey + "|" + std::to_string(c.Width) + "|" +
+                     (c.Alignment == kAlignRight ? "R" : "L") + "|" + (c.Sort == ColumnSort::Numeric ? "N" : "T") + "|" +
+                     (IsBoldCell(type, i, "1.01") ? "B" : "-");
+            EXPECT_FALSE(IsBoldCell(type, i, "1.0")) << type << " " << i;
+            ++i;
+        }
+        EXPECT_EQ(shown, expected[type]) << ReportTypeName(type);
+    }
+}

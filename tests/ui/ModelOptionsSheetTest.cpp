@@ -357,3 +357,89 @@ TEST_F(ModelOptionsSheetTest, TheRedundantEditorOnTheFormHost)
         EXPECT_EQ(page.rows.back().values, (std::array<std::string, 3>{label, chosen, "1"}));
     });
 }
+
+// The member profile editor on the record form's host: the row's values shown (an entry the lists lack
+// kept in its box), each field's hint, a refused label, a typed kl/r, a picked
+// leg, family and availability, and the line the row writes.
+TEST_F(ModelOptionsSheetTest, TheMemberProfileEditor)
+{
+    SheetHook hook;
+    OnSampleSheet([&](CModelOptionsSheet* sheet) {
+        auto* profiles = sheet->PageAs<CDesignProfilePageWnd>(COptionsSheetPresenter::kProfiles);
+        sheet->SelectPage(COptionsSheetPresenter::kProfiles);
+        ASSERT_EQ(profiles->list->GetItemCount(), 2);
+        profiles->list->SetSelectedItems({1});
+        std::string familyChosen;
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CDesignProfileDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            EXPECT_EQ(editor->GetTitle(), "Edit Member Profile");
+            EXPECT_EQ(editor->label->GetValue(), "DLEG");
+            EXPECT_EQ(editor->stress->GetValue(), "0.95");
+            EXPECT_EQ(editor->klr->GetValue(), "120");
+            EXPECT_EQ(editor->leg->GetValue(), "4");
+            EXPECT_EQ(editor->th->GetValue(), "0.3125");
+            EXPECT_TRUE(editor->family->GetStringSelection().StartsWith("ESE - "));
+            EXPECT_EQ(editor->availability->GetStringSelection(), "1");
+            // The lists in order, the blank entry first; typing is taken.
+            const std::vector<std::pair<wxComboBox*, std::vector<wxString>>> lists = {
+                {editor->klr, {" ", "120", "150", "200", "250"}},
+                {editor->leg, {" ", "1.5", "1.75", "2.0", "2.5"}},
+                {editor->th, {" ", "0.125", "0.1875", "0.25"}}};
+            for (const auto& [box, items] : lists) {
+                EXPECT_FALSE(box->HasFlag(wxCB_READONLY));
+                std::vector<wxString> shown;
+                for (unsigned n = 0; n < box->GetCount(); ++n) shown.push_back(box->GetString(n));
+                EXPECT_EQ(shown, items);
+            }
+            const std::vector<std::pair<wxWindow*, wxString>> hints = {
+                {editor->label, "Label"}, {editor->stress, "Stress"}, {editor->klr, "kl/r"},
+                {editor->leg, "Leg"},     {editor->th, "Th"},         {editor->family, "Section"},
+                {editor->availability, "Availability"}};
+            for (const auto& [control, name] : hints) {
+                wxFocusEvent focus(wxEVT_SET_FOCUS, control->GetId());
+                focus.SetEventObject(control);
+                control->ProcessWindowEvent(focus);
+                EXPECT_EQ(editor->HintName()->GetLabel(), name);
+            }
+            editor->label->ChangeValue("");
+            const std::size_t messages = hook.texts.size();
+            EXPECT_FALSE(editor->Accept());
+            EXPECT_EQ(hook.texts.size(), messages + 1);
+            EXPECT_EQ(editor->CurrentField(), 0);
+            editor->label->ChangeValue("DLEG2");
+            editor->klr->ChangeValue("175");
+            editor->leg->SetSelection(4);
+            const int ese = editor->family->GetSelection();
+            editor->family->SetSelection(ese + 1);
+            familyChosen = ToCoreText(editor->family->GetString(static_cast<unsigned>(ese + 1)));
+            editor->availability->SetSelection(2);
+            SavePicture(editor, "model-options-profile-editor");
+            return editor->Accept() ? wxID_OK : wxID_CANCEL;
+        };
+        profiles->Edit();
+        const auto& page = sheet->Presenter().profiles;
+        ASSERT_EQ(page.rows.size(), 2u);
+        const std::string family = CDesignProfileEditorPresenter::FamilyCode(familyChosen);
+        EXPECT_EQ(CDesignProfileOptionsPresenter::FormatRow(page.rows[1].values),
+                  "Profile = DLEG2; SectionFamily = " + family +
+                      "; Stress = 0.95; klr = 175; Avail = 2; Leg = 2.5; Th = 0.3125;");
+
+        // Add copies the selected row without its label.
+        profiles->list->SetSelectedItems({0});
+        hook.onEditor = [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CDesignProfileDlg*>(dialog);
+            if (!editor) return wxID_CANCEL;
+            EXPECT_EQ(editor->GetTitle(), "Add Member Profile");
+            EXPECT_EQ(editor->label->GetValue(), "");
+            EXPECT_EQ(editor->klr->GetValue(), "250");
+            EXPECT_EQ(editor->leg->GetValue(), "0");
+            editor->label->ChangeValue("D2");
+            return editor->Accept() ? wxID_OK : wxID_CANCEL;
+        };
+        profiles->Add();
+        ASSERT_EQ(page.rows.size(), 3u);
+        EXPECT_EQ(CDesignProfileOptionsPresenter::FormatRow(page.rows[2].values),
+                  "Profile = D2; SectionFamily = ESE; Stress = 1.0; klr = 250; Avail = 1; Leg = 0; Th = 0.1875;");
+    });
+}

@@ -62,36 +62,6 @@ void Select(wxWindow* control)
 
 } // namespace
 
-// ---------------------------------------------------------------- hint area
-
-void CHintArea::Create(wxWindow* parent, wxSizer* sizer)
-{
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, parent);
-    // Both take the box's width from the sizer (a name sized to its first text
-    // would cut a longer, bold one); the text has room for three wrapped lines.
-    name_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    text_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition,
-                            wxSize(-1, 3 * parent->GetCharHeight() + 4), wxST_NO_AUTORESIZE);
-    box->Add(name_, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
-    box->Add(text_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
-    sizer->Add(box, 0, wxEXPAND | wxALL, 6);
-}
-
-void CHintArea::Attach(wxWindow* control, const std::string& hint)
-{
-    // A list takes the focus in its rows window: the hint follows it there too.
-    std::vector<wxWindow*> targets = {control};
-    for (wxWindow* child : control->GetChildren()) targets.push_back(child);
-    for (wxWindow* target : targets)
-        target->Bind(wxEVT_SET_FOCUS, [this, hint](wxFocusEvent& e) {
-            const HintParts parts = SplitHint(hint);
-            name_->SetText(FromCoreText(parts.name), true);
-            text_->SetText(FromCoreText(parts.text), false);
-            text_->Wrap(std::max(100, text_->GetClientSize().GetWidth() - 4));
-            e.Skip();
-        });
-}
-
 // ---------------------------------------------------------------- member page
 
 CLegMemberPageWnd::CLegMemberPageWnd(CRecordFormDlg& host, CLegSheetForm& form, LegPage page)
@@ -355,14 +325,14 @@ CAddMultipleLegsDlg::CAddMultipleLegsDlg(wxWindow* parent, CAddMultipleLegsPrese
     right->Add(picture, 0, wxTOP, 6);
     row->Add(right, 1, wxEXPAND | wxALL, 4);
     top->Add(row, 1, wxEXPAND);
-    hint_.Create(this, top);
+    hint_ = std::make_unique<CFormHintArea>(this, top, wxEXPAND | wxALL, 6, false);
     top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
     SetSizerAndFit(top);
 
-    for (int i = 0; i < 7; ++i) hint_.Attach(fields_[i], hints[i]);
+    for (int i = 0; i < 7; ++i) hint_->Attach(fields_[i], hints[i]);
     for (int g = 0; g < 2; ++g)
-        for (int c = 0; c < 3; ++c) hint_.Attach(choices_[g * 3 + c], std::string(prefixes[g]) + choiceHints[c]);
-    hint_.Attach(choices_[6], "Diagonal pattern=Select the bracing pattern");
+        for (int c = 0; c < 3; ++c) hint_->Attach(choices_[g * 3 + c], std::string(prefixes[g]) + choiceHints[c]);
+    hint_->Attach(choices_[6], "Diagonal pattern=Select the bracing pattern");
 
     LegChoice* lists[7] = {&presenter.mainCode, &presenter.mainSection, &presenter.mainMaterial, &presenter.diagonalCode,
                            &presenter.diagonalSection, &presenter.diagonalMaterial, &presenter.pattern};

@@ -30,21 +30,6 @@ class wxListBox;
 class wxSpinButton;
 class wxTextCtrl;
 
-// The hint area of a page: the focused control's hint name in bold, its text beneath.
-class CHintArea {
-public:
-    // Adds the framed area to the sizer of parent.
-    void Create(wxWindow* parent, wxSizer* sizer);
-    // Shows control's hint ("name=text") whenever it gets the focus.
-    void Attach(wxWindow* control, const std::string& hint);
-    CBoldStatic* Name() const { return name_; }
-    CBoldStatic* Text() const { return text_; }
-
-private:
-    CBoldStatic* name_ = nullptr;
-    CBoldStatic* text_ = nullptr;
-};
-
 // The windows a member page adds to the host's fields: the redundant list with
 // its "<>" arrows below them, the arrows beside the brace points and the
 // sketch beside the fields. The page's fields are the host's controls.
@@ -145,7 +130,7 @@ private:
     wxTextCtrl* fields_[7] = {};
     wxChoice* choices_[7] = {};  // main code, section, material; diagonal code, section, material; pattern
     wxListBox* preview_ = nullptr;
-    CHintArea hint_;
+    std::unique_ptr<CFormHintArea> hint_;
 };
 
 // Shows the dialog modally; true after OK (its checks passed).

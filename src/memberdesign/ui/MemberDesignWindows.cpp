@@ -104,8 +104,9 @@ CMemberDesignDlg::CMemberDesignDlg(wxWindow* parent, CApplication& app,
 {
     list_ = new CQuickList(this, IDC_MEMBER_DESIGN_LIST, wxDefaultPosition, wxSize(680, 360), wxLC_SINGLE_SEL);
     int column = 0;
-    for (const MemberOptimisationColumn& c : MemberOptimisationColumns())
-        list_->InsertColumn(column++, c.Title, c.Right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, c.Width);
+    for (const TableColumn& c : MemberOptimisationColumns())
+        list_->InsertColumn(column++, FromCoreText(c.Title),
+                            c.Alignment == kAlignRight ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, c.Width);
     updateRun_ = new wxButton(this, IDC_MEMBER_DESIGN_UPDATE_RUN, "Update && Run");
     updateOnly_ = new wxButton(this, IDC_MEMBER_DESIGN_UPDATE_ONLY, "Update Only");
     options_ = new wxButton(this, IDC_MEMBER_DESIGN_OPTIONS, "Options");

@@ -47,28 +47,26 @@ void FocusControl(wxWindow* control)
     if (auto* text = dynamic_cast<wxTextCtrl*>(control)) text->SelectAll();
 }
 
-wxStdDialogButtonSizer* OkCancel(wxWindow* parent)
-{
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(parent, wxID_OK, "OK"));
-    buttons->AddButton(new wxButton(parent, wxID_CANCEL, "Cancel"));
-    buttons->Realize();
-    return buttons;
-}
-
-// An edit box bound to a field model: text in, refusal focus, hint.
-wxTextCtrl* BoundText(wxWindow* parent, wxSizer* grid, const char* label, CEditFieldModel& field,
-                      COptionHintPanel* hints, long style = 0)
+// An edit box bound to a field model: text in, refusal focus.
+wxTextCtrl* BoundText(wxWindow* parent, wxSizer* grid, const char* label, CEditFieldModel& field)
 {
     grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
-    auto* text = new wxTextCtrl(parent, wxID_ANY, FromCoreText(field.Text), wxDefaultPosition, wxSize(140, -1), style);
+    auto* text = new wxTextCtrl(parent, wxID_ANY, FromCoreText(field.Text), wxDefaultPosition, wxSize(140, -1));
     grid->Add(text, 1, wxEXPAND);
-    if (hints) hints->Attach(text, field.HintText);
     field.OnRefused = [text](const std::string&) { FocusControl(text); };
     return text;
 }
 
 void ReadText(wxTextCtrl* text, CEditFieldModel& field) { field.Text = ToCoreText(text->GetValue()); }
+
+// A list wide enough that its texts read whole ("ESE - Single Angle Equal Legs").
+void WidenToItems(wxWindow& dialog, wxComboBox* list)
+{
+    int widest = dialog.FromDIP(160);
+    for (unsigned n = 0; n < list->GetCount(); ++n) widest = std::max(widest, list->GetTextExtent(list->GetString(n)).x);
+    // Room for the box's frame and its drop-down button beside the text.
+    list->SetMinSize(wxSize(widest + dialog.FromDIP(64), -1));
+}
 
 void ShowMenuBelow(wxWindow* owner, wxButton* button, wxMenu& menu)
 {
@@ -77,51 +75,6 @@ void ShowMenuBelow(wxWindow* owner, wxButton* button, wxMenu& menu)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- hint panel
-
-namespace {
-// A hint in lines no wider than its static, so that none is cut at the right.
-void ShowWrapped(CBoldStatic* text, const wxString& hint)
-{
-    text->SetText(hint, false);
-    text->Wrap(std::max(100, text->GetClientSize().GetWidth() - 4));
-}
-} // namespace
-
-COptionHintPanel::COptionHintPanel(wxWindow* parent, wxSizer* sizer)
-{
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, "");
-    title_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    // Three lines: the hint is wrapped to the panel's width (ShowWrapped).
-    text_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition,
-                            wxSize(-1, 3 * parent->GetCharHeight() + 4), wxST_NO_AUTORESIZE);
-    box->Add(title_, 0, wxEXPAND | wxALL, 2);
-    box->Add(text_, 0, wxEXPAND | wxALL, 2);
-    sizer->Add(box, 0, wxEXPAND | wxALL, 6);
-}
-
-void COptionHintPanel::Attach(wxWindow* control, const std::string& hint)
-{
-    if (hint.empty()) return;
-    // The statics, not the panel object: they live as long as the control.
-    CBoldStatic* title = title_;
-    CBoldStatic* text = text_;
-    control->Bind(wxEVT_SET_FOCUS, [title, text, hint](wxFocusEvent& e) {
-        title->SetText(FromCoreText(GetTextBeforeEquals(hint)), true);
-        ShowWrapped(text, FromCoreText(GetTextAfterEquals(hint)));
-        e.Skip();
-    });
-}
-
-void COptionHintPanel::Show(const std::string& hint)
-{
-    title_->SetText(FromCoreText(GetTextBeforeEquals(hint)), true);
-    ShowWrapped(text_, FromCoreText(GetTextAfterEquals(hint)));
-}
-
-wxString COptionHintPanel::Title() const { return title_->GetLabel(); }
-wxString COptionHintPanel::Text() const { return text_->GetLabel(); }
 
 // ---------------------------------------------------------------- editors on the host
 
@@ -253,13 +206,7 @@ CRedundantDlg::CRedundantDlg(wxWindow* parent, CRedundantEditorPresenter& presen
     material = dynamic_cast<wxComboBox*>(Control(kMaterial));
     code = dynamic_cast<wxComboBox*>(Control(kCode));
     section = dynamic_cast<wxComboBox*>(Control(kSection));
-    // The lists' texts read whole ("ESE - Single Angle Equal Legs").
-    for (wxComboBox* list : {material, code, section}) {
-        int widest = FromDIP(160);
-        for (unsigned n = 0; n < list->GetCount(); ++n) widest = std::max(widest, list->GetTextExtent(list->GetString(n)).x);
-        // Room for the box's frame and its drop-down button beside the text.
-        list->SetMinSize(wxSize(widest + FromDIP(64), -1));
-    }
+    for (wxComboBox* list : {material, code, section}) WidenToItems(*this, list);
     Refit();
     ownForm_.Form().SetText(kLabel, presenter.label);
     ShowSelections();
@@ -378,57 +325,49 @@ void CBoltDlg::ApplyPreset(int command)
 
 // ---------------------------------------------------------------- member profile
 
-CDesignProfileDlg::CDesignProfileDlg(wxWindow* parent, CDesignProfileEditorPresenter& presenter)
-    : wxDialog(parent, wxID_ANY, FromCoreText(presenter.Caption())), presenter_(presenter)
+namespace {
+std::vector<OptionEditorField> DesignProfileFields(CDesignProfileEditorPresenter& presenter)
 {
     using P = CDesignProfileEditorPresenter;
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    hints_ = std::make_unique<COptionHintPanel>(this, sizer);
-    label = BoundText(this, grid, "Label", presenter.fields[P::kLabel], hints_.get());
-    grid->Add(new wxStaticText(this, wxID_ANY, "Section"), 0, wxALIGN_CENTER_VERTICAL);
-    family = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(330, -1), Items(presenter.families));
-    grid->Add(family, 1, wxEXPAND);
-    stress = BoundText(this, grid, "Stress", presenter.fields[P::kStress], hints_.get());
-    auto combo = [this, grid, &presenter](const char* text, const StringList& items, int field) {
-        grid->Add(new wxStaticText(this, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL);
-        auto* box = new wxComboBox(this, wxID_ANY, FromCoreText(presenter.fields[static_cast<std::size_t>(field)].Text),
-                                   wxDefaultPosition, wxSize(120, -1), Items(items), wxCB_DROPDOWN | wxCB_SORT);
-        box->ChangeValue(FromCoreText(presenter.fields[static_cast<std::size_t>(field)].Text));
-        grid->Add(box);
-        hints_->Attach(box, presenter.fields[static_cast<std::size_t>(field)].HintText);
-        presenter.fields[static_cast<std::size_t>(field)].OnRefused = [box](const std::string&) { FocusControl(box); };
-        return box;
-    };
-    klr = combo("kl/r", presenter.klrItems, P::kKlr);
-    grid->Add(new wxStaticText(this, wxID_ANY, "Availability"), 0, wxALIGN_CENTER_VERTICAL);
-    availability = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(120, -1), Items(presenter.availabilities));
-    grid->Add(availability);
-    leg = combo("Leg", presenter.legItems, P::kLeg);
-    th = combo("Th", presenter.thItems, P::kTh);
-    hints_->Attach(family, OptionControlHint("Family"));
-    hints_->Attach(availability, OptionControlHint("Availability"));
-    sizer->Insert(0, grid, 0, wxALL, 8);
-    sizer->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
-    family->SetSelection(presenter.family);
-    availability->SetSelection(presenter.availability);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
+    return {{"Label", &presenter.fields[P::kLabel]},
+            {"Section", true, presenter.families, OptionControlHint("Family")},
+            {"Stress", &presenter.fields[P::kStress]},
+            {"kl/r", &presenter.fields[P::kKlr], presenter.klrItems},
+            {"Availability", true, presenter.availabilities, OptionControlHint("Availability")},
+            {"Leg", &presenter.fields[P::kLeg], presenter.legItems},
+            {"Th", &presenter.fields[P::kTh], presenter.thItems}};
 }
+} // namespace
 
-bool CDesignProfileDlg::Accept()
+CDesignProfileDlg::CDesignProfileDlg(wxWindow* parent, CDesignProfileEditorPresenter& presenter)
+    : COptionEditorFormHolder(presenter.Caption(), DesignProfileFields(presenter)),
+      COptionEditorDlg(parent, ownForm_,
+                       [this, &presenter] {
+                           presenter.family = family->GetSelection();
+                           presenter.availability = availability->GetSelection();
+                           return presenter.Validate();
+                       })
 {
-    using P = CDesignProfileEditorPresenter;
-    ReadText(label, presenter_.fields[P::kLabel]);
-    ReadText(stress, presenter_.fields[P::kStress]);
-    presenter_.fields[P::kKlr].Text = ToCoreText(klr->GetValue());
-    presenter_.fields[P::kLeg].Text = ToCoreText(leg->GetValue());
-    presenter_.fields[P::kTh].Text = ToCoreText(th->GetValue());
-    presenter_.family = family->GetSelection();
-    presenter_.availability = availability->GetSelection();
-    if (presenter_.Validate()) return false;
-    if (IsModal()) EndModal(wxID_OK);
-    return true;
+    label = Text(kLabel);
+    stress = Text(kStress);
+    family = dynamic_cast<wxComboBox*>(Control(kFamily));
+    availability = dynamic_cast<wxComboBox*>(Control(kAvailability));
+    klr = dynamic_cast<wxComboBox*>(Control(kKlr));
+    leg = dynamic_cast<wxComboBox*>(Control(kLeg));
+    th = dynamic_cast<wxComboBox*>(Control(kTh));
+    WidenToItems(*this, family);
+    Refit();
+    // The family and availability as the row has them; none when the editor
+    // starts without a row.
+    CRecordForm& form = ownForm_.Form();
+    const std::pair<Field, int> selected[2] = {{kFamily, presenter.family}, {kAvailability, presenter.availability}};
+    for (const auto& [field, index] : selected) {
+        auto& list = std::get<CComboFieldModel>(form.Field(field));
+        list.Selection = -1;
+        list.Text.clear();
+        if (index >= 0 && index < static_cast<int>(list.Items.size())) list.Select(index);
+    }
+    ShowForm();
 }
 
 // ---------------------------------------------------------------- pages
@@ -442,13 +381,14 @@ void COptionPageWnd::FinishPage(wxSizer* body)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(body, 1, wxEXPAND | wxALL, 6);
-    hints_ = std::make_unique<COptionHintPanel>(this, sizer);
+    // The sheet keeps its size: a page's hint is wrapped to the area as it is.
+    hints_ = std::make_unique<CFormHintArea>(this, sizer, wxEXPAND | wxALL, 6, false);
     SetSizer(sizer);
 }
 
 wxTextCtrl* COptionPageWnd::AddText(wxWindow* parent, wxSizer* grid, const char* label, CEditFieldModel& field)
 {
-    wxTextCtrl* text = BoundText(parent, grid, label, field, nullptr);
+    wxTextCtrl* text = BoundText(parent, grid, label, field);
     OnRefusedFocus(field, text);
     return text;
 }

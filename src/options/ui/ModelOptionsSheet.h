@@ -27,7 +27,6 @@
 class CApplication;
 class CModelDocument;
 class CRecordDialogOpener;
-class CBoldStatic;
 class CQuickList;
 class wxButton;
 class wxCheckBox;
@@ -37,22 +36,6 @@ class wxRadioButton;
 class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
-
-// The hint panel of the option pages and editors: the focused control's hint,
-// its name in bold and its explanation.
-class COptionHintPanel {
-public:
-    COptionHintPanel(wxWindow* parent, wxSizer* sizer);
-    // Shows the hint ("<name>=<explanation>") while the control has the focus.
-    void Attach(wxWindow* control, const std::string& hint);
-    void Show(const std::string& hint);
-    wxString Title() const;
-    wxString Text() const;
-
-private:
-    CBoldStatic* title_ = nullptr;
-    CBoldStatic* text_ = nullptr;
-};
 
 // ---- editors
 
@@ -144,22 +127,23 @@ private:
     wxButton* select_ = nullptr;
 };
 
-class CDesignProfileDlg : public wxDialog {
+// The member profile editor on the record form's host: the label and stress
+// boxes, the section family and availability lists from the editor's field
+// table, and kl/r, Leg and Th as sorted lists of common values that take
+// typing (an entry the lists lack kept as typed).
+class CDesignProfileDlg : private COptionEditorFormHolder, public COptionEditorDlg {
 public:
-    COptionHintPanel& Hints() { return *hints_; }
     CDesignProfileDlg(wxWindow* parent, CDesignProfileEditorPresenter& presenter);
-    bool Accept();
     wxTextCtrl* label = nullptr;
     wxTextCtrl* stress = nullptr;
-    wxChoice* family = nullptr;
-    wxChoice* availability = nullptr;
+    wxComboBox* family = nullptr;
+    wxComboBox* availability = nullptr;
     wxComboBox* klr = nullptr;
     wxComboBox* leg = nullptr;
     wxComboBox* th = nullptr;
 
 private:
-    CDesignProfileEditorPresenter& presenter_;
-    std::unique_ptr<COptionHintPanel> hints_;
+    enum Field { kLabel, kFamily, kStress, kKlr, kAvailability, kLeg, kTh };
 };
 
 // ---- the sheet
@@ -174,7 +158,8 @@ public:
     virtual void FromControls() = 0;
     // The control of the presenter's field number (for a refusal's focus).
     virtual wxWindow* FieldControl(int /*field*/) const { return nullptr; }
-    COptionHintPanel& Hints() { return *hints_; }
+    // The page's hint area, the record form host's (records/ui/RecordFormDlg.h).
+    CFormHintArea& Hints() { return *hints_; }
 
 protected:
     // A label and a text box bound to a field model.
@@ -185,7 +170,7 @@ protected:
 
     CModelOptionsSheet& sheet_;
     int page_;
-    std::unique_ptr<COptionHintPanel> hints_;
+    std::unique_ptr<CFormHintArea> hints_;
 };
 
 class CModelOptionsSheet : public wxPropertySheetDialog {

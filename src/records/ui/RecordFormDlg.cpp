@@ -44,8 +44,7 @@ wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecor
             return new wxRadioBox(parent, wxID_ANY, FromCoreText(fieldSpec.label), wxDefaultPosition, wxDefaultSize,
                                   items, 1, wxRA_SPECIFY_ROWS);
         }
-        const bool pickOnly = fieldSpec.source == ChoiceSource::Fixed || (fieldSpec.flags & kFieldListOnly);
-        const long style = pickOnly ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN;
+        const long style = PicksFromListOnly(fieldSpec) ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN;
         auto* combo = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1), 0, nullptr, style);
         for (const std::string& item : std::get<CComboFieldModel>(model).Items) combo->Append(FromCoreText(item));
         return combo;
@@ -207,14 +206,7 @@ void CRecordFormDlg::Build(const std::string&)
         columns[0]->Add(row, 0, wxALL, 4);
     }
     // The hint area: the focused field's name in bold, its hint beneath.
-    auto* hintBox = new wxStaticBoxSizer(wxVERTICAL, this);
-    hintName_ = new CBoldStatic(hintBox->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(-1, -1));
-    // Room for a hint of three lines (ShowHint wraps it to the area's width).
-    hint_ = new CBoldStatic(hintBox->GetStaticBox(), wxID_ANY, "", wxDefaultPosition,
-                            wxSize(-1, 3 * GetCharHeight() + 4), wxST_NO_AUTORESIZE);
-    hintBox->Add(hintName_, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
-    hintBox->Add(hint_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
-    sizer->Add(hintBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    hints_ = std::make_unique<CFormHintArea>(this, sizer, wxEXPAND | wxLEFT | wxRIGHT, 8);
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     if (presenter_ && presenter_->ShowsInsert()) {
         auto* insert = new wxButton(this, wxID_ANY, "Insert");
@@ -382,9 +374,7 @@ void CRecordFormDlg::ReadControls()
         else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) {
             // A list without a selection shows a value it does not hold (a code,
             // section or material kept as written): the form keeps it.
-            const FieldSpec& field = form_.Spec().fields[i];
-            const bool pickOnly = field.source == ChoiceSource::Fixed || (field.flags & kFieldListOnly);
-            if (pickOnly && combo->GetSelection() == wxNOT_FOUND) continue;
+            if (PicksFromListOnly(form_.Spec().fields[i]) && combo->GetSelection() == wxNOT_FOUND) continue;
             form_.SetText(i, ToCoreText(combo->GetValue()));
         }
         else if (auto* check = dynamic_cast<wxCheckBox*>(controls_[i])) form_.SetText(i, check->GetValue() ? "1" : "0");
@@ -450,22 +440,53 @@ void CRecordFormDlg::ShowHint(std::size_t i)
     ShowHintText(presenter_ ? presenter_->Hint(static_cast<int>(i)) : form_.Spec().fields[i].hint);
 }
 
-void CRecordFormDlg::ShowHintText(const std::string& hint)
+void CRecordFormDlg::ShowHintText(const std::string& hint) { hints_->Show(hint); }
+
+CFormHintArea::CFormHintArea(wxWindow* parent, wxSizer* sizer, int flags, int border, bool growsWindow)
+    : grows_(growsWindow)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, "");
+    // A page of a sheet: the name takes its width from the sizer, never from its text.
+    name_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                            growsWindow ? 0 : wxST_NO_AUTORESIZE);
+    // Room for a hint of three lines (Show wraps it to the area's width).
+    text_ = new CBoldStatic(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition,
+                            wxSize(-1, 3 * parent->GetCharHeight() + 4), wxST_NO_AUTORESIZE);
+    box->Add(name_, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    box->Add(text_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    sizer->Add(box, 0, flags, border);
+}
+
+void CFormHintArea::Attach(wxWindow* control, const std::string& hint)
+{
+    if (hint.empty()) return;
+    CBoldStatic* name = name_;
+    CBoldStatic* text = text_;
+    const bool grows = grows_;
+    control->Bind(wxEVT_SET_FOCUS, [name, text, grows, hint](wxFocusEvent& e) {
+        Show(name, text, grows, hint);
+        e.Skip();
+    });
+}
+
+void CFormHintArea::Show(CBoldStatic* name, CBoldStatic* text, bool grows, const std::string& hint)
 {
     const HintParts parts = SplitHint(hint);
-    hintName_->SetText(FromCoreText(parts.name), true);
-    hint_->SetText(FromCoreText(parts.text), false);
-    hint_->Wrap(std::max(200, hint_->GetClientSize().GetWidth()));
+    name->SetText(FromCoreText(parts.name), true);
+    text->SetText(FromCoreText(parts.text), false);
+    // A growing window wraps at 200 pixels at least; a page of a sheet within
+    // its area, so that the wrapped text never asks for a wider page.
+    const int width = text->GetClientSize().GetWidth();
+    text->Wrap(grows ? std::max(200, width) : std::max(100, width - 4));
     // A longer hint makes its area taller rather than losing its last line.
-    const int needed = hint_->GetBestSize().y;
-    if (needed > hint_->GetSize().y) {
-        hint_->SetMinSize(wxSize(-1, needed));
-        if (GetSizer()) {
-            const wxSize need = GetSizer()->ComputeFittingWindowSize(this);
-            if (need.y > GetSize().y) SetSize(wxSize(GetSize().x, need.y));
-            Layout();
-        }
-    }
+    const int needed = text->GetBestSize().y;
+    if (!grows || needed <= text->GetSize().y) return;
+    text->SetMinSize(wxSize(-1, needed));
+    wxWindow* window = wxGetTopLevelParent(text);
+    if (!window || !window->GetSizer()) return;
+    const wxSize need = window->GetSizer()->ComputeFittingWindowSize(window);
+    if (need.y > window->GetSize().y) window->SetSize(wxSize(window->GetSize().x, need.y));
+    window->Layout();
 }
 
 bool RunRecordForm(wxWindow* parent, CApplication& app, CMainView* view, CRecordForm& form, const RecordPlace& place,

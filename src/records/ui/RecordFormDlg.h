@@ -2,7 +2,8 @@
 // The generic host of the record dialogs: it lays out a record form's field
 // table (records/RecordForm.h) on its pages, a label and a control per field kind
 // (edit box; drop-down list for fixed choices, editable combo box for the
-// model's lists; check box; a choice of the tabs), a "Pick" button beside each
+// model's lists and for a sorted list that takes typing; check box; a choice of
+// the tabs), a "Pick" button beside each
 // field that takes a joint from the plot, and the hint area that shows the hint
 // of the field with the focus. It only mirrors the form: OK copies the controls
 // into the form, the form validates (the first refused field gets the focus) and
@@ -27,6 +28,8 @@ class CDrawEmf;
 class CRecordDialogPresenter;
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +40,32 @@ class wxButton;
 class wxPanel;
 class wxStaticText;
 
+class wxSizer;
+
+// The hint area of the record form's host, which the model options sheet's
+// pages show too: a box with the hint's name in bold and its text beneath,
+// wrapped to the box's width; room for three lines. In a window that grows
+// (the host) a hint that needs more lines makes the area and the window taller;
+// a page of a sheet keeps its size.
+class CFormHintArea {
+public:
+    // The area goes into the sizer with its flags and border.
+    CFormHintArea(wxWindow* parent, wxSizer* sizer, int flags, int border, bool growsWindow = true);
+    // Shows a hint ("<name>=<text>").
+    void Show(const std::string& hint) { Show(name_, text_, grows_, hint); }
+    // Shows the hint while the control has the focus (an empty hint: nothing).
+    void Attach(wxWindow* control, const std::string& hint);
+    CBoldStatic* Name() const { return name_; }
+    CBoldStatic* Text() const { return text_; }
+
+private:
+    // On the statics, not the area: they live as long as the controls.
+    static void Show(CBoldStatic* name, CBoldStatic* text, bool grows, const std::string& hint);
+    CBoldStatic* name_ = nullptr;
+    CBoldStatic* text_ = nullptr;
+    bool grows_ = true;
+};
+
 class CRecordFormDlg : public CResizableDialog {
 public:
     CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::string& profileSection);
@@ -45,8 +74,8 @@ public:
     // The control of field i (wxTextCtrl, wxComboBox, wxCheckBox or wxChoice).
     wxWindow* Control(std::size_t i) const { return controls_[i]; }
     // The hint area: the focused field's hint name (bold) and its text.
-    CBoldStatic* HintName() const { return hintName_; }
-    CBoldStatic* Hint() const { return hint_; }
+    CBoldStatic* HintName() const { return hints_->Name(); }
+    CBoldStatic* Hint() const { return hints_->Text(); }
     wxWindow* InsertButton() const { return insert_; }
     CDrawEmf* Picture() const { return picture_; }
     // The form's own buttons, in order.
@@ -105,8 +134,7 @@ private:
     wxBoxSizer* buttonRow_ = nullptr;
     std::size_t ownButtons_ = 0;  // the buttons before the row's stretch
     std::vector<wxStaticText*> labels_;  // null where the control carries its own label
-    CBoldStatic* hintName_ = nullptr;
-    CBoldStatic* hint_ = nullptr;
+    std::unique_ptr<CFormHintArea> hints_;
     wxWindow* insert_ = nullptr;
     CDrawEmf* picture_ = nullptr;
     std::vector<wxWindow*> formButtons_;

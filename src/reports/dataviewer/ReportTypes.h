@@ -1,9 +1,11 @@
 #pragma once
 // The data viewer's vocabulary: the 22 report types and "None" (the item index
-// of the type list is the type number), each type's columns (heading, profile
-// key under "ReportViewer", default width, alignment, numeric sort, bold over
-// 1.0), its empty text, when it is rebuilt, and which column names the rows
-// that the main view highlights.
+// of the type list is the type number), each type's columns (TableColumn:
+// heading, profile key under "ReportViewer", default width, alignment, numeric
+// sort, bold over 1.0), its empty text, when it is rebuilt, and which column
+// names the rows that the main view highlights.
+
+#include "model/TableColumn.h"
 
 #include <string>
 #include <vector>
@@ -39,15 +41,6 @@ enum ReportType : int {
     RT_REDUNDANTS = 22,
 };
 
-struct ReportColumn {
-    const char* heading;
-    const char* key;
-    int defaultWidth;
-    bool right;   // right-aligned (else left)
-    bool numeric; // sorts by value
-    bool bold;    // a value above 1.0 shows bold
-};
-
 // The combo text of a type ("None" for 0); "" outside 0 to 22.
 const char* ReportTypeName(int type);
 // The type whose name equals the text; -1 for none.
@@ -57,7 +50,7 @@ const char* ReportEmptyText(int type);
 // The columns of a type as the list shows them. Types 5 and 6 depend on the
 // model: "Joint Displacements" has 8 columns for a frame model and 5 otherwise;
 // "Member Forces" 14 for a frame model, 5 for a truss model, 4 without a model.
-std::vector<ReportColumn> ReportColumns(int type, const CModelData* model);
+std::vector<TableColumn> ReportColumns(int type, const CModelData* model);
 // Whether an update rebuilds the shown type.
 bool RebuiltAfterAnalysis(int type);
 bool RebuiltOnTrackedConfigChange(int type);

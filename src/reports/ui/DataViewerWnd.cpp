@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cstring>
 
 CDataViewerWnd::CDataViewerWnd(wxWindow* parent, CUpdateManager& updates, CDataViewerState::Sources sources)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(600, 180))
@@ -121,11 +122,12 @@ void CDataViewerWnd::RenderChoices()
 
 void CDataViewerWnd::RenderColumns()
 {
-    const std::vector<ReportColumn>& columns = state_->Columns();
+    const std::vector<TableColumn>& columns = state_->Columns();
     const std::vector<int>& widths = state_->Widths();
     bool same = shownColumns_.size() == columns.size();
     for (std::size_t i = 0; same && i < columns.size(); ++i)
-        same = shownColumns_[i].key == columns[i].key && shownColumns_[i].heading == columns[i].heading;
+        same = std::strcmp(shownColumns_[i].WidthKey, columns[i].WidthKey) == 0 &&
+               shownColumns_[i].Title == columns[i].Title;
     if (same) return;
     list_->SetItemCount(0);
     list_->DeleteAllColumns();
@@ -136,10 +138,11 @@ void CDataViewerWnd::RenderColumns()
         for (const std::string& label : model->LoadCaseLabels)
             loadCaseWidth = std::max(loadCaseWidth, list_->GetTextExtent(FromCoreText(label)).x + FromDIP(14));
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const std::string key = columns[i].key ? columns[i].key : "";
+        const std::string key = columns[i].WidthKey ? columns[i].WidthKey : "";
         const bool loadCase = key.size() > 3 && (key.compare(key.size() - 3, 3, "_LC") == 0 ||
                                                  key.find("LoadCase") != std::string::npos);
-        list_->AppendColumn(columns[i].heading, columns[i].right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
+        list_->AppendColumn(FromCoreText(columns[i].Title),
+                            columns[i].Alignment == kAlignRight ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
                             loadCase ? std::max(widths[i], loadCaseWidth) : widths[i]);
     }
     shownColumns_ = columns;

@@ -68,5 +68,5 @@ private:
     wxChoice* config_ = nullptr;
     CQuickList* list_ = nullptr;
     int headerColumn_ = 0;
-    std::vector<ReportColumn> shownColumns_;
+    std::vector<TableColumn> shownColumns_;
 };
