@@ -1,18 +1,10 @@
 #include "modelfile/MemberRecord.h"
 
-#include "modelfile/ElementRecordReading.h"
 #include "modelfile/RecordWriting.h"
 
 #include <cmath>
 
 namespace {
-
-// A release flag is set by the character "1" and never cleared by the reader.
-void ReadReleases(const std::string& value, int (&flags)[3])
-{
-    for (std::size_t i = 0; i < 3 && i < value.size(); ++i)
-        if (value[i] == '1') flags[i] = 1;
-}
 
 std::string ReleaseDigits(int x, int y, int z)
 {
@@ -33,34 +25,30 @@ std::string AppendMemberPS(const std::string& line, int ps)
 
 }  // namespace
 
+const RecordItemReader<CMember>& MemberItemReader()
+{
+    // A release flag is set by the character "1" of its place and never cleared.
+    static const RecordItemReader<CMember> reader({
+        {"Member", 0, ItemRead::Text, ReadInto<&CMember::Member>()},
+        {"IQ", 0, ItemRead::Integer, ReadInto<&CMember::IQ>()},
+        {"PS", 0, ItemRead::Label, ReadInto<&CMember::PS>()},
+        {"JtA", 0, ItemRead::Label, ReadInto<&CMember::JtA>()},
+        {"JtB", 0, ItemRead::Label, ReadInto<&CMember::JtB>()},
+        {"RelA", 0, ItemRead::Digits, ReadInto<&CMember::RelA>()},
+        {"RelB", 0, ItemRead::Digits, ReadInto<&CMember::RelB>()},
+        {"Beta", 0, ItemRead::Real, ReadInto<&CMember::Beta>()},
+        {"Temp", 0, ItemRead::Real, ReadInto<&CMember::Temp>()},
+        {"IT", 0, ItemRead::Real, ReadInto<&CMember::IT>()},
+    });
+    return reader;
+}
+
 std::unique_ptr<CMember> ParseMemberLine(const std::string& line, int body)
 {
     auto member = std::make_unique<CMember>();
     member->SourceLine = line;
     member->BodyNumber = static_cast<std::uint16_t>(body);
-    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
-        if (key == "MEMBER") {
-            member->Member = Trim(value);
-        } else if (key == "IQ") {
-            member->IQ = ReadRecordInt(value);
-        } else if (key == "PS") {
-            member->PS = ReadRecordLabel(value);
-        } else if (key == "JTA") {
-            member->JtA = ReadRecordLabel(value);
-        } else if (key == "JTB") {
-            member->JtB = ReadRecordLabel(value);
-        } else if (key == "RELA") {
-            ReadReleases(value, member->RelA);
-        } else if (key == "RELB") {
-            ReadReleases(value, member->RelB);
-        } else if (key == "BETA") {
-            member->Beta = ReadRecordReal(value);
-        } else if (key == "TEMP") {
-            member->Temp = ReadRecordReal(value);
-        } else if (key == "IT") {
-            member->IT = ReadRecordReal(value);
-        }
-    });
+    MemberItemReader().Read(line, *member);
     return member;
 }
 

@@ -8,6 +8,7 @@
 #include "modelfile/LadderPlatformRecords.h"
 #include "modelfile/LoadCaseRecord.h"
 #include "modelfile/LoadRecords.h"
+#include "modelfile/MemberGroupRecord.h"
 #include "modelfile/MemberRecord.h"
 #include "modelfile/PlateRecord.h"
 #include "modelfile/SupportRecord.h"
@@ -59,7 +60,7 @@ private:
 };
 
 enum Kind { LoadCase, Joint, JointLoad, WireLoad, Member, Support, Plate, Ladder, Platform, Attachment, VString,
-            WindPanel };
+            WindPanel, MemberGroup };
 
 std::string Read(int kind, const std::string& line)
 {
@@ -136,6 +137,22 @@ std::string Read(int kind, const std::string& line)
         const auto r = ParseWindPanelLine(line);
         f.List("WindPanel", r->WindPanel).List("LdJnt", r->LdJnt).Int("Inc", r->Inc).Int("Dir", r->Dir);
         f.List("WAF", r->WAF);
+        break;
+    }
+    case MemberGroup: {
+        const auto r = ParseMemberGroupLine(line, 6);
+        f.Text("MemberGroup", r->MemberGroup).Int("MType", r->MType).Text("Section", r->SectionName);
+        f.Int("Mat", r->Mat).Text("Redundant", r->Redundant).Text("Cont", r->Cont).Int("Eq", r->Eq);
+        f.Int("Eqx", r->Eqx).Int("Eqz", r->Eqz).Int("NI", r->NI).Num("Lx", r->Lx).Num("Lz", r->Lz);
+        f.Num("Kx", r->Kx).Num("Kz", r->Kz).List("Jtx", r->Jtx).List("Jtz", r->Jtz).Int("2LX", r->TwoLX);
+        f.Int("PT", r->PT).Int("TO", r->TO).Int("NoSum", r->NoSum).Text("Design", r->Design);
+        f.Int("OLeg", r->OLeg).Num("Holes", r->Holes).Text("Bolt", r->Bolt).Int("BoltCount", r->BoltCount);
+        f.Int("ShearPlanes", r->ShearPlanes).Int("Bearing", r->BearingSurfaces).Num("BoltDia", r->BoltDiameter);
+        f.Num("BoltFu", r->BoltFu).Int("Threads", r->Threads).List("Rupture", r->Rupture);
+        f.Int("Limit", r->LimitCurve).Int("CVAComp", r->CVACompressionCurve);
+        f.Num("LimitComp", r->LimitCompressionCapacity).Num("LimitTens", r->LimitTensionCapacity);
+        f.Int("CVATens", r->CVATensionCurve).Int("CVAFy", r->CVAFyCurve).Num("WindWidth", r->WindWidth);
+        f.Int("WindWidthGiven", r->WindWidthGiven).Int("Def", r->Def).Int("Body", r->BodyNumber);
         break;
     }
     default: break;
@@ -268,6 +285,23 @@ const ReadingCase kReadingCases[] = {
      "WindPanel=1,2,0,0 LdJnt=0,0,0,0,0,0,0,0 Inc=0 Dir=0 WAF=0,10,0"},
     {WindPanel, "Wind Panel = 1,2,3; Wind Panel = ; LdJnt = 4; LdJnt = 5,6; Inc = 1; Inc = x",
      "WindPanel=0,0,0,0 LdJnt=5,6,0,0,0,0,0,0 Inc=0 Dir=0 WAF=0,0,0"},
+    // ---- member groups ----
+    {MemberGroup,
+     "Member Group = 1A; MType = 2; Section = L3x3x1/4; Mat = 2; Cont = 1B; Eq = UCN; Eqx = 3; Eqz = 4; NI = T; "
+     "Lx = 4; Lz = 5; Kx = 0.5; Kz = 0.75; Jtx = 1,2; Jtz = 3,4; 2LX = T; PT = T; TO = t; NoSum = T; Design = D1; "
+     "OLeg = 1; Holes = 2; Bolt = A325, 4, 2, 3; Rupture = 1,2,3,4,5; Limit = 1,2,3.5,4.5,5,6; WindWidth = 0; "
+     "Def = 9", 
+     "MemberGroup=[1A] MType=2 Section=[L3x3x1/4] Mat=2 Redundant=[] Cont=[1B] Eq=3 Eqx=3 Eqz=4 NI=1 Lx=4 Lz=5 Kx=0.5 Kz=0.75 Jtx=1,2 Jtz=3,4 2LX=1 PT=1 TO=1 NoSum=1 Design=[D1] OLeg=1 Holes=2 Bolt=[A325] BoltCount=4 ShearPlanes=2 Bearing=3 BoltDia=0 BoltFu=0 Threads=0 Rupture=1,2,3,4,5 Limit=1 CVAComp=2 LimitComp=3.5 LimitTens=4.5 CVATens=5 CVAFy=6 WindWidth=0 WindWidthGiven=1 Def=9 Body=6"},
+    {MemberGroup,
+     "member group =  G ; MTYPE = 3x; eq = bn; Eq = Bogus; NI = T; NI = F; bolt = weld; Bolt = , 5; "
+     "Rupture = 1, ,3; Rupture = 9; Limit = 7; Limit = , 8; Jtx = 5; Jtx = ,6; OLeg = 70000; WindWidth = x", 
+     "MemberGroup=[G] MType=3 Section=[] Mat=1 Redundant=[] Cont=[] Eq=0 Eqx=0 Eqz=0 NI=0 Lx=0 Lz=0 Kx=0 Kz=0 Jtx=0,6 Jtz=0,0 2LX=0 PT=0 TO=0 NoSum=0 Design=[] OLeg=4464 Holes=0 Bolt=[] BoltCount=5 ShearPlanes=0 Bearing=0 BoltDia=0 BoltFu=0 Threads=0 Rupture=9,0,3,0,0 Limit=0 CVAComp=8 LimitComp=0 LimitTens=0 CVATens=0 CVAFy=0 WindWidth=0 WindWidthGiven=1 Def=0 Body=6"},
+    {MemberGroup,
+     "Member Group = R; Section = S; Mat = 3; Redundant = RD1; Bolt = Weld, 2; Threads = Y; BoltFu = 120; Lx = 1e",
+     
+     "MemberGroup=[R] MType=0 Section=[] Mat=0 Redundant=[RD1] Cont=[] Eq=0 Eqx=0 Eqz=0 NI=0 Lx=1 Lz=0 Kx=0 Kz=0 Jtx=0,0 Jtz=0,0 2LX=0 PT=0 TO=0 NoSum=0 Design=[] OLeg=-1 Holes=0 Bolt=[Weld] BoltCount=2 ShearPlanes=0 Bearing=0 BoltDia=-1 BoltFu=0 Threads=0 Rupture=0,0,0,0,0 Limit=0 CVAComp=0 LimitComp=0 LimitTens=0 CVATens=0 CVAFy=0 WindWidth=0 WindWidthGiven=0 Def=0 Body=6"},
+    {MemberGroup, "Member Group = E; Eq = ; Bolt = ; Limit = ,,,,,,9; / Eq = BC; Lx = 3", 
+     "MemberGroup=[E] MType=0 Section=[] Mat=1 Redundant=[] Cont=[] Eq=0 Eqx=0 Eqz=0 NI=0 Lx=0 Lz=0 Kx=0 Kz=0 Jtx=0,0 Jtz=0,0 2LX=0 PT=0 TO=0 NoSum=0 Design=[] OLeg=-1 Holes=0 Bolt=[] BoltCount=0 ShearPlanes=0 Bearing=0 BoltDia=0 BoltFu=0 Threads=0 Rupture=0,0,0,0,0 Limit=0 CVAComp=0 LimitComp=0 LimitTens=0 CVATens=0 CVAFy=0 WindWidth=0 WindWidthGiven=0 Def=0 Body=6"},
 };
 
 } // namespace
