@@ -25,7 +25,7 @@ const RecordItemReader<CWireAttachment>& WireAttachmentItemReader()
 {
     static const RecordItemReader<CWireAttachment> reader({
         {"Wire Attachment", 0, ItemRead::Text, ReadInto<&CWireAttachment::WireAttachment>()},
-        // The type as written: the analysis and the input check compare it without case.
+        // The type as written (FindAttachmentType compares it without case).
         {"Type", 0, ItemRead::Text, ReadInto<&CWireAttachment::Type>()},
         {"Jnt1", 0, ItemRead::Label, ReadInto<&CWireAttachment::Jnt1>()},
         {"Jnt2", 0, ItemRead::Label, ReadInto<&CWireAttachment::Jnt2>()},

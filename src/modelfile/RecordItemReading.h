@@ -21,10 +21,10 @@
 
 // How a value (or each element of a list field) is read.
 enum class ItemRead : std::uint8_t {
-    Text,     // the value as written, trimmed (std::string)
+    Text,     // the value (or list element) as written, trimmed (std::string)
     Real,     // the number the text starts with, 0 when none (double)
     Integer,  // the integer the text starts with, 0 when none (int)
-    Label,    // that integer's low 16 bits (std::uint16_t)
+    Label,    // that integer's low 16 bits (std::uint16_t or int)
     IsOne,    // 1 when the integer the text starts with is 1, else 0 (int)
     Code,     // the place of the code word the text names, in any case; another text gives
               // `other`, or leaves the field with kReadKeeps (int or std::uint16_t)
@@ -32,6 +32,7 @@ enum class ItemRead : std::uint8_t {
               // nothing clears one (int list)
     Digits,   // each character "1" of the value sets its element of the field to 1; nothing
               // clears one (int list)
+    Given,    // the field becomes 1 whatever the value (std::uint8_t): the item was given
 };
 
 inline constexpr int kReadKeeps = INT_MIN;
@@ -44,6 +45,7 @@ struct ReadTarget {
     double* (*real)(R&) = nullptr;
     int* (*integer)(R&) = nullptr;
     std::uint16_t* (*label)(R&) = nullptr;
+    std::uint8_t* (*byte)(R&) = nullptr;
     int count = 1;
 };
 
@@ -83,6 +85,7 @@ ReadTarget<typename record_reading_detail::MemberOf<decltype(M)>::Record> ReadIn
     else if constexpr (std::is_same_v<E, double>) target.real = &record_reading_detail::FieldOf<M>;
     else if constexpr (std::is_same_v<E, int>) target.integer = &record_reading_detail::FieldOf<M>;
     else if constexpr (std::is_same_v<E, std::uint16_t>) target.label = &record_reading_detail::FieldOf<M>;
+    else if constexpr (std::is_same_v<E, std::uint8_t>) target.byte = &record_reading_detail::FieldOf<M>;
     else static_assert(record_reading_detail::kUnreadable<E>, "no reading into a field of this type");
     return target;
 }
@@ -205,7 +208,11 @@ private:
 
     static void Apply(const ItemReadRow<R>& row, std::string_view value, R& record)
     {
-        if (row.how == ItemRead::Text) {
+        if (row.how == ItemRead::Given) {
+            *row.into.byte(record) = 1;
+            return;
+        }
+        if (row.how == ItemRead::Text && row.element == 0) {
             row.into.text(record)->assign(value);
             return;
         }
@@ -246,10 +253,12 @@ private:
         switch (row.how) {
         case ItemRead::Real: row.into.real(record)[i] = ParseLeadingDouble(text); break;
         case ItemRead::Integer: row.into.integer(record)[i] = ParseLeadingInt(text); break;
-        case ItemRead::Label:
-            row.into.label(record)[i] =
-                static_cast<std::uint16_t>(static_cast<unsigned int>(ParseLeadingInt(text)) & 0xFFFFu);
+        case ItemRead::Label: {
+            const auto label = static_cast<std::uint16_t>(static_cast<unsigned int>(ParseLeadingInt(text)) & 0xFFFFu);
+            if (row.into.label) row.into.label(record)[i] = label;
+            else row.into.integer(record)[i] = label;
             break;
+        }
         case ItemRead::IsOne: row.into.integer(record)[i] = ParseLeadingInt(text) == 1 ? 1 : 0; break;
         case ItemRead::Code: {
             int code = RecordCodeOf(row.codes, text);
@@ -262,8 +271,9 @@ private:
         case ItemRead::Flags:
             if (text == "1") row.into.integer(record)[i] = 1;
             break;
-        case ItemRead::Text:
-        case ItemRead::Digits: break;
+        case ItemRead::Text: row.into.text(record)[i].assign(text); break;
+        case ItemRead::Digits:
+        case ItemRead::Given: break;
         }
     }
 
