@@ -11,9 +11,10 @@
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 
-#include <array>
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -174,15 +175,21 @@ public:
         // Rows ordered by keyword length (stable, so a keyword's rows keep their order),
         // with the first row of each length: a keyword is compared only with the rows
         // of its own length.
-        std::vector<ItemReadRow<R>> ordered;
-        ordered.reserve(rows_.size());
-        for (std::size_t length = 0; length < kLengths; ++length) {
-            first_[length] = static_cast<std::uint8_t>(ordered.size());
-            for (const ItemReadRow<R>& row : rows_)
-                if (std::string_view(row.keyword).size() == length) ordered.push_back(row);
+        std::size_t longest = 0;
+        for (const ItemReadRow<R>& row : rows_) {
+            // A row whose field cannot hold what it reads is a fault of the table, found by
+            // the first reading of its kind (every kind's reading is tested).
+            if (!Fits(row)) throw std::logic_error(std::string("reader row of a mismatched field: ") + row.keyword);
+            longest = std::max(longest, std::string_view(row.keyword).size());
         }
-        first_[kLengths] = static_cast<std::uint8_t>(ordered.size());
-        byLength_ = std::move(ordered);
+        first_.assign(longest + 2, 0);
+        byLength_.reserve(rows_.size());
+        for (std::size_t length = 0; length <= longest; ++length) {
+            first_[length] = byLength_.size();
+            for (const ItemReadRow<R>& row : rows_)
+                if (std::string_view(row.keyword).size() == length) byLength_.push_back(row);
+        }
+        first_[longest + 1] = byLength_.size();
     }
 
     // The rows in the table's order.
@@ -197,14 +204,29 @@ public:
         std::string_view value;
         while (cursor.Next(item)) {
             SplitKeyValueView(item, keyword, value);
-            if (keyword.size() >= kLengths) continue;
+            if (keyword.size() + 1 >= first_.size()) continue;
             for (std::size_t i = first_[keyword.size()]; i < first_[keyword.size() + 1]; ++i)
                 if (SameKeyword(byLength_[i].keyword, keyword)) Apply(byLength_[i], value, record);
         }
     }
 
 private:
-    static constexpr std::size_t kLengths = 24;
+    static bool Fits(const ItemReadRow<R>& row)
+    {
+        const ReadTarget<R>& into = row.into;
+        switch (row.how) {
+        case ItemRead::Text: return into.text != nullptr;
+        case ItemRead::Real: return into.real != nullptr;
+        case ItemRead::Integer:
+        case ItemRead::IsOne:
+        case ItemRead::Flags:
+        case ItemRead::Digits: return into.integer != nullptr;
+        case ItemRead::Label:
+        case ItemRead::Code: return into.label != nullptr || into.integer != nullptr;
+        case ItemRead::Given: return into.byte != nullptr;
+        }
+        return false;
+    }
 
     static void Apply(const ItemReadRow<R>& row, std::string_view value, R& record)
     {
@@ -279,5 +301,5 @@ private:
 
     std::vector<ItemReadRow<R>> rows_;
     std::vector<ItemReadRow<R>> byLength_;
-    std::array<std::uint8_t, kLengths + 1> first_{};
+    std::vector<std::size_t> first_;  // by keyword length, the first row of byLength_; one past the longest
 };

@@ -11,12 +11,14 @@
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/MemberRecord.h"
 #include "modelfile/PlateRecord.h"
+#include "modelfile/RecordItemReading.h"
 #include "modelfile/SupportRecord.h"
 #include "modelfile/WindRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -312,4 +314,50 @@ TEST(RecordReading, EachKindReadsTheFieldsOfItsLine)
         SCOPED_TRACE(c.line);
         EXPECT_EQ(Read(c.kind, c.line), c.fields);
     }
+}
+
+// A reader row's list element is the element SplitList gives, and none past its last.
+TEST(RecordReading, ListElementsAreTheSplitListsElements)
+{
+    for (const char* value : {"", ",", " , ", "a", "a,", "a,,b", ",b", "a, b ,c", "a,b,,", ",,,", " x ,\t, y\t"}) {
+        SCOPED_TRACE(std::string("[") + value + "]");
+        StringList elements;
+        SplitList(value, elements);
+        for (int n = 1; n <= static_cast<int>(elements.size()) + 2; ++n) {
+            std::string_view element;
+            const bool found = RecordListElement(value, n, element);
+            ASSERT_EQ(found, n <= static_cast<int>(elements.size())) << n;
+            if (found) {
+                EXPECT_EQ(std::string(element), elements[static_cast<std::size_t>(n) - 1]) << n;
+            }
+        }
+    }
+}
+
+namespace {
+
+struct Probe {
+    double number = 0.0;
+    std::uint16_t label = 0;
+    std::string text;
+};
+
+} // namespace
+
+// The table's own rules: keywords in any case, a keyword's rows in order, keywords longer than
+// any row passed over; a row whose field cannot hold what it reads is refused when the table is made.
+TEST(RecordReading, ReaderTableReadsRowsInOrderAndRefusesAMismatchedRow)
+{
+    const RecordItemReader<Probe> reader({
+        {"Pair", 1, ItemRead::Real, ReadInto<&Probe::number>()},
+        {"Pair", 2, ItemRead::Text, ReadInto<&Probe::text>()},
+        {"N", 0, ItemRead::Label, ReadInto<&Probe::label>()},
+    });
+    Probe probe;
+    reader.Read("pAIR = 2.5, two; A Keyword Longer Than Any Row = 3; n = 65537; / N = 4", probe);
+    EXPECT_EQ(probe.number, 2.5);
+    EXPECT_EQ(probe.text, "two");
+    EXPECT_EQ(probe.label, 1);
+    EXPECT_THROW(RecordItemReader<Probe>({{"N", 0, ItemRead::Real, ReadInto<&Probe::label>()}}), std::logic_error);
+    EXPECT_THROW(RecordItemReader<Probe>({{"N", 0, ItemRead::Given, ReadInto<&Probe::number>()}}), std::logic_error);
 }
