@@ -7,6 +7,10 @@
 #include "model/ComponentConfiguration.h"
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
+#include "modelfile/JointRecords.h"
+#include "modelfile/LoadRecords.h"
+#include "modelfile/MemberGroupRecord.h"
+#include "modelfile/MemberRecord.h"
 #include "modelfile/ModelFile.h"
 #include "support/SyntheticModel.h"
 #include "support/SyntheticTower.h"
@@ -14,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -71,5 +77,35 @@ BENCHMARK(BM_GenerateConfigurations)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->Complexity(benchmark::oN);
+
+// The record readers alone, over lines of the kinds a tower has most of (argument: 0 joints,
+// 1 members, 2 joint loads, 3 member groups), each line read into a new record.
+void BM_ReadRecordLines(benchmark::State& state)
+{
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string i = std::to_string(n);
+        if (state.range(0) == 0)
+            lines.push_back("Joint = " + i + "; ICD = 2; X = " + i + ".125; Y = -3.5; Z = 120.75; SJ = 4,5; / j" + i);
+        else if (state.range(0) == 1)
+            lines.push_back("Member = M" + i + "; IQ = 3; JtA = " + i + "; JtB = 7; RelA = 101; Beta = 45;");
+        else if (state.range(0) == 2)
+            lines.push_back("Joint Load = LC1; Joint = " + i + "; FX = 1.5; FY = -2; FZ = 3.25; Inc = 1,0,1;");
+        else
+            lines.push_back("Member Group = G" + i + "; MType = 2; Section = L3x3x1/4; Mat = 1; Eq = UC; Lx = 4; "
+                            "Jtx = 1,2; Bolt = A325, 2, 1, 1; TO = T;");
+    }
+    for (auto _ : state) {
+        for (const std::string& line : lines) {
+            if (state.range(0) == 0) benchmark::DoNotOptimize(ParseJointLine(line, 1));
+            else if (state.range(0) == 1) benchmark::DoNotOptimize(ParseMemberLine(line, 1));
+            else if (state.range(0) == 2) benchmark::DoNotOptimize(ParseJointLoadLine(line));
+            else benchmark::DoNotOptimize(ParseMemberGroupLine(line, 1));
+        }
+    }
+    state.counters["ns_per_line"] = benchmark::Counter(
+        static_cast<double>(lines.size()) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReadRecordLines)->ArgName("kind")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace

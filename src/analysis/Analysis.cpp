@@ -3,7 +3,7 @@
 #include "analysis/BandedSolver.h"
 #include "analysis/ElementMatrices.h"
 #include "analysis/EquilibriumSums.h"
-#include "analysis/ParallelJobs.h"
+#include "model/ParallelJobs.h"
 #include "analysis/Renumber.h"
 #include "checker/ModelChecker.h"
 #include "model/ComponentConfiguration.h"

@@ -1,6 +1,6 @@
 #include "analysis/BandMatrix.h"
 
-#include "analysis/ParallelJobs.h"
+#include "model/ParallelJobs.h"
 
 #include <algorithm>
 #include <cstdlib>

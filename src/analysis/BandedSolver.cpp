@@ -1,6 +1,6 @@
 #include "analysis/BandedSolver.h"
 
-#include "analysis/ParallelJobs.h"
+#include "model/ParallelJobs.h"
 
 // The elimination is the analysis's hot loop: let the compiler vectorise it fully.
 #pragma GCC optimize("O3")

@@ -1,6 +1,6 @@
 #include "analysis/Renumber.h"
 
-#include "analysis/ParallelJobs.h"
+#include "model/ParallelJobs.h"
 #include "model/Common.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // writes only what belongs to its own members or joints, or hands what it
 // found to the calling thread, which sets it in order (RunOrderedJobs).
 
-#include "analysis/ParallelJobs.h"
+#include "model/ParallelJobs.h"
 
 #include <algorithm>
 #include <exception>

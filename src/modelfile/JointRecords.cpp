@@ -1,58 +1,48 @@
 #include "modelfile/JointRecords.h"
 
-#include "modelfile/ElementRecordReading.h"
 #include "modelfile/RecordWriting.h"
 
-namespace {
-
-// One slope joint element of an SJ value. An empty element names no joint, so
-// the field keeps what it held (none, unless an earlier SJ item set it).
-void ReadSlopeJoint(std::string_view element, std::uint16_t& field)
+const RecordItemReader<CJoint>& JointItemReader()
 {
-    if (Trim(element).empty()) return;
-    field = ReadRecordLabel(element);
+    static const RecordItemReader<CJoint> reader({
+        {"Joint", 0, ItemRead::Label, ReadInto<&CJoint::Joint>()},
+        {"ICD", 0, ItemRead::Label, ReadInto<&CJoint::ICD>()},
+        // Anything but 1 is a secondary joint.
+        {"PS", 0, ItemRead::IsOne, ReadInto<&CJoint::PS>()},
+        {"X", 0, ItemRead::Real, ReadInto<&CJoint::X>()},
+        {"Y", 0, ItemRead::Real, ReadInto<&CJoint::Y>()},
+        {"Z", 0, ItemRead::Real, ReadInto<&CJoint::Z>()},
+        {"R", 0, ItemRead::Real, ReadInto<&CJoint::R>()},
+        {"D", 0, ItemRead::Real, ReadInto<&CJoint::D>()},
+        // The two slope joints; an empty element names no joint, so its field keeps
+        // what it held (none, unless an earlier SJ item set it), and a third is passed over.
+        {"SJ", 0, ItemRead::Label, ReadInto<&CJoint::SJ>(), {}, kReadKeeps, true},
+    });
+    return reader;
 }
 
-}  // namespace
+const RecordItemReader<CWireAttachment>& WireAttachmentItemReader()
+{
+    static const RecordItemReader<CWireAttachment> reader({
+        {"Wire Attachment", 0, ItemRead::Text, ReadInto<&CWireAttachment::WireAttachment>()},
+        // The type as written (FindAttachmentType compares it without case).
+        {"Type", 0, ItemRead::Text, ReadInto<&CWireAttachment::Type>()},
+        {"Jnt1", 0, ItemRead::Label, ReadInto<&CWireAttachment::Jnt1>()},
+        {"Jnt2", 0, ItemRead::Label, ReadInto<&CWireAttachment::Jnt2>()},
+        {"Jnt3", 0, ItemRead::Label, ReadInto<&CWireAttachment::Jnt3>()},
+        {"Jnt4", 0, ItemRead::Label, ReadInto<&CWireAttachment::Jnt4>()},
+        {"Angle", 0, ItemRead::Real, ReadInto<&CWireAttachment::Angle>()},
+        {"H", 0, ItemRead::Real, ReadInto<&CWireAttachment::H>()},
+    });
+    return reader;
+}
 
 std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body)
 {
     auto joint = std::make_unique<CJoint>();
     joint->SourceLine = line;
     joint->BodyNumber = static_cast<std::uint16_t>(body);
-    // The items as views of the line: a joint keeps no item as text.
-    ForEachRecordItemView(line, [&](std::string_view key, std::string_view value) {
-        if (KeywordIs(key, "JOINT")) {
-            joint->Joint = ReadRecordLabel(value);
-        } else if (KeywordIs(key, "ICD")) {
-            joint->ICD = ReadRecordLabel(value);
-        } else if (KeywordIs(key, "PS")) {
-            joint->PS = ReadRecordInt(value) == 1 ? 1 : 0;
-        } else if (KeywordIs(key, "X")) {
-            joint->X = ReadRecordReal(value);
-        } else if (KeywordIs(key, "Y")) {
-            joint->Y = ReadRecordReal(value);
-        } else if (KeywordIs(key, "Z")) {
-            joint->Z = ReadRecordReal(value);
-        } else if (KeywordIs(key, "R")) {
-            joint->R = ReadRecordReal(value);
-        } else if (KeywordIs(key, "D")) {
-            joint->D = ReadRecordReal(value);
-        } else if (KeywordIs(key, "SJ")) {
-            const std::size_t comma = value.find(',');
-            if (comma == std::string_view::npos) {
-                ReadSlopeJoint(value, joint->SJ[0]);
-            } else {
-                ReadSlopeJoint(value.substr(0, comma), joint->SJ[0]);
-                // A third number after a further comma is ignored: the
-                // conversion stops at that comma.
-                std::string_view second = value.substr(comma + 1);
-                const std::size_t next = second.find(',');
-                if (next != std::string_view::npos) second = second.substr(0, next);
-                ReadSlopeJoint(second, joint->SJ[1]);
-            }
-        }
-    });
+    JointItemReader().Read(line, *joint);
     return joint;
 }
 
@@ -61,25 +51,7 @@ std::unique_ptr<CWireAttachment> ParseWireAttachmentLine(const std::string& line
     auto wa = std::make_unique<CWireAttachment>();
     wa->SourceLine = line;
     wa->BodyNumber = static_cast<std::uint16_t>(body);
-    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
-        if (key == "WIRE ATTACHMENT") {
-            wa->WireAttachment = value;
-        } else if (key == "TYPE") {
-            wa->Type = value;
-        } else if (key == "JNT1") {
-            wa->Jnt1 = ReadRecordLabel(value);
-        } else if (key == "JNT2") {
-            wa->Jnt2 = ReadRecordLabel(value);
-        } else if (key == "JNT3") {
-            wa->Jnt3 = ReadRecordLabel(value);
-        } else if (key == "JNT4") {
-            wa->Jnt4 = ReadRecordLabel(value);
-        } else if (key == "ANGLE") {
-            wa->Angle = ReadRecordReal(value);
-        } else if (key == "H") {
-            wa->H = ReadRecordReal(value);
-        }
-    });
+    WireAttachmentItemReader().Read(line, *wa);
     return wa;
 }
 

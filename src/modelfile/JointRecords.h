@@ -6,10 +6,15 @@
 
 #include "model/Joint.h"
 #include "model/WireAttachment.h"
+#include "modelfile/RecordItemReading.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// The kinds' item rows (modelfile/RecordItemReading.h).
+const RecordItemReader<CJoint>& JointItemReader();
+const RecordItemReader<CWireAttachment>& WireAttachmentItemReader();
 
 std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body);
 std::unique_ptr<CWireAttachment> ParseWireAttachmentLine(const std::string& line, int body);

@@ -1,6 +1,5 @@
 #include "modelfile/LadderPlatformRecords.h"
 
-#include "modelfile/ElementRecordReading.h"
 #include "modelfile/RecordNumbers.h"
 #include "modelfile/RecordWriting.h"
 
@@ -13,20 +12,36 @@ std::string UnitWeightText(double unitWeight)
 
 }  // namespace
 
+// A ladder's or platform's one list: later items overwrite what earlier ones set, element by
+// element; an empty unit weight keeps the default.
+const RecordItemReader<CLadder>& LadderItemReader()
+{
+    static const RecordItemReader<CLadder> reader({
+        {"Ladder", 1, ItemRead::Label, ReadInto<&CLadder::Jnt1>()},
+        {"Ladder", 2, ItemRead::Label, ReadInto<&CLadder::Jnt2>()},
+        {"Ladder", 3, ItemRead::Real, ReadInto<&CLadder::UnitWeight>(), {}, kReadKeeps, true},
+        {"Ladder", 4, ItemRead::Real, ReadInto<&CLadder::Orientation>()},
+    });
+    return reader;
+}
+
+const RecordItemReader<CPlatform>& PlatformItemReader()
+{
+    // "Y" in any case is a railing, any other text none.
+    static const RecordItemReader<CPlatform> reader({
+        {"Platform", 1, ItemRead::Label, ReadInto<&CPlatform::Jnt1>()},
+        {"Platform", 2, ItemRead::Label, ReadInto<&CPlatform::Jnt2>()},
+        {"Platform", 3, ItemRead::Real, ReadInto<&CPlatform::UnitWeight>(), {}, kReadKeeps, true},
+        {"Platform", 4, ItemRead::Code, ReadInto<&CPlatform::Railing>(), {nullptr, "Y"}, 0},
+    });
+    return reader;
+}
+
 std::unique_ptr<CLadder> ParseLadderLine(const std::string& line)
 {
     auto ladder = std::make_unique<CLadder>();
     ladder->SourceLine = line;
-    // Later LADDER items overwrite what earlier ones set, element by element.
-    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
-        if (key != "LADDER") return;
-        StringList e;
-        SplitList(ToUpper(value), e);
-        if (e.size() > 0) ladder->Jnt1 = ReadRecordLabel(e[0]);
-        if (e.size() > 1) ladder->Jnt2 = ReadRecordLabel(e[1]);
-        if (e.size() > 2 && !e[2].empty()) ladder->UnitWeight = ReadRecordReal(e[2]);
-        if (e.size() > 3) ladder->Orientation = ReadRecordReal(e[3]);
-    });
+    LadderItemReader().Read(line, *ladder);
     return ladder;
 }
 
@@ -34,15 +49,7 @@ std::unique_ptr<CPlatform> ParsePlatformLine(const std::string& line)
 {
     auto platform = std::make_unique<CPlatform>();
     platform->SourceLine = line;
-    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
-        if (key != "PLATFORM") return;
-        StringList e;
-        SplitList(ToUpper(value), e);
-        if (e.size() > 0) platform->Jnt1 = ReadRecordLabel(e[0]);
-        if (e.size() > 1) platform->Jnt2 = ReadRecordLabel(e[1]);
-        if (e.size() > 2 && !e[2].empty()) platform->UnitWeight = ReadRecordReal(e[2]);
-        if (e.size() > 3) platform->Railing = e[3] == "Y" ? 1 : 0;
-    });
+    PlatformItemReader().Read(line, *platform);
     return platform;
 }
 

@@ -4,9 +4,14 @@
 
 #include "model/Ladder.h"
 #include "model/Platform.h"
+#include "modelfile/RecordItemReading.h"
 
 #include <memory>
 #include <string>
+
+// The kinds' item rows (modelfile/RecordItemReading.h).
+const RecordItemReader<CLadder>& LadderItemReader();
+const RecordItemReader<CPlatform>& PlatformItemReader();
 
 std::unique_ptr<CLadder> ParseLadderLine(const std::string& line);
 std::unique_ptr<CPlatform> ParsePlatformLine(const std::string& line);

@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "modelfile/RecordItemReading.h"
 #include "modelfile/RecordNumbers.h"
 #include "modelfile/RecordWriting.h"
 
@@ -11,16 +12,25 @@ const char* const kWindTypeWords[] = {
     "None", "QVR", "NESC 250B", "NESC 250C", "NESC 250D", "ASCE74 Exp B", "ASCE74 Exp C", "ASCE74 Exp D",
 };
 
-int ReadWindType(const std::string& value)
-{
-    const std::string upper = ToUpper(value);
-    for (int code = 1; code <= 7; ++code) {
-        if (upper == ToUpper(kWindTypeWords[code])) return code;
-    }
-    return WindTypeNone;
-}
-
 } // namespace
+
+const RecordItemReader<CLoadCase>& LoadCaseItemReader()
+{
+    // A wind type word in any case; any other text is no wind type.
+    static const RecordItemReader<CLoadCase> reader({
+        {"Load Case", 0, ItemRead::Text, ReadInto<&CLoadCase::LoadCase>()},
+        {"Type", 0, ItemRead::Code, ReadInto<&CLoadCase::Type>(),
+         std::vector<const char*>(std::begin(kWindTypeWords), std::end(kWindTypeWords)), WindTypeNone},
+        {"Angle", 0, ItemRead::Real, ReadInto<&CLoadCase::Angle>()},
+        {"Vel", 0, ItemRead::Real, ReadInto<&CLoadCase::Vel>()},
+        {"Profile", 0, ItemRead::Text, ReadInto<&CLoadCase::Profile>()},
+        {"DLF", 0, ItemRead::Real, ReadInto<&CLoadCase::DLF>()},
+        {"DLFX", 0, ItemRead::Real, ReadInto<&CLoadCase::DLFX>()},
+        {"DLFY", 0, ItemRead::Real, ReadInto<&CLoadCase::DLFY>()},
+        {"DLFZ", 0, ItemRead::Real, ReadInto<&CLoadCase::DLFZ>()},
+    });
+    return reader;
+}
 
 std::string GetWindTypeWord(int windType)
 {
@@ -32,17 +42,7 @@ std::unique_ptr<CLoadCase> ParseLoadCaseLine(const std::string& line)
 {
     auto loadCase = std::make_unique<CLoadCase>();
     loadCase->SourceLine = line;
-    ForEachRecordItem(line, [&loadCase](const std::string& keyword, const std::string& value) {
-        if (keyword == "LOAD CASE") loadCase->LoadCase = value;
-        else if (keyword == "TYPE") loadCase->Type = ReadWindType(value);
-        else if (keyword == "ANGLE") loadCase->Angle = ParseLeadingDouble(value);
-        else if (keyword == "VEL") loadCase->Vel = ParseLeadingDouble(value);
-        else if (keyword == "PROFILE") loadCase->Profile = value;
-        else if (keyword == "DLF") loadCase->DLF = ParseLeadingDouble(value);
-        else if (keyword == "DLFX") loadCase->DLFX = ParseLeadingDouble(value);
-        else if (keyword == "DLFY") loadCase->DLFY = ParseLeadingDouble(value);
-        else if (keyword == "DLFZ") loadCase->DLFZ = ParseLeadingDouble(value);
-    });
+    LoadCaseItemReader().Read(line, *loadCase);
     // Directional dead load replaces the scaled dead load.
     if (!IsMissing(loadCase->DLFX) || !IsMissing(loadCase->DLFY) || !IsMissing(loadCase->DLFZ)) loadCase->DLF = 0.0;
     return loadCase;

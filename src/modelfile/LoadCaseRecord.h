@@ -6,9 +6,13 @@
 #include "model/LoadCase.h"
 #include "model/ModelArray.h"
 #include "model/WindProfile.h"
+#include "modelfile/RecordItemReading.h"
 
 #include <memory>
 #include <string>
+
+// The load case's item rows (modelfile/RecordItemReading.h).
+const RecordItemReader<CLoadCase>& LoadCaseItemReader();
 
 // A new load case from one line; all four dead load factors stay missing unless
 // given, and any directional factor forces DLF to 0.

@@ -7,21 +7,6 @@
 
 namespace {
 
-std::uint16_t ReadLabel16(const std::string& value)
-{
-    return static_cast<std::uint16_t>(static_cast<unsigned int>(ParseLeadingInt(value)) & 0xFFFFu);
-}
-
-// Only ever sets a flag: an element that is not exactly "1" leaves it.
-void ReadIncFlags(const std::string& value, std::int32_t (&inc)[3])
-{
-    StringList elements;
-    SplitList(value, elements);
-    for (std::size_t i = 0; i < elements.size() && i < 3; ++i) {
-        if (elements[i] == "1") inc[i] = 1;
-    }
-}
-
 // Trailing unset flags are dropped; a flag is written as 1 or 0 whatever
 // non-zero value the caller holds, since the reader sets a flag only from "1".
 std::string AppendIncItem(const std::string& line, int incX, int incY, int incZ)
@@ -37,22 +22,56 @@ std::string AppendIncItem(const std::string& line, int incX, int incY, int incZ)
 
 } // namespace
 
+// A load's Inc flags are only ever set: an element that is not exactly "1" leaves its flag.
+const RecordItemReader<CJointLoad>& JointLoadItemReader()
+{
+    static const RecordItemReader<CJointLoad> reader({
+        {"Joint Load", 0, ItemRead::Text, ReadInto<&CJointLoad::JointLoad>()},
+        {"Joint", 0, ItemRead::Label, ReadInto<&CJointLoad::Joint>()},
+        {"FX", 0, ItemRead::Real, ReadInto<&CJointLoad::FX>()},
+        {"FY", 0, ItemRead::Real, ReadInto<&CJointLoad::FY>()},
+        {"FZ", 0, ItemRead::Real, ReadInto<&CJointLoad::FZ>()},
+        {"MX", 0, ItemRead::Real, ReadInto<&CJointLoad::MX>()},
+        {"MY", 0, ItemRead::Real, ReadInto<&CJointLoad::MY>()},
+        {"MZ", 0, ItemRead::Real, ReadInto<&CJointLoad::MZ>()},
+        {"Inc", 0, ItemRead::Flags, ReadInto<&CJointLoad::Inc>()},
+    });
+    return reader;
+}
+
+const RecordItemReader<CVStringLoad>& VStringLoadItemReader()
+{
+    static const RecordItemReader<CVStringLoad> reader({
+        {"VString Load", 0, ItemRead::Text, ReadInto<&CVStringLoad::VStringLoad>()},
+        {"Jnt1", 0, ItemRead::Label, ReadInto<&CVStringLoad::Jnt1>()},
+        {"Jnt2", 0, ItemRead::Label, ReadInto<&CVStringLoad::Jnt2>()},
+        {"Angle", 0, ItemRead::Real, ReadInto<&CVStringLoad::Angle>()},
+        {"H", 0, ItemRead::Real, ReadInto<&CVStringLoad::H>()},
+        {"PX", 0, ItemRead::Real, ReadInto<&CVStringLoad::PX>()},
+        {"PY", 0, ItemRead::Real, ReadInto<&CVStringLoad::PY>()},
+        {"PZ", 0, ItemRead::Real, ReadInto<&CVStringLoad::PZ>()},
+        {"Inc", 0, ItemRead::Flags, ReadInto<&CVStringLoad::Inc>()},
+    });
+    return reader;
+}
+
+const RecordItemReader<CWireLoad>& WireLoadItemReader()
+{
+    static const RecordItemReader<CWireLoad> reader({
+        {"Wire Load", 0, ItemRead::Text, ReadInto<&CWireLoad::WireLoad>()},
+        {"Attach", 0, ItemRead::Text, ReadInto<&CWireLoad::Attach>()},
+        {"FX", 0, ItemRead::Real, ReadInto<&CWireLoad::FX>()},
+        {"FY", 0, ItemRead::Real, ReadInto<&CWireLoad::FY>()},
+        {"FZ", 0, ItemRead::Real, ReadInto<&CWireLoad::FZ>()},
+    });
+    return reader;
+}
+
 std::unique_ptr<CJointLoad> ParseJointLoadLine(const std::string& line)
 {
     auto load = std::make_unique<CJointLoad>();
     load->SourceLine = line;
-    CJointLoad* target = load.get();
-    ForEachRecordItem(line, [target](const std::string& keyword, const std::string& value) {
-        if (keyword == "JOINT LOAD") target->JointLoad = value;
-        else if (keyword == "JOINT") target->Joint = ReadLabel16(value);
-        else if (keyword == "FX") target->FX = ParseLeadingDouble(value);
-        else if (keyword == "FY") target->FY = ParseLeadingDouble(value);
-        else if (keyword == "FZ") target->FZ = ParseLeadingDouble(value);
-        else if (keyword == "MX") target->MX = ParseLeadingDouble(value);
-        else if (keyword == "MY") target->MY = ParseLeadingDouble(value);
-        else if (keyword == "MZ") target->MZ = ParseLeadingDouble(value);
-        else if (keyword == "INC") ReadIncFlags(value, target->Inc);
-    });
+    JointLoadItemReader().Read(line, *load);
     return load;
 }
 
@@ -60,18 +79,7 @@ std::unique_ptr<CVStringLoad> ParseVStringLoadLine(const std::string& line)
 {
     auto load = std::make_unique<CVStringLoad>();
     load->SourceLine = line;
-    CVStringLoad* target = load.get();
-    ForEachRecordItem(line, [target](const std::string& keyword, const std::string& value) {
-        if (keyword == "VSTRING LOAD") target->VStringLoad = value;
-        else if (keyword == "JNT1") target->Jnt1 = ReadLabel16(value);
-        else if (keyword == "JNT2") target->Jnt2 = ReadLabel16(value);
-        else if (keyword == "ANGLE") target->Angle = ParseLeadingDouble(value);
-        else if (keyword == "H") target->H = ParseLeadingDouble(value);
-        else if (keyword == "PX") target->PX = ParseLeadingDouble(value);
-        else if (keyword == "PY") target->PY = ParseLeadingDouble(value);
-        else if (keyword == "PZ") target->PZ = ParseLeadingDouble(value);
-        else if (keyword == "INC") ReadIncFlags(value, target->Inc);
-    });
+    VStringLoadItemReader().Read(line, *load);
     return load;
 }
 
@@ -79,14 +87,7 @@ std::unique_ptr<CWireLoad> ParseWireLoadLine(const std::string& line)
 {
     auto load = std::make_unique<CWireLoad>();
     load->SourceLine = line;
-    CWireLoad* target = load.get();
-    ForEachRecordItem(line, [target](const std::string& keyword, const std::string& value) {
-        if (keyword == "WIRE LOAD") target->WireLoad = value;
-        else if (keyword == "ATTACH") target->Attach = value;
-        else if (keyword == "FX") target->FX = ParseLeadingDouble(value);
-        else if (keyword == "FY") target->FY = ParseLeadingDouble(value);
-        else if (keyword == "FZ") target->FZ = ParseLeadingDouble(value);
-    });
+    WireLoadItemReader().Read(line, *load);
     return load;
 }
 

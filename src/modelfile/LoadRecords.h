@@ -7,10 +7,16 @@
 #include "model/JointLoad.h"
 #include "model/VStringLoad.h"
 #include "model/WireLoad.h"
+#include "modelfile/RecordItemReading.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// The kinds' item rows (modelfile/RecordItemReading.h).
+const RecordItemReader<CJointLoad>& JointLoadItemReader();
+const RecordItemReader<CVStringLoad>& VStringLoadItemReader();
+const RecordItemReader<CWireLoad>& WireLoadItemReader();
 
 std::unique_ptr<CJointLoad> ParseJointLoadLine(const std::string& line);
 std::unique_ptr<CVStringLoad> ParseVStringLoadLine(const std::string& line);

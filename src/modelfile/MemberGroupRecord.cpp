@@ -28,55 +28,6 @@ constexpr std::array<const char*, 10> kEquationTexts = {"Auto",
                                                         "Concentric/Normal - Both ends restrained",
                                                         "Normal eccentricities - Both ends restrained"};
 
-int ReadEquation(const std::string& value)
-{
-    const std::string word = ToUpper(value);
-    for (std::size_t i = 0; i < kEquationWords.size(); ++i)
-        if (word == kEquationWords[i]) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-void ReadJointPair(const std::string& value, std::uint16_t (&pair)[2])
-{
-    StringList elements;
-    SplitList(value, elements);
-    if (elements.size() > 0) pair[0] = ReadRecordLabel(elements[0]);
-    if (elements.size() > 1) pair[1] = ReadRecordLabel(elements[1]);
-}
-
-void ReadBolt(const std::string& value, CMemberGroup& group)
-{
-    StringList elements;
-    SplitList(value, elements);
-    if (elements.size() > 0) {
-        group.Bolt = Trim(elements[0]);
-        group.BoltDiameter = ToUpper(group.Bolt) == "WELD" ? -1.0 : 0.0;
-    }
-    if (elements.size() > 1) group.BoltCount = ReadRecordLabel(elements[1]);
-    if (elements.size() > 2) group.ShearPlanes = ReadRecordLabel(elements[2]);
-    if (elements.size() > 3) group.BearingSurfaces = ReadRecordLabel(elements[3]);
-}
-
-void ReadRupture(const std::string& value, CMemberGroup& group)
-{
-    StringList elements;
-    SplitList(value, elements);
-    for (std::size_t i = 0; i < elements.size() && i < 5; ++i) group.Rupture[i] = ReadRecordReal(elements[i]);
-}
-
-void ReadLimit(const std::string& value, CMemberGroup& group)
-{
-    StringList elements;
-    SplitList(value, elements);
-    const std::size_t n = elements.size();
-    if (n > 0) group.LimitCurve = ReadRecordLabel(elements[0]);
-    if (n > 1) group.CVACompressionCurve = ReadRecordLabel(elements[1]);
-    if (n > 2) group.LimitCompressionCapacity = ReadRecordReal(elements[2]);
-    if (n > 3) group.LimitTensionCapacity = ReadRecordReal(elements[3]);
-    if (n > 4) group.CVATensionCurve = ReadRecordLabel(elements[4]);
-    if (n > 5) group.CVAFyCurve = ReadRecordLabel(elements[5]);
-}
-
 // Appends a piece after one blank when it has anything to say.
 void AppendPiece(std::string& line, const std::string& piece)
 {
@@ -101,44 +52,67 @@ std::string IntElement(int value) { return value != 0 ? Format("%d", value) : st
 
 }  // namespace
 
+const RecordItemReader<CMemberGroup>& MemberGroupItemReader()
+{
+    using G = CMemberGroup;
+    // Flags are set by "T" in any case and cleared by any other text; the compression
+    // equation is its word's code (1 to 10), any other text 0.
+    static const RecordItemReader<G> reader = [] {
+        const std::vector<const char*> flag = {nullptr, "T"};
+        std::vector<const char*> equations = {nullptr};
+        equations.insert(equations.end(), kEquationWords.begin(), kEquationWords.end());
+        return RecordItemReader<G>({
+            {"Member Group", 0, ItemRead::Text, ReadInto<&G::MemberGroup>()},
+            {"MType", 0, ItemRead::Integer, ReadInto<&G::MType>()},
+            {"Section", 0, ItemRead::Text, ReadInto<&G::SectionName>()},
+            {"Mat", 0, ItemRead::Label, ReadInto<&G::Mat>()},
+            {"Redundant", 0, ItemRead::Text, ReadInto<&G::Redundant>()},
+            {"Cont", 0, ItemRead::Text, ReadInto<&G::Cont>()},
+            {"Eq", 0, ItemRead::Code, ReadInto<&G::Eq>(), equations, 0},
+            {"Eqx", 0, ItemRead::Label, ReadInto<&G::Eqx>()},
+            {"Eqz", 0, ItemRead::Label, ReadInto<&G::Eqz>()},
+            {"NI", 0, ItemRead::Code, ReadInto<&G::NI>(), flag, 0},
+            {"Lx", 0, ItemRead::Real, ReadInto<&G::Lx>()},
+            {"Lz", 0, ItemRead::Real, ReadInto<&G::Lz>()},
+            {"Kx", 0, ItemRead::Real, ReadInto<&G::Kx>()},
+            {"Kz", 0, ItemRead::Real, ReadInto<&G::Kz>()},
+            {"Jtx", 0, ItemRead::Label, ReadInto<&G::Jtx>()},
+            {"Jtz", 0, ItemRead::Label, ReadInto<&G::Jtz>()},
+            {"2LX", 0, ItemRead::Code, ReadInto<&G::TwoLX>(), flag, 0},
+            {"PT", 0, ItemRead::Code, ReadInto<&G::PT>(), flag, 0},
+            {"TO", 0, ItemRead::Code, ReadInto<&G::TO>(), flag, 0},
+            {"NoSum", 0, ItemRead::Code, ReadInto<&G::NoSum>(), flag, 0},
+            {"Design", 0, ItemRead::Text, ReadInto<&G::Design>()},
+            {"OLeg", 0, ItemRead::Label, ReadInto<&G::OLeg>()},
+            {"Holes", 0, ItemRead::Real, ReadInto<&G::Holes>()},
+            {"Bolt", 1, ItemRead::Text, ReadInto<&G::Bolt>()},
+            {"Bolt", 2, ItemRead::Label, ReadInto<&G::BoltCount>()},
+            {"Bolt", 3, ItemRead::Label, ReadInto<&G::ShearPlanes>()},
+            {"Bolt", 4, ItemRead::Label, ReadInto<&G::BearingSurfaces>()},
+            {"Rupture", 0, ItemRead::Real, ReadInto<&G::Rupture>()},
+            {"Limit", 1, ItemRead::Label, ReadInto<&G::LimitCurve>()},
+            {"Limit", 2, ItemRead::Label, ReadInto<&G::CVACompressionCurve>()},
+            {"Limit", 3, ItemRead::Real, ReadInto<&G::LimitCompressionCapacity>()},
+            {"Limit", 4, ItemRead::Real, ReadInto<&G::LimitTensionCapacity>()},
+            {"Limit", 5, ItemRead::Label, ReadInto<&G::CVATensionCurve>()},
+            {"Limit", 6, ItemRead::Label, ReadInto<&G::CVAFyCurve>()},
+            {"WindWidth", 0, ItemRead::Real, ReadInto<&G::WindWidth>()},
+            {"WindWidth", 0, ItemRead::Given, ReadInto<&G::WindWidthGiven>()},
+            {"Def", 0, ItemRead::Label, ReadInto<&G::Def>()},
+        });
+    }();
+    return reader;
+}
+
 std::unique_ptr<CMemberGroup> ParseMemberGroupLine(const std::string& line, int body)
 {
     auto group = std::make_unique<CMemberGroup>();
     CMemberGroup& g = *group;
     g.SourceLine = line;
     g.BodyNumber = static_cast<std::uint16_t>(body);
-    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
-        if (key == "MEMBER GROUP") g.MemberGroup = value;
-        else if (key == "MTYPE") g.MType = ReadRecordInt(value);
-        else if (key == "SECTION") g.SectionName = value;
-        else if (key == "MAT") g.Mat = ReadRecordLabel(value);
-        else if (key == "REDUNDANT") g.Redundant = value;
-        else if (key == "CONT") g.Cont = value;
-        else if (key == "EQ") g.Eq = ReadEquation(value);
-        else if (key == "EQX") g.Eqx = ReadRecordLabel(value);
-        else if (key == "EQZ") g.Eqz = ReadRecordLabel(value);
-        else if (key == "NI") g.NI = ReadRecordFlag(value);
-        else if (key == "LX") g.Lx = ReadRecordReal(value);
-        else if (key == "LZ") g.Lz = ReadRecordReal(value);
-        else if (key == "KX") g.Kx = ReadRecordReal(value);
-        else if (key == "KZ") g.Kz = ReadRecordReal(value);
-        else if (key == "JTX") ReadJointPair(value, g.Jtx);
-        else if (key == "JTZ") ReadJointPair(value, g.Jtz);
-        else if (key == "2LX") g.TwoLX = ReadRecordFlag(value);
-        else if (key == "PT") g.PT = ReadRecordFlag(value);
-        else if (key == "TO") g.TO = ReadRecordFlag(value);
-        else if (key == "NOSUM") g.NoSum = ReadRecordFlag(value);
-        else if (key == "DESIGN") g.Design = value;
-        else if (key == "OLEG") g.OLeg = ReadRecordLabel(value);
-        else if (key == "HOLES") g.Holes = ReadRecordReal(value);
-        else if (key == "BOLT") ReadBolt(value, g);
-        else if (key == "RUPTURE") ReadRupture(value, g);
-        else if (key == "LIMIT") ReadLimit(value, g);
-        else if (key == "WINDWIDTH") {
-            g.WindWidth = ReadRecordReal(value);
-            g.WindWidthGiven = 1;
-        } else if (key == "DEF") g.Def = ReadRecordLabel(value);
-    });
+    MemberGroupItemReader().Read(line, g);
+    // A bolt named "WELD" (any case) is a welded connection.
+    g.BoltDiameter = SameKeyword(g.Bolt, "WELD") ? -1.0 : 0.0;
     // A redundant group takes its section and material from the redundant
     // definition.
     if (!g.Redundant.empty()) {
@@ -318,7 +292,13 @@ std::string FormatMemberGroupLine(const CMemberGroup& g, const std::string& comm
                                  g.TwoLX, connection, limit, windWidth, comment, g.Def);
 }
 
-int EquationCodeOf(const std::string& word) { return ReadEquation(Trim(word)); }
+int EquationCodeOf(const std::string& word)
+{
+    const std::string text = Trim(word);
+    for (std::size_t i = 0; i < kEquationWords.size(); ++i)
+        if (SameKeyword(kEquationWords[i], text)) return static_cast<int>(i) + 1;
+    return 0;
+}
 
 std::string EquationText(int code)
 {

@@ -5,10 +5,14 @@
 // comment) writes a whole record so that it reads back to the same fields.
 
 #include "model/MemberGroup.h"
+#include "modelfile/RecordItemReading.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// The member group's item rows (modelfile/RecordItemReading.h).
+const RecordItemReader<CMemberGroup>& MemberGroupItemReader();
 
 std::unique_ptr<CMemberGroup> ParseMemberGroupLine(const std::string& line, int body);
 

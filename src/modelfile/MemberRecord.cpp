@@ -1,18 +1,10 @@
 #include "modelfile/MemberRecord.h"
 
-#include "modelfile/ElementRecordReading.h"
 #include "modelfile/RecordWriting.h"
 
 #include <cmath>
 
 namespace {
-
-// A release flag is set by the character "1" and never cleared by the reader.
-void ReadReleases(std::string_view value, int (&flags)[3])
-{
-    for (std::size_t i = 0; i < 3 && i < value.size(); ++i)
-        if (value[i] == '1') flags[i] = 1;
-}
 
 std::string ReleaseDigits(int x, int y, int z)
 {
@@ -33,35 +25,30 @@ std::string AppendMemberPS(const std::string& line, int ps)
 
 }  // namespace
 
+const RecordItemReader<CMember>& MemberItemReader()
+{
+    // A release flag is set by the character "1" of its place and never cleared.
+    static const RecordItemReader<CMember> reader({
+        {"Member", 0, ItemRead::Text, ReadInto<&CMember::Member>()},
+        {"IQ", 0, ItemRead::Integer, ReadInto<&CMember::IQ>()},
+        {"PS", 0, ItemRead::Label, ReadInto<&CMember::PS>()},
+        {"JtA", 0, ItemRead::Label, ReadInto<&CMember::JtA>()},
+        {"JtB", 0, ItemRead::Label, ReadInto<&CMember::JtB>()},
+        {"RelA", 0, ItemRead::Digits, ReadInto<&CMember::RelA>()},
+        {"RelB", 0, ItemRead::Digits, ReadInto<&CMember::RelB>()},
+        {"Beta", 0, ItemRead::Real, ReadInto<&CMember::Beta>()},
+        {"Temp", 0, ItemRead::Real, ReadInto<&CMember::Temp>()},
+        {"IT", 0, ItemRead::Real, ReadInto<&CMember::IT>()},
+    });
+    return reader;
+}
+
 std::unique_ptr<CMember> ParseMemberLine(const std::string& line, int body)
 {
     auto member = std::make_unique<CMember>();
     member->SourceLine = line;
     member->BodyNumber = static_cast<std::uint16_t>(body);
-    // The items as views of the line: the label is the only text kept.
-    ForEachRecordItemView(line, [&](std::string_view key, std::string_view value) {
-        if (KeywordIs(key, "MEMBER")) {
-            member->Member.assign(value);
-        } else if (KeywordIs(key, "IQ")) {
-            member->IQ = ReadRecordInt(value);
-        } else if (KeywordIs(key, "PS")) {
-            member->PS = ReadRecordLabel(value);
-        } else if (KeywordIs(key, "JTA")) {
-            member->JtA = ReadRecordLabel(value);
-        } else if (KeywordIs(key, "JTB")) {
-            member->JtB = ReadRecordLabel(value);
-        } else if (KeywordIs(key, "RELA")) {
-            ReadReleases(value, member->RelA);
-        } else if (KeywordIs(key, "RELB")) {
-            ReadReleases(value, member->RelB);
-        } else if (KeywordIs(key, "BETA")) {
-            member->Beta = ReadRecordReal(value);
-        } else if (KeywordIs(key, "TEMP")) {
-            member->Temp = ReadRecordReal(value);
-        } else if (KeywordIs(key, "IT")) {
-            member->IT = ReadRecordReal(value);
-        }
-    });
+    MemberItemReader().Read(line, *member);
     return member;
 }
 

@@ -6,9 +6,13 @@
 // Every writer keeps the comment and the PS field it is given.
 
 #include "model/Member.h"
+#include "modelfile/RecordItemReading.h"
 
 #include <memory>
 #include <string>
+
+// The member's item rows (modelfile/RecordItemReading.h).
+const RecordItemReader<CMember>& MemberItemReader();
 
 std::unique_ptr<CMember> ParseMemberLine(const std::string& line, int body);
 

@@ -1,19 +1,22 @@
 #include "modelfile/PlateRecord.h"
 
-#include "modelfile/ElementRecordReading.h"
 #include "modelfile/RecordWriting.h"
+
+const RecordItemReader<CPlate>& PlateItemReader()
+{
+    // Up to eight joints; an empty element is joint 0, a later Plate item sets the joints it lists.
+    static const RecordItemReader<CPlate> reader({
+        {"Plate", 0, ItemRead::Label, ReadInto<&CPlate::Plate>()},
+    });
+    return reader;
+}
 
 std::unique_ptr<CPlate> ParsePlateLine(const std::string& line, int body)
 {
     auto plate = std::make_unique<CPlate>();
     plate->SourceLine = line;
     plate->BodyNumber = static_cast<std::uint16_t>(body);
-    ForEachRecordItem(line, [&](const std::string& key, const std::string& value) {
-        if (key != "PLATE") return;
-        StringList elements;
-        SplitList(value, elements);
-        for (std::size_t i = 0; i < elements.size() && i < 8; ++i) plate->Plate[i] = ReadRecordLabel(elements[i]);
-    });
+    PlateItemReader().Read(line, *plate);
     return plate;
 }
 

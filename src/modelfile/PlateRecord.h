@@ -2,9 +2,13 @@
 // Reading and writing of PLATE lines.
 
 #include "model/Plate.h"
+#include "modelfile/RecordItemReading.h"
 
 #include <memory>
 #include <string>
+
+// The plate's item rows (modelfile/RecordItemReading.h).
+const RecordItemReader<CPlate>& PlateItemReader();
 
 std::unique_ptr<CPlate> ParsePlateLine(const std::string& line, int body);
 

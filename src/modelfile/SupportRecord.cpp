@@ -1,35 +1,28 @@
 #include "modelfile/SupportRecord.h"
 
-#include "modelfile/ElementRecordReading.h"
 #include "modelfile/RecordWriting.h"
+
+const RecordItemReader<CSupport>& SupportItemReader()
+{
+    // A type word in any case; any other text leaves the type as it was.
+    static const RecordItemReader<CSupport> reader({
+        {"Support", 0, ItemRead::Label, ReadInto<&CSupport::Support>()},
+        {"Type", 0, ItemRead::Code, ReadInto<&CSupport::Type>(), {nullptr, "Pin", "Fixed", "Spring", "SpecDef"}},
+        {"Tx", 0, ItemRead::Real, ReadInto<&CSupport::Tx>()},
+        {"Ty", 0, ItemRead::Real, ReadInto<&CSupport::Ty>()},
+        {"Tz", 0, ItemRead::Real, ReadInto<&CSupport::Tz>()},
+        {"Rx", 0, ItemRead::Real, ReadInto<&CSupport::Rx>()},
+        {"Ry", 0, ItemRead::Real, ReadInto<&CSupport::Ry>()},
+        {"Rz", 0, ItemRead::Real, ReadInto<&CSupport::Rz>()},
+    });
+    return reader;
+}
 
 std::unique_ptr<CSupport> ParseSupportLine(const std::string& line)
 {
     auto support = std::make_unique<CSupport>();
     support->SourceLine = line;
-    ForEachRecordItem(line, [&](const std::string& key, const std::string& rawValue) {
-        const std::string value = ToUpper(rawValue);
-        if (key == "SUPPORT") {
-            support->Support = ReadRecordLabel(value);
-        } else if (key == "TYPE") {
-            if (value == "PIN") support->Type = CSupport::kPin;
-            else if (value == "FIXED") support->Type = CSupport::kFixed;
-            else if (value == "SPRING") support->Type = CSupport::kSpring;
-            else if (value == "SPECDEF") support->Type = CSupport::kSpecDef;
-        } else if (key == "TX") {
-            support->Tx = ReadRecordReal(value);
-        } else if (key == "TY") {
-            support->Ty = ReadRecordReal(value);
-        } else if (key == "TZ") {
-            support->Tz = ReadRecordReal(value);
-        } else if (key == "RX") {
-            support->Rx = ReadRecordReal(value);
-        } else if (key == "RY") {
-            support->Ry = ReadRecordReal(value);
-        } else if (key == "RZ") {
-            support->Rz = ReadRecordReal(value);
-        }
-    });
+    SupportItemReader().Read(line, *support);
     return support;
 }
 

@@ -2,9 +2,13 @@
 // Reading and writing of SUPPORT lines.
 
 #include "model/Support.h"
+#include "modelfile/RecordItemReading.h"
 
 #include <memory>
 #include <string>
+
+// The support's item rows (modelfile/RecordItemReading.h).
+const RecordItemReader<CSupport>& SupportItemReader();
 
 std::unique_ptr<CSupport> ParseSupportLine(const std::string& line);
 

@@ -13,14 +13,6 @@ std::uint16_t ReadLabel16(const std::string& value)
     return static_cast<std::uint16_t>(static_cast<unsigned int>(ParseLeadingInt(value)) & 0xFFFFu);
 }
 
-template <std::size_t N>
-void ReadJointList(const std::string& value, std::uint16_t (&joints)[N])
-{
-    StringList elements;
-    SplitList(value, elements);
-    for (std::size_t i = 0; i < elements.size() && i < N; ++i) joints[i] = ReadLabel16(elements[i]);
-}
-
 std::string G(double value)
 {
     return FormatRecordReal(value);
@@ -28,30 +20,25 @@ std::string G(double value)
 
 } // namespace
 
+const RecordItemReader<CWindPanel>& WindPanelItemReader()
+{
+    // The panel's and the load joints: the last item of each keyword gives the whole list.
+    // "L" in any case is a longitudinal panel; another direction leaves it transverse.
+    static const RecordItemReader<CWindPanel> reader({
+        {"Wind Panel", 0, ItemRead::Label, ReadInto<&CWindPanel::WindPanel>(), {}, kReadKeeps, false, true},
+        {"LdJnt", 0, ItemRead::Label, ReadInto<&CWindPanel::LdJnt>(), {}, kReadKeeps, false, true},
+        {"Inc", 0, ItemRead::Label, ReadInto<&CWindPanel::Inc>()},
+        {"Dir", 0, ItemRead::Code, ReadInto<&CWindPanel::Dir>(), {nullptr, "L"}},
+        {"WAF", 0, ItemRead::Real, ReadInto<&CWindPanel::WAF>()},
+    });
+    return reader;
+}
+
 std::unique_ptr<CWindPanel> ParseWindPanelLine(const std::string& line)
 {
     auto panel = std::make_unique<CWindPanel>();
     panel->SourceLine = line;
-    std::string panelJoints;
-    std::string loadJoints;
-    ForEachRecordItem(line, [&](const std::string& keyword, const std::string& text) {
-        const std::string value = ToUpper(text);
-        if (keyword == "WIND PANEL") {
-            panelJoints = value;
-        } else if (keyword == "LDJNT") {
-            loadJoints = value;
-        } else if (keyword == "INC") {
-            panel->Inc = ReadLabel16(value);
-        } else if (keyword == "DIR") {
-            if (value == "L") panel->Dir = 1;
-        } else if (keyword == "WAF") {
-            StringList elements;
-            SplitList(value, elements);
-            for (std::size_t i = 0; i < elements.size() && i < 3; ++i) panel->WAF[i] = ParseLeadingDouble(elements[i]);
-        }
-    });
-    if (!panelJoints.empty()) ReadJointList(panelJoints, panel->WindPanel);
-    if (!loadJoints.empty()) ReadJointList(loadJoints, panel->LdJnt);
+    WindPanelItemReader().Read(line, *panel);
     return panel;
 }
 

@@ -5,10 +5,14 @@
 
 #include "model/WindArea.h"
 #include "model/WindPanel.h"
+#include "modelfile/RecordItemReading.h"
 
 #include <array>
 #include <memory>
 #include <string>
+
+// The wind panel's item rows (modelfile/RecordItemReading.h).
+const RecordItemReader<CWindPanel>& WindPanelItemReader();
 
 std::unique_ptr<CWindPanel> ParseWindPanelLine(const std::string& line);
 std::unique_ptr<CWindArea> ParseWindAreaLine(const std::string& line);

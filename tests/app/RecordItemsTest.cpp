@@ -6,7 +6,15 @@
 #include "edit/EditGridModel.h"
 #include "edit/EditGridViews.h"
 #include "modelfile/FileCheck.h"
+#include "modelfile/JointRecords.h"
+#include "modelfile/LadderPlatformRecords.h"
 #include "modelfile/LineKinds.h"
+#include "modelfile/LoadCaseRecord.h"
+#include "modelfile/LoadRecords.h"
+#include "modelfile/MemberRecord.h"
+#include "modelfile/PlateRecord.h"
+#include "modelfile/SupportRecord.h"
+#include "modelfile/WindRecords.h"
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/ModelFile.h"
 #include "modelfile/RecordFieldEditors.h"
@@ -1912,5 +1920,81 @@ TEST(RecordItems, LegColumnsBulkRowsAndCheckMessagesKeepTheirTexts)
             messages.push_back(errors[i].rfind(prefix, 0) == 0 ? errors[i].substr(prefix.size()) : errors[i]);
         }
         EXPECT_EQ(messages, c.messages);
+    }
+}
+
+namespace {
+
+struct ReaderRowName {
+    std::string keyword;
+    int element;
+};
+
+template <class R>
+std::vector<ReaderRowName> ReaderRowNames(const RecordItemReader<R>& reader)
+{
+    std::vector<ReaderRowName> names;
+    for (const ItemReadRow<R>& row : reader.Rows()) names.push_back({row.keyword, row.element});
+    return names;
+}
+
+} // namespace
+
+// Each reader row names an item of its kind (a list element row the item of that element),
+// and each item of the line is read by a row of its keyword, but for the items the model
+// keeps no field of.
+TEST(RecordItems, EveryReaderRowNamesAnItemOfItsKind)
+{
+    const std::vector<std::pair<int, std::vector<ReaderRowName>>> readers = {
+        {kSectionLoadCase, ReaderRowNames(LoadCaseItemReader())},
+        {kSectionJoint, ReaderRowNames(JointItemReader())},
+        {kSectionJointLoad, ReaderRowNames(JointLoadItemReader())},
+        {kSectionWireLoad, ReaderRowNames(WireLoadItemReader())},
+        {kSectionMember, ReaderRowNames(MemberItemReader())},
+        {kSectionSupport, ReaderRowNames(SupportItemReader())},
+        {kSectionPlate, ReaderRowNames(PlateItemReader())},
+        {kSectionLadder, ReaderRowNames(LadderItemReader())},
+        {kSectionPlatform, ReaderRowNames(PlatformItemReader())},
+        {kSectionWireAttachment, ReaderRowNames(WireAttachmentItemReader())},
+        {kSectionVStringLoad, ReaderRowNames(VStringLoadItemReader())},
+        {kSectionWindPanel, ReaderRowNames(WindPanelItemReader())},
+        {kSectionMemberGroup, ReaderRowNames(MemberGroupItemReader())},
+    };
+    // Items the input check and the editors know but the reader keeps no field of: a wind
+    // panel's SF; a member group's section number, the Y axis forms of its equation and braced
+    // lengths (the general page shows them as the Z axis items), its bolt's strength and threads
+    // (the model takes both from the bolt) and KL/R.
+    const std::vector<std::pair<int, std::string>> unread = {
+        {kSectionWindPanel, "SF"},         {kSectionMemberGroup, "Sec"},    {kSectionMemberGroup, "Eqy"},
+        {kSectionMemberGroup, "Jty"},      {kSectionMemberGroup, "Ly"},     {kSectionMemberGroup, "Ky"},
+        {kSectionMemberGroup, "BoltFu"},   {kSectionMemberGroup, "Threads"}, {kSectionMemberGroup, "KLR"}};
+    // Keywords a reader takes that its kind does not describe: a member's PS, which the member
+    // writer writes when it is not 1 and no editor sets.
+    const std::vector<std::pair<int, std::string>> undescribed = {{kSectionMember, "PS"}};
+    for (const auto& [section, rows] : readers) {
+        SCOPED_TRACE(section);
+        const RecordKindItems* kind = DescribedItemsOfSection(section);
+        ASSERT_NE(kind, nullptr);
+        for (const ReaderRowName& row : rows) {
+            SCOPED_TRACE(row.keyword + " " + std::to_string(row.element));
+            const std::string upper = ToUpper(row.keyword);
+            const bool known = std::find(undescribed.begin(), undescribed.end(), std::make_pair(section, row.keyword)) !=
+                               undescribed.end();
+            EXPECT_NE(known, std::any_of(kind->items.begin(), kind->items.end(), [&](const RecordItemDescription& item) {
+                return item.lineItem && KeywordNames(item.keyword, upper) &&
+                       (row.element == 0 || item.element == row.element);
+            }));
+        }
+        for (const RecordItemDescription& item : kind->items) {
+            if (IsComment(item) || !item.lineItem) continue;
+            SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
+            const bool read = std::any_of(rows.begin(), rows.end(), [&](const ReaderRowName& row) {
+                return KeywordNames(item.keyword, ToUpper(row.keyword)) &&
+                       (row.element == 0 || row.element == item.element || item.element == 0);
+            });
+            const bool known = std::find(unread.begin(), unread.end(), std::make_pair(section, std::string(item.keyword))) !=
+                               unread.end();
+            EXPECT_NE(read, known);
+        }
     }
 }

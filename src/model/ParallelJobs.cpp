@@ -1,4 +1,4 @@
-#include "analysis/ParallelJobs.h"
+#include "model/ParallelJobs.h"
 
 #include <algorithm>
 #include <atomic>
