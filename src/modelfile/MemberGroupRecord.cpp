@@ -78,6 +78,12 @@ const RecordItemReader<CMemberGroup>& MemberGroupItemReader()
             {"Kz", 0, ItemRead::Real, ReadInto<&G::Kz>()},
             {"Jtx", 0, ItemRead::Label, ReadInto<&G::Jtx>()},
             {"Jtz", 0, ItemRead::Label, ReadInto<&G::Jtz>()},
+            // The Y axis forms name the same axis as the Z forms (the compression page
+            // shows and saves them as Z): read into the Z fields, the later item winning.
+            {"Eqy", 0, ItemRead::Label, ReadInto<&G::Eqz>()},
+            {"Ly", 0, ItemRead::Real, ReadInto<&G::Lz>()},
+            {"Ky", 0, ItemRead::Real, ReadInto<&G::Kz>()},
+            {"Jty", 0, ItemRead::Label, ReadInto<&G::Jtz>()},
             {"2LX", 0, ItemRead::Code, ReadInto<&G::TwoLX>(), flag, 0},
             {"PT", 0, ItemRead::Code, ReadInto<&G::PT>(), flag, 0},
             {"TO", 0, ItemRead::Code, ReadInto<&G::TO>(), flag, 0},

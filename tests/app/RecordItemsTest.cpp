@@ -1961,13 +1961,11 @@ TEST(RecordItems, EveryReaderRowNamesAnItemOfItsKind)
         {kSectionMemberGroup, ReaderRowNames(MemberGroupItemReader())},
     };
     // Items the input check and the editors know but the reader keeps no field of: a wind
-    // panel's SF; a member group's section number, the Y axis forms of its equation and braced
-    // lengths (the general page shows them as the Z axis items), its bolt's strength and threads
-    // (the model takes both from the bolt) and KL/R.
+    // panel's SF; a member group's section number, its bolt's strength and threads (the model
+    // takes both from the bolt) and KL/R.
     const std::vector<std::pair<int, std::string>> unread = {
-        {kSectionWindPanel, "SF"},         {kSectionMemberGroup, "Sec"},    {kSectionMemberGroup, "Eqy"},
-        {kSectionMemberGroup, "Jty"},      {kSectionMemberGroup, "Ly"},     {kSectionMemberGroup, "Ky"},
-        {kSectionMemberGroup, "BoltFu"},   {kSectionMemberGroup, "Threads"}, {kSectionMemberGroup, "KLR"}};
+        {kSectionWindPanel, "SF"},         {kSectionMemberGroup, "Sec"},    {kSectionMemberGroup, "BoltFu"},
+        {kSectionMemberGroup, "Threads"}, {kSectionMemberGroup, "KLR"}};
     // Keywords a reader takes that its kind does not describe: a member's PS, which the member
     // writer writes when it is not 1 and no editor sets.
     const std::vector<std::pair<int, std::string>> undescribed = {{kSectionMember, "PS"}};

@@ -302,6 +302,11 @@ const ReadingCase kReadingCases[] = {
      "Member Group = R; Section = S; Mat = 3; Redundant = RD1; Bolt = Weld, 2; Threads = Y; BoltFu = 120; Lx = 1e",
      
      "MemberGroup=[R] MType=0 Section=[] Mat=0 Redundant=[RD1] Cont=[] Eq=0 Eqx=0 Eqz=0 NI=0 Lx=1 Lz=0 Kx=0 Kz=0 Jtx=0,0 Jtz=0,0 2LX=0 PT=0 TO=0 NoSum=0 Design=[] OLeg=-1 Holes=0 Bolt=[Weld] BoltCount=2 ShearPlanes=0 Bearing=0 BoltDia=-1 BoltFu=0 Threads=0 Rupture=0,0,0,0,0 Limit=0 CVAComp=0 LimitComp=0 LimitTens=0 CVATens=0 CVAFy=0 WindWidth=0 WindWidthGiven=0 Def=0 Body=6"},
+    // The Y axis forms are the Z axis items, as the compression page shows and saves them.
+    {MemberGroup, "Member Group = Y; Eqy = 8; Ly = 5.5; Ky = 0.75; Jty = 3,4",
+     "MemberGroup=[Y] MType=0 Section=[] Mat=1 Redundant=[] Cont=[] Eq=0 Eqx=0 Eqz=8 NI=0 Lx=0 Lz=5.5 Kx=0 Kz=0.75 Jtx=0,0 Jtz=3,4 2LX=0 PT=0 TO=0 NoSum=0 Design=[] OLeg=-1 Holes=0 Bolt=[] BoltCount=0 ShearPlanes=0 Bearing=0 BoltDia=0 BoltFu=0 Threads=0 Rupture=0,0,0,0,0 Limit=0 CVAComp=0 LimitComp=0 LimitTens=0 CVATens=0 CVAFy=0 WindWidth=0 WindWidthGiven=0 Def=0 Body=6"},
+    {MemberGroup, "Member Group = Z; Lz = 4; Ly = 6; Jtz = 1,2; Eqz = 7; eqy = 9",
+     "MemberGroup=[Z] MType=0 Section=[] Mat=1 Redundant=[] Cont=[] Eq=0 Eqx=0 Eqz=9 NI=0 Lx=0 Lz=6 Kx=0 Kz=0 Jtx=0,0 Jtz=1,2 2LX=0 PT=0 TO=0 NoSum=0 Design=[] OLeg=-1 Holes=0 Bolt=[] BoltCount=0 ShearPlanes=0 Bearing=0 BoltDia=0 BoltFu=0 Threads=0 Rupture=0,0,0,0,0 Limit=0 CVAComp=0 LimitComp=0 LimitTens=0 CVATens=0 CVAFy=0 WindWidth=0 WindWidthGiven=0 Def=0 Body=6"},
     {MemberGroup, "Member Group = E; Eq = ; Bolt = ; Limit = ,,,,,,9; / Eq = BC; Lx = 3", 
      "MemberGroup=[E] MType=0 Section=[] Mat=1 Redundant=[] Cont=[] Eq=0 Eqx=0 Eqz=0 NI=0 Lx=0 Lz=0 Kx=0 Kz=0 Jtx=0,0 Jtz=0,0 2LX=0 PT=0 TO=0 NoSum=0 Design=[] OLeg=-1 Holes=0 Bolt=[] BoltCount=0 ShearPlanes=0 Bearing=0 BoltDia=0 BoltFu=0 Threads=0 Rupture=0,0,0,0,0 Limit=0 CVAComp=0 LimitComp=0 LimitTens=0 CVATens=0 CVAFy=0 WindWidth=0 WindWidthGiven=0 Def=0 Body=6"},
 };
