@@ -158,7 +158,7 @@ struct FormButton {
     std::function<int(CRecordForm&)> action;
     // A window the host runs for the button instead of `action` (by name in the
     // host's table of window steps: "SectionCalculator").
-    std::string windowStep;
+    std::string windowStep = {};
 };
 
 // One record kind: its dialog's title and pages, its fields in the order they

@@ -91,7 +91,7 @@ struct RecordKind {
     RecordLineEditor LineEditor = RecordLineEditor::None; // how bulk modify rewrites a line
     bool Clipboard = false;                     // rows may be copied, cut and pasted
     const char* LoadCaseKey = nullptr;          // the keyword naming a row's load case
-    std::vector<RecordJointRead> Joints;        // the joints a row names
+    std::vector<RecordJointRead> Joints = {};       // the joints a row names
     const char* MemberKey = nullptr;            // the keyword naming a row's member (group)
     // The record dialog host (records/RecordDialog.h): captions when
     // editing and adding (null: the kind's dialog is not on the host), whether
