@@ -15,6 +15,7 @@
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
 #include "model/NumberText.h"
+#include "model/RecordPool.h"
 #include "model/ReferenceData.h"
 #include "model/SectionV9.h"
 #include "model/Services.h"
@@ -159,6 +160,11 @@ void CComponentConfiguration::CopyBody(CBody* body)
     // them is made first, so the record lists grow without moving.
     config->Joints.Reserve(config->Joints.Count() + body->Joints.Count());
     config->Members.Reserve(config->Members.Count() + body->Members.Count());
+    config->MemberMap.reserve(config->MemberMap.size() + body->MemberMap.size());
+    config->MemberGroupMap.reserve(config->MemberGroupMap.size() + body->MemberGroupMap.size());
+    // Their memory too is taken from the record pools at once.
+    const ReservedRecordSlots<CJoint> jointSlots(static_cast<std::size_t>(body->Joints.Count()));
+    const ReservedRecordSlots<CMember> memberSlots(static_cast<std::size_t>(body->Members.Count()));
     // The status goes along: a joint the body made up for a label no line
     // defines stays marked as such in every configuration.
     for (const auto& joint : body->Joints)

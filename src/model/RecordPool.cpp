@@ -60,6 +60,58 @@ void* RecordPool::Allocate()
     return slot;
 }
 
+void RecordPool::AllocateMany(void** out, std::size_t count)
+{
+    if (slotBytes_ > kBlockBytes) {
+        for (std::size_t i = 0; i < count; ++i) out[i] = ::operator new(slotBytes_);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::size_t taken = 0;
+    for (; taken < count && free_; ++taken) {
+        out[taken] = free_;
+        free_ = free_->next;
+    }
+    for (; taken < count; ++taken) {
+        if (static_cast<std::size_t>(end_ - next_) < slotBytes_) {
+            try {
+                blocks_.reserve(blocks_.size() + 1);
+                char* block = static_cast<char*>(NewBlock());
+                blocks_.push_back(block);
+                next_ = block;
+                end_ = block + kBlockBytes;
+            } catch (...) {
+                // Nothing is kept half-taken: the slots already taken go back.
+                for (std::size_t i = taken; i-- > 0;) {
+                    auto* freed = static_cast<FreeSlot*>(out[i]);
+                    freed->next = free_;
+                    free_ = freed;
+                }
+                throw;
+            }
+        }
+        out[taken] = next_;
+        next_ += slotBytes_;
+    }
+    inUse_ += count;
+}
+
+void RecordPool::FreeMany(void* const* slots, std::size_t count) noexcept
+{
+    if (slotBytes_ > kBlockBytes) {
+        for (std::size_t i = 0; i < count; ++i) ::operator delete(slots[i]);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Last first, so the next records take them in the order they were set aside.
+    for (std::size_t i = count; i-- > 0;) {
+        auto* freed = static_cast<FreeSlot*>(slots[i]);
+        freed->next = free_;
+        free_ = freed;
+    }
+    inUse_ -= count;
+}
+
 void RecordPool::Free(void* slot) noexcept
 {
     if (!slot) return;

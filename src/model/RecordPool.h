@@ -26,6 +26,10 @@ public:
     std::size_t SlotBytes() const { return slotBytes_; }
     void* Allocate();
     void Free(void* slot) noexcept;
+    // The same for count slots at once, under one lock: out receives them in
+    // the order Allocate would have handed them out one by one.
+    void AllocateMany(void** out, std::size_t count);
+    void FreeMany(void* const* slots, std::size_t count) noexcept;
 
     // Slots handed out and not yet freed.
     std::size_t SlotsInUse() const;
@@ -69,10 +73,25 @@ RecordPool& PoolOf()
     return *pool;
 }
 
+// Slots of T's pool set aside for this thread (see ReservedRecordSlots).
+struct ReservedSlotRun {
+    void** next = nullptr;
+    void** end = nullptr;
+};
+
+template <class T>
+ReservedSlotRun& ReservedSlotsOf()
+{
+    thread_local ReservedSlotRun run;
+    return run;
+}
+
 template <class T>
 void* PooledNew(std::size_t bytes)
 {
     if (!kRecordPoolsOn || bytes != sizeof(T)) return ::operator new(bytes);
+    ReservedSlotRun& run = ReservedSlotsOf<T>();
+    if (run.next != run.end) return *run.next++;
     return PoolOf<T>().Allocate();
 }
 
@@ -86,3 +105,36 @@ void PooledDelete(void* p, std::size_t bytes) noexcept
     }
     PoolOf<T>().Free(p);
 }
+
+// While one lives, the next count records of T made on this thread take slots
+// taken from T's pool at once (one lock instead of one per record); the slots
+// it did not hand out go back to the pool when it ends. For a loop that makes
+// many records of one kind. One at a time per kind and thread: a second one
+// made while the first lives sets nothing aside.
+template <class T>
+class ReservedRecordSlots {
+public:
+    explicit ReservedRecordSlots(std::size_t count)
+    {
+        ReservedSlotRun& run = ReservedSlotsOf<T>();
+        if (!kRecordPoolsOn || count == 0 || run.next != nullptr) return;
+        slots_.resize(count);
+        PoolOf<T>().AllocateMany(slots_.data(), count);
+        run.next = slots_.data();
+        run.end = slots_.data() + count;
+        owner_ = true;
+    }
+    ~ReservedRecordSlots()
+    {
+        if (!owner_) return;
+        ReservedSlotRun& run = ReservedSlotsOf<T>();
+        PoolOf<T>().FreeMany(run.next, static_cast<std::size_t>(run.end - run.next));
+        run = ReservedSlotRun{};
+    }
+    ReservedRecordSlots(const ReservedRecordSlots&) = delete;
+    ReservedRecordSlots& operator=(const ReservedRecordSlots&) = delete;
+
+private:
+    std::vector<void*> slots_;
+    bool owner_ = false;
+};

@@ -103,3 +103,77 @@ TEST(RecordPool, RecordsComeFromTheirPoolsAndGoBack)
     EXPECT_EQ(PoolOf<CMember>().SlotsInUse(), members);
     EXPECT_EQ(PoolOf<MemberForce>().SlotsInUse(), forces);
 }
+
+TEST(RecordPool, SlotsTakenAtOnceMatchThoseTakenOneByOne)
+{
+    // A pool with freed slots on its list and a block partly used: taking
+    // slots at once hands out the same slots in the same order, across the
+    // end of a block, and giving them back at once restores the list.
+    constexpr std::size_t kBytes = 200;
+    constexpr std::size_t kCount = 15000; // more than one 2 MB block holds
+    RecordPool one(kBytes);
+    RecordPool many(kBytes);
+    std::vector<void*> a;
+    std::vector<void*> b;
+    for (int i = 0; i < 100; ++i) {
+        a.push_back(one.Allocate());
+        b.push_back(many.Allocate());
+    }
+    for (int i = 0; i < 100; i += 3) {
+        one.Free(a[static_cast<std::size_t>(i)]);
+        many.Free(b[static_cast<std::size_t>(i)]);
+    }
+    std::vector<std::ptrdiff_t> byOne;
+    std::vector<std::ptrdiff_t> byMany;
+    std::vector<void*> taken(kCount);
+    many.AllocateMany(taken.data(), kCount);
+    for (std::size_t i = 0; i < kCount; ++i) {
+        // Offsets from each pool's first slot: the pools' blocks lie apart.
+        byOne.push_back(static_cast<char*>(one.Allocate()) - static_cast<char*>(a[1]));
+        byMany.push_back(static_cast<char*>(taken[i]) - static_cast<char*>(b[1]));
+    }
+    // Offsets into a second block depend on where the system put it; compare
+    // the slots from the first block and the freed list only.
+    const std::size_t firstBlock = (std::size_t(2) << 20) / many.SlotBytes() - 100 + 34;
+    for (std::size_t i = 0; i < firstBlock; ++i) ASSERT_EQ(byOne[i], byMany[i]) << i;
+    EXPECT_EQ(one.SlotsInUse(), many.SlotsInUse());
+    EXPECT_EQ(std::set<void*>(taken.begin(), taken.end()).size(), kCount);
+
+    many.FreeMany(taken.data() + 10, kCount - 10);
+    EXPECT_EQ(many.SlotsInUse(), 100 - 34 + 10u);
+    for (std::size_t i = 10; i < 20; ++i) EXPECT_EQ(many.Allocate(), taken[i]);
+}
+
+TEST(RecordPool, ReservedSlotsServeTheNextRecordsAndTheRestGoBack)
+{
+    if (!kRecordPoolsOn) GTEST_SKIP() << "records come from the general heap under the sanitizers";
+    const std::size_t before = PoolOf<CJoint>().SlotsInUse();
+    std::vector<std::unique_ptr<CJoint>> joints;
+    {
+        const ReservedRecordSlots<CJoint> reserved(10);
+        EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), before + 10);
+        {
+            // A second reservation on the same thread sets nothing aside.
+            const ReservedRecordSlots<CJoint> inner(5);
+            EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), before + 10);
+        }
+        for (int i = 0; i < 4; ++i) joints.push_back(std::make_unique<CJoint>());
+        // Another thread's records do not take this thread's slots.
+        std::thread other([] { auto joint = std::make_unique<CJoint>(); });
+        other.join();
+        // Records taken from the reserved slots were counted when they were set aside.
+        EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), before + 10);
+    }
+    EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), before + 4);
+    // More records than reserved: the rest come one by one.
+    {
+        const ReservedRecordSlots<CJoint> reserved(2);
+        for (int i = 0; i < 5; ++i) joints.push_back(std::make_unique<CJoint>());
+    }
+    EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), before + 9);
+    std::set<CJoint*> distinct;
+    for (const auto& joint : joints) distinct.insert(joint.get());
+    EXPECT_EQ(distinct.size(), joints.size());
+    joints.clear();
+    EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), before);
+}
