@@ -1204,19 +1204,14 @@ void CAnalysis::RefactorTrial(const std::function<void(int equation)>& warn)
 }
 
 // The load case columns against the factor in K, split among threads in column
-// groups when there are many (each column's bits do not depend on its group); when
-// there are few, on a large band, the solver shares each forward pass among the
-// threads and gives each column's back substitution a thread.
+// groups when there are many, or one column each on a large band (each column's
+// bits do not depend on its group).
 void CAnalysis::SolveLinear(int first, int last)
 {
     const int columns = last - first + 1;
-    const int groups = columns / kColumnsPerSolveThread;
-    const int lanes = LoadCaseLane() ? 1 : ThreadCount();
-    if (groups < 2 && lanes > 1 && static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand) {
-        solver_.Solve(K, pivots_, P, X, Col(first), Col(last), lanes);
-        return;
-    }
-    const int threads = std::min(lanes, groups);
+    int groups = columns / kColumnsPerSolveThread;
+    if (groups < 2 && static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand) groups = columns;
+    int threads = LoadCaseLane() ? 1 : std::min(ThreadCount(), groups);
     if (threads <= 1) {
         solver_.Solve(K, pivots_, P, X, Col(first), Col(last));
         return;

@@ -25,8 +25,6 @@ bool IsZeroPivot(double d, double limit) { return !(std::fabs(d) > limit); } // 
 constexpr int kPanelRows = 16;
 // Load cases solved together, each on a contiguous copy.
 constexpr int kSolveGroup = 8;
-// A forward pass shared among threads goes in blocks of as many rows.
-constexpr int kSolveRows = 32;
 // A factorisation is shared among threads only when each has at least this many block
 // rows and the whole costs at least this many multiply-adds (n x kd x kd).
 constexpr int kMinBlockRowsPerThread = 8;
@@ -461,168 +459,22 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
 }
 
 void CBandSolver::Solve(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
-                        int firstColumn, int lastColumn, int threads)
+                        int firstColumn, int lastColumn)
 {
     const int n = F.Equations();
     if (n <= 0 || firstColumn > lastColumn) return;
-    SolveColumns(F, pivots, P, X, firstColumn, lastColumn - firstColumn + 1, threads);
+    SolveColumns(F, pivots, P, X, firstColumn, lastColumn - firstColumn + 1);
 }
-
-namespace {
-
-// Forward: rows after i take K(i, l) times row i's load over its pivot (times its
-// given displacement when prescribed), row i = 1..n in turn. pc and xc hold g
-// columns side by side (row r's at [r * g]); y has room for g values.
-void ForwardOnOneThread(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, const double* xc, double* y,
-                        int g)
-{
-    const int n = F.Equations();
-    const int hb = F.HalfBandwidth();
-    for (int i = 1; i < n; ++i) {
-        const char kind = pivots[static_cast<std::size_t>(i)];
-        if (kind == PIVOT_SKIPPED) continue;
-        const int reach = std::min(hb - 1, n - i);
-        const double* __restrict ki = F.Row(i);
-        for (int j = 0; j < g; ++j)
-            y[j] = kind == PIVOT_PRESCRIBED ? xc[static_cast<std::size_t>(i) * g + j]
-                                            : pc[static_cast<std::size_t>(i) * g + j] / ki[0];
-        double* __restrict p = pc + static_cast<std::size_t>(i + 1) * g;
-        if (g == 1) {
-            const double y0 = y[0];
-            for (int k = 0; k < reach; ++k) p[k] -= ki[1 + k] * y0;
-        } else {
-            for (int k = 0; k < reach; ++k) {
-                const double c = ki[1 + k];
-                double* __restrict pk = p + static_cast<std::size_t>(k) * g;
-                for (int j = 0; j < g; ++j) pk[j] -= c * y[j];
-            }
-        }
-    }
-}
-
-// Rows r0..r1 of pc take row i's update (what row i passes on at yi) for the rows
-// of them that row i reaches.
-void PassOn(const CBandMatrix& F, int i, const double* __restrict yi, double* __restrict pc, int g, int r0, int r1)
-{
-    const int last = std::min(r1, i + F.HalfBandwidth() - 1);
-    const int first = std::max(r0, i + 1);
-    if (last < first) return;
-    const double* __restrict ki = F.Row(i) + (first - i);
-    double* __restrict p = pc + static_cast<std::size_t>(first) * g;
-    const int count = last - first + 1;
-    if (g == 1) {
-        const double y0 = yi[0];
-        for (int k = 0; k < count; ++k) p[k] -= ki[k] * y0;
-    } else {
-        for (int k = 0; k < count; ++k) {
-            const double c = ki[k];
-            double* __restrict pk = p + static_cast<std::size_t>(k) * g;
-            for (int j = 0; j < g; ++j) pk[j] -= c * yi[j];
-        }
-    }
-}
-
-// The forward pass of ForwardOnOneThread shared among threads. The rows go in blocks
-// of kSolveRows; block b is worker b % threads's own. A worker takes into its block
-// the updates of the rows before it, row by row in row order as the blocks holding
-// them are done, then passes each of its own rows on within the block and makes
-// public what they pass on (y). Each entry takes the same updates in the same order
-// as on one thread, so the bits do not depend on the thread count.
-void ForwardOnThreads(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, const double* xc, int g,
-                      int threads)
-{
-    const int n = F.Equations();
-    const int hb = F.HalfBandwidth();
-    const int blocks = (n + kSolveRows - 1) / kSolveRows;
-    std::vector<double> yv((static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g));
-    std::atomic<int> done{0}; // blocks 0..done-1 have passed their rows on
-    const auto waitFor = [&](int blocksDone) {
-        int now = done.load(std::memory_order_acquire);
-        if (now >= blocksDone) return;
-        const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
-        while ((now = done.load(std::memory_order_acquire)) < blocksDone) {
-            if (std::chrono::steady_clock::now() > until)
-                done.wait(now, std::memory_order_acquire);
-            else
-                CpuRelax();
-        }
-    };
-    const auto work = [&](int worker) {
-        for (int b = worker; b < blocks; b += threads) {
-            const int r0 = 1 + b * kSolveRows;
-            const int r1 = std::min(n, r0 + kSolveRows - 1);
-            for (int i = std::max(1, r0 - (hb - 1)); i < r0;) {
-                const int ib = (i - 1) / kSolveRows;
-                waitFor(ib + 1);
-                const int iEnd = std::min(r0 - 1, (ib + 1) * kSolveRows);
-                for (; i <= iEnd; ++i)
-                    if (pivots[static_cast<std::size_t>(i)] != PIVOT_SKIPPED)
-                        PassOn(F, i, yv.data() + static_cast<std::size_t>(i) * g, pc, g, r0, r1);
-            }
-            waitFor(b); // the blocks before are done (already so when they reach this one)
-            for (int i = r0; i <= r1; ++i) {
-                const char kind = pivots[static_cast<std::size_t>(i)];
-                if (kind == PIVOT_SKIPPED) continue;
-                const double* ki = F.Row(i);
-                double* yi = yv.data() + static_cast<std::size_t>(i) * g;
-                for (int j = 0; j < g; ++j)
-                    yi[j] = kind == PIVOT_PRESCRIBED ? xc[static_cast<std::size_t>(i) * g + j]
-                                                     : pc[static_cast<std::size_t>(i) * g + j] / ki[0];
-                if (i < n) PassOn(F, i, yi, pc, g, i + 1, r1);
-            }
-            done.store(b + 1, std::memory_order_release);
-            done.notify_all();
-        }
-    };
-    RunOrderedJobs(threads, threads, [&](int job, int) { work(job); }, [](int) { return true; });
-}
-
-// Back substitution: each row's sum over the displacements after it, term by term.
-void BackSubstitute(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc, double* sum, int g)
-{
-    const int n = F.Equations();
-    const int hb = F.HalfBandwidth();
-    for (int r = n; r >= 1; --r) {
-        const double* __restrict kr = F.Row(r);
-        const int reach = std::min(hb - 1, n - r);
-        const double* __restrict x = xc + static_cast<std::size_t>(r + 1) * g;
-        if (g == 1) {
-            double s = 0.0;
-            for (int k = 0; k < reach; ++k) s += kr[1 + k] * x[k];
-            sum[0] = s;
-        } else {
-            for (int j = 0; j < g; ++j) sum[j] = 0.0;
-            for (int k = 0; k < reach; ++k) {
-                const double c = kr[1 + k];
-                const double* __restrict xk = x + static_cast<std::size_t>(k) * g;
-                for (int j = 0; j < g; ++j) sum[j] += c * xk[j];
-            }
-        }
-        double* pr = pc + static_cast<std::size_t>(r) * g;
-        double* xr = xc + static_cast<std::size_t>(r) * g;
-        if (pivots[static_cast<std::size_t>(r)] == PIVOT_PRESCRIBED) {
-            for (int j = 0; j < g; ++j) pr[j] = kr[0] * xr[j] + sum[j] - pr[j];
-        } else if (!IsZeroPivot(kr[0], kZeroPivotBackSubstitution)) {
-            for (int j = 0; j < g; ++j) xr[j] = (pr[j] - sum[j]) / kr[0];
-        }
-    }
-}
-
-} // namespace
 
 // In groups of load case columns copied side by side (row r of the group holds its
 // columns' values together), so that each band row is read once per group. Every
 // value takes the same operations in the same order whatever its group and the
 // group's size, so solving load cases together or one by one gives the same bits.
-// With threads on a large band, a group's forward pass is shared among them, and
-// its columns' back substitutions (each a chain of sums, row after row) run side by
-// side, one column per thread.
 void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
-                               int firstColumn, int columns, int threads)
+                               int firstColumn, int columns)
 {
     const int n = F.Equations();
-    // At least two blocks a thread (the caller judges whether the band is worth it).
-    threads = std::min(threads, (n + kSolveRows - 1) / kSolveRows / 2);
+    const int hb = F.HalfBandwidth();
     for (int c0 = 0; c0 < columns; c0 += kSolveGroup) {
         const int g = std::min(kSolveGroup, columns - c0);
         const std::size_t size = (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g);
@@ -636,35 +488,54 @@ void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pi
             std::memcpy(xc + static_cast<std::size_t>(r) * g, X.Row(r) + firstColumn + c0, sizeof(double) * g);
         }
 
-        if (threads > 1) {
-            ForwardOnThreads(F, pivots, pc, xc, g, threads);
-        } else {
-            ForwardOnOneThread(F, pivots, pc, xc, y, g);
+        // Forward: rows after i take K(i, l) times row i's load over its pivot
+        // (times its given displacement when prescribed).
+        for (int i = 1; i < n; ++i) {
+            const char kind = pivots[static_cast<std::size_t>(i)];
+            if (kind == PIVOT_SKIPPED) continue;
+            const int reach = std::min(hb - 1, n - i);
+            const double* __restrict ki = F.Row(i);
+            for (int j = 0; j < g; ++j)
+                y[j] = kind == PIVOT_PRESCRIBED ? xc[static_cast<std::size_t>(i) * g + j]
+                                                : pc[static_cast<std::size_t>(i) * g + j] / ki[0];
+            double* __restrict p = pc + static_cast<std::size_t>(i + 1) * g;
+            if (g == 1) {
+                const double y0 = y[0];
+                for (int k = 0; k < reach; ++k) p[k] -= ki[1 + k] * y0;
+            } else {
+                for (int k = 0; k < reach; ++k) {
+                    const double c = ki[1 + k];
+                    double* __restrict pk = p + static_cast<std::size_t>(k) * g;
+                    for (int j = 0; j < g; ++j) pk[j] -= c * y[j];
+                }
+            }
         }
 
-        if (threads > 1 && g > 1) {
-            // Each column on its own copy: the columns' threads write no line another reads.
-            RunOrderedJobs(
-                g, std::min(g, threads),
-                [&](int j, int) {
-                    std::vector<double> one(2 * (static_cast<std::size_t>(n) + 1));
-                    double* p1 = one.data();
-                    double* x1 = p1 + n + 1;
-                    for (int r = 1; r <= n; ++r) {
-                        p1[r] = pc[static_cast<std::size_t>(r) * g + j];
-                        x1[r] = xc[static_cast<std::size_t>(r) * g + j];
-                    }
-                    double s = 0.0;
-                    BackSubstitute(F, pivots, p1, x1, &s, 1);
-                    for (int r = 1; r <= n; ++r) {
-                        P.Row(r)[firstColumn + c0 + j] = p1[r];
-                        X.Row(r)[firstColumn + c0 + j] = x1[r];
-                    }
-                },
-                [](int) { return true; });
-            continue;
+        // Back substitution: each row's sum over the displacements after it, term by term.
+        for (int r = n; r >= 1; --r) {
+            const double* __restrict kr = F.Row(r);
+            const int reach = std::min(hb - 1, n - r);
+            const double* __restrict x = xc + static_cast<std::size_t>(r + 1) * g;
+            if (g == 1) {
+                double s = 0.0;
+                for (int k = 0; k < reach; ++k) s += kr[1 + k] * x[k];
+                sum[0] = s;
+            } else {
+                for (int j = 0; j < g; ++j) sum[j] = 0.0;
+                for (int k = 0; k < reach; ++k) {
+                    const double c = kr[1 + k];
+                    const double* __restrict xk = x + static_cast<std::size_t>(k) * g;
+                    for (int j = 0; j < g; ++j) sum[j] += c * xk[j];
+                }
+            }
+            double* pr = pc + static_cast<std::size_t>(r) * g;
+            double* xr = xc + static_cast<std::size_t>(r) * g;
+            if (pivots[static_cast<std::size_t>(r)] == PIVOT_PRESCRIBED) {
+                for (int j = 0; j < g; ++j) pr[j] = kr[0] * xr[j] + sum[j] - pr[j];
+            } else if (!IsZeroPivot(kr[0], kZeroPivotBackSubstitution)) {
+                for (int j = 0; j < g; ++j) xr[j] = (pr[j] - sum[j]) / kr[0];
+            }
         }
-        BackSubstitute(F, pivots, pc, xc, sum, g);
 
         for (int r = 1; r <= n; ++r) {
             std::memcpy(P.Row(r) + firstColumn + c0, pc + static_cast<std::size_t>(r) * g, sizeof(double) * g);

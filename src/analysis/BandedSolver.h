@@ -57,18 +57,16 @@ public:
                              int threads = 1);
 
     // Forward elimination and back substitution of the load case columns
-    // firstColumn..lastColumn of P and X with a factor from Factor. With threads > 1
-    // a large band's forward elimination is shared among that many threads and the
-    // columns' back substitutions run side by side, with the same bits as on one.
+    // firstColumn..lastColumn of P and X with a factor from Factor.
     void Solve(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X, int firstColumn,
-               int lastColumn, int threads = 1);
+               int lastColumn);
 
 private:
     void Eliminate(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
                    const std::function<void(int equation)>& onZeroPivot, BandSolveReport& report, int threads,
                    int start);
     void SolveColumns(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
-                      int firstColumn, int columns, int threads);
+                      int firstColumn, int columns);
     std::vector<std::vector<double>> ring_;    // panels' U and V, by panel number modulo the ring's length
     std::vector<std::vector<double>> scratch_; // per worker: the panel's multipliers and a block product
     std::vector<double> rhs_;

@@ -344,62 +344,6 @@ TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
     }
 }
 
-// A solve shared among threads (forward pass in blocks of 32 rows, back substitutions
-// a column each) gives the bits of one thread: bands narrower and wider than a block,
-// reaching exactly one block on, no coupling at all, equation counts off the blocks'
-// edges, prescribed and unstable equations on those edges, one column, a group of 8
-// and a group of 8 with a group of 3 after it; 16 threads: more than the cores.
-TEST(BandedSolver, SolveOnSeveralThreadsEqualsOneBitForBit)
-{
-    struct Case {
-        int n, hb;
-    };
-    const Case cases[] = {{2000, 1}, {1000, 17}, {1000, 32}, {1001, 33}, {1600, 96}, {1000, 300}, {777, 777}, {130, 40}};
-    std::mt19937 rng(64);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "n " << c.n << " hb " << c.hb);
-        Dense a = RandomBandedSpd(c.n, c.hb, rng);
-        std::vector<char> prescribed(static_cast<std::size_t>(c.n) + 1, 0);
-        for (int eq : {1, 32, 33, 64, c.n / 2, c.n - 20, c.n})
-            if (eq >= 1 && eq <= c.n) prescribed[static_cast<std::size_t>(eq)] = 1;
-        for (int unstable : {c.n / 3, 96, 97}) // no stiffness at all
-            if (unstable > 0 && unstable <= c.n && !prescribed[static_cast<std::size_t>(unstable)])
-                for (int j = 1; j <= c.n; ++j) a[unstable][j] = a[j][unstable] = 0.0;
-        CBandMatrix F;
-        Fill(F, a, c.n, c.hb);
-        std::vector<char> pivots;
-        CBandSolver().Factor(F, prescribed, pivots, nullptr);
-        const int lc = 11;
-        CRowMatrix P0, X0;
-        P0.Allocate(c.n + 1, lc + 1);
-        X0.Allocate(c.n + 1, lc + 1);
-        std::uniform_real_distribution<double> u(-10.0, 10.0);
-        for (int r = 1; r <= c.n; ++r)
-            for (int col = 1; col <= lc; ++col) {
-                P0(r, col) = u(rng);
-                if (prescribed[static_cast<std::size_t>(r)]) X0(r, col) = u(rng) * 1.0e-3;
-            }
-        const struct {
-            int first, last;
-        } columnRanges[] = {{2, 2}, {3, 10}, {1, 11}};
-        for (const auto& range : columnRanges) {
-            SCOPED_TRACE(::testing::Message() << "columns " << range.first << ".." << range.last);
-            CRowMatrix P1 = P0, X1 = X0;
-            CBandSolver().Solve(F, pivots, P1, X1, range.first, range.last, 1);
-            for (int threads : {2, 3, 8, 16}) {
-                SCOPED_TRACE(::testing::Message() << threads << " threads");
-                CRowMatrix P = P0, X = X0;
-                CBandSolver().Solve(F, pivots, P, X, range.first, range.last, threads);
-                for (int r = 1; r <= c.n; ++r)
-                    for (int col = 1; col <= lc; ++col) {
-                        ASSERT_EQ(std::memcmp(&P(r, col), &P1(r, col), sizeof(double)), 0) << "P row " << r << " col " << col;
-                        ASSERT_EQ(std::memcmp(&X(r, col), &X1(r, col), sizeof(double)), 0) << "X row " << r << " col " << col;
-                    }
-            }
-        }
-    }
-}
-
 // A matrix changed only from some row on refactorises from that row's panel with the
 // bits and warnings of a whole factorisation: a change at the start, inside a panel,
 // on a panel's edge, near the end and nowhere, with prescribed and unstable equations.
