@@ -635,3 +635,99 @@ TEST_F(LegFittingDialogsTest, AddMultipleClosesTheSheetAndItsSeriesIsOneUndo)
     ASSERT_TRUE(app.Undo());
     EXPECT_EQ(app.Document().File().GetFileText(), original);
 }
+
+// The text beside a control: the static text before it in its row.
+static std::string LabelBefore(wxWindow* control)
+{
+    wxSizer* sizer = control->GetContainingSizer();
+    if (!sizer) return {};
+    const wxSizerItemList& items = sizer->GetChildren();
+    wxWindow* previous = nullptr;
+    for (const wxSizerItem* item : items) {
+        if (item->GetWindow() == control) break;
+        previous = item->GetWindow();
+    }
+    auto* text = dynamic_cast<wxStaticText*>(previous);
+    return text ? text->GetLabel().ToStdString() : std::string();
+}
+
+// The add-multiple-legs dialog: its fields' labels and hints in order, a
+// refused field focused with its text selected, and the series it makes.
+TEST_F(LegFittingDialogsTest, AddMultipleLegsShowsItsFieldsRefusesInOrderAndMakesTheSeries)
+{
+    struct Field {
+        const char* label;
+        const char* hintName;
+        const char* hintText;
+    };
+    const Field fields[] = {
+        {"Top height", "Top height", "Enter the dimension in feet (typically 3')"},
+        {"Bottom height", "Bottom height", "Enter the dimension in feet (typically 0, 2.5, 3, or 4')"},
+        {"Stub height", "Stub height", "Enter the dimension in feet"},
+        {"Body height", "Body height", "Enter the dimension in feet"},
+        {"Start leg height", "Start leg height", "Enter the dimension in feet"},
+        {"Height increment", "Height increment", "Enter the dimension in feet"},
+        {"Stop leg height", "Stop leg height", "Enter the dimension in feet"},
+        {"Code", "Main Leg code", "Select the code to reduce the number of available sections"},
+        {"Section", "Main Leg section", "Select the section"},
+        {"Material", "Main Leg material", "Select the material"},
+        {"Code", "Diagonal code", "Select the code to reduce the number of available sections"},
+        {"Section", "Diagonal section", "Select the section"},
+        {"Material", "Diagonal material", "Select the material"},
+        {"Pattern", "Diagonal pattern", "Select the bracing pattern"},
+    };
+    CApplication& app = frame_->App();
+    const int legs = app.Document().Model().LegCount();
+    ApplyingInsertTarget target(app);
+    RecordDialogRequest request;
+    request.LineType = EditOperation::InsertLegBlock;
+    request.Leg = 1;
+    request.AddMultiple = true;
+    bool checked = false;
+    wxTheApp->CallAfter([&] {
+        CAddMultipleLegsDlg* dialog = Shown<CAddMultipleLegsDlg>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Add multiple legs");
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            SCOPED_TRACE(fields[i].hintName);
+            wxWindow* control = dialog->Control(i);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(LabelBefore(control), fields[i].label);
+            wxFocusEvent focus(wxEVT_SET_FOCUS, control->GetId());
+            focus.SetEventObject(control);
+            control->GetEventHandler()->ProcessEvent(focus);
+            std::string text = dialog->Hint()->GetLabel().ToStdString();
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            EXPECT_EQ(dialog->HintName()->GetLabel(), fields[i].hintName);
+            EXPECT_EQ(text, fields[i].hintText);
+        }
+        // The fields are checked in order: the first refused one keeps the
+        // focus with its text selected, and nothing is made.
+        const char* const values[7] = {"0", "0", "1.5", "100", "10", "-5", "20"};
+        for (int i = 0; i < 7; ++i) dialog->Field(i)->SetValue(values[i]);
+        EXPECT_FALSE(dialog->Accept());
+        ASSERT_EQ(messages_.Texts().size(), 1u);
+        long from = 0, to = 0;
+        dialog->Field(5)->GetSelection(&from, &to);
+        EXPECT_EQ(to - from, 2);
+        // A series that gives two legs one label is refused as a whole.
+        dialog->Field(5)->SetValue("0.5");
+        dialog->Field(6)->SetValue("11");
+        EXPECT_FALSE(dialog->Accept());
+        ASSERT_EQ(messages_.Texts().size(), 2u);
+        EXPECT_EQ(messages_.Texts()[1],
+                  "The series gives the label 100_10 to more than one leg. Please use whole-foot steps.");
+        // Whole-foot steps: the preview lists the labels, OK makes the legs.
+        dialog->Field(5)->SetValue("2");
+        dialog->Field(6)->SetValue("14");
+        ASSERT_EQ(dialog->Preview()->GetCount(), 3u);
+        EXPECT_EQ(dialog->Preview()->GetString(0), "100_10");
+        EXPECT_EQ(dialog->Preview()->GetString(2), "100_14");
+        checked = true;
+        EXPECT_TRUE(dialog->Accept());
+    });
+    RecordDialogResult series;
+    EXPECT_TRUE(opener_->Open(request, target, series));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(app.Document().Model().LegCount(), legs + 3);
+}

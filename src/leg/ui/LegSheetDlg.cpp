@@ -355,6 +355,12 @@ CAddMultipleLegsDlg::CAddMultipleLegsDlg(wxWindow* parent, CAddMultipleLegsPrese
     RefreshPreview();
 }
 
+wxWindow* CAddMultipleLegsDlg::Control(std::size_t i) const
+{
+    if (i < 7) return fields_[i];
+    return i < 14 ? choices_[i - 7] : nullptr;
+}
+
 void CAddMultipleLegsDlg::ReadControls()
 {
     std::string* values[7] = {&presenter_.topHeight, &presenter_.bottomHeight, &presenter_.stubHeight,

@@ -120,6 +120,10 @@ public:
     // Top, bottom, stub, body, start, increment, stop.
     wxTextCtrl* Field(int i) const { return fields_[i]; }
     wxListBox* Preview() const { return preview_; }
+    // Field i's control: the seven heights, then the six lists and the pattern.
+    wxWindow* Control(std::size_t i) const;
+    CBoldStatic* HintName() const { return hint_->Name(); }
+    CBoldStatic* Hint() const { return hint_->Text(); }
     bool Accept();
 
 private:
