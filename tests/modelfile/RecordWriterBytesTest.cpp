@@ -134,4 +134,33 @@ TEST(RecordWriterBytes, OneLineKindsWriteTheirPinnedBytes)
     for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
 }
 
+// Every item a writer table writes is one its reader table reads, at the same list element,
+// and every item the reader reads is written: a row added to one table and not the other
+// is found here.
+template <class R>
+void ExpectWriterMatchesReader(const char* kind, const RecordItemWriter<R>& writer, const RecordItemReader<R>& reader)
+{
+    auto sameItem = [](std::string_view keyword, int element, std::string_view otherKeyword, int otherElement) {
+        return SameKeyword(keyword, otherKeyword) && element == otherElement;
+    };
+    for (const auto& w : writer.Rows()) {
+        bool read = false;
+        for (const auto& r : reader.Rows()) read = read || sameItem(w.keyword, w.element, r.keyword, r.element);
+        EXPECT_TRUE(read) << kind << ": " << w.keyword << " element " << w.element << " is written, never read";
+    }
+    for (const auto& r : reader.Rows()) {
+        bool written = false;
+        for (const auto& w : writer.Rows()) written = written || sameItem(w.keyword, w.element, r.keyword, r.element);
+        EXPECT_TRUE(written) << kind << ": " << r.keyword << " element " << r.element << " is read, never written";
+    }
+}
+
+TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
+{
+    ExpectWriterMatchesReader("support", SupportItemWriter(), SupportItemReader());
+    ExpectWriterMatchesReader("ladder", LadderItemWriter(), LadderItemReader());
+    ExpectWriterMatchesReader("platform", PlatformItemWriter(), PlatformItemReader());
+    ExpectWriterMatchesReader("wire attachment", WireAttachmentItemWriter(), WireAttachmentItemReader());
+}
+
 } // namespace
