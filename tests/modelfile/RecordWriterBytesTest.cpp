@@ -5,6 +5,7 @@
 #include "model/Common.h"
 #include "modelfile/JointRecords.h"
 #include "modelfile/LadderPlatformRecords.h"
+#include "modelfile/LoadRecords.h"
 #include "modelfile/SupportRecord.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,17 @@ CWireAttachment PinnedAttachment(const char* label, const char* type, int j1, in
     return a;
 }
 
+CWireLoad PinnedWireLoad(const char* loadCase, const char* attach, double fx, double fy, double fz)
+{
+    CWireLoad w;
+    w.WireLoad = loadCase;
+    w.Attach = attach;
+    w.FX = fx;
+    w.FY = fy;
+    w.FZ = fz;
+    return w;
+}
+
 const double kPinLong = 123456.123456789;
 const double kPinThird = 1.0 / 3.0;
 
@@ -130,6 +142,17 @@ TEST(RecordWriterBytes, OneLineKindsWriteTheirPinnedBytes)
          "Wire Attachment = W; Type = SV; Jnt2 = 7; Angle = 123456.123457; H = -0.033333333333;"},
         {"attachment from values", [] { return FormatWireAttachmentLine("A", "D2", 0, 0, 4, 0, 0, 1e-7, "n"); },
          "Wire Attachment = A; Type = D2; Jnt3 = 4; H = 1e-07; / n"},
+        // Wire loads: labels trimmed, an empty attachment and zero forces left out.
+        {"wire load labels", [] { return FormatWireLoadLine(PinnedWireLoad(" W1 ", " A1 ", 0, 0, 0), ""); },
+         "Wire Load = W1; Attach = A1;"},
+        {"wire load forces",
+         [] { return FormatWireLoadLine(PinnedWireLoad("W", "", -1.5, kPinLong, 1e300), " c "); },
+         "Wire Load = W; FX = -1.5; FY = 123456.123457; FZ = 1e+300; / c"},
+        {"wire load blank attachment, negative zero",
+         [] { return FormatWireLoadLine(PinnedWireLoad("W", "  ", -0.0, -1.0 / 30.0, 0), ""); },
+         "Wire Load = W; FY = -0.033333333333;"},
+        {"wire load from values", [] { return FormatWireLoadLine("ALL", "X", 0, 0, 2, "a; b = c"); },
+         "Wire Load = ALL; Attach = X; FZ = 2; / a; b = c"},
     };
     for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
 }
