@@ -133,23 +133,35 @@ std::string FormatVStringLoadLine(const CVStringLoad& load, const std::string& c
                                  load.Inc[0], load.Inc[1], load.Inc[2], comment);
 }
 
+// The labels trimmed; an empty attachment is left out (the input check refuses an empty
+// label, and an absent item reads back as the same empty label), so are zero forces.
+const RecordItemWriter<CWireLoad>& WireLoadItemWriter()
+{
+    static const RecordItemWriter<CWireLoad> writer({
+        {"Wire Load", 0, ItemWrite::Trimmed, WriteFrom<&CWireLoad::WireLoad>()},
+        {"Attach", 0, ItemWrite::Trimmed, WriteFrom<&CWireLoad::Attach>(), ItemLeftOut::Empty},
+        {"FX", 0, ItemWrite::Real, WriteFrom<&CWireLoad::FX>(), ItemLeftOut::Zero},
+        {"FY", 0, ItemWrite::Real, WriteFrom<&CWireLoad::FY>(), ItemLeftOut::Zero},
+        {"FZ", 0, ItemWrite::Real, WriteFrom<&CWireLoad::FZ>(), ItemLeftOut::Zero},
+    });
+    return writer;
+}
+
 std::string FormatWireLoadLine(const std::string& loadCase, const std::string& attach, double fx, double fy,
                                double fz, const std::string& comment)
 {
-    std::string line = "Wire Load = " + WriteLabel(loadCase) + ";";
-    // The input checker refuses an empty attachment label, and an absent item
-    // reads back as the same empty label.
-    const std::string attachment = WriteLabel(attach);
-    if (!attachment.empty()) line += " Attach = " + attachment + ";";
-    line = AppendRecordReal(line, " FX = ", fx, false);
-    line = AppendRecordReal(line, " FY = ", fy, false);
-    line = AppendRecordReal(line, " FZ = ", fz, false);
-    return AppendComment(line, comment);
+    CWireLoad load;
+    load.WireLoad = loadCase;
+    load.Attach = attach;
+    load.FX = fx;
+    load.FY = fy;
+    load.FZ = fz;
+    return WireLoadItemWriter().Write(load, comment);
 }
 
 std::string FormatWireLoadLine(const CWireLoad& load, const std::string& comment)
 {
-    return FormatWireLoadLine(load.WireLoad, load.Attach, load.FX, load.FY, load.FZ, comment);
+    return WireLoadItemWriter().Write(load, comment);
 }
 
 bool IsAllLoadCasesLabel(const std::string& label)

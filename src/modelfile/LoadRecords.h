@@ -8,6 +8,7 @@
 #include "model/VStringLoad.h"
 #include "model/WireLoad.h"
 #include "modelfile/RecordItemReading.h"
+#include "modelfile/RecordItemWriting.h"
 
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@
 const RecordItemReader<CJointLoad>& JointLoadItemReader();
 const RecordItemReader<CVStringLoad>& VStringLoadItemReader();
 const RecordItemReader<CWireLoad>& WireLoadItemReader();
+// The wire load's writer rows (modelfile/RecordItemWriting.h); the joint and V-string
+// loads' writers stay their own code (their Inc item).
+const RecordItemWriter<CWireLoad>& WireLoadItemWriter();
 
 std::unique_ptr<CJointLoad> ParseJointLoadLine(const std::string& line);
 std::unique_ptr<CVStringLoad> ParseVStringLoadLine(const std::string& line);

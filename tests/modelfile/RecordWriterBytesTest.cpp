@@ -184,6 +184,7 @@ TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
     ExpectWriterMatchesReader("ladder", LadderItemWriter(), LadderItemReader());
     ExpectWriterMatchesReader("platform", PlatformItemWriter(), PlatformItemReader());
     ExpectWriterMatchesReader("wire attachment", WireAttachmentItemWriter(), WireAttachmentItemReader());
+    ExpectWriterMatchesReader("wire load", WireLoadItemWriter(), WireLoadItemReader());
 }
 
 } // namespace
