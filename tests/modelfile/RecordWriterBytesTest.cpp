@@ -83,6 +83,35 @@ CWireLoad PinnedWireLoad(const char* loadCase, const char* attach, double fx, do
     return w;
 }
 
+CJointLoad PinnedJointLoad(const char* loadCase, int joint, double f, double m, int incX, int incY, int incZ)
+{
+    CJointLoad l;
+    l.JointLoad = loadCase;
+    l.Joint = static_cast<std::uint16_t>(joint);
+    l.FX = f;
+    l.FZ = -f;
+    l.MY = m;
+    l.Inc[0] = incX;
+    l.Inc[1] = incY;
+    l.Inc[2] = incZ;
+    return l;
+}
+
+CVStringLoad PinnedVStringLoad(const char* loadCase, int j1, int j2, double angle, double p, int incX, int incY,
+                               int incZ)
+{
+    CVStringLoad l;
+    l.VStringLoad = loadCase;
+    l.Jnt1 = static_cast<std::uint16_t>(j1);
+    l.Jnt2 = static_cast<std::uint16_t>(j2);
+    l.Angle = angle;
+    l.PY = p;
+    l.Inc[0] = incX;
+    l.Inc[1] = incY;
+    l.Inc[2] = incZ;
+    return l;
+}
+
 const double kPinLong = 123456.123456789;
 const double kPinThird = 1.0 / 3.0;
 
@@ -153,6 +182,30 @@ TEST(RecordWriterBytes, OneLineKindsWriteTheirPinnedBytes)
          "Wire Load = W; FY = -0.033333333333;"},
         {"wire load from values", [] { return FormatWireLoadLine("ALL", "X", 0, 0, 2, "a; b = c"); },
          "Wire Load = ALL; Attach = X; FZ = 2; / a; b = c"},
+        // Joint and V-string loads: the Inc flags 1 or 0, trailing unset flags dropped.
+        {"joint load nothing set", [] { return FormatJointLoadLine(PinnedJointLoad(" L1 ", 0, 0, 0, 0, 0, 0), ""); },
+         "Joint Load = L1; Joint = 0;"},
+        {"joint load forces, moment, every flag",
+         [] { return FormatJointLoadLine(PinnedJointLoad("L", 65535, kPinLong, -1.0 / 30.0, 2, -1, 1), " c "); },
+         "Joint Load = L; Joint = 65535; FX = 123456.123457; FZ = -123456.123457; MY = -0.033333333333; Inc = "
+         "1,1,1; / c"},
+        {"joint load flags trailing unset",
+         [] { return FormatJointLoadLine(PinnedJointLoad("L", 3, -0.0, 1e300, 0, 5, 0), "") + "|" +
+                     FormatJointLoadLine(PinnedJointLoad("L", 3, 0, 0, 1, 0, 0), ""); },
+         "Joint Load = L; Joint = 3; MY = 1e+300; Inc = 0,1;|Joint Load = L; Joint = 3; Inc = 1;"},
+        {"joint load from values", [] { return FormatJointLoadLine("ALL", 4, 0, 0, 0, 0, 0, 1.5, 0, 0, 1, "n"); },
+         "Joint Load = ALL; Joint = 4; MZ = 1.5; Inc = 0,0,1; / n"},
+        {"v-string load zeros written",
+         [] { return FormatVStringLoadLine(PinnedVStringLoad(" V ", 0, 0, 0, 0, 0, 0, 0), ""); },
+         "VString Load = V; Jnt1 = 0; Jnt2 = 0; Angle = 0; H = 0; PX = 0; PY = 0; PZ = 0;"},
+        {"v-string load long, negative, flags",
+         [] { return FormatVStringLoadLine(PinnedVStringLoad("V", 1, 65535, -0.0, kPinLong, 0, 0, 7), "x / y"); },
+         "VString Load = V; Jnt1 = 1; Jnt2 = 65535; Angle = 0; H = 0; PX = 0; PY = 123456.123457; PZ = 0; Inc = "
+         "0,0,1; / x / y"},
+        {"v-string load from values",
+         [] { return FormatVStringLoadLine("ALL", 2, 3, -12.5, 1.0 / 3.0, -1.0 / 30.0, 0, 1e-7, 1, 0, 0, ""); },
+         "VString Load = ALL; Jnt1 = 2; Jnt2 = 3; Angle = -12.5; H = 0.333333333333; PX = -0.033333333333; PY = 0; "
+         "PZ = 1e-07; Inc = 1;"},
     };
     for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
 }
