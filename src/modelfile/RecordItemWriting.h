@@ -28,6 +28,8 @@ enum class ItemWrite : std::uint8_t {
     Code,     // the word at the value's place among the row's codes; a value with no word
               // is left out
     Flag,     // the row's first code for 0, its second for any other value
+    Flags,    // a list field's elements as "1" (any value but 0) or "0", joined by ",", the
+              // unset ones at its end dropped; left out when none is set
 };
 
 // When an item (or a list element) is left out.
@@ -45,6 +47,8 @@ struct WriteSource {
     int (*integer)(const R&) = nullptr;
     double (*real)(const R&) = nullptr;
     const std::string& (*text)(const R&) = nullptr;
+    const int* (*list)(const R&) = nullptr;  // an int list field's first element
+    int count = 1;                            // the list field's elements
 };
 
 namespace record_writing_detail {
@@ -69,7 +73,10 @@ WriteSource<typename record_writing_detail::WrittenMember<decltype(M)>::Record> 
     using R = typename record_writing_detail::WrittenMember<decltype(M)>::Record;
     using T = typename record_writing_detail::WrittenMember<decltype(M)>::Type;
     WriteSource<R> source;
-    if constexpr (std::is_same_v<T, std::string>) source.text = [](const R& r) -> const std::string& { return r.*M; };
+    if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, int>) {
+        source.list = [](const R& r) -> const int* { return &(r.*M)[0]; };
+        source.count = static_cast<int>(std::extent_v<T>);
+    } else if constexpr (std::is_same_v<T, std::string>) source.text = [](const R& r) -> const std::string& { return r.*M; };
     else if constexpr (std::is_same_v<T, double>) source.real = [](const R& r) { return r.*M; };
     else if constexpr (std::is_integral_v<T>) source.integer = [](const R& r) { return static_cast<int>(r.*M); };
     else static_assert(record_writing_detail::kUnwritable<T>, "no writing from a field of this type");
@@ -144,6 +151,7 @@ private:
         case ItemWrite::Trimmed: return row.from.text != nullptr;
         case ItemWrite::Code: return row.from.integer != nullptr;
         case ItemWrite::Flag: return row.from.integer != nullptr && row.codes.size() == 2;
+        case ItemWrite::Flags: return row.from.list != nullptr;
         }
         return false;
     }
@@ -180,6 +188,14 @@ private:
             return true;
         }
         case ItemWrite::Flag: text = row.codes[row.from.integer(record) != 0 ? 1 : 0]; return true;
+        case ItemWrite::Flags: {
+            const int* flags = row.from.list(record);
+            int last = row.from.count;
+            while (last > 0 && flags[last - 1] == 0) --last;
+            if (last == 0) return false;
+            for (int i = 0; i < last; ++i) text += std::string(i ? "," : "") + (flags[i] != 0 ? "1" : "0");
+            return true;
+        }
         }
         return false;
     }

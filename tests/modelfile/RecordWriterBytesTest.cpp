@@ -238,6 +238,8 @@ TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
     ExpectWriterMatchesReader("platform", PlatformItemWriter(), PlatformItemReader());
     ExpectWriterMatchesReader("wire attachment", WireAttachmentItemWriter(), WireAttachmentItemReader());
     ExpectWriterMatchesReader("wire load", WireLoadItemWriter(), WireLoadItemReader());
+    ExpectWriterMatchesReader("joint load", JointLoadItemWriter(), JointLoadItemReader());
+    ExpectWriterMatchesReader("V-string load", VStringLoadItemWriter(), VStringLoadItemReader());
 }
 
 } // namespace
