@@ -5,6 +5,7 @@
 #include "model/Common.h"
 #include "modelfile/JointRecords.h"
 #include "modelfile/LadderPlatformRecords.h"
+#include "modelfile/LoadCaseRecord.h"
 #include "modelfile/LoadRecords.h"
 #include "modelfile/SupportRecord.h"
 
@@ -112,6 +113,20 @@ CVStringLoad PinnedVStringLoad(const char* loadCase, int j1, int j2, double angl
     return l;
 }
 
+CLoadCase PinnedLoadCase(const char* label, int type, double angle, double vel, const char* profile, double dlf,
+                         double dlfz)
+{
+    CLoadCase c;
+    c.LoadCase = label;
+    c.Type = type;
+    c.Angle = angle;
+    c.Vel = vel;
+    c.Profile = profile;
+    c.DLF = dlf;
+    c.DLFZ = dlfz;
+    return c;
+}
+
 const double kPinLong = 123456.123456789;
 const double kPinThird = 1.0 / 3.0;
 
@@ -182,6 +197,22 @@ TEST(RecordWriterBytes, OneLineKindsWriteTheirPinnedBytes)
          "Wire Load = W; FY = -0.033333333333;"},
         {"wire load from values", [] { return FormatWireLoadLine("ALL", "X", 0, 0, 2, "a; b = c"); },
          "Wire Load = ALL; Attach = X; FZ = 2; / a; b = c"},
+        // Load cases: angle and velocity always, a type outside the words and missing factors left
+        // out, a profile left out only when it holds nothing.
+        {"load case plain", [] { return FormatLoadCaseLine(PinnedLoadCase(" W1 ", 0, 0, 0, "", kPinM, kPinM), ""); },
+         "Load Case = W1; Type = None; Angle = 0; Vel = 0;"},
+        {"load case every item",
+         [] { return FormatLoadCaseLine(PinnedLoadCase("G", 7, -0.0, kPinLong, "P 1", 1.0 / 3.0, -1.0 / 30.0), " c "); },
+         "Load Case = G; Type = ASCE74 Exp D; Angle = 0; Vel = 123456.123457; Profile = P 1; DLF = 0.333333333333; "
+         "DLFZ = -0.033333333333; / c"},
+        {"load case odd type, blank profile",
+         [] { return FormatLoadCaseLine(PinnedLoadCase("G", 8, 45, 1e300, "  ", 0, kPinM), "") + "|" +
+                     FormatLoadCaseLine(PinnedLoadCase("G", -1, -12.5, 90, "Q", kPinM, 0), ""); },
+         "Load Case = G; Angle = 45; Vel = 1e+300; Profile =   ; DLF = 0;|Load Case = G; Angle = -12.5; Vel = 90; "
+         "Profile = Q; DLFZ = 0;"},
+        {"load case from values",
+         [] { return FormatLoadCaseLine("L", 0, 90, 1, "", kPinM, 1, 2, kPinM, "a / b; c = d"); },
+         "Load Case = L; Type = QVR; Angle = 0; Vel = 90; DLFX = 1; DLFY = 2; / a / b; c = d"},
         // Joint and V-string loads: the Inc flags 1 or 0, trailing unset flags dropped.
         {"joint load nothing set", [] { return FormatJointLoadLine(PinnedJointLoad(" L1 ", 0, 0, 0, 0, 0, 0), ""); },
          "Joint Load = L1; Joint = 0;"},
