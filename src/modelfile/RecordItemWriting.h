@@ -38,6 +38,7 @@ enum class ItemLeftOut : std::uint8_t {
     Zero,      // a number exactly 0 (a not-a-number value is no 0)
     Missing,   // a real equal to the missing-value marker
     Empty,     // a text that is empty once trimmed
+    Nothing,   // a text that holds no character at all (blanks are written)
     Negative,  // a real that is not 0 or more (so also a not-a-number value)
 };
 
@@ -178,6 +179,7 @@ private:
         case ItemWrite::Trimmed: {
             const std::string& value = row.from.text(record);
             if (row.leftOut == ItemLeftOut::Empty && Trim(value).empty()) return false;
+            if (row.leftOut == ItemLeftOut::Nothing && value.empty()) return false;
             text = row.how == ItemWrite::Trimmed ? Trim(value) : value;
             return true;
         }

@@ -269,6 +269,7 @@ TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
     ExpectWriterMatchesReader("platform", PlatformItemWriter(), PlatformItemReader());
     ExpectWriterMatchesReader("wire attachment", WireAttachmentItemWriter(), WireAttachmentItemReader());
     ExpectWriterMatchesReader("wire load", WireLoadItemWriter(), WireLoadItemReader());
+    ExpectWriterMatchesReader("load case", LoadCaseItemWriter(), LoadCaseItemReader());
     ExpectWriterMatchesReader("joint load", JointLoadItemWriter(), JointLoadItemReader());
     ExpectWriterMatchesReader("V-string load", VStringLoadItemWriter(), VStringLoadItemReader());
 }
