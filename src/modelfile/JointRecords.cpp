@@ -87,27 +87,42 @@ std::string FormatJointLine(const CJoint& joint, const std::string& comment)
                            joint.SJ[1], comment);
 }
 
+// The label as held; the type trimmed (the editors pass one of the six words, a type read
+// in another spelling is written as read) and left out when empty; zero joints and reals
+// left out.
+const RecordItemWriter<CWireAttachment>& WireAttachmentItemWriter()
+{
+    static const RecordItemWriter<CWireAttachment> writer({
+        {"Wire Attachment", 0, ItemWrite::Text, WriteFrom<&CWireAttachment::WireAttachment>()},
+        {"Type", 0, ItemWrite::Trimmed, WriteFrom<&CWireAttachment::Type>(), ItemLeftOut::Empty},
+        {"Jnt1", 0, ItemWrite::Integer, WriteFrom<&CWireAttachment::Jnt1>(), ItemLeftOut::Zero},
+        {"Jnt2", 0, ItemWrite::Integer, WriteFrom<&CWireAttachment::Jnt2>(), ItemLeftOut::Zero},
+        {"Jnt3", 0, ItemWrite::Integer, WriteFrom<&CWireAttachment::Jnt3>(), ItemLeftOut::Zero},
+        {"Jnt4", 0, ItemWrite::Integer, WriteFrom<&CWireAttachment::Jnt4>(), ItemLeftOut::Zero},
+        {"Angle", 0, ItemWrite::Real, WriteFrom<&CWireAttachment::Angle>(), ItemLeftOut::Zero},
+        {"H", 0, ItemWrite::Real, WriteFrom<&CWireAttachment::H>(), ItemLeftOut::Zero},
+    });
+    return writer;
+}
+
 std::string FormatWireAttachmentLine(const std::string& label, const std::string& type, int jnt1, int jnt2,
                                      int jnt3, int jnt4, double angle, double h, const std::string& comment)
 {
-    // The editors pass one of the six type words; a type read from a file in
-    // another spelling is written as it was read, and a missing one not at all.
-    std::string line = "Wire Attachment = " + label + ";";
-    const std::string typeText = Trim(type);
-    if (!typeText.empty()) line += " Type = " + typeText + ";";
-    line = AppendIntegerField(line, " Jnt1 = ", kIntegerItemFormat, jnt1, false);
-    line = AppendIntegerField(line, " Jnt2 = ", kIntegerItemFormat, jnt2, false);
-    line = AppendIntegerField(line, " Jnt3 = ", kIntegerItemFormat, jnt3, false);
-    line = AppendIntegerField(line, " Jnt4 = ", kIntegerItemFormat, jnt4, false);
-    line = AppendNumberField(line, " Angle = ", kRealItemFormat, angle, false);
-    line = AppendNumberField(line, " H = ", kRealItemFormat, h, false);
-    return AppendComment(line, comment);
+    CWireAttachment attachment;
+    attachment.WireAttachment = label;
+    attachment.Type = type;
+    attachment.Jnt1 = static_cast<std::uint16_t>(jnt1);
+    attachment.Jnt2 = static_cast<std::uint16_t>(jnt2);
+    attachment.Jnt3 = static_cast<std::uint16_t>(jnt3);
+    attachment.Jnt4 = static_cast<std::uint16_t>(jnt4);
+    attachment.Angle = angle;
+    attachment.H = h;
+    return WireAttachmentItemWriter().Write(attachment, comment);
 }
 
 std::string FormatWireAttachmentLine(const CWireAttachment& attachment, const std::string& comment)
 {
-    return FormatWireAttachmentLine(attachment.WireAttachment, attachment.Type, attachment.Jnt1, attachment.Jnt2,
-                                    attachment.Jnt3, attachment.Jnt4, attachment.Angle, attachment.H, comment);
+    return WireAttachmentItemWriter().Write(attachment, comment);
 }
 
 const std::vector<AttachmentTypeEntry>& AttachmentTypes()

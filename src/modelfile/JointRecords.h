@@ -7,6 +7,7 @@
 #include "model/Joint.h"
 #include "model/WireAttachment.h"
 #include "modelfile/RecordItemReading.h"
+#include "modelfile/RecordItemWriting.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@
 // The kinds' item rows (modelfile/RecordItemReading.h).
 const RecordItemReader<CJoint>& JointItemReader();
 const RecordItemReader<CWireAttachment>& WireAttachmentItemReader();
+// The wire attachment's writer rows (modelfile/RecordItemWriting.h); the joint's writer
+// stays its own code (its ICD, PS and slope joint rules).
+const RecordItemWriter<CWireAttachment>& WireAttachmentItemWriter();
 
 std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body);
 std::unique_ptr<CWireAttachment> ParseWireAttachmentLine(const std::string& line, int body);
@@ -25,6 +29,7 @@ std::string FormatJointLine(int joint, int icd, int primary, double x, double y,
                             int slopeJoint1, int slopeJoint2, const std::string& comment);
 std::string FormatJointLine(const CJoint& joint, const std::string& comment);
 
+// The joints are the record's 16-bit labels.
 std::string FormatWireAttachmentLine(const std::string& label, const std::string& type, int jnt1, int jnt2,
                                      int jnt3, int jnt4, double angle, double h, const std::string& comment);
 std::string FormatWireAttachmentLine(const CWireAttachment& attachment, const std::string& comment);

@@ -1,17 +1,5 @@
 #include "modelfile/LadderPlatformRecords.h"
 
-#include "modelfile/RecordNumbers.h"
-#include "modelfile/RecordWriting.h"
-
-namespace {
-
-std::string UnitWeightText(double unitWeight)
-{
-    return unitWeight >= 0.0 ? FormatRecordReal(unitWeight) : std::string();
-}
-
-}  // namespace
-
 // A ladder's or platform's one list: later items overwrite what earlier ones set, element by
 // element; an empty unit weight keeps the default.
 const RecordItemReader<CLadder>& LadderItemReader()
@@ -53,26 +41,55 @@ std::unique_ptr<CPlatform> ParsePlatformLine(const std::string& line)
     return platform;
 }
 
+// One list each: a unit weight below zero is an empty element (read back as the default).
+const RecordItemWriter<CLadder>& LadderItemWriter()
+{
+    static const RecordItemWriter<CLadder> writer({
+        {"Ladder", 1, ItemWrite::Integer, WriteFrom<&CLadder::Jnt1>()},
+        {"Ladder", 2, ItemWrite::Integer, WriteFrom<&CLadder::Jnt2>()},
+        {"Ladder", 3, ItemWrite::Real, WriteFrom<&CLadder::UnitWeight>(), ItemLeftOut::Negative},
+        {"Ladder", 4, ItemWrite::Real, WriteFrom<&CLadder::Orientation>()},
+    });
+    return writer;
+}
+
+const RecordItemWriter<CPlatform>& PlatformItemWriter()
+{
+    static const RecordItemWriter<CPlatform> writer({
+        {"Platform", 1, ItemWrite::Integer, WriteFrom<&CPlatform::Jnt1>()},
+        {"Platform", 2, ItemWrite::Integer, WriteFrom<&CPlatform::Jnt2>()},
+        {"Platform", 3, ItemWrite::Real, WriteFrom<&CPlatform::UnitWeight>(), ItemLeftOut::Negative},
+        {"Platform", 4, ItemWrite::Flag, WriteFrom<&CPlatform::Railing>(), ItemLeftOut::Never, {"N", "Y"}},
+    });
+    return writer;
+}
+
 std::string FormatLadderLine(int jnt1, int jnt2, double unitWeight, double orientation, const std::string& comment)
 {
-    const std::string line = Format("Ladder = %d, %d, %s, %s;", jnt1, jnt2, UnitWeightText(unitWeight).c_str(),
-                                    FormatRecordReal(orientation).c_str());
-    return AppendComment(line, comment);
+    CLadder ladder;
+    ladder.Jnt1 = static_cast<std::uint16_t>(jnt1);
+    ladder.Jnt2 = static_cast<std::uint16_t>(jnt2);
+    ladder.UnitWeight = unitWeight;
+    ladder.Orientation = orientation;
+    return LadderItemWriter().Write(ladder, comment);
 }
 
 std::string FormatLadderLine(const CLadder& ladder, const std::string& comment)
 {
-    return FormatLadderLine(ladder.Jnt1, ladder.Jnt2, ladder.UnitWeight, ladder.Orientation, comment);
+    return LadderItemWriter().Write(ladder, comment);
 }
 
 std::string FormatPlatformLine(int jnt1, int jnt2, double unitWeight, int railing, const std::string& comment)
 {
-    const std::string line =
-        Format("Platform = %d, %d, %s, %s;", jnt1, jnt2, UnitWeightText(unitWeight).c_str(), railing ? "Y" : "N");
-    return AppendComment(line, comment);
+    CPlatform platform;
+    platform.Jnt1 = static_cast<std::uint16_t>(jnt1);
+    platform.Jnt2 = static_cast<std::uint16_t>(jnt2);
+    platform.UnitWeight = unitWeight;
+    platform.Railing = railing;
+    return PlatformItemWriter().Write(platform, comment);
 }
 
 std::string FormatPlatformLine(const CPlatform& platform, const std::string& comment)
 {
-    return FormatPlatformLine(platform.Jnt1, platform.Jnt2, platform.UnitWeight, platform.Railing, comment);
+    return PlatformItemWriter().Write(platform, comment);
 }

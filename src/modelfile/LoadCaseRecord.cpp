@@ -48,27 +48,45 @@ std::unique_ptr<CLoadCase> ParseLoadCaseLine(const std::string& line)
     return loadCase;
 }
 
+// The label trimmed; angle and velocity always written; a wind type with no word and missing
+// dead load factors left out; a profile name left out only when it holds nothing.
+const RecordItemWriter<CLoadCase>& LoadCaseItemWriter()
+{
+    static const RecordItemWriter<CLoadCase> writer({
+        {"Load Case", 0, ItemWrite::Trimmed, WriteFrom<&CLoadCase::LoadCase>()},
+        {"Type", 0, ItemWrite::Code, WriteFrom<&CLoadCase::Type>(), ItemLeftOut::Never,
+         std::vector<const char*>(std::begin(kWindTypeWords), std::end(kWindTypeWords))},
+        {"Angle", 0, ItemWrite::Real, WriteFrom<&CLoadCase::Angle>()},
+        {"Vel", 0, ItemWrite::Real, WriteFrom<&CLoadCase::Vel>()},
+        {"Profile", 0, ItemWrite::Text, WriteFrom<&CLoadCase::Profile>(), ItemLeftOut::Nothing},
+        {"DLF", 0, ItemWrite::Real, WriteFrom<&CLoadCase::DLF>(), ItemLeftOut::Missing},
+        {"DLFX", 0, ItemWrite::Real, WriteFrom<&CLoadCase::DLFX>(), ItemLeftOut::Missing},
+        {"DLFY", 0, ItemWrite::Real, WriteFrom<&CLoadCase::DLFY>(), ItemLeftOut::Missing},
+        {"DLFZ", 0, ItemWrite::Real, WriteFrom<&CLoadCase::DLFZ>(), ItemLeftOut::Missing},
+    });
+    return writer;
+}
+
 std::string FormatLoadCaseLine(const std::string& label, double angle, double vel, int windType,
                                const std::string& profile, double dlf, double dlfx, double dlfy, double dlfz,
                                const std::string& comment)
 {
-    std::string line = "Load Case = " + WriteLabel(label) + ";";
-    const std::string word = GetWindTypeWord(windType);
-    if (!word.empty()) line += " Type = " + word + ";";
-    line = AppendRecordReal(line, " Angle = ", angle, true);
-    line = AppendRecordReal(line, " Vel = ", vel, true);
-    if (!profile.empty()) line += " Profile = " + profile + ";";
-    if (!IsMissing(dlf)) line = AppendRecordReal(line, " DLF = ", dlf, true);
-    if (!IsMissing(dlfx)) line = AppendRecordReal(line, " DLFX = ", dlfx, true);
-    if (!IsMissing(dlfy)) line = AppendRecordReal(line, " DLFY = ", dlfy, true);
-    if (!IsMissing(dlfz)) line = AppendRecordReal(line, " DLFZ = ", dlfz, true);
-    return AppendComment(line, comment);
+    CLoadCase loadCase;
+    loadCase.LoadCase = label;
+    loadCase.Angle = angle;
+    loadCase.Vel = vel;
+    loadCase.Type = windType;
+    loadCase.Profile = profile;
+    loadCase.DLF = dlf;
+    loadCase.DLFX = dlfx;
+    loadCase.DLFY = dlfy;
+    loadCase.DLFZ = dlfz;
+    return LoadCaseItemWriter().Write(loadCase, comment);
 }
 
 std::string FormatLoadCaseLine(const CLoadCase& loadCase, const std::string& comment)
 {
-    return FormatLoadCaseLine(loadCase.LoadCase, loadCase.Angle, loadCase.Vel, loadCase.Type, loadCase.Profile,
-                              loadCase.DLF, loadCase.DLFX, loadCase.DLFY, loadCase.DLFZ, comment);
+    return LoadCaseItemWriter().Write(loadCase, comment);
 }
 
 CWindProfile* FindWindProfileExact(const CModelArray<CWindProfile>& profiles, const std::string& name)

@@ -7,12 +7,15 @@
 #include "model/ModelArray.h"
 #include "model/WindProfile.h"
 #include "modelfile/RecordItemReading.h"
+#include "modelfile/RecordItemWriting.h"
 
 #include <memory>
 #include <string>
 
 // The load case's item rows (modelfile/RecordItemReading.h).
 const RecordItemReader<CLoadCase>& LoadCaseItemReader();
+// The load case's writer rows (modelfile/RecordItemWriting.h).
+const RecordItemWriter<CLoadCase>& LoadCaseItemWriter();
 
 // A new load case from one line; all four dead load factors stay missing unless
 // given, and any directional factor forces DLF to 0.

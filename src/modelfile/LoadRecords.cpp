@@ -5,23 +5,6 @@
 #include "modelfile/RecordNumbers.h"
 #include "modelfile/RecordWriting.h"
 
-namespace {
-
-// Trailing unset flags are dropped; a flag is written as 1 or 0 whatever
-// non-zero value the caller holds, since the reader sets a flag only from "1".
-std::string AppendIncItem(const std::string& line, int incX, int incY, int incZ)
-{
-    const int x = incX != 0 ? 1 : 0;
-    const int y = incY != 0 ? 1 : 0;
-    const int z = incZ != 0 ? 1 : 0;
-    if (z) return line + Format(" Inc = %d,%d,%d;", x, y, z);
-    if (y) return line + Format(" Inc = %d,%d;", x, y);
-    if (x) return line + Format(" Inc = %d;", x);
-    return line;
-}
-
-} // namespace
-
 // A load's Inc flags are only ever set: an element that is not exactly "1" leaves its flag.
 const RecordItemReader<CJointLoad>& JointLoadItemReader()
 {
@@ -91,65 +74,117 @@ std::unique_ptr<CWireLoad> ParseWireLoadLine(const std::string& line)
     return load;
 }
 
+// The load case label trimmed; the joint always written; zero forces and moments left out.
+// The Inc flags are written 1 or 0 whatever non-zero value is held, since the reader sets a
+// flag only from "1".
+const RecordItemWriter<CJointLoad>& JointLoadItemWriter()
+{
+    static const RecordItemWriter<CJointLoad> writer({
+        {"Joint Load", 0, ItemWrite::Trimmed, WriteFrom<&CJointLoad::JointLoad>()},
+        {"Joint", 0, ItemWrite::Integer, WriteFrom<&CJointLoad::Joint>()},
+        {"FX", 0, ItemWrite::Real, WriteFrom<&CJointLoad::FX>(), ItemLeftOut::Zero},
+        {"FY", 0, ItemWrite::Real, WriteFrom<&CJointLoad::FY>(), ItemLeftOut::Zero},
+        {"FZ", 0, ItemWrite::Real, WriteFrom<&CJointLoad::FZ>(), ItemLeftOut::Zero},
+        {"MX", 0, ItemWrite::Real, WriteFrom<&CJointLoad::MX>(), ItemLeftOut::Zero},
+        {"MY", 0, ItemWrite::Real, WriteFrom<&CJointLoad::MY>(), ItemLeftOut::Zero},
+        {"MZ", 0, ItemWrite::Real, WriteFrom<&CJointLoad::MZ>(), ItemLeftOut::Zero},
+        {"Inc", 0, ItemWrite::Flags, WriteFrom<&CJointLoad::Inc>()},
+    });
+    return writer;
+}
+
+// Every value written, zero included, but the Inc flags (as a joint load's).
+const RecordItemWriter<CVStringLoad>& VStringLoadItemWriter()
+{
+    static const RecordItemWriter<CVStringLoad> writer({
+        {"VString Load", 0, ItemWrite::Trimmed, WriteFrom<&CVStringLoad::VStringLoad>()},
+        {"Jnt1", 0, ItemWrite::Integer, WriteFrom<&CVStringLoad::Jnt1>()},
+        {"Jnt2", 0, ItemWrite::Integer, WriteFrom<&CVStringLoad::Jnt2>()},
+        {"Angle", 0, ItemWrite::Real, WriteFrom<&CVStringLoad::Angle>()},
+        {"H", 0, ItemWrite::Real, WriteFrom<&CVStringLoad::H>()},
+        {"PX", 0, ItemWrite::Real, WriteFrom<&CVStringLoad::PX>()},
+        {"PY", 0, ItemWrite::Real, WriteFrom<&CVStringLoad::PY>()},
+        {"PZ", 0, ItemWrite::Real, WriteFrom<&CVStringLoad::PZ>()},
+        {"Inc", 0, ItemWrite::Flags, WriteFrom<&CVStringLoad::Inc>()},
+    });
+    return writer;
+}
+
 std::string FormatJointLoadLine(const std::string& loadCase, int joint, double fx, double fy, double fz, double mx,
                                 double my, double mz, int incX, int incY, int incZ, const std::string& comment)
 {
-    std::string line = "Joint Load = " + WriteLabel(loadCase) + ";";
-    line = AppendIntegerField(line, " Joint = ", kIntegerItemFormat, joint, true);
-    line = AppendRecordReal(line, " FX = ", fx, false);
-    line = AppendRecordReal(line, " FY = ", fy, false);
-    line = AppendRecordReal(line, " FZ = ", fz, false);
-    line = AppendRecordReal(line, " MX = ", mx, false);
-    line = AppendRecordReal(line, " MY = ", my, false);
-    line = AppendRecordReal(line, " MZ = ", mz, false);
-    line = AppendIncItem(line, incX, incY, incZ);
-    return AppendComment(line, comment);
+    CJointLoad load;
+    load.JointLoad = loadCase;
+    load.Joint = static_cast<std::uint16_t>(joint);
+    load.FX = fx;
+    load.FY = fy;
+    load.FZ = fz;
+    load.MX = mx;
+    load.MY = my;
+    load.MZ = mz;
+    load.Inc[0] = incX;
+    load.Inc[1] = incY;
+    load.Inc[2] = incZ;
+    return JointLoadItemWriter().Write(load, comment);
 }
 
 std::string FormatJointLoadLine(const CJointLoad& load, const std::string& comment)
 {
-    return FormatJointLoadLine(load.JointLoad, load.Joint, load.FX, load.FY, load.FZ, load.MX, load.MY, load.MZ,
-                               load.Inc[0], load.Inc[1], load.Inc[2], comment);
+    return JointLoadItemWriter().Write(load, comment);
 }
 
 std::string FormatVStringLoadLine(const std::string& loadCase, int jnt1, int jnt2, double angle, double h, double px,
                                   double py, double pz, int incX, int incY, int incZ, const std::string& comment)
 {
-    std::string line = "VString Load = " + WriteLabel(loadCase) + ";";
-    line = AppendIntegerField(line, " Jnt1 = ", kIntegerItemFormat, jnt1, true);
-    line = AppendIntegerField(line, " Jnt2 = ", kIntegerItemFormat, jnt2, true);
-    line = AppendRecordReal(line, " Angle = ", angle, true);
-    line = AppendRecordReal(line, " H = ", h, true);
-    line = AppendRecordReal(line, " PX = ", px, true);
-    line = AppendRecordReal(line, " PY = ", py, true);
-    line = AppendRecordReal(line, " PZ = ", pz, true);
-    line = AppendIncItem(line, incX, incY, incZ);
-    return AppendComment(line, comment);
+    CVStringLoad load;
+    load.VStringLoad = loadCase;
+    load.Jnt1 = static_cast<std::uint16_t>(jnt1);
+    load.Jnt2 = static_cast<std::uint16_t>(jnt2);
+    load.Angle = angle;
+    load.H = h;
+    load.PX = px;
+    load.PY = py;
+    load.PZ = pz;
+    load.Inc[0] = incX;
+    load.Inc[1] = incY;
+    load.Inc[2] = incZ;
+    return VStringLoadItemWriter().Write(load, comment);
 }
 
 std::string FormatVStringLoadLine(const CVStringLoad& load, const std::string& comment)
 {
-    return FormatVStringLoadLine(load.VStringLoad, load.Jnt1, load.Jnt2, load.Angle, load.H, load.PX, load.PY, load.PZ,
-                                 load.Inc[0], load.Inc[1], load.Inc[2], comment);
+    return VStringLoadItemWriter().Write(load, comment);
+}
+
+// The labels trimmed; an empty attachment is left out (the input check refuses an empty
+// label, and an absent item reads back as the same empty label), so are zero forces.
+const RecordItemWriter<CWireLoad>& WireLoadItemWriter()
+{
+    static const RecordItemWriter<CWireLoad> writer({
+        {"Wire Load", 0, ItemWrite::Trimmed, WriteFrom<&CWireLoad::WireLoad>()},
+        {"Attach", 0, ItemWrite::Trimmed, WriteFrom<&CWireLoad::Attach>(), ItemLeftOut::Empty},
+        {"FX", 0, ItemWrite::Real, WriteFrom<&CWireLoad::FX>(), ItemLeftOut::Zero},
+        {"FY", 0, ItemWrite::Real, WriteFrom<&CWireLoad::FY>(), ItemLeftOut::Zero},
+        {"FZ", 0, ItemWrite::Real, WriteFrom<&CWireLoad::FZ>(), ItemLeftOut::Zero},
+    });
+    return writer;
 }
 
 std::string FormatWireLoadLine(const std::string& loadCase, const std::string& attach, double fx, double fy,
                                double fz, const std::string& comment)
 {
-    std::string line = "Wire Load = " + WriteLabel(loadCase) + ";";
-    // The input checker refuses an empty attachment label, and an absent item
-    // reads back as the same empty label.
-    const std::string attachment = WriteLabel(attach);
-    if (!attachment.empty()) line += " Attach = " + attachment + ";";
-    line = AppendRecordReal(line, " FX = ", fx, false);
-    line = AppendRecordReal(line, " FY = ", fy, false);
-    line = AppendRecordReal(line, " FZ = ", fz, false);
-    return AppendComment(line, comment);
+    CWireLoad load;
+    load.WireLoad = loadCase;
+    load.Attach = attach;
+    load.FX = fx;
+    load.FY = fy;
+    load.FZ = fz;
+    return WireLoadItemWriter().Write(load, comment);
 }
 
 std::string FormatWireLoadLine(const CWireLoad& load, const std::string& comment)
 {
-    return FormatWireLoadLine(load.WireLoad, load.Attach, load.FX, load.FY, load.FZ, comment);
+    return WireLoadItemWriter().Write(load, comment);
 }
 
 bool IsAllLoadCasesLabel(const std::string& label)

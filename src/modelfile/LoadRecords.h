@@ -8,6 +8,7 @@
 #include "model/VStringLoad.h"
 #include "model/WireLoad.h"
 #include "modelfile/RecordItemReading.h"
+#include "modelfile/RecordItemWriting.h"
 
 #include <memory>
 #include <string>
@@ -17,11 +18,16 @@
 const RecordItemReader<CJointLoad>& JointLoadItemReader();
 const RecordItemReader<CVStringLoad>& VStringLoadItemReader();
 const RecordItemReader<CWireLoad>& WireLoadItemReader();
+// The kinds' writer rows (modelfile/RecordItemWriting.h).
+const RecordItemWriter<CJointLoad>& JointLoadItemWriter();
+const RecordItemWriter<CVStringLoad>& VStringLoadItemWriter();
+const RecordItemWriter<CWireLoad>& WireLoadItemWriter();
 
 std::unique_ptr<CJointLoad> ParseJointLoadLine(const std::string& line);
 std::unique_ptr<CVStringLoad> ParseVStringLoadLine(const std::string& line);
 std::unique_ptr<CWireLoad> ParseWireLoadLine(const std::string& line);
 
+// Joints are the record's 16-bit labels; an Inc flag is written 1 for any value but 0.
 std::string FormatJointLoadLine(const std::string& loadCase, int joint, double fx, double fy, double fz, double mx,
                                 double my, double mz, int incX, int incY, int incZ, const std::string& comment);
 std::string FormatJointLoadLine(const CJointLoad& load, const std::string& comment);

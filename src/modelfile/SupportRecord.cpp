@@ -1,6 +1,5 @@
 #include "modelfile/SupportRecord.h"
 
-#include "modelfile/RecordWriting.h"
 
 const RecordItemReader<CSupport>& SupportItemReader()
 {
@@ -26,27 +25,39 @@ std::unique_ptr<CSupport> ParseSupportLine(const std::string& line)
     return support;
 }
 
+const RecordItemWriter<CSupport>& SupportItemWriter()
+{
+    // A type with no word (none, or a number no word has) is left out; so is a missing real.
+    static const RecordItemWriter<CSupport> writer({
+        {"Support", 0, ItemWrite::Integer, WriteFrom<&CSupport::Support>()},
+        {"Type", 0, ItemWrite::Code, WriteFrom<&CSupport::Type>(), ItemLeftOut::Never,
+         {nullptr, "Pin", "Fixed", "Spring", "SpecDef"}},
+        {"Tx", 0, ItemWrite::Real, WriteFrom<&CSupport::Tx>(), ItemLeftOut::Missing},
+        {"Ty", 0, ItemWrite::Real, WriteFrom<&CSupport::Ty>(), ItemLeftOut::Missing},
+        {"Tz", 0, ItemWrite::Real, WriteFrom<&CSupport::Tz>(), ItemLeftOut::Missing},
+        {"Rx", 0, ItemWrite::Real, WriteFrom<&CSupport::Rx>(), ItemLeftOut::Missing},
+        {"Ry", 0, ItemWrite::Real, WriteFrom<&CSupport::Ry>(), ItemLeftOut::Missing},
+        {"Rz", 0, ItemWrite::Real, WriteFrom<&CSupport::Rz>(), ItemLeftOut::Missing},
+    });
+    return writer;
+}
+
 std::string FormatSupportLine(int joint, int type, double tx, double ty, double tz, double rx, double ry, double rz,
                               const std::string& comment)
 {
-    std::string line = Format("Support = %d;", joint);
-    switch (type) {
-    case CSupport::kPin: line += " Type = Pin;"; break;
-    case CSupport::kFixed: line += " Type = Fixed;"; break;
-    case CSupport::kSpring: line += " Type = Spring;"; break;
-    case CSupport::kSpecDef: line += " Type = SpecDef;"; break;
-    default: break;
-    }
-    line = AppendDefinedField(line, " Tx = ", kRealItemFormat, tx);
-    line = AppendDefinedField(line, " Ty = ", kRealItemFormat, ty);
-    line = AppendDefinedField(line, " Tz = ", kRealItemFormat, tz);
-    line = AppendDefinedField(line, " Rx = ", kRealItemFormat, rx);
-    line = AppendDefinedField(line, " Ry = ", kRealItemFormat, ry);
-    line = AppendDefinedField(line, " Rz = ", kRealItemFormat, rz);
-    return AppendComment(line, comment);
+    CSupport support;
+    support.Support = static_cast<std::uint16_t>(joint);
+    support.Type = static_cast<std::uint16_t>(type);
+    support.Tx = tx;
+    support.Ty = ty;
+    support.Tz = tz;
+    support.Rx = rx;
+    support.Ry = ry;
+    support.Rz = rz;
+    return SupportItemWriter().Write(support, comment);
 }
 
 std::string FormatSupportLine(const CSupport& s, const std::string& comment)
 {
-    return FormatSupportLine(s.Support, s.Type, s.Tx, s.Ty, s.Tz, s.Rx, s.Ry, s.Rz, comment);
+    return SupportItemWriter().Write(s, comment);
 }

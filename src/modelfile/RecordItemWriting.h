@@ -1,0 +1,206 @@
+#pragma once
+// The writers of the simplest one-line record kinds give their items through one table
+// per kind, beside the kind's reader table (RecordItemReading.h): a row per keyword (or
+// per element of the keyword's comma list) says which field of the model record is
+// written, how, and when the item is left out. RecordItemWriter walks the rows in order:
+// "Keyword = value;" items joined by one blank, the rows of one keyword's list elements
+// one item whose elements are joined by ", " (an element left out is an empty element),
+// then " / comment". A new item of such a kind is one row here and one in the reader.
+// The tables are built once and read from any thread.
+
+#include "model/Common.h"
+#include "model/NumberText.h"
+#include "modelfile/RecordNumbers.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+// How a value is written.
+enum class ItemWrite : std::uint8_t {
+    Integer,  // decimal digits, a "-" when below zero
+    Real,     // "%.12g", shortened to the input check's width (FormatRecordReal)
+    Text,     // the text as held
+    Trimmed,  // the text without blanks at either end
+    Code,     // the word at the value's place among the row's codes; a value with no word
+              // is left out
+    Flag,     // the row's first code for 0, its second for any other value
+    Flags,    // a list field's elements as "1" (any value but 0) or "0", joined by ",", the
+              // unset ones at its end dropped; left out when none is set
+};
+
+// When an item (or a list element) is left out.
+enum class ItemLeftOut : std::uint8_t {
+    Never,
+    Zero,      // a number exactly 0 (a not-a-number value is no 0)
+    Missing,   // a real equal to the missing-value marker
+    Empty,     // a text that is empty once trimmed
+    Nothing,   // a text that holds no character at all (blanks are written)
+    Negative,  // a real that is not 0 or more (so also a not-a-number value)
+};
+
+// Where a row's value comes from: one field of the record (made by WriteFrom).
+template <class R>
+struct WriteSource {
+    int (*integer)(const R&) = nullptr;
+    double (*real)(const R&) = nullptr;
+    const std::string& (*text)(const R&) = nullptr;
+    const int* (*list)(const R&) = nullptr;  // an int list field's first element
+    int count = 1;                            // the list field's elements
+};
+
+namespace record_writing_detail {
+
+template <class M>
+struct WrittenMember;
+template <class R, class T>
+struct WrittenMember<T R::*> {
+    using Record = R;
+    using Type = T;
+};
+
+template <class T>
+inline constexpr bool kUnwritable = false;
+
+} // namespace record_writing_detail
+
+// The source of a record's data member: WriteFrom<&CSupport::Tx>().
+template <auto M>
+WriteSource<typename record_writing_detail::WrittenMember<decltype(M)>::Record> WriteFrom()
+{
+    using R = typename record_writing_detail::WrittenMember<decltype(M)>::Record;
+    using T = typename record_writing_detail::WrittenMember<decltype(M)>::Type;
+    WriteSource<R> source;
+    if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, int>) {
+        source.list = [](const R& r) -> const int* { return &(r.*M)[0]; };
+        source.count = static_cast<int>(std::extent_v<T>);
+    } else if constexpr (std::is_same_v<T, std::string>) source.text = [](const R& r) -> const std::string& { return r.*M; };
+    else if constexpr (std::is_same_v<T, double>) source.real = [](const R& r) { return r.*M; };
+    else if constexpr (std::is_integral_v<T>) source.integer = [](const R& r) { return static_cast<int>(r.*M); };
+    else static_assert(record_writing_detail::kUnwritable<T>, "no writing from a field of this type");
+    return source;
+}
+
+// One row of a kind's writer table.
+template <class R>
+struct ItemWriteRow {
+    const char* keyword;  // as the line writes it
+    // 0: the item's whole value; n: the n-th element of the keyword's comma list, whose
+    // rows stand together in element order.
+    int element;
+    ItemWrite how;
+    WriteSource<R> from;
+    ItemLeftOut leftOut = ItemLeftOut::Never;
+    std::vector<const char*> codes = {};  // a Code's words by place (null: no word), a Flag's two
+};
+
+template <class R>
+class RecordItemWriter {
+public:
+    explicit RecordItemWriter(std::vector<ItemWriteRow<R>> rows) : rows_(std::move(rows))
+    {
+        // A row whose source cannot give what it writes is a fault of the table, found by the
+        // first writing of its kind (every kind's writing is tested).
+        for (const ItemWriteRow<R>& row : rows_)
+            if (!Fits(row)) throw std::logic_error(std::string("writer row of a mismatched field: ") + row.keyword);
+    }
+
+    // The rows in the table's order.
+    const std::vector<ItemWriteRow<R>>& Rows() const { return rows_; }
+
+    // The record's line; `comment` is the one of the line being rewritten, kept after " / ".
+    std::string Write(const R& record, const std::string& comment) const
+    {
+        std::string line;
+        for (std::size_t i = 0; i < rows_.size();) {
+            const ItemWriteRow<R>& row = rows_[i];
+            std::string value;
+            bool written = false;
+            if (row.element == 0) {
+                written = Text(row, record, value);
+                ++i;
+            } else {
+                // The list: every element row of this keyword, each element written or empty.
+                written = true;
+                for (bool first = true; i < rows_.size() && rows_[i].element > 0 &&
+                                        std::string_view(rows_[i].keyword) == row.keyword;
+                     ++i, first = false) {
+                    std::string element;
+                    Text(rows_[i], record, element);
+                    value += (first ? "" : ", ") + element;
+                }
+            }
+            if (!written) continue;
+            if (!line.empty()) line += ' ';
+            line += std::string(row.keyword) + " = " + value + ";";
+        }
+        const std::string text = Trim(comment);
+        if (!text.empty()) line += " / " + text;
+        return line;
+    }
+
+private:
+    static bool Fits(const ItemWriteRow<R>& row)
+    {
+        switch (row.how) {
+        case ItemWrite::Integer: return row.from.integer != nullptr;
+        case ItemWrite::Real: return row.from.real != nullptr;
+        case ItemWrite::Text:
+        case ItemWrite::Trimmed: return row.from.text != nullptr;
+        case ItemWrite::Code: return row.from.integer != nullptr;
+        case ItemWrite::Flag: return row.from.integer != nullptr && row.codes.size() == 2;
+        case ItemWrite::Flags: return row.from.list != nullptr;
+        }
+        return false;
+    }
+
+    // The row's value as written; false when it is left out.
+    static bool Text(const ItemWriteRow<R>& row, const R& record, std::string& text)
+    {
+        switch (row.how) {
+        case ItemWrite::Integer: {
+            const int value = row.from.integer(record);
+            if (row.leftOut == ItemLeftOut::Zero && value == 0) return false;
+            text = std::to_string(value);
+            return true;
+        }
+        case ItemWrite::Real: {
+            const double value = row.from.real(record);
+            if (row.leftOut == ItemLeftOut::Zero && value == 0.0) return false;
+            if (row.leftOut == ItemLeftOut::Missing && IsMissing(value)) return false;
+            if (row.leftOut == ItemLeftOut::Negative && !(value >= 0.0)) return false;
+            text = FormatRecordReal(value);
+            return true;
+        }
+        case ItemWrite::Text:
+        case ItemWrite::Trimmed: {
+            const std::string& value = row.from.text(record);
+            if (row.leftOut == ItemLeftOut::Empty && Trim(value).empty()) return false;
+            if (row.leftOut == ItemLeftOut::Nothing && value.empty()) return false;
+            text = row.how == ItemWrite::Trimmed ? Trim(value) : value;
+            return true;
+        }
+        case ItemWrite::Code: {
+            const int value = row.from.integer(record);
+            if (value < 0 || static_cast<std::size_t>(value) >= row.codes.size() || !row.codes[value]) return false;
+            text = row.codes[value];
+            return true;
+        }
+        case ItemWrite::Flag: text = row.codes[row.from.integer(record) != 0 ? 1 : 0]; return true;
+        case ItemWrite::Flags: {
+            const int* flags = row.from.list(record);
+            int last = row.from.count;
+            while (last > 0 && flags[last - 1] == 0) --last;
+            if (last == 0) return false;
+            for (int i = 0; i < last; ++i) text += std::string(i ? "," : "") + (flags[i] != 0 ? "1" : "0");
+            return true;
+        }
+        }
+        return false;
+    }
+
+    std::vector<ItemWriteRow<R>> rows_;
+};

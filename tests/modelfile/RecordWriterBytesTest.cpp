@@ -1,0 +1,277 @@
+// The exact bytes the one-line writers give: items left out (absent, zero, negative
+// weight), reals as "%.12g" shortened to the input check's width, labels written as
+// held, codes outside a kind's words, comments trimmed and kept whole.
+
+#include "model/Common.h"
+#include "modelfile/JointRecords.h"
+#include "modelfile/LadderPlatformRecords.h"
+#include "modelfile/LoadCaseRecord.h"
+#include "modelfile/LoadRecords.h"
+#include "modelfile/SupportRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kPinM = kMissingValue;
+
+struct PinnedLineCase {
+    const char* name;
+    std::function<std::string()> write;
+    const char* bytes;
+};
+
+CSupport PinnedSupport(int joint, int type, double tx, double ty, double tz, double rx, double ry, double rz)
+{
+    CSupport s;
+    s.Support = static_cast<std::uint16_t>(joint);
+    s.Type = static_cast<std::uint16_t>(type);
+    s.Tx = tx;
+    s.Ty = ty;
+    s.Tz = tz;
+    s.Rx = rx;
+    s.Ry = ry;
+    s.Rz = rz;
+    return s;
+}
+
+CLadder PinnedLadder(int j1, int j2, double weight, double orientation)
+{
+    CLadder l;
+    l.Jnt1 = static_cast<std::uint16_t>(j1);
+    l.Jnt2 = static_cast<std::uint16_t>(j2);
+    l.UnitWeight = weight;
+    l.Orientation = orientation;
+    return l;
+}
+
+CPlatform PinnedPlatform(int j1, int j2, double weight, int railing)
+{
+    CPlatform p;
+    p.Jnt1 = static_cast<std::uint16_t>(j1);
+    p.Jnt2 = static_cast<std::uint16_t>(j2);
+    p.UnitWeight = weight;
+    p.Railing = railing;
+    return p;
+}
+
+CWireAttachment PinnedAttachment(const char* label, const char* type, int j1, int j2, int j3, int j4, double angle, double h)
+{
+    CWireAttachment a;
+    a.WireAttachment = label;
+    a.Type = type;
+    a.Jnt1 = static_cast<std::uint16_t>(j1);
+    a.Jnt2 = static_cast<std::uint16_t>(j2);
+    a.Jnt3 = static_cast<std::uint16_t>(j3);
+    a.Jnt4 = static_cast<std::uint16_t>(j4);
+    a.Angle = angle;
+    a.H = h;
+    return a;
+}
+
+CWireLoad PinnedWireLoad(const char* loadCase, const char* attach, double fx, double fy, double fz)
+{
+    CWireLoad w;
+    w.WireLoad = loadCase;
+    w.Attach = attach;
+    w.FX = fx;
+    w.FY = fy;
+    w.FZ = fz;
+    return w;
+}
+
+CJointLoad PinnedJointLoad(const char* loadCase, int joint, double f, double m, int incX, int incY, int incZ)
+{
+    CJointLoad l;
+    l.JointLoad = loadCase;
+    l.Joint = static_cast<std::uint16_t>(joint);
+    l.FX = f;
+    l.FZ = -f;
+    l.MY = m;
+    l.Inc[0] = incX;
+    l.Inc[1] = incY;
+    l.Inc[2] = incZ;
+    return l;
+}
+
+CVStringLoad PinnedVStringLoad(const char* loadCase, int j1, int j2, double angle, double p, int incX, int incY,
+                               int incZ)
+{
+    CVStringLoad l;
+    l.VStringLoad = loadCase;
+    l.Jnt1 = static_cast<std::uint16_t>(j1);
+    l.Jnt2 = static_cast<std::uint16_t>(j2);
+    l.Angle = angle;
+    l.PY = p;
+    l.Inc[0] = incX;
+    l.Inc[1] = incY;
+    l.Inc[2] = incZ;
+    return l;
+}
+
+CLoadCase PinnedLoadCase(const char* label, int type, double angle, double vel, const char* profile, double dlf,
+                         double dlfz)
+{
+    CLoadCase c;
+    c.LoadCase = label;
+    c.Type = type;
+    c.Angle = angle;
+    c.Vel = vel;
+    c.Profile = profile;
+    c.DLF = dlf;
+    c.DLFZ = dlfz;
+    return c;
+}
+
+const double kPinLong = 123456.123456789;
+const double kPinThird = 1.0 / 3.0;
+
+TEST(RecordWriterBytes, OneLineKindsWriteTheirPinnedBytes)
+{
+    const std::vector<PinnedLineCase> cases = {
+        // Supports: a missing value is left out, zero written; a type outside the four words left out.
+        {"support pin, nothing else", [] { return FormatSupportLine(PinnedSupport(5, 1, kPinM, kPinM, kPinM, kPinM, kPinM, kPinM), ""); },
+         "Support = 5; Type = Pin;"},
+        {"support zeros and comment",
+         [] { return FormatSupportLine(PinnedSupport(5, 0, 0, 0, 0, 0, 0, 0), "  note  "); },
+         "Support = 5; Tx = 0; Ty = 0; Tz = 0; Rx = 0; Ry = 0; Rz = 0; / note"},
+        {"support negative, long and shortened reals",
+         [] { return FormatSupportLine(PinnedSupport(65535, 4, -1.5, kPinLong, -0.0, 1e-20, -1.0 / 30.0, kPinM), ""); },
+         "Support = 65535; Type = SpecDef; Tx = -1.5; Ty = 123456.123457; Tz = 0; Rx = 1e-20; Ry = "
+         "-0.033333333333;"},
+        {"support fixed, spring",
+         [] { return FormatSupportLine(PinnedSupport(1, 2, kPinM, kPinM, kPinM, kPinM, kPinM, 1e300), "") + "|" +
+                     FormatSupportLine(PinnedSupport(2, 3, kPinThird, kPinM, kPinM, kPinM, kPinM, kPinM), ""); },
+         "Support = 1; Type = Fixed; Rz = 1e+300;|Support = 2; Type = Spring; Tx = 0.333333333333;"},
+        {"support unknown type, comment with separators",
+         [] { return FormatSupportLine(PinnedSupport(7, 8, kPinM, 2, kPinM, kPinM, kPinM, kPinM), "a / b; c = d"); },
+         "Support = 7; Ty = 2; / a / b; c = d"},
+        {"support from values", [] { return FormatSupportLine(1, 8, kPinM, kPinM, kPinM, kPinM, kPinM, 0.5, "   "); },
+         "Support = 1; Rz = 0.5;"},
+        // Ladders: one list; a negative weight an empty element.
+        {"ladder plain", [] { return FormatLadderLine(PinnedLadder(1, 2, 25, 0), ""); }, "Ladder = 1, 2, 25, 0;"},
+        {"ladder negative weight, comment",
+         [] { return FormatLadderLine(PinnedLadder(10, 20, -5, -90.5), " c "); }, "Ladder = 10, 20, , -90.5; / c"},
+        {"ladder zeros, long reals",
+         [] { return FormatLadderLine(PinnedLadder(0, 0, -0.0, kPinLong), "") + "|" +
+                     FormatLadderLine(PinnedLadder(65535, 3, kPinThird, 1e300), ""); },
+         "Ladder = 0, 0, 0, 123456.123457;|Ladder = 65535, 3, 0.333333333333, 1e+300;"},
+        {"ladder from values", [] { return FormatLadderLine(1, 2, -5, 0, ""); }, "Ladder = 1, 2, , 0;"},
+        // Platforms: the railing "Y" for any value but 0.
+        {"platform railing", [] { return FormatPlatformLine(PinnedPlatform(1, 2, 125, 1), ""); },
+         "Platform = 1, 2, 125, Y;"},
+        {"platform no railing, negative weight",
+         [] { return FormatPlatformLine(PinnedPlatform(3, 4, -1, 0), "x / y"); }, "Platform = 3, 4, , N; / x / y"},
+        {"platform other railing, long weight",
+         [] { return FormatPlatformLine(PinnedPlatform(0, 9, -1.0 / 30.0 * -1.0, 2), ""); },
+         "Platform = 0, 9, 0.0333333333333, Y;"},
+        {"platform from values", [] { return FormatPlatformLine(5, 6, kPinLong, 0, "c"); },
+         "Platform = 5, 6, 123456.123457, N; / c"},
+        // Wire attachments: zero joints and reals left out, the type trimmed, the label as held.
+        {"attachment one joint", [] { return FormatWireAttachmentLine(PinnedAttachment("A1", "S1", 5, 0, 0, 0, 0, 0), ""); },
+         "Wire Attachment = A1; Type = S1; Jnt1 = 5;"},
+        {"attachment every item",
+         [] { return FormatWireAttachmentLine(PinnedAttachment(" B ", " d4 ", 1, 2, 3, 65535, -12.5, kPinThird), "x"); },
+         "Wire Attachment =  B ; Type = d4; Jnt1 = 1; Jnt2 = 2; Jnt3 = 3; Jnt4 = 65535; Angle = -12.5; H = "
+         "0.333333333333; / x"},
+        {"attachment nothing but its label",
+         [] { return FormatWireAttachmentLine(PinnedAttachment("A", "  ", 0, 0, 0, 0, -0.0, 0), " "); },
+         "Wire Attachment = A;"},
+        {"attachment long and shortened reals",
+         [] { return FormatWireAttachmentLine(PinnedAttachment("W", "SV", 0, 7, 0, 0, kPinLong, -1.0 / 30.0), ""); },
+         "Wire Attachment = W; Type = SV; Jnt2 = 7; Angle = 123456.123457; H = -0.033333333333;"},
+        {"attachment from values", [] { return FormatWireAttachmentLine("A", "D2", 0, 0, 4, 0, 0, 1e-7, "n"); },
+         "Wire Attachment = A; Type = D2; Jnt3 = 4; H = 1e-07; / n"},
+        // Wire loads: labels trimmed, an empty attachment and zero forces left out.
+        {"wire load labels", [] { return FormatWireLoadLine(PinnedWireLoad(" W1 ", " A1 ", 0, 0, 0), ""); },
+         "Wire Load = W1; Attach = A1;"},
+        {"wire load forces",
+         [] { return FormatWireLoadLine(PinnedWireLoad("W", "", -1.5, kPinLong, 1e300), " c "); },
+         "Wire Load = W; FX = -1.5; FY = 123456.123457; FZ = 1e+300; / c"},
+        {"wire load blank attachment, negative zero",
+         [] { return FormatWireLoadLine(PinnedWireLoad("W", "  ", -0.0, -1.0 / 30.0, 0), ""); },
+         "Wire Load = W; FY = -0.033333333333;"},
+        {"wire load from values", [] { return FormatWireLoadLine("ALL", "X", 0, 0, 2, "a; b = c"); },
+         "Wire Load = ALL; Attach = X; FZ = 2; / a; b = c"},
+        // Load cases: angle and velocity always, a type outside the words and missing factors left
+        // out, a profile left out only when it holds nothing.
+        {"load case plain", [] { return FormatLoadCaseLine(PinnedLoadCase(" W1 ", 0, 0, 0, "", kPinM, kPinM), ""); },
+         "Load Case = W1; Type = None; Angle = 0; Vel = 0;"},
+        {"load case every item",
+         [] { return FormatLoadCaseLine(PinnedLoadCase("G", 7, -0.0, kPinLong, "P 1", 1.0 / 3.0, -1.0 / 30.0), " c "); },
+         "Load Case = G; Type = ASCE74 Exp D; Angle = 0; Vel = 123456.123457; Profile = P 1; DLF = 0.333333333333; "
+         "DLFZ = -0.033333333333; / c"},
+        {"load case odd type, blank profile",
+         [] { return FormatLoadCaseLine(PinnedLoadCase("G", 8, 45, 1e300, "  ", 0, kPinM), "") + "|" +
+                     FormatLoadCaseLine(PinnedLoadCase("G", -1, -12.5, 90, "Q", kPinM, 0), ""); },
+         "Load Case = G; Angle = 45; Vel = 1e+300; Profile =   ; DLF = 0;|Load Case = G; Angle = -12.5; Vel = 90; "
+         "Profile = Q; DLFZ = 0;"},
+        {"load case from values",
+         [] { return FormatLoadCaseLine("L", 0, 90, 1, "", kPinM, 1, 2, kPinM, "a / b; c = d"); },
+         "Load Case = L; Type = QVR; Angle = 0; Vel = 90; DLFX = 1; DLFY = 2; / a / b; c = d"},
+        // Joint and V-string loads: the Inc flags 1 or 0, trailing unset flags dropped.
+        {"joint load nothing set", [] { return FormatJointLoadLine(PinnedJointLoad(" L1 ", 0, 0, 0, 0, 0, 0), ""); },
+         "Joint Load = L1; Joint = 0;"},
+        {"joint load forces, moment, every flag",
+         [] { return FormatJointLoadLine(PinnedJointLoad("L", 65535, kPinLong, -1.0 / 30.0, 2, -1, 1), " c "); },
+         "Joint Load = L; Joint = 65535; FX = 123456.123457; FZ = -123456.123457; MY = -0.033333333333; Inc = "
+         "1,1,1; / c"},
+        {"joint load flags trailing unset",
+         [] { return FormatJointLoadLine(PinnedJointLoad("L", 3, -0.0, 1e300, 0, 5, 0), "") + "|" +
+                     FormatJointLoadLine(PinnedJointLoad("L", 3, 0, 0, 1, 0, 0), ""); },
+         "Joint Load = L; Joint = 3; MY = 1e+300; Inc = 0,1;|Joint Load = L; Joint = 3; Inc = 1;"},
+        {"joint load from values", [] { return FormatJointLoadLine("ALL", 4, 0, 0, 0, 0, 0, 1.5, 0, 0, 1, "n"); },
+         "Joint Load = ALL; Joint = 4; MZ = 1.5; Inc = 0,0,1; / n"},
+        {"v-string load zeros written",
+         [] { return FormatVStringLoadLine(PinnedVStringLoad(" V ", 0, 0, 0, 0, 0, 0, 0), ""); },
+         "VString Load = V; Jnt1 = 0; Jnt2 = 0; Angle = 0; H = 0; PX = 0; PY = 0; PZ = 0;"},
+        {"v-string load long, negative, flags",
+         [] { return FormatVStringLoadLine(PinnedVStringLoad("V", 1, 65535, -0.0, kPinLong, 0, 0, 7), "x / y"); },
+         "VString Load = V; Jnt1 = 1; Jnt2 = 65535; Angle = 0; H = 0; PX = 0; PY = 123456.123457; PZ = 0; Inc = "
+         "0,0,1; / x / y"},
+        {"v-string load from values",
+         [] { return FormatVStringLoadLine("ALL", 2, 3, -12.5, 1.0 / 3.0, -1.0 / 30.0, 0, 1e-7, 1, 0, 0, ""); },
+         "VString Load = ALL; Jnt1 = 2; Jnt2 = 3; Angle = -12.5; H = 0.333333333333; PX = -0.033333333333; PY = 0; "
+         "PZ = 1e-07; Inc = 1;"},
+    };
+    for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
+}
+
+// Every item a writer table writes is one its reader table reads, at the same list element,
+// and every item the reader reads is written: a row added to one table and not the other
+// is found here.
+template <class R>
+void ExpectWriterMatchesReader(const char* kind, const RecordItemWriter<R>& writer, const RecordItemReader<R>& reader)
+{
+    auto sameItem = [](std::string_view keyword, int element, std::string_view otherKeyword, int otherElement) {
+        return SameKeyword(keyword, otherKeyword) && element == otherElement;
+    };
+    for (const auto& w : writer.Rows()) {
+        bool read = false;
+        for (const auto& r : reader.Rows()) read = read || sameItem(w.keyword, w.element, r.keyword, r.element);
+        EXPECT_TRUE(read) << kind << ": " << w.keyword << " element " << w.element << " is written, never read";
+    }
+    for (const auto& r : reader.Rows()) {
+        bool written = false;
+        for (const auto& w : writer.Rows()) written = written || sameItem(w.keyword, w.element, r.keyword, r.element);
+        EXPECT_TRUE(written) << kind << ": " << r.keyword << " element " << r.element << " is read, never written";
+    }
+}
+
+TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
+{
+    ExpectWriterMatchesReader("support", SupportItemWriter(), SupportItemReader());
+    ExpectWriterMatchesReader("ladder", LadderItemWriter(), LadderItemReader());
+    ExpectWriterMatchesReader("platform", PlatformItemWriter(), PlatformItemReader());
+    ExpectWriterMatchesReader("wire attachment", WireAttachmentItemWriter(), WireAttachmentItemReader());
+    ExpectWriterMatchesReader("wire load", WireLoadItemWriter(), WireLoadItemReader());
+    ExpectWriterMatchesReader("load case", LoadCaseItemWriter(), LoadCaseItemReader());
+    ExpectWriterMatchesReader("joint load", JointLoadItemWriter(), JointLoadItemReader());
+    ExpectWriterMatchesReader("V-string load", VStringLoadItemWriter(), VStringLoadItemReader());
+}
+
+} // namespace
