@@ -37,7 +37,7 @@ namespace {
 
 // The analysis log's "Analysis run time = %.2f seconds" is the clock's, not the
 // model's: the one text two runs of the same model may differ in.
-std::string WithoutRunTime(std::string text)
+[[maybe_unused]] std::string WithoutRunTime(std::string text)
 {
     const std::string key = "Analysis run time = ";
     for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size())) {
