@@ -33,7 +33,7 @@ namespace {
 
 // The fields of one CSV line; a field in double quotes may hold commas and
 // doubled quotes.
-std::vector<std::string> SplitCsv(const std::string& line)
+[[maybe_unused]] std::vector<std::string> SplitCsv(const std::string& line)
 {
     std::vector<std::string> fields(1);
     bool quoted = false;
