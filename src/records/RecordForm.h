@@ -122,6 +122,11 @@ struct FieldSpec {
     // The hint of each item of a radio choice, shown while the choice has the
     // focus (empty: `hint`).
     StringList itemHints;
+    // The title of a group box that opens at this field: the host draws the
+    // box around this field and the ones after it on its page, up to the next
+    // field that opens a group (or the page's end). Fields before a page's
+    // first group stand above the groups, outside any box.
+    std::string group;
 };
 
 // Whether a choice field only picks from its list: a fixed list (unless it
