@@ -37,6 +37,7 @@
 #include <wx/radiobox.h>
 #include <wx/ribbon/bar.h>
 #include <wx/spinbutt.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -636,45 +637,59 @@ TEST_F(LegFittingDialogsTest, AddMultipleClosesTheSheetAndItsSeriesIsOneUndo)
     EXPECT_EQ(app.Document().File().GetFileText(), original);
 }
 
-// The text beside a control: the static text before it in its row.
-static std::string LabelBefore(wxWindow* control)
+// The static text beside a control: the one before it in its row.
+static wxStaticText* TextBefore(wxWindow* control)
 {
     wxSizer* sizer = control->GetContainingSizer();
-    if (!sizer) return {};
+    if (!sizer) return nullptr;
     const wxSizerItemList& items = sizer->GetChildren();
     wxWindow* previous = nullptr;
     for (const wxSizerItem* item : items) {
         if (item->GetWindow() == control) break;
         previous = item->GetWindow();
     }
-    auto* text = dynamic_cast<wxStaticText*>(previous);
+    return dynamic_cast<wxStaticText*>(previous);
+}
+
+static std::string LabelBefore(wxWindow* control)
+{
+    wxStaticText* text = TextBefore(control);
     return text ? text->GetLabel().ToStdString() : std::string();
 }
 
-// The add-multiple-legs dialog: its fields' labels and hints in order, a
-// refused field focused with its text selected, and the series it makes.
+// The group box a control stands in: its nearest box among its parents.
+static wxStaticBox* GroupOf(wxWindow* control)
+{
+    for (wxWindow* w = control->GetParent(); w && !w->IsTopLevel(); w = w->GetParent())
+        if (auto* box = dynamic_cast<wxStaticBox*>(w)) return box;
+    return nullptr;
+}
+
+// The add-multiple-legs dialog: its fields' labels, groups and hints in order,
+// a refused field focused with its text selected, and the series it makes.
 TEST_F(LegFittingDialogsTest, AddMultipleLegsShowsItsFieldsRefusesInOrderAndMakesTheSeries)
 {
     struct Field {
         const char* label;
+        const char* group;
         const char* hintName;
         const char* hintText;
     };
     const Field fields[] = {
-        {"Top height", "Top height", "Enter the dimension in feet (typically 3')"},
-        {"Bottom height", "Bottom height", "Enter the dimension in feet (typically 0, 2.5, 3, or 4')"},
-        {"Stub height", "Stub height", "Enter the dimension in feet"},
-        {"Body height", "Body height", "Enter the dimension in feet"},
-        {"Start leg height", "Start leg height", "Enter the dimension in feet"},
-        {"Height increment", "Height increment", "Enter the dimension in feet"},
-        {"Stop leg height", "Stop leg height", "Enter the dimension in feet"},
-        {"Code", "Main Leg code", "Select the code to reduce the number of available sections"},
-        {"Section", "Main Leg section", "Select the section"},
-        {"Material", "Main Leg material", "Select the material"},
-        {"Code", "Diagonal code", "Select the code to reduce the number of available sections"},
-        {"Section", "Diagonal section", "Select the section"},
-        {"Material", "Diagonal material", "Select the material"},
-        {"Pattern", "Diagonal pattern", "Select the bracing pattern"},
+        {"Top height", "Dimensions", "Top height", "Enter the dimension in feet (typically 3')"},
+        {"Bottom height", "Dimensions", "Bottom height", "Enter the dimension in feet (typically 0, 2.5, 3, or 4')"},
+        {"Stub height", "Dimensions", "Stub height", "Enter the dimension in feet"},
+        {"Body height", "Dimensions", "Body height", "Enter the dimension in feet"},
+        {"Start leg height", "Dimensions", "Start leg height", "Enter the dimension in feet"},
+        {"Height increment", "Dimensions", "Height increment", "Enter the dimension in feet"},
+        {"Stop leg height", "Dimensions", "Stop leg height", "Enter the dimension in feet"},
+        {"Code", "Main Leg", "Main Leg code", "Select the code to reduce the number of available sections"},
+        {"Section", "Main Leg", "Main Leg section", "Select the section"},
+        {"Material", "Main Leg", "Main Leg material", "Select the material"},
+        {"Code", "Diagonal", "Diagonal code", "Select the code to reduce the number of available sections"},
+        {"Section", "Diagonal", "Diagonal section", "Select the section"},
+        {"Material", "Diagonal", "Diagonal material", "Select the material"},
+        {"Pattern", "Diagonal", "Diagonal pattern", "Select the bracing pattern"},
     };
     CApplication& app = frame_->App();
     const int legs = app.Document().Model().LegCount();
@@ -693,6 +708,16 @@ TEST_F(LegFittingDialogsTest, AddMultipleLegsShowsItsFieldsRefusesInOrderAndMake
             wxWindow* control = dialog->Control(i);
             ASSERT_NE(control, nullptr);
             EXPECT_EQ(LabelBefore(control), fields[i].label);
+            // The field and its label stand whole in their titled group.
+            wxStaticBox* group = GroupOf(control);
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->GetLabel(), fields[i].group);
+            wxStaticText* label = TextBefore(control);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(GroupOf(label), group);
+            EXPECT_TRUE(group->GetScreenRect().Contains(label->GetScreenRect()));
+            EXPECT_TRUE(group->GetScreenRect().Contains(control->GetScreenRect()));
+            EXPECT_GE(label->GetSize().x + 1, label->GetBestSize().x);
             wxFocusEvent focus(wxEVT_SET_FOCUS, control->GetId());
             focus.SetEventObject(control);
             control->GetEventHandler()->ProcessEvent(focus);
