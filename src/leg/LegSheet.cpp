@@ -793,7 +793,7 @@ FormRefusal CAddMultipleLegsPresenter::Validate()
 {
     const std::string* fields[] = {&topHeight, &bottomHeight, &stubHeight, &body, &start, &increment, &stop};
     for (int i = 0; i < 7; ++i) {
-        const FieldSpec formSpec = Spec(FieldKind::Number, FieldRule{false, i < 5, false});
+        const FieldSpec& formSpec = AddMultipleLegsFields().fields[static_cast<std::size_t>(i)];
         if (const std::string problem = Check(formSpec, *fields[i]); !problem.empty()) {
             ShowMessage("%s", problem.c_str());
             return {i, problem};
@@ -838,4 +838,98 @@ LegDesignSetStruct CAddMultipleLegsPresenter::BuildSet(
         set.Designs.push_back(std::move(design));
     }
     return set;
+}
+
+// ---------------------------------------------------------------- add multiple's form
+
+namespace {
+
+RecordFormSpec MakeAddMultipleLegsFields()
+{
+    RecordFormSpec table;
+    table.title = "Add multiple legs";
+    const char* const labels[7] = {"Top height", "Bottom height", "Stub height", "Body height", "Start leg height",
+                                   "Height increment", "Stop leg height"};
+    const char* const hints[7] = {"Enter the dimension in feet (typically 3')",
+                                  "Enter the dimension in feet (typically 0, 2.5, 3, or 4')",
+                                  "Enter the dimension in feet", "Enter the dimension in feet",
+                                  "Enter the dimension in feet", "Enter the dimension in feet",
+                                  "Enter the dimension in feet"};
+    // The increment and stop must be above 0; the others may be 0.
+    for (int i = 0; i < 7; ++i)
+        table.fields.push_back(SheetField("", labels[i], FieldKind::Number, FieldRule{false, i < 5, false}, 0,
+                                          std::string(labels[i]) + "=" + hints[i]));
+    table.fields[0].group = "Dimensions";
+    // Each member's three lists in a group of its own; the pattern is the diagonal's.
+    const char* const groups[2] = {"Main Leg", "Diagonal"};
+    const char* const choices[3] = {"Code", "Section", "Material"};
+    const char* const choiceHints[3] = {"code=Select the code to reduce the number of available sections",
+                                        "section=Select the section", "material=Select the material"};
+    for (const char* group : groups) {
+        for (int c = 0; c < 3; ++c)
+            table.fields.push_back(SheetField("", choices[c], FieldKind::Choice, FieldRule{true}, 0,
+                                              std::string(group) + " " + choiceHints[c]));
+        table.fields[table.fields.size() - 3].group = group;
+    }
+    table.fields.push_back(SheetField("", "Pattern", FieldKind::Choice, FieldRule{true}, 0,
+                                      "Diagonal pattern=Select the bracing pattern"));
+    // The leg extension's sketch beside the fields.
+    table.picture = [](const CRecordForm&) { return kLegExtensionPicture; };
+    // No record line of its own: the presenter makes the set.
+    table.buildLines = [](CRecordForm&) { return StringList{}; };
+    return table;
+}
+
+} // namespace
+
+const RecordFormSpec& AddMultipleLegsFields()
+{
+    static const RecordFormSpec table = MakeAddMultipleLegsFields();
+    return table;
+}
+
+namespace {
+
+RecordFormSpec AddMultipleLegsFormSpec(std::function<void(std::size_t)> picked)
+{
+    RecordFormSpec table = AddMultipleLegsFields();
+    table.changed = [picked = std::move(picked)](CRecordForm&, std::size_t field) { picked(field); };
+    return table;
+}
+
+} // namespace
+
+CAddMultipleLegsForm::CAddMultipleLegsForm(CAddMultipleLegsPresenter& presenter)
+    : presenter_(presenter), form_(AddMultipleLegsFormSpec([this](std::size_t field) { Picked(field); }))
+{
+    ToForm();
+}
+
+void CAddMultipleLegsForm::Picked(std::size_t field)
+{
+    FromForm();
+    if (field == kAddLegsMainCode) presenter_.SelectMainCode(presenter_.mainCode.selection);
+    if (field == kAddLegsDiagonalCode) presenter_.SelectDiagonalCode(presenter_.diagonalCode.selection);
+    ToForm();
+}
+
+void CAddMultipleLegsForm::ToForm()
+{
+    CAddMultipleLegsPresenter& p = presenter_;
+    const std::string* heights[7] = {&p.topHeight, &p.bottomHeight, &p.stubHeight, &p.body,
+                                     &p.start,     &p.increment,    &p.stop};
+    for (std::size_t i = 0; i < kAddLegsHeights; ++i) form_.SetText(i, *heights[i]);
+    const LegChoice* lists[7] = {&p.mainCode,     &p.mainSection,     &p.mainMaterial, &p.diagonalCode,
+                                 &p.diagonalSection, &p.diagonalMaterial, &p.pattern};
+    for (std::size_t i = 0; i < 7; ++i) ChoiceToForm(form_, kAddLegsHeights + i, *lists[i]);
+}
+
+void CAddMultipleLegsForm::FromForm()
+{
+    CAddMultipleLegsPresenter& p = presenter_;
+    std::string* heights[7] = {&p.topHeight, &p.bottomHeight, &p.stubHeight, &p.body, &p.start, &p.increment, &p.stop};
+    for (std::size_t i = 0; i < kAddLegsHeights; ++i) *heights[i] = form_.Text(i);
+    LegChoice* lists[7] = {&p.mainCode,     &p.mainSection,     &p.mainMaterial, &p.diagonalCode,
+                           &p.diagonalSection, &p.diagonalMaterial, &p.pattern};
+    for (std::size_t i = 0; i < 7; ++i) ChoiceFromForm(form_, kAddLegsHeights + i, *lists[i]);
 }

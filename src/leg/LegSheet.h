@@ -262,3 +262,33 @@ public:
 private:
     LegSheetCatalogue catalogue_;
 };
+
+// The dialog's field table: the seven heights (top, bottom, stub, body, start,
+// increment, stop; the order OK checks them in), then the main leg's code,
+// section and material, the diagonal's, and the diagonal pattern. Labels,
+// hints and the heights' rules stand here; the window is the record form's host.
+const RecordFormSpec& AddMultipleLegsFields();
+constexpr std::size_t kAddLegsHeights = 7;
+constexpr std::size_t kAddLegsMainCode = 7;
+constexpr std::size_t kAddLegsDiagonalCode = 10;
+
+// The dialog on the record form: the table above, its texts carried between
+// the form and the presenter, which keeps its lists and its rules. A code
+// picked refills its sections (the first selected).
+class CAddMultipleLegsForm {
+public:
+    explicit CAddMultipleLegsForm(CAddMultipleLegsPresenter& presenter);
+    CAddMultipleLegsForm(const CAddMultipleLegsForm&) = delete;
+    CAddMultipleLegsForm& operator=(const CAddMultipleLegsForm&) = delete;
+
+    CRecordForm& Form() { return form_; }
+    CAddMultipleLegsPresenter& Presenter() { return presenter_; }
+    void ToForm();
+    void FromForm();
+
+private:
+    void Picked(std::size_t field);
+
+    CAddMultipleLegsPresenter& presenter_;
+    CRecordForm form_;
+};

@@ -632,6 +632,57 @@ TEST(LegSheetOnTheSampleTower, EachLegWrittenBackReadsTheSame)
     }
 }
 
+// The dialog's form carries the presenter's texts and lists both ways, and a
+// code picked in the form refills that member's sections, the first selected.
+TEST(AddMultipleLegs, FormCarriesThePresenterAndACodeRefillsItsSections)
+{
+    ScopedFakeServices services;
+    CAddMultipleLegsPresenter presenter(Catalogue());
+    presenter.body = "100";
+    CAddMultipleLegsForm form(presenter);
+    CRecordForm& f = form.Form();
+    ASSERT_EQ(f.FieldCount(), 14u);
+    EXPECT_EQ(f.Text(3), "100");
+    EXPECT_EQ(f.Label(kAddLegsMainCode), "Code");
+    EXPECT_EQ(f.Hint(kAddLegsDiagonalCode), "Diagonal code=Select the code to reduce the number of available sections");
+    EXPECT_EQ(f.Text(kAddLegsMainCode + 1), presenter.mainSection.Text());
+    for (const std::size_t code : {kAddLegsMainCode, kAddLegsDiagonalCode}) {
+        SCOPED_TRACE(code);
+        const LegChoice& codes = code == kAddLegsMainCode ? presenter.mainCode : presenter.diagonalCode;
+        ASSERT_GE(codes.items.size(), 2u);
+        const std::string other = codes.items[codes.selection == 0 ? 1 : 0];
+        const StringList expected = Catalogue().sections(other.substr(0, 3));
+        ASSERT_FALSE(expected.empty());
+        f.Choose(code, other);
+        EXPECT_EQ(codes.Text(), other);
+        const LegChoice& sections = code == kAddLegsMainCode ? presenter.mainSection : presenter.diagonalSection;
+        EXPECT_EQ(sections.items, expected);
+        EXPECT_EQ(sections.selection, 0);
+        EXPECT_EQ(std::get<CComboFieldModel>(f.Field(code + 1)).Items, expected);
+        EXPECT_EQ(f.Text(code + 1), expected.front());
+    }
+    f.SetText(0, "3");
+    f.SetText(kAddLegsMainCode + 2, "3 - 60 ksi Steel");
+    f.SetText(13, presenter.pattern.items.back());
+    form.FromForm();
+    EXPECT_EQ(presenter.topHeight, "3");
+    EXPECT_EQ(presenter.mainMaterial.Text(), "3 - 60 ksi Steel");
+    EXPECT_EQ(presenter.pattern.selection, static_cast<int>(presenter.pattern.items.size()) - 1);
+    // The heights stand in "Dimensions", each member's lists in a group of its
+    // own, the pattern with the diagonal's.
+    const std::pair<std::size_t, const char*> opened[] = {
+        {0, "Dimensions"}, {kAddLegsMainCode, "Main Leg"}, {kAddLegsDiagonalCode, "Diagonal"}};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < f.FieldCount(); ++i) {
+        const bool opens = next < std::size(opened) && opened[next].first == i;
+        EXPECT_EQ(AddMultipleLegsFields().fields[i].group, opens ? opened[next].second : "") << "field " << i;
+        if (opens) ++next;
+    }
+    // The presenter checks with the table's rules: the increment refuses zero.
+    EXPECT_EQ(FieldRefusal(AddMultipleLegsFields().fields[5], "0"), "Please enter a non-zero number.");
+    EXPECT_EQ(FieldRefusal(AddMultipleLegsFields().fields[4], "0"), "");
+}
+
 TEST(LegSheetOnTheSampleTower, AddMultipleIsOneUndoFromTheFile)
 {
     SampleTower tower;

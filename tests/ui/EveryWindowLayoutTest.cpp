@@ -52,6 +52,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
@@ -81,6 +82,20 @@ std::string Slug(const wxString& text)
     }
     while (!slug.empty() && slug.back() == '_') slug.pop_back();
     return slug.empty() ? "untitled" : slug;
+}
+
+// The titles of a window's group boxes, in the order of its windows.
+std::vector<std::string> GroupTitles(wxWindow* window)
+{
+    std::vector<std::string> titles;
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        if (auto* box = dynamic_cast<wxStaticBox*>(child); box && !box->GetLabel().empty())
+            titles.push_back(box->GetLabel().ToStdString());
+        const std::vector<std::string> inner = GroupTitles(child);
+        titles.insert(titles.end(), inner.begin(), inner.end());
+    }
+    return titles;
 }
 
 // Every modal dialog is looked at instead of run, then cancelled; the system's
@@ -332,7 +347,10 @@ TEST_F(EveryWindowLayoutTest, EditorsOfTheEditPane)
     }
     open(EditOperation::InsertInsulator, false, "insulator_");
     open(EditOperation::InsertLegBlock, false, "leg_");
-    open(EditOperation::InsertLegBlock, true, "legs_");
+    // Add Multiple Legs holds its fields in its three titled groups.
+    open(EditOperation::InsertLegBlock, true, "legs_", [](wxDialog* dialog) {
+        EXPECT_EQ(GroupTitles(dialog), (std::vector<std::string>{"Dimensions", "Main Leg", "Diagonal"}));
+    });
 }
 
 // The small dialogs that commands reach through a question, a file or a list.

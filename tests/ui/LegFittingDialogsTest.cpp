@@ -726,6 +726,23 @@ TEST_F(LegFittingDialogsTest, AddMultipleLegsShowsItsFieldsRefusesInOrderAndMake
             EXPECT_EQ(dialog->HintName()->GetLabel(), fields[i].hintName);
             EXPECT_EQ(text, fields[i].hintText);
         }
+        // A main leg code picked refills its sections, the first selected.
+        auto* code = dynamic_cast<wxComboBox*>(dialog->Control(7));
+        auto* section = dynamic_cast<wxComboBox*>(dialog->Control(8));
+        ASSERT_NE(code, nullptr);
+        ASSERT_NE(section, nullptr);
+        const int other = code->GetSelection() == 0 ? 1 : 0;
+        code->SetSelection(other);
+        wxCommandEvent pick(wxEVT_COMBOBOX, code->GetId());
+        pick.SetEventObject(code);
+        pick.SetInt(other);
+        code->GetEventHandler()->ProcessEvent(pick);
+        StringList sections;
+        for (unsigned i = 0; i < section->GetCount(); ++i) sections.push_back(section->GetString(i).ToStdString());
+        const StringList expected = LegSheetCatalogueOf(app.Document()).sections(code->GetString(other).ToStdString().substr(0, 3));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(sections, expected);
+        EXPECT_EQ(section->GetValue(), expected.front());
         // The fields are checked in order: the first refused one keeps the
         // focus with its text selected, and nothing is made.
         const char* const values[7] = {"0", "0", "1.5", "100", "10", "-5", "20"};

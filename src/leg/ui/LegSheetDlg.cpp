@@ -13,11 +13,9 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
@@ -25,42 +23,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-void Fill(wxChoice* choice, const LegChoice& values)
-{
-    choice->Clear();
-    for (const std::string& item : values.items) choice->Append(FromCoreText(item));
-    choice->SetSelection(values.selection >= 0 ? values.selection : wxNOT_FOUND);
-}
-
-void Read(wxChoice* choice, LegChoice& values)
-{
-    const int selection = choice->GetSelection();
-    values.selection = selection == wxNOT_FOUND ? -1 : selection;
-}
-
-// A label and its control in a two-column grid.
-template <class Control>
-Control* Row(wxWindow* parent, wxFlexGridSizer* grid, const char* label, Control* control)
-{
-    grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(control, 1, wxEXPAND);
-    return control;
-}
-
-wxTextCtrl* Text(wxWindow* parent, int width = 120)
-{
-    return new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(width, -1));
-}
-
-void Select(wxWindow* control)
-{
-    control->SetFocus();
-    if (auto* text = dynamic_cast<wxTextCtrl*>(control)) text->SelectAll();
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- member page
 
@@ -273,103 +235,40 @@ bool RunLegSheet(wxWindow* parent, CLegSheetPresenter& sheet, bool& addMultiple)
 // ---------------------------------------------------------------- add multiple
 
 CAddMultipleLegsDlg::CAddMultipleLegsDlg(wxWindow* parent, CAddMultipleLegsPresenter& presenter)
-    : wxDialog(parent, wxID_ANY, "Add multiple legs"), presenter_(presenter)
+    : CAddMultipleLegsFormHolder(presenter), CRecordFormDlg(parent, addForm_.Form(), ""), presenter_(presenter)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* groups = new wxBoxSizer(wxVERTICAL);
-
-    auto* dimensions = new wxStaticBoxSizer(wxVERTICAL, this, "Dimensions");
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    const char* const labels[7] = {"Top height", "Bottom height", "Stub height", "Body height", "Start leg height",
-                                   "Height increment", "Stop leg height"};
-    const char* const hints[7] = {"Top height=Enter the dimension in feet (typically 3')",
-                                  "Bottom height=Enter the dimension in feet (typically 0, 2.5, 3, or 4')",
-                                  "Stub height=Enter the dimension in feet",
-                                  "Body height=Enter the dimension in feet",
-                                  "Start leg height=Enter the dimension in feet",
-                                  "Height increment=Enter the dimension in feet",
-                                  "Stop leg height=Enter the dimension in feet"};
-    const std::string* values[7] = {&presenter.topHeight, &presenter.bottomHeight, &presenter.stubHeight,
-                                    &presenter.body, &presenter.start, &presenter.increment, &presenter.stop};
-    for (int i = 0; i < 7; ++i) {
-        fields_[i] = Row(dimensions->GetStaticBox(), grid, labels[i], Text(dimensions->GetStaticBox()));
-        fields_[i]->ChangeValue(FromCoreText(*values[i]));
+    auto* panel = new wxPanel(Page(0));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticText(panel, wxID_ANY, "Leg label preview"));
+    preview_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(220, 200));
+    column->Add(preview_, 1, wxEXPAND);
+    panel->SetSizerAndFit(column);
+    // Beside the groups and the sketch: below them the dialog would outgrow the screen.
+    AddCustomPanel(0, panel);
+    // The lists show their longest items (a code's name) whole, within reason.
+    for (std::size_t i = kAddLegsHeights; i < AddMultipleLegsFields().fields.size(); ++i) {
+        wxWindow* list = Control(i);
+        list->SetMinSize(wxDefaultSize);
+        list->InvalidateBestSize();
+        list->SetMinSize(wxSize(std::clamp(list->GetBestSize().x, FromDIP(200), FromDIP(320)), -1));
     }
-    dimensions->Add(grid, 0, wxALL, 4);
-    groups->Add(dimensions, 0, wxEXPAND | wxALL, 4);
-
-    const char* const groupNames[2] = {"Main Leg", "Diagonal"};
-    const char* const choiceLabels[3] = {"Code", "Section", "Material"};
-    const char* const prefixes[2] = {"Main Leg ", "Diagonal "};
-    const char* const choiceHints[3] = {"code=Select the code to reduce the number of available sections",
-                                        "section=Select the section", "material=Select the material"};
-    for (int g = 0; g < 2; ++g) {
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, this, groupNames[g]);
-        auto* boxGrid = new wxFlexGridSizer(2, 4, 8);
-        for (int c = 0; c < 3; ++c) {
-            choices_[g * 3 + c] = Row(box->GetStaticBox(), boxGrid, choiceLabels[c],
-                                      new wxChoice(box->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(200, -1)));
-        }
-        if (g == 1) choices_[6] = Row(box->GetStaticBox(), boxGrid, "Pattern", new wxChoice(box->GetStaticBox(), wxID_ANY));
-        box->Add(boxGrid, 0, wxALL, 4);
-        groups->Add(box, 0, wxEXPAND | wxALL, 4);
-    }
-    row->Add(groups, 0);
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(new wxStaticText(this, wxID_ANY, "Leg label preview"));
-    preview_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(220, 200));
-    right->Add(preview_, 1, wxEXPAND);
-    auto* picture = new CDrawEmf(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200));
-    picture->SetEmf(kLegExtensionPicture);
-    right->Add(picture, 0, wxTOP, 6);
-    row->Add(right, 1, wxEXPAND | wxALL, 4);
-    top->Add(row, 1, wxEXPAND);
-    hint_ = std::make_unique<CFormHintArea>(this, top, wxEXPAND | wxALL, 6, false);
-    top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
-    SetSizerAndFit(top);
-
-    for (int i = 0; i < 7; ++i) hint_->Attach(fields_[i], hints[i]);
-    for (int g = 0; g < 2; ++g)
-        for (int c = 0; c < 3; ++c) hint_->Attach(choices_[g * 3 + c], std::string(prefixes[g]) + choiceHints[c]);
-    hint_->Attach(choices_[6], "Diagonal pattern=Select the bracing pattern");
-
-    LegChoice* lists[7] = {&presenter.mainCode, &presenter.mainSection, &presenter.mainMaterial, &presenter.diagonalCode,
-                           &presenter.diagonalSection, &presenter.diagonalMaterial, &presenter.pattern};
-    for (int i = 0; i < 7; ++i) Fill(choices_[i], *lists[i]);
-    choices_[0]->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        presenter_.SelectMainCode(choices_[0]->GetSelection());
-        Fill(choices_[1], presenter_.mainSection);
-    });
-    choices_[3]->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        presenter_.SelectDiagonalCode(choices_[3]->GetSelection());
-        Fill(choices_[4], presenter_.diagonalSection);
-    });
     // Only the four series fields change the preview.
     for (int i = 3; i < 7; ++i)
-        fields_[i]->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        Field(i)->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
             ReadControls();
+            addForm_.FromForm();
             RefreshPreview();
+            e.Skip();
         });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
+    SetAcceptCheck([this] { return Check(); });
     RefreshPreview();
+    Refit();
+    FocusField(0);
 }
 
-wxWindow* CAddMultipleLegsDlg::Control(std::size_t i) const
+wxTextCtrl* CAddMultipleLegsDlg::Field(int i) const
 {
-    if (i < 7) return fields_[i];
-    return i < 14 ? choices_[i - 7] : nullptr;
-}
-
-void CAddMultipleLegsDlg::ReadControls()
-{
-    std::string* values[7] = {&presenter_.topHeight, &presenter_.bottomHeight, &presenter_.stubHeight,
-                              &presenter_.body, &presenter_.start, &presenter_.increment, &presenter_.stop};
-    for (int i = 0; i < 7; ++i) *values[i] = ToCoreText(fields_[i]->GetValue());
-    LegChoice* lists[7] = {&presenter_.mainCode, &presenter_.mainSection, &presenter_.mainMaterial,
-                           &presenter_.diagonalCode, &presenter_.diagonalSection, &presenter_.diagonalMaterial,
-                           &presenter_.pattern};
-    for (int i = 0; i < 7; ++i) Read(choices_[i], *lists[i]);
+    return dynamic_cast<wxTextCtrl*>(Control(static_cast<std::size_t>(std::clamp(i, 0, 6))));
 }
 
 void CAddMultipleLegsDlg::RefreshPreview()
@@ -378,16 +277,17 @@ void CAddMultipleLegsDlg::RefreshPreview()
     for (const std::string& label : presenter_.Preview()) preview_->Append(FromCoreText(label));
 }
 
-bool CAddMultipleLegsDlg::Accept()
+bool CAddMultipleLegsDlg::Check()
 {
-    ReadControls();
+    addForm_.FromForm();
     const FormRefusal refusal = presenter_.Validate();
-    if (refusal) {
-        if (refusal.field < 7) Select(fields_[refusal.field]);
-        return false;
+    if (!refusal) return true;
+    // The series as a whole (field 7) has no field of its own.
+    if (refusal.field >= 0 && refusal.field < static_cast<int>(kAddLegsHeights)) {
+        FocusField(static_cast<std::size_t>(refusal.field));
+        Field(refusal.field)->SelectAll();
     }
-    EndModal(wxID_OK);
-    return true;
+    return false;
 }
 
 bool RunAddMultipleLegs(wxWindow* parent, CAddMultipleLegsPresenter& presenter)

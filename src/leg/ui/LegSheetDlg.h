@@ -6,7 +6,9 @@
 // controls go into the presenter before every check, a refusal shows its page
 // with the field's text selected, and each member page adds its redundant list
 // and the leg diagram of the leg designer (CLegDiagramCtrl) with the selected
-// rows' members thick.
+// rows' members thick. The add-multiple-legs dialog is the host over its own
+// table (CAddMultipleLegsForm) in its three group boxes,
+// with the leg label preview beside the fields and the sketch.
 
 #include "leg/LegSheet.h"
 #include "records/ui/RecordFormDlg.h"
@@ -113,28 +115,30 @@ private:
 // with the block in sheet.Lines(); addMultiple is set when "Add Multiple" closed it.
 bool RunLegSheet(wxWindow* parent, CLegSheetPresenter& sheet, bool& addMultiple);
 
-class CAddMultipleLegsDlg : public wxDialog {
+// Makes the dialog's form before the host that shows it.
+class CAddMultipleLegsFormHolder {
+protected:
+    explicit CAddMultipleLegsFormHolder(CAddMultipleLegsPresenter& presenter) : addForm_(presenter) {}
+    CAddMultipleLegsForm addForm_;
+};
+
+// The record form's host over the dialog's field table, with the leg label
+// preview beside the fields; OK asks the presenter (its order, its messages).
+class CAddMultipleLegsDlg : private CAddMultipleLegsFormHolder, public CRecordFormDlg {
 public:
     CAddMultipleLegsDlg(wxWindow* parent, CAddMultipleLegsPresenter& presenter);
 
-    // Top, bottom, stub, body, start, increment, stop.
-    wxTextCtrl* Field(int i) const { return fields_[i]; }
+    // The heights' edit boxes: top, bottom, stub, body, start, increment, stop.
+    wxTextCtrl* Field(int i) const;
     wxListBox* Preview() const { return preview_; }
-    // Field i's control: the seven heights, then the six lists and the pattern.
-    wxWindow* Control(std::size_t i) const;
-    CBoldStatic* HintName() const { return hint_->Name(); }
-    CBoldStatic* Hint() const { return hint_->Text(); }
-    bool Accept();
 
 private:
-    void ReadControls();
+    // OK's check: the presenter's, the refused height focused with its text selected.
+    bool Check();
     void RefreshPreview();
 
     CAddMultipleLegsPresenter& presenter_;
-    wxTextCtrl* fields_[7] = {};
-    wxChoice* choices_[7] = {};  // main code, section, material; diagonal code, section, material; pattern
     wxListBox* preview_ = nullptr;
-    std::unique_ptr<CFormHintArea> hint_;
 };
 
 // Shows the dialog modally; true after OK (its checks passed).
