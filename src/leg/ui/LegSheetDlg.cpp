@@ -4,7 +4,6 @@
 #include "leg/ui/LegDesignerDlg.h"
 #include "records/ui/RecordFormDlg.h"
 #include "ui/CoreText.h"
-#include "ui/DrawEmf.h"
 #include "ui/controls/QuickList.h"
 #include "ui/controls/SmallControls.h"
 #include "view/RecordPictures.h"

@@ -27,7 +27,6 @@ class CQuickList;
 class wxBookCtrlBase;
 class wxCheckBox;
 class wxComboBox;
-class wxChoice;
 class wxListBox;
 class wxSpinButton;
 class wxTextCtrl;
