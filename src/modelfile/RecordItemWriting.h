@@ -10,6 +10,7 @@
 
 #include "model/Common.h"
 #include "model/NumberText.h"
+#include "modelfile/RecordItemReading.h"
 #include "modelfile/RecordNumbers.h"
 
 #include <cstdint>
@@ -54,14 +55,6 @@ struct WriteSource {
 
 namespace record_writing_detail {
 
-template <class M>
-struct WrittenMember;
-template <class R, class T>
-struct WrittenMember<T R::*> {
-    using Record = R;
-    using Type = T;
-};
-
 template <class T>
 inline constexpr bool kUnwritable = false;
 
@@ -69,10 +62,10 @@ inline constexpr bool kUnwritable = false;
 
 // The source of a record's data member: WriteFrom<&CSupport::Tx>().
 template <auto M>
-WriteSource<typename record_writing_detail::WrittenMember<decltype(M)>::Record> WriteFrom()
+WriteSource<typename record_reading_detail::MemberOf<decltype(M)>::Record> WriteFrom()
 {
-    using R = typename record_writing_detail::WrittenMember<decltype(M)>::Record;
-    using T = typename record_writing_detail::WrittenMember<decltype(M)>::Type;
+    using R = typename record_reading_detail::MemberOf<decltype(M)>::Record;
+    using T = typename record_reading_detail::MemberOf<decltype(M)>::Type;
     WriteSource<R> source;
     if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, int>) {
         source.list = [](const R& r) -> const int* { return &(r.*M)[0]; };
