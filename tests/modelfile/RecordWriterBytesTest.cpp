@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -421,6 +423,25 @@ TEST(RecordWriterBytes, PlateLinesWriteTheirPinnedBytes)
     for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
 }
 
+bool NoText(const CMember&, std::string&) { return false; }
+
+// A row whose field cannot give what the row writes is refused when its table is made.
+TEST(RecordWriterBytes, RowsOfMismatchedFieldsAreRefused)
+{
+    const std::vector<std::pair<const char*, ItemWriteRow<CMember>>> refused = {
+        {"real from an integer", {"IQ", 0, ItemWrite::Real, WriteFrom<&CMember::IQ>()}},
+        {"digits from a real", {"Beta", 0, ItemWrite::Digits, WriteFrom<&CMember::Beta>()}},
+        {"word with two codes", {"PS", 0, ItemWrite::Word, WriteFrom<&CMember::PS>(), ItemLeftOut::Never, {"2", "3"}}},
+        {"word with no code", {"PS", 0, ItemWrite::Word, WriteFrom<&CMember::PS>()}},
+        {"rule without its function", {"Beta", 0, ItemWrite::Rule, WriteFrom<&CMember::Beta>()}},
+        {"13 digits from a text", {"Member", 0, ItemWrite::Real13, WriteFrom<&CMember::Member>()}},
+    };
+    for (const auto& [name, row] : refused)
+        EXPECT_THROW(RecordItemWriter<CMember>({row}), std::logic_error) << name;
+    EXPECT_NO_THROW(RecordItemWriter<CMember>({{"Beta", 0, ItemWrite::Rule, WriteBy<CMember>(&NoText)},
+                                               {"RelA", 0, ItemWrite::Digits, WriteFrom<&CMember::RelA>()}}));
+}
+
 // Every item a writer table writes is one its reader table reads, at the same list element,
 // and every item the reader reads is written: a row added to one table and not the other
 // is found here.
@@ -452,6 +473,9 @@ TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
     ExpectWriterMatchesReader("load case", LoadCaseItemWriter(), LoadCaseItemReader());
     ExpectWriterMatchesReader("joint load", JointLoadItemWriter(), JointLoadItemReader());
     ExpectWriterMatchesReader("V-string load", VStringLoadItemWriter(), VStringLoadItemReader());
+    ExpectWriterMatchesReader("joint", JointItemWriter(), JointItemReader());
+    ExpectWriterMatchesReader("member", MemberItemWriter(), MemberItemReader());
+    ExpectWriterMatchesReader("member (program operations)", MemberExactItemWriter(), MemberItemReader());
 }
 
 } // namespace
