@@ -2,6 +2,8 @@
 
 #include "modelfile/RecordWriting.h"
 
+#include <cstdint>
+
 const RecordItemReader<CJoint>& JointItemReader()
 {
     static const RecordItemReader<CJoint> reader({
@@ -55,36 +57,61 @@ std::unique_ptr<CWireAttachment> ParseWireAttachmentLine(const std::string& line
     return wa;
 }
 
+namespace {
+
+// The input checker wants a joint after every comma, so a lone first slope joint is
+// written without one; a lone second keeps its comma so that it does not read back as
+// the first. Both joints are written without a blank between them.
+bool SlopeJointsText(const CJoint& joint, std::string& text)
+{
+    const bool hasFirst = joint.SJ[0] != kNoSlopeJoint;
+    const bool hasSecond = joint.SJ[1] != kNoSlopeJoint;
+    if (!hasFirst && !hasSecond) return false;
+    text = (hasFirst ? std::to_string(joint.SJ[0]) : std::string()) +
+           (hasSecond ? "," + std::to_string(joint.SJ[1]) : std::string());
+    return true;
+}
+
+} // namespace
+
+// ICD left out at 1 (the usual code) and at 0; PS written as 2 for a secondary joint
+// (anything but 1); coordinates, ratio and distance left out only when missing.
+const RecordItemWriter<CJoint>& JointItemWriter()
+{
+    static const RecordItemWriter<CJoint> writer({
+        {"Joint", 0, ItemWrite::Integer, WriteFrom<&CJoint::Joint>()},
+        {"ICD", 0, ItemWrite::Integer, WriteFrom<&CJoint::ICD>(), ItemLeftOut::ZeroOrUsual, {}, 1},
+        {"PS", 0, ItemWrite::Word, WriteFrom<&CJoint::PS>(), ItemLeftOut::Usual, {"2"}, 1},
+        {"X", 0, ItemWrite::Real, WriteFrom<&CJoint::X>(), ItemLeftOut::Missing},
+        {"Y", 0, ItemWrite::Real, WriteFrom<&CJoint::Y>(), ItemLeftOut::Missing},
+        {"Z", 0, ItemWrite::Real, WriteFrom<&CJoint::Z>(), ItemLeftOut::Missing},
+        {"R", 0, ItemWrite::Real, WriteFrom<&CJoint::R>(), ItemLeftOut::Missing},
+        {"D", 0, ItemWrite::Real, WriteFrom<&CJoint::D>(), ItemLeftOut::Missing},
+        {"SJ", 0, ItemWrite::Rule, WriteBy<CJoint>(&SlopeJointsText)},
+    });
+    return writer;
+}
+
 std::string FormatJointLine(int joint, int icd, int primary, double x, double y, double z, double r, double d,
                             int slopeJoint1, int slopeJoint2, const std::string& comment)
 {
-    std::string line = Format("Joint = %d;", joint);
-    if (icd != 1) line = AppendIntegerField(line, " ICD = ", kIntegerItemFormat, icd, false);
-    if (primary != 1) line += " PS = 2;";
-    line = AppendDefinedField(line, " X = ", kRealItemFormat, x);
-    line = AppendDefinedField(line, " Y = ", kRealItemFormat, y);
-    line = AppendDefinedField(line, " Z = ", kRealItemFormat, z);
-    line = AppendDefinedField(line, " R = ", kRealItemFormat, r);
-    line = AppendDefinedField(line, " D = ", kRealItemFormat, d);
-
-    // The input checker wants a joint after every comma, so a lone first slope
-    // joint is written without one; a lone second keeps its comma so that it
-    // does not read back as the first.
-    const bool hasFirst = slopeJoint1 != kNoSlopeJoint;
-    const bool hasSecond = slopeJoint2 != kNoSlopeJoint;
-    if (hasFirst && hasSecond)
-        line += Format(" SJ = %d,%d;", slopeJoint1, slopeJoint2);
-    else if (hasFirst)
-        line += Format(" SJ = %d;", slopeJoint1);
-    else if (hasSecond)
-        line += Format(" SJ = ,%d;", slopeJoint2);
-    return AppendComment(line, comment);
+    CJoint record;
+    record.Joint = static_cast<std::uint16_t>(joint);
+    record.ICD = static_cast<std::uint16_t>(icd);
+    record.PS = primary;
+    record.X = x;
+    record.Y = y;
+    record.Z = z;
+    record.R = r;
+    record.D = d;
+    record.SJ[0] = static_cast<std::uint16_t>(slopeJoint1);
+    record.SJ[1] = static_cast<std::uint16_t>(slopeJoint2);
+    return JointItemWriter().Write(record, comment);
 }
 
 std::string FormatJointLine(const CJoint& joint, const std::string& comment)
 {
-    return FormatJointLine(joint.Joint, joint.ICD, joint.PS, joint.X, joint.Y, joint.Z, joint.R, joint.D, joint.SJ[0],
-                           joint.SJ[1], comment);
+    return JointItemWriter().Write(joint, comment);
 }
 
 // The label as held; the type trimmed (the editors pass one of the six words, a type read

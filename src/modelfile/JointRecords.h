@@ -16,15 +16,15 @@
 // The kinds' item rows (modelfile/RecordItemReading.h).
 const RecordItemReader<CJoint>& JointItemReader();
 const RecordItemReader<CWireAttachment>& WireAttachmentItemReader();
-// The wire attachment's writer rows (modelfile/RecordItemWriting.h); the joint's writer
-// stays its own code (its ICD, PS and slope joint rules).
+// The kinds' writer rows (modelfile/RecordItemWriting.h).
+const RecordItemWriter<CJoint>& JointItemWriter();
 const RecordItemWriter<CWireAttachment>& WireAttachmentItemWriter();
 
 std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body);
 std::unique_ptr<CWireAttachment> ParseWireAttachmentLine(const std::string& line, int body);
 
-// Labels and codes are unsigned 16-bit values widened to int: a slope joint that
-// is not set is 65535. Coordinates equal to kMissingValue are left out.
+// Labels and codes are the record's unsigned 16-bit values widened to int: a slope
+// joint that is not set is 65535. Coordinates equal to kMissingValue are left out.
 std::string FormatJointLine(int joint, int icd, int primary, double x, double y, double z, double r, double d,
                             int slopeJoint1, int slopeJoint2, const std::string& comment);
 std::string FormatJointLine(const CJoint& joint, const std::string& comment);

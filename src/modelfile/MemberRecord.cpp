@@ -3,27 +3,7 @@
 #include "modelfile/RecordWriting.h"
 
 #include <cmath>
-
-namespace {
-
-std::string ReleaseDigits(int x, int y, int z)
-{
-    std::string digits;
-    digits += x == 1 ? '1' : '0';
-    digits += y == 1 ? '1' : '0';
-    digits += z == 1 ? '1' : '0';
-    return digits;
-}
-
-// PS belongs to the record even though the editors never set it: written only
-// when it differs from the default, so ordinary members keep their old text.
-std::string AppendMemberPS(const std::string& line, int ps)
-{
-    if (ps == 1) return line;
-    return line + Format(" PS = %d;", ps);
-}
-
-}  // namespace
+#include <cstdint>
 
 const RecordItemReader<CMember>& MemberItemReader()
 {
@@ -52,46 +32,98 @@ std::unique_ptr<CMember> ParseMemberLine(const std::string& line, int body)
     return member;
 }
 
+namespace {
+
+// Beta turned into (-360, 360); left out when that is 0.
+bool TurnedBetaText(const CMember& member, std::string& text)
+{
+    const double turned = std::fmod(member.Beta, 360.0);
+    if (turned == 0.0) return false;
+    text = FormatWrittenNumber("%.13g", turned);
+    return true;
+}
+
+CMember MemberOfValues(const std::string& label, int iq, int jtA, int relAx, int relAy, int relAz, int jtB,
+                       int relBx, int relBy, int relBz, double beta, double temp, double it, int ps)
+{
+    CMember member;
+    member.Member = label;
+    member.IQ = iq;
+    member.PS = static_cast<std::uint16_t>(ps);
+    member.JtA = static_cast<std::uint16_t>(jtA);
+    member.RelA[0] = relAx;
+    member.RelA[1] = relAy;
+    member.RelA[2] = relAz;
+    member.JtB = static_cast<std::uint16_t>(jtB);
+    member.RelB[0] = relBx;
+    member.RelB[1] = relBy;
+    member.RelB[2] = relBz;
+    member.Beta = beta;
+    member.Temp = temp;
+    member.IT = it;
+    return member;
+}
+
+} // namespace
+
+// The label as held; IQ left out at 15 (the usual code) and 0; PS (which the editors never
+// set) left out only at 1, so ordinary members keep their old text; zero joints and reals
+// left out; a release written, as three digits, when one of its flags is 1.
+const RecordItemWriter<CMember>& MemberItemWriter()
+{
+    static const RecordItemWriter<CMember> writer({
+        {"Member", 0, ItemWrite::Text, WriteFrom<&CMember::Member>()},
+        {"IQ", 0, ItemWrite::Integer, WriteFrom<&CMember::IQ>(), ItemLeftOut::ZeroOrUsual, {}, 15},
+        {"PS", 0, ItemWrite::Integer, WriteFrom<&CMember::PS>(), ItemLeftOut::Usual, {}, 1},
+        {"JtA", 0, ItemWrite::Integer, WriteFrom<&CMember::JtA>(), ItemLeftOut::Zero},
+        {"JtB", 0, ItemWrite::Integer, WriteFrom<&CMember::JtB>(), ItemLeftOut::Zero},
+        {"RelA", 0, ItemWrite::Digits, WriteFrom<&CMember::RelA>(), ItemLeftOut::ListNoOne},
+        {"RelB", 0, ItemWrite::Digits, WriteFrom<&CMember::RelB>(), ItemLeftOut::ListNoOne},
+        {"Beta", 0, ItemWrite::Real, WriteFrom<&CMember::Beta>(), ItemLeftOut::Zero},
+        {"Temp", 0, ItemWrite::Real, WriteFrom<&CMember::Temp>(), ItemLeftOut::Zero},
+        {"IT", 0, ItemWrite::Real, WriteFrom<&CMember::IT>(), ItemLeftOut::Zero},
+    });
+    return writer;
+}
+
+// The label trimmed; each end's release after its joint, written when one of its flags
+// is not 0; Beta turned into (-360, 360); reals with 13 digits.
+const RecordItemWriter<CMember>& MemberExactItemWriter()
+{
+    static const RecordItemWriter<CMember> writer({
+        {"Member", 0, ItemWrite::Trimmed, WriteFrom<&CMember::Member>()},
+        {"IQ", 0, ItemWrite::Integer, WriteFrom<&CMember::IQ>(), ItemLeftOut::ZeroOrUsual, {}, 15},
+        {"PS", 0, ItemWrite::Integer, WriteFrom<&CMember::PS>(), ItemLeftOut::Usual, {}, 1},
+        {"JtA", 0, ItemWrite::Integer, WriteFrom<&CMember::JtA>(), ItemLeftOut::Zero},
+        {"RelA", 0, ItemWrite::Digits, WriteFrom<&CMember::RelA>(), ItemLeftOut::ListZero},
+        {"JtB", 0, ItemWrite::Integer, WriteFrom<&CMember::JtB>(), ItemLeftOut::Zero},
+        {"RelB", 0, ItemWrite::Digits, WriteFrom<&CMember::RelB>(), ItemLeftOut::ListZero},
+        {"Beta", 0, ItemWrite::Rule, WriteBy<CMember>(&TurnedBetaText)},
+        {"Temp", 0, ItemWrite::Real13, WriteFrom<&CMember::Temp>(), ItemLeftOut::Zero},
+        {"IT", 0, ItemWrite::Real13, WriteFrom<&CMember::IT>(), ItemLeftOut::Zero},
+    });
+    return writer;
+}
+
 std::string FormatMemberLine(const std::string& label, int iq, int jtA, int relAx, int relAy, int relAz, int jtB,
                              int relBx, int relBy, int relBz, double beta, double temp, double it,
                              const std::string& comment, int ps)
 {
-    std::string line = "Member = " + label + ";";
-    if (iq != 15) line = AppendIntegerField(line, " IQ = ", kIntegerItemFormat, iq, false);
-    line = AppendMemberPS(line, ps);
-    line = AppendIntegerField(line, " JtA = ", kIntegerItemFormat, jtA, false);
-    line = AppendIntegerField(line, " JtB = ", kIntegerItemFormat, jtB, false);
-    if (relAx == 1 || relAy == 1 || relAz == 1) line += " RelA = " + ReleaseDigits(relAx, relAy, relAz) + ";";
-    if (relBx == 1 || relBy == 1 || relBz == 1) line += " RelB = " + ReleaseDigits(relBx, relBy, relBz) + ";";
-    line = AppendNumberField(line, " Beta = ", kRealItemFormat, beta, false);
-    line = AppendNumberField(line, " Temp = ", kRealItemFormat, temp, false);
-    line = AppendNumberField(line, " IT = ", kRealItemFormat, it, false);
-    return AppendComment(line, comment);
+    return MemberItemWriter().Write(
+        MemberOfValues(label, iq, jtA, relAx, relAy, relAz, jtB, relBx, relBy, relBz, beta, temp, it, ps), comment);
 }
 
 std::string FormatMemberLine(const CMember& member, const std::string& comment)
 {
-    return FormatMemberLine(member.Member, member.IQ, member.JtA, member.RelA[0], member.RelA[1], member.RelA[2],
-                            member.JtB, member.RelB[0], member.RelB[1], member.RelB[2], member.Beta, member.Temp,
-                            member.IT, comment, member.PS);
+    return MemberItemWriter().Write(member, comment);
 }
 
 std::string FormatMemberLineExact(const std::string& label, int iq, int jtA, int relAx, int relAy, int relAz,
                                   int jtB, int relBx, int relBy, int relBz, double beta, double temp, double it,
                                   const std::string& comment, int ps)
 {
-    std::string line = "Member = " + Trim(label) + ";";
-    if (iq != 15 && iq != 0) line += Format(" IQ = %d;", iq);
-    line = AppendMemberPS(line, ps);
-    if (jtA != 0) line += Format(" JtA = %d;", jtA);
-    if (relAx != 0 || relAy != 0 || relAz != 0) line += " RelA = " + ReleaseDigits(relAx, relAy, relAz) + ";";
-    if (jtB != 0) line += Format(" JtB = %d;", jtB);
-    if (relBx != 0 || relBy != 0 || relBz != 0) line += " RelB = " + ReleaseDigits(relBx, relBy, relBz) + ";";
-    const double turned = std::fmod(beta, 360.0);
-    if (turned != 0.0) line += " Beta = " + FormatWrittenNumber("%.13g", turned) + ";";
-    if (temp != 0.0) line += " Temp = " + FormatWrittenNumber("%.13g", temp) + ";";
-    if (it != 0.0) line += " IT = " + FormatWrittenNumber("%.13g", it) + ";";
-    return AppendComment(line, comment);
+    return MemberExactItemWriter().Write(
+        MemberOfValues(label, iq, jtA, relAx, relAy, relAz, jtB, relBx, relBy, relBz, beta, temp, it, ps), comment);
 }
 
 std::string FormatMemberLineSorted(const std::string& label, int iq, int jtA, int relAx, int relAy, int relAz,

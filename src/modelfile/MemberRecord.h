@@ -7,12 +7,17 @@
 
 #include "model/Member.h"
 #include "modelfile/RecordItemReading.h"
+#include "modelfile/RecordItemWriting.h"
 
 #include <memory>
 #include <string>
 
 // The member's item rows (modelfile/RecordItemReading.h).
 const RecordItemReader<CMember>& MemberItemReader();
+// The member's writer rows (modelfile/RecordItemWriting.h): the editors' and the
+// program operations' (FormatMemberLineExact).
+const RecordItemWriter<CMember>& MemberItemWriter();
+const RecordItemWriter<CMember>& MemberExactItemWriter();
 
 std::unique_ptr<CMember> ParseMemberLine(const std::string& line, int body);
 

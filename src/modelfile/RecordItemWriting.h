@@ -5,12 +5,16 @@
 // written, how, and when the item is left out. RecordItemWriter walks the rows in order:
 // "Keyword = value;" items joined by one blank, the rows of one keyword's list elements
 // one item whose elements are joined by ", " (an element left out is an empty element),
-// then " / comment". A new item of such a kind is one row here and one in the reader.
-// The tables are built once and read from any thread.
+// then " / comment". An item whose text reads more than one field (a joint's slope pair)
+// or turns its value first (a member's Beta) names a small rule function of its kind.
+// A new item of such a kind is one row here and one in the reader. The tables are built
+// once and read from any thread.
 
 #include "model/Common.h"
 #include "model/NumberText.h"
+#include "modelfile/RecordItemReading.h"
 #include "modelfile/RecordNumbers.h"
+#include "modelfile/RecordWriting.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -23,13 +27,20 @@
 enum class ItemWrite : std::uint8_t {
     Integer,  // decimal digits, a "-" when below zero
     Real,     // "%.12g", shortened to the input check's width (FormatRecordReal)
+    Real13,   // "%.13g", shortened the same way (the lines program operations make)
     Text,     // the text as held
     Trimmed,  // the text without blanks at either end
     Code,     // the word at the value's place among the row's codes; a value with no word
               // is left out
     Flag,     // the row's first code for 0, its second for any other value
+    Word,     // the row's one code, whatever the value (which only decides whether the item
+              // is left out)
     Flags,    // a list field's elements as "1" (any value but 0) or "0", joined by ",", the
               // unset ones at its end dropped; left out when none is set
+    Digits,   // a list field's elements as one digit each, "1" for exactly 1, else "0", all
+              // of them
+    Rule,     // the text the row's rule function gives (which also decides whether the item
+              // is left out); leftOut is not read
 };
 
 // When an item (or a list element) is left out.
@@ -40,6 +51,10 @@ enum class ItemLeftOut : std::uint8_t {
     Empty,     // a text that is empty once trimmed
     Nothing,   // a text that holds no character at all (blanks are written)
     Negative,  // a real that is not 0 or more (so also a not-a-number value)
+    Usual,        // an integer equal to the row's usual value
+    ZeroOrUsual,  // an integer that is 0 or the row's usual value
+    ListZero,     // a list whose elements are all 0
+    ListNoOne,    // a list none of whose elements is exactly 1
 };
 
 // Where a row's value comes from: one field of the record (made by WriteFrom).
@@ -50,17 +65,20 @@ struct WriteSource {
     const std::string& (*text)(const R&) = nullptr;
     const int* (*list)(const R&) = nullptr;  // an int list field's first element
     int count = 1;                            // the list field's elements
+    // A Rule row's text: false when the item is left out.
+    bool (*rule)(const R&, std::string&) = nullptr;
 };
+
+// The source of a Rule row: WriteBy<CJoint>(&SlopeJointsText).
+template <class R>
+WriteSource<R> WriteBy(bool (*rule)(const R&, std::string&))
+{
+    WriteSource<R> source;
+    source.rule = rule;
+    return source;
+}
 
 namespace record_writing_detail {
-
-template <class M>
-struct WrittenMember;
-template <class R, class T>
-struct WrittenMember<T R::*> {
-    using Record = R;
-    using Type = T;
-};
 
 template <class T>
 inline constexpr bool kUnwritable = false;
@@ -69,10 +87,10 @@ inline constexpr bool kUnwritable = false;
 
 // The source of a record's data member: WriteFrom<&CSupport::Tx>().
 template <auto M>
-WriteSource<typename record_writing_detail::WrittenMember<decltype(M)>::Record> WriteFrom()
+WriteSource<typename record_reading_detail::MemberOf<decltype(M)>::Record> WriteFrom()
 {
-    using R = typename record_writing_detail::WrittenMember<decltype(M)>::Record;
-    using T = typename record_writing_detail::WrittenMember<decltype(M)>::Type;
+    using R = typename record_reading_detail::MemberOf<decltype(M)>::Record;
+    using T = typename record_reading_detail::MemberOf<decltype(M)>::Type;
     WriteSource<R> source;
     if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, int>) {
         source.list = [](const R& r) -> const int* { return &(r.*M)[0]; };
@@ -94,7 +112,9 @@ struct ItemWriteRow {
     ItemWrite how;
     WriteSource<R> from;
     ItemLeftOut leftOut = ItemLeftOut::Never;
-    std::vector<const char*> codes = {};  // a Code's words by place (null: no word), a Flag's two
+    std::vector<const char*> codes = {};  // a Code's words by place (null: no word), a Flag's two,
+                                          // a Word's one
+    int usual = 0;                        // the value Usual and ZeroOrUsual leave out
 };
 
 template <class R>
@@ -147,14 +167,29 @@ private:
     {
         switch (row.how) {
         case ItemWrite::Integer: return row.from.integer != nullptr;
-        case ItemWrite::Real: return row.from.real != nullptr;
+        case ItemWrite::Real:
+        case ItemWrite::Real13: return row.from.real != nullptr;
         case ItemWrite::Text:
         case ItemWrite::Trimmed: return row.from.text != nullptr;
         case ItemWrite::Code: return row.from.integer != nullptr;
         case ItemWrite::Flag: return row.from.integer != nullptr && row.codes.size() == 2;
-        case ItemWrite::Flags: return row.from.list != nullptr;
+        case ItemWrite::Word: return row.from.integer != nullptr && row.codes.size() == 1;
+        case ItemWrite::Flags:
+        case ItemWrite::Digits: return row.from.list != nullptr;
+        case ItemWrite::Rule: return row.from.rule != nullptr;
         }
         return false;
+    }
+
+    // An integer item left out by its row's rule.
+    static bool LeftOut(const ItemWriteRow<R>& row, int value)
+    {
+        switch (row.leftOut) {
+        case ItemLeftOut::Zero: return value == 0;
+        case ItemLeftOut::Usual: return value == row.usual;
+        case ItemLeftOut::ZeroOrUsual: return value == 0 || value == row.usual;
+        default: return false;
+        }
     }
 
     // The row's value as written; false when it is left out.
@@ -163,16 +198,17 @@ private:
         switch (row.how) {
         case ItemWrite::Integer: {
             const int value = row.from.integer(record);
-            if (row.leftOut == ItemLeftOut::Zero && value == 0) return false;
+            if (LeftOut(row, value)) return false;
             text = std::to_string(value);
             return true;
         }
-        case ItemWrite::Real: {
+        case ItemWrite::Real:
+        case ItemWrite::Real13: {
             const double value = row.from.real(record);
             if (row.leftOut == ItemLeftOut::Zero && value == 0.0) return false;
             if (row.leftOut == ItemLeftOut::Missing && IsMissing(value)) return false;
             if (row.leftOut == ItemLeftOut::Negative && !(value >= 0.0)) return false;
-            text = FormatRecordReal(value);
+            text = row.how == ItemWrite::Real ? FormatRecordReal(value) : FormatWrittenNumber("%.13g", value);
             return true;
         }
         case ItemWrite::Text:
@@ -190,6 +226,10 @@ private:
             return true;
         }
         case ItemWrite::Flag: text = row.codes[row.from.integer(record) != 0 ? 1 : 0]; return true;
+        case ItemWrite::Word:
+            if (LeftOut(row, row.from.integer(record))) return false;
+            text = row.codes[0];
+            return true;
         case ItemWrite::Flags: {
             const int* flags = row.from.list(record);
             int last = row.from.count;
@@ -198,6 +238,20 @@ private:
             for (int i = 0; i < last; ++i) text += std::string(i ? "," : "") + (flags[i] != 0 ? "1" : "0");
             return true;
         }
+        case ItemWrite::Digits: {
+            const int* flags = row.from.list(record);
+            std::string digits;
+            bool zero = true;
+            for (int i = 0; i < row.from.count; ++i) {
+                zero = zero && flags[i] == 0;
+                digits += flags[i] == 1 ? '1' : '0';
+            }
+            if (row.leftOut == ItemLeftOut::ListZero && zero) return false;
+            if (row.leftOut == ItemLeftOut::ListNoOne && digits.find('1') == std::string::npos) return false;
+            text = digits;
+            return true;
+        }
+        case ItemWrite::Rule: return row.from.rule(record, text);
         }
         return false;
     }

@@ -1,18 +1,24 @@
 // The exact bytes the one-line writers give: items left out (absent, zero, negative
 // weight), reals as "%.12g" shortened to the input check's width, labels written as
-// held, codes outside a kind's words, comments trimmed and kept whole.
+// held, codes outside a kind's words, comments trimmed and kept whole; the joint's,
+// member's and plate's own rules (default codes, the slope pair, releases, the plate's
+// open list).
 
 #include "model/Common.h"
 #include "modelfile/JointRecords.h"
 #include "modelfile/LadderPlatformRecords.h"
 #include "modelfile/LoadCaseRecord.h"
 #include "modelfile/LoadRecords.h"
+#include "modelfile/MemberRecord.h"
+#include "modelfile/PlateRecord.h"
 #include "modelfile/SupportRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -241,6 +247,201 @@ TEST(RecordWriterBytes, OneLineKindsWriteTheirPinnedBytes)
     for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
 }
 
+CJoint PinnedJoint(int label, int icd, int ps, double x, double y, double z, double r, double d, int sj1, int sj2)
+{
+    CJoint j;
+    j.Joint = static_cast<std::uint16_t>(label);
+    j.ICD = static_cast<std::uint16_t>(icd);
+    j.PS = ps;
+    j.X = x;
+    j.Y = y;
+    j.Z = z;
+    j.R = r;
+    j.D = d;
+    j.SJ[0] = static_cast<std::uint16_t>(sj1);
+    j.SJ[1] = static_cast<std::uint16_t>(sj2);
+    return j;
+}
+
+constexpr int kPinNoSJ = kNoSlopeJoint;
+
+TEST(RecordWriterBytes, JointLinesWriteTheirPinnedBytes)
+{
+    const std::vector<PinnedLineCase> cases = {
+        // ICD left out at 1 and at 0, PS written as 2 for anything but 1, coordinates left out
+        // only when missing.
+        {"joint label alone", [] { return FormatJointLine(PinnedJoint(5, 1, 1, kPinM, kPinM, kPinM, kPinM, kPinM, kPinNoSJ, kPinNoSJ), ""); },
+         "Joint = 5;"},
+        {"joint ICD 0, secondary, zero coordinates",
+         [] { return FormatJointLine(PinnedJoint(0, 0, 0, 0, -0.0, 0, kPinM, kPinM, kPinNoSJ, kPinNoSJ), " note "); },
+         "Joint = 0; PS = 2; X = 0; Y = 0; Z = 0; / note"},
+        {"joint ICD and PS codes",
+         [] { return FormatJointLine(PinnedJoint(7, 2, 2, kPinM, kPinM, kPinM, kPinM, kPinM, kPinNoSJ, kPinNoSJ), "") + "|" +
+                     FormatJointLine(PinnedJoint(65535, 65535, -3, kPinM, kPinM, kPinM, kPinM, kPinM, kPinNoSJ, kPinNoSJ), ""); },
+         "Joint = 7; ICD = 2; PS = 2;|Joint = 65535; ICD = 65535; PS = 2;"},
+        {"joint long, shortened, huge and third reals",
+         [] { return FormatJointLine(PinnedJoint(1, 1, 1, kPinLong, -1.0 / 30.0, 1e300, kPinThird, -12.5, kPinNoSJ, kPinNoSJ), ""); },
+         "Joint = 1; X = 123456.123457; Y = -0.033333333333; Z = 1e+300; R = 0.333333333333; D = -12.5;"},
+        // The slope pair: both joints without a blank, the first alone, the second alone after its comma.
+        {"joint slope pair",
+         [] { return FormatJointLine(PinnedJoint(3, 1, 1, kPinM, kPinM, 10, 0.5, kPinM, 1, 2), "") + "|" +
+                     FormatJointLine(PinnedJoint(3, 1, 1, kPinM, kPinM, kPinM, kPinM, 4, 1, kPinNoSJ), "") + "|" +
+                     FormatJointLine(PinnedJoint(3, 1, 1, kPinM, kPinM, kPinM, kPinM, kPinM, kPinNoSJ, 0), ""); },
+         "Joint = 3; Z = 10; R = 0.5; SJ = 1,2;|Joint = 3; D = 4; SJ = 1;|Joint = 3; SJ = ,0;"},
+        {"joint slope joint 0, comment with separators",
+         [] { return FormatJointLine(PinnedJoint(4, 1, 1, 1, kPinM, kPinM, kPinM, kPinM, 0, 65534), "a / b; x = 1"); },
+         "Joint = 4; X = 1; SJ = 0,65534; / a / b; x = 1"},
+        {"joint from values",
+         [] { return FormatJointLine(8, 7, 0, 1.5, kPinM, kPinM, kPinM, kPinM, kPinNoSJ, 20, " a note ") + "|" +
+                     FormatJointLine(9, 0, 1, kPinM, kPinM, kPinM, kPinM, kPinM, kPinNoSJ, kPinNoSJ, "  "); },
+         "Joint = 8; ICD = 7; PS = 2; X = 1.5; SJ = ,20; / a note|Joint = 9;"},
+    };
+    for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
+}
+
+CMember PinnedMember(const char* label, int iq, int ps, int jtA, int relA, int jtB, int relB, double beta, double temp,
+                     double it)
+{
+    CMember m;
+    m.Member = label;
+    m.IQ = iq;
+    m.PS = static_cast<std::uint16_t>(ps);
+    m.JtA = static_cast<std::uint16_t>(jtA);
+    m.JtB = static_cast<std::uint16_t>(jtB);
+    // Releases as three decimal digits, each digit the element's value.
+    for (int i = 0, div = 100; i < 3; ++i, div /= 10) {
+        m.RelA[i] = relA / div % 10;
+        m.RelB[i] = relB / div % 10;
+    }
+    m.Beta = beta;
+    m.Temp = temp;
+    m.IT = it;
+    return m;
+}
+
+// The program's own writer of a member, from the record's fields.
+std::string PinnedExact(const CMember& m, const char* comment)
+{
+    return FormatMemberLineExact(m.Member, m.IQ, m.JtA, m.RelA[0], m.RelA[1], m.RelA[2], m.JtB, m.RelB[0], m.RelB[1],
+                                 m.RelB[2], m.Beta, m.Temp, m.IT, comment, m.PS);
+}
+
+std::string PinnedSorted(const CMember& m, int keepEnds, const char* comment)
+{
+    return FormatMemberLineSorted(m.Member, m.IQ, m.JtA, m.RelA[0], m.RelA[1], m.RelA[2], m.JtB, m.RelB[0],
+                                  m.RelB[1], m.RelB[2], m.Beta, m.Temp, m.IT, keepEnds, comment, m.PS);
+}
+
+TEST(RecordWriterBytes, MemberLinesWriteTheirPinnedBytes)
+{
+    const std::vector<PinnedLineCase> cases = {
+        // The editors' writer: the label as held, IQ left out at 15 and 0, PS at 1 only, zero
+        // joints and reals left out, a release written when one of its flags is 1 (digits of
+        // the flags that are exactly 1), JtA and JtB before the releases.
+        {"member label alone", [] { return FormatMemberLine(PinnedMember("M", 15, 1, 0, 0, 0, 0, 0, 0, 0), ""); },
+         "Member = M;"},
+        {"member IQ 0, PS 0, blank label, comment",
+         [] { return FormatMemberLine(PinnedMember(" D 1 ", 0, 0, 3, 0, 4, 0, -0.0, 0, 0), " brace "); },
+         "Member =  D 1 ; PS = 0; JtA = 3; JtB = 4; / brace"},
+        {"member codes and releases",
+         [] { return FormatMemberLine(PinnedMember("M2", -5, 2, 65535, 101, 1, 10, 0, 0, 0), "") + "|" +
+                     FormatMemberLine(PinnedMember("M3", 4, 65535, 1, 222, 2, 112, 0, 0, 0), ""); },
+         "Member = M2; IQ = -5; PS = 2; JtA = 65535; JtB = 1; RelA = 101; RelB = 010;|"
+         "Member = M3; IQ = 4; PS = 65535; JtA = 1; JtB = 2; RelB = 110;"},
+        {"member reals",
+         [] { return FormatMemberLine(PinnedMember("M", 15, 1, 1, 0, 2, 0, 370, kPinLong, -1.0 / 30.0), "") + "|" +
+                     FormatMemberLine(PinnedMember("M", 15, 1, 1, 0, 2, 0, kPinThird, 1e300, -0.0), ""); },
+         "Member = M; JtA = 1; JtB = 2; Beta = 370; Temp = 123456.123457; IT = -0.033333333333;|"
+         "Member = M; JtA = 1; JtB = 2; Beta = 0.333333333333; Temp = 1e+300;"},
+        {"member empty label, comment with separators",
+         [] { return FormatMemberLine(PinnedMember("", 15, 1, 1, 0, 2, 0, 0, 0, 0), "a / b; IQ = 3"); },
+         "Member = ; JtA = 1; JtB = 2; / a / b; IQ = 3"},
+        {"member from values",
+         [] { return FormatMemberLine("M", 0, 1, 1, 0, 0, 2, 0, 0, 1, 0, 0, 7.5, " n ", 3); },
+         "Member = M; PS = 3; JtA = 1; JtB = 2; RelA = 100; RelB = 001; IT = 7.5; / n"},
+        // The program's writer: the label trimmed, each release after its joint, written when
+        // one of its flags is not 0, Beta turned into (-360, 360) (1e300 turns to 0 and is left
+        // out), reals with 13 digits.
+        {"exact label alone", [] { return PinnedExact(PinnedMember(" M ", 0, 1, 0, 0, 0, 0, 360, 0, 0), "  "); },
+         "Member = M;"},
+        {"exact codes and releases",
+         [] { return PinnedExact(PinnedMember("M2", -5, 0, 65535, 101, 1, 10, 0, 0, 0), "") + "|" +
+                     PinnedExact(PinnedMember("M3", 4, 2, 1, 222, 2, 112, 0, 0, 0), "x"); },
+         "Member = M2; IQ = -5; PS = 0; JtA = 65535; RelA = 101; JtB = 1; RelB = 010;|"
+         "Member = M3; IQ = 4; PS = 2; JtA = 1; RelA = 000; JtB = 2; RelB = 110; / x"},
+        {"exact reals",
+         [] { return PinnedExact(PinnedMember("M", 15, 1, 1, 0, 2, 0, -450, kPinLong, kPinThird), "") + "|" +
+                     PinnedExact(PinnedMember("M", 15, 1, 1, 0, 2, 0, 1e300, -1.0 / 30.0, -0.0), "") + "|" +
+                     PinnedExact(PinnedMember("M", 15, 1, 1, 0, 2, 0, -0.0, 1e300, 0), ""); },
+         "Member = M; JtA = 1; JtB = 2; Beta = -90; Temp = 123456.1234568; IT = 0.3333333333333;|"
+         "Member = M; JtA = 1; JtB = 2; Temp = -0.033333333333;|"
+         "Member = M; JtA = 1; JtB = 2; Temp = 1e+300;"},
+        {"exact comment with separators",
+         [] { return PinnedExact(PinnedMember("M", 15, 1, 1, 0, 2, 0, 0, 0, 0), " a / b; JtA = 9 "); },
+         "Member = M; JtA = 1; JtB = 2; / a / b; JtA = 9"},
+        // Sorted: the lower joint at end A with its releases and Beta dropped, unless the ends are kept.
+        {"sorted ends",
+         [] { return PinnedSorted(PinnedMember("M", 4, 1, 20, 100, 10, 11, 45, 0, 0), 0, "") + "|" +
+                     PinnedSorted(PinnedMember("M", 4, 1, 20, 100, 10, 11, 45, 0, 0), 1, "") + "|" +
+                     PinnedSorted(PinnedMember("M", 4, 1, 10, 100, 20, 11, 45, 0, 0), 0, "c"); },
+         "Member = M; IQ = 4; JtA = 10; RelA = 011; JtB = 20; RelB = 100;|"
+         "Member = M; IQ = 4; JtA = 20; RelA = 100; JtB = 10; RelB = 011; Beta = 45;|"
+         "Member = M; IQ = 4; JtA = 10; RelA = 100; JtB = 20; RelB = 011; / c"},
+    };
+    for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
+}
+
+CPlate PinnedPlate(std::initializer_list<int> joints)
+{
+    CPlate p;
+    int i = 0;
+    for (int j : joints) p.Plate[i++] = static_cast<std::uint16_t>(j);
+    return p;
+}
+
+TEST(RecordWriterBytes, PlateLinesWriteTheirPinnedBytes)
+{
+    const std::vector<PinnedLineCase> cases = {
+        // The first joint always; the others when not 0, closing up; the list left open after
+        // its last joint unless the eighth is set or a comment follows.
+        {"plate three joints", [] { return FormatPlateLine(PinnedPlate({10, 11, 12}), ""); }, "Plate = 10,11,12,"},
+        {"plate empty joints close up",
+         [] { return FormatPlateLine(PinnedPlate({0, 0, 5, 0, 6, 0, 0, 0}), "") + "|" +
+                     FormatPlateLine(PinnedPlate({}), ""); },
+         "Plate = 0,5,6,|Plate = 0,"},
+        {"plate eighth joint closes",
+         [] { return FormatPlateLine(PinnedPlate({1, 2, 3, 4, 5, 6, 7, 8}), "") + "|" +
+                     FormatPlateLine(PinnedPlate({1, 0, 0, 0, 0, 0, 0, 65535}), "") + "|" +
+                     FormatPlateLine(PinnedPlate({1, 2, 3, 4, 5, 6, 7, 8}), " full "); },
+         "Plate = 1,2,3,4,5,6,7,8;|Plate = 1,65535;|Plate = 1,2,3,4,5,6,7,8; / full"},
+        {"plate comment closes",
+         [] { return FormatPlateLine(PinnedPlate({10, 11, 12, 13}), "a / b; Plate = 9") + "|" +
+                     FormatPlateLine(PinnedPlate({10, 11, 12, 13}), "   "); },
+         "Plate = 10,11,12,13; / a / b; Plate = 9|Plate = 10,11,12,13,"},
+        {"plate from values", [] { return FormatPlateLine(4, 0, 6, 0, 0, 0, 0, 0, "g"); }, "Plate = 4,6; / g"},
+    };
+    for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
+}
+
+bool NoText(const CMember&, std::string&) { return false; }
+
+// A row whose field cannot give what the row writes is refused when its table is made.
+TEST(RecordWriterBytes, RowsOfMismatchedFieldsAreRefused)
+{
+    const std::vector<std::pair<const char*, ItemWriteRow<CMember>>> refused = {
+        {"real from an integer", {"IQ", 0, ItemWrite::Real, WriteFrom<&CMember::IQ>()}},
+        {"digits from a real", {"Beta", 0, ItemWrite::Digits, WriteFrom<&CMember::Beta>()}},
+        {"word with two codes", {"PS", 0, ItemWrite::Word, WriteFrom<&CMember::PS>(), ItemLeftOut::Never, {"2", "3"}}},
+        {"word with no code", {"PS", 0, ItemWrite::Word, WriteFrom<&CMember::PS>()}},
+        {"rule without its function", {"Beta", 0, ItemWrite::Rule, WriteFrom<&CMember::Beta>()}},
+        {"13 digits from a text", {"Member", 0, ItemWrite::Real13, WriteFrom<&CMember::Member>()}},
+    };
+    for (const auto& [name, row] : refused)
+        EXPECT_THROW(RecordItemWriter<CMember>({row}), std::logic_error) << name;
+    EXPECT_NO_THROW(RecordItemWriter<CMember>({{"Beta", 0, ItemWrite::Rule, WriteBy<CMember>(&NoText)},
+                                               {"RelA", 0, ItemWrite::Digits, WriteFrom<&CMember::RelA>()}}));
+}
+
 // Every item a writer table writes is one its reader table reads, at the same list element,
 // and every item the reader reads is written: a row added to one table and not the other
 // is found here.
@@ -272,6 +473,9 @@ TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
     ExpectWriterMatchesReader("load case", LoadCaseItemWriter(), LoadCaseItemReader());
     ExpectWriterMatchesReader("joint load", JointLoadItemWriter(), JointLoadItemReader());
     ExpectWriterMatchesReader("V-string load", VStringLoadItemWriter(), VStringLoadItemReader());
+    ExpectWriterMatchesReader("joint", JointItemWriter(), JointItemReader());
+    ExpectWriterMatchesReader("member", MemberItemWriter(), MemberItemReader());
+    ExpectWriterMatchesReader("member (program operations)", MemberExactItemWriter(), MemberItemReader());
 }
 
 } // namespace
