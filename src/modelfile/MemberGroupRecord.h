@@ -1,11 +1,13 @@
 #pragma once
-// Reading and writing of MEMBER GROUP lines. The writer is built from pieces,
-// each formatting one group of fields (trimmed, empty when it has nothing to
-// say), which FormatMemberGroupLine assembles. FormatMemberGroupLine(group,
-// comment) writes a whole record so that it reads back to the same fields.
+// Reading and writing of MEMBER GROUP lines. FormatMemberGroupLine(group,
+// comment) writes a whole record so that it reads back to the same fields, by a
+// walk over its layout's writer table. The pieces below each format one group of
+// fields from values (trimmed, empty when they have nothing to say), which
+// FormatMemberGroupLine(label, ...) assembles.
 
 #include "model/MemberGroup.h"
 #include "modelfile/RecordItemReading.h"
+#include "modelfile/RecordItemWriting.h"
 
 #include <memory>
 #include <string>
@@ -43,7 +45,17 @@ std::string FormatMemberGroupLine(const std::string& label, const std::string& c
                                   const std::string& combined, int twoLX, const std::string& connection,
                                   const std::string& limit, const std::string& windWidth, const std::string& comment,
                                   int def = 0);
+// A whole group: the layout its redundant or continuous group calls for, walked over that
+// layout's writer rows (modelfile/RecordItemWriting.h).
 std::string FormatMemberGroupLine(const CMemberGroup& group, const std::string& comment);
+
+// The three layouts of a written group: the general one; a continuous group's (its section
+// and material only where given, its type last); a redundant group's (its type always, no
+// section or material). The items after those stand alike in all three.
+enum class MemberGroupLayout { General, Continuous, Redundant };
+MemberGroupLayout MemberGroupLayoutOf(const CMemberGroup& group);
+// The writer rows of a layout, beside the reader's.
+const RecordItemWriter<CMemberGroup>& MemberGroupItemWriter(MemberGroupLayout layout);
 
 // The compression equation code (1 to 10) of an "Eq" value ("Auto", "UC" ... "BN",
 // any letter case), 0 for any other; and the text the windows show for a code

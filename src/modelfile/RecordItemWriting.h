@@ -4,8 +4,10 @@
 // per element of the keyword's comma list) says which field of the model record is
 // written, how, and when the item is left out. RecordItemWriter walks the rows in order:
 // "Keyword = value;" items joined by one blank, the rows of one keyword's list elements
-// one item whose elements are joined by ", " (an element left out is an empty element),
-// then " / comment". A new item of such a kind is one row here and one in the reader.
+// one item whose elements are joined by ", " (an element left out is an empty element;
+// a Packed list joins by "," and drops the empty ones at its end), then " / comment". An
+// item whose layout is its own (a wind panel's WAF list) names a small rule function.
+// A new item of such a kind is one row here and one in the reader.
 // The tables are built once and read from any thread.
 
 #include "model/Common.h"
@@ -30,6 +32,7 @@ enum class ItemWrite : std::uint8_t {
     Flag,     // the row's first code for 0, its second for any other value
     Flags,    // a list field's elements as "1" (any value but 0) or "0", joined by ",", the
               // unset ones at its end dropped; left out when none is set
+    Rule,     // what the row's rule function gives (an item whose layout is its own)
 };
 
 // When an item (or a list element) is left out.
@@ -39,7 +42,15 @@ enum class ItemLeftOut : std::uint8_t {
     Missing,   // a real equal to the missing-value marker
     Empty,     // a text that is empty once trimmed
     Nothing,   // a text that holds no character at all (blanks are written)
-    Negative,  // a real that is not 0 or more (so also a not-a-number value)
+    Negative,  // a real that is not 0 or more (so also a not-a-number value); an integer below 0
+    NotPositive,  // a real that is not above 0 (so also a not-a-number value)
+};
+
+// How the element rows of one keyword's list are joined (the first element row says).
+enum class ItemList : std::uint8_t {
+    Every,   // every element, joined by ", "; an element left out is an empty one
+    Packed,  // joined by ",", the empty elements at its end dropped; the item left out when
+             // every element is
 };
 
 // Where a row's value comes from: one field of the record (made by WriteFrom).
@@ -84,6 +95,23 @@ WriteSource<typename record_writing_detail::WrittenMember<decltype(M)>::Record> 
     return source;
 }
 
+// The source of one element (from 0) of a record's array member, for a row of one list
+// element: WriteFromElement<&CMemberGroup::Rupture, 2>().
+template <auto M, int N>
+WriteSource<typename record_writing_detail::WrittenMember<decltype(M)>::Record> WriteFromElement()
+{
+    using R = typename record_writing_detail::WrittenMember<decltype(M)>::Record;
+    using T = typename record_writing_detail::WrittenMember<decltype(M)>::Type;
+    static_assert(std::is_array_v<T> && N >= 0 && N < static_cast<int>(std::extent_v<T>), "no such element");
+    using E = std::remove_extent_t<T>;
+    WriteSource<R> source;
+    if constexpr (std::is_same_v<E, std::string>) source.text = [](const R& r) -> const std::string& { return (r.*M)[N]; };
+    else if constexpr (std::is_same_v<E, double>) source.real = [](const R& r) { return (r.*M)[N]; };
+    else if constexpr (std::is_integral_v<E>) source.integer = [](const R& r) { return static_cast<int>((r.*M)[N]); };
+    else static_assert(record_writing_detail::kUnwritable<E>, "no writing from a field of this type");
+    return source;
+}
+
 // One row of a kind's writer table.
 template <class R>
 struct ItemWriteRow {
@@ -95,6 +123,9 @@ struct ItemWriteRow {
     WriteSource<R> from;
     ItemLeftOut leftOut = ItemLeftOut::Never;
     std::vector<const char*> codes = {};  // a Code's words by place (null: no word), a Flag's two
+    // A Rule's value: false leaves the item (or the element) out.
+    bool (*rule)(const R&, std::string&) = nullptr;
+    ItemList list = ItemList::Every;
 };
 
 template <class R>
@@ -124,14 +155,21 @@ public:
                 ++i;
             } else {
                 // The list: every element row of this keyword, each element written or empty.
-                written = true;
+                const bool packed = row.list == ItemList::Packed;
+                std::size_t kept = 0;  // the value's length up to its last written element
+                written = !packed;
                 for (bool first = true; i < rows_.size() && rows_[i].element > 0 &&
                                         std::string_view(rows_[i].keyword) == row.keyword;
                      ++i, first = false) {
                     std::string element;
-                    Text(rows_[i], record, element);
-                    value += (first ? "" : ", ") + element;
+                    const bool given = Text(rows_[i], record, element);
+                    value += (first ? "" : packed ? "," : ", ") + element;
+                    if (given) {
+                        kept = value.size();
+                        written = true;
+                    }
                 }
+                if (packed) value.resize(kept);
             }
             if (!written) continue;
             if (!line.empty()) line += ' ';
@@ -153,6 +191,7 @@ private:
         case ItemWrite::Code: return row.from.integer != nullptr;
         case ItemWrite::Flag: return row.from.integer != nullptr && row.codes.size() == 2;
         case ItemWrite::Flags: return row.from.list != nullptr;
+        case ItemWrite::Rule: return row.rule != nullptr;
         }
         return false;
     }
@@ -164,6 +203,7 @@ private:
         case ItemWrite::Integer: {
             const int value = row.from.integer(record);
             if (row.leftOut == ItemLeftOut::Zero && value == 0) return false;
+            if (row.leftOut == ItemLeftOut::Negative && value < 0) return false;
             text = std::to_string(value);
             return true;
         }
@@ -172,6 +212,7 @@ private:
             if (row.leftOut == ItemLeftOut::Zero && value == 0.0) return false;
             if (row.leftOut == ItemLeftOut::Missing && IsMissing(value)) return false;
             if (row.leftOut == ItemLeftOut::Negative && !(value >= 0.0)) return false;
+            if (row.leftOut == ItemLeftOut::NotPositive && !(value > 0.0)) return false;
             text = FormatRecordReal(value);
             return true;
         }
@@ -189,7 +230,12 @@ private:
             text = row.codes[value];
             return true;
         }
-        case ItemWrite::Flag: text = row.codes[row.from.integer(record) != 0 ? 1 : 0]; return true;
+        case ItemWrite::Flag: {
+            const int value = row.from.integer(record);
+            if (row.leftOut == ItemLeftOut::Zero && value == 0) return false;
+            text = row.codes[value != 0 ? 1 : 0];
+            return true;
+        }
         case ItemWrite::Flags: {
             const int* flags = row.from.list(record);
             int last = row.from.count;
@@ -198,6 +244,10 @@ private:
             for (int i = 0; i < last; ++i) text += std::string(i ? "," : "") + (flags[i] != 0 ? "1" : "0");
             return true;
         }
+        case ItemWrite::Rule:
+            if (row.rule(record, text)) return true;
+            text.clear();
+            return false;
         }
         return false;
     }

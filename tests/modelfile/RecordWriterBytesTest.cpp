@@ -485,6 +485,35 @@ void ExpectWriterMatchesReader(const char* kind, const RecordItemWriter<R>& writ
     }
 }
 
+// The same for a kind written in several layouts, each its own table: every row of each
+// layout is read, every reader row is written by some layout, but for the keywords the
+// reader takes as other spellings of written ones. A row of the whole value on one side
+// stands for the element rows of its keyword on the other (a list read whole, written
+// element by element).
+template <class R>
+void ExpectLayoutWritersMatchReader(const char* kind, const std::vector<const RecordItemWriter<R>*>& layouts,
+                                    const RecordItemReader<R>& reader, const std::vector<const char*>& otherSpellings)
+{
+    auto sameItem = [](std::string_view keyword, int element, std::string_view otherKeyword, int otherElement) {
+        return SameKeyword(keyword, otherKeyword) && (element == otherElement || element == 0 || otherElement == 0);
+    };
+    for (std::size_t layout = 0; layout < layouts.size(); ++layout)
+        for (const auto& w : layouts[layout]->Rows()) {
+            bool read = false;
+            for (const auto& r : reader.Rows()) read = read || sameItem(w.keyword, w.element, r.keyword, r.element);
+            EXPECT_TRUE(read) << kind << " layout " << layout << ": " << w.keyword << " element " << w.element
+                              << " is written, never read";
+        }
+    for (const auto& r : reader.Rows()) {
+        bool written = false;
+        for (const char* spelling : otherSpellings) written = written || SameKeyword(spelling, r.keyword);
+        for (const RecordItemWriter<R>* layout : layouts)
+            for (const auto& w : layout->Rows())
+                written = written || sameItem(w.keyword, w.element, r.keyword, r.element);
+        EXPECT_TRUE(written) << kind << ": " << r.keyword << " element " << r.element << " is read, never written";
+    }
+}
+
 TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
 {
     ExpectWriterMatchesReader("support", SupportItemWriter(), SupportItemReader());
@@ -495,6 +524,13 @@ TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
     ExpectWriterMatchesReader("load case", LoadCaseItemWriter(), LoadCaseItemReader());
     ExpectWriterMatchesReader("joint load", JointLoadItemWriter(), JointLoadItemReader());
     ExpectWriterMatchesReader("V-string load", VStringLoadItemWriter(), VStringLoadItemReader());
+    ExpectWriterMatchesReader("wind panel", WindPanelItemWriter(), WindPanelItemReader());
+    // The Y axis forms of a group are read into its Z fields and written as the Z forms.
+    ExpectLayoutWritersMatchReader<CMemberGroup>("member group",
+                                                 {&MemberGroupItemWriter(MemberGroupLayout::General),
+                                                  &MemberGroupItemWriter(MemberGroupLayout::Continuous),
+                                                  &MemberGroupItemWriter(MemberGroupLayout::Redundant)},
+                                                 MemberGroupItemReader(), {"Eqy", "Ly", "Ky", "Jty"});
 }
 
 } // namespace
