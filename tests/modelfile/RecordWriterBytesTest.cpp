@@ -432,6 +432,12 @@ TEST(RecordWriterBytes, MemberGroupsWriteTheirPinnedBytes)
          [] { return WrittenGroup([](CMemberGroup& g) { g.Bolt = " A325 "; g.BoltCount = 4; }) + "|" +
                      WrittenGroup([](CMemberGroup& g) { g.Bolt = "  "; g.BearingSurfaces = 1; }); },
          "Member Group = ; Section = ; Mat = 1; Bolt = A325,4;|Member Group = ; Section = ; Mat = 1; Bolt = ,,,1;"},
+        // A name holding a comma is written as far as the reader takes it back before the
+        // elements that follow it: none of its pieces stands in the place of a count.
+        {"bolt: a name with a comma before the elements",
+         [] { return WrittenGroup([](CMemberGroup& g) { g.Bolt = "A,5"; g.ShearPlanes = 3; }) + "|" +
+                     WrittenGroup([](CMemberGroup& g) { g.Bolt = "A,5"; }); },
+         "Member Group = ; Section = ; Mat = 1; Bolt = A,,3;|Member Group = ; Section = ; Mat = 1; Bolt = A,5;"},
         {"rupture and limit: every element, none",
          [] { return WrittenGroup([](CMemberGroup& g) {
                   for (int i = 0; i < 5; ++i) g.Rupture[i] = i + 0.5;
