@@ -28,28 +28,6 @@ constexpr std::array<const char*, 10> kEquationTexts = {"Auto",
                                                         "Concentric/Normal - Both ends restrained",
                                                         "Normal eccentricities - Both ends restrained"};
 
-// Appends a piece after one blank when it has anything to say.
-void AppendPiece(std::string& line, const std::string& piece)
-{
-    const std::string text = Trim(piece);
-    if (!text.empty()) line += " " + text;
-}
-
-std::string JoinPieces(std::initializer_list<std::string> pieces)
-{
-    std::string joined;
-    for (const std::string& piece : pieces) {
-        const std::string text = Trim(piece);
-        if (text.empty()) continue;
-        if (!joined.empty()) joined += " ";
-        joined += text;
-    }
-    return joined;
-}
-
-std::string RealElement(double value) { return value > 0.0 ? FormatRecordReal(value) : std::string(); }
-std::string IntElement(int value) { return value != 0 ? Format("%d", value) : std::string(); }
-
 }  // namespace
 
 const RecordItemReader<CMemberGroup>& MemberGroupItemReader()
@@ -128,174 +106,180 @@ std::unique_ptr<CMemberGroup> ParseMemberGroupLine(const std::string& line, int 
     return group;
 }
 
-std::string FormatMemberGroupEqFields(int eq, int eqx, int eqz, int ni)
+namespace {
+
+// The rules of the group's items whose layout is their own (RecordItemWriting.h's Rule).
+
+// A continuous group's name without its blanks at the end.
+bool GroupContText(const CMemberGroup& g, std::string& text)
 {
-    std::string piece;
-    if (eq >= 1 && eq <= 10) piece += std::string(" Eq = ") + kEquationWritten[static_cast<std::size_t>(eq - 1)] + ";";
-    if (eqx != 0) piece += Format(" Eqx = %d;", eqx);
-    if (eqz != 0) piece += Format(" Eqz = %d;", eqz);
-    if (ni) piece += " NI = T;";
-    return Trim(piece);
+    text = TrimRight(g.Cont);
+    return !text.empty();
 }
 
-std::string FormatMemberGroupBracingFields(double lx, double lz, int jtx1, int jtx2, int jtz1, int jtz2, double kx,
-                                           double kz)
+// Beside a continuous group, a material other than the default 1 (left out, it reads back
+// as 1).
+bool GroupOwnMaterialText(const CMemberGroup& g, std::string& text)
 {
-    std::string piece;
-    if (lx > 0.0) piece += " Lx = " + FormatRecordReal(lx) + ";";
-    else if (kx > 0.0) piece += " Kx = " + FormatRecordReal(kx) + ";";
-    else if (jtx1 != 0 && jtx2 != 0) piece += Format(" Jtx = %d,%d;", jtx1, jtx2);
-    if (lz > 0.0) piece += " Lz = " + FormatRecordReal(lz) + ";";
-    else if (kz > 0.0) piece += " Kz = " + FormatRecordReal(kz) + ";";
-    else if (jtz1 != 0 && jtz2 != 0) piece += Format(" Jtz = %d,%d;", jtz1, jtz2);
-    return Trim(piece);
+    if (g.Mat == 1) return false;
+    text = Format("%d", g.Mat);
+    return true;
 }
 
-std::string FormatMemberGroupFlagFields(int pt, int to, int noSum, const std::string& design)
+// One bracing of an axis: the length where it is above 0, else the ratio where it is, else
+// the two joints where both are set.
+bool BracingRatioText(double length, double ratio, std::string& text)
 {
-    std::string piece;
-    if (pt) piece += " PT = T;";
-    if (to) piece += " TO = T;";
-    if (noSum) piece += " NoSum = T;";
-    if (!design.empty()) piece += " Design = " + design + ";";
-    return Trim(piece);
+    if (length > 0.0 || !(ratio > 0.0)) return false;
+    text = FormatRecordReal(ratio);
+    return true;
 }
 
-std::string FormatMemberGroupBoltFields(int oLeg, double holes, const std::string& boltName, int boltCount,
-                                        int shearPlanes, int bearingSurfaces)
+bool BracingJointsText(double length, double ratio, const std::uint16_t (&joints)[2], std::string& text)
 {
-    std::string piece;
-    if (oLeg >= 0) piece += Format("OLeg = %d;", oLeg);
-    if (holes > 0.0) {
-        if (!piece.empty()) piece += " ";
-        piece += "Holes = " + FormatRecordReal(holes) + ";";
+    if (length > 0.0 || ratio > 0.0 || joints[0] == 0 || joints[1] == 0) return false;
+    text = Format("%d,%d", joints[0], joints[1]);
+    return true;
+}
+
+bool GroupKxText(const CMemberGroup& g, std::string& text) { return BracingRatioText(g.Lx, g.Kx, text); }
+bool GroupJtxText(const CMemberGroup& g, std::string& text) { return BracingJointsText(g.Lx, g.Kx, g.Jtx, text); }
+bool GroupKzText(const CMemberGroup& g, std::string& text) { return BracingRatioText(g.Lz, g.Kz, text); }
+bool GroupJtzText(const CMemberGroup& g, std::string& text) { return BracingJointsText(g.Lz, g.Kz, g.Jtz, text); }
+
+// The bolt's name, its blanks at the end dropped; where the count, shear planes or bearing
+// surfaces follow it, trimmed and up to its first comma, the name the reader takes back.
+bool GroupBoltNameText(const CMemberGroup& g, std::string& text)
+{
+    if (g.BoltCount == 0 && g.ShearPlanes == 0 && g.BearingSurfaces == 0) text = TrimRight(g.Bolt);
+    else text = Trim(g.Bolt.substr(0, g.Bolt.find(',')));
+    return !text.empty();
+}
+
+// A width given is written whatever it is, 0 included (a given 0 is a width of 0, not the
+// section's); one not given, unless it is 0.
+bool GroupWindWidthText(const CMemberGroup& g, std::string& text)
+{
+    if (g.WindWidthGiven == 0 && g.WindWidth == 0.0) return false;
+    text = FormatRecordReal(g.WindWidth);
+    return true;
+}
+
+// The items after the section and material, alike in every layout.
+std::vector<ItemWriteRow<CMemberGroup>> MemberGroupCommonRows()
+{
+    using G = CMemberGroup;
+    const std::vector<const char*> flag = {"F", "T"};
+    std::vector<const char*> equations = {nullptr};
+    equations.insert(equations.end(), kEquationWritten.begin(), kEquationWritten.end());
+    const auto rule = [](const char* keyword, bool (*text)(const G&, std::string&), int element = 0,
+                         ItemList list = ItemList::Every) {
+        ItemWriteRow<G> row{keyword, element, ItemWrite::Rule, WriteBy<G>(text)};
+        row.list = list;
+        return row;
+    };
+    const auto packed = [](ItemWriteRow<G> row) {
+        row.list = ItemList::Packed;
+        return row;
+    };
+    return {
+        {"Eq", 0, ItemWrite::Code, WriteFrom<&G::Eq>(), ItemLeftOut::Never, equations},
+        {"Eqx", 0, ItemWrite::Integer, WriteFrom<&G::Eqx>(), ItemLeftOut::Zero},
+        {"Eqz", 0, ItemWrite::Integer, WriteFrom<&G::Eqz>(), ItemLeftOut::Zero},
+        {"NI", 0, ItemWrite::Flag, WriteFrom<&G::NI>(), ItemLeftOut::Zero, flag},
+        {"Lx", 0, ItemWrite::Real, WriteFrom<&G::Lx>(), ItemLeftOut::NotPositive},
+        rule("Kx", &GroupKxText),
+        rule("Jtx", &GroupJtxText),
+        {"Lz", 0, ItemWrite::Real, WriteFrom<&G::Lz>(), ItemLeftOut::NotPositive},
+        rule("Kz", &GroupKzText),
+        rule("Jtz", &GroupJtzText),
+        {"PT", 0, ItemWrite::Flag, WriteFrom<&G::PT>(), ItemLeftOut::Zero, flag},
+        {"TO", 0, ItemWrite::Flag, WriteFrom<&G::TO>(), ItemLeftOut::Zero, flag},
+        {"NoSum", 0, ItemWrite::Flag, WriteFrom<&G::NoSum>(), ItemLeftOut::Zero, flag},
+        {"Design", 0, ItemWrite::Text, WriteFrom<&G::Design>(), ItemLeftOut::Nothing},
+        packed({"Rupture", 1, ItemWrite::Real, WriteFromElement<&G::Rupture, 0>(), ItemLeftOut::NotPositive}),
+        {"Rupture", 2, ItemWrite::Real, WriteFromElement<&G::Rupture, 1>(), ItemLeftOut::NotPositive},
+        {"Rupture", 3, ItemWrite::Real, WriteFromElement<&G::Rupture, 2>(), ItemLeftOut::NotPositive},
+        {"Rupture", 4, ItemWrite::Real, WriteFromElement<&G::Rupture, 3>(), ItemLeftOut::NotPositive},
+        {"Rupture", 5, ItemWrite::Real, WriteFromElement<&G::Rupture, 4>(), ItemLeftOut::NotPositive},
+        {"2LX", 0, ItemWrite::Flag, WriteFrom<&G::TwoLX>(), ItemLeftOut::Zero, flag},
+        {"OLeg", 0, ItemWrite::Integer, WriteFrom<&G::OLeg>(), ItemLeftOut::Negative},
+        {"Holes", 0, ItemWrite::Real, WriteFrom<&G::Holes>(), ItemLeftOut::NotPositive},
+        rule("Bolt", &GroupBoltNameText, 1, ItemList::Packed),
+        {"Bolt", 2, ItemWrite::Integer, WriteFrom<&G::BoltCount>(), ItemLeftOut::Zero},
+        {"Bolt", 3, ItemWrite::Integer, WriteFrom<&G::ShearPlanes>(), ItemLeftOut::Zero},
+        {"Bolt", 4, ItemWrite::Integer, WriteFrom<&G::BearingSurfaces>(), ItemLeftOut::Zero},
+        packed({"Limit", 1, ItemWrite::Integer, WriteFrom<&G::LimitCurve>(), ItemLeftOut::Zero}),
+        {"Limit", 2, ItemWrite::Integer, WriteFrom<&G::CVACompressionCurve>(), ItemLeftOut::Zero},
+        {"Limit", 3, ItemWrite::Real, WriteFrom<&G::LimitCompressionCapacity>(), ItemLeftOut::NotPositive},
+        {"Limit", 4, ItemWrite::Real, WriteFrom<&G::LimitTensionCapacity>(), ItemLeftOut::NotPositive},
+        {"Limit", 5, ItemWrite::Integer, WriteFrom<&G::CVATensionCurve>(), ItemLeftOut::Zero},
+        {"Limit", 6, ItemWrite::Integer, WriteFrom<&G::CVAFyCurve>(), ItemLeftOut::Zero},
+        rule("WindWidth", &GroupWindWidthText),
+    };
+}
+
+// One layout's rows: its head, the common rows, its tail.
+std::vector<ItemWriteRow<CMemberGroup>> MemberGroupLayoutRows(std::vector<ItemWriteRow<CMemberGroup>> head,
+                                                               std::vector<ItemWriteRow<CMemberGroup>> tail)
+{
+    std::vector<ItemWriteRow<CMemberGroup>> rows = std::move(head);
+    for (ItemWriteRow<CMemberGroup>& row : MemberGroupCommonRows()) rows.push_back(std::move(row));
+    for (ItemWriteRow<CMemberGroup>& row : tail) rows.push_back(std::move(row));
+    return rows;
+}
+
+} // namespace
+
+MemberGroupLayout MemberGroupLayoutOf(const CMemberGroup& group)
+{
+    if (!Trim(group.Redundant).empty()) return MemberGroupLayout::Redundant;
+    if (!Trim(group.Cont).empty()) return MemberGroupLayout::Continuous;
+    return MemberGroupLayout::General;
+}
+
+const RecordItemWriter<CMemberGroup>& MemberGroupItemWriter(MemberGroupLayout layout)
+{
+    using G = CMemberGroup;
+    const ItemWriteRow<G> label = {"Member Group", 0, ItemWrite::Text, WriteFrom<&G::MemberGroup>()};
+    const ItemWriteRow<G> def = {"Def", 0, ItemWrite::Integer, WriteFrom<&G::Def>(), ItemLeftOut::Zero};
+    const ItemWriteRow<G> cont = {"Cont", 0, ItemWrite::Rule, WriteBy<G>(&GroupContText)};
+    // The general layout: the type unless 0, the section and the material always (material 0,
+    // none, too: left out it would read back as 1).
+    static const RecordItemWriter<G> general(MemberGroupLayoutRows(
+        {label,
+         {"MType", 0, ItemWrite::Integer, WriteFrom<&G::MType>(), ItemLeftOut::Zero},
+         {"Section", 0, ItemWrite::Text, WriteFrom<&G::SectionName>()},
+         {"Mat", 0, ItemWrite::Integer, WriteFrom<&G::Mat>()}},
+        {def}));
+    // A continuous group takes its section from the group it continues; a section or material
+    // the line gives anyway is kept. Its type stands last.
+    static const RecordItemWriter<G> continuous(MemberGroupLayoutRows(
+        {label,
+         cont,
+         {"Section", 0, ItemWrite::Text, WriteFrom<&G::SectionName>(), ItemLeftOut::Empty},
+         {"Mat", 0, ItemWrite::Rule, WriteBy<G>(&GroupOwnMaterialText)}},
+        {{"MType", 0, ItemWrite::Integer, WriteFrom<&G::MType>(), ItemLeftOut::Zero}, def}));
+    // Any group that names a redundant definition is written in the redundant form, whatever
+    // its type (always written), so that the name is not lost; its section and material come
+    // from the redundant.
+    static const RecordItemWriter<G> redundant(MemberGroupLayoutRows(
+        {label,
+         {"MType", 0, ItemWrite::Integer, WriteFrom<&G::MType>()},
+         {"Redundant", 0, ItemWrite::Text, WriteFrom<&G::Redundant>()},
+         cont},
+        {def}));
+    switch (layout) {
+    case MemberGroupLayout::Continuous: return continuous;
+    case MemberGroupLayout::Redundant: return redundant;
+    case MemberGroupLayout::General: break;
     }
-    if (!boltName.empty() || boltCount != 0 || shearPlanes != 0 || bearingSurfaces != 0) {
-        std::string bolt;
-        SetLineListItem(bolt, boltName, "Bolt", 1);
-        SetLineListItem(bolt, IntElement(boltCount), "Bolt", 2);
-        SetLineListItem(bolt, IntElement(shearPlanes), "Bolt", 3);
-        SetLineListItem(bolt, IntElement(bearingSurfaces), "Bolt", 4);
-        if (!bolt.empty()) {
-            if (!piece.empty()) piece += " ";
-            piece += bolt;
-        }
-    }
-    return Trim(piece);
-}
-
-std::string FormatMemberGroupRuptureField(double shearHoles, double tensionHoles, double endDistance,
-                                          double edgeDistance, double boltSpacing)
-{
-    std::string piece;
-    const double values[5] = {shearHoles, tensionHoles, endDistance, edgeDistance, boltSpacing};
-    for (int n = 1; n <= 5; ++n) SetLineListItem(piece, RealElement(values[n - 1]), "Rupture", n);
-    return Trim(piece);
-}
-
-std::string FormatMemberGroupLimitField(double compressionCapacity, double tensionCapacity, int limitCurve,
-                                        int cvaCompressionCurve, int cvaTensionCurve, int cvaFyCurve)
-{
-    std::string piece;
-    SetLineListItem(piece, IntElement(limitCurve), "Limit", 1);
-    SetLineListItem(piece, IntElement(cvaCompressionCurve), "Limit", 2);
-    SetLineListItem(piece, RealElement(compressionCapacity), "Limit", 3);
-    SetLineListItem(piece, RealElement(tensionCapacity), "Limit", 4);
-    SetLineListItem(piece, IntElement(cvaTensionCurve), "Limit", 5);
-    SetLineListItem(piece, IntElement(cvaFyCurve), "Limit", 6);
-    return Trim(piece);
-}
-
-std::string FormatWindWidthField(double windWidth)
-{
-    return windWidth != 0.0 ? "WindWidth = " + FormatRecordReal(windWidth) + ";" : std::string();
-}
-
-std::string FormatWindWidthField(double windWidth, bool given)
-{
-    return given ? "WindWidth = " + FormatRecordReal(windWidth) + ";" : FormatWindWidthField(windWidth);
-}
-
-void SetLineListItem(std::string& line, const std::string& value, const std::string& key, int element)
-{
-    const std::string text = TrimRight(value);
-    if (text.empty() || key.empty()) return;
-    if (key == "/") {
-        line += " /" + text;
-        return;
-    }
-    if (element <= 1) {
-        if (!line.empty()) line += " ";
-        line += key + " = " + text + ";";
-        return;
-    }
-    StringList items;
-    SplitRecord(line, items);
-    if (items.empty()) line += (line.empty() ? "" : " ") + key + " = ;";
-    SetRecordItemElement(line, key, element, text);
-}
-
-std::string FormatMemberGroupLine(const std::string& label, const std::string& cont, int mType,
-                                  const std::string& section, int mat, const std::string& redundant,
-                                  const std::string& combined, int twoLX, const std::string& connection,
-                                  const std::string& limit, const std::string& windWidth, const std::string& comment,
-                                  int def)
-{
-    std::string line = "Member Group = " + label + ";";
-    if (!Trim(redundant).empty()) {
-        // Any group that names a redundant definition is written in the
-        // redundant form, whatever its type, so that the name is not lost.
-        line += Format(" MType = %d;", mType);
-        line += " Redundant = " + redundant + ";";
-        SetLineListItem(line, cont, "Cont", 0);
-        AppendPiece(line, combined);
-        if (twoLX) line += " 2LX = T;";
-        AppendPiece(line, connection);
-        AppendPiece(line, limit);
-        AppendPiece(line, windWidth);
-    } else if (!Trim(cont).empty()) {
-        SetLineListItem(line, cont, "Cont", 0);
-        // A continuous group takes its section from the group it continues;
-        // a section or material the line gives anyway is kept.
-        if (!Trim(section).empty()) line += " Section = " + section + ";";
-        if (mat != 1) line += Format(" Mat = %d;", mat);
-        AppendPiece(line, combined);
-        if (twoLX) line += " 2LX = T;";
-        AppendPiece(line, connection);
-        AppendPiece(line, limit);
-        AppendPiece(line, windWidth);
-        if (mType != 0) line += Format(" MType = %d;", mType);
-    } else {
-        if (mType != 0) line += Format(" MType = %d;", mType);
-        line += " Section = " + section + ";";
-        // Material 0 (none) is written too: left out it would read back as 1.
-        line += Format(" Mat = %d;", mat);
-        AppendPiece(line, combined);
-        if (twoLX) line += " 2LX = T;";
-        AppendPiece(line, connection);
-        AppendPiece(line, limit);
-        AppendPiece(line, windWidth);
-    }
-    if (def != 0) line += Format(" Def = %d;", def);
-    return AppendComment(line, comment);
+    return general;
 }
 
 std::string FormatMemberGroupLine(const CMemberGroup& g, const std::string& comment)
 {
-    const std::string combined =
-        JoinPieces({FormatMemberGroupEqFields(g.Eq, g.Eqx, g.Eqz, g.NI),
-                    FormatMemberGroupBracingFields(g.Lx, g.Lz, g.Jtx[0], g.Jtx[1], g.Jtz[0], g.Jtz[1], g.Kx, g.Kz),
-                    FormatMemberGroupFlagFields(g.PT, g.TO, g.NoSum, g.Design),
-                    FormatMemberGroupRuptureField(g.Rupture[0], g.Rupture[1], g.Rupture[2], g.Rupture[3],
-                                                  g.Rupture[4])});
-    const std::string connection =
-        FormatMemberGroupBoltFields(g.OLeg, g.Holes, g.Bolt, g.BoltCount, g.ShearPlanes, g.BearingSurfaces);
-    const std::string limit =
-        FormatMemberGroupLimitField(g.LimitCompressionCapacity, g.LimitTensionCapacity, g.LimitCurve,
-                                    g.CVACompressionCurve, g.CVATensionCurve, g.CVAFyCurve);
-    const std::string windWidth = FormatWindWidthField(g.WindWidth, g.WindWidthGiven != 0);
-    return FormatMemberGroupLine(g.MemberGroup, g.Cont, g.MType, g.SectionName, g.Mat, g.Redundant, combined,
-                                 g.TwoLX, connection, limit, windWidth, comment, g.Def);
+    return MemberGroupItemWriter(MemberGroupLayoutOf(g)).Write(g, comment);
 }
 
 int EquationCodeOf(const std::string& word)

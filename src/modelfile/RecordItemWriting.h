@@ -4,9 +4,11 @@
 // per element of the keyword's comma list) says which field of the model record is
 // written, how, and when the item is left out. RecordItemWriter walks the rows in order:
 // "Keyword = value;" items joined by one blank, the rows of one keyword's list elements
-// one item whose elements are joined by ", " (an element left out is an empty element),
-// then " / comment". An item whose text reads more than one field (a joint's slope pair)
-// or turns its value first (a member's Beta) names a small rule function of its kind.
+// one item whose elements are joined by ", " (an element left out is an empty element;
+// a Packed list joins by "," and drops the empty ones at its end), then " / comment". An
+// item whose text reads more than one field (a joint's slope pair), turns its value first
+// (a member's Beta) or has a layout of its own (a wind panel's WAF list) names a small
+// rule function of its kind.
 // A new item of such a kind is one row here and one in the reader. The tables are built
 // once and read from any thread.
 
@@ -50,11 +52,19 @@ enum class ItemLeftOut : std::uint8_t {
     Missing,   // a real equal to the missing-value marker
     Empty,     // a text that is empty once trimmed
     Nothing,   // a text that holds no character at all (blanks are written)
-    Negative,  // a real that is not 0 or more (so also a not-a-number value)
+    Negative,  // a real that is not 0 or more (so also a not-a-number value); an integer below 0
+    NotPositive,  // a real that is not above 0 (so also a not-a-number value)
     Usual,        // an integer equal to the row's usual value
     ZeroOrUsual,  // an integer that is 0 or the row's usual value
     ListZero,     // a list whose elements are all 0
     ListNoOne,    // a list none of whose elements is exactly 1
+};
+
+// How the element rows of one keyword's list are joined (the first element row says).
+enum class ItemList : std::uint8_t {
+    Every,   // every element, joined by ", "; an element left out is an empty one
+    Packed,  // joined by ",", the empty elements at its end dropped; the item left out when
+             // every element is
 };
 
 // Where a row's value comes from: one field of the record (made by WriteFrom).
@@ -102,6 +112,23 @@ WriteSource<typename record_reading_detail::MemberOf<decltype(M)>::Record> Write
     return source;
 }
 
+// The source of one element (from 0) of a record's array member, for a row of one list
+// element: WriteFromElement<&CMemberGroup::Rupture, 2>().
+template <auto M, int N>
+WriteSource<typename record_reading_detail::MemberOf<decltype(M)>::Record> WriteFromElement()
+{
+    using R = typename record_reading_detail::MemberOf<decltype(M)>::Record;
+    using T = typename record_reading_detail::MemberOf<decltype(M)>::Type;
+    static_assert(std::is_array_v<T> && N >= 0 && N < static_cast<int>(std::extent_v<T>), "no such element");
+    using E = std::remove_extent_t<T>;
+    WriteSource<R> source;
+    if constexpr (std::is_same_v<E, std::string>) source.text = [](const R& r) -> const std::string& { return (r.*M)[N]; };
+    else if constexpr (std::is_same_v<E, double>) source.real = [](const R& r) { return (r.*M)[N]; };
+    else if constexpr (std::is_integral_v<E>) source.integer = [](const R& r) { return static_cast<int>((r.*M)[N]); };
+    else static_assert(record_writing_detail::kUnwritable<E>, "no writing from a field of this type");
+    return source;
+}
+
 // One row of a kind's writer table.
 template <class R>
 struct ItemWriteRow {
@@ -115,6 +142,7 @@ struct ItemWriteRow {
     std::vector<const char*> codes = {};  // a Code's words by place (null: no word), a Flag's two,
                                           // a Word's one
     int usual = 0;                        // the value Usual and ZeroOrUsual leave out
+    ItemList list = ItemList::Every;      // the first element row's joining of its list
 };
 
 template <class R>
@@ -144,14 +172,21 @@ public:
                 ++i;
             } else {
                 // The list: every element row of this keyword, each element written or empty.
-                written = true;
+                const bool packed = row.list == ItemList::Packed;
+                std::size_t kept = 0;  // the value's length up to its last written element
+                written = !packed;
                 for (bool first = true; i < rows_.size() && rows_[i].element > 0 &&
                                         std::string_view(rows_[i].keyword) == row.keyword;
                      ++i, first = false) {
                     std::string element;
-                    Text(rows_[i], record, element);
-                    value += (first ? "" : ", ") + element;
+                    const bool given = Text(rows_[i], record, element);
+                    value += (first ? "" : packed ? "," : ", ") + element;
+                    if (given) {
+                        kept = value.size();
+                        written = true;
+                    }
                 }
+                if (packed) value.resize(kept);
             }
             if (!written) continue;
             if (!line.empty()) line += ' ';
@@ -188,6 +223,7 @@ private:
         case ItemLeftOut::Zero: return value == 0;
         case ItemLeftOut::Usual: return value == row.usual;
         case ItemLeftOut::ZeroOrUsual: return value == 0 || value == row.usual;
+        case ItemLeftOut::Negative: return value < 0;
         default: return false;
         }
     }
@@ -208,6 +244,7 @@ private:
             if (row.leftOut == ItemLeftOut::Zero && value == 0.0) return false;
             if (row.leftOut == ItemLeftOut::Missing && IsMissing(value)) return false;
             if (row.leftOut == ItemLeftOut::Negative && !(value >= 0.0)) return false;
+            if (row.leftOut == ItemLeftOut::NotPositive && !(value > 0.0)) return false;
             text = row.how == ItemWrite::Real ? FormatRecordReal(value) : FormatWrittenNumber("%.13g", value);
             return true;
         }
@@ -225,7 +262,12 @@ private:
             text = row.codes[value];
             return true;
         }
-        case ItemWrite::Flag: text = row.codes[row.from.integer(record) != 0 ? 1 : 0]; return true;
+        case ItemWrite::Flag: {
+            const int value = row.from.integer(record);
+            if (row.leftOut == ItemLeftOut::Zero && value == 0) return false;
+            text = row.codes[value != 0 ? 1 : 0];
+            return true;
+        }
         case ItemWrite::Word:
             if (LeftOut(row, row.from.integer(record))) return false;
             text = row.codes[0];
@@ -251,7 +293,10 @@ private:
             text = digits;
             return true;
         }
-        case ItemWrite::Rule: return row.from.rule(record, text);
+        case ItemWrite::Rule:
+            if (row.from.rule(record, text)) return true;
+            text.clear();
+            return false;
         }
         return false;
     }

@@ -4,18 +4,12 @@
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "modelfile/RecordNumbers.h"
-#include "modelfile/RecordWriting.h"
 
 namespace {
 
 std::uint16_t ReadLabel16(const std::string& value)
 {
     return static_cast<std::uint16_t>(static_cast<unsigned int>(ParseLeadingInt(value)) & 0xFFFFu);
-}
-
-std::string G(double value)
-{
-    return FormatRecordReal(value);
 }
 
 } // namespace
@@ -57,46 +51,90 @@ std::unique_ptr<CWindArea> ParseWindAreaLine(const std::string& line)
     return area;
 }
 
+namespace {
+
+// The panel's joints "1,2,3,4" with no blanks, the first two always, the third where the
+// third or the fourth is set (a two-joint panel, a guy panel above all, keeps to its two:
+// the input check allows a guy panel no more, and a missing joint reads back as 0 just the
+// same).
+bool WindPanelJointsText(const CWindPanel& panel, std::string& text)
+{
+    text = Format("%d,%d", panel.WindPanel[0], panel.WindPanel[1]);
+    if (panel.WindPanel[3] != 0) text += Format(",%d,%d", panel.WindPanel[2], panel.WindPanel[3]);
+    else if (panel.WindPanel[2] != 0) text += Format(",%d", panel.WindPanel[2]);
+    return true;
+}
+
+// The load joints that are set, in order, joined by ","; the item left out when none is.
+bool WindPanelLoadJointsText(const CWindPanel& panel, std::string& text)
+{
+    for (std::uint16_t joint : panel.LdJnt) {
+        if (joint == 0) continue;
+        if (!text.empty()) text += ",";
+        text += Format("%d", joint);
+    }
+    return !text.empty();
+}
+
+// Each layout carries every factor that is not 0 in its own place (a value left out reads
+// back as 0; negative values are kept too): all three; the first two where the third is 0;
+// the first and the third around an empty second; an empty first before the second and
+// the third. Left out when all three are 0.
+bool WindPanelFactorsText(const CWindPanel& panel, std::string& text)
+{
+    const double* waf = panel.WAF;
+    const bool has1 = waf[0] != 0.0;
+    const bool has2 = waf[1] != 0.0;
+    const bool has3 = waf[2] != 0.0;
+    const auto g = [](double value) { return FormatRecordReal(value); };
+    if (has1 && has2 && has3) text = g(waf[0]) + ", " + g(waf[1]) + ", " + g(waf[2]);
+    else if (has1 && !has3) text = g(waf[0]) + ", " + g(waf[1]);
+    else if (has3 && !has2) text = g(waf[0]) + ", , " + g(waf[2]);
+    else if (has2) text = ", " + g(waf[1]) + ", " + g(waf[2]);
+    else return false;
+    return true;
+}
+
+// "L" for a longitudinal panel, "T" for any other direction.
+bool WindPanelDirectionText(const CWindPanel& panel, std::string& text)
+{
+    text = panel.Dir == 1 ? "L" : "T";
+    return true;
+}
+
+} // namespace
+
+const RecordItemWriter<CWindPanel>& WindPanelItemWriter()
+{
+    static const RecordItemWriter<CWindPanel> writer({
+        {"Wind Panel", 0, ItemWrite::Rule, WriteBy<CWindPanel>(&WindPanelJointsText)},
+        {"LdJnt", 0, ItemWrite::Rule, WriteBy<CWindPanel>(&WindPanelLoadJointsText)},
+        {"Inc", 0, ItemWrite::Integer, WriteFrom<&CWindPanel::Inc>(), ItemLeftOut::Zero},
+        {"WAF", 0, ItemWrite::Rule, WriteBy<CWindPanel>(&WindPanelFactorsText)},
+        {"Dir", 0, ItemWrite::Rule, WriteBy<CWindPanel>(&WindPanelDirectionText)},
+    });
+    return writer;
+}
+
 std::string FormatWindPanelLine(int joint1, int joint2, int joint3, int joint4, const std::array<int, 8>& loadJoints,
                                 int inclusion, double waf1, double waf2, double waf3, int dir,
                                 const std::string& comment)
 {
-    std::string line = "Wind Panel = " + Format("%d,%d", joint1, joint2);
-    // A two-joint panel (a guy panel above all) is written with its two joints
-    // only: the input checker allows a guy panel no more, and a missing joint
-    // reads back as 0 just the same.
-    if (joint4 != 0) line += Format(",%d,%d;", joint3, joint4);
-    else if (joint3 != 0) line += Format(",%d;", joint3);
-    else line += ";";
-
-    std::string loads;
-    for (int joint : loadJoints) {
-        if (joint <= 0) continue;
-        if (!loads.empty()) loads += ",";
-        loads += Format("%d", joint);
-    }
-    if (!loads.empty()) line += " LdJnt = " + loads + ";";
-
-    line = AppendIntegerField(line, " Inc = ", kIntegerItemFormat, inclusion, false);
-
-    // Each form carries every value that is not 0 in its own position; a value
-    // left out reads back as 0. Negative values are kept too.
-    const bool has1 = waf1 != 0.0;
-    const bool has2 = waf2 != 0.0;
-    const bool has3 = waf3 != 0.0;
-    if (has1 && has2 && has3) line += " WAF = " + G(waf1) + ", " + G(waf2) + ", " + G(waf3) + ";";
-    else if (has1 && !has3) line += " WAF = " + G(waf1) + ", " + G(waf2) + ";";
-    else if (has3 && !has2) line += " WAF = " + G(waf1) + ", , " + G(waf3) + ";";
-    else if (has2) line += " WAF = , " + G(waf2) + ", " + G(waf3) + ";";
-
-    line += dir == 1 ? " Dir = L;" : " Dir = T;";
-    return AppendComment(line, comment);
+    CWindPanel panel;
+    const int joints[4] = {joint1, joint2, joint3, joint4};
+    for (int i = 0; i < 4; ++i) panel.WindPanel[i] = static_cast<std::uint16_t>(joints[i]);
+    // A load joint below 1 names no joint.
+    for (std::size_t i = 0; i < loadJoints.size(); ++i)
+        panel.LdJnt[i] = static_cast<std::uint16_t>(loadJoints[i] > 0 ? loadJoints[i] : 0);
+    panel.Inc = static_cast<std::uint16_t>(inclusion);
+    panel.WAF[0] = waf1;
+    panel.WAF[1] = waf2;
+    panel.WAF[2] = waf3;
+    panel.Dir = dir;
+    return WindPanelItemWriter().Write(panel, comment);
 }
 
 std::string FormatWindPanelLine(const CWindPanel& panel, const std::string& comment)
 {
-    std::array<int, 8> loadJoints{};
-    for (std::size_t i = 0; i < loadJoints.size(); ++i) loadJoints[i] = panel.LdJnt[i];
-    return FormatWindPanelLine(panel.WindPanel[0], panel.WindPanel[1], panel.WindPanel[2], panel.WindPanel[3],
-                               loadJoints, panel.Inc, panel.WAF[0], panel.WAF[1], panel.WAF[2], panel.Dir, comment);
+    return WindPanelItemWriter().Write(panel, comment);
 }

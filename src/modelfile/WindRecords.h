@@ -6,6 +6,7 @@
 #include "model/WindArea.h"
 #include "model/WindPanel.h"
 #include "modelfile/RecordItemReading.h"
+#include "modelfile/RecordItemWriting.h"
 
 #include <array>
 #include <memory>
@@ -13,6 +14,8 @@
 
 // The wind panel's item rows (modelfile/RecordItemReading.h).
 const RecordItemReader<CWindPanel>& WindPanelItemReader();
+// The wind panel's writer rows (modelfile/RecordItemWriting.h), beside the reader's.
+const RecordItemWriter<CWindPanel>& WindPanelItemWriter();
 
 std::unique_ptr<CWindPanel> ParseWindPanelLine(const std::string& line);
 std::unique_ptr<CWindArea> ParseWindAreaLine(const std::string& line);

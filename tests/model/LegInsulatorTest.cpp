@@ -121,6 +121,83 @@ TEST(LegBlock, BoltLinesFromKeptTexts)
     EXPECT_TRUE(leg.Comment.empty());
 }
 
+// What odd sub-lines leave in a leg: values left out, keywords in any case, text after the
+// number, labels beyond 16 bits, repeated lines.
+TEST(LegBlock, OddSubLines)
+{
+    struct OddCase {
+        const char* name;
+        std::vector<std::string> lines;
+        void (*check)(const CLeg&, const FakeModel&);
+    };
+    const std::vector<OddCase> cases = {
+        {"values left out",
+         {"  Leg Height =", "  Leg Tension Holes =", "  Leg Pattern =", "  Leg Optimization MaxStress =",
+          "  Leg Diagonal Bolt Count =", "  Leg Section =", "  Leg Redundant ="},
+         [](const CLeg& leg, const FakeModel&) {
+             EXPECT_EQ(leg.HeightText, "");
+             EXPECT_EQ(leg.Height, 0.0);
+             EXPECT_EQ(leg.TensionHoles, 0.0);
+             EXPECT_EQ(leg.LegText.Pattern, "");
+             EXPECT_EQ(leg.Optimization.MaxStress, 0.0);
+             EXPECT_EQ(leg.DiagonalText.BoltCount, "");
+             EXPECT_EQ(leg.LegSection, nullptr);
+             EXPECT_EQ(leg.Redundant, StringList{""});
+         }},
+        {"keywords in any case, blanks around values",
+         {"  LEG HEIGHT =  20.5 ", "  leg diagonal stagger factor =  t ", "  Leg BOLT type =  5/8 "},
+         [](const CLeg& leg, const FakeModel&) {
+             EXPECT_EQ(leg.HeightText, "20.5");
+             EXPECT_EQ(leg.Height, 20.5);
+             EXPECT_EQ(leg.DiagonalStaggerFactor, 1);
+             EXPECT_EQ(leg.BoltType, "5/8");
+         }},
+        {"text after the number is kept, the number read",
+         {"  Leg Top Height = 120 ft / top; x = 1", "  Leg Comment = a / b; c = d", "  Leg Material = 2 - A36",
+          "  Leg Diagonal Material = A36"},
+         [](const CLeg& leg, const FakeModel& model) {
+             EXPECT_EQ(leg.TopHeightText, "120 ft / top; x = 1");
+             EXPECT_EQ(leg.TopHeight, 120.0);
+             EXPECT_EQ(leg.Comment, "a / b; c = d");
+             EXPECT_EQ(leg.LegText.Material, "2 - A36");
+             EXPECT_EQ(leg.Material, model.material);
+             EXPECT_EQ(leg.DiagonalText.Material, "A36");
+             EXPECT_EQ(leg.DiagonalMaterial, nullptr);
+         }},
+        {"labels keep their low 16 bits, a pattern its sign",
+         {"  Leg BracePoints = 70003", "  Leg Bolt Count = -1", "  Leg Pattern = -3",
+          "  Leg Optimization wBraceLimit = 65537"},
+         [](const CLeg& leg, const FakeModel&) {
+             EXPECT_EQ(leg.BracePoints, 4467);
+             EXPECT_EQ(leg.LegText.BracePoints, "70003");
+             EXPECT_EQ(leg.BoltCount, 65535);
+             EXPECT_EQ(leg.Pattern, -3);
+             EXPECT_EQ(leg.Optimization.wBraceLimit, 1);
+         }},
+        {"a repeated line: the later value wins, redundants add up, design elements fill in",
+         {"  Leg Diagonal Stagger Factor = T", "  Leg Diagonal Stagger Factor = True", "  Leg Height = 1",
+          "  Leg Height = 2", "  Leg Diagonal Redundant = D1", "  Leg Diagonal Redundant = D1",
+          "  Leg Design = A,,C", "  Leg Design = , B,", "  Leg Optimization LegSection =  L5 "},
+         [](const CLeg& leg, const FakeModel&) {
+             EXPECT_EQ(leg.DiagonalStaggerFactor, 0);
+             EXPECT_EQ(leg.Height, 2.0);
+             EXPECT_EQ(leg.DiagonalRedundant, (StringList{"D1", "D1"}));
+             EXPECT_EQ(leg.Design[0], "A");
+             EXPECT_EQ(leg.Design[1], "B");
+             EXPECT_EQ(leg.Design[2], "C");
+             EXPECT_EQ(leg.Design[3], "");
+             EXPECT_EQ(leg.Optimization.LegSection, "L5");
+         }},
+    };
+    for (const OddCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeModel model;
+        CLeg leg;
+        Read(leg, c.lines, &model);
+        c.check(leg, model);
+    }
+}
+
 TEST(InsulatorBlock, SubLinesFillTheInsulator)
 {
     CInsulator insulator;

@@ -170,47 +170,4 @@ TEST(MemberGroupRecords, ReadsWritesAndReadsBack)
     }
 }
 
-TEST(MemberGroupRecords, PiecesAndAssembly)
-{
-    EXPECT_EQ(FormatMemberGroupEqFields(1, 0, 7, 0), "Eq = Auto; Eqz = 7;");
-    EXPECT_EQ(FormatMemberGroupEqFields(11, 0, 0, 0), "");
-    EXPECT_EQ(FormatMemberGroupBracingFields(10, 0, 101, 102, 0, 5, 0, 0), "Lx = 10;");
-    EXPECT_EQ(FormatMemberGroupBracingFields(0, 0, 0, 0, 3, 4, 0, 1.25), "Kz = 1.25;");
-    EXPECT_EQ(FormatMemberGroupFlagFields(1, 1, 1, ""), "PT = T; TO = T; NoSum = T;");
-    EXPECT_EQ(FormatMemberGroupBoltFields(-1, 0, "", 0, 0, 0), "");
-    EXPECT_EQ(FormatMemberGroupBoltFields(-1, -2, "", 0, 3, 0), "Bolt = ,,3;");
-    EXPECT_EQ(FormatMemberGroupRuptureField(0, -1, 0, 0, 0), "");
-    EXPECT_EQ(FormatMemberGroupLimitField(0, 12.5, 0, 0, 0, 2), "Limit = ,,,12.5,,2;");
-    EXPECT_EQ(FormatWindWidthField(0), "");
-    EXPECT_EQ(FormatWindWidthField(-1), "WindWidth = -1;");
-    EXPECT_EQ(FormatWindWidthField(0, true), "WindWidth = 0;");
-
-    // The combined piece as an editor joins it, blanks around it included.
-    EXPECT_EQ(FormatMemberGroupLine("G1", "", 0, "L3x3x3/8", 2, "", " Eq = UC; Eqx = 6; Lx = 10.5; Jtz = 101,105;", 0,
-                                    "", "", "", ""),
-              "Member Group = G1; Section = L3x3x3/8; Mat = 2; Eq = UC; Eqx = 6; Lx = 10.5; Jtz = 101,105;");
-    EXPECT_EQ(FormatMemberGroupLine("G3", "G1", 9, "", 1, "", "Lx = 2;", 1, "OLeg = 2;", "Limit = 4;",
-                                    "WindWidth = 3;", " top "),
-              "Member Group = G3; Cont = G1; Lx = 2; 2LX = T; OLeg = 2; Limit = 4; WindWidth = 3; MType = 9; / top");
-}
-
-TEST(MemberGroupRecords, SetLineListItem)
-{
-    std::string line;
-    SetLineListItem(line, "A325 ", "Bolt", 1);
-    EXPECT_EQ(line, "Bolt = A325;");
-    SetLineListItem(line, "4", "Bolt", 3);
-    EXPECT_EQ(line, "Bolt = A325,,4;");
-    SetLineListItem(line, "9", "bolt", 2);
-    EXPECT_EQ(line, "bolt = A325,9,4;");
-    SetLineListItem(line, "", "Bolt", 2);
-    EXPECT_EQ(line, "bolt = A325,9,4;");
-
-    std::string other = "Holes = 2;";
-    SetLineListItem(other, "5", "Rupture", 2);
-    EXPECT_EQ(other, "Holes = 2;");
-    SetLineListItem(other, "note", "/", 0);
-    EXPECT_EQ(other, "Holes = 2; /note");
-}
-
 }  // namespace

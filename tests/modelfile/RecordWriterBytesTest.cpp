@@ -9,12 +9,15 @@
 #include "modelfile/LadderPlatformRecords.h"
 #include "modelfile/LoadCaseRecord.h"
 #include "modelfile/LoadRecords.h"
+#include "modelfile/MemberGroupRecord.h"
 #include "modelfile/MemberRecord.h"
 #include "modelfile/PlateRecord.h"
 #include "modelfile/SupportRecord.h"
+#include "modelfile/WindRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -442,6 +445,232 @@ TEST(RecordWriterBytes, RowsOfMismatchedFieldsAreRefused)
                                                {"RelA", 0, ItemWrite::Digits, WriteFrom<&CMember::RelA>()}}));
 }
 
+// Wind panels and member groups: the panel's joints and the group's lists joined by "," alone,
+// the WAF list in the layouts each set of values gives, a group's items in the layout its
+// redundant or continuous group calls for.
+CWindPanel PinnedPanel(std::array<int, 4> joints, std::array<int, 8> loadJoints, int inc, std::array<double, 3> waf,
+                       int dir)
+{
+    CWindPanel p;
+    for (int i = 0; i < 4; ++i) p.WindPanel[i] = static_cast<std::uint16_t>(joints[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 8; ++i) p.LdJnt[i] = static_cast<std::uint16_t>(loadJoints[static_cast<std::size_t>(i)]);
+    p.Inc = static_cast<std::uint16_t>(inc);
+    for (int i = 0; i < 3; ++i) p.WAF[i] = waf[static_cast<std::size_t>(i)];
+    p.Dir = dir;
+    return p;
+}
+
+TEST(RecordWriterBytes, WindPanelsWriteTheirPinnedBytes)
+{
+    const std::vector<PinnedLineCase> cases = {
+        {"two joints, nothing else: inclusion 0 left out",
+         [] { return FormatWindPanelLine(PinnedPanel({7, 8, 0, 0}, {}, 0, {0, 0, 0}, 0), ""); },
+         "Wind Panel = 7,8; Dir = T;"},
+        {"three joints, longitudinal, comment with separators",
+         [] { return FormatWindPanelLine(PinnedPanel({1, 2, 3, 0}, {}, 5, {0, 0, 0}, 1), " a / b; c = d "); },
+         "Wind Panel = 1,2,3; Inc = 5; Dir = L; / a / b; c = d"},
+        {"a fourth joint keeps a zero third",
+         [] { return FormatWindPanelLine(PinnedPanel({0, 65535, 0, 4}, {}, 65535, {0, 0, 0}, 2), "  "); },
+         "Wind Panel = 0,65535,0,4; Inc = 65535; Dir = T;"},
+        {"load joints: the zero ones dropped, the rest in order",
+         [] { return FormatWindPanelLine(PinnedPanel({1, 2, 3, 4}, {0, 5, 0, 65535, 0, 0, 0, 9}, 1, {0, 0, 0}, -1), ""); },
+         "Wind Panel = 1,2,3,4; LdJnt = 5,65535,9; Inc = 1; Dir = T;"},
+        {"every load joint",
+         [] { return FormatWindPanelLine(PinnedPanel({1, 2, 3, 4}, {1, 2, 3, 4, 5, 6, 7, 8}, 4, {0, 0, 0}, 0), ""); },
+         "Wind Panel = 1,2,3,4; LdJnt = 1,2,3,4,5,6,7,8; Inc = 4; Dir = T;"},
+        {"WAF: all three, long and shortened reals",
+         [] { return FormatWindPanelLine(PinnedPanel({1, 2, 3, 0}, {}, 0, {kPinLong, -1.0 / 30.0, 1e300}, 0), ""); },
+         "Wind Panel = 1,2,3; WAF = 123456.123457, -0.033333333333, 1e+300; Dir = T;"},
+        {"WAF: the first with a zero or a second, no third",
+         [] { return FormatWindPanelLine(PinnedPanel({1, 2, 3, 0}, {}, 0, {kPinThird, -0.0, 0}, 0), "") + "|" +
+                     FormatWindPanelLine(PinnedPanel({1, 2, 3, 0}, {}, 0, {-2, 5, -0.0}, 0), ""); },
+         "Wind Panel = 1,2,3; WAF = 0.333333333333, 0; Dir = T;|Wind Panel = 1,2,3; WAF = -2, 5; Dir = T;"},
+        {"WAF: a third without a second",
+         [] { return FormatWindPanelLine(PinnedPanel({1, 2, 3, 0}, {}, 0, {0, 0, 3}, 0), "") + "|" +
+                     FormatWindPanelLine(PinnedPanel({1, 2, 3, 0}, {}, 0, {1.5, -0.0, -3}, 0), ""); },
+         "Wind Panel = 1,2,3; WAF = 0, , 3; Dir = T;|Wind Panel = 1,2,3; WAF = 1.5, , -3; Dir = T;"},
+        {"WAF: a second without a first",
+         [] { return FormatWindPanelLine(PinnedPanel({1, 2, 3, 0}, {}, 0, {0, 2.5, 0}, 0), "") + "|" +
+                     FormatWindPanelLine(PinnedPanel({1, 2, 3, 0}, {}, 0, {-0.0, 2, 1e-7}, 0), ""); },
+         "Wind Panel = 1,2,3; WAF = , 2.5, 0; Dir = T;|Wind Panel = 1,2,3; WAF = , 2, 1e-07; Dir = T;"},
+        {"WAF: negative zeros left out",
+         [] { return FormatWindPanelLine(PinnedPanel({1, 2, 0, 0}, {}, 0, {-0.0, -0.0, -0.0}, 0), ""); },
+         "Wind Panel = 1,2; Dir = T;"},
+        {"from values: a load joint below 1 dropped",
+         [] { return FormatWindPanelLine(1, 2, 3, 4, {5, 0, 7, 0, 0, 0, 0, -3}, 2, 1.2, 5, 1.1, 1, "n"); },
+         "Wind Panel = 1,2,3,4; LdJnt = 5,7; Inc = 2; WAF = 1.2, 5, 1.1; Dir = L; / n"},
+    };
+    for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
+}
+
+// A group of the general layout with its every item set (a test changes what it needs).
+CMemberGroup FullGroup()
+{
+    CMemberGroup g;
+    g.MemberGroup = "G";
+    g.MType = 2;
+    g.SectionName = "L3x3x1/4";
+    g.Mat = 2;
+    g.Eq = 2;
+    g.Eqx = 6;
+    g.Eqz = 65535;
+    g.NI = 1;
+    g.Lx = kPinLong;
+    g.Kx = 5;
+    g.Jtz[0] = 101;
+    g.Jtz[1] = 105;
+    g.PT = 1;
+    g.TO = 2;
+    g.NoSum = 1;
+    g.Design = "D 1";
+    g.Rupture[1] = 2;
+    g.Rupture[3] = -1;
+    g.Rupture[4] = 1e300;
+    g.TwoLX = 1;
+    g.OLeg = 0;
+    g.Holes = kPinThird;
+    g.Bolt = "A325";
+    g.BoltCount = 4;
+    g.BearingSurfaces = 2;
+    g.LimitCurve = 3;
+    g.LimitCompressionCapacity = 12.5;
+    g.LimitTensionCapacity = -1;
+    g.WindWidth = 0;
+    g.WindWidthGiven = 1;
+    g.Def = 9;
+    return g;
+}
+
+template <class F>
+std::string WrittenGroup(F change, const std::string& comment = "")
+{
+    CMemberGroup g;
+    change(g);
+    return FormatMemberGroupLine(g, comment);
+}
+
+TEST(RecordWriterBytes, MemberGroupsWriteTheirPinnedBytes)
+{
+    const std::vector<PinnedLineCase> cases = {
+        {"nothing set: the section and material always", [] { return WrittenGroup([](CMemberGroup&) {}); },
+         "Member Group = ; Section = ; Mat = 1;"},
+        {"label with blanks, type, material 0",
+         [] { return WrittenGroup([](CMemberGroup& g) { g.MemberGroup = " G 1 "; g.MType = -3; g.SectionName = " S "; g.Mat = 0; }); },
+         "Member Group =  G 1 ; MType = -3; Section =  S ; Mat = 0;"},
+        {"every item of the general layout, comment with separators",
+         [] { return FormatMemberGroupLine(FullGroup(), " a / b; c = d "); },
+         "Member Group = G; MType = 2; Section = L3x3x1/4; Mat = 2; Eq = UC; Eqx = 6; Eqz = 65535; NI = T; Lx = "
+         "123456.123457; Jtz = 101,105; PT = T; TO = T; NoSum = T; Design = D 1; Rupture = ,2,,,1e+300; 2LX = T; "
+         "OLeg = 0; Holes = 0.333333333333; Bolt = A325,4,,2; Limit = 3,,12.5; WindWidth = 0; Def = 9; / a / b; c = d"},
+        {"redundant layout: the type always, no section or material",
+         [] { return WrittenGroup([](CMemberGroup& g) {
+                  g = FullGroup();
+                  g.MType = 0;
+                  g.Redundant = "R 1";
+                  g.Cont = " C ";
+                  g.Eq = 1;
+                  g.Lx = 0;
+                  g.Kx = -0.0;
+                  g.Jtz[1] = 0;
+                  g.Lz = 0;
+                  g.Kz = kPinThird;
+              }); },
+         "Member Group = G; MType = 0; Redundant = R 1; Cont =  C; Eq = Auto; Eqx = 6; Eqz = 65535; NI = T; Kz = "
+         "0.333333333333; PT = T; TO = T; NoSum = T; Design = D 1; Rupture = ,2,,,1e+300; 2LX = T; OLeg = 0; Holes = "
+         "0.333333333333; Bolt = A325,4,,2; Limit = 3,,12.5; WindWidth = 0; Def = 9;"},
+        {"continuous layout: the type last, section and material when they say something",
+         [] { return WrittenGroup([](CMemberGroup& g) {
+                  g.MemberGroup = "G3";
+                  g.Cont = "G1";
+                  g.MType = 9;
+                  g.SectionName = "  ";
+                  g.Lx = 2;
+                  g.TwoLX = 1;
+                  g.OLeg = 2;
+                  g.LimitCurve = 4;
+                  g.WindWidth = 3;
+              }, " top "); },
+         "Member Group = G3; Cont = G1; Lx = 2; 2LX = T; OLeg = 2; Limit = 4; WindWidth = 3; MType = 9; / top"},
+        {"continuous layout with a section, a material and no type",
+         [] { return WrittenGroup([](CMemberGroup& g) {
+                  g.MemberGroup = "G";
+                  g.Cont = "C";
+                  g.SectionName = "S";
+                  g.Mat = 0;
+                  g.Def = 1;
+              }); },
+         "Member Group = G; Cont = C; Section = S; Mat = 0; Def = 1;"},
+        {"bracing: joints when no length or ratio, ratios and joints left out below or at zero",
+         [] { return WrittenGroup([](CMemberGroup& g) {
+                  g.Lx = -1;
+                  g.Kx = -0.0;
+                  g.Jtx[0] = 3;
+                  g.Jtx[1] = 4;
+                  g.Lz = -0.0;
+                  g.Kz = -2;
+                  g.Jtz[0] = 5;
+              }); },
+         "Member Group = ; Section = ; Mat = 1; Jtx = 3,4;"},
+        {"equation codes outside the words, the last word",
+         [] { return WrittenGroup([](CMemberGroup& g) { g.Eq = 11; }) + "|" +
+                     WrittenGroup([](CMemberGroup& g) { g.Eq = -1; g.Eqz = 3; }) + "|" +
+                     WrittenGroup([](CMemberGroup& g) { g.Eq = 10; }); },
+         "Member Group = ; Section = ; Mat = 1;|Member Group = ; Section = ; Mat = 1; Eqz = 3;|Member Group = ; "
+         "Section = ; Mat = 1; Eq = BN;"},
+        {"wind width: not given, written unless zero",
+         [] { return WrittenGroup([](CMemberGroup& g) { g.WindWidth = -1; }) + "|" +
+                     WrittenGroup([](CMemberGroup& g) { g.WindWidth = -0.0; }) + "|" +
+                     WrittenGroup([](CMemberGroup& g) { g.WindWidth = 1e300; }); },
+         "Member Group = ; Section = ; Mat = 1; WindWidth = -1;|Member Group = ; Section = ; Mat = 1;|Member Group = ; "
+         "Section = ; Mat = 1; WindWidth = 1e+300;"},
+        {"bolt: the name alone keeps its leading blanks, elements without a name",
+         [] { return WrittenGroup([](CMemberGroup& g) { g.Bolt = " A325 "; }) + "|" +
+                     WrittenGroup([](CMemberGroup& g) { g.ShearPlanes = 3; g.Holes = -2; }) + "|" +
+                     WrittenGroup([](CMemberGroup& g) { g.Bolt = "WELD"; g.BearingSurfaces = 65535; }); },
+         "Member Group = ; Section = ; Mat = 1; Bolt =  A325;|Member Group = ; Section = ; Mat = 1; Bolt = ,,3;|"
+         "Member Group = ; Section = ; Mat = 1; Bolt = WELD,,,65535;"},
+        {"bolt: a name trimmed before the elements that follow it",
+         [] { return WrittenGroup([](CMemberGroup& g) { g.Bolt = " A325 "; g.BoltCount = 4; }) + "|" +
+                     WrittenGroup([](CMemberGroup& g) { g.Bolt = "  "; g.BearingSurfaces = 1; }); },
+         "Member Group = ; Section = ; Mat = 1; Bolt = A325,4;|Member Group = ; Section = ; Mat = 1; Bolt = ,,,1;"},
+        // A name holding a comma is written as far as the reader takes it back before the
+        // elements that follow it: none of its pieces stands in the place of a count.
+        {"bolt: a name with a comma before the elements",
+         [] { return WrittenGroup([](CMemberGroup& g) { g.Bolt = "A,5"; g.ShearPlanes = 3; }) + "|" +
+                     WrittenGroup([](CMemberGroup& g) { g.Bolt = "A,5"; }); },
+         "Member Group = ; Section = ; Mat = 1; Bolt = A,,3;|Member Group = ; Section = ; Mat = 1; Bolt = A,5;"},
+        {"rupture and limit: every element, none",
+         [] { return WrittenGroup([](CMemberGroup& g) {
+                  for (int i = 0; i < 5; ++i) g.Rupture[i] = i + 0.5;
+                  g.LimitCurve = 1;
+                  g.CVACompressionCurve = 2;
+                  g.LimitCompressionCapacity = 3;
+                  g.LimitTensionCapacity = kPinLong;
+                  g.CVATensionCurve = 5;
+                  g.CVAFyCurve = 65535;
+              }) + "|" + WrittenGroup([](CMemberGroup& g) {
+                  g.Rupture[0] = -0.0;
+                  g.Rupture[2] = -3;
+                  g.LimitCompressionCapacity = -1;
+                  g.LimitTensionCapacity = -0.0;
+              }); },
+         "Member Group = ; Section = ; Mat = 1; Rupture = 0.5,1.5,2.5,3.5,4.5; Limit = 1,2,3,123456.123457,5,65535;|"
+         "Member Group = ; Section = ; Mat = 1;"},
+        {"limit: an element after empty ones",
+         [] { return WrittenGroup([](CMemberGroup& g) { g.CVAFyCurve = 2; g.LimitTensionCapacity = 12.5; }); },
+         "Member Group = ; Section = ; Mat = 1; Limit = ,,,12.5,,2;"},
+        {"flags: any value but 0 is T; a design of blanks kept",
+         [] { return WrittenGroup([](CMemberGroup& g) {
+                  g.NI = -1;
+                  g.PT = 2;
+                  g.TwoLX = 7;
+                  g.Design = "  ";
+              }); },
+         "Member Group = ; Section = ; Mat = 1; NI = T; PT = T; Design =   ; 2LX = T;"},
+    };
+    for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
+}
+
 // Every item a writer table writes is one its reader table reads, at the same list element,
 // and every item the reader reads is written: a row added to one table and not the other
 // is found here.
@@ -463,6 +692,35 @@ void ExpectWriterMatchesReader(const char* kind, const RecordItemWriter<R>& writ
     }
 }
 
+// The same for a kind written in several layouts, each its own table: every row of each
+// layout is read, every reader row is written by some layout, but for the keywords the
+// reader takes as other spellings of written ones. A row of the whole value on one side
+// stands for the element rows of its keyword on the other (a list read whole, written
+// element by element).
+template <class R>
+void ExpectLayoutWritersMatchReader(const char* kind, const std::vector<const RecordItemWriter<R>*>& layouts,
+                                    const RecordItemReader<R>& reader, const std::vector<const char*>& otherSpellings)
+{
+    auto sameItem = [](std::string_view keyword, int element, std::string_view otherKeyword, int otherElement) {
+        return SameKeyword(keyword, otherKeyword) && (element == otherElement || element == 0 || otherElement == 0);
+    };
+    for (std::size_t layout = 0; layout < layouts.size(); ++layout)
+        for (const auto& w : layouts[layout]->Rows()) {
+            bool read = false;
+            for (const auto& r : reader.Rows()) read = read || sameItem(w.keyword, w.element, r.keyword, r.element);
+            EXPECT_TRUE(read) << kind << " layout " << layout << ": " << w.keyword << " element " << w.element
+                              << " is written, never read";
+        }
+    for (const auto& r : reader.Rows()) {
+        bool written = false;
+        for (const char* spelling : otherSpellings) written = written || SameKeyword(spelling, r.keyword);
+        for (const RecordItemWriter<R>* layout : layouts)
+            for (const auto& w : layout->Rows())
+                written = written || sameItem(w.keyword, w.element, r.keyword, r.element);
+        EXPECT_TRUE(written) << kind << ": " << r.keyword << " element " << r.element << " is read, never written";
+    }
+}
+
 TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
 {
     ExpectWriterMatchesReader("support", SupportItemWriter(), SupportItemReader());
@@ -476,6 +734,13 @@ TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
     ExpectWriterMatchesReader("joint", JointItemWriter(), JointItemReader());
     ExpectWriterMatchesReader("member", MemberItemWriter(), MemberItemReader());
     ExpectWriterMatchesReader("member (program operations)", MemberExactItemWriter(), MemberItemReader());
+    ExpectWriterMatchesReader("wind panel", WindPanelItemWriter(), WindPanelItemReader());
+    // The Y axis forms of a group are read into its Z fields and written as the Z forms.
+    ExpectLayoutWritersMatchReader<CMemberGroup>("member group",
+                                                 {&MemberGroupItemWriter(MemberGroupLayout::General),
+                                                  &MemberGroupItemWriter(MemberGroupLayout::Continuous),
+                                                  &MemberGroupItemWriter(MemberGroupLayout::Redundant)},
+                                                 MemberGroupItemReader(), {"Eqy", "Ly", "Ky", "Jty"});
 }
 
 } // namespace

@@ -137,5 +137,9 @@ TEST(WrittenLinesCheck, ExtremeValuesThroughEveryWriter)
         ExpectPasses(FormatWindPanelLine(1, 2, 3, 4, {}, 0, positive, positive, positive, 0, ""), kSectionWindPanel);
     }
     // A width of -0 given on the line is written back as 0.
-    EXPECT_EQ(FormatWindWidthField(-0.0, true), "WindWidth = 0;");
+    CMemberGroup group;
+    group.MemberGroup = "G";
+    group.WindWidth = -0.0;
+    group.WindWidthGiven = 1;
+    EXPECT_NE(FormatMemberGroupLine(group, "").find(" WindWidth = 0;"), std::string::npos);
 }
