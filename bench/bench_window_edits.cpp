@@ -3,10 +3,25 @@
 // model (read, input-file check, model tree, Joints grid), open a joint's
 // record dialog, its OK (form saved, edit stored with an undo snapshot, model
 // rebuilt, grid refilled), sort the Joints by X and store that order, and Undo.
+// The BM_Window* steps are the same OK, sort and Undo as the window makes them,
+// up to the plot shown again: the application object, the edit pane's
+// presenter and commands, the main view's presenter and state over a plot,
+// the Details pane and the data viewer in their slots, then the plot projected
+// and drawn as a paint does.
 // Synthetic truss towers of about 5,000 and 16,000 joints, every joint and
 // member written as a record of its own (about 20,000 and 65,000 lines). Each
 // benchmark reports its growth with the number of lines.
+#include "app/Application.h"
+#include "app/DataViewerState.h"
+#include "app/MainViewPresenter.h"
 #include "app/ModelDocument.h"
+#include "app/SlotPresenters.h"
+#include "edit/EditCommands.h"
+#include "edit/EditPanePresenter.h"
+#include "records/RecordOpener.h"
+#include "view/MainViewState.h"
+#include "view/Plot.h"
+#include "view/PlotText.h"
 #include "records/RecordDialog.h"
 #include "edit/EditGridModel.h"
 #include "model/ModelData.h"
@@ -190,6 +205,148 @@ void BM_SortStoreAndUndo(benchmark::State& state)
     Report(state, tower);
 }
 
+// The record dialogs as the window opens them, without a display: the form
+// reads the record's lines and OK gives them back.
+class PresenterOpener : public IRecordDialogOpener {
+public:
+    explicit PresenterOpener(CApplication& app) : app_(app) {}
+    bool CanOpen(EditOperation lineType) const override { return lineType == EditOperation::Joints; }
+    bool Open(const RecordDialogRequest& request, IRecordInsertTarget& insert, RecordDialogResult& result) override
+    {
+        CRecordDialogPresenter presenter(static_cast<int>(request.LineType), request.Edit, request.Lines,
+                                         ModelListsOf(app_.Document().Model(), -1), &insert);
+        if (presenter.Ok() != CRecordDialogPresenter::Outcome::Ok) return false;
+        result.Lines = presenter.Lines();
+        return true;
+    }
+
+private:
+    CApplication& app_;
+};
+
+class NoClipboard : public IEditClipboard {
+public:
+    bool SetText(const std::string&) override { return false; }
+    std::string GetText() override { return {}; }
+};
+
+// The main window without its display: every pane that hears an edit, the
+// view showing the first configuration, and the Joints of body 1 selected.
+struct WindowTower {
+    CApplication app;
+    CEditPanePresenter pane{app};
+    PresenterOpener opener{app};
+    NoClipboard clipboard;
+    CEditCommands commands{pane, opener, clipboard};
+    C3DPlot plot;
+    CMainViewState view{plot};
+    CMainViewPresenter viewPresenter{app, view, [this] { repaint = true; }};
+    CDetailsPanePresenter details{&app.Updates()};
+    CDataViewerState viewer{app.Updates(), ViewerSources()};
+    CFixedTextMeasure measure{8, 16};
+    bool repaint = false;
+    int lines = 0;
+
+    CDataViewerState::Sources ViewerSources()
+    {
+        CDataViewerState::Sources sources;
+        sources.model = [this]() -> CModelData* { return &app.Document().Model(); };
+        sources.workerRunning = [this] { return app.IsAnalysisRunning() || app.IsCheckerRunning(); };
+        sources.selection = [this]() -> IEditPaneSelection* { return &pane.Queries(); };
+        return sources;
+    }
+
+    bool Open(int joints)
+    {
+        LoadReferenceData();
+        view.SetPeers(&pane.Queries());
+        commands.Register();
+        ModelFileCheckResult check;
+        if (!app.Open(TowerFile(joints), check)) return false;
+        StringList all;
+        app.Document().File().GetAllLines(all);
+        lines = static_cast<int>(all.size());
+        const std::string body = "Body 1 - " + app.Document().Model().GetBodyName(1);
+        const int node = pane.FindNode("Joints", pane.FindNode(body));
+        if (node == 0) return false;
+        pane.TreeSelected(node);
+        Paint();
+        return pane.Grid().Rows() > 0 && !view.MemberDrawList().empty();
+    }
+
+    // What the window's paint does with the plot.
+    void Paint()
+    {
+        repaint = false;
+        plot.Project();
+        benchmark::DoNotOptimize(plot.Draw(measure, DeviceRect{0, 0, 1200, 900}).items.size());
+    }
+
+    // The plot was built again and shows the configuration's members.
+    bool Shown() const { return !view.MemberDrawList().empty() && view.CurrentConfig == 1; }
+};
+
+void ReportWindow(benchmark::State& state, const WindowTower& tower)
+{
+    state.counters["lines"] = tower.lines;
+    state.SetComplexityN(tower.lines);
+}
+
+// Edit of the selected joint: its dialog opened, OK, the edit applied, every
+// pane told, the grid refilled and the plot built and painted again.
+void BM_WindowDialogOk(benchmark::State& state)
+{
+    WindowTower tower;
+    if (!tower.Open(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the tower did not open");
+        return;
+    }
+    // The row is selected before its dialog opens (it stays selected after the edit).
+    tower.pane.GridSelected({tower.pane.Grid().Rows() / 2});
+    for (auto _ : state) {
+        if (!tower.pane.RunCommand(ID_EDIT_EDIT) || !tower.repaint) {
+            state.SkipWithError("the edit was refused");
+            return;
+        }
+        tower.Paint();
+    }
+    if (!tower.Shown()) state.SkipWithError("the plot was not shown again");
+    ReportWindow(state, tower);
+}
+
+// Sort the Joints by X through the grid's header and store that order (every
+// pane told, the plot painted again); then, when asked, Undo of it alone.
+void BM_WindowSortStoreAndUndo(benchmark::State& state)
+{
+    WindowTower tower;
+    if (!tower.Open(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the tower did not open");
+        return;
+    }
+    const bool undo = state.range(1) != 0;
+    for (auto _ : state) {
+        if (undo) state.PauseTiming();
+        tower.pane.Grid().HeaderClick(kXColumn);
+        const std::size_t before = tower.app.Document().UndoCount();
+        tower.pane.Grid().SortAscending();
+        if (tower.app.Document().UndoCount() == before && before < kMaxUndoSteps) {
+            state.SkipWithError("the sorted rows were not stored");
+            return;
+        }
+        tower.Paint();
+        if (undo) {
+            state.ResumeTiming();
+            if (!tower.pane.RunCommand(ID_EDIT_UNDO)) {
+                state.SkipWithError("nothing to undo");
+                return;
+            }
+            tower.Paint();
+        }
+    }
+    if (!tower.Shown()) state.SkipWithError("the plot was not shown again");
+    ReportWindow(state, tower);
+}
+
 } // namespace
 
 // A fixed number of runs: the untimed rebuilds between them would otherwise
@@ -204,6 +361,12 @@ BENCHMARK(BM_RecordDialogOpen)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_RecordDialogOk)->ArgName("joints")->Arg(5000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(5)->Complexity(benchmark::oN);
 BENCHMARK(BM_SortStoreAndUndo)
+    ->ArgNames({"joints", "undo"})
+    ->ArgsProduct({{5000, 16000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_WindowDialogOk)->ArgName("joints")->Arg(5000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(5)->Complexity(benchmark::oN);
+BENCHMARK(BM_WindowSortStoreAndUndo)
     ->ArgNames({"joints", "undo"})
     ->ArgsProduct({{5000, 16000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)

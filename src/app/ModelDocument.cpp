@@ -22,7 +22,9 @@
 
 #include <filesystem>
 #include <algorithm>
-#include <unordered_set>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -229,27 +231,92 @@ bool WritesRecords(EditOperation operation)
     return (code >= 2 && code <= 38) || (code >= 56 && code <= 70);
 }
 
+// The line without the blanks at either end that Trim takes off.
+std::string_view TrimmedLineView(std::string_view line)
+{
+    std::size_t b = 0;
+    while (b < line.size() && IsSpace(line[b])) ++b;
+    std::size_t e = line.size();
+    while (e > b && IsSpace(line[e - 1])) --e;
+    return line.substr(b, e - b);
+}
+
+// The distinct trimmed texts of a list of lines, each found by its place in
+// the list (the first line of that text): one open-addressed table of places
+// with their hashes, since an edit may hold every line of a large section and
+// is looked up with every line of the file.
+class TrimmedLineSet {
+public:
+    explicit TrimmedLineSet(const StringList& lines) : lines_(lines)
+    {
+        std::size_t size = 16;
+        while (size < 2 * lines.size()) size *= 2;
+        slots_.assign(size, Slot{});
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::string_view text = TrimmedLineView(lines[k]);
+            const std::size_t hash = std::hash<std::string_view>{}(text);
+            std::size_t at = hash & (slots_.size() - 1);
+            for (;; at = (at + 1) & (slots_.size() - 1)) {
+                Slot& slot = slots_[at];
+                if (slot.place < 0) {
+                    slot = Slot{hash, static_cast<int>(k)};
+                    break;
+                }
+                if (slot.hash == hash && TrimmedLineView(lines_[static_cast<std::size_t>(slot.place)]) == text) break;
+            }
+        }
+    }
+
+    // The place of the first line with the line's trimmed text; -1 for none.
+    int Find(std::string_view line) const
+    {
+        const std::string_view text = TrimmedLineView(line);
+        const std::size_t hash = std::hash<std::string_view>{}(text);
+        for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.place < 0) return -1;
+            if (slot.hash == hash && TrimmedLineView(lines_[static_cast<std::size_t>(slot.place)]) == text)
+                return slot.place;
+        }
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        int place = -1;
+    };
+    const StringList& lines_;
+    std::vector<Slot> slots_;
+};
+
 } // namespace
 
 std::string CModelDocument::EditRefusal(const EditFileStruct& edit) const
 {
     if (!WritesRecords(edit.LineType)) return std::string();
+    // The edit's lines by their trimmed text, each marked once a line of the
+    // file has that text.
+    const TrimmedLineSet written(edit.Lines);
+    std::vector<char> present(edit.Lines.size(), 0);
     StringList current;
     file_->GetAllLines(current);
-    std::unordered_set<std::string> present;
-    present.reserve(current.size());
-    for (const std::string& line : current) present.insert(Trim(line));
-    std::unordered_set<std::string> written;
-    for (const std::string& line : edit.Lines) written.insert(Trim(line));
-    // The lines the edit takes away: a failure one of them had already is not the edit's doing.
-    StringList replacedLines;
     for (const std::string& line : current)
-        if (!written.count(Trim(line))) replacedLines.push_back(line);
-    for (const std::string& line : edit.Lines) {
+        if (const int found = written.Find(line); found >= 0) present[static_cast<std::size_t>(found)] = 1;
+    // The lines the edit takes away (gathered when a new line first fails): a
+    // failure one of them had already is not the edit's doing.
+    StringList replacedLines;
+    bool replacedGathered = false;
+    for (std::size_t k = 0; k < edit.Lines.size(); ++k) {
+        const std::string& line = edit.Lines[k];
         // A line the file holds already was read with it; only what the edit writes anew is tested.
-        if (present.count(Trim(line))) continue;
+        if (present[static_cast<std::size_t>(written.Find(line))]) continue;
         std::string message = WrittenLineRefusal(line);
         if (message.empty()) continue;
+        if (!replacedGathered) {
+            for (const std::string& old : current)
+                if (written.Find(old) < 0) replacedLines.push_back(old);
+            replacedGathered = true;
+        }
         const bool hadIt = std::any_of(replacedLines.begin(), replacedLines.end(), [&](const std::string& old) {
             return ClassifyLine(TrimLeft(old)) == ClassifyLine(TrimLeft(line)) && WrittenLineRefusal(line, old).empty();
         });

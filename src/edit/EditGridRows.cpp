@@ -50,14 +50,20 @@ private:
         StringList lines;
         doc_.GetFileStrings(config, section, lines);
         grid_.BeginRows(static_cast<int>(defaults.size()) + 1, lines.size());
-        for (const std::string& line : lines) {
-            Columns columns = defaults;
-            if (commentColumn >= 0) columns[static_cast<std::size_t>(commentColumn)] = RecordComment(line);
+        for (std::string& line : lines) {
+            // Room for the row's key in front of its columns (AddRow).
+            Columns columns;
+            columns.reserve(defaults.size() + 1);
+            columns.assign(defaults.begin(), defaults.end());
+            // A comment needs its "/": most lines have none, and need no search for it.
+            if (commentColumn >= 0 && line.find('/') != std::string::npos)
+                columns[static_cast<std::size_t>(commentColumn)] = RecordComment(line);
             ForEachRecordItem(line, [&](const std::string& keyword, const std::string& value) {
                 item(keyword, value, columns);
             });
             after(columns);
-            AddRow(line, std::move(columns));
+            // The copy of the line is the row's key.
+            AddRow(std::move(line), std::move(columns));
         }
     }
 
@@ -99,9 +105,9 @@ private:
         }
     }
 
-    void AddRow(const std::string& key, Columns columns)
+    void AddRow(std::string key, Columns columns)
     {
-        columns.insert(columns.begin(), key);
+        columns.insert(columns.begin(), std::move(key));
         grid_.AddGridRow(std::move(columns));
     }
 
@@ -258,22 +264,42 @@ void CEditGridRowBuilder::DescribedRows(const RecordKind& recordKind)
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c]->keyword == std::string("/")) commentColumn = static_cast<int>(c);
     RuleState row;
+    // The columns an item's keyword reaches, in column order, found once per
+    // keyword: a section's lines repeat the same few keywords row after row.
+    struct ReachedColumns {
+        std::string keyword;
+        std::vector<std::pair<std::size_t, CellPart>> reached;
+    };
+    std::vector<ReachedColumns> reachedBy;
+    const auto reachedColumns = [&columns, &reachedBy](const std::string& keyword) -> const ReachedColumns& {
+        for (const ReachedColumns& known : reachedBy)
+            if (known.keyword == keyword) return known;
+        ReachedColumns found{keyword, {}};
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const RecordItemDescription& item = *columns[i];
+            if (item.keyword == std::string("/")) continue;
+            // A rule cell hears every item.
+            const CellPart part = item.cell != ItemCell::Value ? CellPart::None : PartOf(item, keyword);
+            if (item.cell == ItemCell::Value && part == CellPart::None) continue;
+            found.reached.emplace_back(i, part);
+        }
+        reachedBy.push_back(std::move(found));
+        return reachedBy.back();
+    };
     LineRows(
         LinesConfig(recordKind), section, Columns(columns.size()), commentColumn,
-        [this, &columns, &kind, rules, &row](const std::string& keyword, const std::string& value, Columns& c) {
+        [this, &columns, &kind, rules, &row, &reachedColumns](const std::string& keyword, const std::string& value,
+                                                              Columns& c) {
             if (rules) {
                 if (keyword == "CONT") row.continuous = true;
                 else if (keyword == "MTYPE" && MemberTypeOf(ParseLeadingInt(value)).redundant) row.redundantType = true;
             }
-            for (std::size_t i = 0; i < columns.size(); ++i) {
+            for (const auto& [i, part] : reachedColumns(keyword).reached) {
                 const RecordItemDescription& item = *columns[i];
-                if (item.keyword == std::string("/")) continue;
                 if (item.cell != ItemCell::Value) {
                     RuleCell(item, keyword, value, row, c[i]);
                     continue;
                 }
-                const CellPart part = PartOf(item, keyword);
-                if (part == CellPart::None) continue;
                 if (part == CellPart::Joined) {
                     c[i] = c[i].empty() ? value : c[i] + "," + value;
                     continue;

@@ -484,6 +484,8 @@ void CPlotBuilder::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
 
     std::vector<MemberDrawStruct> unsorted;  // in insertion order; ends up reversed at the head
     std::vector<MemberDrawStruct> sorted;    // in insertion order
+    // Most members are drawn, and most without a sort: room for them at once.
+    unsorted.reserve(static_cast<std::size_t>(config->Members.Count()));
     auto insert = [&](MemberDrawStruct&& item) {
         if (item.sortFlag)
             sorted.push_back(std::move(item));

@@ -500,6 +500,46 @@ TEST(DocumentInputCheck, AnEditWritingALineTheInputCheckRefusesChangesNothing)
     EXPECT_TRUE(doc.EditFile(good));
 }
 
+TEST(DocumentInputCheck, OnlyTheLinesAnEditWritesAnewAreTested)
+{
+    ScopedFakeServices services;
+    const std::string held = "Load Case = W; Angle = 0; Vel = 90; Bogus = 1;"; // refused, but read with the file
+    const std::string plain = "Load Case = X; Angle = 0; Vel = 90;";
+    struct Case {
+        const char* name;
+        StringList lines;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"the held line kept, blanks around it", {"  " + held + " ", plain}, true},
+        {"the held line twice", {held, held, plain}, true},
+        {"the held line kept in another place", {plain, held}, true},
+        {"a new line with the same failure, nothing it replaces had it", {held, plain, "Load Case = Y; Angle = 0; Vel = 90; Bogus = 1;"}, false},
+        {"a new line refused", {held, "Load Case = X; Angle = 0; Vel = 90; Bogus = 2;"}, false},
+        {"a new good line", {held, plain, "Load Case = Z; Angle = 0; Vel = 90;"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CModelDocument doc;
+        ASSERT_TRUE(doc.New());
+        StringList lines;
+        doc.File().GetAllLines(lines);
+        lines.push_back(held);
+        lines.push_back(plain);
+        ASSERT_TRUE(doc.ReloadFromLines(lines));
+        StringList loadCases;
+        doc.GetFileStrings(0, kSectionLoadCase, loadCases);
+        ASSERT_NE(std::find(loadCases.begin(), loadCases.end(), held), loadCases.end());
+        EditFileStruct edit;
+        edit.LineType = EditOperation::LoadCases;
+        edit.Lines = c.lines;
+        services.messages.shown.clear();
+        EXPECT_EQ(doc.EditRefusal(edit).empty(), c.applied);
+        EXPECT_EQ(doc.EditFile(edit), c.applied);
+        EXPECT_EQ(services.messages.shown.size(), c.applied ? 0u : 1u);
+    }
+}
+
 TEST(InsulatorInputCheck, ADimensionBeyondAnyInsulatorIsRefused)
 {
     for (const auto rows : {CInsulatorEditorPresenter::Rows::SubConductors, CInsulatorEditorPresenter::Rows::Segments}) {
