@@ -37,10 +37,11 @@ constexpr double kNominalArea = 0.01;      // in^2, a removed or hanger member i
 constexpr double kPlateLinkStiffness = 1000000.0;
 // Lanes of a tension-only run each hold a band of their own: never more lanes than fit this.
 constexpr double kLaneMemoryBytes = 2.0 * 1024 * 1024 * 1024;
-// A linear configuration's load cases go to a thread in groups of at least this many,
+// A linear configuration's load cases go to a thread in groups of at least this many
+// (the solver's group: substituted side by side, they cost little more than one alone),
 constexpr int kColumnsPerSolveThread = 8;
-// or one each when fewer than that many groups share a band of at least this many
-// coefficients (each substitution over it takes longer than starting a thread).
+// or of at most this many on a band of at least this many coefficients (each
+// substitution over it takes longer than starting a thread).
 constexpr double kMinSharedSolveBand = 4.0e6;
 // The tries of the joint numbering are shared among the threads from this many joints.
 constexpr std::size_t kMinSharedRenumberJoints = 1024;
@@ -1204,13 +1205,15 @@ void CAnalysis::RefactorTrial(const std::function<void(int equation)>& warn)
 }
 
 // The load case columns against the factor in K, split among threads in column
-// groups when there are many, or one column each on a large band (each column's
-// bits do not depend on its group).
+// groups when there are many (each column's bits do not depend on its group).
 void CAnalysis::SolveLinear(int first, int last)
 {
     const int columns = last - first + 1;
     int groups = columns / kColumnsPerSolveThread;
-    if (groups < 2 && static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand) groups = columns;
+    // On a large band a thread takes at most one group of columns (they are substituted
+    // side by side, reading the band once): a few load cases stay on one thread.
+    if (static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand)
+        groups = (columns + kColumnsPerSolveThread - 1) / kColumnsPerSolveThread;
     int threads = LoadCaseLane() ? 1 : std::min(ThreadCount(), groups);
     if (threads <= 1) {
         solver_.Solve(K, pivots_, P, X, Col(first), Col(last));

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -466,6 +467,105 @@ void CBandSolver::Solve(const CBandMatrix& F, const std::vector<char>& pivots, C
     SolveColumns(F, pivots, P, X, firstColumn, lastColumn - firstColumn + 1);
 }
 
+namespace {
+
+// Two load cases' values side by side (g++'s vector extension: each lane takes the
+// same IEEE operation as a scalar would, so the bits are those of one column alone).
+typedef double Pair __attribute__((vector_size(16), aligned(8)));
+
+inline Pair LoadPair(const double* p)
+{
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void StorePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
+
+// The forward elimination and back substitution of a group of G load cases stored
+// side by side (pc[r * G + j], xc likewise), G known to the compiler so that the
+// group's values and sums stay in registers: the band is read once per group and
+// the back substitution's G sums run as independent chains. Each value takes the
+// operations of the one-column loops, in the same order.
+template <int G>
+void SubstituteGroup(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc)
+{
+    constexpr int kPairs = G / 2;
+    constexpr bool kOdd = (G % 2) != 0;
+    const int n = F.Equations();
+    const int hb = F.HalfBandwidth();
+
+    // Forward: rows after i take K(i, l) times row i's load over its pivot
+    // (times its given displacement when prescribed).
+    for (int i = 1; i < n; ++i) {
+        const char kind = pivots[static_cast<std::size_t>(i)];
+        if (kind == PIVOT_SKIPPED) continue;
+        const int reach = std::min(hb - 1, n - i);
+        const double* __restrict ki = F.Row(i);
+        const double* own = (kind == PIVOT_PRESCRIBED ? xc : pc) + static_cast<std::size_t>(i) * G;
+        double* __restrict p = pc + static_cast<std::size_t>(i + 1) * G;
+        if constexpr (G == 1) {
+            const double y0 = kind == PIVOT_PRESCRIBED ? own[0] : own[0] / ki[0];
+            for (int k = 0; k < reach; ++k) p[k] -= ki[1 + k] * y0;
+        } else {
+            Pair y[kPairs > 0 ? kPairs : 1];
+            double yLast = 0.0;
+            const Pair pivot = {ki[0], ki[0]};
+            for (int q = 0; q < kPairs; ++q) y[q] = kind == PIVOT_PRESCRIBED ? LoadPair(own + 2 * q) : LoadPair(own + 2 * q) / pivot;
+            if constexpr (kOdd) yLast = kind == PIVOT_PRESCRIBED ? own[G - 1] : own[G - 1] / ki[0];
+            for (int k = 0; k < reach; ++k) {
+                const double c = ki[1 + k];
+                const Pair cc = {c, c};
+                double* pk = p + static_cast<std::size_t>(k) * G;
+                for (int q = 0; q < kPairs; ++q) StorePair(pk + 2 * q, LoadPair(pk + 2 * q) - cc * y[q]);
+                if constexpr (kOdd) pk[G - 1] -= c * yLast;
+            }
+        }
+    }
+
+    // Back substitution: each row's sum over the displacements after it, term by term.
+    for (int r = n; r >= 1; --r) {
+        const double* __restrict kr = F.Row(r);
+        const int reach = std::min(hb - 1, n - r);
+        const double* __restrict x = xc + static_cast<std::size_t>(r + 1) * G;
+        double sum[G];
+        if constexpr (G == 1) {
+            double s = 0.0;
+            for (int k = 0; k < reach; ++k) s += kr[1 + k] * x[k];
+            sum[0] = s;
+        } else {
+            Pair s[kPairs > 0 ? kPairs : 1];
+            double sLast = 0.0;
+            for (int q = 0; q < kPairs; ++q) s[q] = Pair{0.0, 0.0};
+            for (int k = 0; k < reach; ++k) {
+                const double c = kr[1 + k];
+                const Pair cc = {c, c};
+                const double* xk = x + static_cast<std::size_t>(k) * G;
+                for (int q = 0; q < kPairs; ++q) s[q] += cc * LoadPair(xk + 2 * q);
+                if constexpr (kOdd) sLast += c * xk[G - 1];
+            }
+            for (int q = 0; q < kPairs; ++q) StorePair(sum + 2 * q, s[q]);
+            if constexpr (kOdd) sum[G - 1] = sLast;
+        }
+        double* pr = pc + static_cast<std::size_t>(r) * G;
+        double* xr = xc + static_cast<std::size_t>(r) * G;
+        if (pivots[static_cast<std::size_t>(r)] == PIVOT_PRESCRIBED) {
+            for (int j = 0; j < G; ++j) pr[j] = kr[0] * xr[j] + sum[j] - pr[j];
+        } else if (!IsZeroPivot(kr[0], kZeroPivotBackSubstitution)) {
+            for (int j = 0; j < G; ++j) xr[j] = (pr[j] - sum[j]) / kr[0];
+        }
+    }
+}
+
+template <int... Sizes>
+void SubstituteAnyGroup(int g, const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc,
+                        std::integer_sequence<int, Sizes...>)
+{
+    ((g == Sizes + 1 ? SubstituteGroup<Sizes + 1>(F, pivots, pc, xc) : void()), ...);
+}
+
+} // namespace
+
 // In groups of load case columns copied side by side (row r of the group holds its
 // columns' values together), so that each band row is read once per group. Every
 // value takes the same operations in the same order whatever its group and the
@@ -474,69 +574,17 @@ void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pi
                                int firstColumn, int columns)
 {
     const int n = F.Equations();
-    const int hb = F.HalfBandwidth();
     for (int c0 = 0; c0 < columns; c0 += kSolveGroup) {
         const int g = std::min(kSolveGroup, columns - c0);
         const std::size_t size = (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g);
-        rhs_.resize(2 * size + 2 * static_cast<std::size_t>(g));
-        double* pc = rhs_.data();        // P(r, c0 + j) at pc[r * g + j]
-        double* xc = pc + size;          // X likewise
-        double* y = xc + size;           // per column: what row i passes on
-        double* sum = y + g;
+        rhs_.resize(2 * size);
+        double* pc = rhs_.data(); // P(r, c0 + j) at pc[r * g + j]
+        double* xc = pc + size;   // X likewise
         for (int r = 1; r <= n; ++r) {
             std::memcpy(pc + static_cast<std::size_t>(r) * g, P.Row(r) + firstColumn + c0, sizeof(double) * g);
             std::memcpy(xc + static_cast<std::size_t>(r) * g, X.Row(r) + firstColumn + c0, sizeof(double) * g);
         }
-
-        // Forward: rows after i take K(i, l) times row i's load over its pivot
-        // (times its given displacement when prescribed).
-        for (int i = 1; i < n; ++i) {
-            const char kind = pivots[static_cast<std::size_t>(i)];
-            if (kind == PIVOT_SKIPPED) continue;
-            const int reach = std::min(hb - 1, n - i);
-            const double* __restrict ki = F.Row(i);
-            for (int j = 0; j < g; ++j)
-                y[j] = kind == PIVOT_PRESCRIBED ? xc[static_cast<std::size_t>(i) * g + j]
-                                                : pc[static_cast<std::size_t>(i) * g + j] / ki[0];
-            double* __restrict p = pc + static_cast<std::size_t>(i + 1) * g;
-            if (g == 1) {
-                const double y0 = y[0];
-                for (int k = 0; k < reach; ++k) p[k] -= ki[1 + k] * y0;
-            } else {
-                for (int k = 0; k < reach; ++k) {
-                    const double c = ki[1 + k];
-                    double* __restrict pk = p + static_cast<std::size_t>(k) * g;
-                    for (int j = 0; j < g; ++j) pk[j] -= c * y[j];
-                }
-            }
-        }
-
-        // Back substitution: each row's sum over the displacements after it, term by term.
-        for (int r = n; r >= 1; --r) {
-            const double* __restrict kr = F.Row(r);
-            const int reach = std::min(hb - 1, n - r);
-            const double* __restrict x = xc + static_cast<std::size_t>(r + 1) * g;
-            if (g == 1) {
-                double s = 0.0;
-                for (int k = 0; k < reach; ++k) s += kr[1 + k] * x[k];
-                sum[0] = s;
-            } else {
-                for (int j = 0; j < g; ++j) sum[j] = 0.0;
-                for (int k = 0; k < reach; ++k) {
-                    const double c = kr[1 + k];
-                    const double* __restrict xk = x + static_cast<std::size_t>(k) * g;
-                    for (int j = 0; j < g; ++j) sum[j] += c * xk[j];
-                }
-            }
-            double* pr = pc + static_cast<std::size_t>(r) * g;
-            double* xr = xc + static_cast<std::size_t>(r) * g;
-            if (pivots[static_cast<std::size_t>(r)] == PIVOT_PRESCRIBED) {
-                for (int j = 0; j < g; ++j) pr[j] = kr[0] * xr[j] + sum[j] - pr[j];
-            } else if (!IsZeroPivot(kr[0], kZeroPivotBackSubstitution)) {
-                for (int j = 0; j < g; ++j) xr[j] = (pr[j] - sum[j]) / kr[0];
-            }
-        }
-
+        SubstituteAnyGroup(g, F, pivots, pc, xc, std::make_integer_sequence<int, kSolveGroup>{});
         for (int r = 1; r <= n; ++r) {
             std::memcpy(P.Row(r) + firstColumn + c0, pc + static_cast<std::size_t>(r) * g, sizeof(double) * g);
             std::memcpy(X.Row(r) + firstColumn + c0, xc + static_cast<std::size_t>(r) * g, sizeof(double) * g);

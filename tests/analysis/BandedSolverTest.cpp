@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -185,6 +186,55 @@ TEST(BandedSolver, SeveralColumnsAtOnceEqualOneByOne)
         X1.Allocate(n + 1, lc + 1);
         SolveBanded(K1, P1, X1, {}, c, c, nullptr);
         for (int r = 1; r <= n; ++r) EXPECT_DOUBLE_EQ(X1(r, c), X(r, c));
+    }
+}
+
+// Load cases are substituted in groups held side by side: whatever the width of the
+// call (and so the groups' sizes, odd or even, one group or several), each column
+// gets the bits it gets alone, the support forces of prescribed equations and the
+// untouched displacement of an unstable one included.
+TEST(BandedSolver, AnyGroupOfColumnsGivesTheBitsOfOneByOne)
+{
+    struct Case {
+        int n, hb;
+    };
+    const Case cases[] = {{1, 1}, {2, 2}, {30, 1}, {60, 60}, {200, 7}, {300, 45}};
+    const int lc = 11;
+    std::mt19937 rng(21);
+    for (const Case& b : cases) {
+        SCOPED_TRACE(::testing::Message() << "n " << b.n << " hb " << b.hb);
+        Dense a = RandomBandedSpd(b.n, b.hb, rng);
+        std::vector<char> prescribed(static_cast<std::size_t>(b.n) + 1, 0);
+        for (int eq : {1, b.n / 2, b.n - 3})
+            if (eq >= 1 && eq <= b.n) prescribed[static_cast<std::size_t>(eq)] = 1;
+        if (b.n > 20) // an unstable equation: no stiffness at all
+            for (int j = 1; j <= b.n; ++j) a[b.n / 3][j] = a[j][b.n / 3] = 0.0;
+        CBandMatrix F;
+        Fill(F, a, b.n, b.hb);
+        CBandSolver solver;
+        std::vector<char> pivots;
+        solver.Factor(F, prescribed, pivots, nullptr);
+        CRowMatrix P, X;
+        P.Allocate(b.n + 1, lc + 2);
+        X.Allocate(b.n + 1, lc + 2);
+        for (int c = 1; c <= lc; ++c)
+            for (int r = 1; r <= b.n; ++r) {
+                P(r, c) = std::sin(0.7 * r + 1.3 * c);
+                if (prescribed[static_cast<std::size_t>(r)]) X(r, c) = 0.01 * std::cos(r * c);
+            }
+        CRowMatrix P1 = P, X1 = X;
+        for (int c = 1; c <= lc; ++c) solver.Solve(F, pivots, P1, X1, c, c);
+        for (int width = 2; width <= lc; ++width) {
+            SCOPED_TRACE(::testing::Message() << width << " columns a call");
+            CRowMatrix Pw = P, Xw = X;
+            for (int c = 1; c <= lc; c += width) solver.Solve(F, pivots, Pw, Xw, c, std::min(lc, c + width - 1));
+            for (int r = 1; r <= b.n; ++r)
+                for (int c = 1; c <= lc; ++c) {
+                    ASSERT_EQ(std::memcmp(&Xw(r, c), &X1(r, c), sizeof(double)), 0) << "X row " << r << " column " << c;
+                    ASSERT_EQ(std::memcmp(&Pw(r, c), &P1(r, c), sizeof(double)), 0) << "P row " << r << " column " << c;
+                }
+            for (int r = 1; r <= b.n; ++r) ASSERT_EQ(Xw(r, lc + 1), 0.0); // a column outside the calls
+        }
     }
 }
 
