@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,25 +50,43 @@ bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 
 void CConfig::BindMembersToGroups()
 {
+    // A list left by an earlier run is emptied and reused (one whose group no
+    // longer has members is freed below).
     for (const auto& group : MemberGroups) {
         if (!group) continue;
-        group->Members.reset();
+        if (group->Members) group->Members->clear();
         group->ContinuityList.reset();
     }
     // The members of one group mostly follow one another: the label is looked
-    // up once for each run of equal labels.
+    // up once for each run of equal labels. The members are bound first and
+    // counted by group (a run at a time), so that each group's list is made
+    // once at its size; then the lists are filled in member order.
+    std::unordered_map<CMemberGroup*, std::size_t> counts;
+    counts.reserve(static_cast<std::size_t>(MemberGroups.Count()));
     const std::string* runLabel = nullptr;
     CMemberGroup* runGroup = nullptr;
+    std::size_t runLength = 0;
+    const auto endRun = [&] {
+        if (runGroup) counts[runGroup] += runLength;
+        runLength = 0;
+    };
     for (const auto& member : Members) {
         if (!member) continue;
-        if (!runLabel || member->Member != *runLabel) {
+        if (!runLabel || !SameMemberLabel(member->Member, *runLabel)) {
+            endRun();
             runGroup = FindMemberGroup(member->Member);
             runLabel = &member->Member;
         }
-        CMemberGroup* group = runGroup;
-        member->MemberGroup = group;
-        if (group) group->Members.Ensure().push_back(member.get());
+        member->MemberGroup = runGroup;
+        ++runLength;
     }
+    endRun();
+    for (const auto& [group, count] : counts) group->Members.Ensure().reserve(count);
+    for (const auto& member : Members)
+        if (member && member->MemberGroup) member->MemberGroup->Members->push_back(member.get());
+    // A group that no member names has no list.
+    for (const auto& group : MemberGroups)
+        if (group && group->Members && group->Members->empty()) group->Members.reset();
     for (const auto& group : MemberGroups) {
         if (!group || group->Cont.empty()) continue;
         if (CMemberGroup* target = FindMemberGroup(group->Cont)) target->ContinuityList.Ensure().push_back(group.get());
