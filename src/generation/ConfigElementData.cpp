@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,25 +50,66 @@ bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 
 void CConfig::BindMembersToGroups()
 {
+    // A list left by an earlier run is emptied and reused (one whose group no
+    // longer has members is freed below).
     for (const auto& group : MemberGroups) {
         if (!group) continue;
-        group->Members.reset();
+        if (group->Members) group->Members->clear();
         group->ContinuityList.reset();
     }
     // The members of one group mostly follow one another: the label is looked
-    // up once for each run of equal labels.
+    // up once for each run of equal labels. The members are bound and their
+    // runs noted first, and counted by group, so that each group's list is
+    // made once at its size; then the lists are filled from the runs in member
+    // order, without reading the members' records a second time.
+    struct LabelRun {
+        int first;
+        int last;
+        std::size_t members; // not counting empty places
+        CMemberGroup* group;
+    };
+    std::vector<LabelRun> runs;
+    std::unordered_map<CMemberGroup*, std::size_t> counts;
+    counts.reserve(static_cast<std::size_t>(MemberGroups.Count()));
     const std::string* runLabel = nullptr;
     CMemberGroup* runGroup = nullptr;
-    for (const auto& member : Members) {
+    std::size_t runLength = 0;
+    const auto endRun = [&](int last) {
+        if (runGroup) {
+            counts[runGroup] += runLength;
+            runs.back().last = last;
+            runs.back().members = runLength;
+        }
+        runLength = 0;
+    };
+    const int memberCount = Members.Count();
+    int lastMember = 0;
+    for (int i = 1; i <= memberCount; ++i) {
+        CMember* member = Members.Get(i);
         if (!member) continue;
-        if (!runLabel || member->Member != *runLabel) {
+        if (!runLabel || !SameMemberLabel(member->Member, *runLabel)) {
+            endRun(lastMember);
             runGroup = FindMemberGroup(member->Member);
             runLabel = &member->Member;
+            if (runGroup) runs.push_back({i, i, 0, runGroup});
         }
-        CMemberGroup* group = runGroup;
-        member->MemberGroup = group;
-        if (group) group->Members.Ensure().push_back(member.get());
+        member->MemberGroup = runGroup;
+        ++runLength;
+        lastMember = i;
     }
+    endRun(lastMember);
+    for (const auto& [group, count] : counts) group->Members.Ensure().reserve(count);
+    for (const LabelRun& run : runs) {
+        std::vector<CMember*>& list = *run.group->Members;
+        const std::size_t at = list.size();
+        list.resize(at + run.members);
+        CMember** next = list.data() + at;
+        for (int i = run.first; i <= run.last; ++i)
+            if (CMember* member = Members.Get(i)) *next++ = member;
+    }
+    // A group that no member names has no list.
+    for (const auto& group : MemberGroups)
+        if (group && group->Members && group->Members->empty()) group->Members.reset();
     for (const auto& group : MemberGroups) {
         if (!group || group->Cont.empty()) continue;
         if (CMemberGroup* target = FindMemberGroup(group->Cont)) target->ContinuityList.Ensure().push_back(group.get());

@@ -10,6 +10,8 @@
 #include "modelfile/ElementRecordReading.h"
 #include "modelfile/RecordFieldEditors.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -70,9 +72,30 @@ const std::vector<IqRow>& IqTable()
 
 const IqRow* FindIqRow(int iq)
 {
-    for (const IqRow& row : IqTable())
-        if (row.iq == iq) return &row;
-    return nullptr;
+    // The rows by code, made once: generation asks for every member.
+    struct CodeIndex {
+        int lowest = 0;
+        std::vector<const IqRow*> rows;
+    };
+    static const CodeIndex index = [] {
+        CodeIndex made;
+        int highest = 0;
+        for (const IqRow& row : IqTable()) {
+            made.lowest = std::min(made.lowest, row.iq);
+            highest = std::max(highest, row.iq);
+        }
+        made.rows.assign(static_cast<std::size_t>(highest - made.lowest + 1), nullptr);
+        // The first row of a code is the one found, as in a search of the table.
+        for (const IqRow& row : IqTable()) {
+            const IqRow*& slot = made.rows[static_cast<std::size_t>(row.iq - made.lowest)];
+            if (!slot) slot = &row;
+        }
+        return made;
+    }();
+    // Any int may come from a file: the offset is taken in a wider type.
+    const long long at = static_cast<long long>(iq) - index.lowest;
+    if (at < 0 || at >= static_cast<long long>(index.rows.size())) return nullptr;
+    return index.rows[static_cast<std::size_t>(at)];
 }
 
 void CConfig::GenerateGeometry()
@@ -90,16 +113,15 @@ CMember* CConfig::AddMember(const std::string& sourceLine, const std::string& la
                             double temp, double it)
 {
     auto member = std::make_unique<CMember>();
-    member->SourceLine = sourceLine;
+    if (!sourceLine.empty()) member->SourceLine = sourceLine;
     member->Member = label;
     member->IQ = iq;
     member->PS = ps;
     member->JtA = jtA;
     member->JtB = jtB;
-    for (int k = 0; k < 3; ++k) {
-        member->RelA[k] = relA ? relA[k] : 0;
-        member->RelB[k] = relB ? relB[k] : 0;
-    }
+    // A new member's releases are 0: only given ones are copied.
+    if (relA) std::copy_n(relA, 3, member->RelA);
+    if (relB) std::copy_n(relB, 3, member->RelB);
     if (beta > 360.0) beta -= 360.0;
     if (beta < -360.0) beta += 360.0;
     member->Beta = beta;
@@ -108,7 +130,7 @@ CMember* CConfig::AddMember(const std::string& sourceLine, const std::string& la
     // The members of one label mostly follow one another: when the last member
     // has this label, the map holds it already (every member's label is in it).
     const CMember* last = Members.Count() > 0 ? Members.Get(Members.Count()) : nullptr;
-    const bool listed = last && last->Member == label;
+    const bool listed = last && SameMemberLabel(last->Member, label);
     CMember* added = member.get();
     AppendRecord(Members, std::move(member), "member");
     if (!listed) MemberMap.try_emplace(added->Member, added);
@@ -128,6 +150,8 @@ void CConfig::GenerateMembers()
         const std::uint16_t a = member->JtA;
         const std::uint16_t b = member->JtB;
         member->JtB = Resolve(row->definingEnd, a, b);
+        // A code that makes no members (15, most of a large tower) is done.
+        if (row->generated.empty()) continue;
         // Copy what AddMember needs: appending may move nothing we hold, but the
         // defining member's values are read once, before any change.
         const std::string label = member->Member;

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,34 @@ public:
     // stress or the safety factor is not above 0.
     double GetWorkerLoadRatio(double workerLoad, double safetyFactor) const;
 };
+
+// True when the two member labels are the same text. Labels are a few
+// characters long, which this compares in place, a word at a time (the last
+// word of a label overlapping the one before it): generation asks for every
+// member, and a call to the library's compare costs more than the comparison.
+inline bool SameMemberLabel(const std::string& a, const std::string& b)
+{
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    const auto same = [p, q]<class Word>(std::size_t at, Word) {
+        Word x;
+        Word y;
+        std::memcpy(&x, p + at, sizeof x);
+        std::memcpy(&y, q + at, sizeof y);
+        return x == y;
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (!same(i, std::uint64_t{})) return false;
+        return same(n - 8, std::uint64_t{});
+    }
+    if (n >= 4) return same(0, std::uint32_t{}) && same(n - 4, std::uint32_t{});
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
 
 // length in feet and the direction cosines give the horizontal span; W is the
 // weight carried over the span (the caller's unit, divided by the span in

@@ -74,6 +74,29 @@ TEST(BindMembersToGroups, MembersJoinTheGroupOfTheirLabelInMemberOrder)
     EXPECT_EQ(g1.Members->size(), 2u);
 }
 
+TEST(BindMembersToGroups, ALaterRunFollowsTheMembersLabels)
+{
+    DerivedBody b({JointLine(1, 0, 0, 0), JointLine(2, 0, 0, 10), JointLine(3, 5, 0, 10),
+                   MemberLine("G1", 1, 2), MemberLine("G1", 2, 3), MemberLine("A1", 1, 3), MemberLine("G1", 3, 1),
+                   "Member Group = G1; MTYPE = 2;", "Member Group = A1; MTYPE = 2;"});
+    b.body->BindMembersToGroups();
+    CMemberGroup& g1 = b.Group("G1");
+    CMemberGroup& a1 = b.Group("A1");
+    ASSERT_TRUE(g1.Members);
+    EXPECT_EQ(*g1.Members, (std::vector<CMember*>{&b.Member(1), &b.Member(2), &b.Member(4)}));
+    ASSERT_TRUE(a1.Members);
+    EXPECT_EQ(*a1.Members, (std::vector<CMember*>{&b.Member(3)}));
+
+    // Every member now named A1: the next run lists them all there, in member
+    // order, and G1, named by none, has no list.
+    for (int i = 1; i <= 4; ++i) b.Member(i).Member = "A1";
+    b.body->BindMembersToGroups();
+    EXPECT_FALSE(g1.Members);
+    ASSERT_TRUE(a1.Members);
+    EXPECT_EQ(*a1.Members, (std::vector<CMember*>{&b.Member(1), &b.Member(2), &b.Member(3), &b.Member(4)}));
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(b.Member(i).MemberGroup, &a1);
+}
+
 TEST(BindMembersToGroups, ContinuityListsFollowChains)
 {
     DerivedBody b({"Member Group = A; CONT = B;", "Member Group = B; CONT = C;", "Member Group = C;",

@@ -2,7 +2,13 @@
 #include "model/Config.h"
 #include "support/FakeServices.h"
 
+#include "generation/SymmetryCodes.h"
+#include "model/Member.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -127,6 +133,35 @@ TEST(MemberGeneration, BetaIsBroughtIntoRangeOnce)
     const int rel[3] = {0, 0, 0};
     EXPECT_EQ(config.AddMember("", "X", 15, 1, 1, rel, 2, rel, -400.0, 0, 0)->Beta, -40.0);
     EXPECT_EQ(config.AddMember("", "X", 15, 1, 1, rel, 2, rel, 800.0, 0, 0)->Beta, 440.0);
+}
+
+TEST(MemberGeneration, CodesWithoutARowFindNone)
+{
+    for (int iq = -20; iq <= 30; ++iq) {
+        const IqRow* row = FindIqRow(iq);
+        if (row) {
+            EXPECT_EQ(row->iq, iq);
+        }
+    }
+    for (int iq : {-13, -11, -1, 0, 23, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_EQ(FindIqRow(iq), nullptr) << iq;
+    for (int iq : {-12, -9, -5, 1, 15, 22}) {
+        ASSERT_NE(FindIqRow(iq), nullptr) << iq;
+        EXPECT_EQ(FindIqRow(iq)->iq, iq);
+    }
+    EXPECT_TRUE(FindIqRow(15)->generated.empty());
+}
+
+TEST(MemberGeneration, AddMemberWithoutReleasesLeavesThemFree)
+{
+    CConfig config;
+    const int rel[3] = {1, 0, 1};
+    const CMember* free = config.AddMember("", "M", 15, 1, 1, nullptr, 2, rel, 0, 0, 0);
+    EXPECT_EQ(std::vector<int>(free->RelA, free->RelA + 3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(std::vector<int>(free->RelB, free->RelB + 3), (std::vector<int>{1, 0, 1}));
+    const CMember* line = config.AddMember("Member = M; JtA = 2; JtB = 3;", "M", 15, 1, 2, rel, 3, nullptr, 0, 0, 0);
+    EXPECT_EQ(line->SourceLine, "Member = M; JtA = 2; JtB = 3;");
+    EXPECT_EQ(std::vector<int>(line->RelB, line->RelB + 3), (std::vector<int>{0, 0, 0}));
 }
 
 TEST(MemberGeneration, AddMemberKeepsTheFirstMemberOfALabelAndItsLoadFlags)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -337,6 +338,32 @@ TEST(ElementOperations, JointsOnMemberKeepDistanceOrder)
     EXPECT_EQ(list.Joints[2], &a);
     EXPECT_EQ(list.Joints[3], &c);
     EXPECT_EQ(list.GetHead(), &head);
+}
+
+// Labels of every length up to three words, equal and differing at each
+// place (the word compare's first, middle, overlapping and last bytes).
+TEST(ElementOperations, SameMemberLabelComparesEveryCharacter)
+{
+    for (std::size_t n = 0; n <= 24; ++n) {
+        std::string a;
+        for (std::size_t i = 0; i < n; ++i) a += static_cast<char>('A' + i % 26);
+        SCOPED_TRACE(a);
+        const std::string same = a;
+        EXPECT_TRUE(SameMemberLabel(a, same));
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string other = a;
+            other[i] = 'z';
+            EXPECT_FALSE(SameMemberLabel(a, other)) << "differing at " << i;
+            EXPECT_FALSE(SameMemberLabel(other, a)) << "differing at " << i;
+        }
+        EXPECT_FALSE(SameMemberLabel(a, a + "A"));
+        EXPECT_FALSE(SameMemberLabel(a + "A", a));
+        if (n > 0) {
+            EXPECT_FALSE(SameMemberLabel(a, a.substr(0, n - 1)));
+        }
+    }
+    // Text after a zero byte counts too.
+    EXPECT_FALSE(SameMemberLabel(std::string("A\0B", 3), std::string("A\0C", 3)));
 }
 
 }  // namespace
