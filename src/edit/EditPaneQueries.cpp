@@ -145,8 +145,9 @@ bool CEditPaneQueries::SelectInEditPane(int message, int config, const void* obj
         for (int r = 0; r < grid_.Rows(); ++r)
             if (static_cast<std::uint16_t>(ParseLeadingInt(grid_.GetGridCell(r, 1)) & 0xFFFF) == label) rows.push_back(r);
     } else {
-        const std::string& line = message == WM_EDIT_SELECTMEMBER ? static_cast<const CMember*>(ref.Item)->SourceLine
-                                                                   : static_cast<const CMemberGroup*>(ref.Item)->SourceLine;
+        const std::string line = message == WM_EDIT_SELECTMEMBER
+                                     ? static_cast<const CMember*>(ref.Item)->SourceLine.str()
+                                     : static_cast<const CMemberGroup*>(ref.Item)->SourceLine;
         for (int r = 0; r < grid_.Rows(); ++r)
             if (tree_.RowKey(r) == line) rows.push_back(r);
     }

@@ -209,8 +209,8 @@ CMember* CConfig::GetGeneratingMember(CMember* member) const
         // Code 15 makes no members; nothing else can come from it.
         if (!row || row->iq == 15) continue;
         // The record's own ends, before the geometry step rewrote its second end.
-        const std::uint16_t a = ReadRecordLabel(GetRecordValue(candidate->SourceLine, "JTA"));
-        const std::uint16_t b = ReadRecordLabel(GetRecordValue(candidate->SourceLine, "JTB"));
+        const std::uint16_t a = ReadRecordLabel(GetRecordValue(candidate->SourceLine.str(), "JTA"));
+        const std::uint16_t b = ReadRecordLabel(GetRecordValue(candidate->SourceLine.str(), "JTB"));
         const auto matches = [&](std::uint16_t from, std::uint16_t to) {
             return member->JtA == from && member->JtB == to;
         };

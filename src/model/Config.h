@@ -28,6 +28,7 @@
 
 class CModelData;
 class CJoint;
+class SharedLine;
 class CWireAttachment;
 class CMember;
 class CPlate;
@@ -71,10 +72,11 @@ public:
     CConfig& operator=(const CConfig&) = delete;
 
     // Element line adders (the line dispatcher's). The first five take the number
-    // of the body or configuration the line is read into.
-    void AddJointLine(const std::string& line, int body);
+    // of the body or configuration the line is read into; a joint or member
+    // record keeps shared, when given (the same text as line), as its source line.
+    void AddJointLine(const std::string& line, int body, const SharedLine* shared = nullptr);
     void AddWireAttachmentLine(const std::string& line, int body);
-    void AddMemberLine(const std::string& line, int body);
+    void AddMemberLine(const std::string& line, int body, const SharedLine* shared = nullptr);
     void AddPlateLine(const std::string& line, int body);
     void AddMemberGroupLine(const std::string& line, int body);
     void AddSupportLine(const std::string& line);

@@ -7,6 +7,7 @@
 // built and changed on the user-interface thread; analysis workers only read.
 
 #include "model/Common.h"
+#include "model/SharedLine.h"
 #include "model/WorkingPtr.h"
 
 #include <cstddef>
@@ -27,7 +28,8 @@ public:
     static void operator delete(void* p, std::size_t bytes) noexcept;
 
     // The JOINT line the record was read from; empty for a generated joint.
-    std::string SourceLine;
+    // It shares the bytes of the line store's copy (SharedLine).
+    SharedLine SourceLine;
     int WorkValue = 0;
     // Set by generation: 1, 2 or 3 when X, Y or Z was still missing and was set
     // to 100; 5 when slope joints and more than one coordinate were given.

@@ -8,6 +8,7 @@
 // member copies its record and generated values, not its owned working data.
 
 #include "model/JointsOnMember.h"
+#include "model/SharedLine.h"
 #include "model/WorkingPtr.h"
 
 #include <cstddef>
@@ -61,7 +62,9 @@ public:
     CMember(const CMember&) = default;
     CMember& operator=(const CMember&) = default;
 
-    std::string SourceLine;
+    // The MEMBER line the record was read from; empty for a generated member.
+    // It shares the bytes of the line store's copy (SharedLine).
+    SharedLine SourceLine;
     std::string Member;
     // Symmetry (generation) code.
     int IQ = 15;

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+class SharedLine;
 class CConfig;
 class CBody;
 class CComponentConfiguration;
@@ -97,7 +98,9 @@ public:
     // ---- the line dispatcher: reads one model-file line into the model and
     // returns its Section code. Reports nothing; throws CQuarbError only when a
     // record count would pass 65,535 (callers that feed lines catch it).
-    int ParseLine(const std::string& line);
+    // shared, when given, holds the same text as line: the joint and member
+    // records read from it keep it as their source line instead of a copy.
+    int ParseLine(const std::string& line, const SharedLine* shared = nullptr);
     std::string AddLoadCase(const std::string& line);
     void ApplyDefaultWindProfile(CLoadCase* loadCase);
     void AddMaterial(const std::string& line);

@@ -17,9 +17,9 @@
 #include "modelfile/SupportRecord.h"
 #include "modelfile/WindRecords.h"
 
-void CConfig::AddJointLine(const std::string& line, int body)
+void CConfig::AddJointLine(const std::string& line, int body, const SharedLine* shared)
 {
-    std::unique_ptr<CJoint> joint = ParseJointLine(line, body);
+    std::unique_ptr<CJoint> joint = ParseJointLine(line, body, shared);
     joint->FullyDefined = !IsMissing(joint->X) && !IsMissing(joint->Y) && !IsMissing(joint->Z) ? 1 : 0;
     const std::uint16_t label = joint->Joint;
     IndexJoint(label, AppendRecord(Joints, std::move(joint), "joint"));
@@ -30,9 +30,9 @@ void CConfig::AddWireAttachmentLine(const std::string& line, int body)
     AppendRecord(WireAttachments, ParseWireAttachmentLine(line, body), "wire attachment");
 }
 
-void CConfig::AddMemberLine(const std::string& line, int body)
+void CConfig::AddMemberLine(const std::string& line, int body, const SharedLine* shared)
 {
-    std::unique_ptr<CMember> member = ParseMemberLine(line, body);
+    std::unique_ptr<CMember> member = ParseMemberLine(line, body, shared);
     CMember* added = member.get();
     AppendRecord(Members, std::move(member), "member");
     MemberMap.try_emplace(added->Member, added);

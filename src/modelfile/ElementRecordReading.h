@@ -23,6 +23,23 @@
 // trailing comment cut at every ";", blank items dropped, and in each item the
 // first "/" or "=" deciding (a "/" makes keyword "/" and the rest the value; an
 // item with neither gives an empty keyword and value).
+namespace record_view_detail {
+
+// The characters that end an item's keyword: ";" (the item ends with none),
+// "/" and "=".
+struct KeywordEnds {
+    bool ends[256] = {};
+    constexpr KeywordEnds()
+    {
+        ends[static_cast<unsigned char>(';')] = true;
+        ends[static_cast<unsigned char>('/')] = true;
+        ends[static_cast<unsigned char>('=')] = true;
+    }
+};
+inline constexpr KeywordEnds kKeywordEnds{};
+
+} // namespace record_view_detail
+
 template <class Visit>
 void ForEachRecordItemView(std::string_view line, Visit visit)
 {
@@ -40,10 +57,17 @@ void ForEachRecordItemView(std::string_view line, Visit visit)
     while (start <= end) {
         std::size_t first = start;
         while (first < end && blank(data[first])) ++first;
-        std::size_t cut = std::string_view::npos;
-        std::size_t semi = first;
-        for (; semi < end && data[semi] != ';'; ++semi)
-            if (cut == std::string_view::npos && (data[semi] == '/' || data[semi] == '=')) cut = semi;
+        // The first ";", "/" or "=" of the item: a ";" ends an item without a
+        // cut; after a cut the item's ";" is found by the C library's search.
+        std::size_t cut = first;
+        while (cut < end && !record_view_detail::kKeywordEnds.ends[static_cast<unsigned char>(data[cut])]) ++cut;
+        std::size_t semi = cut;
+        if (cut < end && data[cut] != ';') {
+            const void* found = std::memchr(data + cut + 1, ';', end - cut - 1);
+            semi = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : end;
+        } else {
+            cut = std::string_view::npos;
+        }
         std::size_t last = semi;
         while (last > first && blank(data[last - 1])) --last;
         start = semi + 1;

@@ -39,10 +39,10 @@ const RecordItemReader<CWireAttachment>& WireAttachmentItemReader()
     return reader;
 }
 
-std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body)
+std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body, const SharedLine* shared)
 {
     auto joint = std::make_unique<CJoint>();
-    joint->SourceLine = line;
+    joint->SourceLine = shared ? *shared : SharedLine(line);
     joint->BodyNumber = static_cast<std::uint16_t>(body);
     JointItemReader().Read(line, *joint);
     return joint;

@@ -20,7 +20,9 @@ const RecordItemReader<CWireAttachment>& WireAttachmentItemReader();
 const RecordItemWriter<CJoint>& JointItemWriter();
 const RecordItemWriter<CWireAttachment>& WireAttachmentItemWriter();
 
-std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body);
+// The record keeps shared, when given (the same text as line), as its source
+// line; else a copy of line.
+std::unique_ptr<CJoint> ParseJointLine(const std::string& line, int body, const SharedLine* shared = nullptr);
 std::unique_ptr<CWireAttachment> ParseWireAttachmentLine(const std::string& line, int body);
 
 // Labels and codes are the record's unsigned 16-bit values widened to int: a slope

@@ -24,7 +24,7 @@ namespace {
 
 } // namespace
 
-int CModelData::ParseLine(const std::string& line)
+int CModelData::ParseLine(const std::string& line, const SharedLine* shared)
 {
     CConfig* config = InConfigurationBlock ? Configurations.Last() : nullptr;
     CBody* body = InBodyBlock ? Bodies.Last() : nullptr;
@@ -68,13 +68,13 @@ int CModelData::ParseLine(const std::string& line)
         ParseBodyLine(line);
         break;
     case kSectionJoint:
-        if (target) target->AddJointLine(line, number);
+        if (target) target->AddJointLine(line, number, shared);
         break;
     case kSectionWireAttachment:
         if (target) target->AddWireAttachmentLine(line, number);
         break;
     case kSectionMember:
-        if (target) target->AddMemberLine(line, number);
+        if (target) target->AddMemberLine(line, number, shared);
         break;
     case kSectionPlate:
         if (target) target->AddPlateLine(line, number);

@@ -124,14 +124,13 @@ constexpr FamilyCode kFamilyCodes[] = {
     {24, "MSE"}, {25, "MDE"},
 };
 
-// Whether the line begins with the keyword, ASCII letters compared without
-// case. Every keyword ends in a letter, so a line shorter than a keyword can
-// never match it.
-bool HasPrefix(std::string_view line, const char* prefix)
+// Whether the line begins with the keyword of the given length, ASCII letters
+// compared without case, from character `from` on (the ones before it are
+// known to match). A line shorter than the keyword never matches it.
+bool HasPrefix(std::string_view line, const char* prefix, std::size_t length, std::size_t from)
 {
-    std::size_t i = 0;
-    for (; prefix[i] != '\0'; ++i) {
-        if (i >= line.size()) return false;
+    if (line.size() < length) return false;
+    for (std::size_t i = from; i < length; ++i) {
         char c = line[i];
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (c != prefix[i]) return false;
@@ -146,16 +145,19 @@ bool HasPrefix(std::string_view line, const char* prefix)
 template <std::size_t N>
 int FirstPrefixCode(std::string_view line, const Prefix (&table)[N], int fallback)
 {
-    // Per first character, the table indices that begin with it, in order.
+    // Per first character, the table indices that begin with it, in order;
+    // and each prefix's length.
     struct Index {
         unsigned char count[256] = {};
         unsigned char entries[256][N] = {};
+        unsigned char length[N] = {};
     };
     static const Index index = [&table] {
         Index built;
         for (std::size_t i = 0; i < N; ++i) {
             const auto first = static_cast<unsigned char>(table[i].text[0]);
             built.entries[first][built.count[first]++] = static_cast<unsigned char>(i);
+            built.length[i] = static_cast<unsigned char>(std::strlen(table[i].text));
         }
         return built;
     }();
@@ -163,9 +165,10 @@ int FirstPrefixCode(std::string_view line, const Prefix (&table)[N], int fallbac
     char c = line[0];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     const auto first = static_cast<unsigned char>(c);
+    // The first character matches every prefix tried.
     for (unsigned char k = 0; k < index.count[first]; ++k) {
-        const Prefix& p = table[index.entries[first][k]];
-        if (HasPrefix(line, p.text)) return p.code;
+        const unsigned char entry = index.entries[first][k];
+        if (HasPrefix(line, table[entry].text, index.length[entry], 1)) return table[entry].code;
     }
     return fallback;
 }

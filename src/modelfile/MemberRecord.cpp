@@ -23,10 +23,10 @@ const RecordItemReader<CMember>& MemberItemReader()
     return reader;
 }
 
-std::unique_ptr<CMember> ParseMemberLine(const std::string& line, int body)
+std::unique_ptr<CMember> ParseMemberLine(const std::string& line, int body, const SharedLine* shared)
 {
     auto member = std::make_unique<CMember>();
-    member->SourceLine = line;
+    member->SourceLine = shared ? *shared : SharedLine(line);
     member->BodyNumber = static_cast<std::uint16_t>(body);
     MemberItemReader().Read(line, *member);
     return member;

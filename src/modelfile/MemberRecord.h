@@ -19,7 +19,9 @@ const RecordItemReader<CMember>& MemberItemReader();
 const RecordItemWriter<CMember>& MemberItemWriter();
 const RecordItemWriter<CMember>& MemberExactItemWriter();
 
-std::unique_ptr<CMember> ParseMemberLine(const std::string& line, int body);
+// The record keeps shared, when given (the same text as line), as its source
+// line; else a copy of line.
+std::unique_ptr<CMember> ParseMemberLine(const std::string& line, int body, const SharedLine* shared = nullptr);
 
 // ps: the record's PS field; written only when it is not 1.
 std::string FormatMemberLine(const std::string& label, int iq, int jtA, int relAx, int relAy, int relAz, int jtB,

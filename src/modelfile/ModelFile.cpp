@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <type_traits>
 
 namespace {
 
@@ -50,14 +51,14 @@ std::string QuotedLine(const std::string& line)
 
 // ---------------------------------------------------------------- CBodyData
 
-StringList* CBodyData::List(int section)
+SharedLineList* CBodyData::List(int section)
 {
     for (int i = 0; i < kListCount; ++i)
         if (kListSections[i] == section) return &Lists[i];
     return nullptr;
 }
 
-const StringList* CBodyData::List(int section) const
+const SharedLineList* CBodyData::List(int section) const
 {
     return const_cast<CBodyData*>(this)->List(section);
 }
@@ -107,14 +108,44 @@ void SplitModelTextViews(std::string_view text, std::vector<std::string_view>& l
     }
 }
 
-// A line as the model's readers take it: a string as it is, a view copied into
-// one reused string (no allocation once it holds the longest line).
-const std::string& LineText(const std::string& line, std::string&) { return line; }
-
-const std::string& LineText(std::string_view line, std::string& buffer)
+// A line as the model's readers take it: copied into one reused string (no
+// allocation once it holds the longest line).
+const std::string& LineText(const SharedLine& line, std::string& buffer)
 {
-    buffer.assign(line);
+    buffer.assign(line.view());
     return buffer;
+}
+
+// The lines of text (views of it) as lines that share its block.
+std::vector<SharedLine> PiecesOf(const SharedLine& text, const std::vector<std::string_view>& views)
+{
+    std::vector<SharedLine> pieces;
+    pieces.reserve(views.size());
+    for (std::string_view view : views) pieces.push_back(text.Piece(view));
+    return pieces;
+}
+
+// The lines copied together into one block, each a piece of it.
+std::vector<SharedLine> SharedCopyOf(const StringList& lines)
+{
+    std::size_t total = 0;
+    for (const std::string& line : lines) total += line.size();
+    const SharedLine block = SharedLine::Filled(total, [&lines](char* to) {
+        std::size_t at = 0;
+        for (const std::string& line : lines) {
+            std::memcpy(to + at, line.data(), line.size());
+            at += line.size();
+        }
+        return at;
+    });
+    std::vector<SharedLine> pieces;
+    pieces.reserve(lines.size());
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        pieces.push_back(block.Piece(block.view().substr(at, line.size())));
+        at += line.size();
+    }
+    return pieces;
 }
 
 } // namespace
@@ -170,17 +201,21 @@ bool CModelFile::LoadFile(const std::string& path)
     }
     // The size is known before anything is read: a file at the limit is refused
     // at once. Should the size be unknown, at most the limit is read.
-    std::string bytes;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (!ec && size >= kModelFileSizeLimit) {
         ShowMessage("Error loading file - unexpected file size.");
         return false;
     }
-    if (!ec) bytes.resize(static_cast<std::size_t>(size) + 1);
-    else bytes.resize(kModelFileSizeLimit);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    const std::size_t capacity = !ec ? static_cast<std::size_t>(size) + 1 : kModelFileSizeLimit;
+    // The bytes are read straight into the block that the store's lines and
+    // the records read from them share.
+    std::size_t got = 0;
+    const SharedLine text = SharedLine::Filled(capacity, [&](char* to) {
+        in.read(to, static_cast<std::streamsize>(capacity));
+        got = static_cast<std::size_t>(in.gcount());
+        return got;
+    });
     if (in.bad()) {
         ShowMessage("Error loading file - cannot read %s.", path.c_str());
         return false;
@@ -189,11 +224,19 @@ bool CModelFile::LoadFile(const std::string& path)
         ShowMessage("Error loading file - unexpected file size.");
         return false;
     }
-    bytes.resize(got);
-    return LoadBytes(bytes, path);
+    // A file whose size was not known is kept in a block of its own size.
+    if (capacity - got > got) return LoadText(SharedLine(text.view()), path);
+    return LoadText(text, path);
 }
 
 bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
+{
+    // Bytes at the limit are refused before any copy is made.
+    if (bytes.size() >= kModelFileSizeLimit) return LoadText(SharedLine(), path, bytes.size());
+    return LoadText(SharedLine(bytes), path);
+}
+
+bool CModelFile::LoadText(const SharedLine& bytes, const std::string& path, std::size_t refusedSize)
 {
     Clear();
     if (model_) model_->ResetForNewModel();
@@ -204,16 +247,16 @@ bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
                     "change the file extension.");
         return false;
     }
-    if (bytes.size() >= kModelFileSizeLimit) {
+    if (std::max(bytes.size(), refusedSize) >= kModelFileSizeLimit) {
         Clear();
         ShowMessage("Error loading file - unexpected file size.");
         return false;
     }
-    // The lines stay views of the bytes: the store and the records copy what
-    // they keep.
-    std::vector<std::string_view> lines;
+    // The lines are pieces of the bytes: the store and the records share them.
+    std::vector<std::string_view> views;
     std::vector<int> numbers;
-    SplitModelTextViews(bytes, lines, &numbers);
+    SplitModelTextViews(bytes.view(), views, &numbers);
+    const std::vector<SharedLine> lines = PiecesOf(bytes, views);
     if (lines.empty()) {
         Clear();
         ShowMessage("Error loading file - %s holds no text.", path.c_str());
@@ -228,11 +271,10 @@ bool CModelFile::LoadBytes(std::string_view bytes, const std::string& path)
 
 bool CModelFile::ParseFileLines(const StringList& lines, const std::vector<int>* lineNumbers)
 {
-    return ParseLines(lines, lineNumbers);
+    return ParseLines(SharedCopyOf(lines), lineNumbers);
 }
 
-template <class Lines>
-bool CModelFile::ParseLines(const Lines& lines, const std::vector<int>* lineNumbers)
+bool CModelFile::ParseLines(const std::vector<SharedLine>& lines, const std::vector<int>* lineNumbers)
 {
     if (!model_) return false;
     std::string buffer;
@@ -260,8 +302,8 @@ bool CModelFile::ParseLines(const Lines& lines, const std::vector<int>* lineNumb
             lineNumber = fileLineNumber(i);
             const std::string& line = LineText(lines[i], buffer);
             const int bodiesBefore = model_->BodyCount();
-            const int section = model_->ParseLine(line);
-            if (!FileLine(line, section, lineNumber, bodiesBefore)) {
+            const int section = model_->ParseLine(line, &lines[i]);
+            if (!FileLine(lines[i], line, section, lineNumber, bodiesBefore)) {
                 const std::string error = lastError_;
                 Clear();
                 model_->ResetDefaults();
@@ -271,7 +313,7 @@ bool CModelFile::ParseLines(const Lines& lines, const std::vector<int>* lineNumb
         }
     } catch (const std::exception& e) {
         const std::string error = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, e.what(),
-                                         QuotedLine(std::string(lines[index])).c_str());
+                                         QuotedLine(lines[index].str()).c_str());
         Clear();
         model_->ResetDefaults();
         ShowMessage("%s", error.c_str());
@@ -299,7 +341,8 @@ bool CModelFile::ParseLines(const Lines& lines, const std::vector<int>* lineNumb
     return true;
 }
 
-bool CModelFile::FileLine(const std::string& line, int section, int lineNumber, int bodiesBefore)
+bool CModelFile::FileLine(const SharedLine& shared, const std::string& line, int section, int lineNumber,
+                          int bodiesBefore)
 {
     auto placeError = [&](const char* what) {
         lastError_ = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, what, QuotedLine(line).c_str());
@@ -331,7 +374,7 @@ bool CModelFile::FileLine(const std::string& line, int section, int lineNumber, 
         if (section == 9)
             body.BodyLine = line;
         else
-            body.List(section)->push_back(line);
+            body.List(section)->push_back(shared);
         return true;
     }
     if (section >= 29 && section <= 63) {
@@ -375,8 +418,8 @@ void CModelFile::ForEachStoredLine(Visit visit) const
     for (const CBodyData& body : bodies_) {
         if (body.BodyLine.empty()) continue;
         visit(body.BodyLine);
-        for (const StringList& list : body.Lists)
-            for (const std::string& line : list) visit(line);
+        for (const SharedLineList& list : body.Lists)
+            for (const SharedLine& line : list) visit(line);
     }
     for (const StringList& block : legs_)
         for (const std::string& line : block) visit(line);
@@ -386,15 +429,14 @@ void CModelFile::ForEachStoredLine(Visit visit) const
 
 void CModelFile::GetAllLines(StringList& out) const
 {
-    ForEachStoredLine([&out](const std::string& line) { out.push_back(line); });
+    ForEachStoredLine([&out](const auto& line) { out.emplace_back(std::string_view(line)); });
 }
 
-template <class Lines>
-bool CModelFile::StoredLinesMatch(const Lines& lines, std::size_t first) const
+bool CModelFile::StoredLinesMatch(const std::vector<SharedLine>& lines, std::size_t first) const
 {
     std::size_t next = first;
     bool same = true;
-    ForEachStoredLine([&](const std::string& line) {
+    ForEachStoredLine([&](const auto& line) {
         if (!same) return;
         same = next < lines.size() && lines[next] == line;
         ++next;
@@ -404,17 +446,15 @@ bool CModelFile::StoredLinesMatch(const Lines& lines, std::size_t first) const
 
 std::string CModelFile::GetFileText() const
 {
-    StringList lines;
-    GetAllLines(lines);
     std::size_t size = std::char_traits<char>::length(kModelFileHeader);
-    for (const std::string& line : lines) size += line.size() + 2;
+    ForEachStoredLine([&size](const auto& line) { size += line.size() + 2; });
     std::string text;
     text.reserve(size);
     text = kModelFileHeader;
-    for (const std::string& line : lines) {
+    ForEachStoredLine([&text](const auto& line) {
         text += "\r\n";
-        text += line;
-    }
+        text += std::string_view(line);
+    });
     return text;
 }
 
@@ -468,8 +508,10 @@ void CModelFile::GetFileStrings(int Config, int Section, StringList& out) const
     default: break;
     }
     if (config == 0 || config > static_cast<int>(bodies_.size())) return;
-    const StringList* list = bodies_[static_cast<std::size_t>(config - 1)].List(Section);
-    if (list) out.insert(out.end(), list->begin(), list->end());
+    const SharedLineList* list = bodies_[static_cast<std::size_t>(config - 1)].List(Section);
+    if (!list) return;
+    out.reserve(out.size() + list->size());
+    for (const SharedLine& line : *list) out.emplace_back(line.view());
 }
 
 int CModelFile::InsulatorBlockRange(int n, std::size_t& first, std::size_t& last) const
@@ -517,7 +559,13 @@ bool CModelFile::RebuildModel()
     if (!model_) return false;
     model_->ClearAndReset();
     try {
-        ForEachStoredLine([this](const std::string& line) { model_->ParseLine(line); });
+        std::string buffer;
+        ForEachStoredLine([this, &buffer](const auto& line) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(line)>, SharedLine>)
+                model_->ParseLine(LineText(line, buffer), &line);
+            else
+                model_->ParseLine(line);
+        });
     } catch (const std::exception& e) {
         lastError_ = e.what();
         return false;

@@ -20,6 +20,7 @@
 
 #include "model/Common.h"
 #include "model/SafeWriteMode.h"
+#include "model/SharedLine.h"
 #include "modelfile/EditFileStruct.h"
 
 #include <cstddef>
@@ -29,6 +30,11 @@
 
 class CModelData;
 
+// The lines of a body's element list. A file's lines are pieces of its bytes,
+// read once, that the records read from them share; a copy of the list (an
+// undo snapshot) copies no text.
+using SharedLineList = std::vector<SharedLine>;
+
 // The lines of one body: its BODY line and twelve element lists, kept in the
 // order in which a save writes them.
 struct CBodyData {
@@ -36,11 +42,11 @@ struct CBodyData {
     // The Section code of each list, in output order.
     static constexpr int kListSections[kListCount] = {11, 12, 13, 14, 15, 22, 25, 23, 24, 26, 27, 28};
     // The list for a Section code, null for a code that is not a body element kind.
-    StringList* List(int section);
-    const StringList* List(int section) const;
+    SharedLineList* List(int section);
+    const SharedLineList* List(int section) const;
 
     std::string BodyLine;
-    StringList Lists[kListCount];
+    SharedLineList Lists[kListCount];
 };
 
 // A line read from a file that the store does not keep.
@@ -121,23 +127,25 @@ private:
         std::vector<StringList> legs;
         StringList configurations;
     };
+    // LoadBytes with the bytes in a block the lines will share; refusedSize,
+    // when not 0, is the size of bytes refused before they were copied.
+    bool LoadText(const SharedLine& bytes, const std::string& path, std::size_t refusedSize = 0);
     Store Snapshot() const;
     void Restore(Store store);
     bool ApplyEdit(const EditFileStruct& edit, bool& rebuild);
     void AlignLegBlocks();
-    bool FileLine(const std::string& line, int section, int lineNumber, int bodiesBefore);
+    // Files a line that the model has read; text is its text as a string.
+    bool FileLine(const SharedLine& line, const std::string& text, int section, int lineNumber, int bodiesBefore);
     // Visits every stored line in output order (comments with their "/"),
-    // without copying them.
+    // without copying them: a body's element line as a SharedLine, any other
+    // as a string.
     template <class Visit>
     void ForEachStoredLine(Visit visit) const;
-    // Whether the stored lines in output order are lines[first..] exactly
-    // (strings or views).
-    template <class Lines>
-    bool StoredLinesMatch(const Lines& lines, std::size_t first) const;
-    // ParseFileLines over strings (an edited store) or over views of a file's
-    // bytes (a load, which makes no string per line of its own).
-    template <class Lines>
-    bool ParseLines(const Lines& lines, const std::vector<int>* lineNumbers);
+    // Whether the stored lines in output order are lines[first..] exactly.
+    bool StoredLinesMatch(const std::vector<SharedLine>& lines, std::size_t first) const;
+    // ParseFileLines over lines that are pieces of one block of text (a
+    // file's bytes, or the lines given, copied together).
+    bool ParseLines(const std::vector<SharedLine>& lines, const std::vector<int>* lineNumbers);
     int InsulatorBlockRange(int n, std::size_t& first, std::size_t& last) const;
 
     CModelData* model_ = nullptr;

@@ -12,6 +12,7 @@
 #include "model/RecordTokenizer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -42,6 +43,40 @@ int BodyListSection(EditOperation lineType)
     case WindPanels: case DeleteWindPanels: case ModifyWindPanels: return kSectionWindPanel;
     default: return 0;
     }
+}
+
+// A body list's new lines. A line equal to the one it replaces at its place
+// keeps that line (and the bytes it shares with the records and the undo
+// snapshots); the others are copied together into one block.
+void ReplaceListLines(SharedLineList& list, const StringList& lines)
+{
+    std::vector<bool> kept(lines.size(), false);
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        kept[i] = i < list.size() && list[i] == lines[i];
+        if (!kept[i]) copied += lines[i].size();
+    }
+    const SharedLine block = SharedLine::Filled(copied, [&](char* to) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (kept[i]) continue;
+            std::memcpy(to + at, lines[i].data(), lines[i].size());
+            at += lines[i].size();
+        }
+        return at;
+    });
+    SharedLineList next;
+    next.reserve(lines.size());
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (kept[i]) {
+            next.push_back(list[i]);
+        } else {
+            next.push_back(block.Piece(block.view().substr(at, lines[i].size())));
+            at += lines[i].size();
+        }
+    }
+    list = std::move(next);
 }
 
 // The leg block numbers named by the pane's selected rows, valid ones only.
@@ -171,7 +206,7 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
     };
 
     if (const int section = BodyListSection(type)) {
-        if (CBodyData* body = bodySet(edit.Body)) *body->List(section) = lines;
+        if (CBodyData* body = bodySet(edit.Body)) ReplaceListLines(*body->List(section), lines);
         return true;
     }
 

@@ -191,6 +191,11 @@ public:
                 if (std::string_view(row.keyword).size() == length) byLength_.push_back(row);
         }
         first_[longest + 1] = byLength_.size();
+        upper_.reserve(byLength_.size());
+        for (const ItemReadRow<R>& row : byLength_) {
+            upper_.emplace_back(row.keyword);
+            for (char& c : upper_.back()) c = record_reading_detail::UpperAscii(c);
+        }
     }
 
     // The rows in the table's order.
@@ -201,12 +206,21 @@ public:
     {
         ForEachRecordItemView(line, [this, &record](std::string_view keyword, std::string_view value) {
             if (keyword.size() + 1 >= first_.size()) return;
+            // SameKeyword with the row's keyword upper-cased once, beforehand.
             for (std::size_t i = first_[keyword.size()]; i < first_[keyword.size() + 1]; ++i)
-                if (SameKeyword(byLength_[i].keyword, keyword)) Apply(byLength_[i], value, record);
+                if (SameUpperKeyword(upper_[i], keyword)) Apply(byLength_[i], value, record);
         });
     }
 
 private:
+    // Whether keyword, its letters upper-cased, is upper (of the same length).
+    static bool SameUpperKeyword(const std::string& upper, std::string_view keyword)
+    {
+        for (std::size_t i = 0; i < keyword.size(); ++i)
+            if (record_reading_detail::UpperAscii(keyword[i]) != upper[i]) return false;
+        return true;
+    }
+
     static bool Fits(const ItemReadRow<R>& row)
     {
         const ReadTarget<R>& into = row.into;
@@ -297,5 +311,6 @@ private:
 
     std::vector<ItemReadRow<R>> rows_;
     std::vector<ItemReadRow<R>> byLength_;
+    std::vector<std::string> upper_;  // byLength_'s keywords, upper-cased
     std::vector<std::size_t> first_;  // by keyword length, the first row of byLength_; one past the longest
 };

@@ -120,9 +120,9 @@ void RestoreMemberRun(const std::vector<const CMember*>& run, StringList& lines)
                     found.push_back(at);
                 }
                 if (!all) continue;
-                StringList comments{GetLineComment(o->SourceLine)};
+                StringList comments{GetLineComment(o->SourceLine.str())};
                 for (std::size_t k : found) {
-                    comments.push_back(GetLineComment(run[k]->SourceLine));
+                    comments.push_back(GetLineComment(run[k]->SourceLine.str()));
                     used[k] = true;
                 }
                 const int jtA = EndValue(row.writtenA, a, b);
@@ -133,7 +133,7 @@ void RestoreMemberRun(const std::vector<const CMember*>& run, StringList& lines)
                 break;
             }
         }
-        if (!written) lines.push_back(o->SourceLine);
+        if (!written) lines.push_back(o->SourceLine.str());
     }
 }
 
@@ -267,7 +267,7 @@ bool GeneratesLabel(const CJoint* j, int label)
 std::string JointHead(const CJoint* j)
 {
     std::string line = Format("Joint = %d;", static_cast<int>(j->Joint));
-    const std::string ps = GetKeyValue("PS", j->SourceLine, 0, "");
+    const std::string ps = GetKeyValue("PS", j->SourceLine.str(), 0, "");
     if (!ps.empty() && ParseLeadingInt(ps) != 1) line += " PS = 2;";
     return line + Format(" Icd = %d;", static_cast<int>(j->ICD));
 }
@@ -339,7 +339,7 @@ void CReorderModel::OptimizeBodyKeyJoints(int a, double level)
             // measure) fails too, instead of making a slope joint of the joint.
             if (IsMissing(off) || !(off * 12.0 < 0.125)) FailReorder("slope joint error > 0.125 inches found.");
 
-            const std::string comment = GetLineComment(j->SourceLine);
+            const std::string comment = GetLineComment(j->SourceLine.str());
             const std::string slope = Format(" SJ = %d,%d;", A, B);
             const double dX = std::fabs(ja->X - jb->X);
             const double dY = std::fabs(ja->Y - jb->Y);
@@ -384,7 +384,7 @@ void CReorderModel::OptimizeBodyKeyJoints(int a, double level)
         const CJoint* j = body->Joints.Get(i);
         if (!j || j->SourceLine.empty() || j->BodyNumber != a) continue;
         const auto it = lines.find(j->Joint);
-        out.push_back(it != lines.end() ? it->second : j->SourceLine);
+        out.push_back(it != lines.end() ? it->second : j->SourceLine.str());
     }
     store_.ReplaceLines(a, kSectionJoint, out);
 }

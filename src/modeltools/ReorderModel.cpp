@@ -317,7 +317,7 @@ std::unordered_map<std::uint16_t, int> RecordPrimaryFlags(const CConfig& body)
     std::unordered_map<std::uint16_t, int> flags;
     for (const auto& joint : body.Joints) {
         if (!joint || joint->SourceLine.empty()) continue;
-        const std::string ps = GetKeyValue("PS", joint->SourceLine, 0, "");
+        const std::string ps = GetKeyValue("PS", joint->SourceLine.str(), 0, "");
         const int primary = ps.empty() || ParseLeadingInt(ps) == 1 ? 1 : 0;
         const int n = JointsPerRecord(joint->ICD);
         for (int k = 0; k < n && joint->Joint + k <= 0xFFFF; ++k)
@@ -345,7 +345,7 @@ void CReorderModel::RemoveGeneration()
             if (!joint || joint->BodyNumber != b) continue;
             const int n = JointsPerRecord(joint->ICD);
             // The record's comment stays with its first joint.
-            const std::string comment = GetLineComment(joint->SourceLine);
+            const std::string comment = GetLineComment(joint->SourceLine.str());
             for (int k = 0; k < n; ++k) {
                 const int label = static_cast<int>(joint->Joint) + k;
                 if (label > 0xFFFF) break;
@@ -367,7 +367,7 @@ void CReorderModel::RemoveGeneration()
         for (int i = 1; i <= body->MemberCount(); ++i) {
             const CMember* member = body->Members.Get(i);
             if (!member || member->BodyNumber != b) continue;
-            const std::unique_ptr<CMember> record = ParseMemberLine(member->SourceLine, b);
+            const std::unique_ptr<CMember> record = ParseMemberLine(member->SourceLine.str(), b);
             const IqRow* row = FindIqRow(record->IQ);
             if (!row)
                 FailReorder(Format("Member %s has IQ %d, which generates no members. Correct the member and run the "
@@ -378,7 +378,7 @@ void CReorderModel::RemoveGeneration()
             rules.insert(rules.end(), row->generated.begin(), row->generated.end());
             const int a = record->JtA;
             const int bb = record->JtB;
-            const std::string comment = GetLineComment(member->SourceLine);
+            const std::string comment = GetLineComment(member->SourceLine.str());
             for (std::size_t k = 0; k < rules.size(); ++k) {
                 const MemberRule& rule = rules[k];
                 int endA = Resolve(rule.from, a, bb);
@@ -705,7 +705,7 @@ void CReorderModel::WalkJointSets(int b, bool restoreIcdOnly)
             }
         }
         if (code == 0) {
-            lines.push_back(joint->SourceLine);
+            lines.push_back(joint->SourceLine.str());
             ++i;
             continue;
         }
@@ -713,12 +713,12 @@ void CReorderModel::WalkJointSets(int b, bool restoreIcdOnly)
         // The comments of every joint of the set stay with its one record.
         StringList comments;
         for (int k = 0; k < size; ++k)
-            if (set[k]) comments.push_back(GetLineComment(set[k]->SourceLine));
+            if (set[k]) comments.push_back(GetLineComment(set[k]->SourceLine.str()));
         const std::string comment = JoinComments(comments);
         if (restoreIcdOnly) {
             // The code goes into the line's ICD field; every other item stays as it is.
             StringList items;
-            SplitRecord(joint->SourceLine, items);
+            SplitRecord(joint->SourceLine.str(), items);
             bool placed = false;
             for (std::string& item : items) {
                 std::string keyword;

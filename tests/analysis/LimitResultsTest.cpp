@@ -26,7 +26,7 @@ struct FinishedLimit {
     std::string GroupLine(int i) { return Config().MemberGroups.Get(i)->SourceLine; }
     std::string JointLine(int label)
     {
-        return m.model->GetBody(1)->GetJoint(static_cast<std::uint16_t>(label))->SourceLine;
+        return m.model->GetBody(1)->GetJoint(static_cast<std::uint16_t>(label))->SourceLine.str();
     }
 };
 
@@ -187,8 +187,8 @@ TEST(LimitResults, JointRowsOfAnotherBodyPlotNothing)
     LimitTestModel m(text);
     ASSERT_TRUE(m.Run()) << m.Log();
     CModelData& model = *m.model;
-    const std::string own = model.GetBody(1)->GetJoint(2)->SourceLine;
-    const std::string other = model.GetBody(2)->GetJoint(2)->SourceLine;
+    const std::string own = model.GetBody(1)->GetJoint(2)->SourceLine.str();
+    const std::string other = model.GetBody(2)->GetJoint(2)->SourceLine.str();
     ASSERT_NE(own, other);
     const auto curves = LoadHistoryJointCurves(model, 1, {own}, LimitDisplacementComponent::Z);
     ASSERT_EQ(curves.size(), 1u);

@@ -367,3 +367,43 @@ TEST(ModelFileEdit, RecordCountsStopAt65535)
     EXPECT_TRUE(file.EditFile(&edit));
     EXPECT_EQ(model.ComponentConfigurationCount(), 65535);
 }
+
+TEST(ModelFileEdit, RecordsShareTheStoredLinesAndAnEditKeepsTheLinesItLeavesAlone)
+{
+    Document doc;
+    const auto sameBytes = [&doc](int b, const SharedLineList& lines) {
+        const CBody* body = doc.model.Bodies.Get(b);
+        ASSERT_EQ(static_cast<std::size_t>(body->JointCount()), lines.size());
+        std::size_t i = 0;
+        for (const auto& joint : body->Joints) {
+            EXPECT_EQ(joint->SourceLine, lines[i]);
+            EXPECT_EQ(joint->SourceLine.data(), lines[i].data()) << "joint " << joint->Joint;
+            ++i;
+        }
+    };
+    const SharedLineList read = *doc.file.GetBodyData(2)->List(11);
+    ASSERT_EQ(read.size(), 2u);
+    sameBytes(2, read);
+
+    ASSERT_TRUE(doc.Edit(EditOperation::Joints,
+                         {"Joint = 2; X = 0; Y = 0; Z = 1;", "Joint = 3; X = 5; Y = 0; Z = 2;",
+                          "Joint = 4; X = 1; Y = 1; Z = 1;"},
+                         2));
+    const SharedLineList edited = *doc.file.GetBodyData(2)->List(11);
+    ASSERT_EQ(edited.size(), 3u);
+    EXPECT_EQ(edited[0].data(), read[0].data()); // unchanged: still the file's bytes
+    EXPECT_EQ(edited[1], "Joint = 3; X = 5; Y = 0; Z = 2;");
+    EXPECT_EQ(edited[2], "Joint = 4; X = 1; Y = 1; Z = 1;");
+    sameBytes(2, edited);
+    EXPECT_DOUBLE_EQ(doc.model.Bodies.Get(2)->GetJoint(3)->X, 5.0);
+    EXPECT_EQ(doc.Lines()[11], "Joint = 3; X = 5; Y = 0; Z = 2;");
+
+    // The whole file replaced, then emptied: lines held elsewhere keep their text.
+    StringList all = doc.Lines();
+    ASSERT_TRUE(doc.Edit(EditOperation::ReplaceFile, all));
+    EXPECT_EQ(doc.Lines(), all);
+    sameBytes(2, *doc.file.GetBodyData(2)->List(11));
+    doc.file.Clear();
+    EXPECT_EQ(read[1], "Joint = 3; X = 0; Y = 0; Z = 2;");
+    EXPECT_EQ(edited[1], "Joint = 3; X = 5; Y = 0; Z = 2;");
+}
