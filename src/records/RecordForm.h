@@ -16,6 +16,7 @@
 // User-interface thread only.
 
 #include "app/FieldBinding.h"
+#include "model/FieldRule.h"
 #include "modelfile/EditFileStruct.h"
 
 #include <functional>
@@ -55,19 +56,6 @@ enum class ChoiceSource {
     Redundants,      // "label - section" of each redundant whose section the model finds
     BoltTypes,       // "Default", then the model's bolt labels in model order
     DesignProfiles,  // the model's design profile names, sorted
-};
-
-// What a field's text must be. Numbers: empty, zero and negative are refused
-// unless allowed; a range (min <= value <= max) when either bound is set.
-// Labels, choices and comments: maxChars (0: no limit).
-struct FieldRule {
-    bool allowEmpty = false;
-    bool allowZero = false;
-    bool allowNegative = false;
-    double min = -std::numeric_limits<double>::infinity();
-    double max = std::numeric_limits<double>::infinity();
-    int maxChars = 0;
-    bool HasRange() const { return min != -std::numeric_limits<double>::infinity() || max != std::numeric_limits<double>::infinity(); }
 };
 
 enum FieldFlag : unsigned {
