@@ -347,6 +347,26 @@ int CRecordForm::ClearForInsert()
     return first;
 }
 
+std::vector<FormRefusal> CRecordForm::Refusals() const
+{
+    std::vector<FormRefusal> refusals;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const FieldCondition* condition = nullptr;
+        for (const auto& [index, c] : spec_.conditions)
+            if (index == static_cast<int>(i)) condition = &c;
+        const bool holds = !condition || !condition->when || condition->when(*this);
+        // A quiet copy: the field keeps its text (no conversion) and nothing is shown.
+        FieldModel copy = fields_[i];
+        std::visit([](auto& m) {
+            m.Quiet = true;
+            m.OnRefused = nullptr;
+        }, copy);
+        if (ValidateField(spec_.fields[i], copy, holds)) continue;
+        refusals.push_back({static_cast<int>(i), std::visit([](auto& m) { return m.LastRefusal; }, copy)});
+    }
+    return refusals;
+}
+
 CRecordForm::Refusal CRecordForm::Validate()
 {
     for (std::size_t i = 0; i < fields_.size(); ++i) {

@@ -110,6 +110,12 @@ struct FieldSpec {
     // The hint of each item of a radio choice, shown while the choice has the
     // focus (empty: `hint`).
     StringList itemHints;
+    // The unit shown right of the control ("kips", "ft"); none when empty. A
+    // field that picks joints shows "Pick" there instead.
+    std::string unit = {};
+    // The control's window id (0: any), by which a tool's tests and its own
+    // code find it.
+    int windowId = 0;
 };
 
 // Whether a choice field only picks from its list: a fixed list (unless it
@@ -171,6 +177,9 @@ struct RecordFormSpec {
     std::function<StringList(CRecordForm&)> buildLines;
     // The sketch shown beside the fields for the form's present state; 0: none.
     std::function<int(const CRecordForm&)> picture;
+    // A picture beside every page's fields instead, each for the form's state
+    // and its page (0: the page's picture shows nothing).
+    std::function<int(const CRecordForm&, int page)> pagePicture;
     std::vector<FormButton> buttons;
     // A record whose line is more than its fields' items in table order (the
     // member group pages, the section): what Read does after the fields read
@@ -277,6 +286,11 @@ public:
     // shows its message (ShowMessage) and calls its OnRefused, as every field does;
     // then the fieldSpec's record rule.
     Refusal Validate();
+    // Every field's refusal in table order (each field by its own rule and
+    // condition, as Validate checks it), without showing a message, calling
+    // OnRefused or converting a text; the checks after a field, the record's
+    // rule and the input check are not asked.
+    std::vector<Refusal> Refusals() const;
     // Refuses field i with a message of the record's rule: shown, and the field's
     // OnRefused called.
     Refusal RefuseField(std::size_t i, const std::string& message);

@@ -152,6 +152,14 @@ TEST_P(RecordFormTables, EveryRuleGivesItsMessageOnItsField)
             int focused = -1;
             form.Binding(i).OnRefused = [&focused, i](const std::string&) { focused = static_cast<int>(i); };
             form.SetText(i, text);
+            // Every refusal at once: this field's alone, nothing shown, the text as typed.
+            const std::vector<FormRefusal> all = form.Refusals();
+            ASSERT_EQ(all.size(), 1u) << table.name << " field " << i << " '" << text << "'";
+            EXPECT_EQ(all[0].field, static_cast<int>(i));
+            EXPECT_EQ(all[0].message, message);
+            EXPECT_EQ(focused, -1);
+            EXPECT_TRUE(services.messages.Texts().empty());
+            EXPECT_EQ(form.Text(i), text);
             const FormRefusal refusal = form.Validate();
             EXPECT_EQ(refusal.field, static_cast<int>(i)) << table.name << " '" << text << "'";
             EXPECT_EQ(refusal.message, message);
