@@ -116,6 +116,11 @@ struct FieldSpec {
     // The control's window id (0: any), by which a tool's tests and its own
     // code find it.
     int windowId = 0;
+    // A field's own check in place of its kind's rule (a tool's check with
+    // its own messages, "Invalid value found in Depth field"): the messages of
+    // the window text it refuses, appended in order; none when it passes. The
+    // text is checked as typed (no conversion).
+    std::function<void(const std::string& text, StringList& messages)> ownCheck = {};
 };
 
 // Whether a choice field only picks from its list: a fixed list (unless it
@@ -283,7 +288,8 @@ public:
 
     using Refusal = FormRefusal;
     // Validates in table order and stops at the first refusal; the field model
-    // shows its message (ShowMessage) and calls its OnRefused, as every field does;
+    // shows its message (ShowMessage) and calls its OnRefused, as every field does
+    // (a field with its own check, with the check's first message);
     // then the fieldSpec's record rule.
     Refusal Validate();
     // Every field's refusal in table order (each field by its own rule and
@@ -322,5 +328,6 @@ private:
 };
 
 // The messages of the rules, for tests and hints: the refusal the form gives for
-// a text in a field of this fieldSpec ("" when it passes). No message box is shown.
+// a text in a field of this fieldSpec ("" when it passes; a field's own check:
+// its first message). No message box is shown.
 std::string FieldRefusal(const FieldSpec& fieldSpec, const std::string& text);

@@ -6,6 +6,7 @@
 #include "FrameTests.h"
 #include "LayoutCheck.h"
 #include "WindowTests.h"
+#include "footing/FootingForm.h"
 #include "records/RecordTables.h"
 #include "records/ui/RecordFormDlg.h"
 #include "ui/CoreText.h"
@@ -165,7 +166,14 @@ RecordFormSpec ToolPagesSpec()
     code.items = {"ESE", "ESW"};
     code.windowId = 1282;
     FieldSpec railing = ToolField("Railing", "Railing", FieldKind::Check, "", 1);
-    spec.fields = {uplift, depth, count, code, railing};
+    // A field checked by a footing tool's own rule and messages.
+    FieldSpec cone = ToolField("Cone", "Soil cone", FieldKind::Number, "30");
+    cone.ownCheck = [](const std::string& text, StringList& messages) {
+        AppendRefusals(FootingRangeRule("Invalid value found in Soil Cone field", true, 0.0, 45.0,
+                                        "Invalid value found in Soil Cone field (valid range = 0 - 45)"),
+                       text, {}, messages);
+    };
+    spec.fields = {uplift, depth, count, code, railing, cone};
     // Page 0 shows 355 while Depth has the focus, 350 otherwise; page 1 shows 351.
     spec.pagePicture = [](const CRecordForm& form, int page) {
         return page == 0 && form.FocusedField() == 1 ? 355 : 350 + page;
@@ -194,8 +202,11 @@ TEST_F(RecordFormDlgTest, ChangeHookHearsEveryKeystrokeWithTheTextInTheForm)
     using Heard = std::vector<std::pair<std::size_t, std::string>>;
     EXPECT_EQ(heard, (Heard{{0, "1"}, {0, "12"}, {0, "12."}}));
     EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.Control(2))->GetValue(), "12.0");
-    // The typed edit keeps its caret at the end of what was typed.
-    EXPECT_EQ(uplift->GetInsertionPoint(), 3);
+    // A key typed within the text: the edit keeps its caret after it.
+    uplift->SetInsertionPoint(1);
+    uplift->WriteText("5");
+    EXPECT_EQ(heard.back(), (std::pair<std::size_t, std::string>{0, "152."}));
+    EXPECT_EQ(uplift->GetInsertionPoint(), 2);
 
     // A pick from a list and a check box's click, each with its text in the form.
     heard.clear();
@@ -251,6 +262,7 @@ TEST_F(RecordFormDlgTest, CheckAllListsEveryRefusalAndOkFocusesTheFirst)
         {"290", "12:6", "8", {}},  // feet and inches pass and stay as typed until OK
         {"", "12", "8", {"Uplift: Please enter a value"}},
     };
+    auto* cone = edit(5);
     for (const Case& k : cases) {
         // Typed last field first: the list still follows the fields' order.
         edit(2)->SetValue(k.count);
@@ -259,6 +271,11 @@ TEST_F(RecordFormDlgTest, CheckAllListsEveryRefusalAndOkFocusesTheFirst)
         EXPECT_EQ(rows(), k.listed) << k.uplift << " " << k.depth << " " << k.count;
     }
     EXPECT_EQ(edit(1)->GetValue(), "12");
+    // A field's own check lists its own messages as they are, after the fields before it.
+    cone->SetValue("-5");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Uplift: Please enter a value", "Invalid value found in Soil Cone field",
+                                                 "Invalid value found in Soil Cone field (valid range = 0 - 45)"}));
+    cone->SetValue("45");
 
     // OK refuses without a message box and focuses the first refused field,
     // on its page.

@@ -361,6 +361,11 @@ void CRecordFormDlg::ShowRefusals()
 {
     wxArrayString rows;
     for (const FormRefusal& refusal : form_.Refusals()) {
+        // A field's own check names the field in its messages.
+        if (form_.Spec().fields[static_cast<std::size_t>(refusal.field)].ownCheck) {
+            rows.Add(FromCoreText(refusal.message));
+            continue;
+        }
         std::string label = form_.Label(static_cast<std::size_t>(refusal.field));
         while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
         rows.Add(FromCoreText(label + ": " + refusal.message));

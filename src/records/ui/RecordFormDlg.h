@@ -117,7 +117,8 @@ public:
     // Filling the controls from the form calls nothing.
     void SetChangeHook(std::function<void(std::size_t field)> hook) { changeHook_ = std::move(hook); }
     // Check-all mode: a list under the fields shows every field's refusal
-    // ("<label>: <message>", CRecordForm::Refusals) after each change, and OK,
+    // ("<label>: <message>", CRecordForm::Refusals; a field's own check's
+    // messages as they are) after each change, and OK,
     // while any field is refused, lists them and focuses the first without a
     // message box. Made before the dialog shows.
     void SetCheckAll();
