@@ -86,6 +86,9 @@ enum FieldFlag : unsigned {
     // A fixed choice that also takes typing: its items sorted, an entry typed
     // that the list lacks kept as typed (a box of common values).
     kFieldTyped = 16384u,
+    // A fixed choice shown as a plain drop-down list (no edit box), as the
+    // tools' lists are; it only picks from its items.
+    kFieldDropList = 32768u,
 };
 
 struct FieldSpec {

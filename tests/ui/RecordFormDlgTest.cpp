@@ -173,7 +173,12 @@ RecordFormSpec ToolPagesSpec()
                                         "Invalid value found in Soil Cone field (valid range = 0 - 45)"),
                        text, {}, messages);
     };
-    spec.fields = {uplift, depth, count, code, railing, cone};
+    // A tool's drop-down list.
+    FieldSpec plateDepth = ToolField("PlateDepth", "Plate depth", FieldKind::Choice, "3", 1);
+    plateDepth.items = {"2.5", "3", "4"};
+    plateDepth.flags = kFieldDropList;
+    plateDepth.windowId = 2042;
+    spec.fields = {uplift, depth, count, code, railing, cone, plateDepth};
     // Page 0 shows 355 while Depth has the focus, 350 otherwise; page 1 shows 351.
     spec.pagePicture = [](const CRecordForm& form, int page) {
         return page == 0 && form.FocusedField() == 1 ? 355 : 350 + page;
@@ -290,7 +295,7 @@ TEST_F(RecordFormDlgTest, CheckAllListsEveryRefusalAndOkFocusesTheFirst)
     EXPECT_TRUE(dialog.Accept());
 }
 
-TEST_F(RecordFormDlgTest, UnitsIdsAndAPicturePerPage)
+TEST_F(RecordFormDlgTest, UnitsIdsDropListsAndAPicturePerPage)
 {
     ScopedFakeServices services;
     CRecordForm form(ToolPagesSpec());
@@ -326,6 +331,27 @@ TEST_F(RecordFormDlgTest, UnitsIdsAndAPicturePerPage)
     dialog.Control(1)->GetEventHandler()->ProcessEvent(focused);
     EXPECT_EQ(dialog.PagePicture(0)->EmfId(), 355);
     EXPECT_EQ(dialog.PagePicture(1)->EmfId(), 351);
+    // A drop-down list: picked, it goes into the form; the form's text and
+    // items come back into it.
+    auto* plate = dynamic_cast<wxChoice*>(dialog.FindWindow(2042));
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate, dialog.Control(6));
+    EXPECT_EQ(plate->GetStringSelection(), "3");
+    plate->SetSelection(2);
+    wxCommandEvent picked(wxEVT_CHOICE, plate->GetId());
+    picked.SetEventObject(plate);
+    plate->GetEventHandler()->ProcessEvent(picked);
+    EXPECT_EQ(form.Text(6), "4");
+    form.SetText(6, "2.5");
+    dialog.ShowForm();
+    EXPECT_EQ(plate->GetStringSelection(), "2.5");
+    form.SetItems(6, {"5", "6"});
+    form.SetText(6, "6");
+    dialog.ShowForm();
+    EXPECT_EQ(plate->GetCount(), 2u);
+    EXPECT_EQ(plate->GetStringSelection(), "6");
+    dialog.ReadControls();
+    EXPECT_EQ(form.Text(6), "6");
     // A form without page pictures has none.
     CRecordForm joint(JointFormSpec());
     CRecordFormDlg plain(frame_, joint, "");

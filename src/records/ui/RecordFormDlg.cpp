@@ -46,6 +46,11 @@ wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecor
             return new wxRadioBox(parent, id, FromCoreText(fieldSpec.label), wxDefaultPosition, wxDefaultSize,
                                   items, 1, wxRA_SPECIFY_ROWS);
         }
+        if (fieldSpec.flags & kFieldDropList) {
+            auto* list = new wxChoice(parent, id);
+            for (const std::string& item : std::get<CComboFieldModel>(model).Items) list->Append(FromCoreText(item));
+            return list;
+        }
         const long style = PicksFromListOnly(fieldSpec) ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN;
         auto* combo = new wxComboBox(parent, id, "", wxDefaultPosition, wxSize(160, -1), 0, nullptr, style);
         for (const std::string& item : std::get<CComboFieldModel>(model).Items) combo->Append(FromCoreText(item));
@@ -416,8 +421,18 @@ void CRecordFormDlg::ShowForm()
             check->SetValue(text == "1");
         } else if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i])) {
             radio->SetSelection(std::max(0, std::get<CComboFieldModel>(form_.Field(i)).Selection));
-        } else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i])) {
+        } else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i]); tabs && form_.Spec().fields[i].kind == FieldKind::Tab) {
             tabs->SetSelection(std::get<CTabFieldModel>(form_.Field(i)).Selection);
+        } else if (auto* list = dynamic_cast<wxChoice*>(controls_[i])) {
+            // A drop-down list: its items as the form holds them, its selection.
+            const auto& model = std::get<CComboFieldModel>(form_.Field(i));
+            bool same = list->GetCount() == model.Items.size();
+            for (unsigned n = 0; same && n < model.Items.size(); ++n) same = ToCoreText(list->GetString(n)) == model.Items[n];
+            if (!same) {
+                list->Clear();
+                for (const std::string& item : model.Items) list->Append(FromCoreText(item));
+            }
+            list->SetSelection(model.Selection >= 0 ? model.Selection : wxNOT_FOUND);
         }
     }
     mirroring_ = wasMirroring;
@@ -454,8 +469,12 @@ void CRecordFormDlg::ReadControl(std::size_t i)
     else if (auto* check = dynamic_cast<wxCheckBox*>(controls_[i])) form_.SetText(i, check->GetValue() ? "1" : "0");
     else if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i]))
         form_.SetText(i, form_.Spec().fields[i].items.at(static_cast<std::size_t>(std::max(0, radio->GetSelection()))));
-    else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i]))
+    else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i]); tabs && form_.Spec().fields[i].kind == FieldKind::Tab)
         form_.SetText(i, std::to_string(std::max(0, tabs->GetSelection()) + 1));
+    else if (auto* list = dynamic_cast<wxChoice*>(controls_[i])) {
+        // A list with nothing selected keeps the form's text.
+        if (list->GetSelection() != wxNOT_FOUND) form_.SetText(i, ToCoreText(list->GetStringSelection()));
+    }
 }
 
 bool CRecordFormDlg::Accept()
