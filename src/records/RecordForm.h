@@ -124,6 +124,11 @@ struct FieldSpec {
     // the window text it refuses, appended in order; none when it passes. The
     // text is checked as typed (no conversion).
     std::function<void(const std::string& text, StringList& messages)> ownCheck = {};
+    // The title of a group box that opens at this field: the host draws the
+    // box around this field and the ones after it on its page, up to the next
+    // field that opens a group (or the page's end). Fields before a page's
+    // first group stand above the groups, outside any box.
+    std::string group;
 };
 
 // Whether a choice field only picks from its list: a fixed list (unless it

@@ -1,8 +1,8 @@
 #pragma once
 // Looks at a window's layout as a user would: no two visible sibling controls
 // overlap, every control lies inside its parent's client area, every static
-// text and button label has at least its best width and height, and the
-// window fits a 1280 x 800 screen. A property sheet or notebook is looked at
+// text and button label has at least its best width and height, a group box
+// shows its whole title, and the window fits a 1280 x 800 screen. A property sheet or notebook is looked at
 // page by page. ExpectLaidOut saves a picture of the window (or of each page)
 // as tests/windows/<name>.png in the build tree and fails naming the window and
 // the controls at fault; a new window takes one line of it.
@@ -107,6 +107,16 @@ inline void CollectFaults(wxWindow* parent, std::vector<std::string>& faults)
                 faults.push_back(Describe(child) + " is smaller than its label (" + std::to_string(best.x) + "x" +
                                  std::to_string(best.y) + ")");
         }
+    }
+    // A group box shows its whole title (its fields are its children, looked
+    // at as any container's below).
+    if (auto* box = dynamic_cast<wxStaticBox*>(parent); box && !box->GetLabel().empty()) {
+        int top = 0;
+        int other = 0;
+        box->GetBordersForSizer(&top, &other);
+        const int titleWidth = box->GetTextExtent(box->GetLabel()).x;
+        if (box->GetSize().x < titleWidth + 2 * other)
+            faults.push_back(Describe(box) + " is narrower than its title (" + std::to_string(titleWidth) + ")");
     }
     // Pages of a book lie on one another, one shown at a time.
     if (!book)

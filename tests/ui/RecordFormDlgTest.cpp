@@ -23,6 +23,12 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -161,6 +167,8 @@ RecordFormSpec ToolPagesSpec()
     FieldSpec depth = ToolField("Depth", "Depth:", FieldKind::Number, "12");
     depth.unit = "ft";
     depth.flags = kFieldFeetInches;
+    // A unit in a group box stands in the box with its field.
+    depth.group = "Dimensions";
     FieldSpec count = ToolField("Count", "Count", FieldKind::Integer, "8", 1);
     FieldSpec code = ToolField("Code", "Code", FieldKind::Choice, "ESE", 1);
     code.items = {"ESE", "ESW"};
@@ -313,6 +321,7 @@ TEST_F(RecordFormDlgTest, UnitsIdsDropListsAndAPicturePerPage)
         const wxRect unit = dialog.Unit(u.field)->GetRect();
         EXPECT_GE(unit.x, control.GetRight()) << u.text;
         EXPECT_TRUE(unit.y < control.GetBottom() && unit.GetBottom() > control.y) << u.text;
+        EXPECT_EQ(dialog.Unit(u.field)->GetParent(), dialog.Control(u.field)->GetParent()) << u.text;
     }
     EXPECT_EQ(dialog.Unit(2), nullptr);
     // Controls carry their window ids.
@@ -357,4 +366,136 @@ TEST_F(RecordFormDlgTest, UnitsIdsDropListsAndAPicturePerPage)
     CRecordFormDlg plain(frame_, joint, "");
     EXPECT_EQ(plain.PagePicture(0), nullptr);
     ExpectLaidOut(&dialog, "record_form_tool_pages");
+}
+
+// A table's groups: each field that opens one starts a titled box that holds it
+// and the fields after it on its page up to the next group; the fields before a
+// page's first group, and a page without groups, stand outside any box. Each
+// field's label, control and Pick button are the box's, readable in it.
+TEST_F(RecordFormDlgTest, GroupsHoldTheirFieldsUnderTheirTitles)
+{
+    FailOnWxAssertions();
+    ScopedFakeServices services;
+    const auto field = [](const std::string& label, FieldKind kind, int page, const std::string& group,
+                          unsigned flags = 0) {
+        FieldSpec spec;
+        spec.key = label;
+        spec.label = label;
+        spec.kind = kind;
+        spec.rule.allowEmpty = true;
+        spec.page = page;
+        spec.flags = flags;
+        spec.group = group;
+        if (kind == FieldKind::Choice) spec.items = {"ASTM", "CSA"};
+        return spec;
+    };
+    RecordFormSpec table;
+    table.title = "Grouped";
+    table.pages = {"General", "Members"};
+    table.fields = {field("Label", FieldKind::Label, 0, ""),
+                    field("Top height", FieldKind::Number, 0, "Dimensions"),
+                    field("Bottom height of the extension below", FieldKind::Number, 0, ""),
+                    field("Code", FieldKind::Choice, 0, "Main Leg"),
+                    field("Joint", FieldKind::Joint, 0, "", kFieldPicksJoint),
+                    field("Code", FieldKind::Choice, 0, "Diagonal"),
+                    field("Count", FieldKind::Integer, 1, ""),
+                    field("Length", FieldKind::Number, 1, "Braces"),
+                    field("Width", FieldKind::Number, 1, "")};
+    struct Expected {
+        std::size_t field;
+        const char* group;  // "" outside any box
+    };
+    const Expected cases[] = {{0, ""},         {1, "Dimensions"}, {2, "Dimensions"}, {3, "Main Leg"}, {4, "Main Leg"},
+                              {5, "Diagonal"}, {6, ""},           {7, "Braces"},     {8, "Braces"}};
+    CRecordForm form(table);
+    CRecordFormDlg dialog(frame_, form, "");
+    dialog.Show();
+    for (const Expected& expected : cases) {
+        SCOPED_TRACE(testing::Message() << "field " << expected.field);
+        wxStaticBox* box = dialog.Group(expected.field);
+        wxWindow* parent = box ? static_cast<wxWindow*>(box) : dialog.Page(table.fields[expected.field].page);
+        EXPECT_EQ(box ? box->GetLabel().ToStdString() : std::string(), expected.group);
+        EXPECT_EQ(dialog.FieldParent(expected.field), parent);
+        EXPECT_EQ(dialog.Control(expected.field)->GetParent(), parent);
+        ASSERT_NE(dialog.FieldLabel(expected.field), nullptr);
+        EXPECT_EQ(dialog.FieldLabel(expected.field)->GetParent(), parent);
+    }
+    // The Pick button of a grouped joint field is its box's too.
+    int picks = 0;
+    for (wxWindow* child : dialog.Group(4)->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "Pick") ++picks;
+    EXPECT_EQ(picks, 1);
+
+    // Each page looked at: every title whole, every label whole within its box
+    // and below the title.
+    for (int page = 0; page < 2; ++page) {
+        dialog.Book()->SetSelection(static_cast<std::size_t>(page));
+        Settle(5);
+        for (const Expected& expected : cases) {
+            if (table.fields[expected.field].page != page || !dialog.Group(expected.field)) continue;
+            SCOPED_TRACE(testing::Message() << "field " << expected.field);
+            const wxRect frame = dialog.Group(expected.field)->GetScreenRect();
+            EXPECT_TRUE(frame.Contains(dialog.FieldLabel(expected.field)->GetScreenRect()));
+            EXPECT_TRUE(frame.Contains(dialog.Control(expected.field)->GetScreenRect()));
+        }
+        const std::vector<std::string> faults = layout_check::LayoutFaults(&dialog);
+        EXPECT_TRUE(faults.empty()) << layout_check::FaultList(faults);
+    }
+
+    // The grouped fields mirror the form both ways.
+    dialog.ReadControls();
+    auto* top = dynamic_cast<wxTextCtrl*>(dialog.Control(1));
+    ASSERT_NE(top, nullptr);
+    top->ChangeValue("3.5");
+    dialog.ReadControls();
+    EXPECT_EQ(form.Text(1), "3.5");
+    form.SetText(7, "12");
+    dialog.ShowForm();
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.Control(7))->GetValue(), "12");
+
+    // A control added beside a grouped field is made on the field's parent.
+    auto* arrows = new wxButton(dialog.FieldParent(2), wxID_ANY, "<>", wxDefaultPosition, wxDefaultSize,
+                                wxBU_EXACTFIT);
+    dialog.AddBeside(2, arrows);
+    dialog.Layout();
+    Settle(5);
+    dialog.Book()->SetSelection(0);
+    Settle(5);
+    EXPECT_TRUE(dialog.Group(2)->GetScreenRect().Contains(arrows->GetScreenRect()));
+}
+
+// The layout check finds a group box cut narrower than its title, and a
+// label cut within its box.
+TEST(LayoutCheckOfGroups, FindsACutTitleAndACutLabel)
+{
+    struct Case {
+        const char* name;
+        int boxWidth;
+        int labelWidth;     // 0: its best width
+        const char* fault;  // "" none
+    };
+    const Case cases[] = {{"whole", 400, 0, ""},
+                          {"narrow box", 60, 0, "narrower than its title"},
+                          {"cut label", 400, 8, "smaller than its label"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* dialog = new wxDialog(nullptr, wxID_ANY, "Groups");
+        auto* box = new wxStaticBox(dialog, wxID_ANY, "Main Leg and its diagonal members", wxPoint(10, 10),
+                                    wxSize(c.boxWidth, 120));
+        auto* label = new wxStaticText(box, wxID_ANY, "Code", wxPoint(8, 30), wxDefaultSize, wxST_NO_AUTORESIZE);
+        label->SetSize(c.labelWidth ? c.labelWidth : label->GetBestSize().x, label->GetBestSize().y);
+        // A second child keeps the dialog from stretching its only child over itself.
+        new wxButton(dialog, wxID_OK, "OK", wxPoint(10, 140));
+        dialog->SetSize(460, 220);
+        dialog->Show();
+        Settle(5);
+        std::string all;
+        for (const std::string& fault : layout_check::LayoutFaults(dialog)) all += fault + "\n";
+        if (*c.fault)
+            EXPECT_NE(all.find(c.fault), std::string::npos) << all;
+        else
+            EXPECT_EQ(all, "");
+        dialog->Destroy();
+        Settle(2);
+    }
 }

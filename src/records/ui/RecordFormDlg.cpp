@@ -142,26 +142,41 @@ void CRecordFormDlg::Build(const std::string&)
         columns.push_back(column);
         columns_.push_back(column);
     }
+    // Each page's open group box (null before its first group): a field that
+    // opens a group starts a box of its own grid below the page's fields.
+    std::vector<wxStaticBox*> openGroups(pageCount, nullptr);
     for (std::size_t i = 0; i < fieldSpec.fields.size(); ++i) {
         const FieldSpec& field = fieldSpec.fields[i];
         const std::size_t p = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, field.page)), pageCount - 1);
-        wxPanel* page = pages_[p];
-        wxWindow* control = MakeControl(page, field, form_.Field(i));
+        if (!field.group.empty()) {
+            auto* box = new wxStaticBoxSizer(wxVERTICAL, pages_[p], FromCoreText(field.group));
+            auto* grid = new wxFlexGridSizer(3, 4, 8);
+            grid->AddGrowableCol(1);
+            box->Add(grid, 0, wxEXPAND | wxALL, 4);
+            // Below the page's plain fields and the groups before it, above its buttons and panels.
+            columns[p]->Add(box, 0, wxEXPAND | wxALL, 4);
+            grids[p] = grid;
+            openGroups[p] = box->GetStaticBox();
+        }
+        groups_.push_back(openGroups[p]);
+        // A field in a group is a child of its box.
+        wxWindow* parent = openGroups[p] ? static_cast<wxWindow*>(openGroups[p]) : pages_[p];
+        wxWindow* control = MakeControl(parent, field, form_.Field(i));
         controls_.push_back(control);
         const bool ownLabel = field.kind == FieldKind::Check || (field.flags & kFieldRadio);
-        auto* label = new wxStaticText(page, wxID_ANY, ownLabel ? "" : FromCoreText(field.label));
+        auto* label = new wxStaticText(parent, wxID_ANY, ownLabel ? "" : FromCoreText(field.label));
         labels_.push_back(ownLabel ? nullptr : label);
         grids[p]->Add(label, 0, wxALIGN_CENTER_VERTICAL);
         grids[p]->Add(control, 1, wxEXPAND);
         besides_.emplace_back(grids[p], grids[p]->GetItemCount());
         if (field.flags & kFieldPicksJoint) {
-            auto* pick = new wxButton(page, wxID_ANY, "Pick", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+            auto* pick = new wxButton(parent, wxID_ANY, "Pick", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
             // Pick puts the focus on its field: the next joint clicked in the plot goes there.
             pick->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { FocusField(i); });
             grids[p]->Add(pick, 0, wxALIGN_CENTER_VERTICAL);
             units_.push_back(nullptr);
         } else if (!field.unit.empty()) {
-            units_.push_back(new wxStaticText(page, wxID_ANY, FromCoreText(field.unit)));
+            units_.push_back(new wxStaticText(parent, wxID_ANY, FromCoreText(field.unit)));
             grids[p]->Add(units_.back(), 0, wxALIGN_CENTER_VERTICAL);
         } else {
             grids[p]->AddSpacer(0);
@@ -284,6 +299,12 @@ void CRecordFormDlg::FitScreen()
         scrolled->FitInside();
     }
     Layout();
+}
+
+wxWindow* CRecordFormDlg::FieldParent(std::size_t i) const
+{
+    if (wxStaticBox* box = groups_.at(i)) return box;
+    return Page(std::clamp(form_.Spec().fields[i].page, 0, static_cast<int>(pages_.size()) - 1));
 }
 
 wxPanel* CRecordFormDlg::Page(int page) const

@@ -39,6 +39,7 @@ class wxBookCtrlBase;
 class wxButton;
 class wxListBox;
 class wxPanel;
+class wxStaticBox;
 class wxStaticText;
 
 class wxSizer;
@@ -74,6 +75,13 @@ public:
 
     // The control of field i (wxTextCtrl, wxComboBox, wxCheckBox or wxChoice).
     wxWindow* Control(std::size_t i) const { return controls_[i]; }
+    // The text beside field i (null where the control carries its own label).
+    wxStaticText* FieldLabel(std::size_t i) const { return labels_[i]; }
+    // The group box that holds field i (FieldSpec::group), null outside any.
+    wxStaticBox* Group(std::size_t i) const { return groups_[i]; }
+    // The window field i's controls are children of: its group box, else its
+    // page (a control added beside the field is made on it).
+    wxWindow* FieldParent(std::size_t i) const;
     // The hint area: the focused field's hint name (bold) and its text.
     CBoldStatic* HintName() const { return hints_->Name(); }
     CBoldStatic* Hint() const { return hints_->Text(); }
@@ -159,6 +167,7 @@ private:
     wxBoxSizer* buttonRow_ = nullptr;
     std::size_t ownButtons_ = 0;  // the buttons before the row's stretch
     std::vector<wxStaticText*> labels_;  // null where the control carries its own label
+    std::vector<wxStaticBox*> groups_;   // each field's group box, null outside any
     std::unique_ptr<CFormHintArea> hints_;
     wxWindow* insert_ = nullptr;
     CDrawEmf* picture_ = nullptr;
