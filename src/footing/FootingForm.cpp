@@ -9,21 +9,33 @@
 
 #include <stdexcept>
 
+namespace {
+FieldRule AboveZero(bool allowZero)
+{
+    FieldRule limits;
+    limits.allowZero = allowZero;
+    return limits;
+}
+} // namespace
+
 FootingRule FootingNumberRule(const char* message, bool allowZero)
 {
-    return FootingRule{FootingRuleKind::Number, allowZero, message, 0.0, 0.0, {}};
+    return FootingRule{FootingRuleKind::Number, AboveZero(allowZero), message, {}};
 }
 
 FootingRule FootingCountRule(const char* message, bool allowZero)
 {
-    return FootingRule{FootingRuleKind::Count, allowZero, message, 0.0, 0.0, {}};
+    return FootingRule{FootingRuleKind::Count, AboveZero(allowZero), message, {}};
 }
 
-FootingRule FootingSectionRule(const char* message) { return FootingRule{FootingRuleKind::Section, false, message, 0.0, 0.0, {}}; }
+FootingRule FootingSectionRule(const char* message) { return FootingRule{FootingRuleKind::Section, {}, message, {}}; }
 
 FootingRule FootingRangeRule(const char* message, bool allowZero, double least, double most, const char* rangeMessage)
 {
-    return FootingRule{FootingRuleKind::Number, allowZero, message, least, most, rangeMessage};
+    FieldRule limits = AboveZero(allowZero);
+    limits.min = least;
+    limits.max = most;
+    return FootingRule{FootingRuleKind::Number, limits, message, rangeMessage};
 }
 
 FootingField FootingEdit(int id, const char* key, const char* defaultText, FootingRule rule)
@@ -107,33 +119,31 @@ void CFootingPage::Save() const
 namespace {
 bool PassesRule(const FootingRule& rule, const std::string& text, const FootingSectionCheck& knows)
 {
+    const FieldRule& limits = rule.limits;
     switch (rule.kind) {
     case FootingRuleKind::None: return true;
-    case FootingRuleKind::Number: return IsFieldNumber(text, rule.allowZero);
-    case FootingRuleKind::Count: return ValidateNonNegativeIntegerText(text, false, rule.allowZero);
+    case FootingRuleKind::Number: return ValidateNumberText(text, limits.allowEmpty, limits.allowNegative, limits.allowZero);
+    case FootingRuleKind::Count: return ValidateNonNegativeIntegerText(text, limits.allowEmpty, limits.allowZero);
     case FootingRuleKind::Section: return knows && knows(text);
     }
     return true;
 }
 } // namespace
 
+void AppendRefusals(const FootingRule& rule, const std::string& text, const FootingSectionCheck& knows,
+                    StringList& messages)
+{
+    if (!PassesRule(rule, text, knows)) messages.push_back(rule.message);
+    if (rule.kind != FootingRuleKind::Number || !rule.limits.HasRange()) return;
+    const double value = FieldDouble(text);
+    if (!(value >= rule.limits.min && value <= rule.limits.max)) messages.push_back(rule.rangeMessage);
+}
+
 bool CFootingPage::Validate(StringList& messages, const FootingSectionCheck& knows) const
 {
-    bool ok = true;
-    for (const FootingField& field : Fields) {
-        const FootingRule& rule = field.rule;
-        if (!PassesRule(rule, field.text, knows)) {
-            messages.push_back(rule.message);
-            ok = false;
-        }
-        if (rule.rangeMessage.empty()) continue;
-        const double value = FieldDouble(field.text);
-        if (!(value >= rule.least && value <= rule.most)) {
-            messages.push_back(rule.rangeMessage);
-            ok = false;
-        }
-    }
-    return ok;
+    const std::size_t before = messages.size();
+    for (const FootingField& field : Fields) AppendRefusals(field.rule, field.text, knows, messages);
+    return messages.size() == before;
 }
 
 // ---- the tools' form

@@ -11,6 +11,7 @@
 
 #include "footing/FootingDetails.h"
 #include "model/Common.h"
+#include "model/FieldRule.h"
 
 #include <functional>
 #include <string>
@@ -21,24 +22,23 @@ class CSectionV9;
 
 enum class FootingFieldKind { Edit, List };
 
-// What a field's text must be. A field that breaks its rule adds its message
-// to the messages of the page's check.
+// What a field's text must be: the record forms' field rule (model/FieldRule.h)
+// read by the footing tools' own checks, with the tool's own message. A field
+// that breaks its rule adds its message to the messages of the page's check.
 enum class FootingRuleKind {
     None,     // any text
-    Number,   // a number of 1 to 15 characters above 0 (IsFieldNumber), or at least 0 when allowZero
-    Count,    // a whole number of at most 5 digits above 0 (ValidateNonNegativeIntegerText), or 0 when allowZero
+    Number,   // a number of 1 to 15 characters (ValidateNumberText by the limits' allowEmpty, allowNegative, allowZero)
+    Count,    // a whole number of at most 5 digits (ValidateNonNegativeIntegerText by allowEmpty, allowZero)
     Section,  // a section the tool's section database knows
 };
 
 struct FootingRule {
     FootingRuleKind kind = FootingRuleKind::None;
-    bool allowZero = false;
+    FieldRule limits;  // above 0 unless allowZero; a number field's range when it has one
     std::string message;
-    // A number field's second check: its value from `least` to `most`, else
-    // `rangeMessage` (none when that is empty). Made after the first check,
-    // whose message may come too.
-    double least = 0.0;
-    double most = 0.0;
+    // A number field's second check, when its limits have a range: its value
+    // from min to max, else `rangeMessage`. Made after the first check, whose
+    // message may come too.
     std::string rangeMessage;
 };
 
@@ -46,6 +46,14 @@ FootingRule FootingNumberRule(const char* message, bool allowZero = false);
 FootingRule FootingCountRule(const char* message, bool allowZero = false);
 FootingRule FootingSectionRule(const char* message);
 FootingRule FootingRangeRule(const char* message, bool allowZero, double least, double most, const char* rangeMessage);
+
+// The messages of a text that breaks the rule, appended to `messages`: the
+// rule's message when the text fails its kind's check, then the range message
+// when a number field has a range and the text's value lies outside it. A
+// Section rule asks `knows` (none: no section passes).
+using FootingSectionCheck = std::function<bool(const std::string& description)>;
+void AppendRefusals(const FootingRule& rule, const std::string& text, const FootingSectionCheck& knows,
+                    StringList& messages);
 
 struct FootingField {
     int id = 0;
@@ -66,8 +74,6 @@ FootingField FootingList(int id, const char* key, const char* defaultText, Strin
 FootingField FootingNumber(int id, const char* key, const char* defaultText, const char* message,
                            bool allowZero = false);
 
-// Whether a section database knows a section by its description.
-using FootingSectionCheck = std::function<bool(const std::string& description)>;
 
 class CFootingPage {
 public:

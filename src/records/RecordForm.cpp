@@ -347,6 +347,32 @@ int CRecordForm::ClearForInsert()
     return first;
 }
 
+std::vector<FormRefusal> CRecordForm::Refusals() const
+{
+    std::vector<FormRefusal> refusals;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const FieldCondition* condition = nullptr;
+        for (const auto& [index, c] : spec_.conditions)
+            if (index == static_cast<int>(i)) condition = &c;
+        const bool holds = !condition || !condition->when || condition->when(*this);
+        if (const auto& own = spec_.fields[i].ownCheck) {
+            StringList messages;
+            own(Text(i), messages);
+            for (const std::string& message : messages) refusals.push_back({static_cast<int>(i), message});
+            continue;
+        }
+        // A quiet copy: the field keeps its text (no conversion) and nothing is shown.
+        FieldModel copy = fields_[i];
+        std::visit([](auto& m) {
+            m.Quiet = true;
+            m.OnRefused = nullptr;
+        }, copy);
+        if (ValidateField(spec_.fields[i], copy, holds)) continue;
+        refusals.push_back({static_cast<int>(i), std::visit([](auto& m) { return m.LastRefusal; }, copy)});
+    }
+    return refusals;
+}
+
 CRecordForm::Refusal CRecordForm::Validate()
 {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -354,7 +380,13 @@ CRecordForm::Refusal CRecordForm::Validate()
         for (const auto& [index, c] : spec_.conditions)
             if (index == static_cast<int>(i)) condition = &c;
         const bool holds = !condition || !condition->when || condition->when(*this);
-        if (!ValidateField(spec_.fields[i], fields_[i], holds)) return {static_cast<int>(i), Binding(i).LastRefusal};
+        if (const auto& own = spec_.fields[i].ownCheck) {
+            StringList messages;
+            own(Text(i), messages);
+            if (!messages.empty()) return RefuseField(i, messages.front());
+        } else if (!ValidateField(spec_.fields[i], fields_[i], holds)) {
+            return {static_cast<int>(i), Binding(i).LastRefusal};
+        }
         if (condition && condition->after) {
             if (Refusal refusal = condition->after(*this)) return refusal;
         }
@@ -530,6 +562,11 @@ EditFileStruct CRecordForm::MakeEdit(const RecordPlace& place)
 
 std::string FieldRefusal(const FieldSpec& fieldSpec, const std::string& text)
 {
+    if (fieldSpec.ownCheck) {
+        StringList messages;
+        fieldSpec.ownCheck(text, messages);
+        return messages.empty() ? std::string() : messages.front();
+    }
     CRecordForm::FieldModel model = MakeModel(fieldSpec, {});
     std::visit([](auto& m) { m.Quiet = true; }, model);
     if (auto* edit = std::get_if<CEditFieldModel>(&model)) edit->Text = text;

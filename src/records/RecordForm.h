@@ -16,6 +16,7 @@
 // User-interface thread only.
 
 #include "app/FieldBinding.h"
+#include "model/FieldRule.h"
 #include "modelfile/EditFileStruct.h"
 
 #include <functional>
@@ -57,19 +58,6 @@ enum class ChoiceSource {
     DesignProfiles,  // the model's design profile names, sorted
 };
 
-// What a field's text must be. Numbers: empty, zero and negative are refused
-// unless allowed; a range (min <= value <= max) when either bound is set.
-// Labels, choices and comments: maxChars (0: no limit).
-struct FieldRule {
-    bool allowEmpty = false;
-    bool allowZero = false;
-    bool allowNegative = false;
-    double min = -std::numeric_limits<double>::infinity();
-    double max = std::numeric_limits<double>::infinity();
-    int maxChars = 0;
-    bool HasRange() const { return min != -std::numeric_limits<double>::infinity() || max != std::numeric_limits<double>::infinity(); }
-};
-
 enum FieldFlag : unsigned {
     kFieldFeetInches = 1u,  // "5:6 1/2" is converted to feet
     kFieldFraction = 2u,    // "3/8" is converted to a decimal
@@ -98,6 +86,9 @@ enum FieldFlag : unsigned {
     // A fixed choice that also takes typing: its items sorted, an entry typed
     // that the list lacks kept as typed (a box of common values).
     kFieldTyped = 16384u,
+    // A fixed choice shown as a plain drop-down list (no edit box), as the
+    // tools' lists are; it only picks from its items.
+    kFieldDropList = 32768u,
 };
 
 struct FieldSpec {
@@ -122,6 +113,17 @@ struct FieldSpec {
     // The hint of each item of a radio choice, shown while the choice has the
     // focus (empty: `hint`).
     StringList itemHints;
+    // The unit shown right of the control ("kips", "ft"); none when empty. A
+    // field that picks joints shows "Pick" there instead.
+    std::string unit = {};
+    // The control's window id (0: any), by which a tool's tests and its own
+    // code find it.
+    int windowId = 0;
+    // A field's own check in place of its kind's rule (a tool's check with
+    // its own messages, "Invalid value found in Depth field"): the messages of
+    // the window text it refuses, appended in order; none when it passes. The
+    // text is checked as typed (no conversion).
+    std::function<void(const std::string& text, StringList& messages)> ownCheck = {};
     // The title of a group box that opens at this field: the host draws the
     // box around this field and the ones after it on its page, up to the next
     // field that opens a group (or the page's end). Fields before a page's
@@ -188,6 +190,9 @@ struct RecordFormSpec {
     std::function<StringList(CRecordForm&)> buildLines;
     // The sketch shown beside the fields for the form's present state; 0: none.
     std::function<int(const CRecordForm&)> picture;
+    // A picture beside every page's fields instead, each for the form's state
+    // and its page (0: the page's picture shows nothing).
+    std::function<int(const CRecordForm&, int page)> pagePicture;
     std::vector<FormButton> buttons;
     // A record whose line is more than its fields' items in table order (the
     // member group pages, the section): what Read does after the fields read
@@ -291,9 +296,15 @@ public:
 
     using Refusal = FormRefusal;
     // Validates in table order and stops at the first refusal; the field model
-    // shows its message (ShowMessage) and calls its OnRefused, as every field does;
+    // shows its message (ShowMessage) and calls its OnRefused, as every field does
+    // (a field with its own check, with the check's first message);
     // then the fieldSpec's record rule.
     Refusal Validate();
+    // Every field's refusal in table order (each field by its own rule and
+    // condition, as Validate checks it), without showing a message, calling
+    // OnRefused or converting a text; the checks after a field, the record's
+    // rule and the input check are not asked.
+    std::vector<Refusal> Refusals() const;
     // Refuses field i with a message of the record's rule: shown, and the field's
     // OnRefused called.
     Refusal RefuseField(std::size_t i, const std::string& message);
@@ -325,5 +336,6 @@ private:
 };
 
 // The messages of the rules, for tests and hints: the refusal the form gives for
-// a text in a field of this fieldSpec ("" when it passes). No message box is shown.
+// a text in a field of this fieldSpec ("" when it passes; a field's own check:
+// its first message). No message box is shown.
 std::string FieldRefusal(const FieldSpec& fieldSpec, const std::string& text);

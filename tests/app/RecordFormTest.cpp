@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -152,6 +153,14 @@ TEST_P(RecordFormTables, EveryRuleGivesItsMessageOnItsField)
             int focused = -1;
             form.Binding(i).OnRefused = [&focused, i](const std::string&) { focused = static_cast<int>(i); };
             form.SetText(i, text);
+            // Every refusal at once: this field's alone, nothing shown, the text as typed.
+            const std::vector<FormRefusal> all = form.Refusals();
+            ASSERT_EQ(all.size(), 1u) << table.name << " field " << i << " '" << text << "'";
+            EXPECT_EQ(all[0].field, static_cast<int>(i));
+            EXPECT_EQ(all[0].message, message);
+            EXPECT_EQ(focused, -1);
+            EXPECT_TRUE(services.messages.Texts().empty());
+            EXPECT_EQ(form.Text(i), text);
             const FormRefusal refusal = form.Validate();
             EXPECT_EQ(refusal.field, static_cast<int>(i)) << table.name << " '" << text << "'";
             EXPECT_EQ(refusal.message, message);
@@ -272,6 +281,65 @@ TEST(RecordForm, AChoiceThatTakesTypingKeepsATypedEntry)
     field.flags = 0;
     EXPECT_TRUE(PicksFromListOnly(field));
     EXPECT_TRUE(FieldRefusal(field, "1;").empty());
+}
+
+// A field with its own check (a tool's rule with its own messages) refuses by
+// it alone: every message in the list of every refusal, the first through
+// Validate, shown once, on the field.
+TEST(RecordForm, AFieldsOwnCheckGivesItsOwnMessages)
+{
+    FieldSpec cone;
+    cone.key = "Cone";
+    cone.label = "Soil cone";
+    cone.kind = FieldKind::Number;
+    cone.ownCheck = [](const std::string& text, StringList& messages) {
+        const double value = std::atof(text.c_str());
+        if (text.empty() || value < 0) messages.push_back("Invalid value found in Soil Cone field");
+        if (value < 0 || value > 45) messages.push_back("Invalid value found in Soil Cone field (valid range = 0 - 45)");
+    };
+    FieldSpec depth;
+    depth.key = "Depth";
+    depth.label = "Depth";
+    RecordFormSpec table;
+    table.title = "Own";
+    table.fields = {depth, cone};
+    // Lines of its own: no record line for the input check.
+    table.buildLines = [](CRecordForm&) { return StringList{}; };
+    const std::string field = "Invalid value found in Soil Cone field";
+    const std::string range = "Invalid value found in Soil Cone field (valid range = 0 - 45)";
+    struct Case {
+        const char* text;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"30", {}},
+        {"0", {}},  // the kind's rule (no zero) is not asked
+        {"50", {range}},
+        {"-5", {field, range}},
+        {"", {field}},
+    };
+    for (const Case& k : cases) {
+        ScopedFakeServices services;
+        CRecordForm form(table);
+        form.SetText(0, "12");
+        int focused = -1;
+        form.Binding(1).OnRefused = [&focused](const std::string&) { focused = 1; };
+        form.SetText(1, k.text);
+        std::vector<std::string> listed;
+        for (const FormRefusal& refusal : form.Refusals()) {
+            EXPECT_EQ(refusal.field, 1) << k.text;
+            listed.push_back(refusal.message);
+        }
+        EXPECT_EQ(listed, k.messages) << k.text;
+        EXPECT_TRUE(services.messages.Texts().empty());
+        const std::string first = k.messages.empty() ? std::string() : k.messages.front();
+        EXPECT_EQ(FieldRefusal(cone, k.text), first) << k.text;
+        const FormRefusal refusal = form.Validate();
+        EXPECT_EQ(refusal.message, first) << k.text;
+        EXPECT_EQ(refusal.field, k.messages.empty() ? -1 : 1) << k.text;
+        EXPECT_EQ(focused, k.messages.empty() ? -1 : 1) << k.text;
+        EXPECT_EQ(services.messages.Texts(), k.messages.empty() ? std::vector<std::string>{} : std::vector<std::string>{first});
+    }
 }
 
 TEST(RecordItemElement, OneHelperSetsAnElementAndKeepsTheComment)

@@ -357,3 +357,51 @@ TEST(FootingForms, PicturesFollowTheFocus)
     EXPECT_EQ(P::PictureOnFocus(P::ShearPlate, PlateField::PlateDepth, 311), 315);
     EXPECT_EQ(CPadPierFootingForm::Picture(CPadPierFootingForm::Dimensions), 346);
 }
+
+// A field's rule alone: the limits of the record forms' field rule, read by the
+// footing checks, each refusal with the tool's own message.
+TEST(FootingForms, RulesGiveTheirOwnMessagesByTheirLimits)
+{
+    FootingRule allowsNegative = FootingNumberRule("number", true);
+    allowsNegative.limits.allowNegative = true;
+    FootingRule optionalCount = FootingCountRule("count");
+    optionalCount.limits.allowEmpty = true;
+    const FootingRule range = FootingRangeRule("number", true, 0.0, 45.0, "range");
+    const FootingSectionCheck knowsL4 = [](const std::string& s) { return s == "L4x4x1/4"; };
+    struct Case {
+        FootingRule rule;
+        const char* text;
+        StringList messages;
+    };
+    const Case cases[] = {
+        {FootingNumberRule("number"), "2.5", {}},
+        {FootingNumberRule("number"), "0", {"number"}},
+        {FootingNumberRule("number", true), "0", {}},
+        {FootingNumberRule("number", true), "-1", {"number"}},
+        {allowsNegative, "-1", {}},
+        {allowsNegative, "", {"number"}},
+        {FootingCountRule("count"), "3", {}},
+        {FootingCountRule("count"), "3.5", {"count"}},
+        {FootingCountRule("count"), "", {"count"}},
+        {optionalCount, "", {}},
+        {optionalCount, "0", {"count"}},
+        // The range is a second check: both messages when both fail.
+        {range, "45", {}},
+        {range, "46", {"range"}},
+        {range, "-5", {"number", "range"}},
+        {FootingSectionRule("section"), "L4x4x1/4", {}},
+        {FootingSectionRule("section"), "L9x9x1", {"section"}},
+        {FootingRule{}, "anything", {}},
+    };
+    for (const Case& k : cases) {
+        StringList messages{"before"};
+        AppendRefusals(k.rule, k.text, knowsL4, messages);
+        StringList want{"before"};
+        want.insert(want.end(), k.messages.begin(), k.messages.end());
+        EXPECT_EQ(messages, want) << '"' << k.text << '"';
+    }
+    // Without a section database no section passes.
+    StringList messages;
+    AppendRefusals(FootingSectionRule("section"), "L4x4x1/4", {}, messages);
+    EXPECT_EQ(messages, StringList{"section"});
+}

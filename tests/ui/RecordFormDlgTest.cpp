@@ -6,8 +6,11 @@
 #include "FrameTests.h"
 #include "LayoutCheck.h"
 #include "WindowTests.h"
+#include "footing/FootingForm.h"
 #include "records/RecordTables.h"
 #include "records/ui/RecordFormDlg.h"
+#include "ui/CoreText.h"
+#include "ui/DrawEmf.h"
 #include "ui/controls/SmallControls.h"
 #include "modelfile/LineKinds.h"
 #include "support/FakeServices.h"
@@ -15,9 +18,12 @@
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/listbox.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -131,6 +137,233 @@ TEST_F(RecordFormDlgTest, OkAppliesTheOneEditToTheOpenModel)
     EXPECT_EQ(after[3], place.lines[3]);
     EXPECT_TRUE(frame_->Document().IsModified());
     std::filesystem::remove(path);
+}
+
+namespace {
+
+// A form of two pages as a tool window uses the host: units, window ids, a
+// picture per page that follows the focus, and a rule per field.
+FieldSpec ToolField(const char* key, const char* label, FieldKind kind, const char* defaultText, int page = 0)
+{
+    FieldSpec field;
+    field.key = key;
+    field.label = label;
+    field.kind = kind;
+    field.defaultText = defaultText;
+    field.page = page;
+    return field;
+}
+
+RecordFormSpec ToolPagesSpec()
+{
+    RecordFormSpec spec;
+    spec.title = "Tool";
+    spec.pages = {"Loads", "Stub"};
+    FieldSpec uplift = ToolField("Uplift", "Uplift", FieldKind::Number, "290");
+    uplift.unit = "kips";
+    uplift.windowId = 2022;
+    FieldSpec depth = ToolField("Depth", "Depth:", FieldKind::Number, "12");
+    depth.unit = "ft";
+    depth.flags = kFieldFeetInches;
+    // A unit in a group box stands in the box with its field.
+    depth.group = "Dimensions";
+    FieldSpec count = ToolField("Count", "Count", FieldKind::Integer, "8", 1);
+    FieldSpec code = ToolField("Code", "Code", FieldKind::Choice, "ESE", 1);
+    code.items = {"ESE", "ESW"};
+    code.windowId = 1282;
+    FieldSpec railing = ToolField("Railing", "Railing", FieldKind::Check, "", 1);
+    // A field checked by a footing tool's own rule and messages.
+    FieldSpec cone = ToolField("Cone", "Soil cone", FieldKind::Number, "30");
+    cone.ownCheck = [](const std::string& text, StringList& messages) {
+        AppendRefusals(FootingRangeRule("Invalid value found in Soil Cone field", true, 0.0, 45.0,
+                                        "Invalid value found in Soil Cone field (valid range = 0 - 45)"),
+                       text, {}, messages);
+    };
+    // A tool's drop-down list.
+    FieldSpec plateDepth = ToolField("PlateDepth", "Plate depth", FieldKind::Choice, "3", 1);
+    plateDepth.items = {"2.5", "3", "4"};
+    plateDepth.flags = kFieldDropList;
+    plateDepth.windowId = 2042;
+    spec.fields = {uplift, depth, count, code, railing, cone, plateDepth};
+    // Page 0 shows 355 while Depth has the focus, 350 otherwise; page 1 shows 351.
+    spec.pagePicture = [](const CRecordForm& form, int page) {
+        return page == 0 && form.FocusedField() == 1 ? 355 : 350 + page;
+    };
+    return spec;
+}
+
+} // namespace
+
+TEST_F(RecordFormDlgTest, ChangeHookHearsEveryKeystrokeWithTheTextInTheForm)
+{
+    ScopedFakeServices services;
+    CRecordForm form(ToolPagesSpec());
+    CRecordFormDlg dialog(frame_, form, "");
+    std::vector<std::pair<std::size_t, std::string>> heard;
+    dialog.SetChangeHook([&](std::size_t field) {
+        heard.emplace_back(field, form.Text(field));
+        // A hook may change another field: the host shows it, and that is no change.
+        if (field == 0) form.SetText(2, form.Text(0) + "0");
+    });
+    dialog.Show();
+    auto* uplift = dynamic_cast<wxTextCtrl*>(dialog.Control(0));
+    ASSERT_NE(uplift, nullptr);
+    uplift->ChangeValue("");
+    for (const char* key : {"1", "2", "."}) uplift->AppendText(key);
+    using Heard = std::vector<std::pair<std::size_t, std::string>>;
+    EXPECT_EQ(heard, (Heard{{0, "1"}, {0, "12"}, {0, "12."}}));
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.Control(2))->GetValue(), "12.0");
+    // A key typed within the text: the edit keeps its caret after it.
+    uplift->SetInsertionPoint(1);
+    uplift->WriteText("5");
+    EXPECT_EQ(heard.back(), (std::pair<std::size_t, std::string>{0, "152."}));
+    EXPECT_EQ(uplift->GetInsertionPoint(), 2);
+
+    // A pick from a list and a check box's click, each with its text in the form.
+    heard.clear();
+    auto* code = dynamic_cast<wxComboBox*>(dialog.Control(3));
+    ASSERT_NE(code, nullptr);
+    code->SetSelection(1);
+    wxCommandEvent picked(wxEVT_COMBOBOX, code->GetId());
+    picked.SetEventObject(code);
+    code->GetEventHandler()->ProcessEvent(picked);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), (std::pair<std::size_t, std::string>{3, "ESW"}));
+    auto* railing = dynamic_cast<wxCheckBox*>(dialog.Control(4));
+    ASSERT_NE(railing, nullptr);
+    railing->SetValue(true);
+    wxCommandEvent clicked(wxEVT_CHECKBOX, railing->GetId());
+    clicked.SetEventObject(railing);
+    railing->GetEventHandler()->ProcessEvent(clicked);
+    EXPECT_EQ(heard.back(), (std::pair<std::size_t, std::string>{4, "1"}));
+
+    // Filling the controls from the form is no user's change.
+    heard.clear();
+    form.SetText(0, "7");
+    form.SetText(3, "ESE");
+    dialog.ShowForm();
+    EXPECT_EQ(uplift->GetValue(), "7");
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(RecordFormDlgTest, CheckAllListsEveryRefusalAndOkFocusesTheFirst)
+{
+    ScopedFakeServices services;
+    CRecordForm form(ToolPagesSpec());
+    CRecordFormDlg dialog(frame_, form, "");
+    dialog.SetCheckAll();
+    ASSERT_NE(dialog.RefusalList(), nullptr);
+    dialog.Show();
+    auto edit = [&](std::size_t i) { return dynamic_cast<wxTextCtrl*>(dialog.Control(i)); };
+    auto rows = [&] {
+        std::vector<std::string> texts;
+        for (const wxString& row : dialog.RefusalList()->GetStrings()) texts.push_back(ToCoreText(row));
+        return texts;
+    };
+    EXPECT_TRUE(rows().empty());
+    struct Case {
+        const char* uplift;
+        const char* depth;
+        const char* count;
+        std::vector<std::string> listed;  // in field order, whatever the order of typing
+    };
+    const Case cases[] = {
+        {"abc", "0", "8", {"Uplift: Please enter a valid number.", "Depth: Please enter a non-zero number."}},
+        {"290", "0", "2.5", {"Depth: Please enter a non-zero number.", "Count: Please enter a valid non-negative integer."}},
+        {"290", "12:6", "8", {}},  // feet and inches pass and stay as typed until OK
+        {"", "12", "8", {"Uplift: Please enter a value"}},
+    };
+    auto* cone = edit(5);
+    for (const Case& k : cases) {
+        // Typed last field first: the list still follows the fields' order.
+        edit(2)->SetValue(k.count);
+        edit(1)->SetValue(k.depth);
+        edit(0)->SetValue(k.uplift);
+        EXPECT_EQ(rows(), k.listed) << k.uplift << " " << k.depth << " " << k.count;
+    }
+    EXPECT_EQ(edit(1)->GetValue(), "12");
+    // A field's own check lists its own messages as they are, after the fields before it.
+    cone->SetValue("-5");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Uplift: Please enter a value", "Invalid value found in Soil Cone field",
+                                                 "Invalid value found in Soil Cone field (valid range = 0 - 45)"}));
+    cone->SetValue("45");
+
+    // OK refuses without a message box and focuses the first refused field,
+    // on its page.
+    edit(0)->SetValue("290");
+    edit(2)->SetValue("x");
+    EXPECT_FALSE(dialog.Accept());
+    EXPECT_TRUE(services.messages.Texts().empty());
+    EXPECT_EQ(dialog.CurrentField(), 2);
+    EXPECT_EQ(dialog.Book()->GetSelection(), 1);
+    edit(2)->SetValue("8");
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(dialog.Accept());
+}
+
+TEST_F(RecordFormDlgTest, UnitsIdsDropListsAndAPicturePerPage)
+{
+    ScopedFakeServices services;
+    CRecordForm form(ToolPagesSpec());
+    CRecordFormDlg dialog(frame_, form, "");
+    dialog.Show();
+    // The unit stands right of its control, on its row; a field without one has none.
+    struct Unit {
+        std::size_t field;
+        const char* text;
+    };
+    for (const Unit& u : {Unit{0, "kips"}, Unit{1, "ft"}}) {
+        ASSERT_NE(dialog.Unit(u.field), nullptr) << u.text;
+        EXPECT_EQ(dialog.Unit(u.field)->GetLabel(), u.text);
+        const wxRect control = dialog.Control(u.field)->GetRect();
+        const wxRect unit = dialog.Unit(u.field)->GetRect();
+        EXPECT_GE(unit.x, control.GetRight()) << u.text;
+        EXPECT_TRUE(unit.y < control.GetBottom() && unit.GetBottom() > control.y) << u.text;
+        EXPECT_EQ(dialog.Unit(u.field)->GetParent(), dialog.Control(u.field)->GetParent()) << u.text;
+    }
+    EXPECT_EQ(dialog.Unit(2), nullptr);
+    // Controls carry their window ids.
+    EXPECT_EQ(dialog.FindWindow(2022), dialog.Control(0));
+    EXPECT_EQ(dialog.FindWindow(1282), dialog.Control(3));
+    // Each page's picture beside its own fields, following the focus.
+    ASSERT_NE(dialog.PagePicture(0), nullptr);
+    ASSERT_NE(dialog.PagePicture(1), nullptr);
+    EXPECT_EQ(dialog.PagePicture(0)->GetParent(), dialog.Page(0));
+    EXPECT_EQ(dialog.PagePicture(1)->GetParent(), dialog.Page(1));
+    EXPECT_EQ(dialog.PagePicture(0)->EmfId(), 350);
+    EXPECT_EQ(dialog.PagePicture(1)->EmfId(), 351);
+    dialog.FocusField(1);
+    wxFocusEvent focused(wxEVT_SET_FOCUS, dialog.Control(1)->GetId());
+    focused.SetEventObject(dialog.Control(1));
+    dialog.Control(1)->GetEventHandler()->ProcessEvent(focused);
+    EXPECT_EQ(dialog.PagePicture(0)->EmfId(), 355);
+    EXPECT_EQ(dialog.PagePicture(1)->EmfId(), 351);
+    // A drop-down list: picked, it goes into the form; the form's text and
+    // items come back into it.
+    auto* plate = dynamic_cast<wxChoice*>(dialog.FindWindow(2042));
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate, dialog.Control(6));
+    EXPECT_EQ(plate->GetStringSelection(), "3");
+    plate->SetSelection(2);
+    wxCommandEvent picked(wxEVT_CHOICE, plate->GetId());
+    picked.SetEventObject(plate);
+    plate->GetEventHandler()->ProcessEvent(picked);
+    EXPECT_EQ(form.Text(6), "4");
+    form.SetText(6, "2.5");
+    dialog.ShowForm();
+    EXPECT_EQ(plate->GetStringSelection(), "2.5");
+    form.SetItems(6, {"5", "6"});
+    form.SetText(6, "6");
+    dialog.ShowForm();
+    EXPECT_EQ(plate->GetCount(), 2u);
+    EXPECT_EQ(plate->GetStringSelection(), "6");
+    dialog.ReadControls();
+    EXPECT_EQ(form.Text(6), "6");
+    // A form without page pictures has none.
+    CRecordForm joint(JointFormSpec());
+    CRecordFormDlg plain(frame_, joint, "");
+    EXPECT_EQ(plain.PagePicture(0), nullptr);
+    ExpectLaidOut(&dialog, "record_form_tool_pages");
 }
 
 // A table's groups: each field that opens one starts a titled box that holds it

@@ -16,6 +16,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -35,32 +36,38 @@ namespace {
 
 wxWindow* MakeControl(wxWindow* parent, const FieldSpec& fieldSpec, const CRecordForm::FieldModel& model)
 {
-    if (fieldSpec.flags & kFieldStatic) return new wxStaticText(parent, wxID_ANY, "");
+    const wxWindowID id = fieldSpec.windowId != 0 ? fieldSpec.windowId : wxID_ANY;
+    if (fieldSpec.flags & kFieldStatic) return new wxStaticText(parent, id, "");
     switch (fieldSpec.kind) {
     case FieldKind::Choice: {
         if (fieldSpec.flags & kFieldRadio) {
             wxArrayString items;
             for (const std::string& item : std::get<CComboFieldModel>(model).Items) items.Add(FromCoreText(item));
-            return new wxRadioBox(parent, wxID_ANY, FromCoreText(fieldSpec.label), wxDefaultPosition, wxDefaultSize,
+            return new wxRadioBox(parent, id, FromCoreText(fieldSpec.label), wxDefaultPosition, wxDefaultSize,
                                   items, 1, wxRA_SPECIFY_ROWS);
         }
+        if (fieldSpec.flags & kFieldDropList) {
+            auto* list = new wxChoice(parent, id);
+            for (const std::string& item : std::get<CComboFieldModel>(model).Items) list->Append(FromCoreText(item));
+            return list;
+        }
         const long style = PicksFromListOnly(fieldSpec) ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN;
-        auto* combo = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1), 0, nullptr, style);
+        auto* combo = new wxComboBox(parent, id, "", wxDefaultPosition, wxSize(160, -1), 0, nullptr, style);
         for (const std::string& item : std::get<CComboFieldModel>(model).Items) combo->Append(FromCoreText(item));
         return combo;
     }
     case FieldKind::Check:
-        return new wxCheckBox(parent, wxID_ANY, FromCoreText(fieldSpec.label));
+        return new wxCheckBox(parent, id, FromCoreText(fieldSpec.label));
     case FieldKind::Tab: {
-        auto* tabs = new wxChoice(parent, wxID_ANY);
+        auto* tabs = new wxChoice(parent, id);
         for (const std::string& tab : fieldSpec.items) tabs->Append(FromCoreText(tab));
         return tabs;
     }
     default:
         if (fieldSpec.flags & kFieldMultiLine)
-            return new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(360, 140),
+            return new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(360, 140),
                                   wxTE_MULTILINE | wxHSCROLL);
-        return new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
+        return new wxTextCtrl(parent, id, "", wxDefaultPosition,
                               wxSize(fieldSpec.kind == FieldKind::Comment ? 280 : 120, -1));
     }
 }
@@ -122,7 +129,11 @@ void CRecordFormDlg::Build(const std::string&)
         // The record's sketch stands beside the first page's fields.
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(column, 1, wxEXPAND);
-        if (p == 0 && fieldSpec.picture) {
+        if (fieldSpec.pagePicture) {
+            // A picture per page, each beside its own page's fields.
+            pagePictures_.push_back(new CDrawEmf(pages_[p], wxID_ANY, wxDefaultPosition, wxSize(200, 200)));
+            row->Add(pagePictures_.back(), 0, wxALL, 4);
+        } else if (p == 0 && fieldSpec.picture) {
             picture_ = new CDrawEmf(pages_[p], wxID_ANY, wxDefaultPosition, wxSize(200, 200));
             row->Add(picture_, 0, wxALL, 4);
         }
@@ -163,8 +174,13 @@ void CRecordFormDlg::Build(const std::string&)
             // Pick puts the focus on its field: the next joint clicked in the plot goes there.
             pick->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { FocusField(i); });
             grids[p]->Add(pick, 0, wxALIGN_CENTER_VERTICAL);
+            units_.push_back(nullptr);
+        } else if (!field.unit.empty()) {
+            units_.push_back(new wxStaticText(parent, wxID_ANY, FromCoreText(field.unit)));
+            grids[p]->Add(units_.back(), 0, wxALIGN_CENTER_VERTICAL);
         } else {
             grids[p]->AddSpacer(0);
+            units_.push_back(nullptr);
         }
         control->Bind(wxEVT_SET_FOCUS, [this, i](wxFocusEvent& e) {
             current_ = static_cast<int>(i);
@@ -193,11 +209,22 @@ void CRecordFormDlg::Build(const std::string&)
             ShowForm();
             current_ = static_cast<int>(i);
             ShowHint(i);
+            Changed(i);
             e.Skip();
         };
         control->Bind(wxEVT_COMBOBOX, chosen);
         control->Bind(wxEVT_CHOICE, chosen);
         control->Bind(wxEVT_RADIOBOX, chosen);
+        // Every keystroke (and a check box's click) goes into the form at once.
+        auto typed = [this, i](wxCommandEvent& e) {
+            e.Skip();
+            // A host without a hook or check-all reads its controls when it needs them.
+            if (mirroring_ || (!changeHook_ && !refusals_)) return;
+            ReadControl(i);
+            Changed(i);
+        };
+        control->Bind(wxEVT_TEXT, typed);
+        control->Bind(wxEVT_CHECKBOX, typed);
         form_.Binding(i).OnRefused = [this, i, control](const std::string&) {
             FocusField(i);
             if (auto* text = dynamic_cast<wxTextCtrl*>(control)) text->SelectAll();
@@ -327,10 +354,56 @@ void CRecordFormDlg::Refit()
 void CRecordFormDlg::ShowPicture()
 {
     if (picture_) picture_->SetEmf(form_.Picture());
+    for (std::size_t p = 0; p < pagePictures_.size(); ++p)
+        pagePictures_[p]->SetEmf(form_.Spec().pagePicture(form_, static_cast<int>(p)));
+}
+
+CDrawEmf* CRecordFormDlg::PagePicture(int page) const
+{
+    if (pagePictures_.empty()) return nullptr;
+    return pagePictures_[static_cast<std::size_t>(std::clamp(page, 0, static_cast<int>(pagePictures_.size()) - 1))];
+}
+
+void CRecordFormDlg::Changed(std::size_t i)
+{
+    if (changeHook_) {
+        changeHook_(i);
+        ShowForm();
+    }
+    if (refusals_) ShowRefusals();
+}
+
+void CRecordFormDlg::SetCheckAll()
+{
+    if (refusals_) return;
+    refusals_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 4 * GetCharHeight() + 8));
+    // Under the pages, above the hint area.
+    GetSizer()->Insert(1, refusals_, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    ShowRefusals();
+    Refit();
+}
+
+void CRecordFormDlg::ShowRefusals()
+{
+    wxArrayString rows;
+    for (const FormRefusal& refusal : form_.Refusals()) {
+        // A field's own check names the field in its messages.
+        if (form_.Spec().fields[static_cast<std::size_t>(refusal.field)].ownCheck) {
+            rows.Add(FromCoreText(refusal.message));
+            continue;
+        }
+        std::string label = form_.Label(static_cast<std::size_t>(refusal.field));
+        while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+        rows.Add(FromCoreText(label + ": " + refusal.message));
+    }
+    if (rows != refusals_->GetStrings()) refusals_->Set(rows);
 }
 
 void CRecordFormDlg::ShowForm()
 {
+    // Filling the controls is no user's change.
+    const bool wasMirroring = mirroring_;
+    mirroring_ = true;
     bool relaid = false;
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const wxString text = FromCoreText(form_.Text(i));
@@ -351,7 +424,8 @@ void CRecordFormDlg::ShowForm()
         if (auto* line = dynamic_cast<wxStaticText*>(controls_[i])) {
             line->SetLabel(text);
         } else if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[i])) {
-            edit->ChangeValue(text);
+            // An edit showing its text already keeps its caret and selection.
+            if (edit->GetValue() != text) edit->ChangeValue(text);
         } else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) {
             // The model may have added the line's value as a new item, or refilled the list.
             const auto& items = std::get<CComboFieldModel>(form_.Field(i)).Items;
@@ -368,10 +442,21 @@ void CRecordFormDlg::ShowForm()
             check->SetValue(text == "1");
         } else if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i])) {
             radio->SetSelection(std::max(0, std::get<CComboFieldModel>(form_.Field(i)).Selection));
-        } else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i])) {
+        } else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i]); tabs && form_.Spec().fields[i].kind == FieldKind::Tab) {
             tabs->SetSelection(std::get<CTabFieldModel>(form_.Field(i)).Selection);
+        } else if (auto* list = dynamic_cast<wxChoice*>(controls_[i])) {
+            // A drop-down list: its items as the form holds them, its selection.
+            const auto& model = std::get<CComboFieldModel>(form_.Field(i));
+            bool same = list->GetCount() == model.Items.size();
+            for (unsigned n = 0; same && n < model.Items.size(); ++n) same = ToCoreText(list->GetString(n)) == model.Items[n];
+            if (!same) {
+                list->Clear();
+                for (const std::string& item : model.Items) list->Append(FromCoreText(item));
+            }
+            list->SetSelection(model.Selection >= 0 ? model.Selection : wxNOT_FOUND);
         }
     }
+    mirroring_ = wasMirroring;
     ShowPicture();
     if (relaid && GetSizer()) {
         // Fields shown now may need more room than the dialog has: it grows, never shrinks.
@@ -390,19 +475,26 @@ void CRecordFormDlg::ShowForm()
 
 void CRecordFormDlg::ReadControls()
 {
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[i])) form_.SetText(i, ToCoreText(edit->GetValue()));
-        else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) {
-            // A list without a selection shows a value it does not hold (a code,
-            // section or material kept as written): the form keeps it.
-            if (PicksFromListOnly(form_.Spec().fields[i]) && combo->GetSelection() == wxNOT_FOUND) continue;
-            form_.SetText(i, ToCoreText(combo->GetValue()));
-        }
-        else if (auto* check = dynamic_cast<wxCheckBox*>(controls_[i])) form_.SetText(i, check->GetValue() ? "1" : "0");
-        else if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i]))
-            form_.SetText(i, form_.Spec().fields[i].items.at(static_cast<std::size_t>(std::max(0, radio->GetSelection()))));
-        else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i]))
-            form_.SetText(i, std::to_string(std::max(0, tabs->GetSelection()) + 1));
+    for (std::size_t i = 0; i < controls_.size(); ++i) ReadControl(i);
+}
+
+void CRecordFormDlg::ReadControl(std::size_t i)
+{
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(controls_[i])) form_.SetText(i, ToCoreText(edit->GetValue()));
+    else if (auto* combo = dynamic_cast<wxComboBox*>(controls_[i])) {
+        // A list without a selection shows a value it does not hold (a code,
+        // section or material kept as written): the form keeps it.
+        if (PicksFromListOnly(form_.Spec().fields[i]) && combo->GetSelection() == wxNOT_FOUND) return;
+        form_.SetText(i, ToCoreText(combo->GetValue()));
+    }
+    else if (auto* check = dynamic_cast<wxCheckBox*>(controls_[i])) form_.SetText(i, check->GetValue() ? "1" : "0");
+    else if (auto* radio = dynamic_cast<wxRadioBox*>(controls_[i]))
+        form_.SetText(i, form_.Spec().fields[i].items.at(static_cast<std::size_t>(std::max(0, radio->GetSelection()))));
+    else if (auto* tabs = dynamic_cast<wxChoice*>(controls_[i]); tabs && form_.Spec().fields[i].kind == FieldKind::Tab)
+        form_.SetText(i, std::to_string(std::max(0, tabs->GetSelection()) + 1));
+    else if (auto* list = dynamic_cast<wxChoice*>(controls_[i])) {
+        // A list with nothing selected keeps the form's text.
+        if (list->GetSelection() != wxNOT_FOUND) form_.SetText(i, ToCoreText(list->GetStringSelection()));
     }
 }
 
@@ -418,6 +510,15 @@ bool CRecordFormDlg::Accept()
         }
     } else if (acceptCheck_) {
         if (!acceptCheck_()) return false;
+    } else if (refusals_) {
+        // Check-all: every refusal listed, the first refused field focused, no message box.
+        ShowRefusals();
+        const std::vector<FormRefusal> refused = form_.Refusals();
+        if (!refused.empty()) {
+            FocusField(static_cast<std::size_t>(refused.front().field));
+            return false;
+        }
+        if (form_.Validate()) return false;
     } else if (form_.Validate()) {
         return false;
     }

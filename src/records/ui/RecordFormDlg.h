@@ -37,6 +37,7 @@ class CApplication;
 class CMainView;
 class wxBookCtrlBase;
 class wxButton;
+class wxListBox;
 class wxPanel;
 class wxStaticBox;
 class wxStaticText;
@@ -86,6 +87,11 @@ public:
     CBoldStatic* Hint() const { return hints_->Text(); }
     wxWindow* InsertButton() const { return insert_; }
     CDrawEmf* Picture() const { return picture_; }
+    // The picture beside a page's fields (RecordFormSpec::pagePicture); null
+    // when the form has none.
+    CDrawEmf* PagePicture(int page) const;
+    // The unit text right of field i; null when the field has no unit.
+    wxStaticText* Unit(std::size_t i) const { return units_[i]; }
     // The form's own buttons, in order.
     const std::vector<wxWindow*>& FormButtons() const { return formButtons_; }
     // The panel of a page (from 0), for a custom panel of an irregular record.
@@ -112,6 +118,20 @@ public:
     // into the form: an editor whose presenter holds the rules (the option
     // editors). True accepts.
     void SetAcceptCheck(std::function<bool()> check) { acceptCheck_ = std::move(check); }
+    // What a change of a field does, besides putting its text into the form:
+    // called after every keystroke in an edit or combo box and every pick,
+    // check or radio choice, with the field's text already in the form; the
+    // controls show the form again afterwards (a hook may refill a list).
+    // Filling the controls from the form calls nothing.
+    void SetChangeHook(std::function<void(std::size_t field)> hook) { changeHook_ = std::move(hook); }
+    // Check-all mode: a list under the fields shows every field's refusal
+    // ("<label>: <message>", CRecordForm::Refusals; a field's own check's
+    // messages as they are) after each change, and OK,
+    // while any field is refused, lists them and focuses the first without a
+    // message box. Made before the dialog shows.
+    void SetCheckAll();
+    // The list of refusals of check-all mode (null otherwise).
+    wxListBox* RefusalList() const { return refusals_; }
     // What Insert does: true when the form validated and its lines went to the
     // insert target; the dialog stays open with the next record's fields cleared.
     bool Insert();
@@ -129,6 +149,11 @@ private:
     void Build(const std::string& title);
     void ShowHint(std::size_t i);
     void ShowPicture();
+    // The control's text into field i of the form (ReadControls for one field).
+    void ReadControl(std::size_t i);
+    // A user's change of field i: the hook, the form shown again, the refusals.
+    void Changed(std::size_t i);
+    void ShowRefusals();
 
     CRecordDialogPresenter* presenter_ = nullptr;
     CRecordForm& form_;
@@ -146,6 +171,11 @@ private:
     std::unique_ptr<CFormHintArea> hints_;
     wxWindow* insert_ = nullptr;
     CDrawEmf* picture_ = nullptr;
+    std::vector<CDrawEmf*> pagePictures_;  // per page, with pagePicture
+    std::vector<wxStaticText*> units_;     // per field, null without a unit
+    std::function<void(std::size_t)> changeHook_;
+    wxListBox* refusals_ = nullptr;
+    bool mirroring_ = false;  // the controls are being filled from the form
     std::vector<wxWindow*> formButtons_;
     int current_ = -1;
     std::function<bool()> acceptCheck_;
