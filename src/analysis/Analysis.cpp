@@ -40,7 +40,7 @@ constexpr double kLaneMemoryBytes = 2.0 * 1024 * 1024 * 1024;
 // A linear configuration's load cases go to a thread in groups of at least this many
 // (the solver's group: substituted side by side, they cost little more than one alone),
 constexpr int kColumnsPerSolveThread = 8;
-// or of at most this many on a band of at least this many coefficients (each
+// or are spread over every thread on a band of at least this many coefficients (each
 // substitution over it takes longer than starting a thread).
 constexpr double kMinSharedSolveBand = 4.0e6;
 // The tries of the joint numbering are shared among the threads from this many joints.
@@ -1210,10 +1210,10 @@ void CAnalysis::SolveLinear(int first, int last)
 {
     const int columns = last - first + 1;
     int groups = columns / kColumnsPerSolveThread;
-    // On a large band a thread takes at most one group of columns (they are substituted
-    // side by side, reading the band once): a few load cases stay on one thread.
-    if (static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand)
-        groups = (columns + kColumnsPerSolveThread - 1) / kColumnsPerSolveThread;
+    // On a large band the columns are spread over every thread, each thread's share
+    // substituted side by side as one group: on an idle machine three load cases finish
+    // sooner on three threads than as one group on one (at about twice the CPU time).
+    if (static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand) groups = columns;
     int threads = LoadCaseLane() ? 1 : std::min(ThreadCount(), groups);
     if (threads <= 1) {
         solver_.Solve(K, pivots_, P, X, Col(first), Col(last));
