@@ -347,14 +347,25 @@ int CRecordForm::ClearForInsert()
     return first;
 }
 
+const FieldCondition* CRecordForm::ConditionOf(std::size_t i) const
+{
+    const FieldCondition* condition = nullptr;
+    for (const auto& [index, c] : spec_.conditions)
+        if (index == static_cast<int>(i)) condition = &c;
+    return condition;
+}
+
+bool CRecordForm::ConditionHolds(const FieldCondition* condition) const
+{
+    return !condition || !condition->when || condition->when(*this);
+}
+
 std::vector<FormRefusal> CRecordForm::Refusals() const
 {
     std::vector<FormRefusal> refusals;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const FieldCondition* condition = nullptr;
-        for (const auto& [index, c] : spec_.conditions)
-            if (index == static_cast<int>(i)) condition = &c;
-        const bool holds = !condition || !condition->when || condition->when(*this);
+        const FieldCondition* condition = ConditionOf(i);
+        const bool holds = ConditionHolds(condition);
         if (const auto& own = spec_.fields[i].ownCheck) {
             StringList messages;
             own(Text(i), messages);
@@ -376,10 +387,8 @@ std::vector<FormRefusal> CRecordForm::Refusals() const
 CRecordForm::Refusal CRecordForm::Validate()
 {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const FieldCondition* condition = nullptr;
-        for (const auto& [index, c] : spec_.conditions)
-            if (index == static_cast<int>(i)) condition = &c;
-        const bool holds = !condition || !condition->when || condition->when(*this);
+        const FieldCondition* condition = ConditionOf(i);
+        const bool holds = ConditionHolds(condition);
         if (const auto& own = spec_.fields[i].ownCheck) {
             StringList messages;
             own(Text(i), messages);

@@ -325,6 +325,10 @@ public:
     EditFileStruct MakeEdit(const RecordPlace& place);
 
 private:
+    // The condition of field i (null for none), and whether its rule is asked now.
+    const FieldCondition* ConditionOf(std::size_t i) const;
+    bool ConditionHolds(const FieldCondition* condition) const;
+
     RecordFormSpec spec_;
     ChoiceProvider choices_;
     std::vector<FieldModel> fields_;
