@@ -156,9 +156,9 @@ FieldSpec ToolField(const char* key, const char* label, FieldKind kind, const ch
 
 RecordFormSpec ToolPagesSpec()
 {
-    RecordFormSpec spec;
-    spec.title = "Tool";
-    spec.pages = {"Loads", "Stub"};
+    RecordFormSpec tool;
+    tool.title = "Tool";
+    tool.pages = {"Loads", "Stub"};
     FieldSpec uplift = ToolField("Uplift", "Uplift", FieldKind::Number, "290");
     uplift.unit = "kips";
     uplift.windowId = 2022;
@@ -184,12 +184,12 @@ RecordFormSpec ToolPagesSpec()
     plateDepth.items = {"2.5", "3", "4"};
     plateDepth.flags = kFieldDropList;
     plateDepth.windowId = 2042;
-    spec.fields = {uplift, depth, count, code, railing, cone, plateDepth};
+    tool.fields = {uplift, depth, count, code, railing, cone, plateDepth};
     // Page 0 shows 355 while Depth has the focus, 350 otherwise; page 1 shows 351.
-    spec.pagePicture = [](const CRecordForm& form, int page) {
+    tool.pagePicture = [](const CRecordForm& form, int page) {
         return page == 0 && form.FocusedField() == 1 ? 355 : 350 + page;
     };
-    return spec;
+    return tool;
 }
 
 } // namespace
@@ -376,16 +376,16 @@ TEST_F(RecordFormDlgTest, GroupsHoldTheirFieldsUnderTheirTitles)
     ScopedFakeServices services;
     const auto field = [](const std::string& label, FieldKind kind, int page, const std::string& group,
                           unsigned flags = 0) {
-        FieldSpec spec;
-        spec.key = label;
-        spec.label = label;
-        spec.kind = kind;
-        spec.rule.allowEmpty = true;
-        spec.page = page;
-        spec.flags = flags;
-        spec.group = group;
-        if (kind == FieldKind::Choice) spec.items = {"ASTM", "CSA"};
-        return spec;
+        FieldSpec made;
+        made.key = label;
+        made.label = label;
+        made.kind = kind;
+        made.rule.allowEmpty = true;
+        made.page = page;
+        made.flags = flags;
+        made.group = group;
+        if (kind == FieldKind::Choice) made.items = {"ASTM", "CSA"};
+        return made;
     };
     RecordFormSpec table;
     table.title = "Grouped";
