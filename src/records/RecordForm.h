@@ -193,6 +193,14 @@ struct RecordFormSpec {
     // A picture beside every page's fields instead, each for the form's state
     // and its page (0: the page's picture shows nothing).
     std::function<int(const CRecordForm&, int page)> pagePicture;
+    // The pictures' own size, in pixels at 96 dpi (a tool's larger pictures);
+    // 0 by 0: the host's 200 by 200 pixels.
+    struct PictureSize {
+        int width = 0;
+        int height = 0;
+    } pictureSize;
+    // The window id of each page's picture (by page; 0 or a page past the end: any).
+    std::vector<int> pagePictureIds;
     std::vector<FormButton> buttons;
     // A record whose line is more than its fields' items in table order (the
     // member group pages, the section): what Read does after the fields read

@@ -17,8 +17,9 @@ wxString CourierNewFace()
     return wxString();
 }
 
-CResizableDialog::CResizableDialog(wxWindow* parent, const wxString& title, const std::string& profileSection)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+CResizableDialog::CResizableDialog(wxWindow* parent, const wxString& title, const std::string& profileSection,
+                                   long style)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style),
       section_(profileSection)
 {
     // The rectangle a maximised dialog restores to, and stores when it closes.

@@ -16,7 +16,9 @@ wxString CourierNewFace();
 // maximised opens maximised again and restores to the size it had before.
 class CResizableDialog : public wxDialog {
 public:
-    CResizableDialog(wxWindow* parent, const wxString& title, const std::string& profileSection);
+    // `style`: the window's frame (a tool's window of a fixed size drops the resize border).
+    CResizableDialog(wxWindow* parent, const wxString& title, const std::string& profileSection,
+                     long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     ~CResizableDialog() override;
 
 protected:

@@ -25,6 +25,7 @@
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/dialog.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -364,6 +365,86 @@ TEST_F(RecordFormDlgTest, UnitsIdsDropListsAndAPicturePerPage)
     CRecordFormDlg plain(frame_, joint, "");
     EXPECT_EQ(plain.PagePicture(0), nullptr);
     ExpectLaidOut(&dialog, "record_form_tool_pages");
+}
+
+// A tool's window on the host: no OK, Cancel or hint area; a page of the
+// window's own after the form's pages, a strip across the window under them,
+// and pictures of the form's own size with their window ids.
+TEST_F(RecordFormDlgTest, ToolWindowHasItsOwnPageStripAndPictures)
+{
+    FailOnWxAssertions();
+    ScopedFakeServices services;
+    RecordFormSpec table = ToolPagesSpec();
+    table.pictureSize = {260, 240};
+    table.pagePictureIds = {1301, 0};
+    CRecordForm form(table);
+    CRecordFormDlg tool(frame_, form, "", RecordFormHostMode::ToolWindow);
+    auto* own = new wxPanel(tool.Book());
+    auto* list = new wxListBox(own, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    own->SetSizer(new wxBoxSizer(wxVERTICAL));
+    own->GetSizer()->Add(list, 1, wxEXPAND);
+    tool.AddOwnPage(own, "Details");
+    auto* strip = new wxStaticBoxSizer(wxHORIZONTAL, &tool, "Results");
+    auto* result = new wxStaticText(strip->GetStaticBox(), 1302, "Uplift = 0.500");
+    strip->Add(result, 0, wxALL, 4);
+    tool.AddStrip(strip);
+    tool.Show();
+    Settle(5);
+
+    // No OK, Cancel or hint area; the window is of a fixed size.
+    EXPECT_EQ(tool.FindWindow(wxID_OK), nullptr);
+    EXPECT_EQ(tool.FindWindow(wxID_CANCEL), nullptr);
+    EXPECT_EQ(tool.HintName(), nullptr);
+    EXPECT_EQ(tool.Hint(), nullptr);
+    EXPECT_FALSE(tool.HasFlag(wxRESIZE_BORDER));
+    EXPECT_EQ(tool.Mode(), RecordFormHostMode::ToolWindow);
+    // Focusing fields (and their hints) works without the hint area.
+    tool.FocusField(1);
+    tool.ShowHintText("Depth=The depth.");
+
+    // The form's pages keep their numbers; the own page comes after them.
+    ASSERT_EQ(tool.Book()->GetPageCount(), 3u);
+    EXPECT_EQ(tool.Book()->GetPage(0), tool.Page(0));
+    EXPECT_EQ(tool.Book()->GetPage(1), tool.Page(1));
+    EXPECT_EQ(tool.Book()->GetPage(2), own);
+    EXPECT_EQ(tool.Book()->GetPageText(2), "Details");
+    tool.FocusField(3);
+    EXPECT_EQ(tool.Book()->GetSelection(), 1);
+
+    // The strip spans the window under the pages.
+    const wxRect book = tool.Book()->GetRect();
+    const wxRect box = strip->GetStaticBox()->GetRect();
+    EXPECT_GE(box.y, book.GetBottom());
+    EXPECT_GE(box.width, book.width - 16);
+    EXPECT_EQ(tool.FindWindow(1302), result);
+
+    // Pictures of the form's own size, with their ids where given.
+    for (int page = 0; page < 2; ++page) {
+        ASSERT_NE(tool.PagePicture(page), nullptr);
+        EXPECT_EQ(tool.PagePicture(page)->GetSize(), tool.FromDIP(wxSize(260, 240))) << page;
+    }
+    EXPECT_EQ(tool.FindWindow(1301), tool.PagePicture(0));
+    EXPECT_NE(tool.PagePicture(1)->GetId(), 1301);
+    // The host's own size without one.
+    CRecordForm plainForm(ToolPagesSpec());
+    CRecordFormDlg plain(frame_, plainForm, "");
+    EXPECT_EQ(plain.PagePicture(0)->GetSize(), wxSize(200, 200));
+    EXPECT_NE(plain.FindWindow(wxID_OK), nullptr);
+    EXPECT_NE(plain.HintName(), nullptr);
+
+    // A button of the tool's own, in a row at the bottom.
+    wxButton* run = tool.AddButton("Run");
+    ASSERT_NE(run, nullptr);
+    tool.Layout();
+    EXPECT_GE(run->GetRect().y, strip->GetStaticBox()->GetRect().GetBottom());
+
+    // A keystroke still reaches the hook, and the own page is no field's.
+    std::vector<std::size_t> heard;
+    tool.SetChangeHook([&](std::size_t field) { heard.push_back(field); });
+    dynamic_cast<wxTextCtrl*>(tool.Control(0))->SetValue("300");
+    EXPECT_EQ(heard, std::vector<std::size_t>{0});
+    EXPECT_EQ(form.Text(0), "300");
+    ExpectLaidOut(&tool, "record_form_tool_window");
 }
 
 // A table's groups: each field that opens one starts a titled box that holds it

@@ -88,9 +88,14 @@ int RunWindowStep(const std::string& step, wxWindow* parent, CRecordForm& form)
 
 } // namespace
 
-CRecordFormDlg::CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::string& profileSection)
-    : CResizableDialog(parent, FromCoreText(form.Spec().title), profileSection), form_(form)
+CRecordFormDlg::CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::string& profileSection,
+                               RecordFormHostMode mode)
+    : CResizableDialog(parent, FromCoreText(form.Spec().title), profileSection,
+                       mode == RecordFormHostMode::ToolWindow ? wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX
+                                                              : wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      form_(form)
 {
+    mode_ = mode;
     Build(form.Spec().title);
 }
 
@@ -121,6 +126,14 @@ void CRecordFormDlg::Build(const std::string&)
         }
         sizer->Add(book_, 1, wxEXPAND | wxALL, 8);
     }
+    // The pictures' own size, else the host's.
+    const RecordFormSpec::PictureSize& ownSize = fieldSpec.pictureSize;
+    const wxSize pictureSize =
+        ownSize.width > 0 && ownSize.height > 0 ? FromDIP(wxSize(ownSize.width, ownSize.height)) : wxSize(200, 200);
+    const auto pictureId = [&fieldSpec](std::size_t p) -> wxWindowID {
+        return p < fieldSpec.pagePictureIds.size() && fieldSpec.pagePictureIds[p] != 0 ? fieldSpec.pagePictureIds[p]
+                                                                                        : wxID_ANY;
+    };
     for (std::size_t p = 0; p < pageCount; ++p) {
         auto* grid = new wxFlexGridSizer(3, 4, 8);
         grid->AddGrowableCol(1);
@@ -131,10 +144,10 @@ void CRecordFormDlg::Build(const std::string&)
         row->Add(column, 1, wxEXPAND);
         if (fieldSpec.pagePicture) {
             // A picture per page, each beside its own page's fields.
-            pagePictures_.push_back(new CDrawEmf(pages_[p], wxID_ANY, wxDefaultPosition, wxSize(200, 200)));
+            pagePictures_.push_back(new CDrawEmf(pages_[p], pictureId(p), wxDefaultPosition, pictureSize));
             row->Add(pagePictures_.back(), 0, wxALL, 4);
         } else if (p == 0 && fieldSpec.picture) {
-            picture_ = new CDrawEmf(pages_[p], wxID_ANY, wxDefaultPosition, wxSize(200, 200));
+            picture_ = new CDrawEmf(pages_[p], pictureId(p), wxDefaultPosition, pictureSize);
             row->Add(picture_, 0, wxALL, 4);
         }
         pages_[p]->SetSizer(row);
@@ -247,6 +260,15 @@ void CRecordFormDlg::Build(const std::string&)
         }
         columns[0]->Add(row, 0, wxALL, 4);
     }
+    if (mode_ == RecordFormHostMode::ToolWindow) {
+        // A tool's window: no hint area, no OK or Cancel; Enter accepts nothing.
+        SetSizer(sizer);
+        Bind(EVT_PICK_JOINT, [this](wxCommandEvent& e) { PickJoint(e.GetInt()); });
+        ShowForm();
+        FitScreen();
+        FinishLayout();
+        return;
+    }
     // The hint area: the focused field's name in bold, its hint beneath.
     hints_ = std::make_unique<CFormHintArea>(this, sizer, wxEXPAND | wxLEFT | wxRIGHT, 8);
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
@@ -335,10 +357,33 @@ void CRecordFormDlg::AddBeside(std::size_t i, wxWindow* control)
 
 wxButton* CRecordFormDlg::AddButton(const wxString& label)
 {
+    if (!buttonRow_) {
+        // A tool's window: its buttons in a row of their own at the bottom.
+        buttonRow_ = new wxBoxSizer(wxHORIZONTAL);
+        GetSizer()->Add(buttonRow_, 0, wxEXPAND | wxALL, 8);
+    }
     auto* button = new wxButton(this, wxID_ANY, label);
     buttonRow_->Insert(ownButtons_++, button, 0, wxRIGHT, 8);
     Refit();
     return button;
+}
+
+void CRecordFormDlg::AddOwnPage(wxWindow* page, const wxString& tab)
+{
+    wxCHECK_RET(book_, "a form of named pages only");
+    book_->AddPage(page, tab);
+    Refit();
+}
+
+void CRecordFormDlg::AddStrip(wxSizer* strip)
+{
+    if (!strips_) {
+        strips_ = new wxBoxSizer(wxVERTICAL);
+        // Right under the pages.
+        GetSizer()->Insert(1, strips_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    }
+    strips_->Add(strip, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    Refit();
 }
 
 void CRecordFormDlg::Refit()
@@ -377,8 +422,8 @@ void CRecordFormDlg::SetCheckAll()
 {
     if (refusals_) return;
     refusals_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 4 * GetCharHeight() + 8));
-    // Under the pages, above the hint area.
-    GetSizer()->Insert(1, refusals_, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    // Under the pages and their strips, above the hint area.
+    GetSizer()->Insert(strips_ ? 2 : 1, refusals_, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
     ShowRefusals();
     Refit();
 }
@@ -562,7 +607,10 @@ void CRecordFormDlg::ShowHint(std::size_t i)
     ShowHintText(presenter_ ? presenter_->Hint(static_cast<int>(i)) : form_.Spec().fields[i].hint);
 }
 
-void CRecordFormDlg::ShowHintText(const std::string& hint) { hints_->Show(hint); }
+void CRecordFormDlg::ShowHintText(const std::string& hint)
+{
+    if (hints_) hints_->Show(hint);
+}
 
 CFormHintArea::CFormHintArea(wxWindow* parent, wxSizer* sizer, int flags, int border, bool growsWindow)
     : grows_(growsWindow)

@@ -68,9 +68,15 @@ private:
     bool grows_ = true;
 };
 
+// How the host shows a form: a record dialog (OK, Cancel and the hint area,
+// resizable), or a tool's window that stays open beside the plot (modeless: no
+// OK or Cancel, no hint area, a fixed size; the tool closes it).
+enum class RecordFormHostMode { Dialog, ToolWindow };
+
 class CRecordFormDlg : public CResizableDialog {
 public:
-    CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::string& profileSection);
+    CRecordFormDlg(wxWindow* parent, CRecordForm& form, const std::string& profileSection,
+                   RecordFormHostMode mode = RecordFormHostMode::Dialog);
     CRecordFormDlg(wxWindow* parent, CRecordDialogPresenter& presenter);
 
     // The control of field i (wxTextCtrl, wxComboBox, wxCheckBox or wxChoice).
@@ -82,9 +88,11 @@ public:
     // The window field i's controls are children of: its group box, else its
     // page (a control added beside the field is made on it).
     wxWindow* FieldParent(std::size_t i) const;
-    // The hint area: the focused field's hint name (bold) and its text.
-    CBoldStatic* HintName() const { return hints_->Name(); }
-    CBoldStatic* Hint() const { return hints_->Text(); }
+    // The hint area: the focused field's hint name (bold) and its text (null
+    // in a tool's window, which has none).
+    CBoldStatic* HintName() const { return hints_ ? hints_->Name() : nullptr; }
+    CBoldStatic* Hint() const { return hints_ ? hints_->Text() : nullptr; }
+    RecordFormHostMode Mode() const { return mode_; }
     wxWindow* InsertButton() const { return insert_; }
     CDrawEmf* Picture() const { return picture_; }
     // The picture beside a page's fields (RecordFormSpec::pagePicture); null
@@ -101,10 +109,18 @@ public:
     void AddBelowFields(int page, wxWindow* panel);
     // A small control of the page's in the place beside field i (arrows beside a count).
     void AddBeside(std::size_t i, wxWindow* control);
-    // A button of the dialog's own, left of OK and Cancel (after Insert).
+    // A button of the dialog's own, left of OK and Cancel (after Insert); in a
+    // tool's window, in a row of its own at the bottom.
     wxButton* AddButton(const wxString& label);
     // The pages' book (null for a form of one page).
     wxBookCtrlBase* Book() const { return book_; }
+    // A page of the window's own after the form's pages (made with Book() as
+    // its parent; a form of named pages only). Page(n) and the fields' pages
+    // keep their numbers.
+    void AddOwnPage(wxWindow* page, const wxString& tab);
+    // A strip across the window under the pages (a tool's results), its
+    // windows the dialog's children.
+    void AddStrip(wxSizer* strip);
     // Sizes the dialog again as it was made, before it shows: for a window that
     // added a panel or widened its controls.
     void Refit();
@@ -171,6 +187,8 @@ private:
     std::unique_ptr<CFormHintArea> hints_;
     wxWindow* insert_ = nullptr;
     CDrawEmf* picture_ = nullptr;
+    RecordFormHostMode mode_ = RecordFormHostMode::Dialog;
+    wxSizer* strips_ = nullptr;  // the strips under the pages
     std::vector<CDrawEmf*> pagePictures_;  // per page, with pagePicture
     std::vector<wxStaticText*> units_;     // per field, null without a unit
     std::function<void(std::size_t)> changeHook_;
