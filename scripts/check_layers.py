@@ -52,10 +52,9 @@ RANKS = {
     # The design tools (the leg extension designer's core in design/legdesigner/)
     # draw on the plot engine's canvas and read the analysis' redundant rules.
     "design": 5,
-    # The other core folders: the calculators, the footing tools, the reports and
-    # DRQ's core (which includes only the base) rank beside the plot engine.
+    # The other core folders: the calculators, the reports and DRQ's core (which
+    # includes only the base) rank beside the plot engine.
     "calculators": 5,
-    "footing": 5,
     "reports": 5,
     "wireload": 5,
     "app": 6,
@@ -68,6 +67,8 @@ RANKS = {
     "clearance": 7,
     "options": 8,
     "leg": 8,
+    # The footing tools' input pages are record form tables.
+    "footing": 8,
     "edit": 9,
     "memberdesign": 9,
 }
@@ -91,6 +92,8 @@ WINDOW_RANKS = {
     "clearance": 17,
     "options": 18,
     "memberdesign": 18,
+    # The footing tools' windows are the record form's host in a tool's window.
+    "footing": 18,
     "leg": 19,
     "edit": 20,
     "app": 21,

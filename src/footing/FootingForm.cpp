@@ -261,10 +261,14 @@ void CFootingForm::SaveAllInputs() const
 }
 
 
+FootingSectionCheck CFootingForm::SectionCheck() const
+{
+    return [this](const std::string& description) { return FindSection(description) != nullptr; };
+}
+
 bool CFootingForm::ValidatePage(int page, StringList& messages) const
 {
-    return PageOf(page).Validate(messages,
-                                 [this](const std::string& description) { return FindSection(description) != nullptr; });
+    return PageOf(page).Validate(messages, SectionCheck());
 }
 
 bool CFootingForm::ValidateEveryPage(StringList& messages) const

@@ -181,6 +181,8 @@ public:
     bool ValidatePage(int page, StringList& messages) const;
     // Whether every field of every page passes its rule.
     bool AllInputsValid() const;
+    // Whether the tool's section database knows a section (a Section rule's question).
+    FootingSectionCheck SectionCheck() const;
     // The input lines of the Details printout.
     virtual void GetInputLines(StringList& lines) const = 0;
 

@@ -1,3 +1,4 @@
+#include "footing/FootingFormTable.h"
 #include "footing/GrillageFootingForm.h"
 #include "footing/PadPierFootingForm.h"
 #include "footing/PlateFootingForm.h"
@@ -7,6 +8,8 @@
 #include "support/FakeServices.h"
 
 #include <algorithm>
+#include <tuple>
+#include <variant>
 
 namespace {
 bool Holds(const StringList& lines, const std::string& line)
@@ -404,4 +407,131 @@ TEST(FootingForms, RulesGiveTheirOwnMessagesByTheirLimits)
     StringList messages;
     AppendRefusals(FootingSectionRule("section"), "L4x4x1/4", {}, messages);
     EXPECT_EQ(messages, StringList{"section"});
+}
+
+namespace {
+
+// The pad and pier tool's Loads, Stub and Dimensions pages as a table: the id
+// 2025 on Loads (the shear with compression) and on Dimensions (the depth).
+std::vector<FootingPageLayout> PadPierTablePages()
+{
+    using namespace PadPierField;
+    using F = CPadPierFootingForm;
+    return {{F::Loads, "Loads", 1301, 345,
+             {{Uplift, "Ultimate Uplift", "kips", "Loads"}, {ShearCompression, "Ultimate Shear - Comp", "kips", "Loads"},
+              {UltimateAllowable, "Ultimate / Allowable", "-"}}},
+            {F::Stub, "Stub", 1302, 0, {{StubCode, "Code", "-"}, {StubSection, "Section", "-"}}},
+            {F::Dimensions, "Dimensions", 0, 346, {{Depth, "Depth", "feet"}, {PadWidth, "Pad Width", "feet"}}}};
+}
+
+} // namespace
+
+// A tool's pages as a record form table: a field per row with the tool's label,
+// unit, control id, group and text, a list's items; a change goes into the
+// tool's form, which recalculates and saves, and every field shows it again.
+TEST(FootingFormTable, RowsBecomeFieldsAndChangesGoThroughTheToolsForm)
+{
+    ScopedFakeServices services;
+    CPadPierFootingForm footing(GetSectionDatabase());
+    footing.LoadPages();
+    using namespace PadPierField;
+    using F = CPadPierFootingForm;
+    std::vector<std::tuple<int, int, int>> asked;  // page, id, current
+    CFootingFormTable table(footing, "Pad & Pier Footing Design", PadPierTablePages(),
+                            [&](int page, int id, int current) {
+                                asked.emplace_back(page, id, current);
+                                return id == ShearCompression ? 999 : current;
+                            });
+    const RecordFormSpec& made = table.Form().Spec();
+    EXPECT_EQ(made.title, "Pad & Pier Footing Design");
+    EXPECT_EQ(made.pages, (StringList{"Loads", "Stub", "Dimensions"}));
+    EXPECT_EQ(made.pagePictureIds, (std::vector<int>{1301, 1302, 0}));
+    EXPECT_EQ(made.pictureSize.width, CFootingFormTable::kPictureSide);
+    struct Row {
+        int page;  // the tool's
+        int id;
+        int tab;   // the table's page
+        const char* label;
+        const char* unit;
+        const char* group;  // the group the field opens
+        FieldKind kind;
+    };
+    const Row rows[] = {
+        {F::Loads, Uplift, 0, "Ultimate Uplift", "kips", "Loads", FieldKind::Number},
+        {F::Loads, ShearCompression, 0, "Ultimate Shear - Comp", "kips", "", FieldKind::Number},
+        {F::Loads, UltimateAllowable, 0, "Ultimate / Allowable", "-", "", FieldKind::Number},
+        {F::Stub, StubCode, 1, "Code", "-", "", FieldKind::Choice},
+        {F::Stub, StubSection, 1, "Section", "-", "", FieldKind::Choice},
+        {F::Dimensions, Depth, 2, "Depth", "feet", "", FieldKind::Number},
+        {F::Dimensions, PadWidth, 2, "Pad Width", "feet", "", FieldKind::Number},
+    };
+    ASSERT_EQ(made.fields.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        const FieldSpec& field = made.fields[i];
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(table.FieldOf(row.page, row.id), static_cast<int>(i));
+        EXPECT_EQ(table.PageOfField(i), row.page);
+        EXPECT_EQ(table.IdOfField(i), row.id);
+        EXPECT_EQ(field.page, row.tab);
+        EXPECT_EQ(field.label, row.label);
+        EXPECT_EQ(field.unit, row.unit);
+        EXPECT_EQ(field.group, row.group);
+        EXPECT_EQ(field.windowId, row.id);
+        EXPECT_EQ(field.kind, row.kind);
+        EXPECT_EQ(table.Form().Text(i), footing.Text(row.page, row.id));
+        if (row.kind == FieldKind::Choice) {
+            EXPECT_TRUE(field.flags & kFieldDropList);
+            EXPECT_EQ(std::get<CComboFieldModel>(table.Form().Field(i)).Items,
+                      footing.PageOf(row.page).Field(row.id).items);
+        }
+    }
+    EXPECT_EQ(table.FieldOf(F::Design, SoilCone), -1);
+    EXPECT_EQ(table.FirstFieldOfTab(2), 5);
+    EXPECT_EQ(table.FirstFieldOfTab(3), -1);
+
+    // The depth changed: the tool's depth, not the shear of the same id, then
+    // the recalculation and the page saved.
+    const std::string shear = footing.Text(F::Loads, ShearCompression);
+    const std::size_t depth = static_cast<std::size_t>(table.FieldOf(F::Dimensions, Depth));
+    table.Form().SetText(depth, "0");
+    table.Changed(depth);
+    EXPECT_EQ(footing.Text(F::Dimensions, Depth), "0");
+    EXPECT_EQ(footing.Text(F::Loads, ShearCompression), shear);
+    EXPECT_EQ(footing.Details.CalculationList, StringList{"Invalid value found in Depth field"});
+    EXPECT_EQ(table.Form().Refusals().size(), 1u);
+    EXPECT_EQ(table.Form().Refusals().front().message, "Invalid value found in Depth field");
+    table.Form().SetText(depth, "9");
+    table.Changed(depth);
+    EXPECT_EQ(footing.Details.CalculationList.front(), "Volumes and Weights");
+    EXPECT_TRUE(table.Form().Refusals().empty());
+
+    // A new stub code refills the sections: the table shows the new items and the first.
+    const std::size_t code = static_cast<std::size_t>(table.FieldOf(F::Stub, StubCode));
+    const std::size_t section = static_cast<std::size_t>(table.FieldOf(F::Stub, StubSection));
+    table.Form().SetText(code, "E4C - 4 Angle Cruciform");
+    table.Changed(code);
+    StringList cruciforms;
+    footing.ListSectionsForCode("E4C", cruciforms);
+    ASSERT_FALSE(cruciforms.empty());
+    EXPECT_EQ(std::get<CComboFieldModel>(table.Form().Field(section)).Items, cruciforms);
+    EXPECT_EQ(table.Form().Text(section), cruciforms.front());
+    EXPECT_EQ((services.profile.values[{"Pad Pier Footing Design", "Stub Section"}]), cruciforms.front());
+    // A section the database lacks is refused by the tool's own message.
+    table.Form().SetText(section, "L9x9x9");
+    ASSERT_EQ(table.Form().Refusals().size(), 1u);
+    EXPECT_EQ(table.Form().Refusals().front().message, "Invalid Stub section");
+
+    // Each page's picture: its first, then the rule's for the focused field on
+    // it; the other pages keep theirs.
+    const auto picture = [&](int tab) { return made.pagePicture(table.Form(), tab); };
+    EXPECT_EQ(picture(0), 345);
+    EXPECT_EQ(picture(2), 346);
+    EXPECT_TRUE(asked.empty());
+    table.Form().SetFocusedField(table.FieldOf(F::Loads, ShearCompression));
+    EXPECT_EQ(picture(0), 999);
+    EXPECT_EQ(picture(2), 346);
+    EXPECT_EQ(asked, (std::vector<std::tuple<int, int, int>>{{F::Loads, ShearCompression, 345}}));
+    table.Form().SetFocusedField(static_cast<int>(depth));
+    EXPECT_EQ(picture(0), 999);
 }

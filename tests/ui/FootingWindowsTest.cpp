@@ -32,6 +32,7 @@
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -162,8 +163,8 @@ void ExpectPlateWorkedCase(CPlateFootingDlg& plate)
         EXPECT_FALSE(Shown(plate.Result(e.result)).bold) << e.text;
     }
     EXPECT_EQ(plate.WeightText()->GetLabel(), "Weight = 181.6");
-    EXPECT_EQ(plate.Page(F::General)->List(PlateField::Plate)->GetStringSelection(), "33\"");
-    EXPECT_EQ(plate.Page(F::Stub)->List(PlateField::StubSection)->GetStringSelection(), "L4x4x1/4");
+    EXPECT_EQ(plate.Inputs(F::General)->List(PlateField::Plate)->GetStringSelection(), "33\"");
+    EXPECT_EQ(plate.Inputs(F::Stub)->List(PlateField::StubSection)->GetStringSelection(), "L4x4x1/4");
     EXPECT_TRUE(plate.RunButton()->IsEnabled());
 }
 
@@ -181,6 +182,93 @@ void ExpectPadPierWorkedCase(CPadPierDialog& padPier)
         EXPECT_EQ(Shown(padPier.Result(e.result)).text, e.text);
         EXPECT_FALSE(Shown(padPier.Result(e.result)).bold) << e.text;
     }
+}
+
+// Each tool is the record form's host in a tool's window: its input pages with
+// their labels, units and ids, then the Details page, the results strip under
+// the pages, no OK, Cancel or hint area; a typed value reaches the tool's form
+// on its own page where an id repeats.
+TEST_F(FootingWindowsTest, ToolsAreTheRecordFormHostInAToolWindow)
+{
+    auto* padPier = new CPadPierDialog(nullptr);
+    auto* plate = new CPlateFootingDlg(nullptr);
+    padPier->Show();
+    plate->Show();
+    Settle();
+    using F = CPadPierFootingForm;
+    const struct {
+        CFootingToolDlg* tool;
+        std::vector<std::string> tabs;
+    } tools[] = {{padPier, {"Loads", "Design", "Stub", "Dimensions", "Details"}},
+                 {plate, {"General", "Shear plate", "Stub", "Details"}}};
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.tool->GetName().ToStdString());
+        EXPECT_EQ(t.tool->Mode(), RecordFormHostMode::ToolWindow);
+        EXPECT_EQ(t.tool->FindWindow(wxID_OK), nullptr);
+        EXPECT_EQ(t.tool->FindWindow(wxID_CANCEL), nullptr);
+        EXPECT_EQ(t.tool->HintName(), nullptr);
+        std::vector<std::string> tabs;
+        for (std::size_t i = 0; i < t.tool->Notebook()->GetPageCount(); ++i)
+            tabs.push_back(t.tool->Notebook()->GetPageText(i).ToStdString());
+        EXPECT_EQ(tabs, t.tabs);
+        EXPECT_EQ(t.tool->Notebook()->GetPage(t.tabs.size() - 1), t.tool->DetailsPage());
+        // The results strip across the window under the pages.
+        const wxRect book = t.tool->Notebook()->GetScreenRect();
+        const wxRect result = t.tool->Result(0)->GetScreenRect();
+        EXPECT_GE(result.y, book.GetBottom());
+        // The pictures keep their size and their window ids.
+        EXPECT_EQ(t.tool->Inputs(0)->Picture()->GetSize(), t.tool->FromDIP(wxSize(260, 260)));
+        EXPECT_EQ(t.tool->Inputs(0)->Picture()->GetId(), IDC_FOOTING_GENERAL_PICTURE);
+    }
+    EXPECT_EQ(plate->Inputs(CPlateFootingForm::Stub)->Picture()->GetId(), IDC_FOOTING_PAGE_PICTURE);
+    // Labels and units beside their controls, the groups of the Design page.
+    const struct {
+        int page;
+        int id;
+        const char* label;
+        const char* unit;
+        const char* group;  // "" outside any box
+    } rows[] = {{F::Loads, PadPierField::ShearCompression, "Ultimate Shear - Comp", "kips", ""},
+                {F::Design, PadPierField::SoilCone, "Soil Cone", "Degrees", "Soil properties"},
+                {F::Design, PadPierField::SFSliding, "Sliding", "-", "Safety Factors"},
+                {F::Stub, PadPierField::ClipSection, "Clip Section", "-", ""},
+                {F::Dimensions, PadPierField::Depth, "Depth", "feet", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const int field = padPier->Table().FieldOf(row.page, row.id);
+        ASSERT_GE(field, 0);
+        const auto i = static_cast<std::size_t>(field);
+        EXPECT_EQ(padPier->Control(i), padPier->Inputs(row.page)->Control(row.id));
+        EXPECT_EQ(padPier->Control(i)->GetId(), row.id);
+        ASSERT_NE(padPier->FieldLabel(i), nullptr);
+        EXPECT_EQ(padPier->FieldLabel(i)->GetLabel(), row.label);
+        ASSERT_NE(padPier->Unit(i), nullptr);
+        EXPECT_EQ(padPier->Unit(i)->GetLabel(), row.unit);
+        wxStaticBox* box = padPier->Group(i);
+        EXPECT_EQ(box ? box->GetLabel().ToStdString() : std::string(), row.group);
+    }
+    // The id 2025 on two pages: each edit is its own page's field.
+    wxTextCtrl* depth = padPier->Inputs(F::Dimensions)->Edit(PadPierField::Depth);
+    wxTextCtrl* shear = padPier->Inputs(F::Loads)->Edit(PadPierField::ShearCompression);
+    ASSERT_NE(depth, nullptr);
+    ASSERT_NE(shear, nullptr);
+    EXPECT_NE(depth, shear);
+    const std::string kept = padPier->Form().Text(F::Loads, PadPierField::ShearCompression);
+    const wxString depthWas = depth->GetValue();
+    Type(depth, "0");
+    EXPECT_EQ(padPier->Form().Text(F::Dimensions, PadPierField::Depth), "0");
+    EXPECT_EQ(padPier->Form().Text(F::Loads, PadPierField::ShearCompression), kept);
+    EXPECT_EQ(shear->GetValue(), kept);
+    EXPECT_EQ(ListLines(padPier->DetailsPage()->List()), StringList{"Invalid value found in Depth field"});
+    EXPECT_EQ(Shown(padPier->Result(F::StubUplift)).text, "Stub = error");
+    Type(depth, depthWas);
+    EXPECT_EQ(Shown(padPier->Result(F::StubUplift)).text, "Stub = 0.487");
+    // The plate tool's note stands on its shear plate page.
+    bool note = false;
+    for (wxWindow* child : plate->Page(CPlateFootingForm::ShearPlate)->GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+            note = note || text->GetLabel().StartsWith("Note: enter zero for height");
+    EXPECT_TRUE(note);
 }
 
 TEST_F(FootingWindowsTest, FreshProfileShowsWhatTheFormsGiveInEitherLocale)
@@ -213,9 +301,9 @@ TEST_F(FootingWindowsTest, FreshProfileShowsWhatTheFormsGiveInEitherLocale)
             EXPECT_EQ(Shown(grillage->Result(r)).text, grillage->Form().Results[static_cast<std::size_t>(r)].text);
             EXPECT_EQ(Shown(grillage->Result(r)).bold, grillage->Form().Results[static_cast<std::size_t>(r)].bold);
         }
-        EXPECT_EQ(grillage->Page(CGrillageFootingForm::Stub)->List(GrillageField::StubCode)->GetStringSelection(),
+        EXPECT_EQ(grillage->Inputs(CGrillageFootingForm::Stub)->List(GrillageField::StubCode)->GetStringSelection(),
                   "ESE - Single Angle Equal Legs");
-        EXPECT_EQ(grillage->Page(CGrillageFootingForm::Beams)->List(GrillageField::PadSection)->GetStringSelection(),
+        EXPECT_EQ(grillage->Inputs(CGrillageFootingForm::Beams)->List(GrillageField::PadSection)->GetStringSelection(),
                   "W6x15");
         EXPECT_EQ(ListLines(grillage->DetailsPage()->List()), grillage->Form().Details.CalculationList);
         // Nothing is written until the user changes a value.
@@ -250,13 +338,13 @@ TEST_F(FootingWindowsTest, LetterInDepthListsItsMessageAndEveryResultIsABoldErro
         const char* name;
     };
     std::vector<Tool> tools;
-    tools.push_back({plate->Page(CPlateFootingForm::General)->Edit(PlateField::Depth), plate->DetailsPage()->List(),
+    tools.push_back({plate->Inputs(CPlateFootingForm::General)->Edit(PlateField::Depth), plate->DetailsPage()->List(),
                      {}, plate->RunButton(), "plate"});
     for (int r = 0; r < CPlateFootingForm::ResultCount; ++r) tools.back().results.push_back(plate->Result(r));
-    tools.push_back({grillage->Page(CGrillageFootingForm::General)->Edit(GrillageField::Depth),
+    tools.push_back({grillage->Inputs(CGrillageFootingForm::General)->Edit(GrillageField::Depth),
                      grillage->DetailsPage()->List(), {}, grillage->RunButton(), "grillage"});
     for (int r = 0; r < CGrillageFootingForm::ResultCount; ++r) tools.back().results.push_back(grillage->Result(r));
-    tools.push_back({padPier->Page(CPadPierFootingForm::Dimensions)->Edit(PadPierField::Depth),
+    tools.push_back({padPier->Inputs(CPadPierFootingForm::Dimensions)->Edit(PadPierField::Depth),
                      padPier->DetailsPage()->List(), {}, nullptr, "pad_pier"});
     for (int r = 0; r < CPadPierFootingForm::ResultCount; ++r) tools.back().results.push_back(padPier->Result(r));
 
@@ -299,9 +387,9 @@ TEST_F(FootingWindowsTest, FocusOnAFieldShowsItsPicture)
     plate->Show();
     grillage->Show();
     Settle();
-    CFootingFieldsPanel* shear = plate->Page(CPlateFootingForm::ShearPlate);
-    EXPECT_EQ(plate->Page(CPlateFootingForm::General)->PictureId(), 314);
-    EXPECT_EQ(plate->Page(CPlateFootingForm::Stub)->PictureId(), 316);
+    const CFootingInputPage* shear = plate->Inputs(CPlateFootingForm::ShearPlate);
+    EXPECT_EQ(plate->Inputs(CPlateFootingForm::General)->PictureId(), 314);
+    EXPECT_EQ(plate->Inputs(CPlateFootingForm::Stub)->PictureId(), 316);
     EXPECT_EQ(shear->PictureId(), 315);
     const struct {
         int id;
@@ -317,13 +405,13 @@ TEST_F(FootingWindowsTest, FocusOnAFieldShowsItsPicture)
     Focus(shear->Control(PlateField::PlateWidth));
     SaveWindow(plate, "plate_shear_plate_plan");
 
-    CFootingFieldsPanel* beams = grillage->Page(CGrillageFootingForm::Beams);
+    const CFootingInputPage* beams = grillage->Inputs(CGrillageFootingForm::Beams);
     EXPECT_EQ(beams->PictureId(), 351);
     Focus(beams->Control(GrillageField::CrossBeamSpacing));
     EXPECT_EQ(beams->PictureId(), 356);
     Focus(beams->Control(GrillageField::PadFy));
     EXPECT_EQ(beams->PictureId(), 351);
-    CFootingFieldsPanel* gshear = grillage->Page(CGrillageFootingForm::ShearPlate);
+    const CFootingInputPage* gshear = grillage->Inputs(CGrillageFootingForm::ShearPlate);
     EXPECT_EQ(gshear->PictureId(), 353);
     Focus(gshear->Control(GrillageField::BoltEdgeDistance));
     EXPECT_EQ(gshear->PictureId(), 354);
@@ -331,7 +419,7 @@ TEST_F(FootingWindowsTest, FocusOnAFieldShowsItsPicture)
     SaveWindow(grillage, "grillage_shear_plate_plan");
 
     // A new stub code: its sections, the first selected, recalculated and saved.
-    CFootingFieldsPanel* stub = grillage->Page(CGrillageFootingForm::Stub);
+    const CFootingInputPage* stub = grillage->Inputs(CGrillageFootingForm::Stub);
     Choose(stub->List(GrillageField::StubCode), "E4C - 4 Angle Cruciform");
     wxChoice* sections = stub->List(GrillageField::StubSection);
     ASSERT_GT(sections->GetCount(), 0u);
@@ -390,8 +478,10 @@ TEST_F(FootingWindowsTest, PicturesPaintTheirWholeArea)
     padPier->Show();
     Settle();
     for (std::size_t i = 0; i + 1 < padPier->Notebook()->GetPageCount(); ++i) {
-        auto* page = dynamic_cast<CFootingFieldsPanel*>(padPier->Notebook()->GetPage(i));
-        ASSERT_NE(page, nullptr) << i;
+        // Every page but the last (the Details page) is an input page.
+        const CFootingInputPage* page = padPier->Inputs(static_cast<int>(i));
+        ASSERT_NE(page->Picture(), nullptr) << i;
+        EXPECT_EQ(page->Picture()->GetParent(), padPier->Notebook()->GetPage(i)) << i;
         CDrawEmf* picture = page->Picture();
         const wxSize size = picture->GetClientSize();
         ASSERT_GT(size.x * size.y, 0) << i;
@@ -548,14 +638,14 @@ TEST_F(FootingCommandsTest, ValuesSurviveHidingAndARestart)
     CPadPierDialog* padPier = FindPadPierFooting(*frame_);
     ASSERT_NE(plate, nullptr);
     ASSERT_NE(padPier, nullptr);
-    CFootingFieldsPanel* general = plate->Page(CPlateFootingForm::General);
+    const CFootingInputPage* general = plate->Inputs(CPlateFootingForm::General);
     const std::string depth = general->Edit(PlateField::Depth)->GetValue().ToStdString();
     const std::string plateItem = general->List(PlateField::Plate)->GetStringSelection().ToStdString();
-    const std::string clip = padPier->Page(CPadPierFootingForm::Stub)->List(PadPierField::ClipSection)
+    const std::string clip = padPier->Inputs(CPadPierFootingForm::Stub)->List(PadPierField::ClipSection)
                                  ->GetStringSelection().ToStdString();
     Type(general->Edit(PlateField::Depth), "9.75");
     Choose(general->List(PlateField::Plate), "42\"");
-    Choose(padPier->Page(CPadPierFootingForm::Stub)->List(PadPierField::ClipSection), "L5x5x5/8");
+    Choose(padPier->Inputs(CPadPierFootingForm::Stub)->List(PadPierField::ClipSection), "L5x5x5/8");
     const wxString uplift = plate->Result(CPlateFootingForm::UpliftResult)->GetLabel();
     plate->Close();
     Settle();
@@ -569,17 +659,17 @@ TEST_F(FootingCommandsTest, ValuesSurviveHidingAndARestart)
     plate = FindPlateFooting(*frame_);
     padPier = FindPadPierFooting(*frame_);
     ASSERT_NE(plate, nullptr);
-    general = plate->Page(CPlateFootingForm::General);
+    general = plate->Inputs(CPlateFootingForm::General);
     EXPECT_EQ(general->Edit(PlateField::Depth)->GetValue(), "9.75");
     EXPECT_EQ(general->List(PlateField::Plate)->GetStringSelection(), "42\"");
     EXPECT_EQ(plate->Result(CPlateFootingForm::UpliftResult)->GetLabel(), uplift);
-    EXPECT_EQ(padPier->Page(CPadPierFootingForm::Stub)->List(PadPierField::ClipSection)->GetStringSelection(),
+    EXPECT_EQ(padPier->Inputs(CPadPierFootingForm::Stub)->List(PadPierField::ClipSection)->GetStringSelection(),
               "L5x5x5/8");
     SaveWindow(plate, "plate_restarted");
     // Back to what it was, for the other tests of this run.
     Type(general->Edit(PlateField::Depth), depth);
     Choose(general->List(PlateField::Plate), plateItem);
-    Choose(padPier->Page(CPadPierFootingForm::Stub)->List(PadPierField::ClipSection), clip);
+    Choose(padPier->Inputs(CPadPierFootingForm::Stub)->List(PadPierField::ClipSection), clip);
 }
 
 // The grillage search on narrow ranges and a few sections: the progress shows,
@@ -635,10 +725,10 @@ TEST_F(FootingCommandsTest, GrillageSearchReportsAndYesAppliesTheDesign)
     EXPECT_NE(hook.messages[0].find("Optimization run time = "), std::string::npos);
     EXPECT_EQ(hook.messages[1], "Update with optimized design?");
     // The report is the search's for the design now in the fields.
-    const std::string depth = grillage->Page(CGrillageFootingForm::General)->Edit(GrillageField::Depth)->GetValue().ToStdString();
+    const std::string depth = grillage->Inputs(CGrillageFootingForm::General)->Edit(GrillageField::Depth)->GetValue().ToStdString();
     EXPECT_NE(hook.messages[0].find(FormatFootingText("Best depth = %0.3f feet", std::stod(depth))), std::string::npos)
         << depth << "\n" << hook.messages[0];
-    const std::string pad = grillage->Page(CGrillageFootingForm::Beams)->List(GrillageField::PadSection)
+    const std::string pad = grillage->Inputs(CGrillageFootingForm::Beams)->List(GrillageField::PadSection)
                                 ->GetStringSelection().ToStdString();
     EXPECT_NE(hook.messages[0].find("Pad beam  = " + pad), std::string::npos) << pad;
     SaveWindow(grillage, "grillage_applied");
@@ -654,7 +744,7 @@ TEST_F(FootingCommandsTest, CancelAndCloseBoxMidRunLeaveNoResult)
     CPlateFootingDlg* plate = FindPlateFooting(*frame_);
     ASSERT_NE(grillage, nullptr);
     ASSERT_NE(plate, nullptr);
-    const std::string depth = grillage->Page(CGrillageFootingForm::General)->Edit(GrillageField::Depth)->GetValue().ToStdString();
+    const std::string depth = grillage->Inputs(CGrillageFootingForm::General)->Edit(GrillageField::Depth)->GetValue().ToStdString();
     for (bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Cancel");
         bool stopping = false;
@@ -680,7 +770,7 @@ TEST_F(FootingCommandsTest, CancelAndCloseBoxMidRunLeaveNoResult)
         EXPECT_EQ(hook.entered, 1);
         EXPECT_TRUE(stopping);
         EXPECT_TRUE(hook.messages.empty()) << hook.messages.front();
-        EXPECT_EQ(grillage->Page(CGrillageFootingForm::General)->Edit(GrillageField::Depth)->GetValue(), depth);
+        EXPECT_EQ(grillage->Inputs(CGrillageFootingForm::General)->Edit(GrillageField::Depth)->GetValue(), depth);
     }
     // The plate search too gets Cancel.
     ModalHook<CPlateFootingOptimizationDlg> plateHook([&](CPlateFootingOptimizationDlg& dialog) {
@@ -688,11 +778,11 @@ TEST_F(FootingCommandsTest, CancelAndCloseBoxMidRunLeaveNoResult)
         dialog.Begin();
         dialog.CancelOrClose();
     });
-    const wxString plateDepth = plate->Page(CPlateFootingForm::General)->Edit(PlateField::Depth)->GetValue();
+    const wxString plateDepth = plate->Inputs(CPlateFootingForm::General)->Edit(PlateField::Depth)->GetValue();
     plate->RunOptimization();
     EXPECT_EQ(plateHook.entered, 1);
     EXPECT_TRUE(plateHook.messages.empty());
-    EXPECT_EQ(plate->Page(CPlateFootingForm::General)->Edit(PlateField::Depth)->GetValue(), plateDepth);
+    EXPECT_EQ(plate->Inputs(CPlateFootingForm::General)->Edit(PlateField::Depth)->GetValue(), plateDepth);
 }
 
 // The plate search: a refused range is named and Begin disabled; a run reports
@@ -702,7 +792,7 @@ TEST_F(FootingCommandsTest, PlateSearchNamesARefusedRangeAndNoKeepsTheFields)
     Command(ID_PLATE_FOOTING);
     CPlateFootingDlg* plate = FindPlateFooting(*frame_);
     ASSERT_NE(plate, nullptr);
-    const wxString depth = plate->Page(CPlateFootingForm::General)->Edit(PlateField::Depth)->GetValue();
+    const wxString depth = plate->Inputs(CPlateFootingForm::General)->Edit(PlateField::Depth)->GetValue();
     CPlateFootingOptimizationDlg* shown = nullptr;
     ModalHook<CPlateFootingOptimizationDlg> hook([&](CPlateFootingOptimizationDlg& dialog) {
         shown = &dialog;
@@ -730,7 +820,7 @@ TEST_F(FootingCommandsTest, PlateSearchNamesARefusedRangeAndNoKeepsTheFields)
     ASSERT_EQ(hook.messages.size(), 2u);
     EXPECT_EQ(hook.messages[0].rfind("Best depth = ", 0), 0u) << hook.messages[0];
     EXPECT_EQ(hook.messages[1], "Update with optimized design?");
-    EXPECT_EQ(plate->Page(CPlateFootingForm::General)->Edit(PlateField::Depth)->GetValue(), depth);
+    EXPECT_EQ(plate->Inputs(CPlateFootingForm::General)->Edit(PlateField::Depth)->GetValue(), depth);
     // Back to the defaults for the other tests of this run.
     CPlateFootingOptimizationDlg restore(plate, plate->Form());
     Type(restore.DepthEdit(CPlateFootingOptimization::Start), "5.0");

@@ -15,16 +15,14 @@
 
 #include <algorithm>
 
-// ---- grillage
+namespace {
 
-CFootingDesignDlg::CFootingDesignDlg(wxWindow* parent)
-    : CFootingToolDlg(parent, "Grillage Footing Design", "GrillageFootingDesign"), form_(GetSectionDatabase())
+// The grillage tool's input pages.
+std::vector<FootingPageLayout> GrillagePages()
 {
     using namespace GrillageField;
     using F = CGrillageFootingForm;
-    form_.LoadPages();
-    AddPages(form_,
-             {{F::General, "General", IDC_FOOTING_GENERAL_PICTURE, F::InitialPicture(F::General),
+    return {{F::General, "General", IDC_FOOTING_GENERAL_PICTURE, F::InitialPicture(F::General),
                {{Uplift, "Uplift", "kips"}, {Shear, "Shear", "kips"}, {Compression, "Compression", "kips"},
                 {Depth, "Depth", "feet"}, {Width, "Width", "feet"}, {SoilDensity, "Soil density", "pcf"},
                 {BoltDiameter, "Bolt diameter", "inches"}, {MinThickness, "Min steel thickness", "inches"}}},
@@ -38,11 +36,68 @@ CFootingDesignDlg::CFootingDesignDlg(wxWindow* parent)
               {F::Beams, "Beams", IDC_FOOTING_PAGE_PICTURE, F::InitialPicture(F::Beams),
                {{PadSection, "Pad section"}, {PadCount, "Pad count"}, {PadFy, "Pad Fy", "ksi"},
                 {CrossBeamSection, "Cross beam section"}, {CrossBeamSpacing, "Cross beam spacing", "inches"},
-                {CrossBeamFy, "Cross beam Fy", "ksi"}, {CrossBeamFu, "Cross beam Fu", "ksi"}}}},
-             IDC_GRILLAGE_FOOTING_PRINT, [this](int page, int id) {
-                 Page(page)->SetPicture(F::PictureOnFocus(F::Page(page), id, Page(page)->PictureId()));
-             });
+                {CrossBeamFy, "Cross beam Fy", "ksi"}, {CrossBeamFu, "Cross beam Fu", "ksi"}}}};
+}
 
+// The plate tool's input pages.
+std::vector<FootingPageLayout> PlatePages()
+{
+    using namespace PlateField;
+    using F = CPlateFootingForm;
+    return {{F::General, "General", IDC_FOOTING_GENERAL_PICTURE, F::InitialPicture(F::General),
+               {{Uplift, "Uplift", "kips"}, {Shear, "Shear", "kips"}, {Compression, "Compression", "kips"},
+                {Depth, "Depth", "feet"}, {Plate, "Plate"}, {SoilDensity, "Soil density", "pcf"}}},
+              {F::ShearPlate, "Shear plate", IDC_FOOTING_PAGE_PICTURE, F::InitialPicture(F::ShearPlate),
+               {{PlateDepth, "Plate depth", "feet"}, {PlateHeight, "Plate height", "inches"},
+                {PlateWidth, "Plate width", "inches"}, {PlateThickness, "Plate thickness", "inches"},
+                {PlateFy, "Plate Fy", "ksi"}, {BoltEdgeDistance, "Bolt edge dist.", "inches"}},
+               "Note: enter zero for height, width, or thickness in order to not include a shear plate"},
+              {F::Stub, "Stub", IDC_FOOTING_PAGE_PICTURE, F::InitialPicture(F::Stub),
+               {{StubSection, "Section"}, {StubFy, "Fy", "ksi"}, {StubAboveGroundHeight, "Above ground height", "feet"},
+                {StubSlope, "Slope"}}}};
+}
+
+// The pad and pier tool's input pages.
+std::vector<FootingPageLayout> PadPierPages()
+{
+    using namespace PadPierField;
+    using F = CPadPierFootingForm;
+    return {{F::Loads, "Loads", IDC_FOOTING_GENERAL_PICTURE, F::Picture(F::Loads),
+               {{Uplift, "Ultimate Uplift", "kips"}, {ShearUplift, "Ultimate Shear - Uplift", "kips"},
+                {Compression, "Ultimate Compression", "kips"}, {ShearCompression, "Ultimate Shear - Comp", "kips"},
+                {UltimateAllowable, "Ultimate / Allowable", "-"}}},
+              {F::Design, "Design", IDC_FOOTING_GENERAL_PICTURE, F::Picture(F::Design),
+               {{SoilDensity, "Soil", "pcf", "Densities"}, {ConcreteDensity, "Concrete", "pcf", "Densities"},
+                {QMax, "qmax", "psf", "Soil properties"}, {SoilCone, "Soil Cone", "Degrees", "Soil properties"},
+                {FrictionCoef, "Friction Coef.", "-", "Soil properties"},
+                {PassivePressure, "Passive pressure", "pcf", "Soil properties"},
+                {SFOverturning, "Overturning", "-", "Safety Factors"}, {SFSliding, "Sliding", "-", "Safety Factors"},
+                {UpliftBond, "Uplift bond", "psi", "Stub"}, {CompressionBond, "Comp. bond", "psi", "Stub"},
+                {ClipStress, "Clip stress", "psi", "Stub"}}},
+              {F::Stub, "Stub", IDC_FOOTING_GENERAL_PICTURE, F::Picture(F::Stub),
+               {{StubCode, "Code", "-"}, {StubSection, "Section", "-"}, {Embedment, "Embedment", "feet"},
+                {DiagonalHeight, "Diagonal height", "feet"}, {ClipAngleCount, "Clip angle count", "-"},
+                {ClipSection, "Clip Section", "-"}}},
+              {F::Dimensions, "Dimensions", IDC_FOOTING_GENERAL_PICTURE, F::Picture(F::Dimensions),
+               {{Depth, "Depth", "feet"}, {PierWidth, "Pier Width", "feet"}, {PierHeight, "Pier Height", "feet"},
+                {PadWidth, "Pad Width", "feet"}, {PadHeight, "Pad Height", "feet"}}}};
+}
+
+} // namespace
+
+// ---- grillage
+
+CFootingDesignDlg::CFootingDesignDlg(wxWindow* parent)
+    : CFootingToolDlg(parent,
+                      MakeFootingToolParts<CGrillageFootingForm>(
+                          GetSectionDatabase(), "Grillage Footing Design", GrillagePages(),
+                          [](int page, int id, int current) {
+                              using F = CGrillageFootingForm;
+                              return F::PictureOnFocus(F::Page(page), id, current);
+                          }),
+                      "GrillageFootingDesign", IDC_GRILLAGE_FOOTING_PRINT)
+{
+    using F = CGrillageFootingForm;
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, this, "Results");
     wxWindow* owner = box->GetStaticBox();
     auto* grid = new wxFlexGridSizer(4, FromDIP(wxSize(8, 4)));
@@ -62,7 +117,6 @@ CFootingDesignDlg::CFootingDesignDlg(wxWindow* parent)
     run_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOptimization(); });
     box->Add(run_, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(4));
     Finish(box);
-    Mirror();
 }
 
 CFootingDesignDlg::~CFootingDesignDlg() { SaveInputs(); }
@@ -70,45 +124,34 @@ CFootingDesignDlg::~CFootingDesignDlg() { SaveInputs(); }
 void CFootingDesignDlg::Mirror()
 {
     CFootingToolDlg::Mirror();
-    ShowText(weight_, form_.WeightText.text);
-    run_->Enable(CanRunOptimization(form_));
+    ShowText(weight_, Form().WeightText.text);
+    run_->Enable(CanRunOptimization(Form()));
 }
 
 void CFootingDesignDlg::RunOptimization(const std::function<void(CFootingDesignOptimizationDlg&)>& beforeModal)
 {
-    if (!CanRunOptimization(form_)) return;
+    if (!CanRunOptimization(Form())) return;
     CGrillageFootingCapacity design;
-    form_.FillCapacity(design);
-    CFootingDesignOptimizationDlg dialog(this, form_.CatalogueList, design);
+    Form().FillCapacity(design);
+    CFootingDesignOptimizationDlg dialog(this, Form().CatalogueList, design);
     if (beforeModal) beforeModal(dialog);
     dialog.ShowModal();
-    if (dialog.Search().ResultAvailable && OfferOptimizedDesign(form_, dialog.Search().Best)) Mirror();
+    if (dialog.Search().ResultAvailable && OfferOptimizedDesign(Form(), dialog.Search().Best)) Mirror();
 }
 
 // ---- plate
 
 CPlateFootingDlg::CPlateFootingDlg(wxWindow* parent)
-    : CFootingToolDlg(parent, "Plate Footing Design", "PlateFootingDesign"), form_(GetSectionDatabase())
+    : CFootingToolDlg(parent,
+                      MakeFootingToolParts<CPlateFootingForm>(
+                          GetSectionDatabase(), "Plate Footing Design", PlatePages(),
+                          [](int page, int id, int current) {
+                              using F = CPlateFootingForm;
+                              return F::PictureOnFocus(F::Page(page), id, current);
+                          }),
+                      "PlateFootingDesign", IDC_PLATE_FOOTING_PRINT)
 {
-    using namespace PlateField;
     using F = CPlateFootingForm;
-    form_.LoadPages();
-    AddPages(form_,
-             {{F::General, "General", IDC_FOOTING_GENERAL_PICTURE, F::InitialPicture(F::General),
-               {{Uplift, "Uplift", "kips"}, {Shear, "Shear", "kips"}, {Compression, "Compression", "kips"},
-                {Depth, "Depth", "feet"}, {Plate, "Plate"}, {SoilDensity, "Soil density", "pcf"}}},
-              {F::ShearPlate, "Shear plate", IDC_FOOTING_PAGE_PICTURE, F::InitialPicture(F::ShearPlate),
-               {{PlateDepth, "Plate depth", "feet"}, {PlateHeight, "Plate height", "inches"},
-                {PlateWidth, "Plate width", "inches"}, {PlateThickness, "Plate thickness", "inches"},
-                {PlateFy, "Plate Fy", "ksi"}, {BoltEdgeDistance, "Bolt edge dist.", "inches"}},
-               "Note: enter zero for height, width, or thickness in order to not include a shear plate"},
-              {F::Stub, "Stub", IDC_FOOTING_PAGE_PICTURE, F::InitialPicture(F::Stub),
-               {{StubSection, "Section"}, {StubFy, "Fy", "ksi"}, {StubAboveGroundHeight, "Above ground height", "feet"},
-                {StubSlope, "Slope"}}}},
-             IDC_PLATE_FOOTING_PRINT, [this](int page, int id) {
-                 Page(page)->SetPicture(F::PictureOnFocus(F::Page(page), id, Page(page)->PictureId()));
-             });
-
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, this, "Results");
     wxWindow* owner = box->GetStaticBox();
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(8, 4)));
@@ -126,7 +169,6 @@ CPlateFootingDlg::CPlateFootingDlg(wxWindow* parent)
     run_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOptimization(); });
     box->Add(run_, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(4));
     Finish(box);
-    Mirror();
 }
 
 CPlateFootingDlg::~CPlateFootingDlg() { SaveInputs(); }
@@ -134,48 +176,28 @@ CPlateFootingDlg::~CPlateFootingDlg() { SaveInputs(); }
 void CPlateFootingDlg::Mirror()
 {
     CFootingToolDlg::Mirror();
-    ShowText(weight_, form_.WeightText.text);
-    run_->Enable(CanRunOptimization(form_));
+    ShowText(weight_, Form().WeightText.text);
+    run_->Enable(CanRunOptimization(Form()));
 }
 
 void CPlateFootingDlg::RunOptimization(const std::function<void(CPlateFootingOptimizationDlg&)>& beforeModal)
 {
-    if (!CanRunOptimization(form_)) return;
-    CPlateFootingOptimizationDlg dialog(this, form_);
+    if (!CanRunOptimization(Form())) return;
+    CPlateFootingOptimizationDlg dialog(this, Form());
     if (beforeModal) beforeModal(dialog);
     dialog.ShowModal();
-    if (dialog.Search().ResultAvailable && OfferOptimizedDesign(form_, dialog.Search().Best)) Mirror();
+    if (dialog.Search().ResultAvailable && OfferOptimizedDesign(Form(), dialog.Search().Best)) Mirror();
 }
 
 // ---- pad and pier
 
 CPadPierDialog::CPadPierDialog(wxWindow* parent)
-    : CFootingToolDlg(parent, "Pad & Pier Footing Design", "PadPierFootingDesign"), form_(GetSectionDatabase())
+    : CFootingToolDlg(parent,
+                      MakeFootingToolParts<CPadPierFootingForm>(GetSectionDatabase(), "Pad & Pier Footing Design",
+                                                                PadPierPages()),
+                      "PadPierFootingDesign", IDC_PAD_PIER_FOOTING_PRINT)
 {
-    using namespace PadPierField;
     using F = CPadPierFootingForm;
-    form_.LoadPages();
-    AddPages(form_,
-             {{F::Loads, "Loads", IDC_FOOTING_GENERAL_PICTURE, F::Picture(F::Loads),
-               {{Uplift, "Ultimate Uplift", "kips"}, {ShearUplift, "Ultimate Shear - Uplift", "kips"},
-                {Compression, "Ultimate Compression", "kips"}, {ShearCompression, "Ultimate Shear - Comp", "kips"},
-                {UltimateAllowable, "Ultimate / Allowable", "-"}}},
-              {F::Design, "Design", IDC_FOOTING_GENERAL_PICTURE, F::Picture(F::Design),
-               {{SoilDensity, "Soil", "pcf", "Densities"}, {ConcreteDensity, "Concrete", "pcf", "Densities"},
-                {QMax, "qmax", "psf", "Soil properties"}, {SoilCone, "Soil Cone", "Degrees", "Soil properties"},
-                {FrictionCoef, "Friction Coef.", "-", "Soil properties"},
-                {PassivePressure, "Passive pressure", "pcf", "Soil properties"},
-                {SFOverturning, "Overturning", "-", "Safety Factors"}, {SFSliding, "Sliding", "-", "Safety Factors"},
-                {UpliftBond, "Uplift bond", "psi", "Stub"}, {CompressionBond, "Comp. bond", "psi", "Stub"},
-                {ClipStress, "Clip stress", "psi", "Stub"}}},
-              {F::Stub, "Stub", IDC_FOOTING_GENERAL_PICTURE, F::Picture(F::Stub),
-               {{StubCode, "Code", "-"}, {StubSection, "Section", "-"}, {Embedment, "Embedment", "feet"},
-                {DiagonalHeight, "Diagonal height", "feet"}, {ClipAngleCount, "Clip angle count", "-"},
-                {ClipSection, "Clip Section", "-"}}},
-              {F::Dimensions, "Dimensions", IDC_FOOTING_GENERAL_PICTURE, F::Picture(F::Dimensions),
-               {{Depth, "Depth", "feet"}, {PierWidth, "Pier Width", "feet"}, {PierHeight, "Pier Height", "feet"},
-                {PadWidth, "Pad Width", "feet"}, {PadHeight, "Pad Height", "feet"}}}},
-             IDC_PAD_PIER_FOOTING_PRINT);
 
     // The strip: stub, overturning, bearing and sliding, for uplift and for compression.
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Utilization");
@@ -197,7 +219,6 @@ CPadPierDialog::CPadPierDialog(wxWindow* parent)
     }
     box->Add(grid, 0, wxALL, FromDIP(4));
     Finish(box);
-    Mirror();
 }
 
 CPadPierDialog::~CPadPierDialog() { SaveInputs(); }

@@ -28,7 +28,7 @@ public:
     explicit CFootingDesignDlg(wxWindow* parent);
     ~CFootingDesignDlg() override;
 
-    CGrillageFootingForm& Form() { return form_; }
+    CGrillageFootingForm& Form() { return static_cast<CGrillageFootingForm&>(FootingForm()); }
     wxStaticText* WeightText() const { return weight_; }
     wxButton* RunButton() const { return run_; }
 
@@ -37,7 +37,6 @@ public:
     void RunOptimization(const std::function<void(CFootingDesignOptimizationDlg&)>& beforeModal = {});
 
 private:
-    CGrillageFootingForm form_;
     wxStaticText* weight_ = nullptr;
     wxButton* run_ = nullptr;
 };
@@ -48,7 +47,7 @@ public:
     explicit CPlateFootingDlg(wxWindow* parent);
     ~CPlateFootingDlg() override;
 
-    CPlateFootingForm& Form() { return form_; }
+    CPlateFootingForm& Form() { return static_cast<CPlateFootingForm&>(FootingForm()); }
     wxStaticText* WeightText() const { return weight_; }
     wxButton* RunButton() const { return run_; }
 
@@ -56,7 +55,6 @@ public:
     void RunOptimization(const std::function<void(CPlateFootingOptimizationDlg&)>& beforeModal = {});
 
 private:
-    CPlateFootingForm form_;
     wxStaticText* weight_ = nullptr;
     wxButton* run_ = nullptr;
 };
@@ -67,8 +65,5 @@ public:
     explicit CPadPierDialog(wxWindow* parent);
     ~CPadPierDialog() override;
 
-    CPadPierFootingForm& Form() { return form_; }
-
-private:
-    CPadPierFootingForm form_;
+    CPadPierFootingForm& Form() { return static_cast<CPadPierFootingForm&>(FootingForm()); }
 };

@@ -7,11 +7,11 @@
 #include "ui/ResourceIds.h"
 #include "ui/controls/SmallControls.h"
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dc.h>
 #include <wx/listbox.h>
-#include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -22,108 +22,21 @@
 
 // ---- input page
 
-CFootingFieldsPanel::CFootingFieldsPanel(wxWindow* parent, CFootingPage& page, const std::vector<FootingRow>& rows,
-                                         int pictureWindowId, int pictureId, const FieldEvent& onChange,
-                                         const FieldEvent& onFocus, const char* note)
-    : wxPanel(parent), page_(page)
+wxWindow* CFootingInputPage::Control(int id) const
 {
-    auto* fields = new wxBoxSizer(wxVERTICAL);
-    wxWindow* owner = this;
-    wxFlexGridSizer* grid = nullptr;
-    std::string group = "\x01";
-    for (const FootingRow& row : rows) {
-        if (!grid || group != row.group) {
-            group = row.group;
-            grid = new wxFlexGridSizer(3, FromDIP(wxSize(6, 4)));
-            if (group.empty()) {
-                owner = this;
-                fields->Add(grid, 0, wxALL, FromDIP(6));
-            } else {
-                auto* box = new wxStaticBoxSizer(wxVERTICAL, this, group);
-                owner = box->GetStaticBox();
-                box->Add(grid, 0, wxALL, FromDIP(4));
-                fields->Add(box, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, FromDIP(6));
-            }
-        }
-        const FootingField& field = page_.Field(row.id);
-        grid->Add(new wxStaticText(owner, wxID_ANY, row.label), 0, wxALIGN_CENTER_VERTICAL);
-        wxControl* control = nullptr;
-        if (field.kind == FootingFieldKind::Edit) {
-            auto* edit = new wxTextCtrl(owner, row.id, FromCoreText(field.text), wxDefaultPosition, FromDIP(wxSize(110, -1)));
-            edit->Bind(wxEVT_TEXT, [this, edit, onChange, id = row.id](wxCommandEvent&) {
-                if (mirroring_) return;
-                page_.SetText(id, ToCoreText(edit->GetValue()));
-                onChange(id);
-            });
-            control = edit;
-        } else {
-            auto* list = new wxChoice(owner, row.id, wxDefaultPosition, wxDefaultSize);
-            list->Bind(wxEVT_CHOICE, [this, list, onChange, id = row.id](wxCommandEvent&) {
-                if (mirroring_) return;
-                page_.SetText(id, ToCoreText(list->GetStringSelection()));
-                onChange(id);
-            });
-            control = list;
-        }
-        control->Bind(wxEVT_SET_FOCUS, [onFocus, id = row.id](wxFocusEvent& e) {
-            onFocus(id);
-            e.Skip();
-        });
-        grid->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxEXPAND);
-        grid->Add(new wxStaticText(owner, wxID_ANY, row.unit), 0, wxALIGN_CENTER_VERTICAL);
-        controls_[row.id] = control;
-        if (!first_) first_ = control;
-    }
-    if (note && *note) {
-        auto* text = new wxStaticText(this, wxID_ANY, note);
-        text->Wrap(FromDIP(300));
-        fields->Add(text, 0, wxALL, FromDIP(6));
-    }
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(fields, 0, wxALL, FromDIP(4));
-    sizer->AddStretchSpacer();
-    picture_ = new CDrawEmf(this, pictureWindowId, wxDefaultPosition, FromDIP(wxSize(260, 260)));
-    if (pictureId) picture_->SetEmf(pictureId);
-    sizer->Add(picture_, 0, wxALL, FromDIP(6));
-    SetSizer(sizer);
-    Mirror();
+    const int field = tool_->Table().FieldOf(page_, id);
+    return field < 0 ? nullptr : tool_->Control(static_cast<std::size_t>(field));
 }
+wxTextCtrl* CFootingInputPage::Edit(int id) const { return dynamic_cast<wxTextCtrl*>(Control(id)); }
+wxChoice* CFootingInputPage::List(int id) const { return dynamic_cast<wxChoice*>(Control(id)); }
+CDrawEmf* CFootingInputPage::Picture() const { return tool_->PagePicture(page_); }
+int CFootingInputPage::PictureId() const { return Picture()->EmfId(); }
 
-void CFootingFieldsPanel::Mirror()
+wxWindow* CFootingInputPage::FirstControl() const
 {
-    mirroring_ = true;
-    for (const auto& [id, control] : controls_) {
-        const FootingField& field = page_.Field(id);
-        const wxString text = FromCoreText(field.text);
-        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
-            if (edit->GetValue() != text) edit->ChangeValue(text);
-        } else if (auto* list = dynamic_cast<wxChoice*>(control)) {
-            bool same = list->GetCount() == field.items.size();
-            for (unsigned i = 0; same && i < list->GetCount(); ++i)
-                same = list->GetString(i) == FromCoreText(field.items[i]);
-            if (!same) {
-                list->Clear();
-                for (const std::string& item : field.items) list->Append(FromCoreText(item));
-            }
-            if (list->GetStringSelection() != text || list->GetSelection() == wxNOT_FOUND) {
-                const int at = list->FindString(text, true);
-                list->SetSelection(at);
-            }
-        }
-    }
-    mirroring_ = false;
+    const int field = tool_->Table().FirstFieldOfTab(page_);
+    return field < 0 ? nullptr : tool_->Control(static_cast<std::size_t>(field));
 }
-
-void CFootingFieldsPanel::SetPicture(int id) { picture_->SetEmf(id); }
-int CFootingFieldsPanel::PictureId() const { return picture_->EmfId(); }
-
-wxControl* CFootingFieldsPanel::Control(int id) const
-{
-    const auto at = controls_.find(id);
-    return at == controls_.end() ? nullptr : at->second;
-}
-wxTextCtrl* CFootingFieldsPanel::Edit(int id) const { return dynamic_cast<wxTextCtrl*>(Control(id)); }
-wxChoice* CFootingFieldsPanel::List(int id) const { return dynamic_cast<wxChoice*>(Control(id)); }
 
 // ---- details page
 
@@ -235,11 +148,30 @@ bool CFootingPrintout::OnPrintPage(int page)
 
 // ---- tool window
 
-CFootingToolDlg::CFootingToolDlg(wxWindow* parent, const wxString& title, const wxString& name)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX,
-               name)
+CFootingToolDlg::CFootingToolDlg(wxWindow* parent, CFootingToolParts parts, const wxString& name, int printId)
+    : CFootingToolParts(std::move(parts)),
+      CRecordFormDlg(parent, table->Form(), "", RecordFormHostMode::ToolWindow)
 {
-    notebook_ = new wxNotebook(this, IDC_FOOTING_TOOL_NOTEBOOK);
+    SetName(name);
+    for (std::size_t page = 0; page < table->Layouts().size(); ++page)
+        inputs_.emplace_back(*this, static_cast<int>(page));
+    results_.assign(footing->Results.size(), nullptr);
+    // Every change goes to the tool's form, which recalculates; the host then
+    // shows the fields again, and the window the results and the Details list.
+    SetChangeHook([this](std::size_t field) {
+        table->Changed(field);
+        Mirror();
+    });
+    // The page under a note of its own (the plate tool's shear plate).
+    for (std::size_t page = 0; page < table->Layouts().size(); ++page) {
+        const char* note = table->Layouts()[page].note;
+        if (!note || !*note) continue;
+        auto* text = new wxStaticText(Page(static_cast<int>(page)), wxID_ANY, note);
+        text->Wrap(FromDIP(300));
+        AddBelowFields(static_cast<int>(page), text);
+    }
+    details_ = new CFootingDetailsPanel(Book(), printId, [this] { Print(); }, [this] { Preview(); });
+    AddOwnPage(details_, "Details");
     // Closing and Escape save the pages and hide the tool; Enter does nothing.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
         const int key = e.GetKeyCode();
@@ -260,11 +192,10 @@ CFootingToolDlg::CFootingToolDlg(wxWindow* parent, const wxString& title, const 
         e.Veto();
         Hide();
     });
-    notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
+    Book()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
         const int page = e.GetSelection();
-        if (page >= 0 && page < static_cast<int>(notebookPages_.size()))
-            if (auto* fields = dynamic_cast<CFootingFieldsPanel*>(notebookPages_[static_cast<std::size_t>(page)]))
-                if (fields->FirstControl()) fields->FirstControl()->SetFocus();
+        if (page >= 0 && page < static_cast<int>(inputs_.size()))
+            if (wxWindow* first = inputs_[static_cast<std::size_t>(page)].FirstControl()) first->SetFocus();
         e.Skip();
     });
 }
@@ -309,35 +240,6 @@ void ShowResult(CBoldStatic* control, const FootingResultText& result)
 
 } // namespace
 
-void CFootingToolDlg::AddPages(CFootingForm& form, const std::vector<FootingPageLayout>& layouts, int printId,
-                               const FocusEvent& onFocus)
-{
-    form_ = &form;
-    results_.assign(form.Results.size(), nullptr);
-    fieldPages_.assign(layouts.size(), nullptr);
-    for (const FootingPageLayout& layout : layouts) {
-        const int page = layout.page;
-        CFootingFieldsPanel*& slot = fieldPages_.at(static_cast<std::size_t>(page));
-        // The slot holds the page before the notebook shows it, so the page's
-        // events may already reach it there.
-        slot = new CFootingFieldsPanel(
-            notebook_, form.PageOf(page), layout.rows, layout.pictureWindowId, layout.pictureId,
-            [this, page](int id) {
-                form_->OnFieldChange(page, id);
-                Mirror();
-            },
-            [onFocus, page](int id) {
-                if (onFocus) onFocus(page, id);
-            },
-            layout.note);
-        notebook_->AddPage(slot, layout.tab);
-        notebookPages_.push_back(slot);
-    }
-    details_ = new CFootingDetailsPanel(notebook_, printId, [this] { Print(); }, [this] { Preview(); });
-    notebook_->AddPage(details_, "Details");
-    notebookPages_.push_back(details_);
-}
-
 CBoldStatic* CFootingToolDlg::AddResult(wxWindow* owner, int result, int id)
 {
     const int width = std::max(owner->FromDIP(150), TextWidth(owner, "Overturning = -99999.999", true));
@@ -363,40 +265,40 @@ void CFootingToolDlg::ShowText(wxStaticText* control, const std::string& text)
 
 void CFootingToolDlg::Mirror()
 {
-    if (!form_) return;
-    for (CFootingFieldsPanel* page : fieldPages_) page->Mirror();
-    for (std::size_t r = 0; r < results_.size(); ++r) ShowResult(results_[r], form_->Results[r]);
-    details_->Mirror(form_->Details.CalculationList);
+    table->Show();
+    ShowForm();
+    MirrorResults();
 }
 
-void CFootingToolDlg::SaveInputs()
+void CFootingToolDlg::MirrorResults()
 {
-    if (form_) form_->SaveAllInputs();
+    for (std::size_t r = 0; r < results_.size(); ++r)
+        if (results_[r]) ShowResult(results_[r], footing->Results[r]);
+    details_->Mirror(footing->Details.CalculationList);
 }
+
+void CFootingToolDlg::SaveInputs() { footing->SaveAllInputs(); }
 
 StringList CFootingToolDlg::InputLines() const
 {
     StringList lines;
-    form_->GetInputLines(lines);
+    footing->GetInputLines(lines);
     return lines;
 }
 
 void CFootingToolDlg::Finish(wxSizer* results)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(notebook_, 1, wxEXPAND | wxALL, FromDIP(4));
-    top->Add(results, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(4));
-    SetSizerAndFit(top);
-    Centre();
+    AddStrip(results);
+    Mirror();
 }
 
 void CFootingToolDlg::ShowPage(int index)
 {
-    if (index < 0 || index >= static_cast<int>(notebook_->GetPageCount())) return;
-    notebook_->SetSelection(static_cast<std::size_t>(index));
-    if (auto* fields = dynamic_cast<CFootingFieldsPanel*>(notebookPages_[static_cast<std::size_t>(index)])) {
-        if (fields->FirstControl()) fields->FirstControl()->SetFocus();
-    } else if (details_ && notebookPages_[static_cast<std::size_t>(index)] == details_) {
+    if (index < 0 || index >= static_cast<int>(Book()->GetPageCount())) return;
+    Book()->SetSelection(static_cast<std::size_t>(index));
+    if (index < static_cast<int>(inputs_.size())) {
+        if (wxWindow* first = inputs_[static_cast<std::size_t>(index)].FirstControl()) first->SetFocus();
+    } else if (Book()->GetPage(static_cast<std::size_t>(index)) == details_) {
         details_->List()->SetFocus();
     }
 }

@@ -1,17 +1,19 @@
 #pragma once
-// The window pieces the three footing tools share: an input page built from a
-// form page's fields (edits and drop-down lists with their labels and units,
-// the explanatory picture), the Details page (the calculation list, "Print" and
-// "Preview"), the printout of the Details listing over CFootingDetails, and the
-// tool window's base (the notebook of a form's pages from a layout table, the
-// result texts, mirroring the form, hiding on close, saving on close and when
-// destroyed).
+// The window pieces the three footing tools share: the Details page (the
+// calculation list, "Print" and "Preview"), the printout of the Details listing
+// over CFootingDetails, and the tool window's base: the record form's host in a
+// tool's window (records/ui/RecordFormDlg.h) over the tool's form table
+// (footing/FootingFormTable.h), with the Details page after the input pages,
+// the result texts, mirroring the form, hiding on close, saving on close and
+// when destroyed.
 //
-// The pages hand every change to the form model at once and only mirror what
-// the form holds; they convert no number.
+// The input pages hand every change to the form model at once and only mirror
+// what the form holds; they convert no number.
 
 #include "footing/FootingDetails.h"
 #include "footing/FootingForm.h"
+#include "footing/FootingFormTable.h"
+#include "records/ui/RecordFormDlg.h"
 #include "ui/Printing.h"
 #include "ui/ResourceIds.h"
 
@@ -20,7 +22,7 @@
 #include <wx/print.h>
 
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,48 +30,12 @@ class CBoldStatic;
 class CDrawEmf;
 class wxButton;
 class wxChoice;
-class wxControl;
+class CSectionDataV9;
+class wxWindow;
 class wxListBox;
-class wxNotebook;
+class wxBookCtrlBase;
 class wxStaticText;
 class wxTextCtrl;
-
-// One row of an input page: the field's id, its label, its unit, and the group
-// box it stands in (rows of one group follow each other; none when empty).
-struct FootingRow {
-    int id;
-    const char* label;
-    const char* unit = "";
-    const char* group = "";
-};
-
-class CFootingFieldsPanel : public wxPanel {
-public:
-    using FieldEvent = std::function<void(int id)>;
-
-    // pictureId 0: no picture. `note` stands under the rows when not empty.
-    CFootingFieldsPanel(wxWindow* parent, CFootingPage& page, const std::vector<FootingRow>& rows, int pictureWindowId,
-                        int pictureId, const FieldEvent& onChange, const FieldEvent& onFocus, const char* note = "");
-
-    // Every control shows its field's text (and a list its items) again; raises no change.
-    void Mirror();
-    void SetPicture(int id);
-    int PictureId() const;
-
-    wxTextCtrl* Edit(int id) const;
-    wxChoice* List(int id) const;
-    wxControl* Control(int id) const;
-    CDrawEmf* Picture() const { return picture_; }
-    // The control that takes the focus when the page is shown.
-    wxControl* FirstControl() const { return first_; }
-
-private:
-    CFootingPage& page_;
-    std::map<int, wxControl*> controls_;
-    wxControl* first_ = nullptr;
-    CDrawEmf* picture_ = nullptr;
-    bool mirroring_ = false;
-};
 
 // The Details page: the calculation list, "Print" (its id per tool) and "Preview".
 class CFootingDetailsPanel : public wxPanel {
@@ -122,34 +88,65 @@ private:
     std::vector<FootingPrintedLine> drawn_;
 };
 
-// One input page of a tool: the form's page, its tab, the picture window's id
-// and the picture it opens with (0: none), its rows and the note under them.
-struct FootingPageLayout {
-    int page;
-    const char* tab;
-    int pictureWindowId;
-    int pictureId;
-    std::vector<FootingRow> rows;
-    const char* note = "";
+// The controls of one input page of a tool, found through the host's page of
+// the field table by their control ids (ids repeat between the pad and pier
+// tool's pages).
+class CFootingToolDlg;
+class CFootingInputPage {
+public:
+    CFootingInputPage(const CFootingToolDlg& tool, int page) : tool_(&tool), page_(page) {}
+    wxWindow* Control(int id) const;
+    wxTextCtrl* Edit(int id) const;
+    wxChoice* List(int id) const;
+    // The page's picture and the picture it shows.
+    CDrawEmf* Picture() const;
+    int PictureId() const;
+    // The control that takes the focus when the page is shown.
+    wxWindow* FirstControl() const;
+
+private:
+    const CFootingToolDlg* tool_;
+    int page_;
 };
 
-// A footing tool's window: a fixed-size captioned window with a notebook of
-// the form's input pages and the Details page above the tool's results.
-// Every edit goes to the form (CFootingForm::OnFieldChange), then the window
-// mirrors the form. Closing it (close box, Escape) saves every input page and
-// hides it; Enter does nothing.
-class CFootingToolDlg : public wxDialog {
+// The parts a tool's window is made over: the tool's form, loaded, and its
+// field table. Made before the window (the host shows the table).
+struct CFootingToolParts {
+    std::unique_ptr<CFootingForm> footing;
+    std::unique_ptr<CFootingFormTable> table;
+};
+
+// Makes a tool's parts: its form (`Form` over the section database) with its
+// pages loaded, and the table of the layouts.
+template <class Form>
+CFootingToolParts MakeFootingToolParts(const CSectionDataV9* database, const std::string& title,
+                                       std::vector<FootingPageLayout> layouts,
+                                       CFootingFormTable::PictureRule onFocus = {})
+{
+    auto form = std::make_unique<Form>(database);
+    form->LoadPages();
+    auto table = std::make_unique<CFootingFormTable>(*form, title, std::move(layouts), std::move(onFocus));
+    return {std::move(form), std::move(table)};
+}
+
+// A footing tool's window: the record form's host as a fixed-size tool window
+// with the form's input pages, the Details page after them and the tool's
+// results strip under them. Every edit goes to the form
+// (CFootingForm::OnFieldChange), then the window mirrors the form. Closing it
+// (close box, Escape) saves every input page and hides it; Enter does nothing.
+// (The parts come first: the host is made over their table.)
+class CFootingToolDlg : private CFootingToolParts, public CRecordFormDlg {
 public:
-    using FocusEvent = std::function<void(int page, int id)>;
+    // `name`: the window's name; `printId`: the Details page's "Print" id.
+    CFootingToolDlg(wxWindow* parent, CFootingToolParts parts, const wxString& name, int printId);
 
-    CFootingToolDlg(wxWindow* parent, const wxString& title, const wxString& name);
-
-    wxNotebook* Notebook() const { return notebook_; }
+    wxBookCtrlBase* Notebook() const { return Book(); }
     CFootingDetailsPanel* DetailsPage() const { return details_; }
-    // The input page of the form's page number.
-    CFootingFieldsPanel* Page(int page) const { return fieldPages_.at(static_cast<std::size_t>(page)); }
+    // The controls of the input page of the form's page number.
+    const CFootingInputPage* Inputs(int page) const { return &inputs_.at(static_cast<std::size_t>(page)); }
     // The result text of the form's result number.
     CBoldStatic* Result(int result) const { return results_.at(static_cast<std::size_t>(result)); }
+    const CFootingFormTable& Table() const { return *table; }
 
     // The printout of the Details page (the caller owns it).
     CFootingPrintout* MakePrintout(PrintClock clock = LocalPrintTime);
@@ -164,27 +161,23 @@ public:
     virtual void Mirror();
 
 protected:
-    // The form's input pages in the notebook, in page order, then the Details
-    // page; `onFocus` (may be empty) hears a control's getting the focus.
-    void AddPages(CFootingForm& form, const std::vector<FootingPageLayout>& layouts, int printId,
-                  const FocusEvent& onFocus = {});
+    CFootingForm& FootingForm() const { return *footing; }
     // The text of result `result`, in `owner`, with its control id.
     CBoldStatic* AddResult(wxWindow* owner, int result, int id);
     // The weight text of the tools that show one.
     static wxStaticText* MakeWeightText(wxWindow* parent);
     // A changed text, the control widened when it would cut the text.
     static void ShowText(wxStaticText* control, const std::string& text);
-    // Lays the window out: notebook over `results`.
+    // The results strip under the pages, then the window shown as the form holds it.
     void Finish(wxSizer* results);
 
 private:
-    const CFootingDetails& Details() const { return form_->Details; }
+    // The result texts and the Details list as the form holds them.
+    void MirrorResults();
+    const CFootingDetails& Details() const { return footing->Details; }
     StringList InputLines() const;
 
-    CFootingForm* form_ = nullptr;
-    wxNotebook* notebook_ = nullptr;
     CFootingDetailsPanel* details_ = nullptr;
-    std::vector<wxWindow*> notebookPages_;
-    std::vector<CFootingFieldsPanel*> fieldPages_;
+    std::vector<CFootingInputPage> inputs_;
     std::vector<CBoldStatic*> results_;
 };
