@@ -271,6 +271,121 @@ TEST_F(FootingWindowsTest, ToolsAreTheRecordFormHostInAToolWindow)
     EXPECT_TRUE(note);
 }
 
+// Every input row of the three tools as the host shows it, in order: its tab,
+// control id, label, unit (none when empty) and group box (none when empty).
+TEST_F(FootingWindowsTest, EveryRowKeepsItsTabIdLabelUnitAndGroup)
+{
+    struct Row {
+        const char* tab;
+        int id;
+        const char* label;
+        const char* unit;
+        const char* group;
+    };
+    auto* grillage = new CFootingDesignDlg(nullptr);
+    auto* plate = new CPlateFootingDlg(nullptr);
+    auto* padPier = new CPadPierDialog(nullptr);
+    const struct {
+        CFootingToolDlg* tool;
+        std::vector<Row> rows;
+    } tools[] = {
+        {grillage,
+         {
+            {"General", GrillageField::Uplift, "Uplift", "kips", ""},
+            {"General", GrillageField::Shear, "Shear", "kips", ""},
+            {"General", GrillageField::Compression, "Compression", "kips", ""},
+            {"General", GrillageField::Depth, "Depth", "feet", ""},
+            {"General", GrillageField::Width, "Width", "feet", ""},
+            {"General", GrillageField::SoilDensity, "Soil density", "pcf", ""},
+            {"General", GrillageField::BoltDiameter, "Bolt diameter", "inches", ""},
+            {"General", GrillageField::MinThickness, "Min steel thickness", "inches", ""},
+            {"Shear plate", GrillageField::PlateDepth, "Plate depth", "feet", ""},
+            {"Shear plate", GrillageField::PlateHeight, "Plate height", "inches", ""},
+            {"Shear plate", GrillageField::PlateWidth, "Plate width", "inches", ""},
+            {"Shear plate", GrillageField::PlateThickness, "Plate thickness", "inches", ""},
+            {"Shear plate", GrillageField::PlateFy, "Plate Fy", "ksi", ""},
+            {"Shear plate", GrillageField::BoltEdgeDistance, "Bolt edge dist.", "inches", ""},
+            {"Stub", GrillageField::StubSection, "Section", "", ""},
+            {"Stub", GrillageField::StubFy, "Fy", "ksi", ""},
+            {"Stub", GrillageField::StubAboveGroundHeight, "Above ground height", "feet", ""},
+            {"Stub", GrillageField::StubSlope, "Slope", "", ""},
+            {"Stub", GrillageField::StubCode, "Code", "", ""},
+            {"Beams", GrillageField::PadSection, "Pad section", "", ""},
+            {"Beams", GrillageField::PadCount, "Pad count", "", ""},
+            {"Beams", GrillageField::PadFy, "Pad Fy", "ksi", ""},
+            {"Beams", GrillageField::CrossBeamSection, "Cross beam section", "", ""},
+            {"Beams", GrillageField::CrossBeamSpacing, "Cross beam spacing", "inches", ""},
+            {"Beams", GrillageField::CrossBeamFy, "Cross beam Fy", "ksi", ""},
+            {"Beams", GrillageField::CrossBeamFu, "Cross beam Fu", "ksi", ""},
+         }},
+        {plate,
+         {
+            {"General", PlateField::Uplift, "Uplift", "kips", ""},
+            {"General", PlateField::Shear, "Shear", "kips", ""},
+            {"General", PlateField::Compression, "Compression", "kips", ""},
+            {"General", PlateField::Depth, "Depth", "feet", ""},
+            {"General", PlateField::Plate, "Plate", "", ""},
+            {"General", PlateField::SoilDensity, "Soil density", "pcf", ""},
+            {"Shear plate", PlateField::PlateDepth, "Plate depth", "feet", ""},
+            {"Shear plate", PlateField::PlateHeight, "Plate height", "inches", ""},
+            {"Shear plate", PlateField::PlateWidth, "Plate width", "inches", ""},
+            {"Shear plate", PlateField::PlateThickness, "Plate thickness", "inches", ""},
+            {"Shear plate", PlateField::PlateFy, "Plate Fy", "ksi", ""},
+            {"Shear plate", PlateField::BoltEdgeDistance, "Bolt edge dist.", "inches", ""},
+            {"Stub", PlateField::StubSection, "Section", "", ""},
+            {"Stub", PlateField::StubFy, "Fy", "ksi", ""},
+            {"Stub", PlateField::StubAboveGroundHeight, "Above ground height", "feet", ""},
+            {"Stub", PlateField::StubSlope, "Slope", "", ""},
+         }},
+        {padPier,
+         {
+            {"Loads", PadPierField::Uplift, "Ultimate Uplift", "kips", ""},
+            {"Loads", PadPierField::ShearUplift, "Ultimate Shear - Uplift", "kips", ""},
+            {"Loads", PadPierField::Compression, "Ultimate Compression", "kips", ""},
+            {"Loads", PadPierField::ShearCompression, "Ultimate Shear - Comp", "kips", ""},
+            {"Loads", PadPierField::UltimateAllowable, "Ultimate / Allowable", "-", ""},
+            {"Design", PadPierField::SoilDensity, "Soil", "pcf", "Densities"},
+            {"Design", PadPierField::ConcreteDensity, "Concrete", "pcf", "Densities"},
+            {"Design", PadPierField::QMax, "qmax", "psf", "Soil properties"},
+            {"Design", PadPierField::SoilCone, "Soil Cone", "Degrees", "Soil properties"},
+            {"Design", PadPierField::FrictionCoef, "Friction Coef.", "-", "Soil properties"},
+            {"Design", PadPierField::PassivePressure, "Passive pressure", "pcf", "Soil properties"},
+            {"Design", PadPierField::SFOverturning, "Overturning", "-", "Safety Factors"},
+            {"Design", PadPierField::SFSliding, "Sliding", "-", "Safety Factors"},
+            {"Design", PadPierField::UpliftBond, "Uplift bond", "psi", "Stub"},
+            {"Design", PadPierField::CompressionBond, "Comp. bond", "psi", "Stub"},
+            {"Design", PadPierField::ClipStress, "Clip stress", "psi", "Stub"},
+            {"Stub", PadPierField::StubCode, "Code", "-", ""},
+            {"Stub", PadPierField::StubSection, "Section", "-", ""},
+            {"Stub", PadPierField::Embedment, "Embedment", "feet", ""},
+            {"Stub", PadPierField::DiagonalHeight, "Diagonal height", "feet", ""},
+            {"Stub", PadPierField::ClipAngleCount, "Clip angle count", "-", ""},
+            {"Stub", PadPierField::ClipSection, "Clip Section", "-", ""},
+            {"Dimensions", PadPierField::Depth, "Depth", "feet", ""},
+            {"Dimensions", PadPierField::PierWidth, "Pier Width", "feet", ""},
+            {"Dimensions", PadPierField::PierHeight, "Pier Height", "feet", ""},
+            {"Dimensions", PadPierField::PadWidth, "Pad Width", "feet", ""},
+            {"Dimensions", PadPierField::PadHeight, "Pad Height", "feet", ""},
+         }},
+    };
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.tool->GetName().ToStdString());
+        ASSERT_EQ(t.tool->Table().Form().FieldCount(), t.rows.size());
+        for (std::size_t i = 0; i < t.rows.size(); ++i) {
+            const Row& row = t.rows[i];
+            SCOPED_TRACE(row.label);
+            const int tab = t.tool->Table().Form().Spec().fields[i].page;
+            EXPECT_EQ(t.tool->Notebook()->GetPageText(static_cast<std::size_t>(tab)), row.tab);
+            EXPECT_EQ(t.tool->Control(i)->GetId(), row.id);
+            EXPECT_EQ(t.tool->Control(i), t.tool->Inputs(t.tool->Table().PageOfField(i))->Control(row.id));
+            ASSERT_NE(t.tool->FieldLabel(i), nullptr);
+            EXPECT_EQ(t.tool->FieldLabel(i)->GetLabel(), row.label);
+            EXPECT_EQ(t.tool->Unit(i) ? t.tool->Unit(i)->GetLabel().ToStdString() : std::string(), row.unit);
+            EXPECT_EQ(t.tool->Group(i) ? t.tool->Group(i)->GetLabel().ToStdString() : std::string(), row.group);
+        }
+    }
+}
+
 TEST_F(FootingWindowsTest, FreshProfileShowsWhatTheFormsGiveInEitherLocale)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
