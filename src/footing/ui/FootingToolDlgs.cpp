@@ -83,6 +83,15 @@ std::vector<FootingPageLayout> PadPierPages()
                 {PadWidth, "Pad Width", "feet"}, {PadHeight, "Pad Height", "feet"}}}};
 }
 
+// The pictures of a tool whose pages show the focused field's (its form's PictureOnFocus).
+template <class Form>
+CFootingFormTable::PictureRule PicturesOnFocus()
+{
+    return [](int page, int id, int current) {
+        return Form::PictureOnFocus(static_cast<typename Form::Page>(page), id, current);
+    };
+}
+
 } // namespace
 
 // ---- grillage
@@ -91,10 +100,7 @@ CFootingDesignDlg::CFootingDesignDlg(wxWindow* parent)
     : CFootingToolDlg(parent,
                       MakeFootingToolParts<CGrillageFootingForm>(
                           GetSectionDatabase(), "Grillage Footing Design", GrillagePages(),
-                          [](int page, int id, int current) {
-                              using F = CGrillageFootingForm;
-                              return F::PictureOnFocus(F::Page(page), id, current);
-                          }),
+                          PicturesOnFocus<CGrillageFootingForm>()),
                       "GrillageFootingDesign", IDC_GRILLAGE_FOOTING_PRINT)
 {
     using F = CGrillageFootingForm;
@@ -145,10 +151,7 @@ CPlateFootingDlg::CPlateFootingDlg(wxWindow* parent)
     : CFootingToolDlg(parent,
                       MakeFootingToolParts<CPlateFootingForm>(
                           GetSectionDatabase(), "Plate Footing Design", PlatePages(),
-                          [](int page, int id, int current) {
-                              using F = CPlateFootingForm;
-                              return F::PictureOnFocus(F::Page(page), id, current);
-                          }),
+                          PicturesOnFocus<CPlateFootingForm>()),
                       "PlateFootingDesign", IDC_PLATE_FOOTING_PRINT)
 {
     using F = CPlateFootingForm;
