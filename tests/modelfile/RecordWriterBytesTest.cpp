@@ -490,8 +490,57 @@ TEST(RecordWriterBytes, PlateListsStayOpenOnlyWhenNothingFollowsAndTheyAreNotFul
         const auto read = ParsePlateLine(written, 1);
         EXPECT_EQ(std::vector<int>(read->Plate, read->Plate + 8), closedUp) << written;
         // (A comment holding "/" is written as given, but the reader takes the line's last "/".)
-        if (std::string_view(c.comment).find('/') == std::string_view::npos)
+        if (std::string_view(c.comment).find('/') == std::string_view::npos) {
             EXPECT_EQ(Trim(GetLineComment(written)), Trim(c.comment)) << written;
+        }
+    }
+}
+
+// A list that may stay open, then a later item: open only when it ends the line with no
+// comment and its last element is left out, whether the list packs or closes up.
+struct OpenListRecord {
+    int List[3] = {0, 0, 0};
+    int After = 0;
+};
+
+TEST(RecordWriterBytes, ListsStayOpenOnlyAtTheEndOfTheLineWhenNotFull)
+{
+    using O = OpenListRecord;
+    const auto writer = [](ItemList joining) {
+        return RecordItemWriter<O>({
+            {"L", 1, ItemWrite::Integer, WriteFromElement<&O::List, 0>(), ItemLeftOut::Zero, {}, 0, joining,
+             ItemEnd::OpenLast},
+            {"L", 2, ItemWrite::Integer, WriteFromElement<&O::List, 1>(), ItemLeftOut::Zero},
+            {"L", 3, ItemWrite::Integer, WriteFromElement<&O::List, 2>(), ItemLeftOut::Zero},
+            {"After", 0, ItemWrite::Integer, WriteFrom<&O::After>(), ItemLeftOut::Zero},
+        });
+    };
+    const RecordItemWriter<O> packed = writer(ItemList::Packed);
+    const RecordItemWriter<O> closeUp = writer(ItemList::CloseUp);
+    struct OpenCase {
+        std::array<int, 3> list;
+        int after;
+        const char* comment;
+        const char* packedBytes;
+        const char* closeUpBytes;
+    };
+    const std::vector<OpenCase> cases = {
+        {{1, 0, 0}, 0, "", "L = 1,", "L = 1,"},
+        {{0, 2, 0}, 0, "", "L = ,2,", "L = 2,"},
+        {{1, 0, 3}, 0, "", "L = 1,,3;", "L = 1,3;"},
+        {{1, 2, 0}, 0, "c", "L = 1,2; / c", "L = 1,2; / c"},
+        {{1, 2, 0}, 0, " ", "L = 1,2,", "L = 1,2,"},
+        {{1, 2, 0}, 5, "", "L = 1,2; After = 5;", "L = 1,2; After = 5;"},
+        {{0, 0, 0}, 5, "", "After = 5;", "After = 5;"},
+        {{0, 0, 0}, 0, "", "", ""},
+        {{0, 0, 0}, 0, "c", " / c", " / c"},
+    };
+    for (const OpenCase& c : cases) {
+        O record;
+        for (std::size_t i = 0; i < 3; ++i) record.List[i] = c.list[i];
+        record.After = c.after;
+        EXPECT_EQ(packed.Write(record, c.comment), c.packedBytes) << c.packedBytes;
+        EXPECT_EQ(closeUp.Write(record, c.comment), c.closeUpBytes) << c.closeUpBytes;
     }
 }
 
@@ -510,6 +559,16 @@ TEST(RecordWriterBytes, RowsOfMismatchedFieldsAreRefused)
     };
     for (const auto& [name, row] : refused)
         EXPECT_THROW(RecordItemWriter<CMember>({row}), std::logic_error) << name;
+    // An open end only on a list that drops its left-out elements.
+    const std::vector<std::pair<const char*, ItemWriteRow<CPlate>>> notOpen = {
+        {"open whole value",
+         {"Plate", 0, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 0>(), ItemLeftOut::Never, {}, 0,
+          ItemList::CloseUp, ItemEnd::OpenLast}},
+        {"open list of every element",
+         {"Plate", 1, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 0>(), ItemLeftOut::Never, {}, 0,
+          ItemList::Every, ItemEnd::OpenLast}},
+    };
+    for (const auto& [name, row] : notOpen) EXPECT_THROW(RecordItemWriter<CPlate>({row}), std::logic_error) << name;
     EXPECT_NO_THROW(RecordItemWriter<CMember>({{"Beta", 0, ItemWrite::Rule, WriteBy<CMember>(&NoText)},
                                                {"RelA", 0, ItemWrite::Digits, WriteFrom<&CMember::RelA>()}}));
 }
@@ -804,6 +863,8 @@ TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
     ExpectWriterMatchesReader("member", MemberItemWriter(), MemberItemReader());
     ExpectWriterMatchesReader("member (program operations)", MemberExactItemWriter(), MemberItemReader());
     ExpectWriterMatchesReader("wind panel", WindPanelItemWriter(), WindPanelItemReader());
+    // The plate's joints are read as one list and written element by element.
+    ExpectLayoutWritersMatchReader<CPlate>("plate", {&PlateItemWriter()}, PlateItemReader(), {});
     // The Y axis forms of a group are read into its Z fields and written as the Z forms.
     ExpectLayoutWritersMatchReader<CMemberGroup>("member group",
                                                  {&MemberGroupItemWriter(MemberGroupLayout::General),
