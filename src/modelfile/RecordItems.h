@@ -185,8 +185,10 @@ struct RecordKindItems {
     // order than its items (the member group's other page); keywords it does not name
     // keep their item order after those it names.
     std::vector<const char*> fieldOrder = {};
-    // The grid's cells and the record form are the kind's own code (legs: cells from the
-    // model's legs, the leg sheet); its items give the columns and the bulk rows.
+    // The grid's cells are not read from one line's items and the record form is the kind's
+    // own code (legs: each cell what its column's line gave the model's leg, through the
+    // leg's line table, LegLineText; the leg sheet); its items give the columns, the cells'
+    // code texts and the bulk rows.
     bool ownCellsAndForm = false;
     // The input check is the kind's own code and its items hold no test (legs: a block of
     // lines, each line kind with one keyword and tests of its own); its items give the
