@@ -409,11 +409,7 @@ void CEditGridRowBuilder::Legs(const RecordKind& recordKind)
     std::vector<LegColumn> columns;
     for (const RecordItemDescription& item : kind.items) {
         if (!item.columnTitle || ColumnViewOf(kind, item) != recordKind.EditType || !item.lineKeyword) continue;
-        // A sub-line stands indented under the label's line.
-        const std::string keyword = item.lineKeyword;
-        int lineKind = ClassifyLine("  " + keyword + " = 1");
-        if (lineKind == kSectionUnknown) lineKind = ClassifyLine(keyword + " = 1");
-        columns.push_back({&item, lineKind});
+        columns.push_back({&item, LegBlockLineKind(item.lineKeyword)});
     }
     CModelData& model = doc_.Model();
     const int count = model.LegCount();

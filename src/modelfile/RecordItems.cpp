@@ -1153,7 +1153,12 @@ RecordKindItems Legs()
     const char* const codeHelp = "Select the code to reduce the number of available sections";
 
     // General.
-    add("Leg", "Label", 0, {"Label", 80, "Legs_Label", L}, {"General", "Label", "", "Enter the label for the leg (1 - 12 chars)"});
+    // The label stands alone on its line: a ";" inside it would cut it short.
+    RecordItemDescription& label =
+        add("Leg", "Label", 0, {"Label", 80, "Legs_Label", L}, {"General", "Label", "", "Enter the label for the leg (1 - 12 chars)"});
+    label.check = ItemCheck::LineLabel;
+    label.maxChars = 15;
+    label.integerMessage = "Invalid label in Leg field";
     // The four heights are bounded on their own lines, each named "Leg Height" by the input check.
     const auto height = [](RecordItemDescription& item) {
         item.check = ItemCheck::Weight;
