@@ -9,6 +9,7 @@
 #include "edit/EditGridModel.h"
 #include "model/Insulator.h"
 #include "model/Leg.h"
+#include "model/LegLines.h"
 #include "model/Material.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
@@ -395,35 +396,35 @@ void CEditGridRowBuilder::Bodies(const RecordKind& kind)
     LineRows(body, kind.LineKind, Columns(5), 4, item);
 }
 
-void CEditGridRowBuilder::Legs(const RecordKind&)
+// The leg view: each column's item names the line of the block it shows (the label's or a
+// sub-line's), and the cell is what that line gave the leg (LegLineText), in the item's own
+// words for a code.
+void CEditGridRowBuilder::Legs(const RecordKind& recordKind)
 {
+    const RecordKindItems& kind = *DescribedItemsOfSection(recordKind.LineKind);
+    struct LegColumn {
+        const RecordItemDescription* item;
+        int lineKind;
+    };
+    std::vector<LegColumn> columns;
+    for (const RecordItemDescription& item : kind.items) {
+        if (!item.columnTitle || ColumnViewOf(kind, item) != recordKind.EditType || !item.lineKeyword) continue;
+        columns.push_back({&item, LegBlockLineKind(item.lineKeyword)});
+    }
     CModelData& model = doc_.Model();
     const int count = model.LegCount();
-    grid_.BeginRows(16, static_cast<std::size_t>(count));
-    const auto description = [](const auto* record) { return record ? record->Description : std::string("Error"); };
+    grid_.BeginRows(static_cast<int>(columns.size()) + 1, static_cast<std::size_t>(count));
     for (int n = 1; n <= count; ++n) {
         const CLeg* leg = model.GetLeg(n);
         if (!leg) continue;
-        static const char* const kPatterns[] = {"A", "B"};
-        static const char* const kDiagonalPatterns[] = {"AwD", "AwoD", "BwD", "BwoD"};
-        const std::string pattern = leg->Pattern >= 0 && leg->Pattern < 2 ? kPatterns[leg->Pattern] : "";
-        const std::string diagonalPattern =
-            leg->DiagonalPattern >= 0 && leg->DiagonalPattern < 4 ? kDiagonalPatterns[leg->DiagonalPattern] : "";
-        AddRow(Format("%d", n), {leg->Leg,
-                                 leg->TopHeightText,
-                                 leg->HeightText,
-                                 leg->BottomHeightText,
-                                 leg->StubHeightText,
-                                 description(leg->LegSection),
-                                 description(leg->Material),
-                                 pattern,
-                                 Format("%d", static_cast<int>(leg->BracePoints)),
-                                 description(leg->DiagonalSection),
-                                 description(leg->DiagonalMaterial),
-                                 diagonalPattern,
-                                 Format("%d", static_cast<int>(leg->DiagonalBracePoints)),
-                                 leg->DiagonalStaggerFactor ? "T" : "F",
-                                 leg->Comment});
+        Columns cells(columns.size());
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const RecordItemDescription& item = *columns[c].item;
+            const std::string value = LegLineText(*leg, columns[c].lineKind);
+            if (item.columnTexts.empty()) cells[c] = value;
+            else SetCodeText(item, value, cells[c]);
+        }
+        AddRow(Format("%d", n), std::move(cells));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "model/Leg.h"
 
+#include "model/LegLines.h"
+#include "model/Material.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
+#include "model/SectionV9.h"
 
 #include <stdexcept>
 #include <type_traits>
@@ -14,9 +17,10 @@ std::uint16_t ReadUShort(const std::string& text)
     return static_cast<std::uint16_t>(static_cast<unsigned int>(ParseLeadingInt(text)) & 0xFFFFu);
 }
 
-// Line kinds of the leg sub-lines, in the order of the block.
+// Line kinds of the leg's label line and sub-lines, in the order of the block.
 enum LegLine {
-    LegTopHeight = 30,
+    LegLabel = kLegLabelLine,
+    LegTopHeight,
     LegHeight,
     LegBottomHeight,
     LegStubHeight,
@@ -227,6 +231,44 @@ void CLeg::ParseSubLine(const std::string& line, int lineKind, const SectionLook
         break;
     }
     }
+}
+
+namespace {
+
+std::string JoinedLegElements(const StringList& elements)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < elements.size(); ++i) joined += (i ? "," : "") + elements[i];
+    return joined;
+}
+
+} // namespace
+
+std::string LegLineText(const CLeg& leg, int lineKind)
+{
+    if (lineKind == LegLabel) return leg.Leg;
+    const std::vector<LegLineRow>& rows = LegLineRows();
+    const int place = lineKind - LegTopHeight;
+    if (place < 0 || place >= static_cast<int>(rows.size())) return std::string();
+    const LegLineRow& row = rows[static_cast<std::size_t>(place)];
+    // The rows reach the leg's fields for reading a line into them; here they are only read.
+    CLeg& fields = const_cast<CLeg&>(leg);
+    const auto description = [](const auto* record) { return record ? record->Description : std::string("Error"); };
+    switch (row.how) {
+    case LegValue::Real: return row.kept ? *row.kept(fields) : Format("%.12g", *row.real(fields));
+    case LegValue::Integer:
+    case LegValue::Flag: return std::to_string(*row.integer(fields));
+    case LegValue::Label: return std::to_string(*row.label(fields));
+    case LegValue::Text: return *row.text(fields);
+    case LegValue::Section: return description(*row.section(fields));
+    case LegValue::Material: return description(*row.material(fields));
+    case LegValue::Added: return JoinedLegElements(*row.list(fields));
+    case LegValue::Elements: {
+        const std::string* first = row.text(fields);
+        return JoinedLegElements(StringList(first, first + row.count));
+    }
+    }
+    return std::string();
 }
 
 void CLeg::GetBoltLines(StringList* lines) const

@@ -237,6 +237,13 @@ void TestItem(LineTests& t, const RecordKindItems& kind, const RecordItemDescrip
         break;
     }
     case ItemCheck::Label: t.Label(v, item->maxChars, item->integerMessage); break;
+    case ItemCheck::LineLabel: {
+        std::string label = v;
+        if (!label.empty() && label.back() == ';') label.pop_back();
+        if (label.find_first_of(";/") != std::string::npos) t.Error(item->integerMessage);
+        else t.Label(label, item->maxChars, item->integerMessage);
+        break;
+    }
     case ItemCheck::Number: t.Number(v, item->integerMessage); break;
     case ItemCheck::Weight: t.Within(ParseLeadingDouble(v), BoundName(*item), kMaxUnitWeight); break;
     case ItemCheck::OneOf: {
@@ -280,8 +287,7 @@ const RecordItemDescription* TestedItemOfLegLine(const RecordKindItems& legs, in
     static const std::unordered_map<int, const RecordItemDescription*> byLine = [&legs] {
         std::unordered_map<int, const RecordItemDescription*> made;
         for (const RecordItemDescription& item : legs.items)
-            if (item.lineKeyword && item.check != ItemCheck::None)
-                made[ClassifyLine("  " + std::string(item.lineKeyword) + " = 1")] = &item;
+            if (item.lineKeyword && item.check != ItemCheck::None) made[LegBlockLineKind(item.lineKeyword)] = &item;
         return made;
     }();
     const auto found = byLine.find(section);
@@ -514,26 +520,20 @@ void CFileCheck::CheckLineOfKind(const std::string& line, int section, int numbe
     default:
         break;
     }
-    if (section == kSectionLeg) {
-        // The leg's label stands alone on its line ("Leg = A", "Leg = A;"): a ";"
-        // inside it would cut it short.
-        std::string keyword;
-        std::string value;
-        SplitKeyValue(line, keyword, value);
-        if (ToUpper(keyword) != "LEG") return;
-        if (!value.empty() && value.back() == ';') value.pop_back();
-        if (!IsValidField(value, 4) || value.find_first_of(";/") != std::string::npos)
-            AddError("Invalid label in Leg field", line, number);
-        return;
-    }
-    if (section >= kSectionLegFirst && section <= kSectionLegLast) {
+    if (section == kSectionLeg || (section >= kSectionLegFirst && section <= kSectionLegLast)) {
         // A block line holds one item, its value all that follows "=": the leg
-        // item table's test of that line's item (the four heights bounded; a
-        // height beyond any tower would fail only in the analysis, without
-        // naming the leg).
+        // item table's test of that line's item (the label alone on its line,
+        // "Leg = A" or "Leg = A;"; the four heights bounded, since a height beyond
+        // any tower would fail only in the analysis, without naming the leg).
         const RecordKindItems& legs = *DescribedItemsOfSection(kSectionLeg);
         const RecordItemDescription* item = TestedItemOfLegLine(legs, section);
         if (!item) return;
+        if (item->check == ItemCheck::LineLabel) {
+            std::string keyword;
+            std::string value;
+            SplitKeyValue(line, keyword, value);
+            if (!KeywordNames(item->lineKeyword, ToUpper(keyword))) return;
+        }
         LineTests t(*this, line, number);
         std::vector<std::string> later(legs.items.size());
         TestItem(t, legs, *item, GetValueAfterEquals(line), later);

@@ -181,6 +181,13 @@ int ClassifyLine(const std::string& line)
     return FirstPrefixCode(line, kLinePrefixes, kSectionUnknown);
 }
 
+int LegBlockLineKind(const std::string& keyword)
+{
+    const int subLine = ClassifyLine("  " + keyword + " = 1");
+    if (subLine >= kSectionLegFirst && subLine <= kSectionLegLast) return subLine;
+    return ClassifyLine(keyword + " = 1") == kSectionLeg ? kSectionLeg : kSectionUnknown;
+}
+
 int ClassifyOptionLine(const std::string& line)
 {
     return FirstPrefixCode(line, kOptionPrefixes, kOptionOther);

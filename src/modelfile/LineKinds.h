@@ -100,6 +100,9 @@ enum OptionLineKind : int {
 
 // The Section code of one line (0 when the line is of no known kind).
 int ClassifyLine(const std::string& line);
+// The Section code of a leg block's line by its keyword ("Leg Top Height", "Leg"): a
+// sub-line's, written indented, or the label line's (0 for neither).
+int LegBlockLineKind(const std::string& keyword);
 // The sub-kind (0 to 9) of a line of Section code 1.
 int ClassifyOptionLine(const std::string& line);
 

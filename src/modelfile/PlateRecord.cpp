@@ -1,6 +1,7 @@
 #include "modelfile/PlateRecord.h"
 
-#include "modelfile/RecordWriting.h"
+#include <cstddef>
+#include <cstdint>
 
 const RecordItemReader<CPlate>& PlateItemReader()
 {
@@ -20,21 +21,35 @@ std::unique_ptr<CPlate> ParsePlateLine(const std::string& line, int body)
     return plate;
 }
 
+const RecordItemWriter<CPlate>& PlateItemWriter()
+{
+    // The list is left open after its last joint unless the eighth is set; before a comment
+    // it is closed with ";", since after a "," the comment's "/" is not found and its text
+    // would read as a further joint.
+    static const RecordItemWriter<CPlate> writer({
+        {"Plate", 1, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 0>(), ItemLeftOut::Never, {}, 0,
+         ItemList::CloseUp, ItemEnd::OpenLast},
+        {"Plate", 2, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 1>(), ItemLeftOut::Zero},
+        {"Plate", 3, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 2>(), ItemLeftOut::Zero},
+        {"Plate", 4, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 3>(), ItemLeftOut::Zero},
+        {"Plate", 5, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 4>(), ItemLeftOut::Zero},
+        {"Plate", 6, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 5>(), ItemLeftOut::Zero},
+        {"Plate", 7, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 6>(), ItemLeftOut::Zero},
+        {"Plate", 8, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 7>(), ItemLeftOut::Zero},
+    });
+    return writer;
+}
+
 std::string FormatPlateLine(int j1, int j2, int j3, int j4, int j5, int j6, int j7, int j8,
                             const std::string& comment)
 {
-    std::string line = Format("Plate = %d,", j1);
-    for (int j : {j2, j3, j4, j5, j6, j7})
-        if (j != 0) line += Format("%d,", j);
-    if (j8 != 0) line += Format("%d;", j8);
-    // Before a comment the list must be closed with ";": after a "," the
-    // comment is not recognised and would read as a further joint.
-    if (!Trim(comment).empty() && line.back() == ',') line.back() = ';';
-    return AppendComment(line, comment);
+    CPlate plate;
+    const int joints[] = {j1, j2, j3, j4, j5, j6, j7, j8};
+    for (std::size_t i = 0; i < 8; ++i) plate.Plate[i] = static_cast<std::uint16_t>(joints[i]);
+    return PlateItemWriter().Write(plate, comment);
 }
 
 std::string FormatPlateLine(const CPlate& plate, const std::string& comment)
 {
-    const auto& p = plate.Plate;
-    return FormatPlateLine(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], comment);
+    return PlateItemWriter().Write(plate, comment);
 }

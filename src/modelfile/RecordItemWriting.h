@@ -5,7 +5,9 @@
 // written, how, and when the item is left out. RecordItemWriter walks the rows in order:
 // "Keyword = value;" items joined by one blank, the rows of one keyword's list elements
 // one item whose elements are joined by ", " (an element left out is an empty element;
-// a Packed list joins by "," and drops the empty ones at its end), then " / comment". An
+// a Packed list joins by "," and drops the empty ones at its end, a CloseUp list drops
+// every one), then " / comment". A list whose row says so stays open (its last ";" a
+// ",") when it ends the line, no comment following, and its last element is left out. An
 // item whose text reads more than one field (a joint's slope pair), turns its value first
 // (a member's Beta) or has a layout of its own (a wind panel's WAF list) names a small
 // rule function of its kind.
@@ -65,6 +67,15 @@ enum class ItemList : std::uint8_t {
     Every,   // every element, joined by ", "; an element left out is an empty one
     Packed,  // joined by ",", the empty elements at its end dropped; the item left out when
              // every element is
+    CloseUp, // joined by ",", every element left out dropped (the later ones close up); the
+             // item left out when every element is
+};
+
+// How a list item ends (the first element row of a Packed or CloseUp list says).
+enum class ItemEnd : std::uint8_t {
+    Closed,    // by ";"
+    OpenLast,  // by "," in place of the ";" when the item is the line's last, no comment
+               // follows and the list's last element is left out (the list is not full)
 };
 
 // Where a row's value comes from: one field of the record (made by WriteFrom).
@@ -143,6 +154,7 @@ struct ItemWriteRow {
                                           // a Word's one
     int usual = 0;                        // the value Usual and ZeroOrUsual leave out
     ItemList list = ItemList::Every;      // the first element row's joining of its list
+    ItemEnd end = ItemEnd::Closed;        // the first element row's end of its list
 };
 
 template <class R>
@@ -152,8 +164,13 @@ public:
     {
         // A row whose source cannot give what it writes is a fault of the table, found by the
         // first writing of its kind (every kind's writing is tested).
-        for (const ItemWriteRow<R>& row : rows_)
+        for (const ItemWriteRow<R>& row : rows_) {
             if (!Fits(row)) throw std::logic_error(std::string("writer row of a mismatched field: ") + row.keyword);
+            // Only a list whose empty elements are dropped can stay open: an open end after a
+            // whole value or an empty element would read as a further element.
+            if (row.end == ItemEnd::OpenLast && (row.element == 0 || row.list == ItemList::Every))
+                throw std::logic_error(std::string("writer row open at the end of no list: ") + row.keyword);
+        }
     }
 
     // The rows in the table's order.
@@ -163,37 +180,44 @@ public:
     std::string Write(const R& record, const std::string& comment) const
     {
         std::string line;
+        bool open = false;  // the last item written may end open
         for (std::size_t i = 0; i < rows_.size();) {
             const ItemWriteRow<R>& row = rows_[i];
             std::string value;
             bool written = false;
+            bool full = true;  // the list's last element is written
             if (row.element == 0) {
                 written = Text(row, record, value);
                 ++i;
             } else {
-                // The list: every element row of this keyword, each element written or empty.
-                const bool packed = row.list == ItemList::Packed;
+                // The list: every element row of this keyword, each element written, empty or,
+                // in a CloseUp list, dropped.
+                const ItemList joining = row.list;
                 std::size_t kept = 0;  // the value's length up to its last written element
-                written = !packed;
+                written = joining == ItemList::Every;
                 for (bool first = true; i < rows_.size() && rows_[i].element > 0 &&
                                         std::string_view(rows_[i].keyword) == row.keyword;
-                     ++i, first = false) {
+                     ++i) {
                     std::string element;
-                    const bool given = Text(rows_[i], record, element);
-                    value += (first ? "" : packed ? "," : ", ") + element;
-                    if (given) {
+                    full = Text(rows_[i], record, element);
+                    if (!full && joining == ItemList::CloseUp) continue;
+                    value += (first ? "" : joining == ItemList::Every ? ", " : ",") + element;
+                    first = false;
+                    if (full) {
                         kept = value.size();
                         written = true;
                     }
                 }
-                if (packed) value.resize(kept);
+                if (joining != ItemList::Every) value.resize(kept);
             }
             if (!written) continue;
             if (!line.empty()) line += ' ';
             line += std::string(row.keyword) + " = " + value + ";";
+            open = row.end == ItemEnd::OpenLast && !full;
         }
         const std::string text = Trim(comment);
         if (!text.empty()) line += " / " + text;
+        else if (open) line.back() = ',';
         return line;
     }
 

@@ -1153,7 +1153,12 @@ RecordKindItems Legs()
     const char* const codeHelp = "Select the code to reduce the number of available sections";
 
     // General.
-    add("Leg", "Label", 0, {"Label", 80, "Legs_Label", L}, {"General", "Label", "", "Enter the label for the leg (1 - 12 chars)"});
+    // The label stands alone on its line: a ";" inside it would cut it short.
+    RecordItemDescription& label =
+        add("Leg", "Label", 0, {"Label", 80, "Legs_Label", L}, {"General", "Label", "", "Enter the label for the leg (1 - 12 chars)"});
+    label.check = ItemCheck::LineLabel;
+    label.maxChars = 15;
+    label.integerMessage = "Invalid label in Leg field";
     // The four heights are bounded on their own lines, each named "Leg Height" by the input check.
     const auto height = [](RecordItemDescription& item) {
         item.check = ItemCheck::Weight;
@@ -1174,7 +1179,13 @@ RecordKindItems Legs()
     add("Leg Section", "Section", 1, {"L Section", 100, "Legs_LSection", T}, {"Main Leg", "Leg Section", "", "Select the section"});
     add("Leg Material", "Mat", 1, {"L Material", 80, "Legs_LMaterial", N}, {"Main Leg", "Leg Material", "", "Select the material"})
         .choicesFrom = ItemChoices::Materials;
-    add("Leg Pattern", "Leg Pattern", 0, {"L Pattern", 80, "Legs_LPattern", N}, kNoRow);
+    // A code column shows its code's letters, nothing for a code beyond them.
+    const auto coded = [](RecordItemDescription& item, std::vector<const char*> codes, std::vector<const char*> texts) {
+        item.codes = std::move(codes);
+        item.columnTexts = std::move(texts);
+        item.columnOther = "";
+    };
+    coded(add("Leg Pattern", "Leg Pattern", 0, {"L Pattern", 80, "Legs_LPattern", N}, kNoRow), {"0", "1"}, {"A", "B"});
     add("Leg BracePoints", "Leg Brace Points", 0, {"L Brace pts", 80, "Legs_LBP", T},
         {"Main Leg", "Leg Brace Points", braces, "Enter the number of leg brace points (0 - 16)"});
     add("Leg Bolt Count", "Number of Leg Bolts", 0, kNoColumn,
@@ -1193,14 +1204,16 @@ RecordKindItems Legs()
     add("Leg Diagonal Section", "Section", 2, {"D Section", 100, "Legs_DSection", N}, {"Diagonals", "Diagonal Section", "", "Select the section"});
     add("Leg Diagonal Material", "Mat", 2, {"D Material", 80, "Legs_DMaterial", N}, {"Diagonals", "Diagonal Material", "", "Select the material"})
         .choicesFrom = ItemChoices::Materials;
-    add("Leg Diagonal Pattern", "Diagonal Pattern", 0, {"D Pattern", 80, "Legs_DPattern", T},
-        {"Diagonals", "Diagonal Pattern",
-         "|Style A with diaphagm|Style A without diaphagm|Style B with diaphagm|Style B without diaphagm",
-         "Select the bracing pattern"});
+    coded(add("Leg Diagonal Pattern", "Diagonal Pattern", 0, {"D Pattern", 80, "Legs_DPattern", T},
+              {"Diagonals", "Diagonal Pattern",
+               "|Style A with diaphagm|Style A without diaphagm|Style B with diaphagm|Style B without diaphagm",
+               "Select the bracing pattern"}),
+          {"0", "1", "2", "3"}, {"AwD", "AwoD", "BwD", "BwoD"});
     add("Leg Diagonal BracePoints", "Diagonal Brace Points", 0, {"D Brace pts", 80, "Legs_DBP", T},
         {"Diagonals", "Diagonal Brace Points", braces, "Enter the number of diagonal brace points (0 - 16)"});
-    add("Leg Diagonal Stagger Factor", "Diagonal Stagger", 0, {"D Stagger", 80, "Legs_DStagger", T},
-        {"Diagonals", "Use 1.2 factor for stagger", "|T|F", "Enter T to use 1.2 lx/rx for staggered bracing"});
+    coded(add("Leg Diagonal Stagger Factor", "Diagonal Stagger", 0, {"D Stagger", 80, "Legs_DStagger", T},
+              {"Diagonals", "Use 1.2 factor for stagger", "|T|F", "Enter T to use 1.2 lx/rx for staggered bracing"}),
+          {"0", "1"}, {"F", "T"});
     add("Leg Diagonal Bolt Count", "Number of Diagonal Bolts", 0, kNoColumn,
         {"Diagonals", "Number of Diagonal Bolts", "", "Enter the total number of bolts used in the connection"});
     add("Leg Diagonal Bolt Type", "Diagonal Bolt Type", 0, kNoColumn, {"Diagonals", "Diagonal Bolt Type", "|Default", boltHelp}).choicesFrom =

@@ -25,6 +25,9 @@ enum class ItemCheck {
     JointList,     // joint numbers, at most one per element item of the keyword (each element
                    // tested as an integer and for its range, whatever the first test gave)
     Label,         // a label of at most maxChars characters
+    LineLabel,     // a label alone on its own line, all that follows "=": one ";" may close it,
+                   // no other ";" and no "/" in it, then as Label; tested on a line of the item's
+                   // own keyword (lineKeyword) only, not one of a longer keyword starting the same
     Number,        // any number
     Weight,        // a unit weight: the number the value starts with, within the unit weight bound
     OneOf,         // one of codes, in any case
@@ -185,12 +188,14 @@ struct RecordKindItems {
     // order than its items (the member group's other page); keywords it does not name
     // keep their item order after those it names.
     std::vector<const char*> fieldOrder = {};
-    // The grid's cells and the record form are the kind's own code (legs: cells from the
-    // model's legs, the leg sheet); its items give the columns and the bulk rows.
+    // The grid's cells are not read from one line's items and the record form is the kind's
+    // own code (legs: each cell what its column's line gave the model's leg, through the
+    // leg's line table, LegLineText; the leg sheet); its items give the columns, the cells'
+    // code texts and the bulk rows.
     bool ownCellsAndForm = false;
-    // The input check is the kind's own code and its items hold no test (legs: a block of
-    // lines, each line kind with one keyword and tests of its own); its items give the
-    // columns and the bulk rows.
+    // The input check is the kind's own walk, not one line's items (legs: a block of lines,
+    // each line kind with one keyword, its item's test that of the line's value alone); its
+    // items give the columns and the bulk rows.
     bool ownCheck = false;
 };
 

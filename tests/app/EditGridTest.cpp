@@ -364,6 +364,41 @@ TEST(EditGridRows, LegsAndInsulatorsComeFromTheModel)
     EXPECT_EQ(f.grid.GetRowLine(1), "2");
 }
 
+// The leg view's cells by what each sub-line holds: heights as written, a section or material
+// by its description ("Error" when none), patterns by their letters (none beyond them), brace
+// points as 16-bit labels, the stagger flag as T or F, the comment whole.
+TEST(EditGridRows, LegCellsShowWhatTheirSubLinesHold)
+{
+    struct LegCells {
+        const char* lines;
+        StringList cells;
+    };
+    const std::vector<LegCells> cases = {
+        {"Leg = H\r\n  Leg Top Height = 12.50\r\n  Leg Height = 1e1\r\n  Leg Bottom Height = 3 ft\r\n"
+         "  Leg Stub Height = x\r\n",
+         {"H", "12.50", "1e1", "3 ft", "x", "Error", "Error", "A", "0", "Error", "Error", "AwD", "0", "F", ""}},
+        {"Leg = P\r\n  Leg Pattern = -1\r\n  Leg BracePoints = 65535\r\n  Leg Diagonal Pattern = 1\r\n"
+         "  Leg Diagonal BracePoints = 70000\r\n",
+         {"P", "", "", "", "", "Error", "Error", "", "65535", "Error", "Error", "AwoD", "4464", "F", ""}},
+        {"Leg = D\r\n  Leg Diagonal Material = 77\r\n  Leg Diagonal Pattern = 2\r\n"
+         "  Leg Diagonal Stagger Factor = t\r\n  Leg BracePoints = x\r\n  Leg Comment = a; b = c / d\r\n",
+         {"D", "", "", "", "", "Error", "Error", "A", "0", "Error", "Own steel", "BwD", "0", "T", "a; b = c / d"}},
+        {"Leg = E\r\n  Leg Pattern = 1x\r\n  Leg Diagonal Pattern = 4\r\n  Leg Diagonal Stagger Factor = Y\r\n"
+         "  Leg Material = 78\r\n  Leg Diagonal BracePoints = 16\r\n",
+         {"E", "", "", "", "", "Error", "Error", "B", "0", "Error", "Error", "", "16", "F", ""}},
+        {"Leg = S\r\n  Leg Section = L3x3x1/4\r\n  Leg Diagonal Section = L2x2x1/8\r\n  Leg Diagonal Pattern = 3\r\n",
+         {"S", "", "", "", "", "L3x3x1/4", "Error", "A", "0", "L2x2x1/8", "Error", "BwoD", "0", "F", ""}},
+    };
+    for (const LegCells& c : cases) {
+        GridFixture f(std::string("Mat = 77; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; "
+                                  "Fu = 1\r\nBody = B;\r\n") +
+                      c.lines);
+        f.Show(29);
+        ASSERT_EQ(f.grid.Rows(), 1) << c.lines;
+        EXPECT_EQ(f.Row(0), c.cells) << c.lines;
+    }
+}
+
 TEST(EditGridRows, EveryEmptyViewShowsItsOwnText)
 {
     GridFixture f("Body = B;\r\n");

@@ -294,7 +294,6 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
             std::vector<std::pair<int, std::string>> lineKinds;
             for (const RecordItemDescription& item : kind.items) {
                 SCOPED_TRACE(std::string(item.keyword) + " " + std::to_string(item.element));
-                EXPECT_EQ(item.integerMessage, nullptr);
                 EXPECT_EQ(item.lineItem, item.lineKeyword != nullptr);
                 if (!item.lineKeyword) {
                     EXPECT_EQ(item.check, ItemCheck::None);
@@ -306,11 +305,27 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 if (lineKind < kSectionLegFirst || lineKind > kSectionLegLast) {
                     lineKind = ClassifyLine(line);
                     EXPECT_EQ(lineKind, kind.section) << line;
-                    // The label line's check stays the kind's own.
-                    EXPECT_EQ(item.check, ItemCheck::None);
+                    // The label line's test: the label alone on its line, within its length.
+                    EXPECT_EQ(item.check, ItemCheck::LineLabel);
+                    ASSERT_NE(item.integerMessage, nullptr);
+                    const auto refusal = [&](const std::string& value) {
+                        const StringList errors = CheckModelFileLine(std::string(item.lineKeyword) + " = " + value, lineKind);
+                        return errors.empty() ? std::string() : errors[0];
+                    };
+                    for (const std::string& refused : {std::string(static_cast<std::size_t>(item.maxChars) + 1, 'L'),
+                                                       std::string("L;X"), std::string("L/X"), std::string(";")})
+                        EXPECT_NE(refusal(refused).find(item.integerMessage), std::string::npos) << refused;
+                    for (const std::string& taken : {std::string(static_cast<std::size_t>(item.maxChars), 'L') + ";",
+                                                     std::string("L")})
+                        EXPECT_EQ(refusal(taken), "") << taken;
+                    // Only a line of its own keyword: one starting the same is another line.
+                    EXPECT_TRUE(CheckModelFileLine(std::string(item.lineKeyword) + "X = L;X", lineKind).empty());
+                } else {
+                    EXPECT_EQ(item.integerMessage, nullptr);
                 }
-                // A tested item is a bound that its line's check applies to the line's value.
-                if (item.check != ItemCheck::None) {
+                EXPECT_EQ(LegBlockLineKind(item.lineKeyword), lineKind) << line;
+                // A tested sub-line item is a bound that its line's check applies to the line's value.
+                if (item.check != ItemCheck::None && item.check != ItemCheck::LineLabel) {
                     EXPECT_EQ(item.check, ItemCheck::Weight);
                     ASSERT_NE(item.rangeMessage, nullptr);
                     const StringList errors = CheckModelFileLine("  " + std::string(item.lineKeyword) + " = 2e6", lineKind);
@@ -501,6 +516,7 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 EXPECT_EQ(refusal("x"), ""); // no number: no weight to bound
                 break;
             case ItemCheck::Label:
+            case ItemCheck::LineLabel:
                 EXPECT_NE(refusal(std::string(static_cast<std::size_t>(item.maxChars) + 1, 'L')).find(item.integerMessage),
                           std::string::npos);
                 break;

@@ -1,5 +1,8 @@
 #include "model/Insulator.h"
 #include "model/Leg.h"
+#include "model/LegLines.h"
+#include "model/Material.h"
+#include "model/SectionV9.h"
 #include "modelfile/LineKinds.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +102,73 @@ TEST(LegBlock, SubLinesFillTheLeg)
     EXPECT_EQ(leg.DiagonalStaggerFactor, 0);
     EXPECT_EQ(leg.Design[0], "A");
     EXPECT_EQ(leg.Design[1], "B");
+}
+
+// What each line of the block gave the leg, read back through the leg's line table: kept
+// texts as written, numbers without a kept text as "%.12g", codes, labels and flags as their
+// integers, sections and materials by description or "Error", lists joined by ",".
+TEST(LegBlock, EachLineReadsBackAsTheViewsShowIt)
+{
+    struct DescribedModel {
+        CSectionV9* FindSection(const std::string& description) const
+        {
+            return description == "L4x4x1/2" ? section : nullptr;
+        }
+        CMaterial* GetMaterial(std::uint16_t number) const { return number == 2 ? material : nullptr; }
+        CSectionV9* section = nullptr;
+        CMaterial* material = nullptr;
+    };
+    CSectionV9 section;
+    section.Description = "L4x4x1/2 (angle)";
+    CMaterial material;
+    material.Description = "A572-50";
+    DescribedModel model{&section, &material};
+
+    struct ReadBack {
+        std::vector<std::string> lines;  // read into a new leg; the last line's kind is read back
+        const char* text;
+    };
+    const std::vector<ReadBack> cases = {
+        {{"  Leg Top Height = 120.50"}, "120.50"},
+        {{"  Leg Stub Height = 2 ft"}, "2 ft"},
+        {{"  Leg Section = L4x4x1/2"}, "L4x4x1/2 (angle)"},
+        {{"  Leg Diagonal Section = L9x9"}, "Error"},
+        {{"  Leg Material = 2 - A572-50"}, "A572-50"},
+        {{"  Leg Diagonal Material = 3"}, "Error"},
+        {{"  Leg Pattern = 1x"}, "1"},
+        {{"  Leg Diagonal Pattern = -2"}, "-2"},
+        {{"  Leg BracePoints = 70003"}, "4467"},
+        {{"  Leg Redundant = R1", "  Leg Redundant = R2"}, "R1,R2"},
+        {{"  Leg Bolt Type = Default"}, "Default"},
+        {{"  Leg Tension Holes = 1.50"}, "1.50"},
+        {{"  Leg Diagonal Stagger Factor = t"}, "1"},
+        {{"  Leg Diagonal Stagger Factor = Y"}, "0"},
+        {{"  Leg Design = A, , C, D, E, F"}, "A,,C,D,E"},
+        {{"  Leg Optimization MaxStress = 0.950 x"}, "0.95"},
+        {{"  Leg Optimization wBraceLimit = 65536"}, "0"},
+        {{"  Leg Comment = a; b = c / d"}, "a; b = c / d"},
+    };
+    for (const ReadBack& c : cases) {
+        CLeg leg;
+        for (const std::string& line : c.lines) leg.ParseSubLine(line, ClassifyLine(line), &model);
+        EXPECT_EQ(LegLineText(leg, ClassifyLine(c.lines.back())), c.text) << c.lines.back();
+    }
+
+    // A leg's label and its values before any sub-line; no text for a kind outside the block.
+    CLeg leg;
+    leg.Leg = "L7";
+    const std::vector<std::pair<int, const char*>> unread = {
+        {kLegLabelLine, "L7"},
+        {ClassifyLine("  Leg Height = 1"), ""},
+        {ClassifyLine("  Leg Pattern = 1"), "0"},
+        {ClassifyLine("  Leg Optimization MaxStress = 1"), "1"},
+        {ClassifyLine("  Leg Optimization DiagonalMinTh = 1"), "0.25"},
+        {ClassifyLine("  Leg Diagonal Tension Holes = 1"), ""},
+        {ClassifyLine("  Leg Design = 1"), ",,,,"},
+        {kLegLabelLine - 1, ""},
+        {ClassifyLine("  Leg Comment = x") + 1, ""},
+    };
+    for (const auto& [kind, text] : unread) EXPECT_EQ(LegLineText(leg, kind), text) << kind;
 }
 
 TEST(LegBlock, BoltLinesFromKeptTexts)

@@ -424,6 +424,26 @@ TEST(FileCheckLineKinds, AcceptedWithoutTest)
     });
 }
 
+// The leg's label line: the label alone after "=", one ";" may close it, 1 to 15 characters
+// once trimmed, no ";" or "/" inside; a line of another keyword that starts the same is not
+// a label line.
+TEST(FileCheckLineKinds, LegLabelLineHoldsItsLabelAlone)
+{
+    const std::string refused = "Invalid label in Leg field";
+    ExpectMessages({
+        {"Leg = L20", {}},
+        {"leg = l20", {}},
+        {"Leg =    L 20   ", {}},
+        {"Leg = 123456789012345;", {}},
+        {"Leg = 1234567890123456;", {refused}},
+        {"Leg = ;", {refused}},
+        {"Leg = L2;;", {refused}},
+        {"Leg = a/b", {refused}},
+        {"Leg = L2; / note", {refused}},
+        {"Legs = x; y", {}},
+    });
+}
+
 TEST(FileCheckFields, ValueHelpers)
 {
     EXPECT_TRUE(CFileCheck::IsValidField(" 12 ", 0));

@@ -5,6 +5,7 @@
 // open list).
 
 #include "model/Common.h"
+#include "model/RecordTokenizer.h"
 #include "modelfile/JointRecords.h"
 #include "modelfile/LadderPlatformRecords.h"
 #include "modelfile/LoadCaseRecord.h"
@@ -426,6 +427,123 @@ TEST(RecordWriterBytes, PlateLinesWriteTheirPinnedBytes)
     for (const PinnedLineCase& c : cases) EXPECT_EQ(c.write(), c.bytes) << c.name;
 }
 
+// The plate's list by the joints it holds and what follows it: open after its last joint when
+// nothing follows and the eighth is not set, closed by ";" otherwise; the line read again
+// gives the joints closed up and the comment trimmed.
+TEST(RecordWriterBytes, PlateListsStayOpenOnlyWhenNothingFollowsAndTheyAreNotFull)
+{
+    struct PlateBytesCase {
+        std::array<int, 8> joints;
+        const char* comment;
+        const char* bytes;
+    };
+    const std::vector<PlateBytesCase> cases = {
+        // No joint: the first is written as 0.
+        {{}, "", "Plate = 0,"},
+        {{}, "bare", "Plate = 0; / bare"},
+        // One to eight joints, with and without a comment.
+        {{7}, "", "Plate = 7,"},
+        {{7}, "c", "Plate = 7; / c"},
+        {{7, 8}, "", "Plate = 7,8,"},
+        {{7, 8, 9}, "", "Plate = 7,8,9,"},
+        {{7, 8, 9}, "c", "Plate = 7,8,9; / c"},
+        {{1, 2, 3, 4}, "", "Plate = 1,2,3,4,"},
+        {{1, 2, 3, 4, 5}, "", "Plate = 1,2,3,4,5,"},
+        {{1, 2, 3, 4, 5, 6}, "c", "Plate = 1,2,3,4,5,6; / c"},
+        {{1, 2, 3, 4, 5, 6, 7}, "", "Plate = 1,2,3,4,5,6,7,"},
+        {{1, 2, 3, 4, 5, 6, 7}, "c", "Plate = 1,2,3,4,5,6,7; / c"},
+        {{1, 2, 3, 4, 5, 6, 7, 8}, "", "Plate = 1,2,3,4,5,6,7,8;"},
+        {{1, 2, 3, 4, 5, 6, 7, 8}, "c", "Plate = 1,2,3,4,5,6,7,8; / c"},
+        // Joints at 0 after the first are left out and the later ones close up; the eighth set
+        // closes the list whatever stands before it.
+        {{0, 11}, "", "Plate = 0,11,"},
+        {{10, 0, 12, 0, 0, 15}, "", "Plate = 10,12,15,"},
+        {{0, 0, 0, 0, 0, 0, 0, 9}, "", "Plate = 0,9;"},
+        {{4, 0, 0, 0, 0, 0, 5, 0}, "", "Plate = 4,5,"},
+        // Labels at the ends of the 16-bit range.
+        {{65535}, "", "Plate = 65535,"},
+        {{65535, 65535, 65535, 65535, 65535, 65535, 65535, 65535}, "",
+         "Plate = 65535,65535,65535,65535,65535,65535,65535,65535;"},
+        {{0, 65535, 0, 0, 0, 0, 0, 65535}, "m", "Plate = 0,65535,65535; / m"},
+        // Comments holding the line's separators are kept whole after the closed list; a comment
+        // of blanks is none.
+        {{10, 11, 12}, "a / b", "Plate = 10,11,12; / a / b"},
+        {{10, 11, 12}, "x; Plate = 9", "Plate = 10,11,12; / x; Plate = 9"},
+        {{10, 11, 12}, "k = 1;", "Plate = 10,11,12; / k = 1;"},
+        {{10, 11, 12}, "/", "Plate = 10,11,12; / /"},
+        {{1, 2, 3, 4, 5, 6, 7, 8}, " ; = / ", "Plate = 1,2,3,4,5,6,7,8; / ; = /"},
+        {{10, 11, 12}, "  \t ", "Plate = 10,11,12,"},
+        {{10, 11, 12}, "  spaced  ", "Plate = 10,11,12; / spaced"},
+    };
+    for (const PlateBytesCase& c : cases) {
+        CPlate plate;
+        for (std::size_t i = 0; i < 8; ++i) plate.Plate[i] = static_cast<std::uint16_t>(c.joints[i]);
+        const std::string written = FormatPlateLine(plate, c.comment);
+        EXPECT_EQ(written, c.bytes) << c.comment;
+        const auto& j = c.joints;
+        EXPECT_EQ(FormatPlateLine(j[0], j[1], j[2], j[3], j[4], j[5], j[6], j[7], c.comment), c.bytes) << c.comment;
+
+        std::vector<int> closedUp = {c.joints[0]};
+        for (std::size_t i = 1; i < 8; ++i)
+            if (c.joints[i] != 0) closedUp.push_back(c.joints[i]);
+        closedUp.resize(8, 0);
+        const auto read = ParsePlateLine(written, 1);
+        EXPECT_EQ(std::vector<int>(read->Plate, read->Plate + 8), closedUp) << written;
+        // (A comment holding "/" is written as given, but the reader takes the line's last "/".)
+        if (std::string_view(c.comment).find('/') == std::string_view::npos) {
+            EXPECT_EQ(Trim(GetLineComment(written)), Trim(c.comment)) << written;
+        }
+    }
+}
+
+// A list that may stay open, then a later item: open only when it ends the line with no
+// comment and its last element is left out, whether the list packs or closes up.
+struct OpenListRecord {
+    int List[3] = {0, 0, 0};
+    int After = 0;
+};
+
+TEST(RecordWriterBytes, ListsStayOpenOnlyAtTheEndOfTheLineWhenNotFull)
+{
+    using O = OpenListRecord;
+    const auto writer = [](ItemList joining) {
+        return RecordItemWriter<O>({
+            {"L", 1, ItemWrite::Integer, WriteFromElement<&O::List, 0>(), ItemLeftOut::Zero, {}, 0, joining,
+             ItemEnd::OpenLast},
+            {"L", 2, ItemWrite::Integer, WriteFromElement<&O::List, 1>(), ItemLeftOut::Zero},
+            {"L", 3, ItemWrite::Integer, WriteFromElement<&O::List, 2>(), ItemLeftOut::Zero},
+            {"After", 0, ItemWrite::Integer, WriteFrom<&O::After>(), ItemLeftOut::Zero},
+        });
+    };
+    const RecordItemWriter<O> packed = writer(ItemList::Packed);
+    const RecordItemWriter<O> closeUp = writer(ItemList::CloseUp);
+    struct OpenCase {
+        std::array<int, 3> list;
+        int after;
+        const char* comment;
+        const char* packedBytes;
+        const char* closeUpBytes;
+    };
+    const std::vector<OpenCase> cases = {
+        {{1, 0, 0}, 0, "", "L = 1,", "L = 1,"},
+        {{0, 2, 0}, 0, "", "L = ,2,", "L = 2,"},
+        {{1, 0, 3}, 0, "", "L = 1,,3;", "L = 1,3;"},
+        {{1, 2, 0}, 0, "c", "L = 1,2; / c", "L = 1,2; / c"},
+        {{1, 2, 0}, 0, " ", "L = 1,2,", "L = 1,2,"},
+        {{1, 2, 0}, 5, "", "L = 1,2; After = 5;", "L = 1,2; After = 5;"},
+        {{0, 0, 0}, 5, "", "After = 5;", "After = 5;"},
+        {{0, 0, 0}, 0, "", "", ""},
+        {{0, 0, 0}, 0, "c", " / c", " / c"},
+    };
+    for (const OpenCase& c : cases) {
+        O record;
+        for (std::size_t i = 0; i < 3; ++i) record.List[i] = c.list[i];
+        record.After = c.after;
+        EXPECT_EQ(packed.Write(record, c.comment), c.packedBytes) << c.packedBytes;
+        EXPECT_EQ(closeUp.Write(record, c.comment), c.closeUpBytes) << c.closeUpBytes;
+    }
+}
+
 bool NoText(const CMember&, std::string&) { return false; }
 
 // A row whose field cannot give what the row writes is refused when its table is made.
@@ -441,6 +559,16 @@ TEST(RecordWriterBytes, RowsOfMismatchedFieldsAreRefused)
     };
     for (const auto& [name, row] : refused)
         EXPECT_THROW(RecordItemWriter<CMember>({row}), std::logic_error) << name;
+    // An open end only on a list that drops its left-out elements.
+    const std::vector<std::pair<const char*, ItemWriteRow<CPlate>>> notOpen = {
+        {"open whole value",
+         {"Plate", 0, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 0>(), ItemLeftOut::Never, {}, 0,
+          ItemList::CloseUp, ItemEnd::OpenLast}},
+        {"open list of every element",
+         {"Plate", 1, ItemWrite::Integer, WriteFromElement<&CPlate::Plate, 0>(), ItemLeftOut::Never, {}, 0,
+          ItemList::Every, ItemEnd::OpenLast}},
+    };
+    for (const auto& [name, row] : notOpen) EXPECT_THROW(RecordItemWriter<CPlate>({row}), std::logic_error) << name;
     EXPECT_NO_THROW(RecordItemWriter<CMember>({{"Beta", 0, ItemWrite::Rule, WriteBy<CMember>(&NoText)},
                                                {"RelA", 0, ItemWrite::Digits, WriteFrom<&CMember::RelA>()}}));
 }
@@ -735,6 +863,8 @@ TEST(RecordWriterBytes, WriterTablesWriteWhatTheReadersRead)
     ExpectWriterMatchesReader("member", MemberItemWriter(), MemberItemReader());
     ExpectWriterMatchesReader("member (program operations)", MemberExactItemWriter(), MemberItemReader());
     ExpectWriterMatchesReader("wind panel", WindPanelItemWriter(), WindPanelItemReader());
+    // The plate's joints are read as one list and written element by element.
+    ExpectLayoutWritersMatchReader<CPlate>("plate", {&PlateItemWriter()}, PlateItemReader(), {});
     // The Y axis forms of a group are read into its Z fields and written as the Z forms.
     ExpectLayoutWritersMatchReader<CMemberGroup>("member group",
                                                  {&MemberGroupItemWriter(MemberGroupLayout::General),
