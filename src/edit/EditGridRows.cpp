@@ -10,6 +10,7 @@
 #include "model/Insulator.h"
 #include "model/Leg.h"
 #include "model/Material.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
@@ -292,7 +293,7 @@ void CEditGridRowBuilder::DescribedRows(const RecordKind& recordKind)
                                                               Columns& c) {
             if (rules) {
                 if (keyword == "CONT") row.continuous = true;
-                else if (keyword == "MTYPE" && MemberTypeOf(ParseLeadingInt(value)).redundant) row.redundantType = true;
+                else if (keyword == "MTYPE" && IsRedundantMemberType(ParseLeadingInt(value))) row.redundantType = true;
             }
             for (const auto& [i, part] : reachedColumns(keyword).reached) {
                 const RecordItemDescription& item = *columns[i];
