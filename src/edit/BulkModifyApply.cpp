@@ -274,12 +274,40 @@ std::string DropOtherBracings(std::string line, const std::array<int, 2>& given)
     return line;
 }
 
+// One equation mode: an Eq given (Auto or a connection code) drops the direct
+// equations, which it overrides in the analysis; a direct equation given drops the
+// Eq, as the compression page writes one mode. Returns the mode given (-1: none).
+int GivenEquationMode(const Changes& c, CMemberGroup& r)
+{
+    const auto given = [&c](const char* key) {
+        const ModifyInfoStruct* m = Find(c, key);
+        return m && !Trim(m->Value).empty() && Trim(m->Value) != "varies";
+    };
+    int mode = -1;
+    if ((given("Eqx") && r.Eqx != 0) || (given("Eqz") && r.Eqz != 0)) mode = static_cast<int>(EquationMode::Direct);
+    if (given("Eq") && r.Eq != 0) mode = static_cast<int>(r.Eq == 1 ? EquationMode::Auto : EquationMode::Connections);
+    if (mode == static_cast<int>(EquationMode::Direct)) r.Eq = 0;
+    else if (mode >= 0) r.Eqx = r.Eqz = 0;
+    return mode;
+}
+
+std::string DropOtherEquations(std::string line, int mode, const Changes& c)
+{
+    if (mode < 0) return line;
+    // The Y form reads as the Z equation: it goes with any mode given but a direct Z kept.
+    if (mode != static_cast<int>(EquationMode::Direct) || Find(c, "Eqz"))
+        line = MergeRecordLine(line, "Eqy = 0;", std::string());
+    if (mode == static_cast<int>(EquationMode::Direct)) return MergeRecordLine(line, "Eq = 0;", std::string());
+    return MergeRecordLine(line, "Eqx = 0; Eqz = 0;", std::string());
+}
+
 std::string ModifyMemberGroupLine(const std::string& line, const Changes& c)
 {
     std::array<int, 2> bracings = {-1, -1};
+    int equations = -1;
     const std::string written = Rewrite<CMemberGroup>(
         line, c, [](const std::string& l) { return ParseMemberGroupLine(l, 1); },
-        [&c, &bracings](CMemberGroup& r) {
+        [&c, &bracings, &equations](CMemberGroup& r) {
             Text(c, "Member Group", 0, r.MemberGroup);
             if (const ModifyInfoStruct* m = Find(c, "MType"); m && Trim(m->Value) != "varies")
                 r.MType = GetMemberTypeCode(Trim(m->Value));
@@ -332,9 +360,10 @@ std::string ModifyMemberGroupLine(const std::string& line, const Changes& c)
             // A group turned redundant without a redundant name takes the default one.
             if (IsRedundantMemberType(r.MType) && Trim(r.Redundant).empty()) r.Redundant = kDefaultRedundant;
             bracings = GivenBracings(c, r);
+            equations = GivenEquationMode(c, r);
         },
         [](const CMemberGroup& r, const std::string& comment) { return FormatMemberGroupLine(r, comment); });
-    return DropOtherBracings(written, bracings);
+    return DropOtherEquations(DropOtherBracings(written, bracings), equations, c);
 }
 
 std::string ModifyWindPanelLine(const std::string& line, const Changes& c)

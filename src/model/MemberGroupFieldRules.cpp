@@ -51,8 +51,9 @@ const std::vector<MemberGroupFieldRule>& MemberGroupFieldRules()
          "joints override the ratio, the ratio the length. An edit of one kind drops the axis's others.",
          "Invalid value in Lx field", "Please enter two joints separated by a comma."},
         {Id::Equations, "Eq, Eqx, Eqz (Eqy)",
-         "Auto and the connection codes are the Eq item; the direct equations are Eqx and Eqz (6 to 9 on the "
-         "page).",
+         "One equation mode: Auto or a connection code is the Eq item, which overrides the direct equations in "
+         "the analysis; the direct equations are Eqx and Eqz (6 to 9 on the page). An edit of one mode drops "
+         "the other.",
          "Invalid integer in Eqx field", ""},
     };
     return rules;

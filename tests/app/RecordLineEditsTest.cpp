@@ -126,6 +126,34 @@ TEST(BulkModifyInPlace, ABracedLengthGivenReplacesTheAxisOtherKinds)
     }
 }
 
+// One equation mode: an Eq (Auto or a connection code) overrides the direct equations in
+// the analysis, so a direct equation typed in bulk for a group with an Eq replaces it, and
+// an Eq typed replaces the direct ones, as the compression page writes one mode; before,
+// "Eqx = 7" was added beside "Eq = UC" and the analysis went on using UC.
+TEST(BulkModifyInPlace, AnEquationModeGivenReplacesTheOtherMode)
+{
+    struct Case {
+        std::string line;
+        std::vector<ModifyInfoStruct> changes;
+        std::string written;
+    };
+    const std::string head = "Member Group = G; Section = S; Mat = 1;";
+    const Case cases[] = {
+        {head + " Eq = UC; /c", {Change(15, "Eqx", 0, "7")}, head + " Eqx = 7; /c"},
+        {head + " Eq = Auto; Eqy = 8;", {Change(15, "Eqz", 0, "6")}, head + " Eqz = 6;"},
+        {head + " Eqx = 7; Eqz = 8;", {Change(15, "Eq", 0, "Concentric - Unrestrained")}, head + " Eq = UC;"},
+        {head + " Eqx = 7; Eqy = 8;", {Change(15, "Eq", 0, "Auto")}, head + " Eq = Auto;"},
+        // An Eq emptied, a direct equation of 0 or "varies": no mode given, nothing else dropped.
+        {head + " Eq = UC; Eqx = 7;", {Change(15, "Eq", 0, "")}, head + " Eqx = 7;"},
+        {head + " Eq = UC; Eqz = 8;", {Change(15, "Eqx", 0, "varies")}, head + " Eq = UC; Eqz = 8;"},
+    };
+    for (const Case& c : cases) {
+        const std::string written = ModifyRecordLine(15, c.line, c.changes);
+        EXPECT_EQ(written, c.written) << c.line;
+        EXPECT_EQ(WrittenLineRefusal(written), "") << written;
+    }
+}
+
 TEST(RemapInPlace, RenamesTheLabelsAndKeepsTheRest)
 {
     const std::string group =
