@@ -394,8 +394,13 @@ RecordFormSpec MemberGroupGeneralFormSpec()
         default: return true;
         }
     };
+    // The Cont is checked as any label; a continuous group must name one.
     FieldCondition cont;
-    cont.when = [](const CRecordForm& form) { return SectionSource(form) == GroupSectionSource::Continuous; };
+    cont.when = [](const CRecordForm&) { return false; };
+    cont.after = [](CRecordForm& form) -> FormRefusal {
+        if (SectionSource(form) != GroupSectionSource::Continuous || !Text(form, gCont).empty()) return {};
+        return form.RefuseField(gCont, MemberGroupFieldRuleOf(MemberGroupFieldRuleId::Continuous).pageMessage);
+    };
     formSpec.conditions = {{static_cast<int>(gCont), cont}};
     return formSpec;
 }
