@@ -537,6 +537,35 @@ std::string CompressionItems(CRecordForm& form)
                  BracedItem(form, cZKind, cZ, BracingAxes()[1]), Checked(form, c2LX) ? "2LX = T;" : ""});
 }
 
+// The items an edit on the page replaces that the page never wrote: where an
+// axis's braced length changed, the axis's other kinds and every Y form (one kind
+// per axis); where the equations changed, the other mode's items and the Y form of
+// the Z equation unless the page kept that (one mode). The page reads only the
+// kind the analysis uses and writes one, so these would otherwise stay in the line.
+std::string DropReplacedCompressionItems(std::string merged, const std::string& asRead, const std::string& edited)
+{
+    const auto value = [](const char* key, const std::string& line) { return Trim(Value(key, line)); };
+    const auto drop = [&merged](const char* key) { merged = MergeRecordLine(merged, std::string(key) + " = 0;", {}); };
+    for (const BracingAxis& axis : BracingAxes()) {
+        bool changed = false;
+        for (const char* key : axis.keywords) changed = changed || value(key, asRead) != value(key, edited);
+        if (!changed) continue;
+        for (int k = 0; k < kBracingKindCount; ++k) {
+            const auto n = static_cast<std::size_t>(k);
+            if (value(axis.keywords[n], edited).empty()) drop(axis.keywords[n]);
+            if (axis.yKeywords[n]) drop(axis.yKeywords[n]);
+        }
+    }
+    bool changed = false;
+    for (const char* key : {"Eq", "Eqx", "Eqz"}) changed = changed || value(key, asRead) != value(key, edited);
+    if (changed) {
+        for (const char* key : {"Eq", "Eqx", "Eqz"})
+            if (value(key, edited).empty()) drop(key);
+        if (value("Eqz", edited).empty() || value("Eqz", edited) != value("Eqz", asRead)) drop("Eqy");
+    }
+    return merged;
+}
+
 // A braced length's check by its kind: two joints, or a positive number.
 FieldCondition BracedCheck(std::size_t kind, std::size_t edit)
 {
@@ -592,6 +621,7 @@ RecordFormSpec MemberGroupCompressionFormSpec()
                                       "End Restraint=Select the end restraint to use to select the equation"));
     AddDescribedField(formSpec, kSectionMemberGroup, "NI");
     formSpec.afterRead = ReadCompression;
+    formSpec.afterMerge = DropReplacedCompressionItems;
     // The equation layout: Direct shows the two equation lists, Connections the
     // eccentricity and the end restraint, Auto neither.
     formSpec.shown = [](const CRecordForm& form, std::size_t field) {

@@ -437,6 +437,51 @@ TEST(MemberGroupFieldRules, TheCompressionPageShowsTheBracedLengthTheAnalysisUse
     }
 }
 
+// The compression page and bulk modify follow the same rules between the braced lengths
+// and between the equations: the same edit through either gives a line that reads back as
+// the same group (one kind per axis, one equation mode).
+TEST(MemberGroupFieldRules, ThePageAndBulkModifyGiveTheSameBracingsAndEquations)
+{
+    ScopedFakeServices services;
+    struct Case {
+        std::string line;
+        std::vector<std::pair<std::string, std::string>> page;  // field, text chosen or typed
+        std::string bulkKey;
+        std::string bulkText;
+    };
+    const std::string head = "Member Group = 2; Section = L3x3x1/4; Mat = 1;";
+    const Case cases[] = {
+        {head + " Lx = 5; Kz = 0.5;", {{"#XKind", "Joints"}, {"#X", "3,4"}}, "Jtx", "3,4"},
+        {head + " Lx = 5; Jtx = 1,2;", {{"#XKind", "Eff Length (k)"}, {"#X", "0.75"}}, "kx", "0.75"},
+        {head + " Jtz = 1,2; Ly = 3;", {{"#ZKind", "Length"}, {"#Z", "6"}}, "Lz", "6"},
+        {head + " Eq = UC; Lx = 5;", {{"#EqMode", "Direct"}, {"#EqX", "7 - 60 + 0.50 L/r"}}, "Eqx", "7"},
+        {head + " Eqx = 7; Eqy = 8;", {{"#EqMode", "Connections"}, {"#Ecc", "Normal Eccentricity"},
+                                       {"#End", "Both ends restrained"}},
+         "Eq", "Normal eccentricities - Both ends restrained"},
+        {head + " Eqz = 9; Kx = 0.5;", {{"#EqMode", "Auto"}}, "Eq", "Auto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CRecordDialogPresenter host(27, true, {c.line}, GroupLists());
+        CRecordForm& form = host.Form();
+        for (const auto& [key, text] : c.page) {
+            const std::size_t i = Field(form, key);
+            if (key == "#X" || key == "#Z") form.SetText(i, text);
+            else form.Choose(i, text);
+        }
+        ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
+        const std::string page = host.Lines().at(0);
+        const std::string bulk = ModifyRecordLine(15, c.line, {{15, c.bulkKey, 0, c.bulkText, c.bulkKey}});
+        const auto a = ParseMemberGroupLine(page, 1);
+        const auto b = ParseMemberGroupLine(bulk, 1);
+        const auto fields = [](const CMemberGroup& g) {
+            return std::vector<double>{g.Lx, g.Kx, double(g.Jtx[0]), double(g.Jtx[1]), g.Lz, g.Kz, double(g.Jtz[0]),
+                                       double(g.Jtz[1]), double(g.Eq), double(g.Eqx), double(g.Eqz)};
+        };
+        EXPECT_EQ(fields(*a), fields(*b)) << page << "\n" << bulk;
+    }
+}
+
 TEST(SectionForm, CodeRowsKeywordsAndRefusals)
 {
     ScopedFakeServices services;
