@@ -12,6 +12,7 @@
 #include "model/Material.h"
 #include "model/Member.h"
 #include "model/MemberGroup.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/ModelData.h"
 #include "model/RecordTokenizer.h"
 #include "model/SectionV9.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr int kDummyMemberType = 7;
 // Members within one degree of the bracing plane share the bracing force.
 constexpr double kInPlaneSine = 0.01745;
-
-bool IsRedundantType(int mtype) { return mtype == 10 || mtype == 11 || mtype == 12; }
 
 // The joint at the other end of the member from joint label j.
 const CJoint* OtherEnd(const CConfig& config, const CMember& member, int j)
@@ -129,7 +128,7 @@ void CModelData::GetSecondaryMemberSummaryData(std::vector<SecondaryMemberSummar
         if (!config) continue;
         for (int j = 1; j <= config->MemberGroupCount(); ++j) {
             CMemberGroup* group = config->MemberGroups.Get(j);
-            if (!group || !IsRedundantType(group->MType) || !group->Capacity || !group->Members ||
+            if (!group || !IsRedundantMemberType(group->MType) || !group->Capacity || !group->Members ||
                 group->Members->empty())
                 continue;
             for (const CMember* member : *group->Members) {
@@ -175,7 +174,7 @@ void CModelData::GetDesignMemberGroupList(const CModelFile& file, std::vector<De
             DesignMemberGroupStruct row;
             row.Group = group;
             row.DesignProfile = group->DesignProfile;
-            if (IsRedundantType(group->MType))
+            if (IsRedundantMemberType(group->MType))
                 FillSecondaryDesignForce(row, secondary);
             else
                 FillDesignMemberGroupForces(row);

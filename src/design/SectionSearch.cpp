@@ -5,6 +5,7 @@
 #include "model/Material.h"
 #include "model/Member.h"
 #include "model/MemberGroup.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/Redundant.h"
@@ -23,8 +24,6 @@
 namespace {
 
 const char* const kDesign = "Design";
-
-bool IsRedundantGroupType(int mtype) { return mtype == 10 || mtype == 11 || mtype == 12; }
 
 // A force over a capacity; a capacity that could not be worked out fails any force.
 double Ratio(double force, double capacity)
@@ -544,7 +543,7 @@ void CFullTowerSearch::GetBestSectionsForContinuousGroups(std::vector<DesignMemb
     std::vector<Chain> chains;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CMemberGroup* group = rows[i].Group;
-        if (!group || IsRedundantGroupType(group->MType)) continue;
+        if (!group || IsRedundantMemberType(group->MType)) continue;
         auto found = byRoot.find(std::to_string(group->BodyNumber) + '\n' + group->MemberGroup);
         if (found == byRoot.end()) continue;
         Chain chain;
@@ -638,7 +637,7 @@ CFullTowerSearch::Outcome CFullTowerSearch::SelectSections(std::vector<DesignMem
             return;
         }
         const DesignMemberGroupStruct& row = rows[i];
-        if (IsRedundantGroupType(row.Group->MType)) {
+        if (IsRedundantMemberType(row.Group->MType)) {
             chosen[i] = GetBestRedundantSection(row);
             set[i] = 1;
         } else if (!row.ChosenSection && row.Group->Cont.empty()) {
@@ -825,7 +824,7 @@ void CMemberDesignSearch::SelectMembers(std::string* error)
             Selected = true;
             return;
         }
-        if (IsRedundantGroupType(group.MType)) {
+        if (IsRedundantMemberType(group.MType)) {
             SelectRedundants(settings);
             Selected = true;
             return;

@@ -9,6 +9,7 @@
 #include "model/LoadCase.h"
 #include "model/Member.h"
 #include "model/MemberGroup.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/NumberText.h"
 #include "model/Plate.h"
 #include "model/Platform.h"
@@ -32,6 +33,7 @@
 #include "modelfile/WindRecords.h"
 #include "records/RecordKinds.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -227,11 +229,85 @@ std::string ModifyPlateLine(const std::string& line, const Changes& c)
         [](const CPlate& r, const std::string& comment) { return FormatPlateLine(r, comment); });
 }
 
+// One braced length per axis: the kind a changed row gives (the last the analysis
+// applies, where rows give several) drops the axis's other kinds from the record
+// and, with their Y forms, from the line, as the compression page writes one kind.
+// Returns the kind given per axis (-1: none).
+std::array<int, 2> GivenBracings(const Changes& c, CMemberGroup& r)
+{
+    std::array<int, 2> given = {-1, -1};
+    const auto& axes = BracingAxes();
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+        double& length = a == 0 ? r.Lx : r.Lz;
+        double& ratio = a == 0 ? r.Kx : r.Kz;
+        std::uint16_t(&joints)[2] = a == 0 ? r.Jtx : r.Jtz;
+        for (const BracingKind kind : BracingPrecedence()) {
+            const ModifyInfoStruct* m = Find(c, axes[a].keywords[static_cast<std::size_t>(kind)]);
+            if (!m || Trim(m->Value).empty() || Trim(m->Value) == "varies") continue;
+            const bool holds = kind == BracingKind::Length  ? length > 0.0
+                               : kind == BracingKind::Ratio ? ratio > 0.0
+                                                            : joints[0] != 0 && joints[1] != 0;
+            if (holds) given[a] = static_cast<int>(kind);
+        }
+        if (given[a] < 0) continue;
+        const auto kind = static_cast<BracingKind>(given[a]);
+        if (kind != BracingKind::Length) length = 0.0;
+        if (kind != BracingKind::Ratio) ratio = 0.0;
+        if (kind != BracingKind::Joints) joints[0] = joints[1] = 0;
+    }
+    return given;
+}
+
+std::string DropOtherBracings(std::string line, const std::array<int, 2>& given)
+{
+    const auto& axes = BracingAxes();
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+        if (given[a] < 0) continue;
+        for (int k = 0; k < kBracingKindCount; ++k) {
+            const char* y = axes[a].yKeywords[static_cast<std::size_t>(k)];
+            if (y) line = MergeRecordLine(line, std::string(y) + " = 0;", std::string());
+            if (k == given[a]) continue;
+            line = MergeRecordLine(line, std::string(axes[a].keywords[static_cast<std::size_t>(k)]) + " = 0;",
+                                   std::string());
+        }
+    }
+    return line;
+}
+
+// One equation mode: an Eq given (Auto or a connection code) drops the direct
+// equations, which it overrides in the analysis; a direct equation given drops the
+// Eq, as the compression page writes one mode. Returns the mode given (-1: none).
+int GivenEquationMode(const Changes& c, CMemberGroup& r)
+{
+    const auto given = [&c](const char* key) {
+        const ModifyInfoStruct* m = Find(c, key);
+        return m && !Trim(m->Value).empty() && Trim(m->Value) != "varies";
+    };
+    int mode = -1;
+    if ((given("Eqx") && r.Eqx != 0) || (given("Eqz") && r.Eqz != 0)) mode = static_cast<int>(EquationMode::Direct);
+    if (given("Eq") && r.Eq != 0) mode = static_cast<int>(r.Eq == 1 ? EquationMode::Auto : EquationMode::Connections);
+    if (mode == static_cast<int>(EquationMode::Direct)) r.Eq = 0;
+    else if (mode >= 0) r.Eqx = r.Eqz = 0;
+    return mode;
+}
+
+std::string DropOtherEquations(std::string line, int mode, const Changes& c)
+{
+    if (mode < 0) return line;
+    // The Y form reads as the Z equation: it goes with any mode given but a direct Z kept.
+    if (mode != static_cast<int>(EquationMode::Direct) || Find(c, "Eqz"))
+        line = MergeRecordLine(line, "Eqy = 0;", std::string());
+    if (mode == static_cast<int>(EquationMode::Direct)) return MergeRecordLine(line, "Eq = 0;", std::string());
+    return MergeRecordLine(line, "Eqx = 0; Eqz = 0;", std::string());
+}
+
 std::string ModifyMemberGroupLine(const std::string& line, const Changes& c)
 {
-    return Rewrite<CMemberGroup>(
+    std::array<int, 2> bracings = {-1, -1};
+    int equations = -1;
+    const std::string written = Rewrite<CMemberGroup>(
         line, c, [](const std::string& l) { return ParseMemberGroupLine(l, 1); },
-        [&c](CMemberGroup& r) {
+        [&c, &bracings, &equations](CMemberGroup& r) {
             Text(c, "Member Group", 0, r.MemberGroup);
             if (const ModifyInfoStruct* m = Find(c, "MType"); m && Trim(m->Value) != "varies")
                 r.MType = GetMemberTypeCode(Trim(m->Value));
@@ -282,9 +358,12 @@ std::string ModifyMemberGroupLine(const std::string& line, const Changes& c)
                 if (text != "varies") r.WindWidthGiven = text.empty() ? 0 : 1;
             }
             // A group turned redundant without a redundant name takes the default one.
-            if ((r.MType == 10 || r.MType == 11 || r.MType == 12) && Trim(r.Redundant).empty()) r.Redundant = "Def";
+            if (IsRedundantMemberType(r.MType) && Trim(r.Redundant).empty()) r.Redundant = kDefaultRedundant;
+            bracings = GivenBracings(c, r);
+            equations = GivenEquationMode(c, r);
         },
         [](const CMemberGroup& r, const std::string& comment) { return FormatMemberGroupLine(r, comment); });
+    return DropOtherEquations(DropOtherBracings(written, bracings), equations, c);
 }
 
 std::string ModifyWindPanelLine(const std::string& line, const Changes& c)

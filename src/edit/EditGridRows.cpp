@@ -11,6 +11,7 @@
 #include "model/Leg.h"
 #include "model/LegLines.h"
 #include "model/Material.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
@@ -293,7 +294,7 @@ void CEditGridRowBuilder::DescribedRows(const RecordKind& recordKind)
                                                               Columns& c) {
             if (rules) {
                 if (keyword == "CONT") row.continuous = true;
-                else if (keyword == "MTYPE" && MemberTypeOf(ParseLeadingInt(value)).redundant) row.redundantType = true;
+                else if (keyword == "MTYPE" && IsRedundantMemberType(ParseLeadingInt(value))) row.redundantType = true;
             }
             for (const auto& [i, part] : reachedColumns(keyword).reached) {
                 const RecordItemDescription& item = *columns[i];

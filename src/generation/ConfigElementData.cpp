@@ -14,6 +14,7 @@
 #include "model/Material.h"
 #include "model/Member.h"
 #include "model/MemberGroup.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/ModelData.h"
 #include "model/Plate.h"
 #include "model/Redundant.h"
@@ -478,7 +479,7 @@ void CConfig::ResolveGroupProperties()
 {
     for (const auto& group : MemberGroups) {
         if (!group) continue;
-        if (group->MType == 10 || group->MType == 11 || group->MType == 12) {
+        if (IsRedundantMemberType(group->MType)) {
             // Redundant members take their section and material from the
             // REDUNDANT record they name; without one they keep what they have.
             if (!group->Redundant.empty() && Model) {

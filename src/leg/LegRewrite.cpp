@@ -5,6 +5,7 @@
 #include "app/ModelToolGuard.h"
 #include "model/Material.h"
 #include "model/MemberGroup.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
@@ -192,7 +193,7 @@ bool ModifyMemberGroupSections(CModelDocument& document, const std::vector<Desig
             }
             std::string key = "Section";
             std::string value = row.ChosenSection->Description;
-            if (group.MType >= 10 && group.MType <= 12) {
+            if (IsRedundantMemberType(group.MType)) {
                 key = "Redundant";
                 // A redundant's group reads its material from the redundant it names.
                 const std::uint16_t material = group.Material ? group.Material->Mat : group.Mat;

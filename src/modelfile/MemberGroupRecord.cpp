@@ -2,6 +2,8 @@
 
 #include "modelfile/RecordNumbers.h"
 
+#include "model/MemberGroupFieldRules.h"
+
 #include "modelfile/ElementRecordReading.h"
 #include "modelfile/RecordFieldEditors.h"
 #include "modelfile/RecordWriting.h"
@@ -302,32 +304,36 @@ const char* EquationWord(int code)
 
 const std::vector<MemberTypeEntry>& MemberTypes()
 {
-    static const std::vector<MemberTypeEntry> types = {
-        {1, "Primary - Any T/C member not described below", "Primary - Any T/C member not described below",
-         "Primary - Any T/C member not descr. below", "T/C member not described below", false},
-        {2, "Primary - T/C X bracing", "Primary - T/C X bracing", "Primary - T / C X Bracing", "T/C X bracing", false},
-        {3, "Primary - Main leg above leg extension", "Primary - Main leg above leg extension",
-         "Primary - Main Leg above Leg Ext.", "Main leg above leg extension", false},
-        {-3, "Primary - Main leg in leg extension", "Primary - Main leg in leg extension",
-         "Primary - Main Leg in Leg Ext.", "Main leg in leg extension", false},
-        {4, "Primary - Main comp cross arm & ground wire peaks", "Primary - Main comp cross arm & ground wire peaks",
-         "Primary - Main Comp Cross Arm", "Main comp cross arm", false},
-        {-4, "Primary - Hanger in cross arm", "Primary - Hanger in cross arm", "Primary - Hanger in Cross Arm",
-         "Hanger in cross arm", false},
-        {6, "Primary - Leg diagonal", "Primary - Leg diagonal", "Primary - Leg Diagonal", "Leg diagonal", false},
-        {7, "Primary - Dummy member", "Primary - Dummy member", "Primary - Dummy Member", "Dummy member", false},
-        {8, "Primary - Guy Wire", "Primary - Guy Wire", "Primary - Guy Wire", "Guy Wire", false},
-        {5, "Secondary - above leg extension", "Secondary - above leg extension", "Secondary - Above Leg Ext.",
-         "Secondary - above leg extension", false},
-        {-5, "Secondary - in leg extension", "Secondary - in leg extension", "Secondary - In Leg Ext.",
-         "Secondary - in leg extension", false},
-        {9, "Secondary - X brace", "Secondary - Xbrace", "Secondary - Xbrace", "Secondary - X brace", false},
-        {10, "Secondary - Redundant", "Secondary - Redundant", "Secondary - Redundant", "Secondary - Redundant",
-         true},
-        {11, "Secondary - Redundant X brace", "Secondary - Redundant X brace", "Secondary - Redundant X brace",
-         "Secondary - Redundant X brace", true},
-        {12, "Primary - Redundant", "Primary - Redundant", "Primary - Redundant", "Primary - Redundant", true},
-    };
+    static const std::vector<MemberTypeEntry> types = [] {
+        std::vector<MemberTypeEntry> list = {
+            {1, "Primary - Any T/C member not described below", "Primary - Any T/C member not described below",
+             "Primary - Any T/C member not descr. below", "T/C member not described below"},
+            {2, "Primary - T/C X bracing", "Primary - T/C X bracing", "Primary - T / C X Bracing", "T/C X bracing"},
+            {3, "Primary - Main leg above leg extension", "Primary - Main leg above leg extension",
+             "Primary - Main Leg above Leg Ext.", "Main leg above leg extension"},
+            {-3, "Primary - Main leg in leg extension", "Primary - Main leg in leg extension",
+             "Primary - Main Leg in Leg Ext.", "Main leg in leg extension"},
+            {4, "Primary - Main comp cross arm & ground wire peaks", "Primary - Main comp cross arm & ground wire peaks",
+             "Primary - Main Comp Cross Arm", "Main comp cross arm"},
+            {-4, "Primary - Hanger in cross arm", "Primary - Hanger in cross arm", "Primary - Hanger in Cross Arm",
+             "Hanger in cross arm"},
+            {6, "Primary - Leg diagonal", "Primary - Leg diagonal", "Primary - Leg Diagonal", "Leg diagonal"},
+            {7, "Primary - Dummy member", "Primary - Dummy member", "Primary - Dummy Member", "Dummy member"},
+            {8, "Primary - Guy Wire", "Primary - Guy Wire", "Primary - Guy Wire", "Guy Wire"},
+            {5, "Secondary - above leg extension", "Secondary - above leg extension", "Secondary - Above Leg Ext.",
+             "Secondary - above leg extension"},
+            {-5, "Secondary - in leg extension", "Secondary - in leg extension", "Secondary - In Leg Ext.",
+             "Secondary - in leg extension"},
+            {9, "Secondary - X brace", "Secondary - Xbrace", "Secondary - Xbrace", "Secondary - X brace"},
+            {10, "Secondary - Redundant", "Secondary - Redundant", "Secondary - Redundant", "Secondary - Redundant"},
+            {11, "Secondary - Redundant X brace", "Secondary - Redundant X brace", "Secondary - Redundant X brace",
+             "Secondary - Redundant X brace"},
+            {12, "Primary - Redundant", "Primary - Redundant", "Primary - Redundant", "Primary - Redundant"},
+        };
+        // Which types take a redundant's section and material: the one rule of it.
+        for (MemberTypeEntry& type : list) type.redundant = IsRedundantMemberType(type.code);
+        return list;
+    }();
     return types;
 }
 

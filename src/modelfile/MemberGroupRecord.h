@@ -46,7 +46,7 @@ struct MemberTypeEntry {
     const char* text;      // member details, bulk modify and the generation's description
     const char* gridText;  // the edit grid's Type column
     const char* plotText;  // the plot options' member type list
-    bool redundant;        // section and material come from a redundant (10, 11, 12)
+    bool redundant = false;  // section and material come from a redundant (IsRedundantMemberType)
 };
 const std::vector<MemberTypeEntry>& MemberTypes();
 // The entry of a code; any code not in the list reads as the first entry

@@ -1,5 +1,6 @@
 #include "records/MemberGroupForms.h"
 
+#include "model/MemberGroupFieldRules.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "model/SectionV9.h"
@@ -209,13 +210,16 @@ const StringList& MemberGroupSectionCodes() { return SectionFamilyTexts(); }
 namespace {
 
 enum General : std::size_t { gLabel, gContinuity, gCont, gType, gCode, gRedundant, gSection, gMat, gComment };
-bool RedundantType(const CRecordForm& form)
+bool Continuous(const CRecordForm& form) { return Selected(form, gContinuity) == 1; }
+// Where the section and material come from, by the type and continuity chosen.
+GroupSectionSource SectionSource(const CRecordForm& form)
 {
     const int type = Selected(form, gType);
-    return type > 0 && static_cast<std::size_t>(type) < MemberTypes().size() &&
-           MemberTypes()[static_cast<std::size_t>(type)].redundant;
+    const int code = type > 0 && static_cast<std::size_t>(type) < MemberGroupTypes().size()
+                         ? MemberGroupTypes()[static_cast<std::size_t>(type)].second
+                         : 0;
+    return SectionSourceOf(code, Continuous(form));
 }
-bool Continuous(const CRecordForm& form) { return Selected(form, gContinuity) == 1; }
 
 StringList SectionsOf(const CRecordForm& form, const std::string& codeItem)
 {
@@ -325,12 +329,15 @@ std::string BuildGeneral(CRecordForm& form)
     const std::string label = Item("Member Group", Text(form, gLabel));
     const std::string cont = Item("Cont", Text(form, gCont));
     std::string own;
-    if (RedundantType(form))
+    switch (SectionSource(form)) {
+    case GroupSectionSource::Redundant:
         own = Join({label, mtype, Item("Redundant", RedundantLabel(form.Text(gRedundant))), cont});
-    else if (Continuous(form))
-        own = Join({label, mtype, cont});
-    else
+        break;
+    case GroupSectionSource::Continuous: own = Join({label, mtype, cont}); break;
+    case GroupSectionSource::Own:
         own = Join({label, mtype, Item("Section", Text(form, gSection)), Item("Mat", MaterialNumber(form))});
+        break;
+    }
     return CMemberGroupLineParts::Read(form.Line()).Write(MemberGroupPage::General, own, form.Text(gComment));
 }
 
@@ -376,20 +383,24 @@ RecordFormSpec MemberGroupGeneralFormSpec()
     // takes section and material from its redundant; a continuous group from the
     // group it names; otherwise the code, section and material are chosen here.
     formSpec.shown = [](const CRecordForm& form, std::size_t field) {
-        const bool redundant = RedundantType(form);
-        const bool continuous = Continuous(form);
+        const GroupSectionSource source = SectionSource(form);
         switch (field) {
-        case gContinuity: return !redundant;
-        case gCont: return !redundant && continuous;
+        case gContinuity: return source != GroupSectionSource::Redundant;
+        case gCont: return source == GroupSectionSource::Continuous;
         case gCode:
         case gSection:
-        case gMat: return !redundant && !continuous;
-        case gRedundant: return redundant;
+        case gMat: return source == GroupSectionSource::Own;
+        case gRedundant: return source == GroupSectionSource::Redundant;
         default: return true;
         }
     };
+    // The Cont is checked as any label; a continuous group must name one.
     FieldCondition cont;
-    cont.when = [](const CRecordForm& form) { return !RedundantType(form) && Continuous(form); };
+    cont.when = [](const CRecordForm&) { return false; };
+    cont.after = [](CRecordForm& form) -> FormRefusal {
+        if (SectionSource(form) != GroupSectionSource::Continuous || !Text(form, gCont).empty()) return {};
+        return form.RefuseField(gCont, MemberGroupFieldRuleOf(MemberGroupFieldRuleId::Continuous).pageMessage);
+    };
     formSpec.conditions = {{static_cast<int>(gCont), cont}};
     return formSpec;
 }
@@ -431,29 +442,29 @@ const StringList& EndRestraints()
 // The connection code of an end restraint (U, O, B) and an eccentricity (C, CN, N).
 std::string ConnectionCode(int endRestraint, int eccentricity)
 {
-    static const char* const ends[] = {"U", "O", "B"};
-    static const char* const eccentricities[] = {"C", "CN", "N"};
-    return std::string(ends[endRestraint]) + eccentricities[eccentricity];
+    return EquationWord(ConnectionEquationCode(endRestraint, eccentricity));
 }
 
 // The equation a value's first character names (6 to 9 -> item 1 to 4), else 0.
 int EquationItem(const std::string& value)
 {
     const std::string text = Trim(value);
-    if (text.empty() || text[0] < '6' || text[0] > '9') return 0;
-    return text[0] - '5';
+    if (text.empty() || text[0] < '0' + kFirstListedEquation || text[0] > '0' + kLastListedEquation) return 0;
+    return text[0] - '0' - kFirstListedEquation + 1;
 }
 
-void ReadBraced(CRecordForm& form, std::size_t kind, std::size_t edit, std::initializer_list<const char*> keys)
+// An axis's braced length: where the line gives more than one kind, the one the
+// analysis uses (BracingPrecedence: each later kind overrides the earlier); a
+// kind's Y form, where given, stands for its Z form.
+void ReadBraced(CRecordForm& form, std::size_t kind, std::size_t edit, const BracingAxis& axis)
 {
-    int n = 0;
-    for (const char* key : keys) {
-        const std::string value = Trim(Value(key, form.Line()));
-        if (!value.empty()) {
-            EditOf(form, edit).Text = value;
-            Combo(form, kind).Select(n);
-        }
-        ++n;
+    for (const BracingKind bracing : BracingPrecedence()) {
+        const auto n = static_cast<std::size_t>(bracing);
+        std::string value = axis.yKeywords[n] ? Trim(Value(axis.yKeywords[n], form.Line())) : std::string();
+        if (value.empty()) value = Trim(Value(axis.keywords[n], form.Line()));
+        if (value.empty()) continue;
+        EditOf(form, edit).Text = value;
+        Combo(form, kind).Select(static_cast<int>(n));
     }
 }
 
@@ -463,24 +474,24 @@ void ReadCompression(CRecordForm& form)
     ShowLabel(form);
     const std::string eq = ToUpper(Trim(Value("Eq", line)));
     int mode = eqDirect;
-    if (eq == "AUTO") mode = eqAuto;
-    for (int end = 0; end < 3; ++end)
-        for (int eccentricity = 0; eccentricity < 3; ++eccentricity)
-            if (eq == ConnectionCode(end, eccentricity)) {
-                mode = eqConnections;
-                Combo(form, cEnd).Select(end);
-                Combo(form, cEcc).Select(eccentricity);
-            }
+    const int code = EquationCodeOf(eq);
+    int end = 0;
+    int eccentricity = 0;
+    if (code == 1) mode = eqAuto;
+    else if (ConnectionOfEquationCode(code, end, eccentricity)) {
+        mode = eqConnections;
+        Combo(form, cEnd).Select(end);
+        Combo(form, cEcc).Select(eccentricity);
+    }
     Combo(form, cEqMode).Select(mode);
     Combo(form, cEqX).Select(EquationItem(Value("Eqx", line)));
     Combo(form, cEqZ).Select(EquationItem(Value("Eqz", line)));
     for (std::size_t field : {cX, cZ}) EditOf(form, field).Text.clear();
     Combo(form, cXKind).Select(0);
     Combo(form, cZKind).Select(0);
-    ReadBraced(form, cXKind, cX, {"Jtx", "Lx", "Kx"});
-    ReadBraced(form, cZKind, cZ, {"Jtz", "Lz", "Kz"});
+    ReadBraced(form, cXKind, cX, BracingAxes()[0]);
+    ReadBraced(form, cZKind, cZ, BracingAxes()[1]);
     if (const int eqy = EquationItem(Value("Eqy", line)); eqy > 0) Combo(form, cEqZ).Select(eqy);
-    ReadBraced(form, cZKind, cZ, {"Jty", "Ly", "Ky"});
     // Flags as the model reads them: "T" in either case is set.
     SetChecked(form, cNI, Flag("NI", line));
     SetChecked(form, c2LX, Flag("2LX", line));
@@ -499,11 +510,10 @@ std::string BracedText(CRecordForm& form, std::size_t kind, std::size_t edit)
     return Trim(field.Text);
 }
 
-std::string BracedItem(CRecordForm& form, std::size_t kind, std::size_t edit, const char* axis)
+std::string BracedItem(CRecordForm& form, std::size_t kind, std::size_t edit, const BracingAxis& axis)
 {
-    static const char* const prefixes[] = {"Jt", "L", "K"};
     const std::string text = BracedText(form, kind, edit);
-    return Item(prefixes[std::max(0, Selected(form, kind))] + std::string(axis), text);
+    return Item(axis.keywords[static_cast<std::size_t>(std::max(0, Selected(form, kind)))], text);
 }
 
 std::string CompressionItems(CRecordForm& form)
@@ -518,11 +528,42 @@ std::string CompressionItems(CRecordForm& form)
     default: {
         const int x = Selected(form, cEqX);
         const int z = Selected(form, cEqZ);
-        equations = Join({x > 0 ? Item("Eqx", std::to_string(x + 5)) : "", z > 0 ? Item("Eqz", std::to_string(z + 5)) : ""});
+        const int first = kFirstListedEquation - 1;
+        equations = Join({x > 0 ? Item("Eqx", std::to_string(x + first)) : "",
+                          z > 0 ? Item("Eqz", std::to_string(z + first)) : ""});
     }
     }
-    return Join({equations, Checked(form, cNI) ? "NI = T;" : "", BracedItem(form, cXKind, cX, "x"),
-                 BracedItem(form, cZKind, cZ, "z"), Checked(form, c2LX) ? "2LX = T;" : ""});
+    return Join({equations, Checked(form, cNI) ? "NI = T;" : "", BracedItem(form, cXKind, cX, BracingAxes()[0]),
+                 BracedItem(form, cZKind, cZ, BracingAxes()[1]), Checked(form, c2LX) ? "2LX = T;" : ""});
+}
+
+// The items an edit on the page replaces that the page never wrote: where an
+// axis's braced length changed, the axis's other kinds and every Y form (one kind
+// per axis); where the equations changed, the other mode's items and the Y form of
+// the Z equation unless the page kept that (one mode). The page reads only the
+// kind the analysis uses and writes one, so these would otherwise stay in the line.
+std::string DropReplacedCompressionItems(std::string merged, const std::string& asRead, const std::string& edited)
+{
+    const auto value = [](const char* key, const std::string& line) { return Trim(Value(key, line)); };
+    const auto drop = [&merged](const char* key) { merged = MergeRecordLine(merged, std::string(key) + " = 0;", {}); };
+    for (const BracingAxis& axis : BracingAxes()) {
+        bool changed = false;
+        for (const char* key : axis.keywords) changed = changed || value(key, asRead) != value(key, edited);
+        if (!changed) continue;
+        for (int k = 0; k < kBracingKindCount; ++k) {
+            const auto n = static_cast<std::size_t>(k);
+            if (value(axis.keywords[n], edited).empty()) drop(axis.keywords[n]);
+            if (axis.yKeywords[n]) drop(axis.yKeywords[n]);
+        }
+    }
+    bool changed = false;
+    for (const char* key : {"Eq", "Eqx", "Eqz"}) changed = changed || value(key, asRead) != value(key, edited);
+    if (changed) {
+        for (const char* key : {"Eq", "Eqx", "Eqz"})
+            if (value(key, edited).empty()) drop(key);
+        if (value("Eqz", edited).empty() || value("Eqz", edited) != value("Eqz", asRead)) drop("Eqy");
+    }
+    return merged;
 }
 
 // A braced length's check by its kind: two joints, or a positive number.
@@ -580,6 +621,7 @@ RecordFormSpec MemberGroupCompressionFormSpec()
                                       "End Restraint=Select the end restraint to use to select the equation"));
     AddDescribedField(formSpec, kSectionMemberGroup, "NI");
     formSpec.afterRead = ReadCompression;
+    formSpec.afterMerge = DropReplacedCompressionItems;
     // The equation layout: Direct shows the two equation lists, Connections the
     // eccentricity and the end restraint, Auto neither.
     formSpec.shown = [](const CRecordForm& form, std::size_t field) {

@@ -448,6 +448,7 @@ std::string CRecordForm::BuildLine()
     // The line read, with only the items whose written value the edit changed
     // set in their places; every other byte as the user wrote it.
     std::string merged = MergeRecordLine(line_, readBuilt_, written);
+    if (spec_.afterMerge) merged = spec_.afterMerge(merged, readBuilt_, written);
     const std::string comment = RecordComment(written);
     if (RecordCommentTail(written) != RecordCommentTail(readBuilt_) && Trim(comment) != Trim(RecordComment(line_)))
         merged = SetRecordComment(merged, comment);

@@ -207,6 +207,12 @@ struct RecordFormSpec {
     // the line, and the line BuildLine makes instead of the fields' items.
     std::function<void(CRecordForm&)> afterRead;
     std::function<std::string(CRecordForm&)> buildLine;
+    // An edit in place: the merged line once more, given the line the fields
+    // wrote as read and as edited, for the items an edited item replaces that
+    // the fields never wrote (a braced length's other kinds on the compression
+    // page). Unset: the merged line as it is.
+    std::function<std::string(const std::string& merged, const std::string& asRead, const std::string& edited)>
+        afterMerge;
     // What the user's pick in field i does to the other fields (a list refilled).
     std::function<void(CRecordForm&, std::size_t)> changed;
     // The form's state decides which fields show and what a field is called:

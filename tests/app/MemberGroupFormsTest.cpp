@@ -8,7 +8,10 @@
 #include "records/RecordDialog.h"
 #include "records/SectionForm.h"
 #include "calculators/SectionCalculatorForm.h"
+#include "edit/BulkModify.h"
 #include "model/MemberGroup.h"
+#include "model/MemberGroupFieldRules.h"
+#include "modelfile/FileCheck.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/MemberGroupRecord.h"
 #include "modelfile/RecordFieldEditors.h"
@@ -338,6 +341,145 @@ TEST(MemberGroupPages, ALineThroughAllSixPagesReadsBackAsTheSameGroup)
     EXPECT_EQ(CMemberGroupLineParts::Read(line).Kept(MemberGroupPage::Compression),
               "JTX = 5,6;LZ = 7.5;EQ = BN;NI = t;2LX = T;");
     EXPECT_EQ(CMemberGroupLineParts::Read(line).Unowned(), "DEF = 2;");
+}
+
+// The rules between the group's fields, each stated once (model/MemberGroupFieldRules.h):
+// the messages the table keeps are the ones the input check and the pages give.
+TEST(MemberGroupFieldRules, TheTableKeepsTheMessagesTheInputCheckAndThePagesGive)
+{
+    ScopedFakeServices services;
+    using Id = MemberGroupFieldRuleId;
+    struct Case {
+        Id id;
+        std::string checkedLine;  // a line the input check refuses under the rule's items
+        int lineType;             // the page refusing under the rule, with the text typed
+        std::string line;
+        std::string key;
+        std::string text;
+    };
+    const Case cases[] = {
+        {Id::Continuous, "Member Group = 1; Cont = ABCDEFGHIJKLM;", 26, "Member Group = 6; Cont = 5A;", "Cont", ""},
+        {Id::Bracing, "Member Group = 1; Lx = -1;", 27, "Member Group = 1; Jtx = 1,2;", "#X", "10"},
+        {Id::Equations, "Member Group = 1; Eqx = 4;", 0, "", "", ""},
+    };
+    for (const MemberGroupFieldRule& rule : MemberGroupFieldRules()) {
+        const Case* found = nullptr;
+        for (const Case& c : cases)
+            if (c.id == rule.id) found = &c;
+        SCOPED_TRACE(rule.items);
+        EXPECT_EQ(&MemberGroupFieldRuleOf(rule.id), &rule);
+        if (!*rule.checkMessage && !*rule.pageMessage) continue;
+        ASSERT_NE(found, nullptr);
+        if (*rule.checkMessage) {
+            const StringList errors = CheckModelFileLine(found->checkedLine, kSectionMemberGroup);
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors.front().find(rule.checkMessage), std::string::npos) << errors.front();
+        }
+        if (*rule.pageMessage) {
+            services.messages.shown.clear();
+            CRecordDialogPresenter host(found->lineType, true, {found->line}, GroupLists());
+            CRecordForm& form = host.Form();
+            form.SetText(Field(form, found->key), found->text);
+            EXPECT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Stay);
+            EXPECT_EQ(services.messages.Texts(), StringList{rule.pageMessage});
+        }
+    }
+}
+
+// Every member type: the general page offers the redundant list, bulk modify names the
+// default redundant, and the page writes a Redundant and no Section, exactly for the
+// types the rule calls redundant.
+TEST(MemberGroupFieldRules, EveryWriterTakesTheSameTypesAsRedundant)
+{
+    ScopedFakeServices services;
+    const std::string line = "Member Group = 4; Section = L3x3x1/4; Mat = 1; Jtx = 1,2;";
+    for (const MemberTypeEntry& type : MemberTypes()) {
+        SCOPED_TRACE(type.formText);
+        const bool redundant = IsRedundantMemberType(type.code);
+        EXPECT_EQ(type.redundant, redundant);
+        CRecordDialogPresenter host(26, true, {line}, GroupLists());
+        CRecordForm& form = host.Form();
+        form.Choose(Field(form, "MType"), type.formText);
+        EXPECT_EQ(form.Shown(Field(form, "#Redundant")), redundant);
+        EXPECT_EQ(form.Shown(Field(form, "#Section")), !redundant);
+        ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
+        const std::string page = host.Lines().at(0);
+        EXPECT_EQ(GetFieldValue("Redundant", 0, page) == kDefaultRedundant, redundant) << page;
+        EXPECT_EQ(GetFieldValue("Section", 0, page).empty(), redundant) << page;
+        const std::string bulk = ModifyRecordLine(15, line, {{15, "MType", 0, type.text, "Member Type"}});
+        EXPECT_EQ(GetFieldValue("Redundant", 0, bulk) == kDefaultRedundant, redundant) << bulk;
+        EXPECT_EQ(GetFieldValue("Jtx", 0, bulk), "1,2") << bulk;
+    }
+}
+
+// A line giving an axis more than one kind of braced length: the compression page shows
+// the one the analysis uses (a length, overridden by a ratio, overridden by two joints).
+TEST(MemberGroupFieldRules, TheCompressionPageShowsTheBracedLengthTheAnalysisUses)
+{
+    ScopedFakeServices services;
+    struct Case {
+        std::string line;
+        std::string xKind, x, zKind, z;
+    };
+    const Case cases[] = {
+        {"Member Group = 1; Lx = 5; Kx = 0.5; Jtx = 1,2; Lz = 4; Kz = 0.8;", "Joints", "1,2", "Eff Length (k)", "0.8"},
+        {"Member Group = 1; Jtx = 1,2; Lx = 5; Kz = 0.8; Lz = 4;", "Joints", "1,2", "Eff Length (k)", "0.8"},
+        {"Member Group = 1; Kx = 0.5; Lx = 5; Lz = 4; Jty = 3,4;", "Eff Length (k)", "0.5", "Joints", "3,4"},
+        {"Member Group = 1; Lx = 5; Ly = 6;", "Length", "5", "Length", "6"},
+    };
+    for (const Case& c : cases) {
+        CRecordDialogPresenter host(27, true, {c.line}, GroupLists());
+        const CRecordForm& form = host.Form();
+        EXPECT_EQ(form.Text(Field(form, "#XKind")), c.xKind) << c.line;
+        EXPECT_EQ(form.Text(Field(form, "#X")), c.x) << c.line;
+        EXPECT_EQ(form.Text(Field(form, "#ZKind")), c.zKind) << c.line;
+        EXPECT_EQ(form.Text(Field(form, "#Z")), c.z) << c.line;
+    }
+}
+
+// The compression page and bulk modify follow the same rules between the braced lengths
+// and between the equations: the same edit through either gives a line that reads back as
+// the same group (one kind per axis, one equation mode).
+TEST(MemberGroupFieldRules, ThePageAndBulkModifyGiveTheSameBracingsAndEquations)
+{
+    ScopedFakeServices services;
+    struct Case {
+        std::string line;
+        std::vector<std::pair<std::string, std::string>> page;  // field, text chosen or typed
+        std::string bulkKey;
+        std::string bulkText;
+    };
+    const std::string head = "Member Group = 2; Section = L3x3x1/4; Mat = 1;";
+    const Case cases[] = {
+        {head + " Lx = 5; Kz = 0.5;", {{"#XKind", "Joints"}, {"#X", "3,4"}}, "Jtx", "3,4"},
+        {head + " Lx = 5; Jtx = 1,2;", {{"#XKind", "Eff Length (k)"}, {"#X", "0.75"}}, "kx", "0.75"},
+        {head + " Jtz = 1,2; Ly = 3;", {{"#ZKind", "Length"}, {"#Z", "6"}}, "Lz", "6"},
+        {head + " Eq = UC; Lx = 5;", {{"#EqMode", "Direct"}, {"#EqX", "7 - 60 + 0.50 L/r"}}, "Eqx", "7"},
+        {head + " Eqx = 7; Eqy = 8;", {{"#EqMode", "Connections"}, {"#Ecc", "Normal Eccentricity"},
+                                       {"#End", "Both ends restrained"}},
+         "Eq", "Normal eccentricities - Both ends restrained"},
+        {head + " Eqz = 9; Kx = 0.5;", {{"#EqMode", "Auto"}}, "Eq", "Auto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CRecordDialogPresenter host(27, true, {c.line}, GroupLists());
+        CRecordForm& form = host.Form();
+        for (const auto& [key, text] : c.page) {
+            const std::size_t i = Field(form, key);
+            if (key == "#X" || key == "#Z") form.SetText(i, text);
+            else form.Choose(i, text);
+        }
+        ASSERT_EQ(host.Ok(), CRecordDialogPresenter::Outcome::Ok);
+        const std::string page = host.Lines().at(0);
+        const std::string bulk = ModifyRecordLine(15, c.line, {{15, c.bulkKey, 0, c.bulkText, c.bulkKey}});
+        const auto a = ParseMemberGroupLine(page, 1);
+        const auto b = ParseMemberGroupLine(bulk, 1);
+        const auto fields = [](const CMemberGroup& g) {
+            return std::vector<double>{g.Lx, g.Kx, double(g.Jtx[0]), double(g.Jtx[1]), g.Lz, g.Kz, double(g.Jtz[0]),
+                                       double(g.Jtz[1]), double(g.Eq), double(g.Eqx), double(g.Eqz)};
+        };
+        EXPECT_EQ(fields(*a), fields(*b)) << page << "\n" << bulk;
+    }
 }
 
 TEST(SectionForm, CodeRowsKeywordsAndRefusals)

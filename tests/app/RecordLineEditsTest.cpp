@@ -13,6 +13,7 @@
 #include "options/OptionsSheet.h"
 #include "edit/EditCommands.h"
 #include "modeltools/ReorderModel.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/RecordTokenizer.h"
 #include "modelfile/EditFileStruct.h"
 #include "modelfile/FileCheck.h"
@@ -91,6 +92,66 @@ TEST(BulkModifyInPlace, KeepsEveryItemTheWriterDoesNotKnowAndUnchangedNumbersTex
     // An operation on every record: each line's other items untouched.
     EXPECT_EQ(ModifyRecordLine(26, "Joint Load = W; Joint = 4; FX = 1.50; FZ = 2; /x", {Change(26, "FZ", 0, "=*3")}),
               "Joint Load = W; Joint = 4; FX = 1.50; FZ = 6; /x");
+}
+
+// One braced length per axis: a kind given in bulk replaces the axis's other kinds (and
+// their Y forms), as the compression page writes one; before, joints or a ratio typed for
+// a group with a length were dropped without a word (the line came back unchanged).
+TEST(BulkModifyInPlace, ABracedLengthGivenReplacesTheAxisOtherKinds)
+{
+    struct Case {
+        std::string line;
+        std::vector<ModifyInfoStruct> changes;
+        std::string written;
+    };
+    const std::string head = "Member Group = G; Section = S; Mat = 1;";
+    const Case cases[] = {
+        {head + " Lx = 5; /c", {Change(15, "Jtx", 0, "3,4")}, head + " Jtx = 3,4; /c"},
+        {head + " Lx = 5; Lz = 4;", {Change(15, "kx", 0, "0.8")}, head + " Lz = 4; Kx = 0.8;"},
+        {head + " Kz = 0.5; Ly = 3;", {Change(15, "Jtz", 0, "7,8")}, head + " Jtz = 7,8;"},
+        {head + " Ly = 3; Jtz = 1,2;", {Change(15, "Lz", 0, "5")}, head + " Lz = 5;"},
+        // A line giving two kinds: the one typed stays, alone.
+        {head + " Lx = 5; Jtx = 1,2;", {Change(15, "Lx", 0, "6")}, head + " Lx = 6;"},
+        {head + " Lx = 5; Jtx = 1,2;", {Change(15, "kx", 0, "0.5")}, head + " Kx = 0.5;"},
+        // Rows of several kinds at once: the one the analysis applies last (the joints).
+        {head + " Lz = 2;", {Change(15, "Lx", 0, "6"), Change(15, "Jtx", 0, "1,2")}, head + " Lz = 2; Jtx = 1,2;"},
+        // An emptied kind or an unchanged row drops nothing else.
+        {head + " Jtx = 3,4; Lz = 5;", {Change(15, "Jtx", 0, "")}, head + " Lz = 5;"},
+        {head + " Lx = 5; Jtz = 1,2;", {Change(15, "Lz", 0, "varies")}, head + " Lx = 5; Jtz = 1,2;"},
+    };
+    for (const Case& c : cases) {
+        const std::string written = ModifyRecordLine(15, c.line, c.changes);
+        EXPECT_EQ(written, c.written) << c.line;
+        EXPECT_EQ(WrittenLineRefusal(written), "") << written;
+    }
+}
+
+// One equation mode: an Eq (Auto or a connection code) overrides the direct equations in
+// the analysis, so a direct equation typed in bulk for a group with an Eq replaces it, and
+// an Eq typed replaces the direct ones, as the compression page writes one mode; before,
+// "Eqx = 7" was added beside "Eq = UC" and the analysis went on using UC.
+TEST(BulkModifyInPlace, AnEquationModeGivenReplacesTheOtherMode)
+{
+    struct Case {
+        std::string line;
+        std::vector<ModifyInfoStruct> changes;
+        std::string written;
+    };
+    const std::string head = "Member Group = G; Section = S; Mat = 1;";
+    const Case cases[] = {
+        {head + " Eq = UC; /c", {Change(15, "Eqx", 0, "7")}, head + " Eqx = 7; /c"},
+        {head + " Eq = Auto; Eqy = 8;", {Change(15, "Eqz", 0, "6")}, head + " Eqz = 6;"},
+        {head + " Eqx = 7; Eqz = 8;", {Change(15, "Eq", 0, "Concentric - Unrestrained")}, head + " Eq = UC;"},
+        {head + " Eqx = 7; Eqy = 8;", {Change(15, "Eq", 0, "Auto")}, head + " Eq = Auto;"},
+        // An Eq emptied, a direct equation of 0 or "varies": no mode given, nothing else dropped.
+        {head + " Eq = UC; Eqx = 7;", {Change(15, "Eq", 0, "")}, head + " Eqx = 7;"},
+        {head + " Eq = UC; Eqz = 8;", {Change(15, "Eqx", 0, "varies")}, head + " Eq = UC; Eqz = 8;"},
+    };
+    for (const Case& c : cases) {
+        const std::string written = ModifyRecordLine(15, c.line, c.changes);
+        EXPECT_EQ(written, c.written) << c.line;
+        EXPECT_EQ(WrittenLineRefusal(written), "") << written;
+    }
 }
 
 TEST(RemapInPlace, RenamesTheLabelsAndKeepsTheRest)
@@ -342,10 +403,6 @@ TEST(RecordWritersRoundTrip, BulkModifyOfEachCatalogueRowChangesOnlyThatItem)
             std::string message;
             const auto result = p.Ok(lines, message);
             SCOPED_TRACE(line + " | " + row.Label + " = " + typed);
-            // Braced lengths by joints and effective lengths give way to the lengths the line gives: no change.
-            if (result == CBulkModifyPresenter::OkResult::NoChange && k.section == 15 &&
-                (row.Key == "Jtx" || row.Key == "Jtz" || row.Key == "kx" || row.Key == "kz"))
-                continue;
             // An option the record holds when the line leaves the item out (False, ICD 1).
             if (result == CBulkModifyPresenter::OkResult::NoChange && !row.Choices.empty() &&
                 GetFieldValue(row.Key, row.KeyIndex, line).empty())
@@ -356,16 +413,27 @@ TEST(RecordWritersRoundTrip, BulkModifyOfEachCatalogueRowChangesOnlyThatItem)
                 continue;
             ASSERT_EQ(result, CBulkModifyPresenter::OkResult::Lines) << message;
             ASSERT_EQ(lines.size(), 1u);
-            ExpectKept(line, k.tail, lines[0], row.Key);
+            // A braced length of one kind replaces the other kinds of its axis.
+            std::vector<std::string> edited{row.Key};
+            for (const BracingAxis& axis : BracingAxes())
+                for (const char* key : axis.keywords)
+                    if (k.section == 15 && ToUpper(key) == ToUpper(row.Key))
+                        edited.insert(edited.end(), axis.keywords.begin(), axis.keywords.end());
+            ExpectKept(line, k.tail, lines[0], edited);
             if (row.KeyIndex > 0 && shown.empty()) {
                 // A list's writer packs its elements: a new one joins the list.
                 StringList elements;
                 SplitList(GetFieldValue(row.Key, 0, lines[0]), elements);
                 EXPECT_NE(std::find(elements.begin(), elements.end(), typed), elements.end()) << lines[0];
             } else {
-                // (A flag left out reads 0: the writer drops trailing 0 flags.)
+                // (A flag left out reads 0: the writer drops trailing 0 flags; a joint pair is
+                // written without the blank after its comma.)
                 const std::string got = CBulkModifyPresenter(k.section, lines, {}).Text(at);
-                EXPECT_TRUE(got == typed || (typed == "0" && got.empty())) << got << " in " << lines[0];
+                std::string unspaced = typed;
+                unspaced.erase(std::remove(unspaced.begin(), unspaced.end(), ' '), unspaced.end());
+                EXPECT_TRUE(got == typed || (typed == "0" && got.empty()) ||
+                            (typed.find(", ") != std::string::npos && got == unspaced))
+                    << got << " in " << lines[0];
             }
             EXPECT_EQ(WrittenLineRefusal(lines[0]), "");
         }
