@@ -219,6 +219,90 @@ int CRenumber::TryFrom(int start, int best, Scratch& scratch) const
     return BandwidthOf(map);
 }
 
+void CRenumber::WalkFrom(int label, std::vector<int>& distance, std::vector<int>& reached) const
+{
+    const int* first = firstNeighbour_.data();
+    const int* adjacent = neighbours_.data();
+    distance.assign(connectivity_.size(), -1);
+    reached.assign(1, label);
+    distance[static_cast<std::size_t>(label)] = 0;
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        const int v = reached[i];
+        const int next = distance[static_cast<std::size_t>(v)] + 1;
+        for (int k = first[v]; k < first[v + 1]; ++k) {
+            const int u = adjacent[k];
+            if (distance[static_cast<std::size_t>(u)] >= 0) continue;
+            distance[static_cast<std::size_t>(u)] = next;
+            reached.push_back(u);
+        }
+    }
+}
+
+// Why a start s cannot give a bandwidth below the value returned for it:
+// - A try numbers the joints reached from s in walk order (first in, first out), so
+//   the joints at distance d from s (level d) take consecutive positions, after all
+//   of level d - 1 and before all of level d + 1.
+// - The last joint of level d + 1 was given its position while its neighbour u of
+//   level d was taken from the walk, and u's position is at most the last of level
+//   d. That coupling alone gives a bandwidth of at least size(level d + 1) + 1.
+// - The N joints reached from s fill levels 0 to e, e being the largest distance
+//   from s, level 0 holding s alone; so some level holds at least (N - 1) / e
+//   joints (rounded up), and the try's bandwidth is at least that plus one.
+// - For any joint r reached from s, e <= distance(s, r) + e(r), where e(r) is the
+//   largest distance from r: so walks from a few joints r bound e for every start.
+// Couplings of joints added later (other connected parts) only add to the bandwidth.
+std::vector<int> CRenumber::LowestBandwidths() const
+{
+    const std::vector<int>& starts = input_.activeJoints;
+    std::vector<int> lowest(starts.size(), 0);
+    const int origin = starts.front();
+    if (origin <= 0 || static_cast<std::size_t>(origin) >= connectivity_.size()) return lowest;
+
+    // The references: the joint farthest from the first start, the joint farthest from
+    // that one, and a joint half way between the two (which sees the whole connected
+    // part within about half its length).
+    std::vector<int> distance, reached;
+    WalkFrom(origin, distance, reached);
+    const std::size_t reachable = reached.size();
+    if (reachable < 2) return lowest;
+    struct Reference {
+        std::vector<int> distance;
+        int farthest = 0;
+    };
+    std::vector<Reference> references(3);
+    auto walk = [&](Reference& reference, int label) {
+        WalkFrom(label, reference.distance, reached);
+        reference.farthest = reference.distance[static_cast<std::size_t>(reached.back())];
+        return reached.back();
+    };
+    const int a = reached.back();
+    const int b = walk(references[0], a);
+    walk(references[1], b);
+    const int length = references[0].farthest;
+    int middle = a;
+    for (int label : reached)
+        if (references[0].distance[static_cast<std::size_t>(label)] == length / 2 &&
+            references[1].distance[static_cast<std::size_t>(label)] == length - length / 2) {
+            middle = label;
+            break;
+        }
+    walk(references[2], middle);
+
+    const long long others = static_cast<long long>(reachable) - 1;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const int start = starts[i];
+        if (start <= 0 || static_cast<std::size_t>(start) >= connectivity_.size() ||
+            distance[static_cast<std::size_t>(start)] < 0)
+            continue; // another connected part
+        long long levels = others;
+        for (const Reference& reference : references)
+            levels = std::min<long long>(levels, reference.distance[static_cast<std::size_t>(start)] + reference.farthest);
+        if (levels < 1) continue;
+        lowest[i] = static_cast<int>(std::min<long long>((others + levels - 1) / levels + 1, 1 << 30));
+    }
+    return lowest;
+}
+
 std::pair<int, int> CRenumber::ChooseStart(int firstBandwidth, int threads) const
 {
     constexpr int kNoBandwidth = 10000; // no start is kept unless it goes below this
@@ -241,6 +325,7 @@ std::pair<int, int> CRenumber::ChooseStart(int firstBandwidth, int threads) cons
     };
     if (firstBandwidth < kNoBandwidth) keep(0, firstBandwidth);
 
+    const std::vector<int> lowest = LowestBandwidths();
     std::mutex mutex;
     std::vector<Scratch> scratch(static_cast<std::size_t>(std::max(threads, 1)));
     std::vector<std::exception_ptr> failures(scratch.size());
@@ -262,6 +347,8 @@ std::pair<int, int> CRenumber::ChooseStart(int firstBandwidth, int threads) cons
                         // be beaten, and a try below kEnough would end the search here.
                         bound = bestIndex < i ? bestValue : std::max(bestValue + 1, kEnough);
                     }
+                    // A try that cannot go below its bound would be given up: not made.
+                    if (lowest[static_cast<std::size_t>(i)] >= bound) continue;
                     const int bandwidth = TryFrom(starts[static_cast<std::size_t>(i)], bound, mine);
                     if (bandwidth >= bound) continue;
                     std::lock_guard<std::mutex> lock(mutex);

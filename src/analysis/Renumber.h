@@ -15,6 +15,11 @@
 // a try that may still end below 6 is finished, as it would end the search). The
 // start kept, and so the numbering and the progress lines, are those of one thread.
 //
+// A start whose try provably cannot go below the bound it would be given is not
+// tried at all (the same outcome as a try given up): the walk numbers the joints
+// level by level, so a start whose joints lie within few levels of it has a wide
+// level and so a wide band (LowestBandwidths).
+//
 // CRenumber works on a plain description of the configuration's connectivity
 // (RenumberInput), which the analysis builds from the configuration's primary
 // members and plates; it holds nothing after Renumber returns. Failures throw
@@ -53,6 +58,10 @@ public:
     void NumberFrom(int start, std::vector<std::uint16_t>& jointMap, std::vector<std::uint16_t>& positions,
                     const std::function<void(const std::string&)>& onMessage);
     void CalcBandwidth(const std::vector<std::uint16_t>& jointMap);
+    // After BuildConnectivity: for each start (index in the active joints), a bandwidth
+    // its numbering cannot go below (0: none known), from the walk's levels and a few
+    // walks from reference joints.
+    std::vector<int> LowestBandwidths() const;
 
 private:
     // A try's joint map and position table, one per thread.
@@ -66,6 +75,9 @@ private:
     // soon as it is clear the try cannot go below best.
     int TryFrom(int start, int best, Scratch& scratch) const;
     int BandwidthOf(const std::vector<std::uint16_t>& jointMap) const;
+    // Walk distances from label over the packed lists (-1: not reached) into distance;
+    // returns the labels reached, in walk order, in reached.
+    void WalkFrom(int label, std::vector<int>& distance, std::vector<int>& reached) const;
     // Index in activeJoints of the start to keep (-1: none below 10000), and the
     // number of tries after the first that one thread would have made.
     std::pair<int, int> ChooseStart(int firstBandwidth, int threads) const;
