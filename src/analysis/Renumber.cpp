@@ -148,74 +148,132 @@ int CRenumber::BandwidthOf(const std::vector<std::uint16_t>& jointMap) const
     return bandwidth;
 }
 
+void CRenumber::PackForTries(const std::vector<std::uint16_t>& positions)
+{
+    const std::size_t labels = connectivity_.size();
+    indexOf_.assign(labels, -1);
+    labelOf_.clear();
+    labelOf_.reserve(labels);
+    auto take = [&](int label) {
+        if (label <= 0 || static_cast<std::size_t>(label) >= labels || !hasList_[static_cast<std::size_t>(label)] ||
+            indexOf_[static_cast<std::size_t>(label)] >= 0)
+            return;
+        indexOf_[static_cast<std::size_t>(label)] = static_cast<int>(labelOf_.size());
+        labelOf_.push_back(label);
+    };
+    for (std::size_t i = 1; i < positions.size(); ++i) take(positions[i]);
+    for (std::size_t label = 1; label < labels; ++label) take(static_cast<int>(label));
+    tryFirst_.assign(labelOf_.size() + 1, 0);
+    tryNeighbours_.clear();
+    tryNeighbours_.reserve(neighbours_.size());
+    degree_.assign(labelOf_.size(), 0);
+    for (std::size_t index = 0; index < labelOf_.size(); ++index) {
+        const int label = labelOf_[index];
+        for (int k = firstNeighbour_[static_cast<std::size_t>(label)]; k < firstNeighbour_[static_cast<std::size_t>(label) + 1]; ++k)
+            tryNeighbours_.push_back(indexOf_[static_cast<std::size_t>(neighbours_[static_cast<std::size_t>(k)])]);
+        tryFirst_[index + 1] = static_cast<int>(tryNeighbours_.size());
+        degree_[index] = static_cast<std::uint16_t>(tryFirst_[index + 1] - tryFirst_[index]);
+    }
+    reachLow_.resize(labelOf_.size());
+    reachHigh_.resize(labelOf_.size());
+    for (std::size_t index = 0; index < labelOf_.size(); ++index) {
+        int low = static_cast<int>(index), high = low;
+        for (int k = tryFirst_[index]; k < tryFirst_[index + 1]; ++k) {
+            low = std::min(low, tryNeighbours_[static_cast<std::size_t>(k)]);
+            high = std::max(high, tryNeighbours_[static_cast<std::size_t>(k)]);
+        }
+        reachLow_[index] = low;
+        reachHigh_[index] = high;
+    }
+}
+
 int CRenumber::TryFrom(int start, int best, Scratch& scratch) const
 {
-    std::vector<std::uint16_t>& map = scratch.map;
-    std::vector<std::uint16_t>& numbered = scratch.positions;
-    std::vector<int>& open = scratch.open;
-    const int* first = firstNeighbour_.data();
-    const int* adjacent = neighbours_.data();
-    const std::size_t labels = connectivity_.size();
-    if (open.size() != labels) {
-        open.resize(labels);
-        for (std::size_t label = 0; label < labels; ++label) open[label] = first[label + 1] - first[label];
-        map.assign(labels, 0);
-        numbered.assign(1, 0);
+    const int* first = tryFirst_.data();
+    const int* adjacent = tryNeighbours_.data();
+    const std::uint16_t* degree = degree_.data();
+    const std::size_t joints = labelOf_.size();
+    if (scratch.joints.size() != joints) {
+        scratch.joints.resize(joints);
+        for (std::size_t j = 0; j < joints; ++j) scratch.joints[j] = {0, degree[j]};
+        scratch.numbered.assign(joints + 1, 0);
+        scratch.count = 0;
+        scratch.high = -1;
     }
-    // Only the labels numbered by the previous try, and their neighbours' counts, are reset.
-    for (std::size_t i = 1; i < numbered.size(); ++i) {
-        const int label = numbered[i];
-        map[static_cast<std::size_t>(label)] = 0;
-        for (int k = first[label]; k < first[label + 1]; ++k) {
-            const int neighbour = adjacent[k];
-            open[static_cast<std::size_t>(neighbour)] = first[neighbour + 1] - first[neighbour];
+    Scratch::Joint* joint = scratch.joints.data();
+    int* numbered = scratch.numbered.data();
+    // Only the joints numbered by the previous try, and their neighbours' counts, are reset:
+    // as one run of indices when the run is no longer than the neighbour lists the try
+    // walked on average (a try's joints lie close together in the first numbering's
+    // order), else joint by joint.
+    const long long span = scratch.high - scratch.low + 1;
+    if (span > 0 && span * static_cast<long long>(joints) <=
+                        static_cast<long long>(scratch.count) * static_cast<long long>(tryNeighbours_.size())) {
+        for (int j = scratch.low; j <= scratch.high; ++j) joint[j] = {0, degree[j]};
+    } else {
+        for (int i = 1; i <= scratch.count; ++i) {
+            const int j = numbered[i];
+            joint[j].position = 0;
+            for (int k = first[j]; k < first[j + 1]; ++k) joint[adjacent[k]].open = degree[adjacent[k]];
         }
     }
-    map.resize(labels, 0);
-    numbered.assign(1, 0);
+    const int* reachLow = reachLow_.data();
+    const int* reachHigh = reachHigh_.data();
+    int count = 0, low = static_cast<int>(joints), high = -1;
+    scratch.count = 0;
+    scratch.high = -1;
     int bandwidth = 0;
-    // Gives the next position to label; false once the couplings numbered so far reach best.
-    // The lists are symmetric, so label's neighbours are the joints with one fewer open neighbour.
-    auto place = [&](int label) {
-        GivePosition(label, map, numbered);
-        const int p = static_cast<int>(numbered.size()) - 1;
-        for (int k = first[label]; k < first[label + 1]; ++k) {
-            const int neighbour = adjacent[k];
-            --open[static_cast<std::size_t>(neighbour)];
-            const int q = map[static_cast<std::size_t>(neighbour)];
-            if (q != 0) bandwidth = std::max(bandwidth, p - q + 1);
+    // Gives the next position to joint j; false once the couplings numbered so far reach best.
+    // The lists are symmetric, so j's neighbours are the joints with one fewer open neighbour.
+    auto place = [&](int j) {
+        const int p = ++count;
+        numbered[p] = j;
+        joint[j].position = static_cast<std::uint16_t>(p);
+        // What the next try resets, kept up to date in case this one stops here.
+        scratch.count = p;
+        scratch.low = low = std::min(low, reachLow[j]);
+        scratch.high = high = std::max(high, reachHigh[j]);
+        for (int k = first[j]; k < first[j + 1]; ++k) {
+            Scratch::Joint& neighbour = joint[adjacent[k]];
+            --neighbour.open;
+            const int q = neighbour.position;
+            if (q != 0 && p - q + 1 > bandwidth) bandwidth = p - q + 1;
         }
         return bandwidth < best;
     };
-    if (!place(start)) return best;
+    const int startIndex = indexOf_[static_cast<std::size_t>(start)];
+    if (!place(startIndex)) return best;
 
-    struct Candidate {
-        int label;
-        int count;
-    };
-    std::vector<Candidate> candidates;
-    for (std::size_t i = 1; i < numbered.size(); ++i) {
+    std::vector<Scratch::Candidate>& candidates = scratch.candidates;
+    for (int i = 1; i <= count; ++i) {
         candidates.clear();
-        const int label = numbered[i];
-        for (int k = first[label]; k < first[label + 1]; ++k) {
+        const int j = numbered[i];
+        for (int k = first[j]; k < first[j + 1]; ++k) {
             const int neighbour = adjacent[k];
-            if (map[static_cast<std::size_t>(neighbour)] != 0) continue;
-            const int count = open[static_cast<std::size_t>(neighbour)];
+            if (joint[neighbour].position != 0) continue;
+            const int open = joint[neighbour].open;
+            // The insertion rule of NumberFrom, over the same list order.
             auto greater = std::find_if(candidates.begin(), candidates.end(),
-                                        [count](const Candidate& c) { return c.count > count; });
+                                        [open](const Scratch::Candidate& c) { return c.count > open; });
             if (greater == candidates.end())
-                candidates.push_back({neighbour, count});
+                candidates.push_back({neighbour, open});
             else if (std::next(greater) != candidates.end())
-                candidates.insert(std::next(greater), {neighbour, count});
+                candidates.insert(std::next(greater), {neighbour, open});
             else
-                candidates.insert(candidates.begin(), {neighbour, count});
+                candidates.insert(candidates.begin(), {neighbour, open});
         }
         for (auto c = candidates.rbegin(); c != candidates.rend(); ++c)
-            if (!place(c->label)) return best;
+            if (!place(c->joint)) return best;
     }
-    for (int label : input_.activeJoints)
-        if (!HasPosition(map, label) && !place(label)) return best;
+    for (int label : input_.activeJoints) {
+        const int j = indexOf_[static_cast<std::size_t>(label)];
+        if (joint[j].position != 0) continue;
+        if (!place(j)) return best;
+    }
     // Complete: the bandwidth as the numbering's own measure gives it.
+    std::vector<std::uint16_t>& map = scratch.map;
+    map.assign(connectivity_.size(), 0);
+    for (int i = 1; i <= count; ++i) map[static_cast<std::size_t>(labelOf_[static_cast<std::size_t>(numbered[i])])] = static_cast<std::uint16_t>(i);
     return BandwidthOf(map);
 }
 
@@ -411,6 +469,7 @@ void CRenumber::Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::
     // The first try runs in full: it meets every fault of the connectivity.
     NumberFrom(input_.activeJoints.front(), jointMap, positions, onMessage);
     CalcBandwidth(jointMap);
+    PackForTries(positions);
     const auto [chosen, tries] = ChooseStart(bandwidth_, threads);
     if (disconnected && onMessage)
         for (int t = 0; t < tries; ++t) onMessage("  Adding disconnected joints");
@@ -421,4 +480,9 @@ void CRenumber::Renumber(std::vector<std::uint16_t>& jointMap, std::vector<std::
     hasList_.clear();
     firstNeighbour_.clear();
     neighbours_.clear();
+    labelOf_.clear();
+    indexOf_.clear();
+    tryFirst_.clear();
+    tryNeighbours_.clear();
+    degree_.clear();
 }

@@ -64,13 +64,30 @@ public:
     std::vector<int> LowestBandwidths() const;
 
 private:
-    // A try's joint map and position table, one per thread.
+    // A try's state, one per thread, over the tries' own joint indices.
     struct Scratch {
+        struct Joint {
+            std::uint16_t position; // 0: not numbered yet
+            std::uint16_t open;     // neighbours not numbered yet
+        };
+        std::vector<Joint> joints;
+        // Joint indices in position order (entry 0 unused), room for every joint.
+        std::vector<int> numbered;
+        int count = 0;
+        // The lowest and highest joint index the last try changed (low > high: none).
+        int low = 0, high = -1;
+        struct Candidate {
+            int joint;
+            int count;
+        };
+        std::vector<Candidate> candidates;
+        // A finished try's joint map, for its bandwidth measured over the members and plates.
         std::vector<std::uint16_t> map;
-        std::vector<std::uint16_t> positions;
-        // Per label, how many of its neighbours the try has not numbered yet.
-        std::vector<int> open;
     };
+    // Gives the tries their own joint indices: the joints in the order of the first
+    // numbering (positions), then the other listed labels in label order, so that a
+    // try's neighbours lie close together in memory.
+    void PackForTries(const std::vector<std::uint16_t>& positions);
     // One try from start in scratch; returns its bandwidth, or best (or more) as
     // soon as it is clear the try cannot go below best.
     int TryFrom(int start, int best, Scratch& scratch) const;
@@ -91,4 +108,14 @@ private:
     // neighbours_[firstNeighbour_[l]] up to neighbours_[firstNeighbour_[l + 1]].
     std::vector<int> firstNeighbour_;
     std::vector<int> neighbours_;
+    // The tries' joint indices (PackForTries): label of each index, index of each label
+    // (-1: none), and each index's neighbours as indices, in the same order as the lists.
+    std::vector<int> labelOf_;
+    std::vector<int> indexOf_;
+    std::vector<int> tryFirst_;
+    std::vector<int> tryNeighbours_;
+    std::vector<std::uint16_t> degree_;
+    // Per index: the lowest and highest index among the joint and its neighbours.
+    std::vector<int> reachLow_;
+    std::vector<int> reachHigh_;
 };
