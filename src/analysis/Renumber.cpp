@@ -167,12 +167,14 @@ void CRenumber::PackForTries(const std::vector<std::uint16_t>& positions)
     tryNeighbours_.clear();
     tryNeighbours_.reserve(neighbours_.size());
     degree_.assign(labelOf_.size(), 0);
+    maxDegree_ = 0;
     for (std::size_t index = 0; index < labelOf_.size(); ++index) {
         const int label = labelOf_[index];
         for (int k = firstNeighbour_[static_cast<std::size_t>(label)]; k < firstNeighbour_[static_cast<std::size_t>(label) + 1]; ++k)
             tryNeighbours_.push_back(indexOf_[static_cast<std::size_t>(neighbours_[static_cast<std::size_t>(k)])]);
         tryFirst_[index + 1] = static_cast<int>(tryNeighbours_.size());
         degree_[index] = static_cast<std::uint16_t>(tryFirst_[index + 1] - tryFirst_[index]);
+        maxDegree_ = std::max<std::size_t>(maxDegree_, degree_[index]);
     }
     reachLow_.resize(labelOf_.size());
     reachHigh_.resize(labelOf_.size());
@@ -244,26 +246,28 @@ int CRenumber::TryFrom(int start, int best, Scratch& scratch) const
     const int startIndex = indexOf_[static_cast<std::size_t>(start)];
     if (!place(startIndex)) return best;
 
-    std::vector<Scratch::Candidate>& candidates = scratch.candidates;
+    // Room for every neighbour of the joint with the longest list.
+    if (scratch.candidates.size() < maxDegree_) scratch.candidates.resize(maxDegree_);
+    Scratch::Candidate* candidates = scratch.candidates.data();
     for (int i = 1; i <= count; ++i) {
-        candidates.clear();
+        int listed = 0;
         const int j = numbered[i];
         for (int k = first[j]; k < first[j + 1]; ++k) {
             const int neighbour = adjacent[k];
             if (joint[neighbour].position != 0) continue;
             const int open = joint[neighbour].open;
-            // The insertion rule of NumberFrom, over the same list order.
-            auto greater = std::find_if(candidates.begin(), candidates.end(),
-                                        [open](const Scratch::Candidate& c) { return c.count > open; });
-            if (greater == candidates.end())
-                candidates.push_back({neighbour, open});
-            else if (std::next(greater) != candidates.end())
-                candidates.insert(std::next(greater), {neighbour, open});
-            else
-                candidates.insert(candidates.begin(), {neighbour, open});
+            // The insertion rule of NumberFrom, over the same list order: after the first
+            // item with a greater count unless that item is the last, at the head when it
+            // is the last, at the tail when none is greater.
+            int greater = 0;
+            while (greater < listed && candidates[greater].count <= open) ++greater;
+            const int at = greater == listed ? listed : greater + 1 < listed ? greater + 1 : 0;
+            for (int m = listed; m > at; --m) candidates[m] = candidates[m - 1];
+            candidates[at] = {neighbour, open};
+            ++listed;
         }
-        for (auto c = candidates.rbegin(); c != candidates.rend(); ++c)
-            if (!place(c->joint)) return best;
+        for (int c = listed - 1; c >= 0; --c)
+            if (!place(candidates[c].joint)) return best;
     }
     for (int label : input_.activeJoints) {
         const int j = indexOf_[static_cast<std::size_t>(label)];

@@ -115,6 +115,7 @@ private:
     std::vector<int> tryFirst_;
     std::vector<int> tryNeighbours_;
     std::vector<std::uint16_t> degree_;
+    std::size_t maxDegree_ = 0;
     // Per index: the lowest and highest index among the joint and its neighbours.
     std::vector<int> reachLow_;
     std::vector<int> reachHigh_;
