@@ -317,6 +317,7 @@ std::vector<int> CRenumber::LowestBandwidths() const
 {
     const std::vector<int>& starts = input_.activeJoints;
     std::vector<int> lowest(starts.size(), 0);
+    if (starts.empty()) return lowest;
     const int origin = starts.front();
     if (origin <= 0 || static_cast<std::size_t>(origin) >= connectivity_.size()) return lowest;
 
