@@ -269,3 +269,75 @@ TEST(Renumber, FirstStartBelowSixEndsTheSearchOnAnyThreadCount)
         }
     }
 }
+
+namespace {
+
+// A lattice tower: levels of joints round a ring (ring joints per level), each joint
+// joined to the next round its ring and to the joint above, one diagonal per face
+// panel (every other panel leaning the other way), optionally a second, disconnected
+// chain; the active joints in level order or shuffled.
+RenumberInput RingTower(std::mt19937& rng, int ring, int levels, bool shuffled, bool split)
+{
+    RenumberInput in;
+    auto label = [&](int level, int j) { return 1 + level * ring + (j % ring); };
+    for (int level = 0; level < levels; ++level)
+        for (int j = 0; j < ring; ++j) {
+            in.activeJoints.push_back(label(level, j));
+            if (ring > 2 || j + 1 < ring) in.members.emplace_back(label(level, j), label(level, j + 1));
+            if (level + 1 < levels) {
+                in.members.emplace_back(label(level, j), label(level + 1, j));
+                if (ring > 2 && (level + j) % 2 == 0) in.members.emplace_back(label(level, j), label(level + 1, j + 1));
+            }
+        }
+    if (split) {
+        const int first = label(levels, 0);
+        for (int k = 0; k < 5; ++k) in.activeJoints.push_back(first + k);
+        for (int k = 0; k < 4; ++k) in.members.emplace_back(first + k, first + k + 1);
+    }
+    if (shuffled) std::shuffle(in.activeJoints.begin(), in.activeJoints.end(), rng);
+    return in;
+}
+
+} // namespace
+
+// Every start's whole numbering has at least the bandwidth its bound gives, so leaving
+// out the starts whose bound reaches the best so far keeps the choice; on towers the
+// bound leaves out many starts, and the numbering equals that of finishing every try.
+TEST(Renumber, StartsLeftOutByTheirLowestBandwidthKeepTheNumberingOfFinishingEveryTry)
+{
+    struct Case {
+        int ring, levels;
+        bool shuffled, split;
+    };
+    const Case cases[] = {{4, 40, false, false}, {4, 40, true, false},  {8, 30, false, true}, {8, 30, true, true},
+                          {12, 25, false, false}, {2, 60, true, false}, {3, 50, false, true}, {6, 12, true, false},
+                          {1, 40, false, false}};
+    std::mt19937 rng(41);
+    int leftOut = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ring " << c.ring << " levels " << c.levels << (c.shuffled ? " shuffled" : "")
+                                        << (c.split ? " split" : ""));
+        const RenumberInput in = RingTower(rng, c.ring, c.levels, c.shuffled, c.split);
+        CRenumber full(in);
+        full.BuildConnectivity();
+        const std::vector<int> lowest = full.LowestBandwidths();
+        ASSERT_EQ(lowest.size(), in.activeJoints.size());
+        const Numbered best = NumberFinishingEveryTry(in);
+        std::vector<std::uint16_t> map, positions;
+        for (std::size_t i = 0; i < in.activeJoints.size(); ++i) {
+            full.NumberFrom(in.activeJoints[i], map, positions, nullptr);
+            full.CalcBandwidth(map);
+            EXPECT_GE(full.Bandwidth(), lowest[i]) << "start " << in.activeJoints[i];
+            if (lowest[i] > best.bandwidth) ++leftOut;
+        }
+        for (int threads : {1, 3, 8}) {
+            SCOPED_TRACE(threads);
+            const Numbered r = NumberJoints(in, threads);
+            EXPECT_EQ(r.bandwidth, best.bandwidth);
+            EXPECT_EQ(r.positions, best.positions);
+            EXPECT_EQ(r.map, best.map);
+            EXPECT_EQ(r.messages, best.messages);
+        }
+    }
+    EXPECT_GT(leftOut, 0);
+}
