@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -652,10 +653,11 @@ bool CModelFile::Rebuild(int editedBody, int editedSection)
     if (!model_) return false;
     carriedLists_ = 0;
     // The lists taken over wait in a body of their own while the model is emptied.
-    CBody carried;
+    std::unique_ptr<CBody> carried;
     bool carry[CBodyData::kListCount] = {};
     std::string carriedName;
     if (editedSection != 0 && CanCarryLists(editedBody)) {
+        carried = std::make_unique<CBody>();
         CBody* old = model_->Bodies.Get(editedBody);
         carriedName = old->Name;
         for (int i = 0; i < CBodyData::kListCount; ++i) {
@@ -663,7 +665,7 @@ bool CModelFile::Rebuild(int editedBody, int editedSection)
             if (section == editedSection || section == kSectionJointLoad || section == kSectionVStringLoad ||
                 section == kSectionWireLoad)
                 continue;
-            carry[i] = MoveElementList(*old, carried, section);
+            carry[i] = MoveElementList(*old, *carried, section);
         }
     }
     model_->ClearAndReset();
@@ -684,7 +686,7 @@ bool CModelFile::Rebuild(int editedBody, int editedSection)
             if (list == CBodyData::kListCount || !carry[list]) return false;
             CBody* target = model_->InBodyBlock && !model_->InConfigurationBlock ? model_->Bodies.Last() : nullptr;
             if (!target || model_->BodyCount() != body || target->Name != carriedName) return false;
-            if (!MoveElementList(carried, *target, section)) return false;
+            if (!MoveElementList(*carried, *target, section)) return false;
             ++carriedLists_;
             return true;
         };
