@@ -130,6 +130,13 @@ struct WholeRebuild {
         return done;
     }
     void ExpectSame(CModelDocument& other) { ExpectSameModel(other.File(), other.Model(), doc.File(), doc.Model()); }
+    // The text and the records read, generating nothing (so that the next
+    // edit of either may keep lists).
+    void ExpectSameRecords(CModelDocument& other)
+    {
+        EXPECT_EQ(other.File().GetFileText(), doc.File().GetFileText());
+        EXPECT_EQ(ReadRecords(other.Model()), ReadRecords(doc.Model()));
+    }
 };
 
 StringList ListOf(CModelDocument& doc, int body, int section)
@@ -352,20 +359,22 @@ TEST_F(EditRebuild, EditsInTurnAndALineOfAnotherKind)
     members.pop_back();
     ASSERT_TRUE(apply(ListEdit(DeleteMembers, 1, members)));
     EXPECT_EQ(doc.File().CarriedListCount(), 8);
-    whole.ExpectSame(doc);
+    whole.ExpectSameRecords(doc);
 
     StringList groups = ListOf(doc, 1, 15);
     groups.push_back("Joint = 999; X = 1; Y = 1; Z = 1;");
     ASSERT_TRUE(apply(ListEdit(MemberGroupsGeneral, 1, groups)));
     EXPECT_EQ(doc.File().CarriedListCount(), 0);
-    whole.ExpectSame(doc);
+    whole.ExpectSameRecords(doc);
     joints = ListOf(doc, 1, 11);
     joints.pop_back();
     ASSERT_TRUE(apply(ListEdit(DeleteJoints, 1, joints)));
     EXPECT_EQ(doc.File().CarriedListCount(), 0) << "the group list still holds a joint line";
-    whole.ExpectSame(doc);
+    whole.ExpectSameRecords(doc);
     // The second body's lists are all of their kinds, but a body of the file
     // that is not may already have moved what the model reads: whole reads.
+    // No body has been generated since the last rebuild, so only the lines
+    // of other kinds stop the lists being kept.
     StringList panels = ListOf(doc, 2, 22);
     ASSERT_TRUE(apply(ListEdit(WindPanels, 2, panels)));
     EXPECT_EQ(doc.File().CarriedListCount(), 0);
