@@ -2,11 +2,13 @@
 
 #include "model/RecordLookups.h"
 
+#include "analysis/Analysis.h"
 #include "app/UpdateManager.h"
 #include "model/Material.h"
 #include "model/MaterialData.h"
 #include "model/ModelData.h"
 #include "model/ModelHeader.h"
+#include "model/Random.h"
 #include "model/NumberText.h"
 #include "model/RecordLookups.h"
 #include "model/ReferenceData.h"
@@ -298,10 +300,9 @@ std::string CModelDocument::EditRefusal(const EditFileStruct& edit) const
     // file has that text.
     const TrimmedLineSet written(edit.Lines);
     std::vector<char> present(edit.Lines.size(), 0);
-    StringList current;
-    file_->GetAllLines(current);
-    for (const std::string& line : current)
+    file_->VisitAllLines([&](std::string_view line) {
         if (const int found = written.Find(line); found >= 0) present[static_cast<std::size_t>(found)] = 1;
+    });
     // The lines the edit takes away (gathered when a new line first fails): a
     // failure one of them had already is not the edit's doing.
     StringList replacedLines;
@@ -313,8 +314,9 @@ std::string CModelDocument::EditRefusal(const EditFileStruct& edit) const
         std::string message = WrittenLineRefusal(line);
         if (message.empty()) continue;
         if (!replacedGathered) {
-            for (const std::string& old : current)
-                if (written.Find(old) < 0) replacedLines.push_back(old);
+            file_->VisitAllLines([&](std::string_view old) {
+                if (written.Find(old) < 0) replacedLines.emplace_back(old);
+            });
             replacedGathered = true;
         }
         const bool hadIt = std::any_of(replacedLines.begin(), replacedLines.end(), [&](const std::string& old) {
@@ -376,14 +378,30 @@ void CModelDocument::ClearUndoInfo() { undo_.clear(); }
 bool CModelDocument::Undo()
 {
     if (undo_.empty()) return false;
-    StringList lines;
-    lines.reserve(undo_.front()->Lines.size() + 1);
-    lines.push_back(kModelFileHeader);
-    lines.insert(lines.end(), undo_.front()->Lines.begin(), undo_.front()->Lines.end());
-    auto model = std::make_unique<CModelData>();
-    auto file = std::make_unique<CModelFile>(model.get());
-    if (!file->ParseFileLines(lines)) return false;
-    Replace(std::move(model), std::move(file));
+    // The undo of one element list's edit puts that list back in the open
+    // store, which makes the store and the model a read of the snapshot would
+    // (and keeps the records of the body's other lists); any other snapshot
+    // is read whole.
+    // What a fresh model would not carry over from this one is dropped first:
+    // the automatic-restraints and analysis flags, the analysis and the CVA runs.
+    const auto asFreshModel = [this] {
+        BeforeModelChange();
+        model_->AutoRestraints = 0;
+        model_->AnalysisComplete = 0;
+        model_->AnalysisEngine = std::make_unique<CAnalysis>();
+        model_->AnalysisEngine->Model = model_.get();
+        model_->RandomData = std::make_unique<CRandom>();
+    };
+    if (!file_->RestoreListLines(undo_.front()->Lines, asFreshModel)) {
+        StringList lines;
+        lines.reserve(undo_.front()->Lines.size() + 1);
+        lines.push_back(kModelFileHeader);
+        lines.insert(lines.end(), undo_.front()->Lines.begin(), undo_.front()->Lines.end());
+        auto model = std::make_unique<CModelData>();
+        auto file = std::make_unique<CModelFile>(model.get());
+        if (!file->ParseFileLines(lines)) return false;
+        Replace(std::move(model), std::move(file));
+    }
     modified_ = true;
     std::unique_ptr<CUndoInfo> snapshot = std::move(undo_.front());
     undo_.pop_front();

@@ -1,6 +1,8 @@
 #include "modelfile/ModelFile.h"
 
+#include "model/Body.h"
 #include "model/ModelData.h"
+#include "model/ModelRecords.h"
 #include "model/NumberText.h"
 #include "model/SafeFile.h"
 #include "model/Services.h"
@@ -11,8 +13,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 #include <type_traits>
+#include <utility>
+#include <string_view>
 
 namespace {
 
@@ -148,6 +153,65 @@ std::vector<SharedLine> SharedCopyOf(const StringList& lines)
     return pieces;
 }
 
+// Moves the records of one element list read from lines (a Section code:
+// joints, wire attachments, members, plates, member groups, wind panels,
+// supports, ladders or platforms) from one body to another whose list is
+// empty, with the label maps, index tables and flags that list alone sets
+// while it is read. False, moving nothing, for any other code.
+bool MoveElementList(CConfig& from, CConfig& to, int section)
+{
+    switch (section) {
+    case kSectionJoint:
+        std::swap(to.Joints, from.Joints);
+        std::swap(to.JointIndex, from.JointIndex);
+        std::swap(to.HighestJointLabel, from.HighestJointLabel);
+        return true;
+    case kSectionWireAttachment: std::swap(to.WireAttachments, from.WireAttachments); return true;
+    case kSectionMember:
+        std::swap(to.Members, from.Members);
+        std::swap(to.MemberMap, from.MemberMap);
+        std::swap(to.HasIT, from.HasIT);
+        std::swap(to.HasTemp, from.HasTemp);
+        return true;
+    case kSectionPlate: std::swap(to.Plates, from.Plates); return true;
+    case kSectionMemberGroup:
+        std::swap(to.MemberGroups, from.MemberGroups);
+        std::swap(to.MemberGroupMap, from.MemberGroupMap);
+        std::swap(to.HasTensionOnlyGroup, from.HasTensionOnlyGroup);
+        std::swap(to.HasSecondaryGroup, from.HasSecondaryGroup);
+        return true;
+    case kSectionWindPanel: std::swap(to.WindPanels, from.WindPanels); return true;
+    case kSectionSupport:
+        std::swap(to.Supports, from.Supports);
+        std::swap(to.SupportIndex, from.SupportIndex);
+        return true;
+    case kSectionLadder: std::swap(to.Ladders, from.Ladders); return true;
+    case kSectionPlatform: std::swap(to.Platforms, from.Platforms); return true;
+    default: return false;
+    }
+}
+
+// The edit that replaces a body's element list of that Section code.
+EditOperation ListEditOperation(int section)
+{
+    using enum EditOperation;
+    switch (section) {
+    case kSectionJoint: return Joints;
+    case kSectionWireAttachment: return WireAttachments;
+    case kSectionMember: return Members;
+    case kSectionPlate: return Plates;
+    case kSectionMemberGroup: return MemberGroupsGeneral;
+    case kSectionWindPanel: return WindPanels;
+    case kSectionSupport: return Supports;
+    case kSectionLadder: return Ladders;
+    case kSectionPlatform: return Platforms;
+    case kSectionJointLoad: return JointLoads;
+    case kSectionVStringLoad: return VStringLoads;
+    case kSectionWireLoad: return WireLoads;
+    default: return None;
+    }
+}
+
 } // namespace
 
 void SplitModelText(std::string_view text, StringList& lines, std::vector<int>* lineNumbers)
@@ -178,6 +242,7 @@ void CModelFile::Clear()
     configurations_.clear();
     unkept_.clear();
     unkeptSaveWarned_ = false;
+    carriedLists_ = 0;
 }
 
 bool CModelFile::LoadFile(const std::string& path)
@@ -400,6 +465,12 @@ bool CModelFile::FileLine(const SharedLine& shared, const std::string& line, int
 template <class Visit>
 void CModelFile::ForEachStoredLine(Visit visit) const
 {
+    ForEachStoredLine(visit, [](int, int) { return false; });
+}
+
+template <class Visit, class TakeList>
+void CModelFile::ForEachStoredLine(Visit visit, TakeList takeList) const
+{
     for (const std::string& line : options_) visit(line);
     std::string prefixed;
     for (const std::string& comment : comments_) {
@@ -415,11 +486,15 @@ void CModelFile::ForEachStoredLine(Visit visit) const
     for (const std::string& line : sections_) visit(line);
     for (const std::string& line : materials_) visit(line);
     for (const std::string& line : insulators_) visit(line);
+    int number = 0;
     for (const CBodyData& body : bodies_) {
+        ++number;
         if (body.BodyLine.empty()) continue;
         visit(body.BodyLine);
-        for (const SharedLineList& list : body.Lists)
-            for (const SharedLine& line : list) visit(line);
+        for (int list = 0; list < CBodyData::kListCount; ++list) {
+            if (takeList(number, CBodyData::kListSections[list])) continue;
+            for (const SharedLine& line : body.Lists[list]) visit(line);
+        }
     }
     for (const StringList& block : legs_)
         for (const std::string& line : block) visit(line);
@@ -430,6 +505,11 @@ void CModelFile::ForEachStoredLine(Visit visit) const
 void CModelFile::GetAllLines(StringList& out) const
 {
     ForEachStoredLine([&out](const auto& line) { out.emplace_back(std::string_view(line)); });
+}
+
+void CModelFile::VisitAllLines(const std::function<void(std::string_view)>& visit) const
+{
+    ForEachStoredLine([&visit](const auto& line) { visit(std::string_view(line)); });
 }
 
 bool CModelFile::StoredLinesMatch(const std::vector<SharedLine>& lines, std::size_t first) const
@@ -554,19 +634,65 @@ const StringList* CModelFile::GetLegBlockLines(int n) const
     return &legs_[static_cast<std::size_t>(n - 1)];
 }
 
-bool CModelFile::RebuildModel()
+bool CModelFile::RebuildModel() { return Rebuild(0, 0); }
+
+bool CModelFile::CanCarryLists(int n) const
+{
+    if (!model_ || n < 1 || n > static_cast<int>(bodies_.size()) || model_->BodyCount() != static_cast<int>(bodies_.size()))
+        return false;
+    for (const CBodyData& body : bodies_)
+        if (body.BodyLine.empty() || body.ForeignLines) return false;
+    // Generation changes a body's records in place (recovery, symmetry, the
+    // derived data), so only a body never generated still holds what its lines give.
+    const CBody* body = model_->Bodies.Get(n);
+    return body && !body->Generated && !body->DerivedDataGenerated && !body->RecoveryApplied;
+}
+
+bool CModelFile::Rebuild(int editedBody, int editedSection)
 {
     if (!model_) return false;
+    carriedLists_ = 0;
+    // The lists taken over wait in a body of their own while the model is emptied.
+    std::unique_ptr<CBody> carried;
+    bool carry[CBodyData::kListCount] = {};
+    std::string carriedName;
+    if (editedSection != 0 && CanCarryLists(editedBody)) {
+        carried = std::make_unique<CBody>();
+        CBody* old = model_->Bodies.Get(editedBody);
+        carriedName = old->Name;
+        for (int i = 0; i < CBodyData::kListCount; ++i) {
+            const int section = CBodyData::kListSections[i];
+            if (section == editedSection || section == kSectionJointLoad || section == kSectionVStringLoad ||
+                section == kSectionWireLoad)
+                continue;
+            carry[i] = MoveElementList(*old, *carried, section);
+        }
+    }
     model_->ClearAndReset();
     try {
         std::string buffer;
-        ForEachStoredLine([this, &buffer](const auto& line) {
+        const auto read = [this, &buffer](const auto& line) {
             if constexpr (std::is_same_v<std::decay_t<decltype(line)>, SharedLine>)
                 model_->ParseLine(LineText(line, buffer), &line);
             else
                 model_->ParseLine(line);
-        });
+        };
+        // A list is taken over only by the body that its lines would be read
+        // into: the body read from the same BODY line, open at that place.
+        const auto take = [&](int body, int section) {
+            if (body != editedBody) return false;
+            int list = 0;
+            while (list < CBodyData::kListCount && CBodyData::kListSections[list] != section) ++list;
+            if (list == CBodyData::kListCount || !carry[list]) return false;
+            CBody* target = model_->InBodyBlock && !model_->InConfigurationBlock ? model_->Bodies.Last() : nullptr;
+            if (!target || model_->BodyCount() != body || target->Name != carriedName) return false;
+            if (!MoveElementList(*carried, *target, section)) return false;
+            ++carriedLists_;
+            return true;
+        };
+        ForEachStoredLine(read, take);
     } catch (const std::exception& e) {
+        carriedLists_ = 0;
         lastError_ = e.what();
         return false;
     }
@@ -591,4 +717,65 @@ void CModelFile::Restore(Store store)
     bodies_ = std::move(store.bodies);
     legs_ = std::move(store.legs);
     configurations_ = std::move(store.configurations);
+}
+
+bool CModelFile::RestoreListLines(const StringList& lines, const std::function<void()>& beforeChange)
+{
+    if (!model_ || !IsFiledAsRead()) return false;
+    // The stored lines in output order (comments have their "/" already), and
+    // where each body's element list begins among them.
+    struct ListPlace {
+        int body = 0;
+        int section = 0;
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
+    std::vector<std::string_view> stored;
+    std::vector<ListPlace> places;
+    ForEachStoredLine([&stored](const auto& line) { stored.emplace_back(std::string_view(line)); },
+                      [&](int body, int section) {
+                          places.push_back({body, section, stored.size(), stored.size()});
+                          return false;
+                      });
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const CBodyData& body = bodies_[static_cast<std::size_t>(places[i].body - 1)];
+        places[i].last = places[i].first + body.List(places[i].section)->size();
+    }
+    // The lines that differ: from the first that is not the same to the last,
+    // counted from either end.
+    const std::size_t n = stored.size();
+    const std::size_t m = lines.size();
+    std::size_t same = 0;
+    while (same < n && same < m && stored[same] == lines[same]) ++same;
+    if (same == n && same == m) return false;
+    std::size_t tail = 0;
+    while (tail < n - same && tail < m - same && stored[n - 1 - tail] == lines[m - 1 - tail]) ++tail;
+    // The one list that holds them; at a border between two lists, the one
+    // whose kind the snapshot's lines are.
+    for (const ListPlace& place : places) {
+        if (place.first > same || n - tail > place.last) continue;
+        const std::size_t count = place.last - place.first;
+        if (count + m < n) continue;
+        const auto from = lines.begin() + static_cast<std::ptrdiff_t>(place.first);
+        const auto to = from + static_cast<std::ptrdiff_t>(count + m - n);
+        if (!std::all_of(from, to, [&place](const std::string& line) { return ClassifyLine(line) == place.section; }))
+            continue;
+        beforeChange();
+        Store before = Snapshot();
+        EditFileStruct edit;
+        edit.LineType = ListEditOperation(place.section);
+        edit.Body = place.body;
+        edit.Lines.assign(from, to);
+        bool rebuild = false;
+        if (!ApplyEdit(edit, rebuild) || !Rebuild(place.body, place.section)) {
+            Restore(std::move(before));
+            RebuildModel();
+            return false;
+        }
+        // As in a store that has just read the lines.
+        unkept_.clear();
+        unkeptSaveWarned_ = false;
+        return true;
+    }
+    return false;
 }

@@ -24,6 +24,7 @@
 #include "modelfile/EditFileStruct.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,10 @@ struct CBodyData {
 
     std::string BodyLine;
     SharedLineList Lists[kListCount];
+    // Set once an edit put into one of the lists a line of another kind (or no
+    // kind): the model reads such a line as what it is, into another list or
+    // nowhere, so the body's records no longer follow its lists one by one.
+    bool ForeignLines = false;
 };
 
 // A line read from a file that the store does not keep.
@@ -92,6 +97,9 @@ public:
     std::string GetFileText() const;
 
     void GetAllLines(StringList& out) const;
+    // Hands every stored line, in output order as GetAllLines gives them, to
+    // visit without copying it (the view lives for the call only).
+    void VisitAllLines(const std::function<void(std::string_view)>& visit) const;
     void GetFileStrings(int Config, int Section, StringList& out) const;
     void GetInsulatorLines(int n, StringList& out) const;
 
@@ -116,6 +124,20 @@ public:
     // Rebuilds the model from the stored lines. False when a record count would
     // pass its limit (the text is in GetLastError).
     bool RebuildModel();
+    // How many element lists the last rebuild after an edit took over from the
+    // model it replaced rather than reading their lines again (0 after any other
+    // rebuild or read).
+    int CarriedListCount() const { return carriedLists_; }
+    // Puts back the lines of an undo snapshot (every stored line in output
+    // order, as GetAllLines gives them) in place, when they differ from the
+    // stored lines only in one element list of one body and a read of them
+    // would file every line where the store holds it now: that list is
+    // replaced as by its edit, the model rebuilt as after the edit, and the
+    // store is the one a read of the lines makes. beforeChange is called once,
+    // before anything changes. False when the snapshot is of another kind or
+    // the model could not be rebuilt: the store and the model are then as they
+    // were, and the caller reads the snapshot whole.
+    bool RestoreListLines(const StringList& lines, const std::function<void()>& beforeChange);
     void InsertInsulatorLines(int after, const StringList& lines);
 
     const std::string& GetLastError() const { return lastError_; }
@@ -141,6 +163,26 @@ private:
     // as a string.
     template <class Visit>
     void ForEachStoredLine(Visit visit) const;
+    // The same, but each body's element list is first offered to
+    // takeList(body, section) (body from 1), and its lines are visited only
+    // when that returns false.
+    template <class Visit, class TakeList>
+    void ForEachStoredLine(Visit visit, TakeList takeList) const;
+    // RebuildModel after an edit that replaced only the element list
+    // editedSection of body editedBody (0, 0 for any other edit). The other
+    // element lists of that body, apart from its loads, keep the records the
+    // model read from them, when the lines they were read from are the same
+    // and nothing has been generated from them since; the loads are read
+    // again since an ALL joint load and the load case list depend on every
+    // line read before them. The model is the one a whole rebuild makes.
+    bool Rebuild(int editedBody, int editedSection);
+    // Whether the element lists of body n (from 1) other than the edited one
+    // may keep the model's records: the model's body n is the one read from
+    // them and nothing was generated from it.
+    bool CanCarryLists(int n) const;
+    // Whether a read of the stored lines in output order files every line
+    // where the store holds it now.
+    bool IsFiledAsRead() const;
     // Whether the stored lines in output order are lines[first..] exactly.
     bool StoredLinesMatch(const std::vector<SharedLine>& lines, std::size_t first) const;
     // ParseFileLines over lines that are pieces of one block of text (a
@@ -155,6 +197,7 @@ private:
     StringList configurations_;
     std::vector<UnkeptLine> unkept_;
     bool unkeptSaveWarned_ = false;
+    int carriedLists_ = 0;
     std::string lastError_;
 };
 

@@ -47,14 +47,18 @@ int BodyListSection(EditOperation lineType)
 
 // A body list's new lines. A line equal to the one it replaces at its place
 // keeps that line (and the bytes it shares with the records and the undo
-// snapshots); the others are copied together into one block.
-void ReplaceListLines(SharedLineList& list, const StringList& lines)
+// snapshots); the others are copied together into one block. The body is
+// marked when a new line is not of the list's kind.
+void ReplaceListLines(CBodyData& body, int section, const StringList& lines)
 {
+    SharedLineList& list = *body.List(section);
     std::vector<bool> kept(lines.size(), false);
     std::size_t copied = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         kept[i] = i < list.size() && list[i] == lines[i];
-        if (!kept[i]) copied += lines[i].size();
+        if (kept[i]) continue;
+        copied += lines[i].size();
+        if (!body.ForeignLines && ClassifyLine(lines[i]) != section) body.ForeignLines = true;
     }
     const SharedLine block = SharedLine::Filled(copied, [&](char* to) {
         std::size_t at = 0;
@@ -182,7 +186,7 @@ bool CModelFile::EditFile(const EditFileStruct* edit)
     }
     if (!rebuild) return true;
     AlignLegBlocks();
-    if (RebuildModel()) return true;
+    if (Rebuild(edit->Body, BodyListSection(edit->LineType))) return true;
 
     // The new lines make a model the program cannot hold: put the old lines back.
     const std::string error = lastError_;
@@ -206,7 +210,7 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
     };
 
     if (const int section = BodyListSection(type)) {
-        if (CBodyData* body = bodySet(edit.Body)) ReplaceListLines(*body->List(section), lines);
+        if (CBodyData* body = bodySet(edit.Body)) ReplaceListLines(*body, section, lines);
         return true;
     }
 
@@ -352,4 +356,38 @@ bool CModelFile::ApplyEdit(const EditFileStruct& edit, bool& rebuild)
     }
     default: return true; // Unused19, ModifyInsulators and codes outside 2 to 71 change nothing
     }
+}
+
+bool CModelFile::IsFiledAsRead() const
+{
+    if (!model_) return false;
+    const auto all = [](const StringList& lines, auto filed) {
+        return std::all_of(lines.begin(), lines.end(), [&filed](const std::string& line) { return filed(ClassifyLine(line)); });
+    };
+    const auto is = [](int section) { return [section](int kind) { return kind == section; }; };
+    if (!all(options_, is(kSectionOption)) || !all(loadCases_, is(kSectionLoadCase)) ||
+        !all(sections_, is(kSectionSection)) || !all(materials_, is(kSectionMaterial)))
+        return false;
+    // A comment is stored with its "/" when it was read.
+    if (!std::all_of(comments_.begin(), comments_.end(), [](const std::string& line) {
+            return !line.empty() && line[0] == '/' && ClassifyLine(line) == kSectionComment;
+        }))
+        return false;
+    if (!all(insulators_, [](int kind) { return kind >= kSectionInsulator && kind <= kSectionInsulatorLast; }))
+        return false;
+    // Every BODY line made a body, and each list holds its own kind only.
+    if (model_->BodyCount() != static_cast<int>(bodies_.size())) return false;
+    for (const CBodyData& body : bodies_)
+        if (body.BodyLine.empty() || body.ForeignLines || ClassifyLine(body.BodyLine) != kSectionBody) return false;
+    // Each leg block opens with the one line that counts as a new leg.
+    if (model_->LegCount() != static_cast<int>(legs_.size())) return false;
+    for (const StringList& block : legs_) {
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            const int kind = ClassifyLine(block[i]);
+            if (kind < kSectionLeg || kind > kSectionLegLast || IsCountedLegHead(block[i]) != (i == 0)) return false;
+        }
+        if (block.empty()) return false;
+    }
+    return model_->ComponentConfigurationCount() == static_cast<int>(configurations_.size()) &&
+           all(configurations_, is(kSectionComponentConfiguration));
 }
