@@ -40,6 +40,10 @@ constexpr std::int64_t kWholeBoxColumns = 4;
 constexpr int kMembersPerSearchJob = 2048;
 // Joints whose member lists one job of the threads makes.
 constexpr int kJointsPerConnectivityJob = 4096;
+// Members whose length and direction one job of the threads works out.
+constexpr int kMembersPerGeometryJob = 4096;
+// Joints whose primary flag one job of the threads sets.
+constexpr int kJointsPerPrimaryJob = 4096;
 
 bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 {
@@ -186,46 +190,56 @@ void CConfig::BuildJointConnectivity()
 
 void CConfig::SetPrimaryJoints()
 {
-    for (const auto& joint : Joints) {
-        if (!joint) continue;
-        int primary = 0;
-        // An empty plate slot holds 0, which is no joint's label.
-        if (joint->Joint != 0) {
-            for (const auto& plate : Plates) {
-                if (plate && plate->HasJoint(joint->Joint)) {
-                    primary = 1;
-                    break;
+    // Each joint's flag is its own: runs of joints are set on several threads,
+    // which only read the plates, member lists and groups.
+    ForEachItemRun(Joints.Count(), kJointsPerPrimaryJob, [&](int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            CJoint* joint = Joints.Get(i);
+            if (!joint) continue;
+            int primary = 0;
+            // An empty plate slot holds 0, which is no joint's label.
+            if (joint->Joint != 0) {
+                for (const auto& plate : Plates) {
+                    if (plate && plate->HasJoint(joint->Joint)) {
+                        primary = 1;
+                        break;
+                    }
                 }
             }
-        }
-        if (!primary && joint->ConnectedMembers) {
-            for (const CMember* member : *joint->ConnectedMembers) {
-                if (member->MemberGroup && member->MemberGroup->IsPrimary()) {
-                    primary = 1;
-                    break;
+            if (!primary && joint->ConnectedMembers) {
+                for (const CMember* member : *joint->ConnectedMembers) {
+                    if (member->MemberGroup && member->MemberGroup->IsPrimary()) {
+                        primary = 1;
+                        break;
+                    }
                 }
             }
+            joint->PS = primary;
         }
-        joint->PS = primary;
-    }
+    });
 }
 
 void CConfig::CalculateMemberGeometry()
 {
-    for (const auto& member : Members) {
-        if (!member) continue;
-        const CJoint* a = GetPlacedJoint(*this, member->JtA);
-        const CJoint* b = GetPlacedJoint(*this, member->JtB);
-        if (!a || !b) continue;
-        const double length = a->GetDistanceTo(b);
-        member->Length = length;
-        // A member of no length has no direction; it keeps the cosines it had.
-        if (length > 0.0) {
-            member->Cx = (b->X - a->X) / length;
-            member->Cy = (b->Y - a->Y) / length;
-            member->Cz = (b->Z - a->Z) / length;
+    // Each member's length and direction are its own: runs of members are
+    // worked out on several threads, which only read the joints.
+    ForEachItemRun(Members.Count(), kMembersPerGeometryJob, [&](int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            CMember* member = Members.Get(i);
+            if (!member) continue;
+            const CJoint* a = GetPlacedJoint(*this, member->JtA);
+            const CJoint* b = GetPlacedJoint(*this, member->JtB);
+            if (!a || !b) continue;
+            const double length = a->GetDistanceTo(b);
+            member->Length = length;
+            // A member of no length has no direction; it keeps the cosines it had.
+            if (length > 0.0) {
+                member->Cx = (b->X - a->X) / length;
+                member->Cy = (b->Y - a->Y) / length;
+                member->Cz = (b->Z - a->Z) / length;
+            }
         }
-    }
+    });
     for (const auto& group : MemberGroups) {
         if (!group) continue;
         const CMember* first = (group->Members && !group->Members->empty()) ? group->Members->front() : nullptr;
