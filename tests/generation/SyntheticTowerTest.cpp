@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -152,6 +154,24 @@ TEST(SyntheticTower, LargeConfigurationsCopyAndDeriveAsOneMemberAtATime)
                 const auto named = config.MemberMap.find(label);
                 ASSERT_NE(named, config.MemberMap.end()) << label;
                 EXPECT_EQ(named->second, first) << label;
+            }
+            // Each member bound to its label's group, and each group listing its
+            // members in member order, across the runs of the threads.
+            std::unordered_map<const CMemberGroup*, std::vector<const CMember*>> listed;
+            for (const auto& member : config.Members) {
+                ASSERT_EQ(member->MemberGroup, config.FindMemberGroup(member->Member)) << member->Member;
+                if (member->MemberGroup) listed[member->MemberGroup].push_back(member.get());
+            }
+            for (const auto& group : config.MemberGroups) {
+                SCOPED_TRACE(group->MemberGroup);
+                const auto found = listed.find(group.get());
+                if (found == listed.end()) {
+                    EXPECT_FALSE(group->Members);
+                    continue;
+                }
+                ASSERT_TRUE(group->Members);
+                EXPECT_TRUE(std::equal(group->Members->begin(), group->Members->end(), found->second.begin(),
+                                       found->second.end()));
             }
             for (const auto& joint : config.Joints) {
                 int primary = 0;
