@@ -44,8 +44,6 @@ constexpr int kJointsPerConnectivityJob = 4096;
 constexpr int kMembersPerBindJob = 4096;
 // Members whose length and direction one job of the threads works out.
 constexpr int kMembersPerGeometryJob = 4096;
-// Joints whose primary flag one job of the threads sets.
-constexpr int kJointsPerPrimaryJob = 4096;
 
 bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 {
@@ -193,33 +191,28 @@ void CConfig::BuildJointConnectivity()
 
 void CConfig::SetPrimaryJoints()
 {
-    // Each joint's flag is its own: runs of joints are set on several threads,
-    // which only read the plates, member lists and groups.
-    ForEachItemRun(Joints.Count(), kJointsPerPrimaryJob, [&](int first, int last) {
-        for (int i = first; i <= last; ++i) {
-            CJoint* joint = Joints.Get(i);
-            if (!joint) continue;
-            int primary = 0;
-            // An empty plate slot holds 0, which is no joint's label.
-            if (joint->Joint != 0) {
-                for (const auto& plate : Plates) {
-                    if (plate && plate->HasJoint(joint->Joint)) {
-                        primary = 1;
-                        break;
-                    }
+    for (const auto& joint : Joints) {
+        if (!joint) continue;
+        int primary = 0;
+        // An empty plate slot holds 0, which is no joint's label.
+        if (joint->Joint != 0) {
+            for (const auto& plate : Plates) {
+                if (plate && plate->HasJoint(joint->Joint)) {
+                    primary = 1;
+                    break;
                 }
             }
-            if (!primary && joint->ConnectedMembers) {
-                for (const CMember* member : *joint->ConnectedMembers) {
-                    if (member->MemberGroup && member->MemberGroup->IsPrimary()) {
-                        primary = 1;
-                        break;
-                    }
-                }
-            }
-            joint->PS = primary;
         }
-    });
+        if (!primary && joint->ConnectedMembers) {
+            for (const CMember* member : *joint->ConnectedMembers) {
+                if (member->MemberGroup && member->MemberGroup->IsPrimary()) {
+                    primary = 1;
+                    break;
+                }
+            }
+        }
+        joint->PS = primary;
+    }
 }
 
 void CConfig::CalculateMemberGeometry()

@@ -31,8 +31,8 @@ namespace {
 
 // Every leg member is a truss member: all six end releases set.
 constexpr int kAllReleased[3] = {1, 1, 1};
-// Body joints or members copied into a configuration by one job of the threads.
-constexpr int kRecordsPerCopyJob = 4096;
+// Body members copied into a configuration by one job of the threads.
+constexpr int kMembersPerCopyJob = 4096;
 
 // Wind panels of a leg face: both sides of the panel load joints, a 1.5 area
 // factor on the structure and 1.0 on the area.
@@ -170,35 +170,18 @@ void CComponentConfiguration::CopyBody(CBody* body)
     const ReservedRecordSlots<CJoint> jointSlots(static_cast<std::size_t>(body->Joints.Count()));
     const ReservedRecordSlots<CMember> memberSlots(static_cast<std::size_t>(body->Members.Count()));
     config->JointIndex.reserve(body->JointIndex.size());
-    // The joint and member records are made on several threads, each in the
-    // slot a single loop would have given it, and appended in order on this one.
-    const int jointCount = body->Joints.Count();
-    std::vector<std::unique_ptr<CJoint>> jointCopies(static_cast<std::size_t>(jointCount));
-    void** jointSlotRun = TakeReservedRecordSlots<CJoint>(static_cast<std::size_t>(jointCount));
-    ForEachItemRun(jointCount, kRecordsPerCopyJob, [&](int first, int last) {
-        const RecordSlotsForThread<CJoint> use(jointSlotRun ? jointSlotRun + (first - 1) : nullptr,
-                                               jointSlotRun ? jointSlotRun + last : nullptr);
-        for (int i = first; i <= last; ++i) {
-            const CJoint& joint = *body->Joints.Get(i);
-            // A joint of no place is not copied (AddJoint).
-            if (IsMissing(joint.X) || IsMissing(joint.Y) || IsMissing(joint.Z)) continue;
-            auto copy = std::make_unique<CJoint>();
-            CConfig::SetNewJointValues(*copy, joint.X, joint.Y, joint.Z);
-            // The status goes along: a joint the body made up for a label no
-            // line defines stays marked as such in every configuration.
-            copy->CoordinateStatus = joint.CoordinateStatus;
-            jointCopies[static_cast<std::size_t>(i - 1)] = std::move(copy);
-        }
-    });
-    for (int i = 1; i <= jointCount; ++i) {
-        std::unique_ptr<CJoint>& copy = jointCopies[static_cast<std::size_t>(i - 1)];
-        if (copy) config->AppendNewJoint(std::move(copy), body->Joints.Get(i)->Joint);
-    }
+    // The status goes along: a joint the body made up for a label no line
+    // defines stays marked as such in every configuration.
+    for (const auto& joint : body->Joints)
+        if (CJoint* copy = config->AddJoint(joint->Joint, joint->X, joint->Y, joint->Z))
+            copy->CoordinateStatus = joint->CoordinateStatus;
     for (const auto& plate : body->Plates) config->AddPlateCopy(plate.get());
+    // The member records are made on several threads, each in the slot a
+    // single loop would have given it, and appended in order on this one.
     const int memberCount = body->Members.Count();
     std::vector<std::unique_ptr<CMember>> copies(static_cast<std::size_t>(memberCount));
     void** slots = TakeReservedRecordSlots<CMember>(static_cast<std::size_t>(memberCount));
-    ForEachItemRun(memberCount, kRecordsPerCopyJob, [&](int first, int last) {
+    ForEachItemRun(memberCount, kMembersPerCopyJob, [&](int first, int last) {
         const RecordSlotsForThread<CMember> use(slots ? slots + (first - 1) : nullptr, slots ? slots + last : nullptr);
         for (int i = first; i <= last; ++i) {
             const CMember& member = *body->Members.Get(i);

@@ -70,22 +70,12 @@ CJoint* CConfig::AddJoint(std::uint16_t label, double x, double y, double z)
 {
     if (IsMissing(x) || IsMissing(y) || IsMissing(z)) return nullptr;
     auto joint = std::make_unique<CJoint>();
-    SetNewJointValues(*joint, x, y, z);
-    return AppendNewJoint(std::move(joint), label);
-}
-
-void CConfig::SetNewJointValues(CJoint& joint, double x, double y, double z)
-{
-    joint.X = x;
-    joint.Y = y;
-    joint.Z = z;
-    joint.ICD = 4;
-    joint.FullyDefined = 1;
-}
-
-CJoint* CConfig::AppendNewJoint(std::unique_ptr<CJoint> joint, std::uint16_t label)
-{
     joint->Joint = label != 0 ? label : static_cast<std::uint16_t>(HighestJointLabel + 1);
+    joint->X = x;
+    joint->Y = y;
+    joint->Z = z;
+    joint->ICD = 4;
+    joint->FullyDefined = 1;
     CJoint* added = joint.get();
     IndexJoint(added->Joint, AppendRecord(Joints, std::move(joint), "joint"));
     return added;

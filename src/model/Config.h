@@ -91,11 +91,6 @@ public:
 
     // Value and copy adders used by configuration generation.
     CJoint* AddJoint(std::uint16_t label, double x, double y, double z);
-    // AddJoint in two halves, for joints made elsewhere (on other threads) and
-    // appended in order: the values AddJoint gives a new joint at a place (not
-    // missing), and the append under the label (0: the next after the highest).
-    static void SetNewJointValues(CJoint& joint, double x, double y, double z);
-    CJoint* AppendNewJoint(std::unique_ptr<CJoint> joint, std::uint16_t label);
     void AddPlateCopy(const CPlate* plate);
     void AddMemberGroupCopy(const CMemberGroup* group);
     void AddSupportCopy(const CSupport* support);

@@ -88,11 +88,12 @@ TEST(SyntheticTower, DefaultsMakeAboutTwoThousandJointsAndSixThousandMembers)
     EXPECT_EQ(text, MakeSyntheticTower(noLegs));
 }
 
-// A tower large enough that the body copy, the member geometry and the joints'
-// primary flags are shared among several threads: every configuration holds,
-// in the body's order, members with the body's values, the member map names
-// the first member of each label, and the geometry and flags are what one
-// member or joint at a time gives.
+// A tower large enough that the body's member copies, the binding of members
+// to groups and the member geometry are shared among several threads: every
+// configuration holds, in the body's order, members with the body's values,
+// the member map names the first member of each label, each group lists its
+// members in order, and the geometry and the joints' primary flags are what
+// one member or joint at a time gives.
 TEST(SyntheticTower, LargeConfigurationsCopyAndDeriveAsOneMemberAtATime)
 {
     ScopedFakeServices services;
