@@ -41,6 +41,10 @@ constexpr std::int64_t kWholeBoxColumns = 4;
 constexpr int kMembersPerSearchJob = 2048;
 // Joints whose member lists one job of the threads makes.
 constexpr int kJointsPerConnectivityJob = 4096;
+// Members whose group one job of the threads finds.
+constexpr int kMembersPerBindJob = 4096;
+// Members whose length and direction one job of the threads works out.
+constexpr int kMembersPerGeometryJob = 4096;
 
 bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 {
@@ -63,42 +67,43 @@ void CConfig::BindMembersToGroups()
     // runs noted first, and counted by group, so that each group's list is
     // made once at its size; then the lists are filled from the runs in member
     // order, without reading the members' records a second time.
+    // Runs of members are bound on several threads, each noting the runs of
+    // labels in its own members; a run of a label cut at the end of a job's
+    // members goes on as the next job's first run, which lists the same
+    // members in the same order.
     struct LabelRun {
         int first;
         int last;
         std::size_t members; // not counting empty places
         CMemberGroup* group;
     };
+    const int memberCount = Members.Count();
+    const int jobs = (memberCount + kMembersPerBindJob - 1) / kMembersPerBindJob;
+    std::vector<std::vector<LabelRun>> jobRuns(static_cast<std::size_t>(std::max(jobs, 0)));
+    ForEachItemRun(memberCount, kMembersPerBindJob, [&](int first, int last) {
+        std::vector<LabelRun>& own = jobRuns[static_cast<std::size_t>((first - 1) / kMembersPerBindJob)];
+        const std::string* runLabel = nullptr;
+        CMemberGroup* runGroup = nullptr;
+        for (int i = first; i <= last; ++i) {
+            CMember* member = Members.Get(i);
+            if (!member) continue;
+            if (!runLabel || !SameMemberLabel(member->Member, *runLabel)) {
+                runGroup = FindMemberGroup(member->Member);
+                runLabel = &member->Member;
+                own.push_back({i, i, 0, runGroup});
+            }
+            member->MemberGroup = runGroup;
+            own.back().last = i;
+            ++own.back().members;
+        }
+    });
     std::vector<LabelRun> runs;
+    for (const std::vector<LabelRun>& own : jobRuns)
+        for (const LabelRun& run : own)
+            if (run.group) runs.push_back(run);
     std::unordered_map<CMemberGroup*, std::size_t> counts;
     counts.reserve(static_cast<std::size_t>(MemberGroups.Count()));
-    const std::string* runLabel = nullptr;
-    CMemberGroup* runGroup = nullptr;
-    std::size_t runLength = 0;
-    const auto endRun = [&](int last) {
-        if (runGroup) {
-            counts[runGroup] += runLength;
-            runs.back().last = last;
-            runs.back().members = runLength;
-        }
-        runLength = 0;
-    };
-    const int memberCount = Members.Count();
-    int lastMember = 0;
-    for (int i = 1; i <= memberCount; ++i) {
-        CMember* member = Members.Get(i);
-        if (!member) continue;
-        if (!runLabel || !SameMemberLabel(member->Member, *runLabel)) {
-            endRun(lastMember);
-            runGroup = FindMemberGroup(member->Member);
-            runLabel = &member->Member;
-            if (runGroup) runs.push_back({i, i, 0, runGroup});
-        }
-        member->MemberGroup = runGroup;
-        ++runLength;
-        lastMember = i;
-    }
-    endRun(lastMember);
+    for (const LabelRun& run : runs) counts[run.group] += run.members;
     for (const auto& [group, count] : counts) group->Members.Ensure().reserve(count);
     for (const LabelRun& run : runs) {
         std::vector<CMember*>& list = *run.group->Members;
@@ -213,20 +218,25 @@ void CConfig::SetPrimaryJoints()
 
 void CConfig::CalculateMemberGeometry()
 {
-    for (const auto& member : Members) {
-        if (!member) continue;
-        const CJoint* a = GetPlacedJoint(*this, member->JtA);
-        const CJoint* b = GetPlacedJoint(*this, member->JtB);
-        if (!a || !b) continue;
-        const double length = a->GetDistanceTo(b);
-        member->Length = length;
-        // A member of no length has no direction; it keeps the cosines it had.
-        if (length > 0.0) {
-            member->Cx = (b->X - a->X) / length;
-            member->Cy = (b->Y - a->Y) / length;
-            member->Cz = (b->Z - a->Z) / length;
+    // Each member's length and direction are its own: runs of members are
+    // worked out on several threads, which only read the joints.
+    ForEachItemRun(Members.Count(), kMembersPerGeometryJob, [&](int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            CMember* member = Members.Get(i);
+            if (!member) continue;
+            const CJoint* a = GetPlacedJoint(*this, member->JtA);
+            const CJoint* b = GetPlacedJoint(*this, member->JtB);
+            if (!a || !b) continue;
+            const double length = a->GetDistanceTo(b);
+            member->Length = length;
+            // A member of no length has no direction; it keeps the cosines it had.
+            if (length > 0.0) {
+                member->Cx = (b->X - a->X) / length;
+                member->Cy = (b->Y - a->Y) / length;
+                member->Cz = (b->Z - a->Z) / length;
+            }
         }
-    }
+    });
     for (const auto& group : MemberGroups) {
         if (!group) continue;
         const CMember* first = (group->Members && !group->Members->empty()) ? group->Members->front() : nullptr;

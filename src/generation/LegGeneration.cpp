@@ -6,6 +6,7 @@
 // Each quadrant is built from its own attachment joints and leg record; the
 // leg record's working fields keep the last configuration's values.
 
+#include "generation/GenerationThreads.h"
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
@@ -23,12 +24,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
 
 // Every leg member is a truss member: all six end releases set.
 constexpr int kAllReleased[3] = {1, 1, 1};
+// Body members copied into a configuration by one job of the threads.
+constexpr int kMembersPerCopyJob = 4096;
 
 // Wind panels of a leg face: both sides of the panel load joints, a 1.5 area
 // factor on the structure and 1.0 on the area.
@@ -165,17 +169,30 @@ void CComponentConfiguration::CopyBody(CBody* body)
     // Their memory too is taken from the record pools at once.
     const ReservedRecordSlots<CJoint> jointSlots(static_cast<std::size_t>(body->Joints.Count()));
     const ReservedRecordSlots<CMember> memberSlots(static_cast<std::size_t>(body->Members.Count()));
+    config->JointIndex.reserve(body->JointIndex.size());
     // The status goes along: a joint the body made up for a label no line
     // defines stays marked as such in every configuration.
     for (const auto& joint : body->Joints)
         if (CJoint* copy = config->AddJoint(joint->Joint, joint->X, joint->Y, joint->Z))
             copy->CoordinateStatus = joint->CoordinateStatus;
     for (const auto& plate : body->Plates) config->AddPlateCopy(plate.get());
-    for (const auto& member : body->Members) {
-        CMember* copy = config->AddMember(std::string(), member->Member, 15, member->PS, member->JtA, member->RelA,
-                                          member->JtB, member->RelB, member->Beta, member->Temp, member->IT);
-        copy->BodyNumber = member->BodyNumber != 0 ? member->BodyNumber : body->BodyNumber;
-    }
+    // The member records are made on several threads, each in the slot a
+    // single loop would have given it, and appended in order on this one.
+    const int memberCount = body->Members.Count();
+    std::vector<std::unique_ptr<CMember>> copies(static_cast<std::size_t>(memberCount));
+    void** slots = TakeReservedRecordSlots<CMember>(static_cast<std::size_t>(memberCount));
+    ForEachItemRun(memberCount, kMembersPerCopyJob, [&](int first, int last) {
+        const RecordSlotsForThread<CMember> use(slots ? slots + (first - 1) : nullptr, slots ? slots + last : nullptr);
+        for (int i = first; i <= last; ++i) {
+            const CMember& member = *body->Members.Get(i);
+            auto copy = std::make_unique<CMember>();
+            CConfig::SetNewMemberValues(*copy, member.Member, 15, member.PS, member.JtA, member.RelA, member.JtB,
+                                        member.RelB, member.Beta, member.Temp, member.IT);
+            copy->BodyNumber = member.BodyNumber != 0 ? member.BodyNumber : body->BodyNumber;
+            copies[static_cast<std::size_t>(i - 1)] = std::move(copy);
+        }
+    });
+    for (std::unique_ptr<CMember>& copy : copies) config->AppendNewMember(std::move(copy));
     for (const auto& group : body->MemberGroups) config->AddMemberGroupCopy(group.get());
     for (const auto& load : body->JointLoads) config->AddJointLoadCopy(load.get());
     for (const auto& load : body->VStringLoads) config->AddVStringLoadCopy(load.get());

@@ -114,23 +114,35 @@ CMember* CConfig::AddMember(const std::string& sourceLine, const std::string& la
 {
     auto member = std::make_unique<CMember>();
     if (!sourceLine.empty()) member->SourceLine = sourceLine;
-    member->Member = label;
-    member->IQ = iq;
-    member->PS = ps;
-    member->JtA = jtA;
-    member->JtB = jtB;
+    SetNewMemberValues(*member, label, iq, ps, jtA, relA, jtB, relB, beta, temp, it);
+    return AppendNewMember(std::move(member));
+}
+
+void CConfig::SetNewMemberValues(CMember& member, const std::string& label, int iq, std::uint16_t ps,
+                                 std::uint16_t jtA, const int relA[3], std::uint16_t jtB, const int relB[3],
+                                 double beta, double temp, double it)
+{
+    member.Member = label;
+    member.IQ = iq;
+    member.PS = ps;
+    member.JtA = jtA;
+    member.JtB = jtB;
     // A new member's releases are 0: only given ones are copied.
-    if (relA) std::copy_n(relA, 3, member->RelA);
-    if (relB) std::copy_n(relB, 3, member->RelB);
+    if (relA) std::copy_n(relA, 3, member.RelA);
+    if (relB) std::copy_n(relB, 3, member.RelB);
     if (beta > 360.0) beta -= 360.0;
     if (beta < -360.0) beta += 360.0;
-    member->Beta = beta;
-    member->Temp = temp;
-    member->IT = it;
+    member.Beta = beta;
+    member.Temp = temp;
+    member.IT = it;
+}
+
+CMember* CConfig::AppendNewMember(std::unique_ptr<CMember> member)
+{
     // The members of one label mostly follow one another: when the last member
     // has this label, the map holds it already (every member's label is in it).
     const CMember* last = Members.Count() > 0 ? Members.Get(Members.Count()) : nullptr;
-    const bool listed = last && SameMemberLabel(last->Member, label);
+    const bool listed = last && SameMemberLabel(last->Member, member->Member);
     CMember* added = member.get();
     AppendRecord(Members, std::move(member), "member");
     if (!listed) MemberMap.try_emplace(added->Member, added);

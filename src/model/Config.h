@@ -159,6 +159,13 @@ public:
     CMember* AddMember(const std::string& sourceLine, const std::string& label, int iq, std::uint16_t ps,
                        std::uint16_t jtA, const int relA[3], std::uint16_t jtB, const int relB[3], double beta,
                        double temp, double it);
+    // AddMember in two halves, for members made elsewhere (on other threads)
+    // and appended in order: the values AddMember gives a new member, and the
+    // append with the member map and the configuration's flags.
+    static void SetNewMemberValues(CMember& member, const std::string& label, int iq, std::uint16_t ps,
+                                   std::uint16_t jtA, const int relA[3], std::uint16_t jtB, const int relB[3],
+                                   double beta, double temp, double it);
+    CMember* AppendNewMember(std::unique_ptr<CMember> member);
     void ResolveContinuousGroups();
     CMember* GetGeneratingMember(CMember* member) const;
     void AddSupport(std::uint16_t joint, std::uint16_t type);

@@ -138,3 +138,50 @@ private:
     std::vector<void*> slots_;
     bool owner_ = false;
 };
+
+// Takes the next `count` slots of T set aside for this thread (by a
+// ReservedRecordSlots) out of its run, for records to be made on other
+// threads (RecordSlotsForThread): the first slot taken, or nullptr when fewer
+// than `count` are left, in which case none is taken.
+template <class T>
+void** TakeReservedRecordSlots(std::size_t count)
+{
+    ReservedSlotRun& run = ReservedSlotsOf<T>();
+    if (run.next == nullptr || static_cast<std::size_t>(run.end - run.next) < count) return nullptr;
+    void** first = run.next;
+    run.next += count;
+    return first;
+}
+
+// While one lives, the records of T made on this thread take the slots
+// [first, end) in order, and then slots of the pool; the slots it did not
+// hand out go back to the pool when it ends, and the thread's own reserved
+// slots, if any, are its again. With first null it sets nothing aside. So
+// records made on several threads can take the slots that one thread took in
+// a row: each the slot a loop on one thread would have given it.
+template <class T>
+class RecordSlotsForThread {
+public:
+    RecordSlotsForThread(void** first, void** end)
+    {
+        if (!kRecordPoolsOn || first == nullptr) return;
+        ReservedSlotRun& run = ReservedSlotsOf<T>();
+        saved_ = run;
+        run.next = first;
+        run.end = end;
+        owner_ = true;
+    }
+    ~RecordSlotsForThread()
+    {
+        if (!owner_) return;
+        ReservedSlotRun& run = ReservedSlotsOf<T>();
+        if (run.next != run.end) PoolOf<T>().FreeMany(run.next, static_cast<std::size_t>(run.end - run.next));
+        run = saved_;
+    }
+    RecordSlotsForThread(const RecordSlotsForThread&) = delete;
+    RecordSlotsForThread& operator=(const RecordSlotsForThread&) = delete;
+
+private:
+    ReservedSlotRun saved_;
+    bool owner_ = false;
+};

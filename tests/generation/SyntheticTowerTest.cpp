@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
 bool MembersHaveLength(const CConfig& config)
@@ -81,4 +86,104 @@ TEST(SyntheticTower, DefaultsMakeAboutTwoThousandJointsAndSixThousandMembers)
     EXPECT_NE(text.find("TO = T;"), std::string::npos);
     EXPECT_EQ(text.find("Leg = "), std::string::npos);
     EXPECT_EQ(text, MakeSyntheticTower(noLegs));
+}
+
+// A tower large enough that the body's member copies, the binding of members
+// to groups and the member geometry are shared among several threads: every
+// configuration holds, in the body's order, members with the body's values,
+// the member map names the first member of each label, each group lists its
+// members in order, and the geometry and the joints' primary flags are what
+// one member or joint at a time gives.
+TEST(SyntheticTower, LargeConfigurationsCopyAndDeriveAsOneMemberAtATime)
+{
+    ScopedFakeServices services;
+    SyntheticTowerOptions options;
+    options.panels = 60;
+    options.faceDivisions = 20;
+    options.legs = 2;
+    options.loadCases = 1;
+    for (const bool explicitRecords : {false, true}) {
+        SCOPED_TRACE(explicitRecords ? "explicit" : "symmetry codes");
+        options.explicitRecords = explicitRecords;
+        GenerationTestModel t;
+        ASSERT_TRUE(t.file.LoadBytes(MakeSyntheticTower(options), "synthetic.quarb"));
+        const SyntheticTowerCounts counts = CountSyntheticTower(options);
+        ASSERT_GT(counts.jointsPerBody, 4096);
+        ASSERT_GT(counts.membersPerBody, 2 * 4096);
+        CBody* body = t.model.GetBody(1);
+        ASSERT_NE(body, nullptr);
+        for (int n = 1; n <= counts.configurations; ++n) {
+            SCOPED_TRACE(n);
+            CComponentConfiguration* record = t.model.GetComponentConfiguration(n);
+            ASSERT_NE(record, nullptr);
+            const CConfig& config = *record->GetConfig();
+            ASSERT_GT(config.MemberCount(), body->MemberCount());
+            for (int i = 1; i <= body->MemberCount(); ++i) {
+                const CMember& from = *body->Members.Get(i);
+                const CMember& copy = *config.Members.Get(i);
+                ASSERT_EQ(copy.Member, from.Member) << i;
+                EXPECT_EQ(copy.IQ, 15);
+                EXPECT_EQ(copy.PS, from.PS);
+                EXPECT_EQ(copy.JtA, from.JtA);
+                EXPECT_EQ(copy.JtB, from.JtB);
+                for (int k = 0; k < 3; ++k) {
+                    EXPECT_EQ(copy.RelA[k], from.RelA[k]);
+                    EXPECT_EQ(copy.RelB[k], from.RelB[k]);
+                }
+                EXPECT_EQ(copy.Beta, from.Beta);
+                EXPECT_EQ(copy.Temp, from.Temp);
+                EXPECT_EQ(copy.IT, from.IT);
+                EXPECT_EQ(copy.BodyNumber, from.BodyNumber != 0 ? from.BodyNumber : body->BodyNumber);
+                EXPECT_TRUE(copy.SourceLine.empty());
+            }
+            std::unordered_map<std::string, const CMember*> firstOfLabel;
+            for (int i = 1; i <= config.MemberCount(); ++i) {
+                const CMember& member = *config.Members.Get(i);
+                firstOfLabel.try_emplace(member.Member, &member);
+                const CJoint* a = config.GetJoint(member.JtA);
+                const CJoint* b = config.GetJoint(member.JtB);
+                ASSERT_TRUE(a && b) << i;
+                const double length = a->GetDistanceTo(b);
+                ASSERT_EQ(member.Length, length) << i;
+                EXPECT_EQ(member.Cx, (b->X - a->X) / length) << i;
+                EXPECT_EQ(member.Cy, (b->Y - a->Y) / length) << i;
+                EXPECT_EQ(member.Cz, (b->Z - a->Z) / length) << i;
+            }
+            // The map names every label by its first member.
+            EXPECT_EQ(config.MemberMap.size(), firstOfLabel.size());
+            for (const auto& [label, first] : firstOfLabel) {
+                const auto named = config.MemberMap.find(label);
+                ASSERT_NE(named, config.MemberMap.end()) << label;
+                EXPECT_EQ(named->second, first) << label;
+            }
+            // Each member bound to its label's group, and each group listing its
+            // members in member order, across the runs of the threads.
+            std::unordered_map<const CMemberGroup*, std::vector<const CMember*>> listed;
+            for (const auto& member : config.Members) {
+                ASSERT_EQ(member->MemberGroup, config.FindMemberGroup(member->Member)) << member->Member;
+                if (member->MemberGroup) listed[member->MemberGroup].push_back(member.get());
+            }
+            for (const auto& group : config.MemberGroups) {
+                SCOPED_TRACE(group->MemberGroup);
+                const auto found = listed.find(group.get());
+                if (found == listed.end()) {
+                    EXPECT_FALSE(group->Members);
+                    continue;
+                }
+                ASSERT_TRUE(group->Members);
+                EXPECT_TRUE(std::equal(group->Members->begin(), group->Members->end(), found->second.begin(),
+                                       found->second.end()));
+            }
+            for (const auto& joint : config.Joints) {
+                int primary = 0;
+                for (const auto& plate : config.Plates)
+                    if (joint->Joint != 0 && plate->HasJoint(joint->Joint)) primary = 1;
+                if (joint->ConnectedMembers)
+                    for (const CMember* member : *joint->ConnectedMembers)
+                        if (member->MemberGroup && member->MemberGroup->IsPrimary()) primary = 1;
+                EXPECT_EQ(joint->PS, primary) << joint->Joint;
+            }
+        }
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
 }

@@ -177,3 +177,58 @@ TEST(RecordPool, ReservedSlotsServeTheNextRecordsAndTheRestGoBack)
     joints.clear();
     EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), before);
 }
+
+TEST(RecordPool, SlotsTakenOnOneThreadServeRecordsMadeOnOthersInOrder)
+{
+    if (!kRecordPoolsOn) GTEST_SKIP() << "records come from the general heap under the sanitizers";
+    const std::size_t before = PoolOf<CMember>().SlotsInUse();
+    std::vector<std::unique_ptr<CMember>> members(12);
+    {
+        const ReservedRecordSlots<CMember> reserved(13);
+        // More than are left: none is taken.
+        EXPECT_EQ(TakeReservedRecordSlots<CMember>(14), nullptr);
+        void** slots = TakeReservedRecordSlots<CMember>(10);
+        ASSERT_NE(slots, nullptr);
+        const std::vector<void*> expected(slots, slots + 10);
+        // Three threads, each a run of the slots; the last makes one record
+        // fewer than its run holds, and the slot left goes back to the pool.
+        const int runs[3][2] = {{0, 4}, {4, 8}, {8, 10}};
+        std::vector<std::thread> threads;
+        for (const auto& run : runs) {
+            threads.emplace_back([&, run] {
+                const RecordSlotsForThread<CMember> use(slots + run[0], slots + run[1]);
+                const int made = run[1] == 10 ? run[1] - run[0] - 1 : run[1] - run[0];
+                for (int i = run[0]; i < run[0] + made; ++i)
+                    members[static_cast<std::size_t>(i)] = std::make_unique<CMember>();
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(static_cast<void*>(members[i].get()), expected[i]) << i;
+        EXPECT_EQ(PoolOf<CMember>().SlotsInUse(), before + 12);
+        // On the thread that reserved them: the given slot first, then the
+        // two of its own left, once the given one is done with.
+        void** one = TakeReservedRecordSlots<CMember>(1);
+        ASSERT_NE(one, nullptr);
+        void* const given = *one;
+        {
+            const RecordSlotsForThread<CMember> use(one, one + 1);
+            members[9] = std::make_unique<CMember>();
+        }
+        EXPECT_EQ(static_cast<void*>(members[9].get()), given);
+        members[10] = std::make_unique<CMember>();
+        members[11] = std::make_unique<CMember>();
+        // With no slots given, a thread's records come from the pool as before.
+        std::thread plain([] {
+            const RecordSlotsForThread<CMember> use(nullptr, nullptr);
+            auto member = std::make_unique<CMember>();
+        });
+        plain.join();
+        // Every record made here came from the slots set aside.
+        EXPECT_EQ(PoolOf<CMember>().SlotsInUse(), before + 12);
+    }
+    std::set<CMember*> distinct;
+    for (const auto& member : members) distinct.insert(member.get());
+    EXPECT_EQ(distinct.size(), members.size());
+    members.clear();
+    EXPECT_EQ(PoolOf<CMember>().SlotsInUse(), before);
+}
