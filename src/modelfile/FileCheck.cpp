@@ -3,6 +3,7 @@
 #include "modelfile/ModelFile.h"
 
 #include "model/NumberText.h"
+#include "model/ParallelJobs.h"
 #include "model/RecordTokenizer.h"
 #include "modelfile/JointRecords.h"
 #include "modelfile/LineKinds.h"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -467,16 +469,66 @@ int CFileCheck::ReadFile()
     return 1;
 }
 
-void CFileCheck::CheckLines()
+bool CFileCheck::CheckLineRange(const StringList& lines, std::size_t first, std::size_t last)
 {
-    int number = 0;
-    for (const std::string& line : fileLines_) {
-        ++number;
-        if (!line.empty() && !CheckGuarded(line, -1, number)) return;
+    for (std::size_t i = first; i < last; ++i) {
+        const std::string& line = lines[i];
+        const int number = static_cast<int>(i) + 1;
+        if (!line.empty() && !CheckGuarded(line, -1, number)) return false;
         // The model file store reads nothing after a NUL either: say so rather
         // than let the rest of the file vanish unnoticed.
         if (number == nulLine_) AddError(kNulCharacter, line, number);
     }
+    return true;
+}
+
+void CFileCheck::CheckLines()
+{
+    // Every line is tested by itself, so runs of lines can be checked side by
+    // side, each into a list of its own. A run's list joins the whole list in
+    // line order while the whole list stays within its limit and no failure
+    // ended the run's loop; from the first run that does not, the lines are
+    // checked again one after another here, so the list ends exactly as a check
+    // in one loop ends it.
+    const std::size_t count = fileLines_.size();
+    const std::size_t perRun = static_cast<std::size_t>(linesPerRun_);
+    const int runs = static_cast<int>((count + perRun - 1) / perRun);
+    const unsigned cores = std::thread::hardware_concurrency();
+    const int threads = std::min(runs, threads_ > 0 ? threads_ : static_cast<int>(std::clamp(cores, 1u, 8u)));
+    if (threads <= 1) {
+        CheckLineRange(fileLines_, 0, count);
+        return;
+    }
+    struct Run {
+        StringList entries;
+        bool whole = false; // the run's loop reached its last line within its own limit
+    };
+    std::vector<Run> results(static_cast<std::size_t>(runs));
+    std::size_t redoFrom = count;
+    RunOrderedJobs(
+        runs, threads,
+        [&](int job, int) {
+            Run& run = results[static_cast<std::size_t>(job)];
+            CFileCheck part;
+            part.nulLine_ = nulLine_;
+            const std::size_t first = static_cast<std::size_t>(job) * perRun;
+            try {
+                run.whole = part.CheckLineRange(fileLines_, first, std::min(count, first + perRun));
+            } catch (...) {
+                run.whole = false; // past the run's own limit, or out of memory: checked again
+            }
+            run.entries.swap(part.errorList_);
+        },
+        [&](int job) {
+            Run& run = results[static_cast<std::size_t>(job)];
+            if (!run.whole || errorList_.size() + run.entries.size() > kMaxErrorEntries) {
+                redoFrom = static_cast<std::size_t>(job) * perRun;
+                return false;
+            }
+            for (std::string& entry : run.entries) AddEntry(std::move(entry)); // never past the limit
+            return true;
+        });
+    if (redoFrom < count) CheckLineRange(fileLines_, redoFrom, count);
 }
 
 void CFileCheck::CheckLine(const std::string& line, int number)

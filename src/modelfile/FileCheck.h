@@ -53,6 +53,16 @@ public:
     // Values of the number test may not be longer than this.
     static constexpr std::size_t kMaxNumberLength = 15;
 
+    // The lines are checked in runs of `linesPerRun` on up to `threads` threads
+    // (0: the machine's cores, at most 8). The error list is the same, entry for
+    // entry, on any number of threads.
+    void SetThreads(int threads, int linesPerRun = kLinesPerRun)
+    {
+        threads_ = threads;
+        linesPerRun_ = linesPerRun > 0 ? linesPerRun : kLinesPerRun;
+    }
+    static constexpr int kLinesPerRun = 4096;
+
     int ReadFile();
     void CheckLines();
     void CheckLine(const std::string& line, int number);
@@ -98,6 +108,9 @@ private:
     // Checks one line (by its own kind when section < 0); false when a failure
     // ended the check of that line and so the line loop.
     bool CheckGuarded(const std::string& line, int section, int number);
+    // Checks fileLines_[first, last) (numbers first + 1 ...) into this object's
+    // list; false when a failure ended the line loop.
+    bool CheckLineRange(const StringList& lines, std::size_t first, std::size_t last);
     void AddEntry(const std::string& entry);
     void CheckOptionKeywords(const std::string& line, int number, std::initializer_list<std::string_view> keywords);
 
@@ -107,6 +120,8 @@ private:
     int nulLine_ = 0;
     StringList errorList_;
     int errorFlag_ = 0;
+    int threads_ = 0;
+    int linesPerRun_ = kLinesPerRun;
 };
 
 // The error list of lines in memory, line i numbered firstNumber + i (2 by

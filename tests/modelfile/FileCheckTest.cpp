@@ -184,6 +184,52 @@ TEST(FileCheck, TheHundredAndFirstErrorEndsTheCheck)
     EXPECT_EQ(list[204], "    Unexpected error - File check stopped - Too many errors detected");
 }
 
+// Runs of lines are checked side by side; the list must be the one loop's, entry
+// for entry, wherever the runs begin: errors spread over runs, the limit reached
+// inside a run or just at its end, a NUL, entries left by an earlier check.
+TEST(FileCheck, RunsOnThreadsGiveTheOneLoopsList)
+{
+    const auto errors = [](int count, const std::string& bad) {
+        std::string text = kHeader + "\r\n";
+        for (int i = 0; i < count; ++i) text += "Joint = 1; X = 0;\r\n" + bad + "\r\n\r\n";
+        return text + "Joint = 2;\r\n";
+    };
+    std::string stopInside = kHeader + "\r\n";
+    for (int i = 0; i < 99; ++i) stopInside += "Joint = 0;\r\nMember = 1; JtA = 1;\r\n";
+    stopInside += "Joint = 0; ICD = 0; PS = 9;\r\nJoint = 0;\r\nJoint = 0;\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"no error", errors(40, "Member = 1; JtA = 1; JtB = 2;")},
+        {"errors in every run", errors(30, "Joint = 0;")},
+        {"unknown lines", errors(20, "Wire nothing")},
+        {"exactly the limit", errors(100, "Joint = 0;")},
+        {"one past the limit", errors(101, "Joint = 0;")},
+        {"far past the limit", errors(300, "Joint = 0; ICD = 9;")},
+        {"stopped inside a line", stopInside},
+        {"a NUL", errors(12, "Joint = 0;") + "Joint = 0;" + std::string(1, '\0') + "Joint = 0;\r\n"},
+    };
+    for (const auto& c : cases) {
+        TempFile file(c.text);
+        for (const int earlier : {0, 1}) {
+            // An earlier check's entries stay in front and count towards the limit.
+            CFileCheck loop(file.Path());
+            loop.SetThreads(1);
+            for (int i = 0; i <= earlier; ++i) loop.Run();
+            for (const int threads : {2, 3, 8})
+                for (const int perRun : {1, 2, 3, 7, 64, 4096}) {
+                    CFileCheck runs(file.Path());
+                    runs.SetThreads(threads, perRun);
+                    for (int i = 0; i <= earlier; ++i) runs.Run();
+                    EXPECT_EQ(runs.ErrorList(), loop.ErrorList())
+                        << c.what << ", " << threads << " threads, runs of " << perRun << ", earlier " << earlier;
+                    EXPECT_EQ(runs.ErrorFlag(), loop.ErrorFlag()) << c.what;
+                }
+        }
+    }
+}
+
 TEST(FileCheck, SecondRunAppends)
 {
     TempFile file(kHeader + "\r\nJoint = 0;\r\n");
