@@ -5,6 +5,7 @@
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
 #include "model/RecordCount.h"
+#include "model/RecordPool.h"
 #include "model/ReferenceData.h"
 #include "model/Services.h"
 
@@ -181,6 +182,9 @@ void CBody::KeepReadLists()
     // again over the copies as the lines' reader makes them.
     auto kept = std::make_unique<CConfig>();
     kept->Name = Name;
+    // The joint and member records take their memory from the pools at once.
+    const ReservedRecordSlots<CJoint> jointSlots(static_cast<std::size_t>(Joints.Count()));
+    const ReservedRecordSlots<CMember> memberSlots(static_cast<std::size_t>(Members.Count()));
     CopyReadRecords(Joints, kept->Joints);
     kept->JointIndex = JointIndex;
     kept->HighestJointLabel = HighestJointLabel;
