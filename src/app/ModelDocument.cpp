@@ -52,6 +52,7 @@ void TraceSerializeDone()
 CModelDocument::CModelDocument()
     : model_(std::make_unique<CModelData>()), file_(std::make_unique<CModelFile>(model_.get()))
 {
+    model_->KeepReadLists = keepReadLists_;
 }
 
 CModelDocument::~CModelDocument()
@@ -82,6 +83,13 @@ void CModelDocument::Replace(std::unique_ptr<CModelData> model, std::unique_ptr<
     // The store is dropped before the model it borrows.
     file_ = std::move(file);
     model_ = std::move(model);
+    model_->KeepReadLists = keepReadLists_;
+}
+
+void CModelDocument::SetKeepReadLists(bool keep)
+{
+    keepReadLists_ = keep;
+    model_->KeepReadLists = keep;
 }
 
 bool CModelDocument::CopyModel(std::unique_ptr<CModelData>& model, std::unique_ptr<CModelFile>& file) const
@@ -102,6 +110,7 @@ void CModelDocument::SwapModel(std::unique_ptr<CModelData>& model, std::unique_p
     if (!model || !file) return;
     std::swap(file_, file);
     std::swap(model_, model);
+    model_->KeepReadLists = keepReadLists_;
 }
 
 // ---------------------------------------------------------------- new, open, save

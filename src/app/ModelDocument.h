@@ -56,6 +56,12 @@ public:
     void SetBeforeModelChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
     // Where the document raises its events; without one they go to RaiseUpdateEvent.
     void SetUpdateManager(CUpdateManager* updates) { updates_ = updates; }
+    // Whether the document's models keep a copy of each body's element lists
+    // as read when the body is first generated (CModelData::KeepReadLists), so
+    // that an edit of one list after the body was generated reads only that
+    // list again. On unless turned off; applies to the open model and every
+    // model the document reads after.
+    void SetKeepReadLists(bool keep);
     // The edit pane's state for undo snapshots; null when the pane is not open.
     void SetEditPaneState(IEditPaneState* pane) { editPane_ = pane; }
 
@@ -160,6 +166,7 @@ private:
     std::unique_ptr<CModelFile> file_;
     std::string path_;
     bool modified_ = false;
+    bool keepReadLists_ = true;
     bool reloading_ = false;
     std::deque<std::unique_ptr<CUndoInfo>> undo_;
 };

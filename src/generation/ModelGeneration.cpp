@@ -129,6 +129,12 @@ CBody* CModelData::GetBody(int body)
     try {
         for (int i = 1; i <= BodyCount(); ++i) {
             CBody* each = Bodies.Get(i);
+            // The lists as read are copied before recovery or the geometry
+            // step first changes them; a body whose generation was cut short
+            // keeps the copy taken before its first try.
+            if (KeepReadLists && !each->ReadLists && !each->RecoveryApplied && !each->Generated &&
+                !each->DerivedDataGenerated)
+                each->KeepReadLists();
             RecoverBody(each);
             if (!each->Generated || !each->DerivedDataGenerated) {
                 LogMessage("General::Model database - generating body %d - Start", i);

@@ -6,6 +6,7 @@
 #include "model/Config.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CBody : public CConfig {
@@ -25,4 +26,16 @@ public:
     // Copies the recover body's elements above (RecoverJoint[0], strict) or at
     // and above (RecoverJoint[1], inclusive) the recover joint's elevation.
     void RecoverFromBody(CConfig* recoverBody);
+
+    // The element lists as they were read (joints, wire attachments, members,
+    // plates, member groups, wind panels, supports, ladders, platforms, with
+    // the label maps, index tables and flags their lines set; no loads),
+    // copied just before generation first changed this body, when the model
+    // keeps them (CModelData::KeepReadLists). Generation changes the body's
+    // own records in place; these stay as read, so that a rebuild after an
+    // edit of one list can take the others over instead of reading their
+    // lines again. Null when the body was never generated or nothing is kept.
+    std::unique_ptr<CConfig> ReadLists;
+    // Fills ReadLists with a copy of the body's element lists as they are now.
+    void KeepReadLists();
 };

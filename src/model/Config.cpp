@@ -1,9 +1,11 @@
 #include "model/Config.h"
 
+#include "model/Body.h"
 #include "model/LimitCurves.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
 #include "model/RecordCount.h"
+#include "model/RecordPool.h"
 #include "model/ReferenceData.h"
 #include "model/Services.h"
 
@@ -156,6 +158,55 @@ void CConfig::AddVStringLoadCopy(const CVStringLoad* load)
 void CConfig::AddWindPanelCopy(const CWindPanel* panel)
 {
     if (panel) AppendRecord(WindPanels, std::make_unique<CWindPanel>(*panel), "wind panel");
+}
+
+// ---------------------------------------------------------------- the lists as read
+
+namespace {
+
+// Copies every record of one list, in order, each a copy of the record's own
+// fields (the working data of generation and the analysis stays behind).
+template <class T>
+void CopyReadRecords(const CModelArray<T>& from, CModelArray<T>& to)
+{
+    to.Reserve(from.Count());
+    for (const auto& record : from) to.Add(record ? std::make_unique<T>(*record) : nullptr);
+}
+
+} // namespace
+
+void CBody::KeepReadLists()
+{
+    // The lists, tables and flags a rebuild after an edit takes over
+    // (MoveElementList): the tables of places are copied, the label maps made
+    // again over the copies as the lines' reader makes them.
+    auto kept = std::make_unique<CConfig>();
+    kept->Name = Name;
+    // The joint and member records take their memory from the pools at once.
+    const ReservedRecordSlots<CJoint> jointSlots(static_cast<std::size_t>(Joints.Count()));
+    const ReservedRecordSlots<CMember> memberSlots(static_cast<std::size_t>(Members.Count()));
+    CopyReadRecords(Joints, kept->Joints);
+    kept->JointIndex = JointIndex;
+    kept->HighestJointLabel = HighestJointLabel;
+    CopyReadRecords(WireAttachments, kept->WireAttachments);
+    CopyReadRecords(Members, kept->Members);
+    kept->MemberMap.reserve(MemberMap.size());
+    for (const auto& member : kept->Members)
+        if (member) kept->MemberMap.try_emplace(member->Member, member.get());
+    kept->HasIT = HasIT;
+    kept->HasTemp = HasTemp;
+    CopyReadRecords(Plates, kept->Plates);
+    CopyReadRecords(MemberGroups, kept->MemberGroups);
+    for (const auto& group : kept->MemberGroups)
+        if (group) kept->MemberGroupMap[group->MemberGroup] = group.get();
+    kept->HasTensionOnlyGroup = HasTensionOnlyGroup;
+    kept->HasSecondaryGroup = HasSecondaryGroup;
+    CopyReadRecords(WindPanels, kept->WindPanels);
+    CopyReadRecords(Supports, kept->Supports);
+    kept->SupportIndex = SupportIndex;
+    CopyReadRecords(Ladders, kept->Ladders);
+    CopyReadRecords(Platforms, kept->Platforms);
+    ReadLists = std::move(kept);
 }
 
 // ---------------------------------------------------------------- lookups

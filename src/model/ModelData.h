@@ -282,6 +282,11 @@ public:
     std::int32_t TranslationalRestraints = 1;
     std::int32_t RotationalRestraints = 0;
     std::int32_t AutoRestraints = 0; // not touched by ResetDefaults
+    // Whether each body keeps a copy of its element lists as read when it is
+    // first generated (CBody::ReadLists), for an editor that rebuilds the
+    // model after each edit; not touched by ResetDefaults. Off by default: a
+    // model read once and analysed has no use for the copy.
+    bool KeepReadLists = false;
     std::string GeneralInfo;
     double ADF = 0.00256;
     double Shape = 1.6;

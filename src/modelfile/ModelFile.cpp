@@ -157,7 +157,8 @@ std::vector<SharedLine> SharedCopyOf(const StringList& lines)
 // joints, wire attachments, members, plates, member groups, wind panels,
 // supports, ladders or platforms) from one body to another whose list is
 // empty, with the label maps, index tables and flags that list alone sets
-// while it is read. False, moving nothing, for any other code.
+// while it is read. False, moving nothing, for any other code. The lists,
+// tables and flags are those CBody::KeepReadLists copies: the two change together.
 bool MoveElementList(CConfig& from, CConfig& to, int section)
 {
     switch (section) {
@@ -643,9 +644,10 @@ bool CModelFile::CanCarryLists(int n) const
     for (const CBodyData& body : bodies_)
         if (body.BodyLine.empty() || body.ForeignLines) return false;
     // Generation changes a body's records in place (recovery, symmetry, the
-    // derived data), so only a body never generated still holds what its lines give.
+    // derived data): a body generated since it was read gives the copy of its
+    // lists taken before generation began, and without one nothing is kept.
     const CBody* body = model_->Bodies.Get(n);
-    return body && !body->Generated && !body->DerivedDataGenerated && !body->RecoveryApplied;
+    return body && (body->ReadLists || (!body->Generated && !body->DerivedDataGenerated && !body->RecoveryApplied));
 }
 
 bool CModelFile::Rebuild(int editedBody, int editedSection)
@@ -660,12 +662,13 @@ bool CModelFile::Rebuild(int editedBody, int editedSection)
         carried = std::make_unique<CBody>();
         CBody* old = model_->Bodies.Get(editedBody);
         carriedName = old->Name;
+        CConfig& read = old->ReadLists ? *old->ReadLists : *old;
         for (int i = 0; i < CBodyData::kListCount; ++i) {
             const int section = CBodyData::kListSections[i];
             if (section == editedSection || section == kSectionJointLoad || section == kSectionVStringLoad ||
                 section == kSectionWireLoad)
                 continue;
-            carry[i] = MoveElementList(*old, *carried, section);
+            carry[i] = MoveElementList(read, *carried, section);
         }
     }
     model_->ClearAndReset();

@@ -171,14 +171,15 @@ private:
     // RebuildModel after an edit that replaced only the element list
     // editedSection of body editedBody (0, 0 for any other edit). The other
     // element lists of that body, apart from its loads, keep the records the
-    // model read from them, when the lines they were read from are the same
-    // and nothing has been generated from them since; the loads are read
+    // model read from them (the body's own when it was never generated, else
+    // the copy taken before it was, CBody::ReadLists), when the lines they
+    // were read from are the same; the loads are read
     // again since an ALL joint load and the load case list depend on every
     // line read before them. The model is the one a whole rebuild makes.
     bool Rebuild(int editedBody, int editedSection);
     // Whether the element lists of body n (from 1) other than the edited one
     // may keep the model's records: the model's body n is the one read from
-    // them and nothing was generated from it.
+    // them, and it was never generated or holds a copy of its lists as read.
     bool CanCarryLists(int n) const;
     // Whether a read of the stored lines in output order files every line
     // where the store holds it now.

@@ -1,7 +1,9 @@
 // After an edit of one element list the model keeps the records of the body's
-// other lists instead of reading their lines again. Whatever is kept, the
-// model must be the one a whole read of the edited lines gives: every body's
-// records as read, then every component configuration generated from them.
+// other lists instead of reading their lines again, from the body itself when
+// it was never generated, or from the copy of its lists taken when generation
+// first changed it. Whatever is kept, the model must be the one a whole read of
+// the edited lines gives: every body's records as read, then every component
+// configuration generated from them.
 
 #include "app/ModelDocument.h"
 #include "model/Body.h"
@@ -10,6 +12,7 @@
 #include "model/ModelHeader.h"
 #include "model/ModelRecords.h"
 #include "model/ReferenceData.h"
+#include "model/Services.h"
 #include "modelfile/EditFileStruct.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
@@ -25,6 +28,16 @@
 namespace {
 
 const std::string kTower = std::string(QUARB_EXAMPLES_DIR) + "/suspension-tower.quarb";
+
+// Where a label map or index table points: the record's place in its list
+// (0 for a record not in it).
+template <class Array, class Record>
+int PlaceOf(const Array& records, const Record* record)
+{
+    for (int i = 1; i <= records.Count(); ++i)
+        if (records.Get(i) == record) return i;
+    return 0;
+}
 
 template <class Array>
 void WriteSourceLines(std::ostringstream& out, const char* title, const Array& records)
@@ -57,13 +70,28 @@ std::string ReadRecords(CModelData& model)
             if (body.JointIndex[label]) out << "JI " << label << ' ' << body.JointIndex[label] << '\n';
         for (const auto& member : body.Members)
             out << "M " << member->Member << ' ' << member->BodyNumber << ' ' << member->JtA << ' ' << member->JtB << ' '
-                << member->IQ << ' ' << member->PS << ' ' << std::string_view(member->SourceLine) << '\n';
+                << member->IQ << ' ' << member->PS << ' ' << member->IT << ' ' << member->Temp << ' '
+                << std::string_view(member->SourceLine) << '\n';
+        // The label maps point into the body's own lists, at the record a read
+        // files under each label.
+        for (const auto& [label, member] : body.MemberMap)
+            if (PlaceOf(body.Members, member) == 0 || member->Member != label) out << "MM stray " << label << '\n';
+        for (const auto& member : body.Members)
+            out << "MM " << member->Member << ' ' << PlaceOf(body.Members, body.MemberMap.at(member->Member)) << '\n';
+        for (const auto& [label, group] : body.MemberGroupMap)
+            if (PlaceOf(body.MemberGroups, group) == 0 || group->MemberGroup != label)
+                out << "GM stray " << label << '\n';
+        for (const auto& group : body.MemberGroups)
+            out << "GM " << group->MemberGroup << ' '
+                << PlaceOf(body.MemberGroups, body.MemberGroupMap.at(group->MemberGroup)) << '\n';
         WriteSourceLines(out, "wire attachments", body.WireAttachments);
         WriteSourceLines(out, "plates", body.Plates);
         WriteSourceLines(out, "member groups", body.MemberGroups);
         WriteSourceLines(out, "wind panels", body.WindPanels);
         WriteSourceLines(out, "supports", body.Supports);
-        out << "support index " << body.SupportIndex.size() << '\n';
+        out << "support index";
+        for (std::uint16_t index : body.SupportIndex) out << ' ' << index;
+        out << '\n';
         WriteSourceLines(out, "ladders", body.Ladders);
         WriteSourceLines(out, "platforms", body.Platforms);
         for (const auto& load : body.JointLoads) out << "JL " << load->JointLoad << ' ' << load->Joint << '\n';
@@ -106,21 +134,39 @@ void ExpectSameModel(CModelFile& file, CModelData& model, CModelFile& wholeFile,
     EXPECT_EQ(GeneratedConfigurations(model), GeneratedConfigurations(whole));
 }
 
-// The document against a fresh read of its lines (what an Undo read whole gives).
-void ExpectSameAsRead(CModelDocument& doc)
+// The document against a fresh read of its lines (what an Undo read whole
+// gives). A document whose bodies have been generated since its last rebuild
+// no longer holds the records as read: then only the text and the generated
+// configurations are compared.
+void ExpectSameAsRead(CModelDocument& doc, bool generatedSince = false)
 {
     StringList lines{kModelFileHeader};
     doc.File().GetAllLines(lines);
     CModelData model;
     CModelFile file(&model);
     ASSERT_TRUE(file.ParseFileLines(lines));
-    ExpectSameModel(doc.File(), doc.Model(), file, model);
+    if (!generatedSince) {
+        ExpectSameModel(doc.File(), doc.Model(), file, model);
+        return;
+    }
+    EXPECT_EQ(doc.File().GetFileText(), file.GetFileText());
+    EXPECT_EQ(GeneratedConfigurations(doc.Model()), GeneratedConfigurations(model));
+}
+
+// What the window's plot and the analysis generate between edits: every body
+// and every component configuration.
+void GenerateAll(CModelDocument& doc)
+{
+    EXPECT_NE(doc.Model().GetBody(doc.Model().BodyCount()), nullptr);
+    for (int n = 1; n <= doc.Model().ComponentConfigurationCount(); ++n)
+        EXPECT_NE(doc.Model().GetComponentConfigurationConfig(n), nullptr) << "configuration " << n;
 }
 
 // A second document given the same edits, each rebuilding the model from
-// every line: its bodies are all generated before each edit, so no list is
-// kept.
+// every line: it keeps no copy of the lists read, and its bodies are all
+// generated before each edit, so no list is kept.
 struct WholeRebuild {
+    WholeRebuild() { doc.SetKeepReadLists(false); }
     CModelDocument doc;
     bool Edit(EditFileStruct edit)
     {
@@ -155,13 +201,16 @@ EditFileStruct ListEdit(EditOperation type, int body, StringList lines)
     return edit;
 }
 
+// The edit made on the document (which takes it by reference).
+bool Apply(CModelDocument& doc, EditFileStruct edit) { return doc.EditFile(edit); }
+
 struct EditCase {
     const char* name;
     // Makes the edit from the open document; false when the store refuses it.
     std::function<EditFileStruct(CModelDocument&)> make;
     bool accepted;
     // Whether the body's other lists keep their records (none for an edit
-    // that is not one element list, or a body already generated).
+    // that is not one element list, or a list holding lines of other kinds).
     bool keepsLists;
     // Whether its Undo puts the one list back in the open store and model
     // (every line of the snapshot filed where the store holds it).
@@ -244,7 +293,7 @@ std::vector<EditCase> EditCases()
              StringList joints = ListOf(doc, 1, 11);
              joints[1] = "Joint = 30; X = 7.5; Y = 7.5; Z = 36;";
              return ListEdit(Joints, 1, joints);
-         }, true, false, true, true},
+         }, true, true, true, true},
         {"joints of the second body, the first generated", [](CModelDocument& doc) {
              StringList joints = ListOf(doc, 2, 11);
              joints[0] = "Joint = 200; X = 10.5; Y = 10.5; Z = 4;";
@@ -274,62 +323,83 @@ protected:
     ScopedFakeServices services;
 };
 
+// Each edit made on a document just read, then on one whose bodies and
+// configurations were all generated before each step (as the window's plot
+// does after every edit): the lists are kept the same in both.
 TEST_F(EditRebuild, EveryEditGivesTheModelOfAWholeRead)
 {
-    for (const EditCase& c : EditCases()) {
-        SCOPED_TRACE(c.name);
-        CModelDocument doc;
-        WholeRebuild whole;
-        ModelFileCheckResult check;
-        ASSERT_TRUE(doc.Open(kTower, check));
-        ASSERT_TRUE(whole.doc.Open(kTower, check));
-        if (c.generateFirst) {
-            ASSERT_NE(doc.Model().GetBody(1), nullptr);
-        }
-        StringList before;
-        doc.File().GetAllLines(before);
-        EditFileStruct edit = c.make(doc);
-        EXPECT_EQ(whole.Edit(edit), c.accepted);
-        EXPECT_EQ(doc.EditFile(edit), c.accepted);
-        StringList after;
-        doc.File().GetAllLines(after);
-        EXPECT_EQ(after != before, c.accepted);
-        if (c.accepted) {
+    for (const bool generated : {false, true}) {
+        for (const EditCase& c : EditCases()) {
+            SCOPED_TRACE(std::string(c.name) + (generated ? ", everything generated before each step" : ""));
+            const auto prepare = [&](CModelDocument& doc) {
+                if (generated) {
+                    GenerateAll(doc);
+                } else if (c.generateFirst) {
+                    EXPECT_NE(doc.Model().GetBody(1), nullptr);
+                }
+            };
+            CModelDocument doc;
+            WholeRebuild whole;
+            ModelFileCheckResult check;
+            ASSERT_TRUE(doc.Open(kTower, check));
+            ASSERT_TRUE(whole.doc.Open(kTower, check));
+            prepare(doc);
+            StringList before;
+            doc.File().GetAllLines(before);
+            EditFileStruct edit = c.make(doc);
+            EXPECT_EQ(whole.Edit(edit), c.accepted);
+            EXPECT_EQ(doc.EditFile(edit), c.accepted);
+            StringList after;
+            doc.File().GetAllLines(after);
+            EXPECT_EQ(after != before, c.accepted);
+            if (!c.accepted) {
+                // Nothing changed, the copy of the lists read included: the
+                // next edit keeps them and gives the model of a whole read.
+                ExpectSameAsRead(doc, generated);
+                prepare(doc);
+                StringList joints = ListOf(doc, 1, 11);
+                joints[4] = "Joint = 60; X = 3.5; Y = 3.5; Z = 80;";
+                ASSERT_TRUE(Apply(doc, ListEdit(EditOperation::Joints, 1, joints)));
+                EXPECT_EQ(doc.File().CarriedListCount(), 8);
+                ExpectSameAsRead(doc);
+                continue;
+            }
             EXPECT_EQ(doc.File().CarriedListCount() > 0, c.keepsLists);
-        }
-        if (c.accepted) {
             whole.ExpectSame(doc);
-        } else {
-            ExpectSameAsRead(doc);
-        }
 
-        // Undo gives back the lines and the model of a whole read of them;
-        // the same edit made again keeps the lists again.
-        if (!c.accepted) continue;
-        const CModelData* model = &doc.Model();
-        ASSERT_TRUE(doc.Undo());
-        EXPECT_EQ(&doc.Model() == model, c.undoesInPlace);
-        StringList undone;
-        doc.File().GetAllLines(undone);
-        EXPECT_EQ(undone, before);
-        ExpectSameAsRead(doc);
-        CModelDocument again;
-        ASSERT_TRUE(again.Open(kTower, check));
-        if (c.generateFirst) {
-            ASSERT_NE(again.Model().GetBody(1), nullptr);
+            // Undo, after the comparison generated every configuration, gives
+            // back the lines and the model of a whole read of them; the same
+            // edit made again keeps the lists again.
+            const CModelData* model = &doc.Model();
+            prepare(doc);
+            ASSERT_TRUE(doc.Undo());
+            EXPECT_EQ(&doc.Model() == model, c.undoesInPlace);
+            if (c.undoesInPlace) {
+                EXPECT_EQ(doc.File().CarriedListCount() > 0, c.keepsLists);
+            }
+            StringList undone;
+            doc.File().GetAllLines(undone);
+            EXPECT_EQ(undone, before);
+            ExpectSameAsRead(doc);
+            CModelDocument again;
+            ASSERT_TRUE(again.Open(kTower, check));
+            prepare(again);
+            EditFileStruct redo = c.make(again);
+            ASSERT_TRUE(again.EditFile(redo));
+            prepare(again);
+            ASSERT_TRUE(again.Undo());
+            prepare(again);
+            EditFileStruct redoAfterUndo = c.make(again);
+            ASSERT_TRUE(again.EditFile(redoAfterUndo));
+            EXPECT_EQ(again.File().CarriedListCount() > 0, c.keepsLists);
+            StringList redone;
+            again.File().GetAllLines(redone);
+            EXPECT_EQ(redone, after);
+            WholeRebuild wholeAgain;
+            ASSERT_TRUE(wholeAgain.doc.Open(kTower, check));
+            ASSERT_TRUE(wholeAgain.Edit(c.make(wholeAgain.doc)));
+            wholeAgain.ExpectSame(again);
         }
-        EditFileStruct redo = c.make(again);
-        ASSERT_TRUE(again.EditFile(redo));
-        ASSERT_TRUE(again.Undo());
-        EditFileStruct redoAfterUndo = c.make(again);
-        ASSERT_TRUE(again.EditFile(redoAfterUndo));
-        StringList redone;
-        again.File().GetAllLines(redone);
-        EXPECT_EQ(redone, after);
-        WholeRebuild wholeAgain;
-        ASSERT_TRUE(wholeAgain.doc.Open(kTower, check));
-        ASSERT_TRUE(wholeAgain.Edit(c.make(wholeAgain.doc)));
-        wholeAgain.ExpectSame(again);
     }
 }
 
@@ -403,6 +473,68 @@ TEST_F(EditRebuild, AnUndoInPlaceKeepsNothingAFreshReadWouldNot)
     const CModelData* model = &doc.Model();
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(&doc.Model(), model);
+    EXPECT_EQ(doc.File().CarriedListCount(), 8);
+    ExpectSameAsRead(doc);
+}
+
+// A trace that fails on a line holding the trigger: a stand-in for any
+// failure inside generation.
+class ThrowingTrace : public ITraceService {
+public:
+    explicit ThrowingTrace(std::string trigger) : trigger_(std::move(trigger)) {}
+    void Trace(const std::string& line) override
+    {
+        if (line.find(trigger_) != std::string::npos) throw CQuarbError("generation cut short");
+    }
+
+private:
+    std::string trigger_;
+};
+
+// A body changed by generation with no copy of its lists taken (a document
+// that keeps none, or the geometry step run outside GetBody) is read again
+// whole. A generation cut short leaves the copy taken before it began: the
+// next edit keeps the lists.
+TEST_F(EditRebuild, AfterAFailedGeneration)
+{
+    using enum EditOperation;
+    CModelDocument doc;
+    ModelFileCheckResult check;
+    ASSERT_TRUE(doc.Open(kTower, check));
+    doc.SetKeepReadLists(false);
+    CBody* body = doc.Model().Bodies.Get(1);
+    body->GenerateGeometry();
+    ASSERT_EQ(body->ReadLists, nullptr);
+    StringList joints = ListOf(doc, 1, 11);
+    joints[0] = "Joint = 10; X = 9.25; Y = 9; Z = 20;";
+    ASSERT_TRUE(Apply(doc, ListEdit(Joints, 1, joints)));
+    EXPECT_EQ(doc.File().CarriedListCount(), 0);
+    ExpectSameAsRead(doc);
+    // Turned on again: bodies generated before keep nothing, the next read does.
+    doc.SetKeepReadLists(true);
+    joints[0] = "Joint = 10; X = 9.5; Y = 9; Z = 20;";
+    ASSERT_TRUE(Apply(doc, ListEdit(Joints, 1, joints)));
+    EXPECT_EQ(doc.File().CarriedListCount(), 0);
+
+    {
+        ThrowingTrace failing("completed generating");
+        ServiceSet set = CurrentServices();
+        set.trace = &failing;
+        const ServiceSet previous = InstallServices(set);
+        EXPECT_EQ(doc.Model().GetBody(1), nullptr);
+        InstallServices(previous);
+    }
+    EXPECT_EQ(services.messages.Texts().size(), 1u);
+    ASSERT_NE(doc.Model().Bodies.Get(1)->ReadLists, nullptr);
+    StringList members = ListOf(doc, 1, 13);
+    members.pop_back();
+    ASSERT_TRUE(Apply(doc, ListEdit(DeleteMembers, 1, members)));
+    EXPECT_EQ(doc.File().CarriedListCount(), 8);
+    ExpectSameAsRead(doc);
+    // Generated whole since: kept again.
+    joints = ListOf(doc, 1, 11);
+    joints[0] = "Joint = 10; X = 9.75; Y = 9; Z = 20;";
+    ASSERT_TRUE(Apply(doc, ListEdit(Joints, 1, joints)));
     EXPECT_EQ(doc.File().CarriedListCount(), 8);
     ExpectSameAsRead(doc);
 }
