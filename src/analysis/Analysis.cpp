@@ -1213,7 +1213,11 @@ void CAnalysis::SolveLinear(int first, int last)
     // On a large band the columns are spread over every thread, each thread's share
     // substituted side by side as one group: on an idle machine three load cases finish
     // sooner on three threads than as one group on one (at about twice the CPU time).
-    if (static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand) groups = columns;
+    // Not when other configurations are analysed side by side with this one: then each
+    // column alone reads the whole band from memory once more, and their threads
+    // together wait on memory longer than one group takes.
+    if (static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand && !configLane_)
+        groups = columns;
     int threads = LoadCaseLane() ? 1 : std::min(ThreadCount(), groups);
     if (threads <= 1) {
         solver_.Solve(K, pivots_, P, X, Col(first), Col(last));
