@@ -433,16 +433,16 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
                 for (int r = done + 1; r <= last && !worked; ++r)
                     if ((r - firstPanel) % threads != worker) worked = take(r, done, true, product);
                 if (worked) continue;
-                // Nothing to take: wait for the next panel (a held row's thread looks again itself),
-                // looking for pieces meanwhile, then sleep. No yield while looking: each is a
-                // call into the system, and a worker the system holds back gets the core when
-                // this one sleeps.
+                // Nothing to take: wait for the next panel (a held row's thread looks again itself).
                 const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
                 for (int spins = 0; eliminated.load(std::memory_order_acquire) == done; ++spins) {
                     if (help()) continue;
-                    if (spins % 64 == 63 && std::chrono::steady_clock::now() > until) {
-                        eliminated.wait(done, std::memory_order_acquire);
-                        break;
+                    if (spins % 64 == 63) {
+                        if (std::chrono::steady_clock::now() > until) {
+                            eliminated.wait(done, std::memory_order_acquire);
+                            break;
+                        }
+                        std::this_thread::yield(); // to a worker the system holds back, if any
                     }
                     CpuRelax();
                 }
