@@ -3,7 +3,6 @@
 #include "model/ParallelJobs.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -11,22 +10,13 @@
 #include <sys/mman.h>
 #endif
 
-// A large band is mapped straight from the system: its pages come cleared, and are
-// given back whole when it is freed.
 void* AllocateBandBytes(std::size_t bytes)
 {
 #ifdef __linux__
     if (bytes >= kHugePageBytes) {
         const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-        // Mapped one huge page longer, then trimmed to a huge page boundary on both sides.
-        void* mapped = mmap(nullptr, rounded + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) throw std::bad_alloc();
-        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(mapped);
-        const std::uintptr_t aligned = (address + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-        if (aligned > address) munmap(mapped, aligned - address);
-        const std::size_t after = address + rounded + kHugePageBytes - (aligned + rounded);
-        if (after > 0) munmap(reinterpret_cast<void*>(aligned + rounded), after);
-        void* p = reinterpret_cast<void*>(aligned);
+        void* p = std::aligned_alloc(kHugePageBytes, rounded);
+        if (!p) throw std::bad_alloc();
         madvise(p, rounded, MADV_HUGEPAGE); // advice only: small pages if refused
         return p;
     }
@@ -35,26 +25,7 @@ void* AllocateBandBytes(std::size_t bytes)
     throw std::bad_alloc();
 }
 
-void FreeBandBytes(void* p, std::size_t bytes) noexcept
-{
-#ifdef __linux__
-    if (bytes >= kHugePageBytes) {
-        munmap(p, (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes);
-        return;
-    }
-#endif
-    std::free(p);
-}
-
-bool BandBytesComeCleared(std::size_t bytes)
-{
-#ifdef __linux__
-    return bytes >= kHugePageBytes;
-#else
-    (void)bytes;
-    return false;
-#endif
-}
+void FreeBandBytes(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -90,13 +61,8 @@ void CBandMatrix::Allocate(int equations, int halfBandwidth, int threads)
     n_ = std::max(equations, 0);
     hb_ = std::max(halfBandwidth, 1);
     const std::size_t count = static_cast<std::size_t>(n_) * static_cast<std::size_t>(hb_);
-    const bool fresh = count > data_.capacity();
-    if (fresh) decltype(data_)().swap(data_); // no copy of the old band into the new
-    data_.resize(count); // unwritten: cleared below unless the system cleared it
-    // A band fresh from the system is cleared already: clearing it again would write
-    // every page twice (the system clears each page as it is first touched, by the
-    // thread that assembles its rows).
-    if (fresh && BandBytesComeCleared(data_.capacity() * sizeof(double))) return;
+    if (count > data_.capacity()) decltype(data_)().swap(data_); // no copy of the old band into the new
+    data_.resize(count); // unwritten: cleared below
     Clear(data_.data(), count, threads);
 }
 

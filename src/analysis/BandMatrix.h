@@ -21,8 +21,7 @@
 // offers them (a stiffness band of hundreds of megabytes is otherwise first
 // touched, and zeroed, a small page at a time). Same interface as std::allocator,
 // except that resize without a value leaves the new elements unwritten: the band
-// clears its memory itself, on several threads when it is large, unless the
-// system has just cleared it.
+// clears its memory itself, on several threads when it is large.
 template <class T>
 struct BandAllocator {
     using value_type = T;
@@ -53,9 +52,6 @@ struct BandAllocator {
 inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
 void* AllocateBandBytes(std::size_t bytes);
 void FreeBandBytes(void* p, std::size_t bytes) noexcept;
-// Whether AllocateBandBytes gives that many bytes already cleared (fresh pages of the
-// system's, on first touch).
-bool BandBytesComeCleared(std::size_t bytes);
 template <class T>
 T* BandAllocator<T>::allocate(std::size_t count)
 {
@@ -69,9 +65,9 @@ void BandAllocator<T>::deallocate(T* p, std::size_t count) noexcept
 
 class CBandMatrix {
 public:
-    // Sizes the band and clears it. A large band taken fresh from the system comes
-    // cleared (its pages are cleared as they are first written) and is not written
-    // here; threads > 1 clears a large band that keeps its memory on as many threads.
+    // Sizes the band and clears it. threads > 1 clears a large band on as many threads:
+    // the system clears fresh pages as they are first written, and that is most of the
+    // time of allocating hundreds of megabytes.
     void Allocate(int equations, int halfBandwidth, int threads = 1);
     void Free();
     void Zero(int threads = 1);
