@@ -36,18 +36,17 @@ struct AllocateCase {
     int threads;
 };
 
-// Small bands come from the heap; bands of 2 MB and more are mapped from the system
-// (cleared by it); 5,000,000 coefficients (40 MB) are cleared on several threads
-// when their memory is kept.
+// Small bands come from the heap; bands of 2 MB and more are asked for in huge
+// pages; 5,000,000 coefficients (40 MB) are cleared on several threads.
 const AllocateCase kCases[] = {
     {"small, kept", {{50, 7}, {50, 7}, {30, 5}}, 1},
     {"small grown", {{50, 7}, {400, 9}}, 1},
-    {"mapped, kept at the same size", {{20000, 40}, {20000, 40}}, 1},
-    {"mapped, kept for a smaller band", {{20000, 40}, {9999, 33}}, 1},
-    {"mapped, grown", {{20000, 40}, {30011, 41}, {30011, 41}}, 1},
-    {"small, then mapped, then small in the mapped memory", {{50, 7}, {20000, 40}, {50, 7}}, 1},
-    {"mapped, on several threads", {{50000, 100}, {50000, 100}, {41003, 97}}, 4},
-    {"mapped, not a whole huge page", {{262145, 1}, {262145, 1}}, 3},
+    {"huge pages, kept at the same size", {{20000, 40}, {20000, 40}}, 1},
+    {"huge pages, kept for a smaller band", {{20000, 40}, {9999, 33}}, 1},
+    {"huge pages, grown", {{20000, 40}, {30011, 41}, {30011, 41}}, 1},
+    {"small, then huge pages, then small in their memory", {{50, 7}, {20000, 40}, {50, 7}}, 1},
+    {"huge pages, on several threads", {{50000, 100}, {50000, 100}, {41003, 97}}, 4},
+    {"huge pages, not a whole one", {{262145, 1}, {262145, 1}}, 3},
 };
 
 TEST(BandMatrix, AllocateGivesAZeroBandWhateverItsMemoryHeld)
@@ -74,7 +73,7 @@ TEST(BandMatrix, AllocateGivesAZeroBandWhateverItsMemoryHeld)
 }
 
 // Copies and moves keep the coefficients and give back their memory once.
-TEST(BandMatrix, CopiesAndMovesOfAMappedBandKeepTheirCoefficients)
+TEST(BandMatrix, CopiesAndMovesOfALargeBandKeepTheirCoefficients)
 {
     CBandMatrix a;
     a.Allocate(20000, 40);
