@@ -4,6 +4,7 @@
 #include "analysis/ElementMatrices.h"
 #include "analysis/EquilibriumSums.h"
 #include "model/ParallelJobs.h"
+#include "model/RecordPool.h"
 #include "analysis/Renumber.h"
 #include "checker/ModelChecker.h"
 #include "model/ComponentConfiguration.h"
@@ -1213,7 +1214,11 @@ void CAnalysis::SolveLinear(int first, int last)
     // On a large band the columns are spread over every thread, each thread's share
     // substituted side by side as one group: on an idle machine three load cases finish
     // sooner on three threads than as one group on one (at about twice the CPU time).
-    if (static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand) groups = columns;
+    // Not when other configurations are analysed side by side with this one: then each
+    // column alone reads the whole band from memory once more, and their threads
+    // together wait on memory longer than one group takes.
+    if (static_cast<double>(K.Equations()) * K.HalfBandwidth() >= kMinSharedSolveBand && !configLane_)
+        groups = columns;
     int threads = LoadCaseLane() ? 1 : std::min(ThreadCount(), groups);
     if (threads <= 1) {
         solver_.Solve(K, pivots_, P, X, Col(first), Col(last));
@@ -1287,7 +1292,14 @@ void CAnalysis::CalcMemberForces(int loadCase)
     }
     const int count = static_cast<int>(primary.size());
     const int threads = std::clamp(LoadCaseLane() ? 1 : ThreadCount(), 1, std::max(1, count / kMembersPerAssemblyThread));
+    // Each thread takes the slots of the force records it makes from their pool at once:
+    // one lock per thread instead of one per record, which every thread of every
+    // configuration's lane would queue for.
+    const auto records = [&](long long members) {
+        return static_cast<std::size_t>(members) * static_cast<std::size_t>(std::max(last - first + 1, 0));
+    };
     if (threads == 1) {
+        const ReservedRecordSlots<MemberForce> slots(records(count));
         for (int i : primary) CalcMemberForcesOf(i, first, last, LargestDummyForce);
         return;
     }
@@ -1299,6 +1311,7 @@ void CAnalysis::CalcMemberForces(int loadCase)
             const long long from = static_cast<long long>(count) * job / threads;
             const long long to = static_cast<long long>(count) * (job + 1) / threads;
             try {
+                const ReservedRecordSlots<MemberForce> slots(records(to - from));
                 for (long long k = from; k < to; ++k)
                     CalcMemberForcesOf(primary[static_cast<std::size_t>(k)], first, last,
                                        largest[static_cast<std::size_t>(job)]);

@@ -26,6 +26,9 @@ void RunOrderedJobs(int count, int threads, const std::function<void(int job, in
     std::mutex mutex;
     std::condition_variable doneChanged;
     std::vector<char> done(static_cast<std::size_t>(count), 0);
+    // The job the calling thread waits for (-1: none): a worker wakes it only when it
+    // finishes that one, not for every job it finishes.
+    int awaited = -1;
 
     std::vector<std::thread> workers;
     workers.reserve(static_cast<std::size_t>(threads));
@@ -36,11 +39,13 @@ void RunOrderedJobs(int count, int threads, const std::function<void(int job, in
                 const int job = next.fetch_add(1);
                 if (job >= count) break;
                 work(job, lane);
+                bool wake = false;
                 {
                     std::lock_guard<std::mutex> lock(mutex);
                     done[static_cast<std::size_t>(job)] = 1;
+                    wake = job == awaited;
                 }
-                doneChanged.notify_all();
+                if (wake) doneChanged.notify_one();
             }
         });
 
@@ -48,7 +53,9 @@ void RunOrderedJobs(int count, int threads, const std::function<void(int job, in
     for (int job = 0; job < count; ++job) {
         {
             std::unique_lock<std::mutex> lock(mutex);
+            awaited = job;
             doneChanged.wait(lock, [&] { return done[static_cast<std::size_t>(job)] != 0; });
+            awaited = -1;
         }
         bool go = false;
         try {
