@@ -35,6 +35,8 @@ constexpr double kMinCrossingAngle = 0.2618;
 constexpr double kMaxCrossingAngle = 2.8798;
 // Joints levelled by one job of the threads.
 constexpr int kJointsPerLevelJob = 4096;
+// Member groups whose braced lengths one job of the threads works out.
+constexpr int kGroupsPerLengthJob = 64;
 
 bool IsCrossBraceType(int mtype)
 {
@@ -139,15 +141,21 @@ void CConfig::SetJointBraceLevels()
 void CConfig::CalculateBracedLengths()
 {
     const StressMethodCode stressMethod = Model ? Model->Stress : StressMethodCode::QVR1;
-    for (int index = MemberGroups.Count(); index >= 1; --index) {
-        CMemberGroup* group = MemberGroups.Get(index);
-        if (!group) continue;
-        group->StressMethod = stressMethod;
-        if (group->BracedLengthX > 0.0 && group->BracedLengthZ > 0.0) continue;
-        if (IsCrossBraceType(group->MType)) CalculateXBraceLengths(group);
-        if (group->BracedLengthX == 0.0) CalculateBracedLengthsFromJoints(group);
-        if (group->BracedLengthZ == 0.0) CalculateBracedLengthsFromJoints(group);
-    }
+    // Each group's lengths, status and crossing offset are its own, worked out
+    // from the members, joints and brace levels, which no group changes: runs
+    // of groups are worked out on several threads, each run last group first
+    // as one pass over all of them would go.
+    ForEachItemRun(MemberGroups.Count(), kGroupsPerLengthJob, [&](int first, int last) {
+        for (int index = last; index >= first; --index) {
+            CMemberGroup* group = MemberGroups.Get(index);
+            if (!group) continue;
+            group->StressMethod = stressMethod;
+            if (group->BracedLengthX > 0.0 && group->BracedLengthZ > 0.0) continue;
+            if (IsCrossBraceType(group->MType)) CalculateXBraceLengths(group);
+            if (group->BracedLengthX == 0.0) CalculateBracedLengthsFromJoints(group);
+            if (group->BracedLengthZ == 0.0) CalculateBracedLengthsFromJoints(group);
+        }
+    });
 }
 
 void CConfig::CalculateXBraceLengths(CMemberGroup* group)
