@@ -47,8 +47,6 @@ constexpr int kMembersPerEndsJob = 8192;
 constexpr int kMembersPerBindJob = 4096;
 // Members whose length and direction one job of the threads works out.
 constexpr int kMembersPerGeometryJob = 4096;
-// Joints whose primary flag one job of the threads sets.
-constexpr int kJointsPerPrimaryJob = 4096;
 
 bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 {
@@ -198,8 +196,10 @@ void CConfig::BuildJointConnectivity()
 
 void CConfig::SetPrimaryJoints()
 {
-    const auto flag = [this](CJoint* joint) {
-        if (!joint) return;
+    // On the calling thread: a run of joints has too little work here for the
+    // threads' start and the wait for the last of them.
+    for (const auto& joint : Joints) {
+        if (!joint) continue;
         int primary = 0;
         // An empty plate slot holds 0, which is no joint's label.
         if (joint->Joint != 0) {
@@ -219,12 +219,7 @@ void CConfig::SetPrimaryJoints()
             }
         }
         joint->PS = primary;
-    };
-    // Each joint's flag comes from the plates and its own members' groups:
-    // runs of joints are flagged on several threads.
-    ForEachItemRun(Joints.Count(), kJointsPerPrimaryJob, [&](int first, int last) {
-        for (int index = first; index <= last; ++index) flag(Joints.Get(index));
-    });
+    }
 }
 
 void CConfig::CalculateMemberGeometry()
