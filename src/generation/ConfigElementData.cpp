@@ -41,8 +41,6 @@ constexpr std::int64_t kWholeBoxColumns = 4;
 constexpr int kMembersPerSearchJob = 2048;
 // Joints whose member lists one job of the threads makes.
 constexpr int kJointsPerConnectivityJob = 4096;
-// Members whose joints' places one job of the threads looks up.
-constexpr int kMembersPerEndsJob = 8192;
 // Members whose group one job of the threads finds.
 constexpr int kMembersPerBindJob = 4096;
 // Members whose length and direction one job of the threads works out.
@@ -154,19 +152,17 @@ void CConfig::BuildJointConnectivity()
         const int index = JointIndex[label];
         return Joints.Get(index) ? index : 0;
     };
-    // Each member's two joints by place (0: none), gathered once by runs of
-    // members on several threads; then runs of joints make their lists on
-    // several threads, each list from the members in member order.
+    // Each member's two joints by place (0: none), gathered once; then runs of
+    // joints make their lists on several threads, each list from the members
+    // in member order.
     const int memberCount = Members.Count();
     std::vector<int> ends(2 * static_cast<std::size_t>(memberCount + 1), 0);
-    ForEachItemRun(memberCount, kMembersPerEndsJob, [&](int first, int last) {
-        for (int m = first; m <= last; ++m) {
-            const CMember* member = Members.Get(m);
-            if (!member) continue;
-            ends[2 * static_cast<std::size_t>(m)] = indexOf(member->JtA);
-            ends[2 * static_cast<std::size_t>(m) + 1] = indexOf(member->JtB);
-        }
-    });
+    for (int m = 1; m <= memberCount; ++m) {
+        const CMember* member = Members.Get(m);
+        if (!member) continue;
+        ends[2 * static_cast<std::size_t>(m)] = indexOf(member->JtA);
+        ends[2 * static_cast<std::size_t>(m) + 1] = indexOf(member->JtB);
+    }
     ForEachItemRun(Joints.Count(), kJointsPerConnectivityJob, [&](int first, int last) {
         std::vector<int> count(static_cast<std::size_t>(last - first + 1), 0);
         const auto inRun = [first, last](int index) { return index >= first && index <= last; };
