@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,8 @@ constexpr double kMinCrossingAngle = 0.2618;
 constexpr double kMaxCrossingAngle = 2.8798;
 // Joints levelled by one job of the threads.
 constexpr int kJointsPerLevelJob = 4096;
+// Member groups whose braced lengths one job of the threads works out.
+constexpr int kGroupsPerLengthJob = 64;
 
 bool IsCrossBraceType(int mtype)
 {
@@ -139,15 +142,28 @@ void CConfig::SetJointBraceLevels()
 void CConfig::CalculateBracedLengths()
 {
     const StressMethodCode stressMethod = Model ? Model->Stress : StressMethodCode::QVR1;
+    // The groups still to work out, last first, as one pass over them goes.
+    std::vector<CMemberGroup*> open;
     for (int index = MemberGroups.Count(); index >= 1; --index) {
         CMemberGroup* group = MemberGroups.Get(index);
         if (!group) continue;
         group->StressMethod = stressMethod;
         if (group->BracedLengthX > 0.0 && group->BracedLengthZ > 0.0) continue;
-        if (IsCrossBraceType(group->MType)) CalculateXBraceLengths(group);
-        if (group->BracedLengthX == 0.0) CalculateBracedLengthsFromJoints(group);
-        if (group->BracedLengthZ == 0.0) CalculateBracedLengthsFromJoints(group);
+        open.push_back(group);
     }
+    // Each group's lengths, status and crossing offset are its own, worked out
+    // from the members, joints and brace levels, which no group changes: runs
+    // of groups are worked out on several threads. A configuration's second
+    // run, whose body groups keep the body's lengths, has few left (its legs'
+    // groups) and works them out on the calling thread, in one run.
+    ForEachItemRun(static_cast<int>(open.size()), kGroupsPerLengthJob, [&](int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            CMemberGroup* group = open[static_cast<std::size_t>(i - 1)];
+            if (IsCrossBraceType(group->MType)) CalculateXBraceLengths(group);
+            if (group->BracedLengthX == 0.0) CalculateBracedLengthsFromJoints(group);
+            if (group->BracedLengthZ == 0.0) CalculateBracedLengthsFromJoints(group);
+        }
+    });
 }
 
 void CConfig::CalculateXBraceLengths(CMemberGroup* group)

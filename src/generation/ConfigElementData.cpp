@@ -192,6 +192,8 @@ void CConfig::BuildJointConnectivity()
 
 void CConfig::SetPrimaryJoints()
 {
+    // On the calling thread: a run of joints has too little work here for the
+    // threads' start and the wait for the last of them.
     for (const auto& joint : Joints) {
         if (!joint) continue;
         int primary = 0;

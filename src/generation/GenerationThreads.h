@@ -7,25 +7,42 @@
 #include "model/ParallelJobs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <thread>
 #include <vector>
 
-// The machine's cores, at most 8.
+// An upper bound on the threads below, 0 for none: a test sets 1 to compare a
+// run on the calling thread alone with one on several threads.
+inline std::atomic<int>& GenerationThreadLimit()
+{
+    static std::atomic<int> limit{0};
+    return limit;
+}
+
+// The machine's cores, at most 8 (and at most the limit above, when set).
 inline int GenerationThreads()
 {
     const unsigned cores = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(cores, 1u, 8u));
+    const int threads = static_cast<int>(std::clamp(cores, 1u, 8u));
+    const int limit = GenerationThreadLimit().load();
+    return limit > 0 ? std::min(threads, limit) : threads;
 }
 
 // Calls work(first, last) over the items 1..count in runs of at most `perJob`
-// items, on several threads when there is more than one run. An exception of
-// a run passes to the caller once every thread has ended.
+// items, on several threads when there is more than one run. With one thread
+// the calling thread makes a single run over all the items, as a plain loop
+// would. An exception of a run passes to the caller once every thread has
+// ended.
 template <class Work>
 void ForEachItemRun(int count, int perJob, Work work)
 {
     const int jobs = (count + perJob - 1) / perJob;
     if (jobs <= 0) return;
+    if (GenerationThreads() == 1) {
+        work(1, count);
+        return;
+    }
     std::vector<std::exception_ptr> failed(static_cast<std::size_t>(jobs));
     RunOrderedJobs(
         jobs, std::min(jobs, GenerationThreads()),

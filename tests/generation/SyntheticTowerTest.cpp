@@ -3,12 +3,15 @@
 #include "../../bench/support/SyntheticTower.cpp"
 
 #include "GenerationTestModel.h"
+#include "generation/GenerationThreads.h"
 #include "model/Config.h"
+#include "model/MemberGroup.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +34,51 @@ bool NoPlaceholders(const CConfig& config)
         if (joint->WorkValue) return false;
     return true;
 }
+
+// One line of text per joint, member and group of a configuration with what
+// the derived-data steps give it; numbers in full (hexadecimal), members and
+// joints named by label.
+std::vector<std::string> DerivedDataLines(const CConfig& config)
+{
+    std::vector<std::string> lines;
+    const auto label = [](const CJoint* joint) { return joint ? static_cast<int>(joint->Joint) : -1; };
+    for (const auto& joint : config.Joints) {
+        std::ostringstream o;
+        o << std::hexfloat << "joint " << joint->Joint << " PS " << joint->PS << " level " << joint->BraceLevel
+          << " stable " << joint->Stable[0] << ',' << joint->Stable[1] << ',' << joint->Stable[2] << " on "
+          << (joint->OnMember ? joint->OnMember->Member + "/" + std::to_string(joint->OnMember->JtA) : "-")
+          << " members";
+        if (joint->ConnectedMembers)
+            for (const CMember* member : *joint->ConnectedMembers) o << ' ' << member->JtA << '-' << member->JtB;
+        lines.push_back(o.str());
+    }
+    for (const auto& member : config.Members) {
+        std::ostringstream o;
+        o << std::hexfloat << "member " << member->Member << ' ' << member->JtA << '-' << member->JtB << " group "
+          << (member->MemberGroup ? member->MemberGroup->MemberGroup : "-") << " length " << member->Length << " cos "
+          << member->Cx << ',' << member->Cy << ',' << member->Cz << " weight " << member->Weight << " factor "
+          << member->DeadLoadFactor << " joints";
+        if (member->JointsOnMember)
+            for (const CJoint* joint : member->JointsOnMember->Joints) o << ' ' << label(joint);
+        lines.push_back(o.str());
+    }
+    for (const auto& group : config.MemberGroups) {
+        std::ostringstream o;
+        o << std::hexfloat << "group " << group->MemberGroup << " members "
+          << (group->Members ? static_cast<long>(group->Members->size()) : -1L) << " braced "
+          << group->BracedLengthX << ',' << group->BracedLengthZ << " status " << group->BracedLengthStatus
+          << " crossing " << group->CrossingOffset << " method " << static_cast<int>(group->StressMethod)
+          << " capacity " << (group->Capacity != nullptr);
+        lines.push_back(o.str());
+    }
+    return lines;
+}
+
+// The generation steps' threads held to `limit` (0: as many as the machine has) while alive.
+struct GenerationThreadsHeldTo {
+    explicit GenerationThreadsHeldTo(int limit) { GenerationThreadLimit() = limit; }
+    ~GenerationThreadsHeldTo() { GenerationThreadLimit() = 0; }
+};
 
 } // namespace
 
@@ -183,6 +231,49 @@ TEST(SyntheticTower, LargeConfigurationsCopyAndDeriveAsOneMemberAtATime)
                         if (member->MemberGroup && member->MemberGroup->IsPrimary()) primary = 1;
                 EXPECT_EQ(joint->PS, primary) << joint->Joint;
             }
+        }
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// The same tower generated on the calling thread alone and on as many threads
+// as the machine gives: every joint, member and group of the body and of each
+// configuration ends with the same derived data, whichever thread worked it out
+// (primary flags, brace levels, joint stability, connectivity, joints on
+// members, geometry, weights, braced lengths and their status).
+TEST(SyntheticTower, DerivedDataOnThreadsIsWhatOneThreadGives)
+{
+    ScopedFakeServices services;
+    SyntheticTowerOptions options;
+    options.panels = 60;
+    options.faceDivisions = 20;
+    options.legs = 2;
+    options.loadCases = 1;
+    for (const bool frame : {false, true}) {
+        SCOPED_TRACE(frame ? "frame" : "truss");
+        options.frame = frame;
+        options.explicitRecords = frame;
+        const std::string text = MakeSyntheticTower(options);
+        std::vector<std::vector<std::string>> oneThread;
+        std::vector<std::vector<std::string>> threads;
+        for (const int limit : {1, 0}) {
+            GenerationThreadsHeldTo held(limit);
+            GenerationTestModel t;
+            ASSERT_TRUE(t.file.LoadBytes(text, "synthetic.quarb"));
+            ASSERT_GT(t.model.GetBody(1)->MemberGroupCount(), 64);
+            std::vector<std::vector<std::string>>& into = limit == 1 ? oneThread : threads;
+            into.push_back(DerivedDataLines(*t.model.GetBody(1)));
+            for (int n = 1; n <= t.model.ComponentConfigurationCount(); ++n) {
+                CComponentConfiguration* record = t.model.GetComponentConfiguration(n);
+                ASSERT_NE(record, nullptr);
+                into.push_back(DerivedDataLines(*record->GetConfig()));
+            }
+        }
+        ASSERT_EQ(oneThread.size(), threads.size());
+        for (std::size_t c = 0; c < oneThread.size(); ++c) {
+            SCOPED_TRACE(c == 0 ? std::string("body") : "configuration " + std::to_string(c));
+            ASSERT_EQ(oneThread[c].size(), threads[c].size());
+            for (std::size_t i = 0; i < oneThread[c].size(); ++i) ASSERT_EQ(oneThread[c][i], threads[c][i]);
         }
     }
     EXPECT_TRUE(services.messages.shown.empty());
