@@ -136,6 +136,22 @@ TEST(SyntheticTower, DefaultsMakeAboutTwoThousandJointsAndSixThousandMembers)
     EXPECT_EQ(text, MakeSyntheticTower(noLegs));
 }
 
+namespace {
+
+// A tower with more joints and members than one run of a threaded
+// generation step takes, so that the steps share it among threads.
+SyntheticTowerOptions LargeTowerOptions()
+{
+    SyntheticTowerOptions options;
+    options.panels = 60;
+    options.faceDivisions = 20;
+    options.legs = 2;
+    options.loadCases = 1;
+    return options;
+}
+
+} // namespace
+
 // A tower large enough that the body's member copies, the binding of members
 // to groups and the member geometry are shared among several threads: every
 // configuration holds, in the body's order, members with the body's values,
@@ -145,11 +161,7 @@ TEST(SyntheticTower, DefaultsMakeAboutTwoThousandJointsAndSixThousandMembers)
 TEST(SyntheticTower, LargeConfigurationsCopyAndDeriveAsOneMemberAtATime)
 {
     ScopedFakeServices services;
-    SyntheticTowerOptions options;
-    options.panels = 60;
-    options.faceDivisions = 20;
-    options.legs = 2;
-    options.loadCases = 1;
+    SyntheticTowerOptions options = LargeTowerOptions();
     for (const bool explicitRecords : {false, true}) {
         SCOPED_TRACE(explicitRecords ? "explicit" : "symmetry codes");
         options.explicitRecords = explicitRecords;
@@ -244,11 +256,7 @@ TEST(SyntheticTower, LargeConfigurationsCopyAndDeriveAsOneMemberAtATime)
 TEST(SyntheticTower, DerivedDataOnThreadsIsWhatOneThreadGives)
 {
     ScopedFakeServices services;
-    SyntheticTowerOptions options;
-    options.panels = 60;
-    options.faceDivisions = 20;
-    options.legs = 2;
-    options.loadCases = 1;
+    SyntheticTowerOptions options = LargeTowerOptions();
     for (const bool frame : {false, true}) {
         SCOPED_TRACE(frame ? "frame" : "truss");
         options.frame = frame;
