@@ -23,8 +23,7 @@ inline std::atomic<int>& GenerationThreadLimit()
 // The machine's cores, at most 8 (and at most the limit above, when set).
 inline int GenerationThreads()
 {
-    const unsigned cores = std::thread::hardware_concurrency();
-    const int threads = static_cast<int>(std::clamp(cores, 1u, 8u));
+    const int threads = MachineThreads();
     const int limit = GenerationThreadLimit().load();
     return limit > 0 ? std::min(threads, limit) : threads;
 }

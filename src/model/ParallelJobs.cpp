@@ -8,6 +8,12 @@
 #include <thread>
 #include <vector>
 
+int MachineThreads()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, 8u));
+}
+
 void RunOrderedJobs(int count, int threads, const std::function<void(int job, int lane)>& work,
                     const std::function<bool(int job)>& commit)
 {

@@ -12,5 +12,9 @@
 
 #include <functional>
 
+// The machine's cores, at most 8: the threads of the steps that share their
+// work whatever the analysis's own setting (generation, the input check).
+int MachineThreads();
+
 void RunOrderedJobs(int count, int threads, const std::function<void(int job, int lane)>& work,
                     const std::function<bool(int job)>& commit);

@@ -20,7 +20,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -493,8 +492,7 @@ void CFileCheck::CheckLines()
     const std::size_t count = fileLines_.size();
     const std::size_t perRun = static_cast<std::size_t>(linesPerRun_);
     const int runs = static_cast<int>((count + perRun - 1) / perRun);
-    const unsigned cores = std::thread::hardware_concurrency();
-    const int threads = std::min(runs, threads_ > 0 ? threads_ : static_cast<int>(std::clamp(cores, 1u, 8u)));
+    const int threads = std::min(runs, threads_ > 0 ? threads_ : MachineThreads());
     if (threads <= 1) {
         CheckLineRange(fileLines_, 0, count);
         return;
@@ -525,7 +523,7 @@ void CFileCheck::CheckLines()
                 redoFrom = static_cast<std::size_t>(job) * perRun;
                 return false;
             }
-            for (std::string& entry : run.entries) AddEntry(std::move(entry)); // never past the limit
+            for (const std::string& entry : run.entries) AddEntry(entry); // never past the limit
             return true;
         });
     if (redoFrom < count) CheckLineRange(fileLines_, redoFrom, count);

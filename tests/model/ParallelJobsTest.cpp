@@ -58,7 +58,9 @@ TEST(ParallelJobs, CommitsEachJobInOrderOnceItIsDone)
             for (int job = 0; job <= last; ++job) EXPECT_EQ(committed[static_cast<std::size_t>(job)], job);
             for (int job = 0; job < c.count; ++job) {
                 EXPECT_LE(runs[static_cast<std::size_t>(job)].load(), 1) << job;
-                if (job <= last) EXPECT_EQ(runs[static_cast<std::size_t>(job)].load(), 1) << job;
+                if (job <= last) {
+                    EXPECT_EQ(runs[static_cast<std::size_t>(job)].load(), 1) << job;
+                }
             }
             EXPECT_LE(mostLanesBusy.load(), c.threads);
         }
