@@ -1,14 +1,23 @@
 #pragma once
-// Ordered parallel work: jobs 0..count-1 run on up to `threads` worker threads,
-// each worker with a lane number of its own (0..threads-1) for its private
-// context; the calling thread commits the jobs in job order, each as soon as it
-// and every job before it are done. A commit that returns false stops the run:
-// no further job starts, the workers finish the ones they hold, and the call
-// returns once every worker has ended. With one thread the jobs run on the calling
-// thread, each committed right after it.
+// Ordered parallel work: jobs 0..count-1 run on up to `threads` lanes at a time,
+// each lane a number of its own (0..threads-1, unique among the lanes of one call)
+// for its private context; the calling thread commits the jobs in job order, each
+// as soon as it and every job before it are done. A commit that returns false
+// stops the run: no further job starts, the lanes finish the ones they hold, and
+// the call returns once no other thread works for it. With one thread the jobs
+// run on the calling thread, each committed right after it.
 //
-// work must not throw (it keeps its failure in its result slot, which the caller
-// sizes before the run); commit runs on the calling thread only.
+// The lanes are the calling thread itself (lane 0, it takes jobs while it has
+// none to commit) and the helpers of a pool of threads kept for the life of the
+// process (started when first wanted, at most one fewer than the machine's
+// cores). A call asks for threads - 1 helpers and goes on with those that are
+// free: a call made from inside a job, or calls from several threads at once,
+// always get on, on their calling threads alone if need be. A job must therefore
+// never wait for another job of its own call to start.
+//
+// An exception of a job passes to the caller once every job before it is
+// committed and no other thread works for the call; no commit follows it. An
+// exception of a commit passes likewise. Commits run on the calling thread only.
 
 #include <functional>
 
