@@ -45,6 +45,8 @@ constexpr int kJointsPerConnectivityJob = 4096;
 constexpr int kMembersPerBindJob = 4096;
 // Members whose length and direction one job of the threads works out.
 constexpr int kMembersPerGeometryJob = 4096;
+// Members whose weight one job of the threads works out.
+constexpr int kMembersPerWeightJob = 8192;
 
 bool Contains(const std::vector<CMemberGroup*>& list, const CMemberGroup* group)
 {
@@ -510,27 +512,44 @@ void CConfig::ResolveGroupProperties()
 
 void CConfig::CalculateMemberDeadLoads(double legFactor, double primaryFactor, double secondaryFactor)
 {
-    // Members that no group weighs carry nothing, whatever an earlier run gave them.
-    for (const auto& member : Members) {
-        if (!member) continue;
-        member->Weight = 0.0;
-        member->DeadLoadFactor = 0.0;
-    }
+    // Each weighed group's factor and weight in kips per inch. Catalogue steel
+    // sections carry their own weight per foot; any other section is weighed from
+    // its area and the density.
+    struct Weighing {
+        double perInch;
+        double factor;
+    };
+    std::unordered_map<const CMemberGroup*, Weighing> weighing;
+    weighing.reserve(static_cast<std::size_t>(MemberGroups.Count()));
     for (const auto& group : MemberGroups) {
         if (!group || !group->Section || !group->Material || !group->Members) continue;
         const double f = SelectDeadLoadFactor(group->MType, legFactor, primaryFactor, secondaryFactor);
-        // Kips per inch. Catalogue steel sections carry their own weight per
-        // foot; any other section is weighed from its area and the density.
         double w;
         if (group->Material->Code == 1 && group->Section->Weight != 0.0)
             w = group->Section->Weight / 12.0 / 1000.0 * f;
         else
             w = group->Section->Area * group->Material->Density / 1000.0 / 1728.0 * f;
-        for (CMember* member : *group->Members) {
-            member->Weight = member->Length * 12.0 * w;
-            member->DeadLoadFactor = f;
-        }
+        weighing[group.get()] = {w, f};
     }
+    // A group's list holds the members bound to it (BindMembersToGroups), each
+    // once: every member takes its own group's weighing, and members that no
+    // group weighs carry nothing, whatever an earlier run gave them. Runs of
+    // members on several threads, each writing only its own members.
+    ForEachItemRun(Members.Count(), kMembersPerWeightJob, [&](int first, int last) {
+        const CMemberGroup* runGroup = nullptr;
+        const Weighing* runWeighing = nullptr;
+        for (int i = first; i <= last; ++i) {
+            CMember* member = Members.Get(i);
+            if (!member) continue;
+            if (member->MemberGroup != runGroup || !runGroup) {
+                runGroup = member->MemberGroup;
+                const auto found = runGroup ? weighing.find(runGroup) : weighing.end();
+                runWeighing = found != weighing.end() ? &found->second : nullptr;
+            }
+            member->Weight = runWeighing ? member->Length * 12.0 * runWeighing->perInch : 0.0;
+            member->DeadLoadFactor = runWeighing ? runWeighing->factor : 0.0;
+        }
+    });
 }
 
 CJointLoad* CConfig::FindJointLoad(int joint, const std::string& loadCase) const
