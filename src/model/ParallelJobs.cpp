@@ -7,7 +7,6 @@
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -98,12 +97,18 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (closed_) return;
-        for (int i = 0; i < wanted; ++i) tickets_.push_back(&call);
+        try {
+            for (int i = 0; i < wanted; ++i) tickets_.push_back(&call);
+        } catch (...) {
+            // Out of memory: no ticket of the call stays behind, the calling thread works alone.
+            tickets_.erase(std::remove(tickets_.begin(), tickets_.end(), &call), tickets_.end());
+            return;
+        }
         // Start helpers while the tickets outnumber the free ones.
         while (idle_ < static_cast<int>(tickets_.size()) && static_cast<int>(threads_.size()) < limit_) {
             try {
                 threads_.emplace_back([this] { Serve(); });
-            } catch (const std::system_error&) {
+            } catch (...) {
                 break; // no more threads: the calling thread works on with those there are
             }
             ++idle_;

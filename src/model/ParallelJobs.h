@@ -13,7 +13,9 @@
 // cores). A call asks for threads - 1 helpers and goes on with those that are
 // free: a call made from inside a job, or calls from several threads at once,
 // always get on, on their calling threads alone if need be. A job must therefore
-// never wait for another job of its own call to start.
+// never wait for another job of its own call to start, and, running on whichever
+// thread takes it, must not rely on what belongs to the calling thread (its
+// message service, a worker's stop request, thread-local state).
 //
 // An exception of a job passes to the caller once every job before it is
 // committed and no other thread works for the call; no commit follows it. An
