@@ -77,6 +77,9 @@ public:
     void AddJointLine(const std::string& line, int body, const SharedLine* shared = nullptr);
     void AddWireAttachmentLine(const std::string& line, int body);
     void AddMemberLine(const std::string& line, int body, const SharedLine* shared = nullptr);
+    // The same for a joint or member record already read from its line.
+    void AddJoint(std::unique_ptr<CJoint> joint, int body);
+    void AddMember(std::unique_ptr<CMember> member, int body);
     void AddPlateLine(const std::string& line, int body);
     void AddMemberGroupLine(const std::string& line, int body);
     void AddSupportLine(const std::string& line);

@@ -19,7 +19,12 @@
 
 void CConfig::AddJointLine(const std::string& line, int body, const SharedLine* shared)
 {
-    std::unique_ptr<CJoint> joint = ParseJointLine(line, body, shared);
+    AddJoint(ParseJointLine(line, body, shared), body);
+}
+
+void CConfig::AddJoint(std::unique_ptr<CJoint> joint, int body)
+{
+    joint->BodyNumber = static_cast<std::uint16_t>(body);
     joint->FullyDefined = !IsMissing(joint->X) && !IsMissing(joint->Y) && !IsMissing(joint->Z) ? 1 : 0;
     const std::uint16_t label = joint->Joint;
     IndexJoint(label, AppendRecord(Joints, std::move(joint), "joint"));
@@ -32,7 +37,12 @@ void CConfig::AddWireAttachmentLine(const std::string& line, int body)
 
 void CConfig::AddMemberLine(const std::string& line, int body, const SharedLine* shared)
 {
-    std::unique_ptr<CMember> member = ParseMemberLine(line, body, shared);
+    AddMember(ParseMemberLine(line, body, shared), body);
+}
+
+void CConfig::AddMember(std::unique_ptr<CMember> member, int body)
+{
+    member->BodyNumber = static_cast<std::uint16_t>(body);
     CMember* added = member.get();
     AppendRecord(Members, std::move(member), "member");
     MemberMap.try_emplace(added->Member, added);

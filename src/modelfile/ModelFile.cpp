@@ -4,9 +4,13 @@
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
 #include "model/NumberText.h"
+#include "model/ParallelJobs.h"
+#include "model/RecordPool.h"
 #include "model/SafeFile.h"
 #include "model/Services.h"
+#include "modelfile/JointRecords.h"
 #include "modelfile/LineKinds.h"
+#include "modelfile/MemberRecord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -119,6 +123,52 @@ const std::string& LineText(const SharedLine& line, std::string& buffer)
 {
     buffer.assign(line.view());
     return buffer;
+}
+
+// A file's lines are read ahead in runs of this many, each run on one of the
+// threads; a file of fewer than two runs is read on the calling thread alone.
+constexpr std::size_t kLinesPerReadAheadRun = 1024;
+
+// One run of lines read ahead: each line's kind and the records of its joint
+// and member lines, in line order, made as the line's own turn would make them
+// but with body number 0 (CModelData::ParseLine sets it). A run that could
+// not be read ahead is empty.
+struct ReadAheadRun {
+    std::vector<int> sections;
+    std::vector<std::unique_ptr<CJoint>> joints;
+    std::vector<std::unique_ptr<CMember>> members;
+};
+
+void ReadRunAhead(const std::vector<SharedLine>& lines, std::size_t first, std::size_t last,
+                  ReadAheadRun& run) noexcept
+{
+    try {
+        std::string buffer;
+        run.sections.reserve(last - first);
+        std::size_t joints = 0;
+        std::size_t members = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            const int section = ClassifyLine(LineText(lines[i], buffer));
+            joints += section == kSectionJoint ? 1 : 0;
+            members += section == kSectionMember ? 1 : 0;
+            run.sections.push_back(section);
+        }
+        // The run's records take their slots under one lock per kind.
+        const ReservedRecordSlots<CJoint> jointSlots(joints);
+        const ReservedRecordSlots<CMember> memberSlots(members);
+        run.joints.reserve(joints);
+        run.members.reserve(members);
+        for (std::size_t i = first; i < last; ++i) {
+            const int section = run.sections[i - first];
+            if (section == kSectionJoint)
+                run.joints.push_back(ParseJointLine(LineText(lines[i], buffer), 0, &lines[i]));
+            else if (section == kSectionMember)
+                run.members.push_back(ParseMemberLine(LineText(lines[i], buffer), 0, &lines[i]));
+        }
+    } catch (...) {
+        // Out of memory: the run's lines are read in their turn instead.
+        run = ReadAheadRun{};
+    }
 }
 
 // The lines of text (views of it) as lines that share its block.
@@ -362,24 +412,59 @@ bool CModelFile::ParseLines(const std::vector<SharedLine>& lines, const std::vec
     };
     std::size_t index = 0;
     int lineNumber = 1;
+    // Reads line i into the model and files it; false when it cannot be filed.
+    const auto readLine = [&](std::size_t i, CModelData::ReadAhead ahead) {
+        index = i;
+        lineNumber = fileLineNumber(i);
+        const std::string& line = LineText(lines[i], buffer);
+        const int bodiesBefore = model_->BodyCount();
+        const int section = model_->ParseLine(line, &lines[i], std::move(ahead));
+        return FileLine(lines[i], line, section, lineNumber, bodiesBefore);
+    };
+    const std::size_t runs = (lines.size() - 1 + kLinesPerReadAheadRun - 1) / kLinesPerReadAheadRun;
+    const int threads = static_cast<int>(std::min<std::size_t>(
+        runs, static_cast<std::size_t>(readThreads_ > 0 ? readThreads_ : MachineThreads())));
+    bool filed = true;
     try {
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            index = i;
-            lineNumber = fileLineNumber(i);
-            const std::string& line = LineText(lines[i], buffer);
-            const int bodiesBefore = model_->BodyCount();
-            const int section = model_->ParseLine(line, &lines[i]);
-            if (!FileLine(lines[i], line, section, lineNumber, bodiesBefore)) {
-                const std::string error = lastError_;
-                Clear();
-                model_->ResetDefaults();
-                ShowMessage("%s", error.c_str());
-                return false;
-            }
+        if (runs < 2 || threads < 2) {
+            for (std::size_t i = 1; i < lines.size() && filed; ++i) filed = readLine(i, {});
+        } else {
+            // The threads find the lines' kinds and read the joint and member
+            // records of the runs ahead; this thread reads each run's lines in
+            // turn, as a reading on one thread alone does, taking those records.
+            std::vector<ReadAheadRun> ahead(runs);
+            const auto runFirst = [](int run) { return 1 + static_cast<std::size_t>(run) * kLinesPerReadAheadRun; };
+            const auto runLast = [&](int run) { return std::min(lines.size(), runFirst(run + 1)); };
+            RunOrderedJobs(
+                static_cast<int>(runs), threads,
+                [&](int run, int) { ReadRunAhead(lines, runFirst(run), runLast(run), ahead[static_cast<std::size_t>(run)]); },
+                [&](int run) {
+                    ReadAheadRun taken = std::move(ahead[static_cast<std::size_t>(run)]);
+                    std::size_t joint = 0;
+                    std::size_t member = 0;
+                    for (std::size_t i = runFirst(run); i < runLast(run) && filed; ++i) {
+                        CModelData::ReadAhead line;
+                        const std::size_t k = i - runFirst(run);
+                        if (k < taken.sections.size()) {
+                            line.section = taken.sections[k];
+                            if (line.section == kSectionJoint) line.joint = std::move(taken.joints[joint++]);
+                            else if (line.section == kSectionMember) line.member = std::move(taken.members[member++]);
+                        }
+                        filed = readLine(i, std::move(line));
+                    }
+                    return filed;
+                });
         }
     } catch (const std::exception& e) {
         const std::string error = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, e.what(),
                                          QuotedLine(lines[index].str()).c_str());
+        Clear();
+        model_->ResetDefaults();
+        ShowMessage("%s", error.c_str());
+        return false;
+    }
+    if (!filed) {
+        const std::string error = lastError_;
         Clear();
         model_->ResetDefaults();
         ShowMessage("%s", error.c_str());
