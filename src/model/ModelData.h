@@ -112,6 +112,7 @@ public:
         int section = -1; // -1: the kind is found here
         std::unique_ptr<CJoint> joint;
         std::unique_ptr<CMember> member;
+        bool labelLater = false; // the member's label is left out of MemberMap (CConfig::AddMember)
     };
     int ParseLine(const std::string& line, const SharedLine* shared, ReadAhead ahead);
     std::string AddLoadCase(const std::string& line);

@@ -80,7 +80,7 @@ int CModelData::ParseLine(const std::string& line, const SharedLine* shared, Rea
         if (target) target->AddWireAttachmentLine(line, number);
         break;
     case kSectionMember:
-        if (target && ahead.member) target->AddMember(std::move(ahead.member), number);
+        if (target && ahead.member) target->AddMember(std::move(ahead.member), number, ahead.labelLater);
         else if (target) target->AddMemberLine(line, number, shared);
         break;
     case kSectionPlate:

@@ -129,44 +129,53 @@ const std::string& LineText(const SharedLine& line, std::string& buffer)
 // threads; a file of fewer than two runs is read on the calling thread alone.
 constexpr std::size_t kLinesPerReadAheadRun = 1024;
 
-// One run of lines read ahead: each line's kind and the records of its joint
-// and member lines, in line order, made as the line's own turn would make them
-// but with body number 0 (CModelData::ParseLine sets it). A run that could
-// not be read ahead is empty.
-struct ReadAheadRun {
-    std::vector<int> sections;
-    std::vector<std::unique_ptr<CJoint>> joints;
-    std::vector<std::unique_ptr<CMember>> members;
-};
-
-void ReadRunAhead(const std::vector<SharedLine>& lines, std::size_t first, std::size_t last,
-                  ReadAheadRun& run) noexcept
+// Finds the kinds of lines [first, last) (ClassifyLine) into sections; a
+// line whose kind could not be found (out of memory) keeps -1.
+void FindLineKinds(const std::vector<SharedLine>& lines, std::size_t first, std::size_t last,
+                   std::vector<int>& sections) noexcept
 {
     try {
         std::string buffer;
-        run.sections.reserve(last - first);
+        for (std::size_t i = first; i < last; ++i) sections[i] = ClassifyLine(LineText(lines[i], buffer));
+    } catch (...) {
+        // The lines left at -1 find their kinds in their turn.
+    }
+}
+
+// The joint and member records of a run of lines read ahead, in line order,
+// made as the lines' own turn would make them but with body number 0
+// (CModelData::ParseLine sets it). A run that could not be read ahead (out of
+// memory) is not `read`: its lines are read in their turn.
+struct ReadAheadRun {
+    std::vector<std::unique_ptr<CJoint>> joints;
+    std::vector<std::unique_ptr<CMember>> members;
+    bool read = false;
+};
+
+void ReadRunAhead(const std::vector<SharedLine>& lines, const std::vector<int>& sections, std::size_t first,
+                  std::size_t last, ReadAheadRun& run) noexcept
+{
+    try {
         std::size_t joints = 0;
         std::size_t members = 0;
         for (std::size_t i = first; i < last; ++i) {
-            const int section = ClassifyLine(LineText(lines[i], buffer));
-            joints += section == kSectionJoint ? 1 : 0;
-            members += section == kSectionMember ? 1 : 0;
-            run.sections.push_back(section);
+            joints += sections[i] == kSectionJoint ? 1 : 0;
+            members += sections[i] == kSectionMember ? 1 : 0;
         }
         // The run's records take their slots under one lock per kind.
         const ReservedRecordSlots<CJoint> jointSlots(joints);
         const ReservedRecordSlots<CMember> memberSlots(members);
         run.joints.reserve(joints);
         run.members.reserve(members);
+        std::string buffer;
         for (std::size_t i = first; i < last; ++i) {
-            const int section = run.sections[i - first];
-            if (section == kSectionJoint)
+            if (sections[i] == kSectionJoint)
                 run.joints.push_back(ParseJointLine(LineText(lines[i], buffer), 0, &lines[i]));
-            else if (section == kSectionMember)
+            else if (sections[i] == kSectionMember)
                 run.members.push_back(ParseMemberLine(LineText(lines[i], buffer), 0, &lines[i]));
         }
+        run.read = true;
     } catch (...) {
-        // Out of memory: the run's lines are read in their turn instead.
         run = ReadAheadRun{};
     }
 }
@@ -429,31 +438,55 @@ bool CModelFile::ParseLines(const std::vector<SharedLine>& lines, const std::vec
         if (runs < 2 || threads < 2) {
             for (std::size_t i = 1; i < lines.size() && filed; ++i) filed = readLine(i, {});
         } else {
-            // The threads find the lines' kinds and read the joint and member
+            // The threads find the lines' kinds, then read the joint and member
             // records of the runs ahead; this thread reads each run's lines in
             // turn, as a reading on one thread alone does, taking those records.
-            std::vector<ReadAheadRun> ahead(runs);
             const auto runFirst = [](int run) { return 1 + static_cast<std::size_t>(run) * kLinesPerReadAheadRun; };
             const auto runLast = [&](int run) { return std::min(lines.size(), runFirst(run + 1)); };
+            std::vector<int> sections(lines.size(), -1);
+            RunOrderedJobs(
+                static_cast<int>(runs), threads, [&](int run, int) { FindLineKinds(lines, runFirst(run), runLast(run), sections); },
+                [](int) { return true; });
+            // The lines of each kind between a BODY line and the next: room
+            // for them in the store's lists of the body that line makes.
+            const auto makeRoom = [&](std::size_t bodyLine) {
+                std::size_t counts[CBodyData::kListCount] = {};
+                for (std::size_t i = bodyLine + 1; i < lines.size() && sections[i] != kSectionBody; ++i) {
+                    if (sections[i] < kSectionJoint) continue; // no body list's kind
+                    for (int list = 0; list < CBodyData::kListCount; ++list)
+                        if (sections[i] == CBodyData::kListSections[list]) ++counts[list];
+                }
+                for (int list = 0; list < CBodyData::kListCount; ++list)
+                    bodies_.back().Lists[list].reserve(counts[list]);
+            };
+            std::vector<ReadAheadRun> ahead(runs);
             RunOrderedJobs(
                 static_cast<int>(runs), threads,
-                [&](int run, int) { ReadRunAhead(lines, runFirst(run), runLast(run), ahead[static_cast<std::size_t>(run)]); },
+                [&](int run, int) {
+                    ReadRunAhead(lines, sections, runFirst(run), runLast(run), ahead[static_cast<std::size_t>(run)]);
+                },
                 [&](int run) {
                     ReadAheadRun taken = std::move(ahead[static_cast<std::size_t>(run)]);
                     std::size_t joint = 0;
                     std::size_t member = 0;
                     for (std::size_t i = runFirst(run); i < runLast(run) && filed; ++i) {
                         CModelData::ReadAhead line;
-                        const std::size_t k = i - runFirst(run);
-                        if (k < taken.sections.size()) {
-                            line.section = taken.sections[k];
-                            if (line.section == kSectionJoint) line.joint = std::move(taken.joints[joint++]);
-                            else if (line.section == kSectionMember) line.member = std::move(taken.members[member++]);
-                        }
+                        line.section = sections[i];
+                        if (taken.read && line.section == kSectionJoint) line.joint = std::move(taken.joints[joint++]);
+                        if (taken.read && line.section == kSectionMember) line.member = std::move(taken.members[member++]);
+                        line.labelLater = true;
+                        const std::size_t bodies = bodies_.size();
                         filed = readLine(i, std::move(line));
+                        if (filed && bodies_.size() > bodies) makeRoom(i);
                     }
                     return filed;
                 });
+            // The member labels, left out as the members were read, entered
+            // in the order of their lines.
+            if (filed) {
+                for (int n = 1; n <= model_->BodyCount(); ++n) model_->Bodies.Get(n)->IndexMemberLabels();
+                for (int n = 1; n <= model_->ConfigurationCount(); ++n) model_->Configurations.Get(n)->IndexMemberLabels();
+            }
         }
     } catch (const std::exception& e) {
         const std::string error = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, e.what(),
