@@ -616,14 +616,14 @@ std::vector<std::string> ManyLineTowerLines()
             if (m % 700 == 0) lines.push_back("Strange line " + std::to_string(m));
         }
     };
-    body(1500, 1);
+    body(2500, 1);
     lines.push_back("Body = B;");
-    body(700, 2001);
+    body(1000, 3001);
     lines.push_back("Configuration = 1;");
     lines.push_back("Joint = 9001; X = 1; Y = 2; Z = 3;");
     lines.push_back("Member = C1; JtA = 9001; JtB = 9002;");
     lines.push_back("Body = C;");
-    body(200, 3001);
+    body(300, 5001);
     lines.push_back("Leg = L1");
     lines.push_back("  Leg Top Height = 20");
     lines.push_back("Joint = 9500; X = 1; Y = 1; Z = 1;");
@@ -647,7 +647,7 @@ std::string JoinedLines(const std::vector<std::string>& lines)
 TEST(ModelFile, ReadOnSeveralThreadsGivesTheModelOfOne)
 {
     const std::vector<std::string> tower = ManyLineTowerLines();
-    ASSERT_GT(tower.size(), 4500u);
+    ASSERT_GT(tower.size(), 7200u); // read on several threads
     struct Case {
         const char* name;
         std::size_t at;      // a line put in before this line of the tower (0: none)
@@ -659,7 +659,7 @@ TEST(ModelFile, ReadOnSeveralThreadsGivesTheModelOfOne)
         {"the tower as it is", 0, "", true, "not part of the model"},
         {"a leg line with no LEG line before it, far down", 3100, "  Leg Top Height = 3", false, "line 3101:"},
         {"a leg line at the first line of a run", 1025, "  Leg Top Height = 3", false, "line 1026:"},
-        {"a joint of a configuration block far down", 4000, "Joint = 9999; X = 1; Y = 1; Z = 1;", true, ""},
+        {"a joint among the members far down", 4000, "Joint = 9999; X = 1; Y = 1; Z = 1;", true, ""},
         {"a BODY line without its name between the runs", 2049, "Body = ;", true, ""},
     };
     for (const Case& c : cases) {
@@ -672,7 +672,9 @@ TEST(ModelFile, ReadOnSeveralThreadsGivesTheModelOfOne)
             ASSERT_FALSE(one.messages.empty()) << c.name;
             EXPECT_NE(one.messages.back().find(c.message), std::string::npos) << c.name << ": " << one.messages.back();
         }
-        if (c.loaded) EXPECT_GT(one.records.size(), 4800u) << c.name;
+        if (c.loaded) {
+            EXPECT_GT(one.records.size(), 7600u) << c.name;
+        }
         for (int threads : {2, 5, 8}) {
             const ReadOutcome several = ReadOnThreads(text, threads);
             EXPECT_EQ(several.loaded, one.loaded) << c.name << ", " << threads << " threads";
