@@ -77,6 +77,14 @@ public:
     void AddJointLine(const std::string& line, int body, const SharedLine* shared = nullptr);
     void AddWireAttachmentLine(const std::string& line, int body);
     void AddMemberLine(const std::string& line, int body, const SharedLine* shared = nullptr);
+    // The same for a joint or member record already read from its line. With
+    // labelLater the member's label is not entered in MemberMap: a reading of
+    // many members enters them all at once afterwards (IndexMemberLabels).
+    void AddJoint(std::unique_ptr<CJoint> joint, int body);
+    void AddMember(std::unique_ptr<CMember> member, int body, bool labelLater = false);
+    // MemberMap made again from the members in order, the first of each
+    // label, as AddMember enters them one by one.
+    void IndexMemberLabels();
     void AddPlateLine(const std::string& line, int body);
     void AddMemberGroupLine(const std::string& line, int body);
     void AddSupportLine(const std::string& line);

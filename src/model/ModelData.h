@@ -28,6 +28,8 @@
 #include <vector>
 
 class SharedLine;
+class CJoint;
+class CMember;
 class CConfig;
 class CBody;
 class CComponentConfiguration;
@@ -101,6 +103,18 @@ public:
     // shared, when given, holds the same text as line: the joint and member
     // records read from it keep it as their source line instead of a copy.
     int ParseLine(const std::string& line, const SharedLine* shared = nullptr);
+    // The same for a line whose kind was found beforehand and, for a joint or
+    // member line, whose record was read beforehand from the same text (with
+    // body number 0), as CModelFile does on several threads ahead of the
+    // lines' turn. The model ends as the one-argument reading leaves it; a
+    // record with no body or configuration to go into is dropped unread.
+    struct ReadAhead {
+        int section = -1; // -1: the kind is found here
+        std::unique_ptr<CJoint> joint;
+        std::unique_ptr<CMember> member;
+        bool labelLater = false; // the member's label is left out of MemberMap (CConfig::AddMember)
+    };
+    int ParseLine(const std::string& line, const SharedLine* shared, ReadAhead ahead);
     std::string AddLoadCase(const std::string& line);
     void ApplyDefaultWindProfile(CLoadCase* loadCase);
     void AddMaterial(const std::string& line);

@@ -19,7 +19,12 @@
 
 void CConfig::AddJointLine(const std::string& line, int body, const SharedLine* shared)
 {
-    std::unique_ptr<CJoint> joint = ParseJointLine(line, body, shared);
+    AddJoint(ParseJointLine(line, body, shared), body);
+}
+
+void CConfig::AddJoint(std::unique_ptr<CJoint> joint, int body)
+{
+    joint->BodyNumber = static_cast<std::uint16_t>(body);
     joint->FullyDefined = !IsMissing(joint->X) && !IsMissing(joint->Y) && !IsMissing(joint->Z) ? 1 : 0;
     const std::uint16_t label = joint->Joint;
     IndexJoint(label, AppendRecord(Joints, std::move(joint), "joint"));
@@ -32,12 +37,26 @@ void CConfig::AddWireAttachmentLine(const std::string& line, int body)
 
 void CConfig::AddMemberLine(const std::string& line, int body, const SharedLine* shared)
 {
-    std::unique_ptr<CMember> member = ParseMemberLine(line, body, shared);
+    AddMember(ParseMemberLine(line, body, shared), body);
+}
+
+void CConfig::AddMember(std::unique_ptr<CMember> member, int body, bool labelLater)
+{
+    member->BodyNumber = static_cast<std::uint16_t>(body);
     CMember* added = member.get();
     AppendRecord(Members, std::move(member), "member");
-    MemberMap.try_emplace(added->Member, added);
+    if (!labelLater) MemberMap.try_emplace(added->Member, added);
     if (added->IT != 0.0) HasIT = 1;
     if (added->Temp != 0.0) HasTemp = 1;
+}
+
+void CConfig::IndexMemberLabels()
+{
+    MemberMap.clear();
+    // Room for every label at once: the map is not rehashed as it grows.
+    MemberMap.reserve(static_cast<std::size_t>(Members.Count()));
+    for (const auto& member : Members)
+        if (member) MemberMap.try_emplace(member->Member, member.get());
 }
 
 void CConfig::AddPlateLine(const std::string& line, int body)

@@ -26,6 +26,11 @@ namespace {
 
 int CModelData::ParseLine(const std::string& line, const SharedLine* shared)
 {
+    return ParseLine(line, shared, ReadAhead{});
+}
+
+int CModelData::ParseLine(const std::string& line, const SharedLine* shared, ReadAhead ahead)
+{
     CConfig* config = InConfigurationBlock ? Configurations.Last() : nullptr;
     CBody* body = InBodyBlock ? Bodies.Last() : nullptr;
     CLeg* leg = InLegBlock ? Legs.Last() : nullptr;
@@ -41,7 +46,7 @@ int CModelData::ParseLine(const std::string& line, const SharedLine* shared)
         InInsulatorBlock = static_cast<std::uint8_t>(insulatorBlock);
     };
 
-    const int section = ClassifyLine(line);
+    const int section = ahead.section >= 0 ? ahead.section : ClassifyLine(line);
     switch (section) {
     case kSectionOption:
         openBlock(0, 0, 0, 0);
@@ -68,13 +73,15 @@ int CModelData::ParseLine(const std::string& line, const SharedLine* shared)
         ParseBodyLine(line);
         break;
     case kSectionJoint:
-        if (target) target->AddJointLine(line, number, shared);
+        if (target && ahead.joint) target->AddJoint(std::move(ahead.joint), number);
+        else if (target) target->AddJointLine(line, number, shared);
         break;
     case kSectionWireAttachment:
         if (target) target->AddWireAttachmentLine(line, number);
         break;
     case kSectionMember:
-        if (target) target->AddMemberLine(line, number, shared);
+        if (target && ahead.member) target->AddMember(std::move(ahead.member), number, ahead.labelLater);
+        else if (target) target->AddMemberLine(line, number, shared);
         break;
     case kSectionPlate:
         if (target) target->AddPlateLine(line, number);

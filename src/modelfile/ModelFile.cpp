@@ -4,17 +4,23 @@
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
 #include "model/NumberText.h"
+#include "model/ParallelJobs.h"
+#include "model/RecordPool.h"
 #include "model/SafeFile.h"
 #include "model/Services.h"
+#include "modelfile/JointRecords.h"
 #include "modelfile/LineKinds.h"
+#include "modelfile/MemberRecord.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <string_view>
@@ -119,6 +125,125 @@ const std::string& LineText(const SharedLine& line, std::string& buffer)
 {
     buffer.assign(line.view());
     return buffer;
+}
+
+// A file's lines are read ahead in runs of this many, each run on one of the
+// threads. A file of fewer runs than the least below is read on the calling
+// thread alone: starting the threads would cost more than they save
+// (bench_model_text BM_ReadModelText, a file of 6,000 lines).
+constexpr std::size_t kLinesPerReadAheadRun = 1024;
+constexpr std::size_t kLeastReadAheadRuns = 7;
+
+// Does runs 0..count-1 of work on up to `threads` threads, the calling thread
+// one of them, and calls commit(run) on the calling thread in run order, each
+// once its run is done. The calling thread does itself the run it needs next
+// when no other thread has taken it yet, so on a busy machine it never waits
+// for a thread that has not started. Stops after the last run or when commit
+// returns false; returns (or passes commit's exception on) once the other
+// threads have ended. work must not throw.
+template <class Work, class Commit>
+void RunAheadInOrder(std::size_t count, int threads, Work work, Commit commit)
+{
+    enum : int { kFree = 0, kTaken = 1, kDone = 2 };
+    const std::unique_ptr<std::atomic<int>[]> state(new std::atomic<int>[count]);
+    for (std::size_t run = 0; run < count; ++run) state[run].store(kFree, std::memory_order_relaxed);
+    const auto take = [&state](std::size_t run) {
+        int free = kFree;
+        return state[run].compare_exchange_strong(free, kTaken, std::memory_order_acq_rel);
+    };
+    const auto finish = [&state](std::size_t run) {
+        state[run].store(kDone, std::memory_order_release);
+        state[run].notify_all();
+    };
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+    struct Helpers {
+        std::atomic<bool>& stop;
+        std::vector<std::thread> threads;
+        ~Helpers()
+        {
+            stop.store(true);
+            for (std::thread& thread : threads) thread.join();
+        }
+    } helpers{stop, {}};
+    for (int t = 1; t < threads; ++t) {
+        try {
+            helpers.threads.emplace_back([&] {
+                while (!stop.load()) {
+                    const std::size_t run = next.fetch_add(1);
+                    if (run >= count) return;
+                    if (take(run)) {
+                        work(run);
+                        finish(run);
+                    }
+                }
+            });
+        } catch (...) {
+            break; // fewer threads: the calling thread does the rest
+        }
+    }
+    for (std::size_t run = 0; run < count; ++run) {
+        if (take(run)) {
+            work(run);
+            finish(run);
+        } else {
+            for (int seen = state[run].load(std::memory_order_acquire); seen != kDone;
+                 seen = state[run].load(std::memory_order_acquire))
+                state[run].wait(seen, std::memory_order_acquire);
+        }
+        if (!commit(run)) return;
+    }
+}
+
+// Finds the kinds of lines [first, last) (ClassifyLine) into sections; a
+// line whose kind could not be found (out of memory) keeps -1.
+void FindLineKinds(const std::vector<SharedLine>& lines, std::size_t first, std::size_t last,
+                   std::vector<int>& sections) noexcept
+{
+    try {
+        std::string buffer;
+        for (std::size_t i = first; i < last; ++i) sections[i] = ClassifyLine(LineText(lines[i], buffer));
+    } catch (...) {
+        // The lines left at -1 find their kinds in their turn.
+    }
+}
+
+// The joint and member records of a run of lines read ahead, in line order,
+// made as the lines' own turn would make them but with body number 0
+// (CModelData::ParseLine sets it). A run that could not be read ahead (out of
+// memory) is not `read`: its lines are read in their turn.
+struct ReadAheadRun {
+    std::vector<std::unique_ptr<CJoint>> joints;
+    std::vector<std::unique_ptr<CMember>> members;
+    bool read = false;
+};
+
+void ReadRunAhead(const std::vector<SharedLine>& lines, const std::vector<int>& sections, std::size_t first,
+                  std::size_t last, ReadAheadRun& run) noexcept
+{
+    try {
+        std::size_t joints = 0;
+        std::size_t members = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            joints += sections[i] == kSectionJoint ? 1 : 0;
+            members += sections[i] == kSectionMember ? 1 : 0;
+        }
+        // The run's records take their slots under one lock per kind.
+        const ReservedRecordSlots<CJoint> jointSlots(joints);
+        const ReservedRecordSlots<CMember> memberSlots(members);
+        run.joints.reserve(joints);
+        run.members.reserve(members);
+        std::string buffer;
+        for (std::size_t i = first; i < last; ++i) {
+            if (sections[i] == kSectionJoint)
+                run.joints.push_back(ParseJointLine(LineText(lines[i], buffer), 0, &lines[i]));
+            else if (sections[i] == kSectionMember)
+                run.members.push_back(ParseMemberLine(LineText(lines[i], buffer), 0, &lines[i]));
+        }
+        run.read = true;
+    } catch (...) {
+        run = ReadAheadRun{};
+    }
 }
 
 // The lines of text (views of it) as lines that share its block.
@@ -362,24 +487,81 @@ bool CModelFile::ParseLines(const std::vector<SharedLine>& lines, const std::vec
     };
     std::size_t index = 0;
     int lineNumber = 1;
+    // Reads line i into the model and files it; false when it cannot be filed.
+    const auto readLine = [&](std::size_t i, CModelData::ReadAhead ahead) {
+        index = i;
+        lineNumber = fileLineNumber(i);
+        const std::string& line = LineText(lines[i], buffer);
+        const int bodiesBefore = model_->BodyCount();
+        const int section = model_->ParseLine(line, &lines[i], std::move(ahead));
+        return FileLine(lines[i], line, section, lineNumber, bodiesBefore);
+    };
+    const std::size_t runs = (lines.size() - 1 + kLinesPerReadAheadRun - 1) / kLinesPerReadAheadRun;
+    const int threads = static_cast<int>(std::min<std::size_t>(
+        runs, static_cast<std::size_t>(readThreads_ > 0 ? readThreads_ : MachineThreads())));
+    bool filed = true;
     try {
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            index = i;
-            lineNumber = fileLineNumber(i);
-            const std::string& line = LineText(lines[i], buffer);
-            const int bodiesBefore = model_->BodyCount();
-            const int section = model_->ParseLine(line, &lines[i]);
-            if (!FileLine(lines[i], line, section, lineNumber, bodiesBefore)) {
-                const std::string error = lastError_;
-                Clear();
-                model_->ResetDefaults();
-                ShowMessage("%s", error.c_str());
-                return false;
+        if (runs < kLeastReadAheadRuns || threads < 2) {
+            for (std::size_t i = 1; i < lines.size() && filed; ++i) filed = readLine(i, {});
+        } else {
+            // The threads find the lines' kinds, then read the joint and member
+            // records of the runs ahead; this thread reads each run's lines in
+            // turn, as a reading on one thread alone does, taking those records.
+            const auto runFirst = [](std::size_t run) { return 1 + run * kLinesPerReadAheadRun; };
+            const auto runLast = [&](std::size_t run) { return std::min(lines.size(), runFirst(run + 1)); };
+            std::vector<int> sections(lines.size(), -1);
+            RunAheadInOrder(
+                runs, threads, [&](std::size_t run) { FindLineKinds(lines, runFirst(run), runLast(run), sections); },
+                [](std::size_t) { return true; });
+            // The lines of each kind between a BODY line and the next: room
+            // for them in the store's lists of the body that line makes.
+            const auto makeRoom = [&](std::size_t bodyLine) {
+                std::size_t counts[CBodyData::kListCount] = {};
+                for (std::size_t i = bodyLine + 1; i < lines.size() && sections[i] != kSectionBody; ++i) {
+                    if (sections[i] < kSectionJoint) continue; // no body list's kind
+                    for (int list = 0; list < CBodyData::kListCount; ++list)
+                        if (sections[i] == CBodyData::kListSections[list]) ++counts[list];
+                }
+                for (int list = 0; list < CBodyData::kListCount; ++list)
+                    bodies_.back().Lists[list].reserve(counts[list]);
+            };
+            std::vector<ReadAheadRun> ahead(runs);
+            RunAheadInOrder(
+                runs, threads,
+                [&](std::size_t run) { ReadRunAhead(lines, sections, runFirst(run), runLast(run), ahead[run]); },
+                [&](std::size_t run) {
+                    ReadAheadRun taken = std::move(ahead[run]);
+                    std::size_t joint = 0;
+                    std::size_t member = 0;
+                    for (std::size_t i = runFirst(run); i < runLast(run) && filed; ++i) {
+                        CModelData::ReadAhead line;
+                        line.section = sections[i];
+                        if (taken.read && line.section == kSectionJoint) line.joint = std::move(taken.joints[joint++]);
+                        if (taken.read && line.section == kSectionMember) line.member = std::move(taken.members[member++]);
+                        line.labelLater = true;
+                        const std::size_t bodies = bodies_.size();
+                        filed = readLine(i, std::move(line));
+                        if (filed && bodies_.size() > bodies) makeRoom(i);
+                    }
+                    return filed;
+                });
+            // The member labels, left out as the members were read, entered
+            // in the order of their lines.
+            if (filed) {
+                for (int n = 1; n <= model_->BodyCount(); ++n) model_->Bodies.Get(n)->IndexMemberLabels();
+                for (int n = 1; n <= model_->ConfigurationCount(); ++n) model_->Configurations.Get(n)->IndexMemberLabels();
             }
         }
     } catch (const std::exception& e) {
         const std::string error = Format("Error loading file - line %d: %s\n  >%s<", lineNumber, e.what(),
                                          QuotedLine(lines[index].str()).c_str());
+        Clear();
+        model_->ResetDefaults();
+        ShowMessage("%s", error.c_str());
+        return false;
+    }
+    if (!filed) {
+        const std::string error = lastError_;
         Clear();
         model_->ResetDefaults();
         ShowMessage("%s", error.c_str());

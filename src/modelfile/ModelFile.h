@@ -142,6 +142,11 @@ public:
 
     const std::string& GetLastError() const { return lastError_; }
 
+    // The threads a read of a large file shares its work with (0, the default:
+    // the machine's cores, at most 8; 1: the calling thread alone). The model,
+    // the store and the messages are the same on any number.
+    void SetReadThreads(int threads) { readThreads_ = threads; }
+
 private:
     struct Store {
         StringList options, comments, loadCases, sections, materials, insulators;
@@ -199,6 +204,7 @@ private:
     std::vector<UnkeptLine> unkept_;
     bool unkeptSaveWarned_ = false;
     int carriedLists_ = 0;
+    int readThreads_ = 0;
     std::string lastError_;
 };
 

@@ -541,3 +541,168 @@ TEST(ModelFile, NewDocumentFromTheEmbeddedTemplate)
     doc.file.GetAllLines(all);
     EXPECT_EQ(all, StringList(lines.begin() + 1, lines.end()));
 }
+
+namespace {
+
+// What a read leaves: its result, the messages, the stored text and the unkept
+// lines, and every joint and member record of the bodies and configurations
+// with the maps and flags their lines set.
+struct ReadOutcome {
+    bool loaded = false;
+    std::vector<std::string> messages;
+    std::string stored;
+    std::vector<std::string> unkept;
+    std::vector<std::string> records;
+    bool operator==(const ReadOutcome&) const = default;
+};
+
+void ListRecords(const CConfig& config, const char* what, int number, std::vector<std::string>& out)
+{
+    char text[512];
+    for (int i = 1; i <= config.Joints.Count(); ++i) {
+        const CJoint& j = *config.Joints.Get(i);
+        std::snprintf(text, sizeof text, "%s %d joint %u %.17g %.17g %.17g body %u defined %d |%s|", what, number,
+                      j.Joint, j.X, j.Y, j.Z, j.BodyNumber, j.FullyDefined, j.SourceLine.str().c_str());
+        out.emplace_back(text);
+    }
+    for (int i = 1; i <= config.Members.Count(); ++i) {
+        const CMember& m = *config.Members.Get(i);
+        std::snprintf(text, sizeof text, "%s %d member %s %u %u %.17g %.17g body %u first %d |%s|", what, number,
+                      m.Member.c_str(), m.JtA, m.JtB, m.IT, m.Temp, m.BodyNumber,
+                      config.MemberMap.at(m.Member) == &m ? 1 : 0, m.SourceLine.str().c_str());
+        out.emplace_back(text);
+    }
+    std::snprintf(text, sizeof text, "%s %d labels %zu IT %d Temp %d joint index %zu", what, number,
+                  config.MemberMap.size(), config.HasIT, config.HasTemp, config.JointIndex.size());
+    out.emplace_back(text);
+    for (std::size_t label = 0; label < config.JointIndex.size(); ++label)
+        if (config.JointIndex[label] != 0) out.push_back(std::to_string(label) + " at " + std::to_string(config.JointIndex[label]));
+}
+
+ReadOutcome ReadOnThreads(const std::string& text, int threads)
+{
+    ScopedFakeServices services;
+    Document doc;
+    doc.file.SetReadThreads(threads);
+    ReadOutcome outcome;
+    outcome.loaded = doc.file.LoadBytes(text, "m.quarb");
+    outcome.messages = services.messages.Texts();
+    outcome.stored = doc.file.GetFileText();
+    for (const UnkeptLine& line : doc.file.GetUnkeptLines())
+        outcome.unkept.push_back(std::to_string(line.LineNumber) + ": " + line.Text);
+    for (int b = 1; b <= doc.model.BodyCount(); ++b) ListRecords(*doc.model.Bodies.Get(b), "body", b, outcome.records);
+    for (int c = 1; c <= doc.model.ConfigurationCount(); ++c)
+        ListRecords(*doc.model.Configurations.Get(c), "configuration", c, outcome.records);
+    return outcome;
+}
+
+// Two bodies of joints and members (some joints without Z, some members with
+// IT or Temp, some member labels given twice), comments and unknown lines
+// among them, a configuration block with joints, and joint and member lines
+// after a LEG line, which belong to no body.
+std::vector<std::string> ManyLineTowerLines()
+{
+    std::vector<std::string> lines = {"QUARB Input File - Version 9", "General Info = T;", "Body = A;"};
+    auto body = [&lines](int joints, int first) {
+        for (int j = first; j < first + joints; ++j) {
+            lines.push_back("Joint = " + std::to_string(j) + "; X = " + std::to_string(j * 0.5) + "; Y = -" +
+                            std::to_string(j) + (j % 7 == 0 ? ";" : "; Z = " + std::to_string(100 - j * 0.01) + ";"));
+            if (j % 500 == 0) lines.push_back("/ joints up to " + std::to_string(j));
+        }
+        for (int m = first; m < first + joints; ++m) {
+            const int label = m % 11 == 0 ? m - 3 : m;
+            lines.push_back("Member = M" + std::to_string(label) + "; JtA = " + std::to_string(m) + "; JtB = " +
+                            std::to_string(m + 1) + (m % 5 == 0 ? "; IT = 1.5" : "") + (m % 9 == 0 ? "; Temp = 20" : "") + ";");
+            if (m % 700 == 0) lines.push_back("Strange line " + std::to_string(m));
+        }
+    };
+    body(2500, 1);
+    lines.push_back("Body = B;");
+    body(1000, 3001);
+    lines.push_back("Configuration = 1;");
+    lines.push_back("Joint = 9001; X = 1; Y = 2; Z = 3;");
+    lines.push_back("Member = C1; JtA = 9001; JtB = 9002;");
+    lines.push_back("Body = C;");
+    body(300, 5001);
+    lines.push_back("Leg = L1");
+    lines.push_back("  Leg Top Height = 20");
+    lines.push_back("Joint = 9500; X = 1; Y = 1; Z = 1;");
+    lines.push_back("Member = L1; JtA = 9500; JtB = 1;");
+    return lines;
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+} // namespace
+
+// A large file is read on several threads (its lines' kinds and its joint and
+// member records ahead of their turn); the model, the store and the messages
+// are those of a read on one thread, and a line that cannot be filed is named
+// as there.
+TEST(ModelFile, ReadOnSeveralThreadsGivesTheModelOfOne)
+{
+    const std::vector<std::string> tower = ManyLineTowerLines();
+    ASSERT_GT(tower.size(), 7200u); // read on several threads
+    struct Case {
+        const char* name;
+        std::size_t at;      // a line put in before this line of the tower (0: none)
+        std::string line;
+        bool loaded;
+        const char* message; // found in the last message
+    };
+    const Case cases[] = {
+        {"the tower as it is", 0, "", true, "not part of the model"},
+        {"a leg line with no LEG line before it, far down", 3100, "  Leg Top Height = 3", false, "line 3101:"},
+        {"a leg line at the first line of a run", 1025, "  Leg Top Height = 3", false, "line 1026:"},
+        {"a joint among the members far down", 4000, "Joint = 9999; X = 1; Y = 1; Z = 1;", true, ""},
+        {"a BODY line without its name between the runs", 2049, "Body = ;", true, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = tower;
+        if (c.at > 0) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(c.at), c.line);
+        const std::string text = JoinedLines(lines);
+        const ReadOutcome one = ReadOnThreads(text, 1);
+        EXPECT_EQ(one.loaded, c.loaded) << c.name;
+        if (*c.message) {
+            ASSERT_FALSE(one.messages.empty()) << c.name;
+            EXPECT_NE(one.messages.back().find(c.message), std::string::npos) << c.name << ": " << one.messages.back();
+        }
+        if (c.loaded) {
+            EXPECT_GT(one.records.size(), 7600u) << c.name;
+        }
+        for (int threads : {2, 5, 8}) {
+            const ReadOutcome several = ReadOnThreads(text, threads);
+            EXPECT_EQ(several.loaded, one.loaded) << c.name << ", " << threads << " threads";
+            EXPECT_EQ(several.messages, one.messages) << c.name << ", " << threads << " threads";
+            EXPECT_EQ(several.stored, one.stored) << c.name << ", " << threads << " threads";
+            EXPECT_EQ(several.unkept, one.unkept) << c.name << ", " << threads << " threads";
+            EXPECT_TRUE(several.records == one.records) << c.name << ", " << threads << " threads";
+        }
+    }
+}
+
+// A record count past its limit stops the read at the line that passes it, on
+// any number of threads.
+TEST(ModelFile, TooManyJointsAreRefusedAtTheSameLineOnSeveralThreads)
+{
+    std::vector<std::string> lines = {"QUARB Input File - Version 9", "Body = A;"};
+    for (int j = 0; j < 65536; ++j) lines.push_back("Joint = " + std::to_string(j % 60000 + 1) + "; X = 1;");
+    lines.push_back("Member = M1; JtA = 1; JtB = 2;");
+    const std::string text = JoinedLines(lines);
+    const ReadOutcome one = ReadOnThreads(text, 1);
+    EXPECT_FALSE(one.loaded);
+    ASSERT_EQ(one.messages.size(), 1u);
+    EXPECT_EQ(one.messages[0].substr(0, 86),
+              "Error loading file - line 65538: The model holds more than 65,535 joint records; QUARB");
+    EXPECT_TRUE(one.records.empty());
+    const ReadOutcome several = ReadOnThreads(text, 6);
+    EXPECT_EQ(several.loaded, one.loaded);
+    EXPECT_EQ(several.messages, one.messages);
+    EXPECT_EQ(several.stored, one.stored);
+    EXPECT_TRUE(several.records == one.records);
+}
