@@ -13,14 +13,12 @@
 #include "modelfile/MemberRecord.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <system_error>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <string_view>
@@ -133,67 +131,6 @@ const std::string& LineText(const SharedLine& line, std::string& buffer)
 // (bench_model_text BM_ReadModelText, a file of 6,000 lines).
 constexpr std::size_t kLinesPerReadAheadRun = 1024;
 constexpr std::size_t kLeastReadAheadRuns = 7;
-
-// Does runs 0..count-1 of work on up to `threads` threads, the calling thread
-// one of them, and calls commit(run) on the calling thread in run order, each
-// once its run is done. The calling thread does itself the run it needs next
-// when no other thread has taken it yet, so on a busy machine it never waits
-// for a thread that has not started. Stops after the last run or when commit
-// returns false; returns (or passes commit's exception on) once the other
-// threads have ended. work must not throw.
-template <class Work, class Commit>
-void RunAheadInOrder(std::size_t count, int threads, Work work, Commit commit)
-{
-    enum : int { kFree = 0, kTaken = 1, kDone = 2 };
-    const std::unique_ptr<std::atomic<int>[]> state(new std::atomic<int>[count]);
-    for (std::size_t run = 0; run < count; ++run) state[run].store(kFree, std::memory_order_relaxed);
-    const auto take = [&state](std::size_t run) {
-        int free = kFree;
-        return state[run].compare_exchange_strong(free, kTaken, std::memory_order_acq_rel);
-    };
-    const auto finish = [&state](std::size_t run) {
-        state[run].store(kDone, std::memory_order_release);
-        state[run].notify_all();
-    };
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> stop{false};
-    struct Helpers {
-        std::atomic<bool>& stop;
-        std::vector<std::thread> threads;
-        ~Helpers()
-        {
-            stop.store(true);
-            for (std::thread& thread : threads) thread.join();
-        }
-    } helpers{stop, {}};
-    for (int t = 1; t < threads; ++t) {
-        try {
-            helpers.threads.emplace_back([&] {
-                while (!stop.load()) {
-                    const std::size_t run = next.fetch_add(1);
-                    if (run >= count) return;
-                    if (take(run)) {
-                        work(run);
-                        finish(run);
-                    }
-                }
-            });
-        } catch (...) {
-            break; // fewer threads: the calling thread does the rest
-        }
-    }
-    for (std::size_t run = 0; run < count; ++run) {
-        if (take(run)) {
-            work(run);
-            finish(run);
-        } else {
-            for (int seen = state[run].load(std::memory_order_acquire); seen != kDone;
-                 seen = state[run].load(std::memory_order_acquire))
-                state[run].wait(seen, std::memory_order_acquire);
-        }
-        if (!commit(run)) return;
-    }
-}
 
 // Finds the kinds of lines [first, last) (ClassifyLine) into sections; a
 // line whose kind could not be found (out of memory) keeps -1.
@@ -510,9 +447,13 @@ bool CModelFile::ParseLines(const std::vector<SharedLine>& lines, const std::vec
             const auto runFirst = [](std::size_t run) { return 1 + run * kLinesPerReadAheadRun; };
             const auto runLast = [&](std::size_t run) { return std::min(lines.size(), runFirst(run + 1)); };
             std::vector<int> sections(lines.size(), -1);
-            RunAheadInOrder(
-                runs, threads, [&](std::size_t run) { FindLineKinds(lines, runFirst(run), runLast(run), sections); },
-                [](std::size_t) { return true; });
+            RunOrderedJobs(
+                static_cast<int>(runs), threads,
+                [&](int job, int) {
+                    const auto run = static_cast<std::size_t>(job);
+                    FindLineKinds(lines, runFirst(run), runLast(run), sections);
+                },
+                [](int) { return true; });
             // The lines of each kind between a BODY line and the next: room
             // for them in the store's lists of the body that line makes.
             const auto makeRoom = [&](std::size_t bodyLine) {
@@ -526,10 +467,14 @@ bool CModelFile::ParseLines(const std::vector<SharedLine>& lines, const std::vec
                     bodies_.back().Lists[list].reserve(counts[list]);
             };
             std::vector<ReadAheadRun> ahead(runs);
-            RunAheadInOrder(
-                runs, threads,
-                [&](std::size_t run) { ReadRunAhead(lines, sections, runFirst(run), runLast(run), ahead[run]); },
-                [&](std::size_t run) {
+            RunOrderedJobs(
+                static_cast<int>(runs), threads,
+                [&](int job, int) {
+                    const auto run = static_cast<std::size_t>(job);
+                    ReadRunAhead(lines, sections, runFirst(run), runLast(run), ahead[run]);
+                },
+                [&](int job) {
+                    const auto run = static_cast<std::size_t>(job);
                     ReadAheadRun taken = std::move(ahead[run]);
                     std::size_t joint = 0;
                     std::size_t member = 0;
