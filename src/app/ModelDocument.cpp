@@ -53,6 +53,7 @@ CModelDocument::CModelDocument()
     : model_(std::make_unique<CModelData>()), file_(std::make_unique<CModelFile>(model_.get()))
 {
     model_->KeepReadLists = keepReadLists_;
+    model_->ReleaseInBackground = true;
 }
 
 CModelDocument::~CModelDocument()
@@ -84,6 +85,7 @@ void CModelDocument::Replace(std::unique_ptr<CModelData> model, std::unique_ptr<
     file_ = std::move(file);
     model_ = std::move(model);
     model_->KeepReadLists = keepReadLists_;
+    model_->ReleaseInBackground = true;
 }
 
 void CModelDocument::SetKeepReadLists(bool keep)
@@ -111,6 +113,7 @@ void CModelDocument::SwapModel(std::unique_ptr<CModelData>& model, std::unique_p
     std::swap(file_, file);
     std::swap(model_, model);
     model_->KeepReadLists = keepReadLists_;
+    model_->ReleaseInBackground = true;
 }
 
 // ---------------------------------------------------------------- new, open, save
@@ -509,6 +512,13 @@ void CModelDocument::GetFileStrings(int config, int section, StringList& list) c
     LogMessage("CQUARB9Doc::GetFileStrings(int Config = %d, int Section = %d, CStringList *pFileStringList)", config,
                section);
     file_->GetFileStrings(config, section, list);
+}
+
+void CModelDocument::GetFileViews(int config, int section, std::vector<std::string_view>& list) const
+{
+    LogMessage("CQUARB9Doc::GetFileStrings(int Config = %d, int Section = %d, CStringList *pFileStringList)", config,
+               section);
+    file_->GetFileViews(config, section, list);
 }
 
 ModelTreeNode CModelDocument::BuildTree() const

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CModelData;
@@ -60,7 +61,8 @@ public:
     // as read when the body is first generated (CModelData::KeepReadLists), so
     // that an edit of one list after the body was generated reads only that
     // list again. On unless turned off; applies to the open model and every
-    // model the document reads after.
+    // model the document reads after. Every model the document holds frees
+    // what a rebuild drops on the release thread (CModelData::ReleaseInBackground).
     void SetKeepReadLists(bool keep);
     // The edit pane's state for undo snapshots; null when the pane is not open.
     void SetEditPaneState(IEditPaneState* pane) { editPane_ = pane; }
@@ -133,6 +135,8 @@ public:
     // The material table's materials, then the model's own, as "%d - %s".
     void GetMaterialList(StringList& list) const;
     void GetFileStrings(int config, int section, StringList& list) const;
+    // The same lines as views into the store, valid until the next edit.
+    void GetFileViews(int config, int section, std::vector<std::string_view>& list) const;
 
     CModelData& Model() { return *model_; }
     CModelFile& File() { return *file_; }

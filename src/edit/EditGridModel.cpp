@@ -113,6 +113,8 @@ void CEditGridModel::SetEditGridData(int config, int body, int /*leg*/, int sect
 
 void CEditGridModel::Clear()
 {
+    kept_.valid = false;
+    kept_.spare = std::vector<std::string>();
     fileRowOf_.clear();
     shownRowOf_.clear();
     data_.Cells.clear();
@@ -134,6 +136,26 @@ void CEditGridModel::Fill()
 {
     const char* const failure =
         "An unexpected error occured while creating the edit grid. No specific information is available.";
+    // The last fill's rows, when they were made from their lines alone for
+    // this same view and that fill ended whole.
+    const bool keep = kept_.valid && kept_.editType == editType_ && kept_.config == config_ && kept_.body == body_ &&
+                      data_.CellsPerRow == kept_.cellsPerRow && data_.Rows >= 0 &&
+                      data_.Cells.size() == static_cast<std::size_t>(data_.Rows) * static_cast<std::size_t>(data_.CellsPerRow);
+    kept_.valid = false;
+    kept_.fromLinesAlone = false;
+    kept_.next = 0;
+    kept_.keyBytes.clear();
+    kept_.firstOfKey.clear();
+    kept_.nextOfKey.clear();
+    kept_.taken.clear();
+    kept_.cells.clear();
+    if (keep) {
+        kept_.cells = std::move(data_.Cells);
+        kept_.taken.assign(static_cast<std::size_t>(data_.Rows), 0);
+        // The store of the fill before last, emptied: its room is used again.
+        data_.Cells = std::move(kept_.spare);
+    }
+    kept_.spare = std::vector<std::string>();
     data_.Cells.clear();
     data_.Rows = 0;
     data_.CellsPerRow = 0;
@@ -144,16 +166,29 @@ void CEditGridModel::Fill()
         data_.SortOrder = 0;
         data_.SortColumn = 0;
     }
+    bool whole = false;
     try {
         if (editType_ < 0 || editType_ >= kEditGridViewCount) {
             ShowMessage("Error in SetEditGridData - invalid EditType.");
-            return;
+        } else if (editType_ != 0) {
+            BuildRows();
+            whole = true;
         }
-        if (editType_ == 0) return;
-        BuildRows();
     } catch (...) {
         // The rows added so far stay, with a row count that matches them.
         ShowMessage("%s", failure);
+    }
+    // The rows not taken go now; what this fill made is kept for the next.
+    kept_.cells.clear();
+    kept_.spare = std::move(kept_.cells);
+    kept_.cells = std::vector<std::string>();
+    kept_.taken = std::vector<char>();
+    kept_.keyBytes = std::string();
+    kept_.firstOfKey.clear();
+    kept_.nextOfKey = std::vector<int>();
+    if (editType_ == 0 || editType_ < 0 || editType_ >= kEditGridViewCount) {
+        kept_.spare = std::vector<std::string>();
+        return;
     }
     try {
         SortRows();
@@ -162,7 +197,61 @@ void CEditGridModel::Fill()
         data_.SortOrder = 0;
         fileRowOf_.clear();
         shownRowOf_.clear();
+        whole = false;
     }
+    // A sort moves whole rows: each row is still the one its key gives.
+    if (!whole || !kept_.fromLinesAlone) kept_.spare = std::vector<std::string>();
+    if (whole && kept_.fromLinesAlone) {
+        kept_.valid = true;
+        kept_.editType = editType_;
+        kept_.config = config_;
+        kept_.body = body_;
+        kept_.cellsPerRow = data_.CellsPerRow;
+    }
+}
+
+bool CEditGridModel::TakeKeptRow(std::string_view line)
+{
+    const std::size_t rows = kept_.taken.size();
+    const std::size_t width = static_cast<std::size_t>(data_.CellsPerRow);
+    if (rows == 0 || data_.CellsPerRow != kept_.cellsPerRow || width == 0) return false;
+    std::size_t row = kept_.next;
+    // Most lines are the next row's: an edit changes few of them.
+    if (row >= rows || kept_.taken[row] || kept_.cells[row * width] != line) {
+        if (kept_.nextOfKey.empty()) {
+            // The keys copied once, so that the rows can be moved out while the
+            // table looks them up; each key's rows chained in order.
+            std::vector<std::size_t> start(rows + 1, 0);
+            for (std::size_t r = 0; r < rows; ++r) start[r + 1] = start[r] + kept_.cells[r * width].size();
+            kept_.keyBytes.reserve(start[rows]);
+            for (std::size_t r = 0; r < rows; ++r) kept_.keyBytes += kept_.cells[r * width];
+            kept_.nextOfKey.assign(rows, -1);
+            kept_.firstOfKey.reserve(rows);
+            for (std::size_t r = rows; r-- > 0;) {
+                const std::string_view key(kept_.keyBytes.data() + start[r], start[r + 1] - start[r]);
+                const auto [at, added] = kept_.firstOfKey.try_emplace(key, static_cast<int>(r));
+                if (!added) {
+                    kept_.nextOfKey[r] = at->second;
+                    at->second = static_cast<int>(r);
+                }
+            }
+        }
+        const auto found = kept_.firstOfKey.find(line);
+        if (found == kept_.firstOfKey.end()) return false;
+        // The rows before the first not taken are skipped from now on.
+        int first = found->second;
+        while (first >= 0 && kept_.taken[static_cast<std::size_t>(first)]) first = kept_.nextOfKey[static_cast<std::size_t>(first)];
+        found->second = first < 0 ? -1 : kept_.nextOfKey[static_cast<std::size_t>(first)];
+        if (first < 0) return false;
+        row = static_cast<std::size_t>(first);
+    }
+    const auto from = kept_.cells.begin() + static_cast<std::ptrdiff_t>(row * width);
+    data_.Cells.insert(data_.Cells.end(), std::make_move_iterator(from),
+                       std::make_move_iterator(from + static_cast<std::ptrdiff_t>(width)));
+    kept_.taken[row] = 1;
+    kept_.next = row + 1;
+    ++data_.Rows;
+    return true;
 }
 
 void CEditGridModel::BeginRows(int cellsPerRow, std::size_t expectedRows)

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CModelDocument;
@@ -148,6 +150,10 @@ private:
     void BeginRows(int cellsPerRow, std::size_t expectedRows);
     void SortRows();
     void Raise(UpdateEvent event, std::intptr_t param) const;
+    // Appends the row of the last fill whose key is `line` (one not taken yet,
+    // the first in its order) when the fill may take rows from the last one;
+    // false, adding nothing, otherwise.
+    bool TakeKeptRow(std::string_view line);
 
     CModelDocument* document_ = nullptr;
     IEditGridOwner* owner_ = nullptr;
@@ -160,6 +166,34 @@ private:
     // of each file place; both empty in file order.
     std::vector<int> fileRowOf_;
     std::vector<int> shownRowOf_;
+
+    // Rows that a view's builder makes from their key (the record line) alone
+    // are the same for the same line at every fill of that view. After such a
+    // fill ends whole, in any order, the next fill of the same view takes the
+    // row of each line it already showed from the rows kept here instead of
+    // reading the line again (an edit changes a few lines of thousands).
+    struct KeptRows {
+        bool fromLinesAlone = false; // set by the builder during a fill
+        // The view the rows are of, once a fill has ended whole.
+        bool valid = false;
+        int editType = 0;
+        int config = 0;
+        int body = 0;
+        int cellsPerRow = 0;
+        // During a fill: the last fill's cells, whether each row was taken,
+        // the row after the last taken, and the rows by key (built at the
+        // first line that is not the next row's).
+        std::vector<std::string> cells;
+        std::vector<char> taken;
+        std::size_t next = 0;
+        std::string keyBytes; // the keys, one after another
+        // Between fills, the store before the kept one, emptied (its room
+        // serves the next fill's rows).
+        std::vector<std::string> spare;
+        std::unordered_map<std::string_view, int> firstOfKey;
+        std::vector<int> nextOfKey;
+    };
+    KeptRows kept_;
 };
 
 // The order in which a sorting fill puts rows whose keys are `keys` (file order):

@@ -45,14 +45,19 @@ private:
 
     // The shared row procedure: the lines of `section` read with `config`, each
     // row starting from `defaults`, the comment (when commentColumn >= 0) by the
-    // one comment rule, then every item through `item`, then `after`.
+    // one comment rule, then every item through `item`, then `after`. With
+    // linesAlone (item and after read nothing but the line and the view's
+    // fixed tables), a line the last fill of the view showed takes its row.
     template <class Item, class After>
-    void LineRows(int config, int section, const Columns& defaults, int commentColumn, Item item, After after)
+    void LineRows(int config, int section, const Columns& defaults, int commentColumn, bool linesAlone, Item item,
+                  After after)
     {
-        StringList lines;
-        doc_.GetFileStrings(config, section, lines);
+        std::vector<std::string_view> lines;
+        doc_.GetFileViews(config, section, lines);
         grid_.BeginRows(static_cast<int>(defaults.size()) + 1, lines.size());
-        for (std::string& line : lines) {
+        for (const std::string_view view : lines) {
+            if (linesAlone && grid_.TakeKeptRow(view)) continue;
+            std::string line(view);
             // Room for the row's key in front of its columns (AddRow).
             Columns columns;
             columns.reserve(defaults.size() + 1);
@@ -67,18 +72,19 @@ private:
             // The copy of the line is the row's key.
             AddRow(std::move(line), std::move(columns));
         }
+        if (linesAlone) grid_.kept_.fromLinesAlone = true;
     }
 
     template <class Item>
-    void LineRows(int config, int section, const Columns& defaults, int commentColumn, Item item)
+    void LineRows(int config, int section, const Columns& defaults, int commentColumn, bool linesAlone, Item item)
     {
-        LineRows(config, section, defaults, commentColumn, item, [](Columns&) {});
+        LineRows(config, section, defaults, commentColumn, linesAlone, item, [](Columns&) {});
     }
 
     // Views whose columns each show one keyword's value.
     void KeywordRows(int config, int section, std::size_t columnCount, int commentColumn, KeywordColumns keywords)
     {
-        LineRows(config, section, Columns(columnCount), commentColumn,
+        LineRows(config, section, Columns(columnCount), commentColumn, true,
                  [&](const std::string& keyword, const std::string& value, Columns& columns) {
                      SetKeyword(keywords, keyword, value, columns);
                  });
@@ -288,8 +294,10 @@ void CEditGridRowBuilder::DescribedRows(const RecordKind& recordKind)
         reachedBy.push_back(std::move(found));
         return reachedBy.back();
     };
+    // A rule cell reads the model's redundants and materials; every other
+    // cell is the line's own.
     LineRows(
-        LinesConfig(recordKind), section, Columns(columns.size()), commentColumn,
+        LinesConfig(recordKind), section, Columns(columns.size()), commentColumn, !rules,
         [this, &columns, &kind, rules, &row, &reachedColumns](const std::string& keyword, const std::string& value,
                                                               Columns& c) {
             if (rules) {
@@ -382,7 +390,7 @@ void CEditGridRowBuilder::Bodies(const RecordKind& kind)
     };
     if (body == 0) {
         // As many rows as BODY lines, whatever the model counted.
-        LineRows(0, kind.LineKind, Columns(5), 4, item);
+        LineRows(0, kind.LineKind, Columns(5), 4, false, item);
         return;
     }
     grid_.BeginRows(6, 1);
@@ -394,7 +402,7 @@ void CEditGridRowBuilder::Bodies(const RecordKind& kind)
         generated = nullptr;
     }
     if (!generated) return;
-    LineRows(body, kind.LineKind, Columns(5), 4, item);
+    LineRows(body, kind.LineKind, Columns(5), 4, false, item);
 }
 
 // The leg view: each column's item names the line of the block it shows (the label's or a
@@ -433,7 +441,7 @@ void CEditGridRowBuilder::Configurations(const RecordKind& kind)
 {
     int position = 0;
     LineRows(
-        0, kind.LineKind, Columns(7), 6,
+        0, kind.LineKind, Columns(7), 6, false,
         [&](const std::string& keyword, const std::string& value, Columns& c) {
             if (keyword == "COMPONENT CONFIGURATION") c[0] = Format("C%d: %s", position + 1, value.c_str());
             else SetKeyword({{"BODY", 1}, {"LEG1", 2}, {"LEG2", 3}, {"LEG3", 4}, {"LEG4", 5}}, keyword, value, c);

@@ -2,18 +2,21 @@
 
 #include "analysis/Analysis.h"
 #include "checker/ModelChecker.h"
+#include "model/BackgroundRelease.h"
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/ModelRecords.h"
 #include "model/NumberText.h"
 #include "model/OptionLines.h"
 #include "model/RecordCount.h"
+#include "model/RecordPool.h"
 #include "model/ReferenceData.h"
 #include "model/SectionDataV9.h"
 #include "model/Services.h"
 #include "model/UpdateEvents.h"
 
 #include <cmath>
+#include <utility>
 
 CModelData::CModelData()
     : MaterialTable(std::make_unique<CMaterialData>()),
@@ -108,8 +111,57 @@ void CModelData::ResetDefaults()
     if (!SectionDatabase) SectionDatabase = GetSectionDatabase();
 }
 
+namespace {
+
+// The records a rebuild drops, on their way to the release thread, freed in
+// the order ReleaseRecords frees them.
+struct DroppedModelRecords : BackgroundReleasable {
+    CModelArray<CConfig> configurations;
+    CModelArray<CComponentConfiguration> componentConfigurations;
+    CModelArray<CBody> bodies;
+    CModelArray<CLeg> legs;
+
+    ~DroppedModelRecords() override
+    {
+        // The rebuild takes slots from the same pools meanwhile: one lock per pool.
+        GatheredRecordFrees gathered;
+        configurations.Clear();
+        componentConfigurations.Clear();
+        bodies.Clear();
+        legs.Clear();
+    }
+};
+
+} // namespace
+
+void CModelData::HandRecordsToReleaseThread()
+{
+    if (Configurations.IsEmpty() && Bodies.IsEmpty() && Legs.IsEmpty() && ComponentConfigurations.IsEmpty()) return;
+    auto dropped = std::make_unique<DroppedModelRecords>();
+    // A configuration that is freed clears its model's analysis output: the
+    // model is no longer theirs (ReleaseRecords clears that output here).
+    for (const auto& config : Configurations) config->Model = nullptr;
+    for (const auto& body : Bodies) {
+        body->Model = nullptr;
+        if (body->ReadLists) body->ReadLists->Model = nullptr;
+    }
+    for (const auto& record : ComponentConfigurations) record->Model = nullptr;
+    dropped->configurations = std::exchange(Configurations, CModelArray<CConfig>());
+    dropped->componentConfigurations = std::exchange(ComponentConfigurations, CModelArray<CComponentConfiguration>());
+    dropped->bodies = std::exchange(Bodies, CModelArray<CBody>());
+    dropped->legs = std::exchange(Legs, CModelArray<CLeg>());
+    ::ReleaseInBackground(std::move(dropped));
+}
+
 void CModelData::ClearAndReset()
 {
+    if (ReleaseInBackground) {
+        try {
+            HandRecordsToReleaseThread();
+        } catch (const std::bad_alloc&) {
+            // Nothing was moved: they are freed here with the rest.
+        }
+    }
     Clear();
     ResetDefaults();
 }

@@ -87,7 +87,9 @@ public:
     // ---- lifetime and rebuilding
     // Clear frees every record (after stopping the workers that read them);
     // ResetDefaults sets every count to 0 and every option to its default.
-    // ClearAndReset, both in that order, is what every rebuild starts with.
+    // ClearAndReset, both in that order, is what every rebuild starts with
+    // (with ReleaseInBackground, the bodies, configurations and legs are
+    // freed on the release thread).
     void Clear();
     void ResetDefaults();
     void ClearAndReset();
@@ -301,6 +303,12 @@ public:
     // model after each edit; not touched by ResetDefaults. Off by default: a
     // model read once and analysed has no use for the copy.
     bool KeepReadLists = false;
+    // Whether ClearAndReset hands the bodies, configurations and legs it drops
+    // to the release thread (model/BackgroundRelease.h) instead of freeing
+    // them before it returns; not touched by ResetDefaults. For an editor that
+    // rebuilds a large model after each edit: the rebuild need not wait for
+    // the old records to be freed. Off by default.
+    bool ReleaseInBackground = false;
     std::string GeneralInfo;
     double ADF = 0.00256;
     double Shape = 1.6;
@@ -336,6 +344,9 @@ public:
 private:
     // Frees every owned record and empties every collection and name list.
     void ReleaseRecords();
+    // Moves the bodies, configurations and legs out of the model, cut off from
+    // it, to the release thread (ReleaseInBackground).
+    void HandRecordsToReleaseThread();
     // GetConfig's walk over the configurations created so far, without the
     // check against the COMPONENT CONFIGURATION count.
     CConfig* GenerateConfigurations(int config);

@@ -131,3 +131,41 @@ std::size_t RecordPool::SlotsInUse() const
     std::lock_guard<std::mutex> lock(mutex_);
     return inUse_;
 }
+
+namespace {
+
+thread_local GatheredRecordFrees* t_gatheredFrees = nullptr;
+
+} // namespace
+
+GatheredRecordFrees::GatheredRecordFrees()
+{
+    if (t_gatheredFrees) return;
+    t_gatheredFrees = this;
+    owner_ = true;
+}
+
+GatheredRecordFrees::~GatheredRecordFrees()
+{
+    if (!owner_) return;
+    t_gatheredFrees = nullptr;
+    for (PoolSlots& each : pools_) each.pool->FreeMany(each.slots.data(), each.slots.size());
+}
+
+GatheredRecordFrees* GatheredRecordFrees::OfThisThread() noexcept { return t_gatheredFrees; }
+
+bool GatheredRecordFrees::Gather(RecordPool& pool, void* slot) noexcept
+{
+    try {
+        for (PoolSlots& each : pools_)
+            if (each.pool == &pool) {
+                each.slots.push_back(slot);
+                return true;
+            }
+        pools_.push_back(PoolSlots{&pool, {}});
+        pools_.back().slots.push_back(slot);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

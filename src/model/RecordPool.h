@@ -95,6 +95,33 @@ void* PooledNew(std::size_t bytes)
     return PoolOf<T>().Allocate();
 }
 
+// While one lives, the pooled records freed on its thread are gathered and
+// go back to their pools when it ends, under one lock per pool instead of one
+// per record (FreeMany): for a thread that frees a whole model while others
+// take slots from the same pools. One at a time per thread: a second one made
+// while the first lives gathers nothing. A slot that cannot be gathered (no
+// memory for the list) goes back at once.
+class GatheredRecordFrees {
+public:
+    GatheredRecordFrees();
+    ~GatheredRecordFrees();
+    GatheredRecordFrees(const GatheredRecordFrees&) = delete;
+    GatheredRecordFrees& operator=(const GatheredRecordFrees&) = delete;
+
+    // The one gathering on this thread, or null.
+    static GatheredRecordFrees* OfThisThread() noexcept;
+    // Keeps slot for pool; false when it could not (the caller frees it).
+    bool Gather(RecordPool& pool, void* slot) noexcept;
+
+private:
+    struct PoolSlots {
+        RecordPool* pool;
+        std::vector<void*> slots;
+    };
+    std::vector<PoolSlots> pools_;
+    bool owner_ = false;
+};
+
 template <class T>
 void PooledDelete(void* p, std::size_t bytes) noexcept
 {
@@ -103,6 +130,8 @@ void PooledDelete(void* p, std::size_t bytes) noexcept
         ::operator delete(p);
         return;
     }
+    if (GatheredRecordFrees* gathered = GatheredRecordFrees::OfThisThread())
+        if (gathered->Gather(PoolOf<T>(), p)) return;
     PoolOf<T>().Free(p);
 }
 

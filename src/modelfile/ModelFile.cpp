@@ -688,29 +688,36 @@ bool CModelFile::SaveFile(const std::string& path, SafeWrite mode)
     return true;
 }
 
-void CModelFile::GetFileStrings(int Config, int Section, StringList& out) const
+template <class Reserve, class Add>
+void CModelFile::ForEachFileString(int Config, int Section, Reserve reserve, Add add) const
 {
     const int config = Config & 0xFFFF;
+    const auto addAll = [&](const StringList& lines) {
+        reserve(lines.size());
+        for (const std::string& line : lines) add(std::string_view(line));
+    };
     switch (Section) {
-    case 1: out.insert(out.end(), options_.begin(), options_.end()); return;
-    case 2: out.insert(out.end(), comments_.begin(), comments_.end()); return;
-    case 3: out.insert(out.end(), loadCases_.begin(), loadCases_.end()); return;
-    case 4: out.insert(out.end(), materials_.begin(), materials_.end()); return;
-    case 5: out.insert(out.end(), sections_.begin(), sections_.end()); return;
+    case 1: addAll(options_); return;
+    case 2: addAll(comments_); return;
+    case 3: addAll(loadCases_); return;
+    case 4: addAll(materials_); return;
+    case 5: addAll(sections_); return;
     case 29:
-        for (const StringList& block : legs_) out.insert(out.end(), block.begin(), block.end());
+        for (const StringList& block : legs_)
+            for (const std::string& line : block) add(std::string_view(line));
         return;
     case 64:
         if (config == 0)
-            out.insert(out.end(), configurations_.begin(), configurations_.end());
+            addAll(configurations_);
         else if (config <= static_cast<int>(configurations_.size()))
-            out.push_back(configurations_[static_cast<std::size_t>(config - 1)]);
+            add(std::string_view(configurations_[static_cast<std::size_t>(config - 1)]));
         return;
     case 9:
         if (config == 0) {
-            for (const CBodyData& body : bodies_) out.push_back(body.BodyLine);
+            reserve(bodies_.size());
+            for (const CBodyData& body : bodies_) add(std::string_view(body.BodyLine));
         } else if (config <= static_cast<int>(bodies_.size())) {
-            out.push_back(bodies_[static_cast<std::size_t>(config - 1)].BodyLine);
+            add(std::string_view(bodies_[static_cast<std::size_t>(config - 1)].BodyLine));
         }
         return;
     default: break;
@@ -718,8 +725,22 @@ void CModelFile::GetFileStrings(int Config, int Section, StringList& out) const
     if (config == 0 || config > static_cast<int>(bodies_.size())) return;
     const SharedLineList* list = bodies_[static_cast<std::size_t>(config - 1)].List(Section);
     if (!list) return;
-    out.reserve(out.size() + list->size());
-    for (const SharedLine& line : *list) out.emplace_back(line.view());
+    reserve(list->size());
+    for (const SharedLine& line : *list) add(line.view());
+}
+
+void CModelFile::GetFileStrings(int Config, int Section, StringList& out) const
+{
+    ForEachFileString(
+        Config, Section, [&out](std::size_t n) { out.reserve(out.size() + n); },
+        [&out](std::string_view line) { out.emplace_back(line); });
+}
+
+void CModelFile::GetFileViews(int Config, int Section, std::vector<std::string_view>& out) const
+{
+    ForEachFileString(
+        Config, Section, [&out](std::size_t n) { out.reserve(out.size() + n); },
+        [&out](std::string_view line) { out.push_back(line); });
 }
 
 int CModelFile::InsulatorBlockRange(int n, std::size_t& first, std::size_t& last) const

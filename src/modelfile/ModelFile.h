@@ -101,6 +101,8 @@ public:
     // visit without copying it (the view lives for the call only).
     void VisitAllLines(const std::function<void(std::string_view)>& visit) const;
     void GetFileStrings(int Config, int Section, StringList& out) const;
+    // The same lines as views into the store, valid until the store changes.
+    void GetFileViews(int Config, int Section, std::vector<std::string_view>& out) const;
     void GetInsulatorLines(int n, StringList& out) const;
 
     int BodySetCount() const { return static_cast<int>(bodies_.size()); }
@@ -148,6 +150,10 @@ public:
     void SetReadThreads(int threads) { readThreads_ = threads; }
 
 private:
+    // GetFileStrings' lines, each handed to add as a view, after reserve(n)
+    // where their count is known at once.
+    template <class Reserve, class Add>
+    void ForEachFileString(int Config, int Section, Reserve reserve, Add add) const;
     struct Store {
         StringList options, comments, loadCases, sections, materials, insulators;
         std::vector<CBodyData> bodies;

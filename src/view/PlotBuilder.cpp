@@ -737,8 +737,11 @@ void CPlotBuilder::BuildMemberDrawList(const ForceStressRangeStruct& ranges)
     // nine decimals: members that carry the same force by symmetry differ only
     // in the last bits of the solution, which vary with the machine's BLAS
     // kernels, and must not change the drawing order from one machine to the next.
-    drawList_.reserve(unsorted.size() + sorted.size());
-    for (auto it = unsorted.rbegin(); it != unsorted.rend(); ++it) drawList_.push_back(std::move(*it));
+    // The head in place: the list takes the unsorted items' memory, which
+    // has room for every member.
+    std::reverse(unsorted.begin(), unsorted.end());
+    drawList_ = std::move(unsorted);
+    drawList_.reserve(drawList_.size() + sorted.size());
     std::reverse(sorted.begin(), sorted.end());
     const auto sortKey = [](double v) { return std::round(std::fabs(v) * 1e9); };
     std::stable_sort(sorted.begin(), sorted.end(), [&](const MemberDrawStruct& a, const MemberDrawStruct& b) {

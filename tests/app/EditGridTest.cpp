@@ -691,3 +691,123 @@ TEST(EditGridSamples, EveryViewOfEveryBodyFillsWithoutAnErrorCell)
         EXPECT_TRUE(services.messages.shown.empty()) << name;
     }
 }
+
+// ---------------------------------------------------------------- rows of unchanged lines kept
+
+namespace {
+
+struct RefillCase {
+    const char* name;
+    const char* before; // the lines the grid shows first
+    const char* after;  // the lines read in their place
+    int section;        // the view shown before and after
+    int between = 0;    // a view shown in between (0: none)
+    bool sortedFirst = false; // the first fill sorted by the view's second column
+};
+
+// The cells of every row of a grid, keys included.
+std::vector<StringList> AllCells(const CEditGridModel& grid)
+{
+    std::vector<StringList> rows;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        StringList cells;
+        for (int c = 0; c < grid.CellsPerRow(); ++c) cells.push_back(grid.GetGridCell(r, c));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+const char* const kRefillJoints = "Body = B;\r\n"
+                                  "Joint = 1; X = 0; Y = 0; Z = 10;\r\n"
+                                  "Joint = 2; X = 1; SJ = 1, 3,4; / slope\r\n"
+                                  "Joint = 3; X = 2; Y = 0; Z = 0;\r\n"
+                                  "Joint = 4; X = 2; Y = 0; Z = 0;\r\n"
+                                  "Joint = 5; X = 5; Y = 5; Z = 5;\r\n"
+                                  "Member = M1; JtA = 1; JtB = 2;\r\n"
+                                  "Member = M2; JtA = 2; JtB = 3;\r\n";
+
+// Joints 3 and 5 changed, 2 deleted, 6 added at the top, a line twice.
+const char* const kRefillJointsEdited = "Body = B;\r\n"
+                                        "Joint = 6; X = 6; Y = 6; Z = 6; / new\r\n"
+                                        "Joint = 1; X = 0; Y = 0; Z = 10;\r\n"
+                                        "Joint = 3; X = 2.5; Y = 0; Z = 0;\r\n"
+                                        "Joint = 4; X = 2; Y = 0; Z = 0;\r\n"
+                                        "Joint = 4; X = 2; Y = 0; Z = 0;\r\n"
+                                        "Joint = 5; ICD = 2; X = 5; Y = 5; Z = 5;\r\n"
+                                        "Member = M1; JtA = 1; JtB = 2;\r\n"
+                                        "Member = M2; JtA = 2; JtB = 3;\r\n";
+
+const char* const kRefillJointsReversed = "Body = B;\r\n"
+                                          "Joint = 5; X = 5; Y = 5; Z = 5;\r\n"
+                                          "Joint = 4; X = 2; Y = 0; Z = 0;\r\n"
+                                          "Joint = 3; X = 2; Y = 0; Z = 0;\r\n"
+                                          "Joint = 2; X = 1; SJ = 1, 3,4; / slope\r\n"
+                                          "Joint = 1; X = 0; Y = 0; Z = 10;\r\n";
+
+// The material the group's line names changes its description, the line does not change.
+const char* const kRefillGroups = "Mat = 77; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
+                                  "Body = B;\r\n"
+                                  "Member Group = G1; Section = L3x3x1/4; Mat = 77; / c\r\n"
+                                  "Member Group = G2; Section = L2x2x1/4; Mat = 77;\r\n";
+const char* const kRefillGroupsRenamed =
+    "Mat = 77; Description = Other steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
+    "Body = B;\r\n"
+    "Member Group = G1; Section = L3x3x1/4; Mat = 77; / c\r\n"
+    "Member Group = G2; Section = L2x2x1/4; Mat = 77;\r\n";
+
+std::vector<RefillCase> RefillCases()
+{
+    return {
+        {"joints changed, deleted, added and repeated", kRefillJoints, kRefillJointsEdited, 11},
+        {"joints reversed", kRefillJoints, kRefillJointsReversed, 11},
+        {"nothing changed", kRefillJoints, kRefillJoints, 11},
+        {"every joint gone", kRefillJoints, "Body = B;\r\nMember = M1; JtA = 1; JtB = 2;\r\n", 11},
+        {"joints after the members' view", kRefillJoints, kRefillJointsEdited, 11, 13},
+        {"joints after a sorted fill", kRefillJoints, kRefillJointsEdited, 11, 0, true},
+        {"members after a joints' view of the same lines", kRefillJoints, kRefillJoints, 13, 11},
+        {"member groups whose material changed", kRefillGroups, kRefillGroupsRenamed, 15},
+        {"materials", kRefillGroups, kRefillGroupsRenamed, 4},
+    };
+}
+
+} // namespace
+
+// A refill after the lines changed shows what a grid filling the view for the
+// first time shows, whatever rows it could take from the fill before.
+TEST(EditGridRefill, EveryRowAsAFirstFillShowsIt)
+{
+    for (const RefillCase& c : RefillCases()) {
+        SCOPED_TRACE(c.name);
+        GridFixture f(c.before);
+        RecordingOwner owner;
+        f.grid.SetOwner(&owner);
+        f.Show(c.section);
+        if (c.sortedFirst) {
+            f.grid.HeaderClick(1);
+            f.grid.SortDescending();
+        }
+        if (c.between != 0) {
+            f.Show(c.between);
+            f.Show(c.section);
+        }
+        std::string text = kHeader;
+        text += c.after;
+        ASSERT_TRUE(f.doc.File().LoadBytes(text, "grid.quarb"));
+        f.grid.SetEditGridData();
+        CEditGridModel first;
+        first.SetDocument(&f.doc);
+        first.RaiseEvent = [](UpdateEvent, std::intptr_t) {};
+        first.SetEditGridData(0, 1, 0, c.section);
+        EXPECT_EQ(f.grid.Rows(), first.Rows());
+        EXPECT_EQ(AllCells(f.grid), AllCells(first));
+        EXPECT_EQ(f.grid.GetFileOrderLines(), first.GetFileOrderLines());
+        // And again with nothing changed, and once more sorted.
+        f.grid.SetEditGridData();
+        EXPECT_EQ(AllCells(f.grid), AllCells(first));
+        f.grid.HeaderClick(0);
+        first.HeaderClick(0);
+        f.grid.SortAscending();
+        first.SortAscending();
+        EXPECT_EQ(AllCells(f.grid), AllCells(first));
+    }
+}

@@ -6,11 +6,13 @@
 // configuration generated from them.
 
 #include "app/ModelDocument.h"
+#include "model/BackgroundRelease.h"
 #include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/ModelData.h"
 #include "model/ModelHeader.h"
 #include "model/ModelRecords.h"
+#include "model/RecordPool.h"
 #include "model/ReferenceData.h"
 #include "model/Services.h"
 #include "modelfile/EditFileStruct.h"
@@ -475,6 +477,52 @@ TEST_F(EditRebuild, AnUndoInPlaceKeepsNothingAFreshReadWouldNot)
     EXPECT_EQ(&doc.Model(), model);
     EXPECT_EQ(doc.File().CarriedListCount(), 8);
     ExpectSameAsRead(doc);
+}
+
+// A document frees the records a rebuild drops on the release thread. Once
+// that thread is done, after each edit and its Undo with everything generated
+// again, the document holds as many joint and member records as a fresh read
+// of its lines generated the same way (nothing of the dropped model is left,
+// nothing the model still holds was freed) and gives the model of that read.
+TEST_F(EditRebuild, TheRecordsARebuildDropsAreFreedAndNoneItKeeps)
+{
+    if (!kRecordPoolsOn) GTEST_SKIP() << "records come from the general heap under the sanitizers";
+    const auto inUse = [] {
+        WaitForBackgroundReleases();
+        return std::pair{PoolOf<CJoint>().SlotsInUse(), PoolOf<CMember>().SlotsInUse()};
+    };
+    const auto held = [](std::pair<std::size_t, std::size_t> from, std::pair<std::size_t, std::size_t> to) {
+        return std::pair{to.first - from.first, to.second - from.second};
+    };
+    const auto base = inUse();
+    // What a fresh document of the same lines holds, generated as the plot
+    // does, against the document's own.
+    const auto expectFreshlyRead = [&](CModelDocument& doc, std::pair<std::size_t, std::size_t> records) {
+        StringList lines{kModelFileHeader};
+        doc.File().GetAllLines(lines);
+        const auto before = inUse();
+        CModelDocument fresh;
+        ASSERT_TRUE(fresh.File().ParseFileLines(lines));
+        GenerateAll(fresh);
+        EXPECT_EQ(records, held(before, inUse()));
+        EXPECT_EQ(GeneratedConfigurations(doc.Model()), GeneratedConfigurations(fresh.Model()));
+    };
+    for (const EditCase& c : EditCases()) {
+        if (!c.accepted) continue;
+        SCOPED_TRACE(c.name);
+        CModelDocument doc;
+        ModelFileCheckResult check;
+        ASSERT_TRUE(doc.Open(kTower, check));
+        GenerateAll(doc);
+        EditFileStruct edit = c.make(doc);
+        ASSERT_TRUE(doc.EditFile(edit));
+        GenerateAll(doc);
+        expectFreshlyRead(doc, held(base, inUse()));
+        ASSERT_TRUE(doc.Undo());
+        GenerateAll(doc);
+        expectFreshlyRead(doc, held(base, inUse()));
+    }
+    EXPECT_EQ(inUse(), base);
 }
 
 // A trace that fails on a line holding the trigger: a stand-in for any

@@ -232,3 +232,50 @@ TEST(RecordPool, SlotsTakenOnOneThreadServeRecordsMadeOnOthersInOrder)
     members.clear();
     EXPECT_EQ(PoolOf<CMember>().SlotsInUse(), before);
 }
+
+TEST(RecordPool, FreesGatheredOnAThreadGoBackWhenTheGatheringEnds)
+{
+    if (!kRecordPoolsOn) GTEST_SKIP() << "records come from the general heap under the sanitizers";
+    const std::size_t joints = PoolOf<CJoint>().SlotsInUse();
+    const std::size_t members = PoolOf<CMember>().SlotsInUse();
+    std::vector<std::unique_ptr<CJoint>> madeJoints;
+    std::vector<std::unique_ptr<CMember>> madeMembers;
+    for (int i = 0; i < 50; ++i) {
+        madeJoints.push_back(std::make_unique<CJoint>());
+        madeMembers.push_back(std::make_unique<CMember>());
+    }
+    std::set<void*> freed;
+    for (const auto& joint : madeJoints) freed.insert(joint.get());
+    {
+        GatheredRecordFrees gathered;
+        EXPECT_EQ(GatheredRecordFrees::OfThisThread(), &gathered);
+        {
+            // A second one on the same thread gathers nothing of its own.
+            GatheredRecordFrees inner;
+            EXPECT_EQ(GatheredRecordFrees::OfThisThread(), &gathered);
+            madeJoints.clear();
+        }
+        // Still held: the slots go back when the first one ends.
+        EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), joints + 50);
+        madeMembers.clear();
+        EXPECT_EQ(PoolOf<CMember>().SlotsInUse(), members + 50);
+        // Another thread frees at once.
+        std::thread([] {
+            EXPECT_EQ(GatheredRecordFrees::OfThisThread(), nullptr);
+            auto joint = std::make_unique<CJoint>();
+        }).join();
+        EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), joints + 50);
+    }
+    EXPECT_EQ(GatheredRecordFrees::OfThisThread(), nullptr);
+    EXPECT_EQ(PoolOf<CJoint>().SlotsInUse(), joints);
+    EXPECT_EQ(PoolOf<CMember>().SlotsInUse(), members);
+    // The gathered slots are handed out again, and nothing twice.
+    std::set<void*> again;
+    std::vector<std::unique_ptr<CJoint>> remade;
+    for (int i = 0; i < 50; ++i) {
+        remade.push_back(std::make_unique<CJoint>());
+        again.insert(remade.back().get());
+    }
+    EXPECT_EQ(again.size(), 50u);
+    EXPECT_EQ(again, freed);
+}

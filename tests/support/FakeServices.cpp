@@ -1,5 +1,7 @@
 #include "support/FakeServices.h"
 
+#include "model/BackgroundRelease.h"
+
 MessageResult FakeMessages::Show(const std::string& text, MessageButtons buttons, MessageIcon icon)
 {
     std::lock_guard lock(mutex);
@@ -90,4 +92,10 @@ ScopedFakeServices::ScopedFakeServices()
     previous_ = InstallServices({&messages, &trace, &profile, &events, &shell});
 }
 
-ScopedFakeServices::~ScopedFakeServices() { InstallServices(previous_); }
+ScopedFakeServices::~ScopedFakeServices()
+{
+    // Records freed on the release thread trace as they go: into these fakes
+    // while they live, never into the next test's.
+    WaitForBackgroundReleases();
+    InstallServices(previous_);
+}
