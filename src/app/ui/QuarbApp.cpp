@@ -10,6 +10,7 @@
 #include "app/DesktopRegistration.h"
 #include "app/Startup.h"
 #include "app/StartupNotice.h"
+#include "model/BackgroundRelease.h"
 #include "model/ReferenceData.h"
 #include "model/Services.h"
 
@@ -100,6 +101,8 @@ void CQUARB9App::OnUnhandledException() { ShowCurrentException(); }
 
 int CQUARB9App::OnExit()
 {
+    // Records still being freed on the release thread trace through the services.
+    WaitForBackgroundReleases();
     services_.reset();
     return wxApp::OnExit();
 }
