@@ -565,6 +565,9 @@ TEST_F(EditRebuild, AfterAFailedGeneration)
     EXPECT_EQ(doc.File().CarriedListCount(), 0);
 
     {
+        // The records the edits dropped trace as the release thread frees them:
+        // all gone before the failing trace is in place.
+        WaitForBackgroundReleases();
         ThrowingTrace failing("completed generating");
         ServiceSet set = CurrentServices();
         set.trace = &failing;
