@@ -33,6 +33,8 @@ namespace {
 constexpr int kAllReleased[3] = {1, 1, 1};
 // Body members copied into a configuration by one job of the threads.
 constexpr int kMembersPerCopyJob = 4096;
+// Body joints copied into a configuration by one job of the threads.
+constexpr int kJointsPerCopyJob = 4096;
 
 // Wind panels of a leg face: both sides of the panel load joints, a 1.5 area
 // factor on the structure and 1.0 on the area.
@@ -170,16 +172,43 @@ void CComponentConfiguration::CopyBody(CBody* body)
     const ReservedRecordSlots<CJoint> jointSlots(static_cast<std::size_t>(body->Joints.Count()));
     const ReservedRecordSlots<CMember> memberSlots(static_cast<std::size_t>(body->Members.Count()));
     config->JointIndex.reserve(body->JointIndex.size());
-    // The status goes along: a joint the body made up for a label no line
-    // defines stays marked as such in every configuration.
-    for (const auto& joint : body->Joints)
-        if (CJoint* copy = config->AddJoint(joint->Joint, joint->X, joint->Y, joint->Z))
-            copy->CoordinateStatus = joint->CoordinateStatus;
+    // The joint records are made on several threads, each in the slot a single
+    // loop would have given it (a joint with a missing coordinate makes none
+    // and takes no slot), and appended in order on this one.
+    const int jointCount = body->Joints.Count();
+    std::vector<int> jointSlotAt(static_cast<std::size_t>(jointCount) + 1, 0);
+    for (int i = 1; i <= jointCount; ++i) {
+        const CJoint& joint = *body->Joints.Get(i);
+        const bool made = !IsMissing(joint.X) && !IsMissing(joint.Y) && !IsMissing(joint.Z);
+        jointSlotAt[static_cast<std::size_t>(i)] = jointSlotAt[static_cast<std::size_t>(i - 1)] + (made ? 1 : 0);
+    }
+    std::vector<std::unique_ptr<CJoint>> jointCopies(static_cast<std::size_t>(jointCount));
+    void** jointSlotRun =
+        TakeReservedRecordSlots<CJoint>(static_cast<std::size_t>(jointSlotAt[static_cast<std::size_t>(jointCount)]));
+    ForEachItemRun(jointCount, kJointsPerCopyJob, [&](int first, int last) {
+        const RecordSlotsForThread<CJoint> use(
+            jointSlotRun ? jointSlotRun + jointSlotAt[static_cast<std::size_t>(first - 1)] : nullptr,
+            jointSlotRun ? jointSlotRun + jointSlotAt[static_cast<std::size_t>(last)] : nullptr);
+        for (int i = first; i <= last; ++i) {
+            const CJoint& joint = *body->Joints.Get(i);
+            auto copy = CConfig::MakeNewJoint(joint.Joint, joint.X, joint.Y, joint.Z);
+            // The status goes along: a joint the body made up for a label no
+            // line defines stays marked as such in every configuration.
+            if (copy) copy->CoordinateStatus = joint.CoordinateStatus;
+            jointCopies[static_cast<std::size_t>(i - 1)] = std::move(copy);
+        }
+    });
+    for (std::unique_ptr<CJoint>& copy : jointCopies)
+        if (copy) config->AppendNewJoint(std::move(copy));
     for (const auto& plate : body->Plates) config->AddPlateCopy(plate.get());
     // The member records are made on several threads, each in the slot a
     // single loop would have given it, and appended in order on this one.
     const int memberCount = body->Members.Count();
     std::vector<std::unique_ptr<CMember>> copies(static_cast<std::size_t>(memberCount));
+    // Whether each copy has the label of the copy before it, found on the
+    // threads too (the first one is compared on this thread, with whatever the
+    // configuration held before).
+    std::vector<char> sameLabelAsLast(static_cast<std::size_t>(memberCount), 0);
     void** slots = TakeReservedRecordSlots<CMember>(static_cast<std::size_t>(memberCount));
     ForEachItemRun(memberCount, kMembersPerCopyJob, [&](int first, int last) {
         const RecordSlotsForThread<CMember> use(slots ? slots + (first - 1) : nullptr, slots ? slots + last : nullptr);
@@ -190,9 +219,18 @@ void CComponentConfiguration::CopyBody(CBody* body)
                                         member.RelB, member.Beta, member.Temp, member.IT);
             copy->BodyNumber = member.BodyNumber != 0 ? member.BodyNumber : body->BodyNumber;
             copies[static_cast<std::size_t>(i - 1)] = std::move(copy);
+            if (i > 1)
+                sameLabelAsLast[static_cast<std::size_t>(i - 1)] =
+                    SameMemberLabel(body->Members.Get(i - 1)->Member, member.Member) ? 1 : 0;
         }
     });
-    for (std::unique_ptr<CMember>& copy : copies) config->AppendNewMember(std::move(copy));
+    for (int i = 1; i <= memberCount; ++i) {
+        std::unique_ptr<CMember>& copy = copies[static_cast<std::size_t>(i - 1)];
+        if (i == 1)
+            config->AppendNewMember(std::move(copy));
+        else
+            config->AppendNewMember(std::move(copy), sameLabelAsLast[static_cast<std::size_t>(i - 1)] != 0);
+    }
     for (const auto& group : body->MemberGroups) config->AddMemberGroupCopy(group.get());
     for (const auto& load : body->JointLoads) config->AddJointLoadCopy(load.get());
     for (const auto& load : body->VStringLoads) config->AddVStringLoadCopy(load.get());

@@ -143,9 +143,14 @@ CMember* CConfig::AppendNewMember(std::unique_ptr<CMember> member)
     // has this label, the map holds it already (every member's label is in it).
     const CMember* last = Members.Count() > 0 ? Members.Get(Members.Count()) : nullptr;
     const bool listed = last && SameMemberLabel(last->Member, member->Member);
+    return AppendNewMember(std::move(member), listed);
+}
+
+CMember* CConfig::AppendNewMember(std::unique_ptr<CMember> member, bool sameLabelAsLast)
+{
     CMember* added = member.get();
     AppendRecord(Members, std::move(member), "member");
-    if (!listed) MemberMap.try_emplace(added->Member, added);
+    if (!sameLabelAsLast) MemberMap.try_emplace(added->Member, added);
     if (added->IT != 0.0) HasIT = 1;
     if (added->Temp != 0.0) HasTemp = 1;
     return added;

@@ -70,14 +70,26 @@ void CConfig::IndexJoint(std::uint16_t label, int index)
 
 CJoint* CConfig::AddJoint(std::uint16_t label, double x, double y, double z)
 {
+    return AppendNewJoint(MakeNewJoint(label, x, y, z));
+}
+
+std::unique_ptr<CJoint> CConfig::MakeNewJoint(std::uint16_t label, double x, double y, double z)
+{
     if (IsMissing(x) || IsMissing(y) || IsMissing(z)) return nullptr;
     auto joint = std::make_unique<CJoint>();
-    joint->Joint = label != 0 ? label : static_cast<std::uint16_t>(HighestJointLabel + 1);
+    joint->Joint = label;
     joint->X = x;
     joint->Y = y;
     joint->Z = z;
     joint->ICD = 4;
     joint->FullyDefined = 1;
+    return joint;
+}
+
+CJoint* CConfig::AppendNewJoint(std::unique_ptr<CJoint> joint)
+{
+    if (!joint) return nullptr;
+    if (joint->Joint == 0) joint->Joint = static_cast<std::uint16_t>(HighestJointLabel + 1);
     CJoint* added = joint.get();
     IndexJoint(added->Joint, AppendRecord(Joints, std::move(joint), "joint"));
     return added;

@@ -99,6 +99,12 @@ public:
 
     // Value and copy adders used by configuration generation.
     CJoint* AddJoint(std::uint16_t label, double x, double y, double z);
+    // AddJoint in two halves, for joints made elsewhere (on other threads) and
+    // appended in order: the record AddJoint makes (none for a missing
+    // coordinate; label 0 stays 0), and its append, which gives label 0 the
+    // next free label and indexes the joint.
+    static std::unique_ptr<CJoint> MakeNewJoint(std::uint16_t label, double x, double y, double z);
+    CJoint* AppendNewJoint(std::unique_ptr<CJoint> joint);
     void AddPlateCopy(const CPlate* plate);
     void AddMemberGroupCopy(const CMemberGroup* group);
     void AddSupportCopy(const CSupport* support);
@@ -174,6 +180,9 @@ public:
                                    std::uint16_t jtA, const int relA[3], std::uint16_t jtB, const int relB[3],
                                    double beta, double temp, double it);
     CMember* AppendNewMember(std::unique_ptr<CMember> member);
+    // The same, told by the caller whether the last member appended has this
+    // member's label (then the map holds it already).
+    CMember* AppendNewMember(std::unique_ptr<CMember> member, bool sameLabelAsLast);
     void ResolveContinuousGroups();
     CMember* GetGeneratingMember(CMember* member) const;
     void AddSupport(std::uint16_t joint, std::uint16_t type);

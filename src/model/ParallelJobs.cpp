@@ -12,8 +12,10 @@
 
 int MachineThreads()
 {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(cores, 1u, 8u));
+    // Asked once: the library reads the system's count of processors on every
+    // call, and each threaded step of generation asks.
+    static const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return threads;
 }
 
 namespace {

@@ -44,7 +44,9 @@ std::vector<std::string> DerivedDataLines(const CConfig& config)
     const auto label = [](const CJoint* joint) { return joint ? static_cast<int>(joint->Joint) : -1; };
     for (const auto& joint : config.Joints) {
         std::ostringstream o;
-        o << std::hexfloat << "joint " << joint->Joint << " PS " << joint->PS << " level " << joint->BraceLevel
+        o << std::hexfloat << "joint " << joint->Joint << " at " << joint->X << ',' << joint->Y << ',' << joint->Z
+          << " status " << static_cast<int>(joint->CoordinateStatus) << " ICD " << joint->ICD << " defined "
+          << static_cast<int>(joint->FullyDefined) << " PS " << joint->PS << " level " << joint->BraceLevel
           << " stable " << joint->Stable[0] << ',' << joint->Stable[1] << ',' << joint->Stable[2] << " on "
           << (joint->OnMember ? joint->OnMember->Member + "/" + std::to_string(joint->OnMember->JtA) : "-")
           << " members";
@@ -152,9 +154,9 @@ SyntheticTowerOptions LargeTowerOptions()
 
 } // namespace
 
-// A tower large enough that the body's member copies, the binding of members
+// A tower large enough that the body's joint and member copies, the binding of members
 // to groups and the member geometry are shared among several threads: every
-// configuration holds, in the body's order, members with the body's values,
+// configuration holds, in the body's order, joints and members with the body's values,
 // the member map names the first member of each label, each group lists its
 // members in order, and the geometry and the joints' primary flags are what
 // one member or joint at a time gives.
@@ -177,6 +179,21 @@ TEST(SyntheticTower, LargeConfigurationsCopyAndDeriveAsOneMemberAtATime)
             CComponentConfiguration* record = t.model.GetComponentConfiguration(n);
             ASSERT_NE(record, nullptr);
             const CConfig& config = *record->GetConfig();
+            // The body's joints first, in its order, with its labels, places
+            // and status, each found by its label.
+            ASSERT_GT(config.JointCount(), body->JointCount());
+            for (int i = 1; i <= body->JointCount(); ++i) {
+                const CJoint& from = *body->Joints.Get(i);
+                const CJoint& copy = *config.Joints.Get(i);
+                ASSERT_EQ(copy.Joint, from.Joint) << i;
+                EXPECT_EQ(copy.X, from.X) << i;
+                EXPECT_EQ(copy.Y, from.Y) << i;
+                EXPECT_EQ(copy.Z, from.Z) << i;
+                EXPECT_EQ(copy.CoordinateStatus, from.CoordinateStatus) << i;
+                EXPECT_EQ(copy.ICD, 4) << i;
+                EXPECT_EQ(copy.FullyDefined, 1) << i;
+                EXPECT_EQ(config.GetJoint(copy.Joint), &copy) << i;
+            }
             ASSERT_GT(config.MemberCount(), body->MemberCount());
             for (int i = 1; i <= body->MemberCount(); ++i) {
                 const CMember& from = *body->Members.Get(i);
