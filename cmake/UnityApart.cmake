@@ -5,6 +5,7 @@
 # properties are per folder), relative to the source tree.
 set(QUARB_UNITY_APART
   src/analysis/BandedSolver.cpp
+  src/analysis/PanelProduct.cpp
   src/analysis/LimitAnalysis.cpp
   src/analysis/MemberResults.cpp
   src/analysis/RedundantDesign.cpp

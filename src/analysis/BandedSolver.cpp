@@ -1,5 +1,6 @@
 #include "analysis/BandedSolver.h"
 
+#include "analysis/PanelProduct.h"
 #include "model/ParallelJobs.h"
 
 // The elimination is the analysis's hot loop: let the compiler vectorise it fully.
@@ -219,14 +220,23 @@ void UpdateBlockRow(double* data, int kd, const PanelShape& p, const double* pan
     const double* U = panel + w;
     const double* V = scaled;
     const int rb = std::min(kPanelRows, m - r0);
-    cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, rb, w, 1.0, U + r0, ldw, V + r0, m, 0.0, product, rb);
+    const int right = m - r0 - rb;
+    // A whole block row's products without the BLAS's call, copies and buffer lock
+    // (which the threads' many small products queue on); the same sums, so the same bits.
+    static_assert(kPanelRows == 16, "the own products take block rows of 16");
+    const bool own = rb == kPanelRows && PanelProductsAvailable();
+    if (own)
+        PanelProduct16(false, rb, w, U + r0, ldw, V + r0, m, product, rb);
+    else
+        cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, rb, w, 1.0, U + r0, ldw, V + r0, m, 0.0, product, rb);
     for (int r = 0; r < rb; ++r) {
         double* row = At(data, kd, p.i1 + 1 + r0 + r, p.i1 + 1 + r0 + r);
         const double* t = product + static_cast<std::size_t>(r) * rb;
         for (int c = r; c < rb; ++c) row[c - r] -= t[c];
     }
-    const int right = m - r0 - rb;
-    if (right > 0)
+    if (right > 0 && own)
+        PanelProduct16(true, right, w, U + r0, ldw, V + r0 + rb, m, At(data, kd, p.i1 + 1 + r0, p.i1 + 1 + r0 + rb), kd);
+    else if (right > 0)
         cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, right, w, -1.0, U + r0, ldw, V + r0 + rb, m, 1.0,
                     At(data, kd, p.i1 + 1 + r0, p.i1 + 1 + r0 + rb), kd);
 }

@@ -1,0 +1,129 @@
+#include "analysis/PanelProduct.h"
+
+#include <cmath>
+#include <cstddef>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+
+namespace {
+
+using Index = std::ptrdiff_t;
+
+template <bool Subtract>
+__attribute__((target("avx2,fma"))) inline void Put(double* p, __m256d v)
+{
+    if constexpr (Subtract)
+        _mm256_storeu_pd(p, _mm256_sub_pd(_mm256_loadu_pd(p), v));
+    else
+        _mm256_storeu_pd(p, v);
+}
+
+// Twelve columns of four rows at a time (twelve sums held in registers), then four
+// columns, then one; every sum from zero through the a's in order.
+template <bool Subtract>
+__attribute__((target("avx2,fma"))) void Product16(int n, int k, const double* A, Index lda, const double* B, Index ldb,
+                                                   double* C, Index ldc)
+{
+    int j = 0;
+    for (; j + 12 <= n; j += 12) {
+        for (int i = 0; i < 16; i += 4) {
+            __m256d c00 = _mm256_setzero_pd(), c01 = c00, c02 = c00, c10 = c00, c11 = c00, c12 = c00;
+            __m256d c20 = c00, c21 = c00, c22 = c00, c30 = c00, c31 = c00, c32 = c00;
+            for (int a = 0; a < k; ++a) {
+                const double* b = B + a * ldb + j;
+                const __m256d b0 = _mm256_loadu_pd(b), b1 = _mm256_loadu_pd(b + 4), b2 = _mm256_loadu_pd(b + 8);
+                const double* x = A + a * lda + i;
+                __m256d s = _mm256_broadcast_sd(x);
+                c00 = _mm256_fmadd_pd(s, b0, c00), c01 = _mm256_fmadd_pd(s, b1, c01), c02 = _mm256_fmadd_pd(s, b2, c02);
+                s = _mm256_broadcast_sd(x + 1);
+                c10 = _mm256_fmadd_pd(s, b0, c10), c11 = _mm256_fmadd_pd(s, b1, c11), c12 = _mm256_fmadd_pd(s, b2, c12);
+                s = _mm256_broadcast_sd(x + 2);
+                c20 = _mm256_fmadd_pd(s, b0, c20), c21 = _mm256_fmadd_pd(s, b1, c21), c22 = _mm256_fmadd_pd(s, b2, c22);
+                s = _mm256_broadcast_sd(x + 3);
+                c30 = _mm256_fmadd_pd(s, b0, c30), c31 = _mm256_fmadd_pd(s, b1, c31), c32 = _mm256_fmadd_pd(s, b2, c32);
+            }
+            double* r = C + i * ldc + j;
+            Put<Subtract>(r, c00), Put<Subtract>(r + 4, c01), Put<Subtract>(r + 8, c02);
+            r += ldc;
+            Put<Subtract>(r, c10), Put<Subtract>(r + 4, c11), Put<Subtract>(r + 8, c12);
+            r += ldc;
+            Put<Subtract>(r, c20), Put<Subtract>(r + 4, c21), Put<Subtract>(r + 8, c22);
+            r += ldc;
+            Put<Subtract>(r, c30), Put<Subtract>(r + 4, c31), Put<Subtract>(r + 8, c32);
+        }
+    }
+    for (; j + 4 <= n; j += 4) {
+        for (int i = 0; i < 16; i += 4) {
+            __m256d c0 = _mm256_setzero_pd(), c1 = c0, c2 = c0, c3 = c0;
+            for (int a = 0; a < k; ++a) {
+                const __m256d b0 = _mm256_loadu_pd(B + a * ldb + j);
+                const double* x = A + a * lda + i;
+                c0 = _mm256_fmadd_pd(_mm256_broadcast_sd(x), b0, c0);
+                c1 = _mm256_fmadd_pd(_mm256_broadcast_sd(x + 1), b0, c1);
+                c2 = _mm256_fmadd_pd(_mm256_broadcast_sd(x + 2), b0, c2);
+                c3 = _mm256_fmadd_pd(_mm256_broadcast_sd(x + 3), b0, c3);
+            }
+            double* r = C + i * ldc + j;
+            Put<Subtract>(r, c0), Put<Subtract>(r + ldc, c1), Put<Subtract>(r + 2 * ldc, c2),
+                Put<Subtract>(r + 3 * ldc, c3);
+        }
+    }
+    for (; j < n; ++j)
+        for (int i = 0; i < 16; ++i) {
+            double sum = 0.0;
+            for (int a = 0; a < k; ++a) sum = std::fma(A[a * lda + i], B[a * ldb + j], sum);
+            double* r = C + i * ldc + j;
+            if constexpr (Subtract)
+                *r -= sum;
+            else
+                *r = sum;
+        }
+}
+
+} // namespace
+#endif
+
+namespace {
+
+// The same sums one at a time, for processors without the wide products.
+void PortableProduct16(bool subtract, int n, int k, const double* A, int lda, const double* B, int ldb, double* C,
+                       int ldc)
+{
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < n; ++j) {
+            double sum = 0.0;
+            for (int a = 0; a < k; ++a)
+                sum = std::fma(A[static_cast<std::ptrdiff_t>(a) * lda + i], B[static_cast<std::ptrdiff_t>(a) * ldb + j],
+                               sum);
+            double* r = C + static_cast<std::ptrdiff_t>(i) * ldc + j;
+            *r = subtract ? *r - sum : sum;
+        }
+}
+
+} // namespace
+
+bool PanelProductsAvailable()
+{
+#if defined(__x86_64__)
+    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return available;
+#else
+    return false;
+#endif
+}
+
+void PanelProduct16(bool subtract, int n, int k, const double* A, int lda, const double* B, int ldb, double* C,
+                    int ldc)
+{
+#if defined(__x86_64__)
+    if (PanelProductsAvailable()) {
+        if (subtract)
+            Product16<true>(n, k, A, lda, B, ldb, C, ldc);
+        else
+            Product16<false>(n, k, A, lda, B, ldb, C, ldc);
+        return;
+    }
+#endif
+    PortableProduct16(subtract, n, k, A, lda, B, ldb, C, ldc);
+}
