@@ -52,8 +52,7 @@ void TraceSerializeDone()
 CModelDocument::CModelDocument()
     : model_(std::make_unique<CModelData>()), file_(std::make_unique<CModelFile>(model_.get()))
 {
-    model_->KeepReadLists = keepReadLists_;
-    model_->ReleaseInBackground = true;
+    AdoptModel();
 }
 
 CModelDocument::~CModelDocument()
@@ -84,6 +83,11 @@ void CModelDocument::Replace(std::unique_ptr<CModelData> model, std::unique_ptr<
     // The store is dropped before the model it borrows.
     file_ = std::move(file);
     model_ = std::move(model);
+    AdoptModel();
+}
+
+void CModelDocument::AdoptModel()
+{
     model_->KeepReadLists = keepReadLists_;
     model_->ReleaseInBackground = true;
 }
@@ -112,8 +116,7 @@ void CModelDocument::SwapModel(std::unique_ptr<CModelData>& model, std::unique_p
     if (!model || !file) return;
     std::swap(file_, file);
     std::swap(model_, model);
-    model_->KeepReadLists = keepReadLists_;
-    model_->ReleaseInBackground = true;
+    AdoptModel();
 }
 
 // ---------------------------------------------------------------- new, open, save
@@ -516,6 +519,7 @@ void CModelDocument::GetFileStrings(int config, int section, StringList& list) c
 
 void CModelDocument::GetFileViews(int config, int section, std::vector<std::string_view>& list) const
 {
+    // The lines as views in place of copies: the trace is that of the copying read it stands for.
     LogMessage("CQUARB9Doc::GetFileStrings(int Config = %d, int Section = %d, CStringList *pFileStringList)", config,
                section);
     file_->GetFileViews(config, section, list);

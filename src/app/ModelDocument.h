@@ -159,6 +159,9 @@ private:
     void BeforeModelChange();
     void Raise(UpdateEvent event, std::intptr_t param = 0);
     void Replace(std::unique_ptr<CModelData> model, std::unique_ptr<CModelFile> file);
+    // The document's way with the model it holds: read lists kept as set, dropped
+    // records freed on the release thread.
+    void AdoptModel();
     bool Reload(const std::function<bool(CModelFile&)>& read);
     std::unique_ptr<CUndoInfo> MakeUndoSnapshot() const;
     void PushUndoSnapshot(std::unique_ptr<CUndoInfo> snapshot);

@@ -43,11 +43,8 @@ void CConfig::AddMemberLine(const std::string& line, int body, const SharedLine*
 void CConfig::AddMember(std::unique_ptr<CMember> member, int body, bool labelLater)
 {
     member->BodyNumber = static_cast<std::uint16_t>(body);
-    CMember* added = member.get();
-    AppendRecord(Members, std::move(member), "member");
-    if (!labelLater) MemberMap.try_emplace(added->Member, added);
-    if (added->IT != 0.0) HasIT = 1;
-    if (added->Temp != 0.0) HasTemp = 1;
+    // A label given later goes into the map with the others (IndexMemberLabels).
+    AppendNewMember(std::move(member), labelLater);
 }
 
 void CConfig::IndexMemberLabels()
