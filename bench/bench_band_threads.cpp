@@ -16,6 +16,10 @@
 //
 // BM_FactorThreads / BM_LapackFactorThreads: a band of the 16,000-joint frame's
 // half-bandwidth, 24,000 to 96,000 equations, factorised on 1, 2, 4 and 8 threads.
+//
+// BM_BandAllocate: a band of that size sized and cleared as the analysis does it, on
+// 1, 4 and 8 threads: fresh from the system each time (second argument 0: the
+// system's first touch of its pages is in the time), or kept and cleared again (1).
 #include "analysis/Analysis.h"
 #include "analysis/BandedSolver.h"
 #include "analysis/Renumber.h"
@@ -201,6 +205,27 @@ void BM_LapackFactorThreads(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+void BM_BandAllocate(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const bool kept = state.range(1) != 0;
+    const int threads = static_cast<int>(state.range(2));
+    CBandMatrix K;
+    if (kept) K.Allocate(n, kFrameHalfBandwidth, threads);
+    for (auto _ : state) {
+        if (kept) {
+            K.Zero(threads);
+        } else {
+            state.PauseTiming();
+            K.Free();
+            state.ResumeTiming();
+            K.Allocate(n, kFrameHalfBandwidth, threads);
+        }
+        benchmark::DoNotOptimize(K.Data());
+    }
+    state.counters["MB"] = static_cast<double>(n) * kFrameHalfBandwidth * sizeof(double) / 1e6;
+}
+
 } // namespace
 
 // Arguments: joints, threads.
@@ -228,3 +253,9 @@ BENCHMARK(BM_LapackFactorThreads)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+// Arguments: equations, kept, threads.
+BENCHMARK(BM_BandAllocate)
+    ->ArgsProduct({{96000}, {0, 1}, {1, 4, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
