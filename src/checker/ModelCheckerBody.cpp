@@ -6,6 +6,7 @@
 
 #include "checker/ModelChecker.h"
 
+#include "generation/GenerationThreads.h"
 #include "model/Body.h"
 #include "model/Config.h"
 #include "model/ModelData.h"
@@ -15,10 +16,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace {
+
+// Joints whose later matches one job finds.
+constexpr int kJointsPerMatchJob = 2048;
 
 // Joints closer than this in each of X, Y and Z (feet) share one position.
 constexpr double kSamePosition = 0.001;
@@ -61,17 +66,43 @@ bool SamePosition(const CJoint& a, const CJoint& b)
 }
 
 // Positions of the joints by label and by place, to find for one joint the
-// later joints that repeat its label or its position.
+// later joints that repeat its label or its position. Each list is one run of a
+// sorted array (positions in joint order), found through the label itself or
+// through one hash table of cells, so that building the index allocates a few
+// arrays, not a list per label and per cell.
 class JointIndex {
 public:
-    explicit JointIndex(const CConfig& body) : body_(body)
+    explicit JointIndex(const CConfig& body) : body_(body), labelStart_(kLabels + 1, 0)
     {
-        for (int i = 1; i <= body.Joints.Count(); ++i) {
+        const int count = body.Joints.Count();
+        std::vector<std::pair<CellKey, int>> cells;
+        cells.reserve(static_cast<std::size_t>(count));
+        for (int i = 1; i <= count; ++i) {
             const CJoint* joint = body.Joints.Get(i);
             if (!joint) continue;
-            byLabel_[joint->Joint].push_back(i);
+            ++labelStart_[static_cast<std::size_t>(joint->Joint) + 1];
             if (std::isnan(joint->X) || std::isnan(joint->Y) || std::isnan(joint->Z)) continue;
-            byCell_[{CellOf(joint->X), CellOf(joint->Y), CellOf(joint->Z)}].push_back(i);
+            cells.push_back({{CellOf(joint->X), CellOf(joint->Y), CellOf(joint->Z)}, i});
+        }
+        for (std::size_t l = 0; l < kLabels; ++l) labelStart_[l + 1] += labelStart_[l];
+        byLabel_.resize(static_cast<std::size_t>(labelStart_[kLabels]));
+        std::vector<int> next(labelStart_.begin(), labelStart_.end() - 1);
+        for (int i = 1; i <= count; ++i)
+            if (const CJoint* joint = body.Joints.Get(i))
+                byLabel_[static_cast<std::size_t>(next[joint->Joint]++)] = i;
+
+        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.first.x, a.first.y, a.first.z, a.second) < std::tie(b.first.x, b.first.y, b.first.z, b.second);
+        });
+        byCell_.resize(cells.size());
+        cellRuns_.reserve(cells.size());
+        std::pair<int, int>* run = nullptr;
+        for (std::size_t t = 0; t < cells.size(); ++t) {
+            byCell_[t] = cells[t].second;
+            if (t == 0 || !(cells[t].first == cells[t - 1].first))
+                run = &cellRuns_.emplace(cells[t].first, std::pair<int, int>{static_cast<int>(t), static_cast<int>(t)})
+                           .first->second;
+            ++run->second;
         }
     }
 
@@ -80,18 +111,19 @@ public:
     void LaterMatches(int i, const CJoint& joint, std::vector<int>& out) const
     {
         out.clear();
-        if (auto it = byLabel_.find(joint.Joint); it != byLabel_.end())
-            for (int k : it->second)
-                if (k > i) out.push_back(k);
+        for (int t = labelStart_[joint.Joint]; t < labelStart_[static_cast<std::size_t>(joint.Joint) + 1]; ++t)
+            if (byLabel_[static_cast<std::size_t>(t)] > i) out.push_back(byLabel_[static_cast<std::size_t>(t)]);
         if (!std::isnan(joint.X) && !std::isnan(joint.Y) && !std::isnan(joint.Z)) {
             const CellKey c{CellOf(joint.X), CellOf(joint.Y), CellOf(joint.Z)};
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dz = -1; dz <= 1; ++dz) {
-                        auto it = byCell_.find({c.x + dx, c.y + dy, c.z + dz});
-                        if (it == byCell_.end()) continue;
-                        for (int k : it->second)
+                        auto it = cellRuns_.find({c.x + dx, c.y + dy, c.z + dz});
+                        if (it == cellRuns_.end()) continue;
+                        for (int t = it->second.first; t < it->second.second; ++t) {
+                            const int k = byCell_[static_cast<std::size_t>(t)];
                             if (k > i && SamePosition(joint, *body_.Joints.Get(k))) out.push_back(k);
+                        }
                     }
         }
         std::sort(out.begin(), out.end());
@@ -99,9 +131,12 @@ public:
     }
 
 private:
+    static constexpr std::size_t kLabels = 65536;
     const CConfig& body_;
-    std::unordered_map<std::uint16_t, std::vector<int>> byLabel_;
-    std::unordered_map<CellKey, std::vector<int>, CellKeyHash> byCell_;
+    std::vector<int> labelStart_; // byLabel_'s run of each label
+    std::vector<int> byLabel_;    // positions by label, in joint order within a label
+    std::vector<int> byCell_;     // positions by cell, in joint order within a cell
+    std::unordered_map<CellKey, std::pair<int, int>, CellKeyHash> cellRuns_; // byCell_'s run of each cell
 };
 
 bool IsGivenSlopeJoint(std::uint16_t label) { return label != kNoSlopeJoint; }
@@ -152,8 +187,19 @@ void CModelChecker::CheckForErrors_Bodies()
 void CModelChecker::CheckForErrors_Joints(CConfig* body)
 {
     const JointIndex index(*body);
-    std::vector<int> matches;
-    for (int i = 1; i <= body->Joints.Count(); ++i) {
+    // Every joint's later matches are found first, runs of joints side by side;
+    // the messages then come in joint order as one loop gives them.
+    const int count = body->Joints.Count();
+    std::vector<std::vector<int>> later(static_cast<std::size_t>(count) + 1);
+    ForEachItemRun(count, kJointsPerMatchJob, [&](int first, int last) {
+        std::vector<int> found;
+        for (int i = first; i <= last; ++i)
+            if (const CJoint* joint = body->Joints.Get(i)) {
+                index.LaterMatches(i, *joint, found);
+                if (!found.empty()) later[static_cast<std::size_t>(i)] = found;
+            }
+    });
+    for (int i = 1; i <= count; ++i) {
         if (IsStopped()) return;
         const CJoint* joint = body->Joints.Get(i);
         if (!joint) continue;
@@ -180,8 +226,7 @@ void CModelChecker::CheckForErrors_Joints(CConfig* body)
                 Report("  Error JT6 - Joint %d invalid slope joint JC1 (or JC2).", label);
         }
         if (IsStopped()) return;
-        index.LaterMatches(i, *joint, matches);
-        for (int k : matches) {
+        for (int k : later[static_cast<std::size_t>(i)]) {
             const CJoint* other = body->Joints.Get(k);
             if (other->Joint == joint->Joint)
                 Report("  Error JT7 - Joint %d has been repeated.", label);
@@ -251,14 +296,20 @@ void CModelChecker::CheckForErrors_Plates(CConfig* body)
 
 void CModelChecker::CheckForErrors_Members(CConfig* body)
 {
-    // Members by their pair of end joints, whichever end comes first.
-    std::unordered_map<std::uint32_t, std::vector<int>> byEnds;
+    // Members by their pair of end joints, whichever end comes first: positions
+    // sorted by that pair, then by position, so that the members after one with
+    // the same ends follow it in the order.
     auto endsKey = [](const CMember& m) {
         const std::uint16_t a = std::min(m.JtA, m.JtB), b = std::max(m.JtA, m.JtB);
         return (static_cast<std::uint32_t>(a) << 16) | b;
     };
+    std::vector<std::pair<std::uint32_t, int>> byEnds;
+    byEnds.reserve(static_cast<std::size_t>(body->MemberCount()));
     for (int i = 1; i <= body->MemberCount(); ++i)
-        if (const CMember* member = body->Members.Get(i)) byEnds[endsKey(*member)].push_back(i);
+        if (const CMember* member = body->Members.Get(i)) byEnds.push_back({endsKey(*member), i});
+    std::sort(byEnds.begin(), byEnds.end());
+    std::vector<int> placeOf(static_cast<std::size_t>(body->MemberCount()) + 1, 0);
+    for (std::size_t t = 0; t < byEnds.size(); ++t) placeOf[static_cast<std::size_t>(byEnds[t].second)] = static_cast<int>(t);
 
     for (int i = 1; i <= body->MemberCount(); ++i) {
         if (IsStopped()) return;
@@ -289,9 +340,10 @@ void CModelChecker::CheckForErrors_Members(CConfig* body)
             Report("  Error ME8 - Member %s(%d,%d) has an invalid rotation angle.", label, jtA, jtB);
             continue;
         }
-        for (int k : byEnds[endsKey(*member)]) {
-            if (k <= i) continue;
-            const CMember* other = body->Members.Get(k);
+        const std::uint32_t key = endsKey(*member);
+        for (std::size_t t = static_cast<std::size_t>(placeOf[static_cast<std::size_t>(i)]) + 1;
+             t < byEnds.size() && byEnds[t].first == key; ++t) {
+            const CMember* other = body->Members.Get(byEnds[t].second);
             Report("  Error ME9 - Member %s(%d,%d) has the same connecting joints as member %s(%d,%d).", label, jtA,
                    jtB, other->Member.c_str(), other->JtA, other->JtB);
         }

@@ -4,6 +4,7 @@
 // report into the warning list, without headers.
 
 #include "checker/ModelChecker.h"
+#include "generation/GenerationThreads.h"
 #include "model/Body.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
@@ -133,6 +134,50 @@ TEST_F(CheckerChecks, LabelUsedThreeTimes)
     Joint(7, 3, 0, 0);
     // From the first copy twice (collapsed), then from the second once more.
     EXPECT_EQ(Run(&CModelChecker::CheckForErrors_Joints), (StringList{"  Error JT7 - Joint 7 has been repeated."}));
+}
+
+// The joints' later matches are found by runs of 2,048 joints side by side:
+// repeats within a run, across a run's end and far apart, a label used three
+// times, positions within the tolerance in neighbouring cells, give the one
+// loop's messages in its order on one thread and on all.
+TEST_F(CheckerChecks, RepeatsAmongThousandsOfJointsOnOneThreadAndOnAll)
+{
+    // Joint i at (i % 50, i / 50 % 10, i / 500): one joint per place.
+    for (int i = 1; i <= 5000; ++i) Joint(i, i % 50, i / 50 % 10, i / 500);
+    Joint(10, 900, 0, 0);                       // the 10th's label again, far away
+    Joint(6000, 47, 0, 4.0009);                 // within tolerance of the 2,047th (47, 0, 4)
+    Joint(2048, 901, 0, 0);                     // the label at the second run's start
+    Joint(10, 902, 0, 0);                       // the 10th's label a third time
+    Joint(6001, 0.0005, 0.0, 2.0);              // within tolerance of the 1,000th (0, 0, 2)
+    Joint(6002, 0, 2 - 0.0011, 0);              // just out of tolerance of the 100th (0, 2, 0)
+    // The first 10 meets both later ones (collapsed), the second the third.
+    const StringList expected = {"  Error JT7 - Joint 10 has been repeated.",
+                                 "  Error JT8 - Joint 1000 and 6001 have the same coordinates.",
+                                 "  Error JT8 - Joint 2047 and 6000 have the same coordinates.",
+                                 "  Error JT7 - Joint 2048 has been repeated.",
+                                 "  Error JT7 - Joint 10 has been repeated."};
+    GenerationThreadLimit() = 1;
+    EXPECT_EQ(Run(&CModelChecker::CheckForErrors_Joints), expected);
+    GenerationThreadLimit() = 0;
+    EXPECT_EQ(Run(&CModelChecker::CheckForErrors_Joints), expected);
+}
+
+TEST_F(CheckerChecks, MembersWithTheSameEndsEachAgainstTheLaterOnes)
+{
+    CMemberGroup* g = Group("Member Group = G; Section = L3-1/2x3-1/2x1/4; Mat = 1;");
+    Joint(1, 0, 0, 0);
+    Joint(2, 0, 0, 10);
+    Joint(3, 0, 10, 10);
+    Member("A", 1, 2, g);
+    Member("B", 2, 3, g);
+    Member("C", 2, 1, g);
+    Member("D", 3, 2, g);
+    Member("E", 1, 2, g);
+    EXPECT_EQ(Run(&CModelChecker::CheckForErrors_Members),
+              (StringList{"  Error ME9 - Member A(1,2) has the same connecting joints as member C(2,1).",
+                          "  Error ME9 - Member A(1,2) has the same connecting joints as member E(1,2).",
+                          "  Error ME9 - Member B(2,3) has the same connecting joints as member D(3,2).",
+                          "  Error ME9 - Member C(2,1) has the same connecting joints as member E(1,2)."}));
 }
 
 TEST_F(CheckerChecks, MemberEndsInTheirOrder)
