@@ -1,8 +1,9 @@
 // The checks of one body's records (joints, wire attachments, plates, members,
 // supports, ladders, platforms, wire loads) and of one generated
 // configuration's joints. The comparisons of every joint or member with every
-// later one go through hash tables, so that a tower of thousands of joints is
-// checked in about the time it takes to generate it.
+// later one go through sorted lists and a hash table of cells, so that a tower
+// of thousands of joints is checked in a fraction of the time it takes to
+// generate it.
 
 #include "checker/ModelChecker.h"
 
