@@ -143,12 +143,7 @@ void CEditGridModel::Fill()
                       data_.Cells.size() == static_cast<std::size_t>(data_.Rows) * static_cast<std::size_t>(data_.CellsPerRow);
     kept_.valid = false;
     kept_.fromLinesAlone = false;
-    kept_.next = 0;
-    kept_.keyBytes.clear();
-    kept_.firstOfKey.clear();
-    kept_.nextOfKey.clear();
-    kept_.taken.clear();
-    kept_.cells.clear();
+    DropKeptRows();
     if (keep) {
         kept_.cells = std::move(data_.Cells);
         kept_.taken.assign(static_cast<std::size_t>(data_.Rows), 0);
@@ -178,15 +173,12 @@ void CEditGridModel::Fill()
         // The rows added so far stay, with a row count that matches them.
         ShowMessage("%s", failure);
     }
-    // The rows not taken go now; what this fill made is kept for the next.
+    // The rows not taken go now (their store's room stays for the next fill);
+    // what this fill made is kept for the next.
     kept_.cells.clear();
     kept_.spare = std::move(kept_.cells);
-    kept_.cells = std::vector<std::string>();
-    kept_.taken = std::vector<char>();
-    kept_.keyBytes = std::string();
-    kept_.firstOfKey.clear();
-    kept_.nextOfKey = std::vector<int>();
-    if (editType_ == 0 || editType_ < 0 || editType_ >= kEditGridViewCount) {
+    DropKeptRows();
+    if (editType_ <= 0 || editType_ >= kEditGridViewCount) {
         kept_.spare = std::vector<std::string>();
         return;
     }
@@ -200,14 +192,25 @@ void CEditGridModel::Fill()
         whole = false;
     }
     // A sort moves whole rows: each row is still the one its key gives.
-    if (!whole || !kept_.fromLinesAlone) kept_.spare = std::vector<std::string>();
     if (whole && kept_.fromLinesAlone) {
         kept_.valid = true;
         kept_.editType = editType_;
         kept_.config = config_;
         kept_.body = body_;
         kept_.cellsPerRow = data_.CellsPerRow;
+    } else {
+        kept_.spare = std::vector<std::string>();
     }
+}
+
+void CEditGridModel::DropKeptRows()
+{
+    kept_.cells = std::vector<std::string>();
+    kept_.taken = std::vector<char>();
+    kept_.next = 0;
+    kept_.keyBytes = std::string();
+    kept_.firstOfKey.clear();
+    kept_.nextOfKey = std::vector<int>();
 }
 
 bool CEditGridModel::TakeKeptRow(std::string_view line)

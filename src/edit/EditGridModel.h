@@ -154,6 +154,8 @@ private:
     // the first in its order) when the fill may take rows from the last one;
     // false, adding nothing, otherwise.
     bool TakeKeptRow(std::string_view line);
+    // Empties the last fill's rows and the lookup of them (kept_ but its spare store).
+    void DropKeptRows();
 
     CModelDocument* document_ = nullptr;
     IEditGridOwner* owner_ = nullptr;
