@@ -11,9 +11,13 @@
 #include "model/Config.h"
 #include "model/Leg.h"
 #include "model/ModelData.h"
+#include "model/MemberGroup.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/ModelRecords.h"
+#include "model/ParallelJobs.h"
 #include "model/Services.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -106,6 +110,16 @@ void GenerateBodyGeometry(CBody& body)
     }
 }
 
+// The trace lines of a configuration's second pass, asked for configuration `asked`.
+void TraceSecondPass(int config, int asked)
+{
+    LogMessage("General::Model database - generating config %d - Start", config);
+    LogMessage("Memory - begin generating data for config %d", config);
+    LogMessage("CModelData::GetConfig(int config = %d), Generating config %d", asked, config);
+}
+
+void TraceSecondPass(int config) { TraceSecondPass(config, config); }
+
 } // namespace
 
 void CModelData::SetDefaultDeadLoadFactors()
@@ -173,9 +187,7 @@ CConfig* CModelData::GenerateConfigurations(int config)
         for (int i = 1; i <= ConfigurationCount(); ++i) {
             CConfig* each = Configurations.Get(i);
             if (each && !each->Generated) {
-                LogMessage("General::Model database - generating config %d - Start", i);
-                LogMessage("Memory - begin generating data for config %d", i);
-                LogMessage("CModelData::GetConfig(int config = %d), Generating config %d", config, i);
+                TraceSecondPass(i, config);
                 RunDerivedDataSteps(*this, *each);
                 each->Generated = 1;
                 each->LowestElevation = each->GetLowestElevation();
@@ -202,6 +214,88 @@ void CModelData::GenerateConfigurationData(CComponentConfiguration* record)
     record->GeneratedConfig->Generated = 1;
 }
 
+namespace {
+
+// The legs' working joints must not outlive a configuration emptied after them.
+void ForgetLegJoints(CLeg* const (&legs)[4])
+{
+    for (CLeg* leg : legs) {
+        if (!leg) continue;
+        leg->TopJoint = leg->SlopeJoint = leg->LeftDiagonalJoint = leg->RightDiagonalJoint = nullptr;
+        leg->FootJoint = nullptr;
+    }
+}
+
+// The body's records copied into the configuration, then the first pass: the leg
+// attachment queries need connectivity, primary flags and member groups of the body
+// copy; the body's groups keep the braced lengths of the body alone, which its own
+// run found. Reads the body and the model, writes the configuration alone.
+void CopyBodyInto(const CModelData& model, CComponentConfiguration& record, CBody& body, CConfig& config)
+{
+    record.CopyBody(&body);
+    if (!config.Generated) {
+        RunDerivedDataSteps(model, config, DerivedDataRun::BeforeLegs);
+        TakeBodyBracedLengths(body, config);
+        config.Generated = 1;
+    }
+}
+
+// The record's legs generated on the configuration (their working joints are the
+// legs' own: one configuration at a time).
+void LayLegs(CComponentConfiguration& record, CConfig& config, CLeg* const (&legs)[4])
+{
+    for (int q = 1; q <= 4; ++q) {
+        CLeg* leg = legs[q - 1];
+        if (!leg) continue;
+        const ComponentLeg* given = record.GetLeg(q);
+        const auto label = [&](int k) { return static_cast<std::uint16_t>(given->Jnt[k]); };
+        leg->TopJoint = config.FindLegCornerJoint(q, label(0));
+        leg->SlopeJoint = config.FindLegSlopeJoint(q, leg->TopJoint, label(1));
+        leg->LeftDiagonalJoint = config.FindLegFaceJointA(q, leg->TopJoint, label(2));
+        leg->RightDiagonalJoint = config.FindLegFaceJointB(q, leg->TopJoint, label(3));
+        leg->FootJoint = nullptr;
+        if (CModelData::GetPlanAngle(leg->LeftDiagonalJoint, leg->RightDiagonalJoint) > 180.0)
+            std::swap(leg->LeftDiagonalJoint, leg->RightDiagonalJoint);
+        leg->Generate(q, &config);
+    }
+}
+
+// Messages kept in order while several configurations are built, shown in the
+// order in which building them one after the other would have shown them. Only
+// OK boxes come from generation: they are answered OK meanwhile.
+class KeptMessages : public IMessageService {
+public:
+    MessageResult Show(const std::string& text, MessageButtons buttons, MessageIcon icon) override
+    {
+        kept_.push_back({text, buttons, icon});
+        return CautiousAnswer(buttons);
+    }
+    void ShowNow()
+    {
+        for (const Kept& each : kept_) Messages().Show(each.text, each.buttons, each.icon);
+        kept_.clear();
+    }
+
+private:
+    struct Kept {
+        std::string text;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+    std::vector<Kept> kept_;
+};
+
+} // namespace
+
+void CModelData::FindComponentLegs(const CComponentConfiguration& record, CLeg* (&legs)[4]) const
+{
+    for (int q = 1; q <= 4; ++q) {
+        legs[q - 1] = nullptr;
+        const ComponentLeg* leg = record.GetLeg(q);
+        if (leg && !leg->Name.empty()) legs[q - 1] = FindLeg(leg->Name);
+    }
+}
+
 CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
 {
     if (n < 1 || n > ComponentConfigurationCount()) return nullptr;
@@ -211,12 +305,8 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
 
     CBody* body = FindBody(record->BODY);
     if (!body) return nullptr;
-
-    CLeg* legs[4] = {nullptr, nullptr, nullptr, nullptr};
-    for (int q = 1; q <= 4; ++q) {
-        const ComponentLeg* leg = record->GetLeg(q);
-        if (leg && !leg->Name.empty()) legs[q - 1] = FindLeg(leg->Name);
-    }
+    CLeg* legs[4];
+    FindComponentLegs(*record, legs);
 
     CConfig* config = record->GeneratedConfig;
     if (!config) {
@@ -229,42 +319,11 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
         config->ClearForRebuild();
     }
 
-    // The legs' working joints must not outlive a configuration emptied below.
-    const auto forgetLegJoints = [&legs] {
-        for (CLeg* leg : legs) {
-            if (!leg) continue;
-            leg->TopJoint = leg->SlopeJoint = leg->LeftDiagonalJoint = leg->RightDiagonalJoint = nullptr;
-            leg->FootJoint = nullptr;
-        }
-    };
-
     try {
-        record->CopyBody(body);
-        // First pass: the leg attachment queries need connectivity, primary
-        // flags and member groups of the body copy; the body's groups keep the
-        // braced lengths of the body alone, which its own run found.
-        if (!config->Generated) {
-            RunDerivedDataSteps(*this, *config, DerivedDataRun::BeforeLegs);
-            TakeBodyBracedLengths(*body, *config);
-            config->Generated = 1;
-        }
-
-        for (int q = 1; q <= 4; ++q) {
-            CLeg* leg = legs[q - 1];
-            if (!leg) continue;
-            const ComponentLeg* given = record->GetLeg(q);
-            const auto label = [&](int k) { return static_cast<std::uint16_t>(given->Jnt[k]); };
-            leg->TopJoint = config->FindLegCornerJoint(q, label(0));
-            leg->SlopeJoint = config->FindLegSlopeJoint(q, leg->TopJoint, label(1));
-            leg->LeftDiagonalJoint = config->FindLegFaceJointA(q, leg->TopJoint, label(2));
-            leg->RightDiagonalJoint = config->FindLegFaceJointB(q, leg->TopJoint, label(3));
-            leg->FootJoint = nullptr;
-            if (GetPlanAngle(leg->LeftDiagonalJoint, leg->RightDiagonalJoint) > 180.0)
-                std::swap(leg->LeftDiagonalJoint, leg->RightDiagonalJoint);
-            leg->Generate(q, config);
-        }
+        CopyBodyInto(*this, *record, *body, *config);
+        LayLegs(*record, *config, legs);
     } catch (...) {
-        forgetLegJoints();
+        ForgetLegJoints(legs);
         config->ClearForRebuild();
         throw;
     }
@@ -275,12 +334,237 @@ CComponentConfiguration* CModelData::GetComponentConfiguration(int n)
     config->Generated = 0;
     if (!GenerateConfigurations(config->ConfigNumber)) {
         // The failure has been shown; the next request builds it again.
-        forgetLegJoints();
+        ForgetLegJoints(legs);
         config->ClearForRebuild();
         return nullptr;
     }
     record->Built = 1;
     return record;
+}
+
+// Every record's configuration, with the result of GetComponentConfiguration called
+// for each record in turn: the same configurations, numbers and flags, the same
+// messages in the same order, and what a failure leaves behind. The steps that only
+// read the body and the model and write their own configuration (the body's copy with
+// its first pass, and the second pass) run side by side, a configuration per thread;
+// the rest (the bodies' generation, the list of configurations, the legs, whose
+// working joints they share) runs in record order on this thread. A record that
+// cannot be built stops the loop there: the ones before it are finished, the ones
+// after it left as they were. When a configuration of no record waits for its second
+// pass, the records are built one after the other, as GetConfig's walk over the list
+// would meet them.
+void CModelData::GenerateAllComponentConfigurations()
+{
+    const int count = ComponentConfigurationCount();
+    std::vector<CComponentConfiguration*> records;
+    for (int i = 1; i <= count; ++i)
+        if (CComponentConfiguration* record = ComponentConfigurations.Get(i); record && !record->Built)
+            records.push_back(record);
+    bool sideBySide = records.size() > 1 && MachineThreads() > 1;
+    for (int i = 1; sideBySide && i <= ConfigurationCount(); ++i) {
+        const CConfig* config = Configurations.Get(i);
+        if (!config || config->Generated) continue;
+        sideBySide = std::any_of(records.begin(), records.end(),
+                                 [config](const CComponentConfiguration* r) { return r->GeneratedConfig == config; });
+    }
+    if (!sideBySide) {
+        for (int i = 1; i <= count; ++i) GetComponentConfiguration(i);
+        return;
+    }
+
+    struct Build {
+        CComponentConfiguration* record = nullptr;
+        CBody* body = nullptr;
+        CLeg* legs[4] = {nullptr, nullptr, nullptr, nullptr};
+        CConfig* config = nullptr;
+        std::unique_ptr<CConfig> unlisted; // made here, listed when its turn comes
+        KeptMessages messages;
+        std::exception_ptr copyFailure;
+        bool laid = false;
+        bool secondPassFailed = false;
+        std::string secondPassError;
+    };
+    std::vector<Build> builds(records.size());
+    const std::size_t total = builds.size();
+    std::size_t stopAt = total; // the record whose failure ends the loop
+    std::exception_ptr stopError;
+
+    // Bodies (generated on first use), legs and configurations, in record order.
+    for (std::size_t k = 0; k < total; ++k) {
+        Build& b = builds[k];
+        b.record = records[k];
+        ScopedThreadMessages scope(&b.messages);
+        try {
+            b.body = FindBody(b.record->BODY);
+            if (!b.body) continue;
+            FindComponentLegs(*b.record, b.legs);
+            b.config = b.record->GeneratedConfig;
+            if (!b.config) {
+                b.unlisted = NewConfiguration("Configuration " + b.record->ComponentConfiguration);
+                b.config = b.unlisted.get();
+                b.record->GeneratedConfig = b.config; // CopyBody reaches it through the record
+            } else {
+                b.config->ClearForRebuild();
+            }
+        } catch (...) {
+            stopAt = k;
+            stopError = std::current_exception();
+            break;
+        }
+    }
+
+    const int threads = std::min(static_cast<int>(total), MachineThreads());
+    // The body's copy and the first pass, side by side.
+    RunOrderedJobs(
+        static_cast<int>(stopAt), threads,
+        [&](int job, int) {
+            Build& b = builds[static_cast<std::size_t>(job)];
+            if (!b.body || !b.config) return;
+            try {
+                CopyBodyInto(*this, *b.record, *b.body, *b.config);
+            } catch (...) {
+                b.copyFailure = std::current_exception();
+            }
+        },
+        [](int) { return true; });
+
+    // In record order: the configuration listed, the legs laid.
+    for (std::size_t k = 0; k < stopAt; ++k) {
+        Build& b = builds[k];
+        if (!b.body || !b.config) continue;
+        ScopedThreadMessages scope(&b.messages);
+        try {
+            if (b.unlisted) {
+                b.record->GeneratedConfig = nullptr;
+                b.config = AddConfiguration(std::move(b.unlisted));
+                b.record->GeneratedConfig = b.config;
+            }
+            if (b.copyFailure) std::rethrow_exception(b.copyFailure);
+            LayLegs(*b.record, *b.config, b.legs);
+        } catch (...) {
+            if (b.record->GeneratedConfig) {
+                ForgetLegJoints(b.legs);
+                b.config->ClearForRebuild();
+            }
+            stopAt = k;
+            stopError = std::current_exception();
+            break;
+        }
+        b.config->Generated = 0;
+        b.laid = true;
+    }
+    // The records after a failure are left as the loop left them: no configuration
+    // of theirs made, an earlier one empty again.
+    for (std::size_t k = stopAt + (stopError ? 1 : 0); k < total; ++k) {
+        Build& b = builds[k];
+        if (b.unlisted) {
+            b.record->GeneratedConfig = nullptr;
+            b.unlisted.reset();
+        } else if (b.config) {
+            b.config->ClearForRebuild();
+        }
+    }
+
+    // The REDUNDANT records that the groups name are read and bound here, once: the
+    // second passes then only look them up.
+    for (std::size_t k = 0; k < stopAt; ++k)
+        if (builds[k].laid)
+            for (const auto& group : builds[k].config->MemberGroups)
+                if (group && IsRedundantMemberType(group->MType) && !group->Redundant.empty())
+                    FindRedundant(group->Redundant);
+
+    // A leg's working joints belong to the last configuration laid on it: a failed
+    // second pass forgets only its own.
+    const auto forgetOwnLegs = [&](std::size_t k) {
+        for (CLeg* leg : builds[k].legs) {
+            if (!leg) continue;
+            bool later = false;
+            for (std::size_t j = k + 1; j < stopAt && !later; ++j)
+                later = builds[j].laid && std::find(std::begin(builds[j].legs), std::end(builds[j].legs), leg) !=
+                                              std::end(builds[j].legs);
+            if (!later) {
+                CLeg* const one[4] = {leg, nullptr, nullptr, nullptr};
+                ForgetLegJoints(one);
+            }
+        }
+    };
+    // The second passes side by side; messages, trace lines and flags in record order.
+    std::exception_ptr commitFailure;
+    std::size_t commitFailedAt = stopAt;
+    RunOrderedJobs(
+        static_cast<int>(stopAt), threads,
+        [&](int job, int) {
+            Build& b = builds[static_cast<std::size_t>(job)];
+            if (!b.laid) return;
+            try {
+                RunDerivedDataSteps(*this, *b.config);
+            } catch (const std::exception& e) {
+                b.secondPassFailed = true;
+                b.secondPassError = ShortErrorText(e);
+            }
+        },
+        [&](int job) {
+            Build& b = builds[static_cast<std::size_t>(job)];
+            try {
+                b.messages.ShowNow();
+                if (!b.laid) return true;
+                // As GenerateConfigurations would for this one: first the second pass of
+                // any configuration before it that is not generated (one whose own pass
+                // failed, emptied since), on this thread.
+                bool failed = false;
+                std::string error;
+                try {
+                    const int number = b.config->ConfigNumber;
+                    for (int i = 1; i < number; ++i) {
+                        CConfig* earlier = Configurations.Get(i);
+                        if (!earlier || earlier->Generated) continue;
+                        TraceSecondPass(i);
+                        RunDerivedDataSteps(*this, *earlier);
+                        earlier->Generated = 1;
+                        earlier->LowestElevation = earlier->GetLowestElevation();
+                    }
+                    TraceSecondPass(number);
+                    if (b.secondPassFailed) {
+                        failed = true;
+                        error = b.secondPassError;
+                    }
+                } catch (const std::exception& e) {
+                    failed = true;
+                    error = ShortErrorText(e);
+                }
+                if (failed) {
+                    ShowMessage("Unexpected error in 'CModelData::GetConfig(int config)' - %s", error.c_str());
+                    forgetOwnLegs(static_cast<std::size_t>(job));
+                    b.config->ClearForRebuild();
+                    return true;
+                }
+                b.config->Generated = 1;
+                b.config->LowestElevation = b.config->GetLowestElevation();
+                b.record->Built = 1;
+                return true;
+            } catch (...) {
+                commitFailure = std::current_exception();
+                commitFailedAt = static_cast<std::size_t>(job);
+                return false;
+            }
+        });
+    if (commitFailure) {
+        // A message that could not be shown: this record and the later ones are left
+        // empty and unbuilt, to be built again on the next request.
+        for (std::size_t k = commitFailedAt; k < stopAt; ++k) {
+            Build& b = builds[k];
+            if (!b.laid || b.record->Built) continue;
+            ForgetLegJoints(b.legs);
+            b.config->ClearForRebuild();
+        }
+        std::rethrow_exception(commitFailure);
+    }
+    if (stopError) {
+        // A body first used by a record after the failure was generated before the
+        // failure ended the loop: its messages follow the failure's.
+        for (std::size_t k = stopAt; k < total; ++k) builds[k].messages.ShowNow();
+        std::rethrow_exception(stopError);
+    }
 }
 
 void CConfig::ClearForRebuild()

@@ -307,8 +307,12 @@ CBolt* CModelData::FindBolt(const std::string& label) const
 void ResolveRedundant(const CModelData& model, CRedundant& redundant)
 {
     redundant.ParseRedundant();
-    if (!redundant.Section) redundant.Section = model.FindSection(redundant.SectionName);
-    if (!redundant.Material) redundant.Material = model.GetMaterial(redundant.MAT);
+    // Written only when found: a record bound once is only read afterwards, also
+    // when its section or material is not in the catalogues.
+    if (!redundant.Section)
+        if (CSectionV9* section = model.FindSection(redundant.SectionName)) redundant.Section = section;
+    if (!redundant.Material)
+        if (CMaterial* material = model.GetMaterial(redundant.MAT)) redundant.Material = material;
 }
 
 CRedundant* CModelData::FindRedundant(const std::string& label)
@@ -387,13 +391,9 @@ void CModelData::GetSectionListByFamily(int family, StringList& list) const
 
 // ---------------------------------------------------------------- generation on first request
 
-// GetBody, GetConfig, GetComponentConfiguration and the dead load factor
-// defaults live with configuration generation (generation/ModelGeneration.cpp).
-
-void CModelData::GenerateAllComponentConfigurations()
-{
-    for (int i = 1; i <= ComponentConfigurationCount(); ++i) GetComponentConfiguration(i);
-}
+// GetBody, GetConfig, GetComponentConfiguration, GenerateAllComponentConfigurations
+// and the dead load factor defaults live with configuration generation
+// (generation/ModelGeneration.cpp).
 
 void CModelData::SelectAllOutput()
 {

@@ -127,6 +127,11 @@ public:
     void ParseLegLine(const std::string& line);
     void ParseInsulatorLine(const std::string& line);
     CConfig* AddConfiguration(const std::string& text);
+    // A configuration of the model not yet in its list (number 0), named as
+    // AddConfiguration names it; the second form puts it last in the list and
+    // numbers it.
+    std::unique_ptr<CConfig> NewConfiguration(const std::string& text);
+    CConfig* AddConfiguration(std::unique_ptr<CConfig> config);
     // Adds a load-case text to LoadCaseLabels (not empty, not yet present).
     void AddLoadCaseLabel(const std::string& label);
 
@@ -205,6 +210,9 @@ public:
     void SetDefaultDeadLoadFactors();
     // Copies the recover body's elements into the body, once per body.
     void RecoverBody(CBody* body);
+    // Every COMPONENT CONFIGURATION record's configuration not built yet, as
+    // GetComponentConfiguration builds them in record order (their second passes
+    // side by side on several threads).
     void GenerateAllComponentConfigurations();
     void SelectAllOutput();
     void SetConfigurationOutput(int index, int value);
@@ -350,4 +358,6 @@ private:
     // GetConfig's walk over the configurations created so far, without the
     // check against the COMPONENT CONFIGURATION count.
     CConfig* GenerateConfigurations(int config);
+    // The record's four legs, null where none.
+    void FindComponentLegs(const CComponentConfiguration& record, CLeg* (&legs)[4]) const;
 };

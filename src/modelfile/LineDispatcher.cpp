@@ -208,13 +208,20 @@ void CModelData::ParseBodyLine(const std::string& line)
     });
 }
 
-CConfig* CModelData::AddConfiguration(const std::string& text)
+CConfig* CModelData::AddConfiguration(const std::string& text) { return AddConfiguration(NewConfiguration(text)); }
+
+std::unique_ptr<CConfig> CModelData::NewConfiguration(const std::string& text)
 {
-    CheckRecordCapacity(ConfigurationCount(), "configuration");
     auto config = std::make_unique<CConfig>();
-    config->ConfigNumber = static_cast<std::uint16_t>(ConfigurationCount() + 1);
     config->Model = this;
     config->Name = text.size() > 13 ? text.substr(13) : std::string();
+    return config;
+}
+
+CConfig* CModelData::AddConfiguration(std::unique_ptr<CConfig> config)
+{
+    CheckRecordCapacity(ConfigurationCount(), "configuration");
+    config->ConfigNumber = static_cast<std::uint16_t>(ConfigurationCount() + 1);
     CConfig* created = config.get();
     const int n = Configurations.Add(std::move(config));
     SetLabelAt(ConfigurationLabels, n, created->Name);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -348,4 +349,149 @@ TEST(ModelGeneration, MessagesOfAWorkerThreadGoThroughTheMessageService)
     worker.join();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Error generating ICD = 12"});
+}
+
+namespace {
+
+// What building the configurations leaves behind, as text: for each record its flag
+// and configuration (number, name, flags, joints, members, groups' braced lengths and
+// derived data), the list of configurations, the legs' working joints, and the
+// messages shown, in order.
+std::string BuiltState(CModelData& model, const FakeMessages& messages)
+{
+    std::ostringstream out;
+    out.precision(17);
+    const auto label = [](const CJoint* joint) { return joint ? std::to_string(joint->Joint) : std::string("-"); };
+    for (int i = 1; i <= model.ComponentConfigurationCount(); ++i) {
+        const CComponentConfiguration* record = model.ComponentConfigurations.Get(i);
+        out << "record " << i << " built " << record->Built << "\n";
+        const CConfig* config = record->GeneratedConfig;
+        if (!config) continue;
+        out << " config " << config->ConfigNumber << " '" << config->Name << "' generated " << config->Generated
+            << " lowest " << config->LowestElevation << "\n";
+        for (const auto& joint : config->Joints)
+            out << " joint " << joint->Joint << " " << joint->X << " " << joint->Y << " " << joint->Z << " primary "
+                << joint->PS << " on " << (joint->OnMember ? joint->OnMember->Member : "-") << " connected "
+                << (joint->ConnectedMembers ? joint->ConnectedMembers->size() : 0) << "\n";
+        for (const auto& member : config->Members)
+            out << " member " << member->Member << " " << member->JtA << "-" << member->JtB << " length "
+                << member->Length << " dead load factor " << member->DeadLoadFactor << "\n";
+        for (const auto& group : config->MemberGroups)
+            out << " group " << group->MemberGroup << " braced " << group->BracedLengthX << " "
+                << group->BracedLengthZ << " section " << (group->Section ? "yes" : "no") << "\n";
+    }
+    for (int i = 1; i <= model.ConfigurationCount(); ++i)
+        out << "configuration " << i << " '" << model.Configurations.Get(i)->Name << "'\n";
+    for (const auto& leg : model.Legs)
+        out << "leg " << leg->Leg << " top " << label(leg->TopJoint) << " foot " << label(leg->FootJoint) << "\n";
+    for (const std::string& text : messages.Texts()) out << "message " << text << "\n";
+    return out.str();
+}
+
+struct SideBySideCase {
+    const char* name;
+    std::vector<std::string> extraLines;
+    const char* failingTrace; // a trace line that fails, or null
+};
+
+class GenerateEveryConfiguration : public ::testing::TestWithParam<SideBySideCase> {};
+
+// Records on two bodies, legs shared by two records, a record without a body and a
+// leg that cannot be generated (its slope joint is level with its corner).
+StringList SideBySideTower(const SideBySideCase& c)
+{
+    StringList lines = kTower;
+    lines.insert(lines.end(), {"Leg = L2", "  Leg Height = 12", "  Leg Pattern = 9", "  Leg Diagonal Pattern = 9",
+                               "Component Configuration = D; Body = B1; LEG1 = L2, 0, 1, 0, 0; LEG2 = L1, 0, 1, 0, 0;",
+                               "Component Configuration = E; Body = Nobody;",
+                               "Component Configuration = F; Body = B1; LEG3 = L2, 0, 23, 0, 0;",
+                               "Component Configuration = G; Body = B2;",
+                               "Component Configuration = H; Body = B1; LEG2 = L2, 0, 1, 0, 0;"});
+    lines.insert(lines.end(), c.extraLines.begin(), c.extraLines.end());
+    return lines;
+}
+
+} // namespace
+
+// Building every configuration at once (side by side where the machine has the
+// cores) leaves what asking for each record in turn leaves, messages in the same
+// order included.
+TEST_P(GenerateEveryConfiguration, LeavesWhatBuildingThemOneByOneLeaves)
+{
+    const SideBySideCase& c = GetParam();
+    std::string oneByOne, atOnce;
+    for (bool together : {false, true}) {
+        ScopedFakeServices services;
+        GenerationTestModel t;
+        ASSERT_TRUE(t.Load(SideBySideTower(c)));
+        {
+            FailingTrace failing(c.failingTrace ? c.failingTrace : "");
+            ScopedServiceOverride override(c.failingTrace ? &failing : nullptr, nullptr);
+            if (together)
+                t.model.GenerateAllComponentConfigurations();
+            else
+                for (int i = 1; i <= t.model.ComponentConfigurationCount(); ++i) t.model.GetComponentConfiguration(i);
+        }
+        (together ? atOnce : oneByOne) = BuiltState(t.model, services.messages);
+    }
+    EXPECT_EQ(atOnce, oneByOne);
+    EXPECT_NE(oneByOne.find("record 1 built 1"), std::string::npos) << oneByOne;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GenerateEveryConfiguration,
+    ::testing::Values(SideBySideCase{"AllBuilt", {}, nullptr},
+                      // The second pass of the second configuration fails, and so does every
+                      // later one, which first tries the emptied second once more.
+                      SideBySideCase{"SecondPassFails", {}, "generating config 2 - Start"},
+                      // The second body's generation fails on the first record that uses it.
+                      SideBySideCase{"LaterBodyFails", {}, "Generating body 2 complete"},
+                      // A configuration of its own waits for its second pass: one by one.
+                      SideBySideCase{"ConfigurationLineFirst", {"Configuration = Old"}, nullptr}),
+    [](const ::testing::TestParamInfo<SideBySideCase>& info) { return std::string(info.param.name); });
+
+// A message that cannot be shown ends the build; what it leaves is built again whole
+// on the next request.
+TEST(ModelGeneration, MessageThatCannotBeShownLeavesConfigurationsToBuildAgain)
+{
+    std::string expected;
+    {
+        ScopedFakeServices services;
+        GenerationTestModel t;
+        ASSERT_TRUE(t.Load(SideBySideTower({})));
+        for (int i = 1; i <= t.model.ComponentConfigurationCount(); ++i) t.model.GetComponentConfiguration(i);
+        services.messages.shown.clear();
+        expected = BuiltState(t.model, services.messages);
+    }
+    ScopedFakeServices services;
+    GenerationTestModel t;
+    ASSERT_TRUE(t.Load(SideBySideTower({})));
+    {
+        FailingMessages failing;
+        ScopedServiceOverride override(nullptr, &failing);
+        EXPECT_THROW(t.model.GenerateAllComponentConfigurations(), CQuarbError);
+    }
+    for (int i = 1; i <= t.model.ComponentConfigurationCount(); ++i) {
+        const CComponentConfiguration* record = t.model.ComponentConfigurations.Get(i);
+        if (record->Built || !record->GeneratedConfig) continue;
+        EXPECT_EQ(record->GeneratedConfig->JointCount(), 0) << i;
+        EXPECT_EQ(record->GeneratedConfig->Generated, 0) << i;
+    }
+    // No leg keeps a working joint of a configuration emptied again.
+    const auto inBuiltConfiguration = [&](const CJoint* joint) {
+        for (int i = 1; i <= t.model.ComponentConfigurationCount(); ++i) {
+            const CComponentConfiguration* record = t.model.ComponentConfigurations.Get(i);
+            if (!record->Built) continue;
+            for (const auto& each : record->GeneratedConfig->Joints)
+                if (each.get() == joint) return true;
+        }
+        return false;
+    };
+    for (const auto& leg : t.model.Legs) {
+        EXPECT_TRUE(!leg->TopJoint || inBuiltConfiguration(leg->TopJoint)) << leg->Leg;
+        EXPECT_TRUE(!leg->FootJoint || inBuiltConfiguration(leg->FootJoint)) << leg->Leg;
+    }
+    t.model.GenerateAllComponentConfigurations();
+    services.messages.shown.clear();
+    EXPECT_EQ(BuiltState(t.model, services.messages), expected);
 }
