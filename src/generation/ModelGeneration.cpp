@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -110,16 +111,6 @@ void GenerateBodyGeometry(CBody& body)
     }
 }
 
-// The trace lines of a configuration's second pass, asked for configuration `asked`.
-void TraceSecondPass(int config, int asked)
-{
-    LogMessage("General::Model database - generating config %d - Start", config);
-    LogMessage("Memory - begin generating data for config %d", config);
-    LogMessage("CModelData::GetConfig(int config = %d), Generating config %d", asked, config);
-}
-
-void TraceSecondPass(int config) { TraceSecondPass(config, config); }
-
 } // namespace
 
 void CModelData::SetDefaultDeadLoadFactors()
@@ -180,15 +171,20 @@ CConfig* CModelData::GetConfig(int config)
     return GenerateConfigurations(config);
 }
 
-CConfig* CModelData::GenerateConfigurations(int config)
+CConfig* CModelData::GenerateConfigurations(int config, const CConfig* stepsRun, const std::exception_ptr& stepsFailure)
 {
     SetDefaultDeadLoadFactors();
     try {
         for (int i = 1; i <= ConfigurationCount(); ++i) {
             CConfig* each = Configurations.Get(i);
             if (each && !each->Generated) {
-                TraceSecondPass(i, config);
-                RunDerivedDataSteps(*this, *each);
+                LogMessage("General::Model database - generating config %d - Start", i);
+                LogMessage("Memory - begin generating data for config %d", i);
+                LogMessage("CModelData::GetConfig(int config = %d), Generating config %d", config, i);
+                if (each != stepsRun)
+                    RunDerivedDataSteps(*this, *each);
+                else if (stepsFailure)
+                    std::rethrow_exception(stepsFailure);
                 each->Generated = 1;
                 each->LowestElevation = each->GetLowestElevation();
             }
@@ -217,13 +213,16 @@ void CModelData::GenerateConfigurationData(CComponentConfiguration* record)
 namespace {
 
 // The legs' working joints must not outlive a configuration emptied after them.
+void ForgetLegJoints(CLeg& leg)
+{
+    leg.TopJoint = leg.SlopeJoint = leg.LeftDiagonalJoint = leg.RightDiagonalJoint = nullptr;
+    leg.FootJoint = nullptr;
+}
+
 void ForgetLegJoints(CLeg* const (&legs)[4])
 {
-    for (CLeg* leg : legs) {
-        if (!leg) continue;
-        leg->TopJoint = leg->SlopeJoint = leg->LeftDiagonalJoint = leg->RightDiagonalJoint = nullptr;
-        leg->FootJoint = nullptr;
-    }
+    for (CLeg* leg : legs)
+        if (leg) ForgetLegJoints(*leg);
 }
 
 // The body's records copied into the configuration, then the first pass: the leg
@@ -381,8 +380,7 @@ void CModelData::GenerateAllComponentConfigurations()
         KeptMessages messages;
         std::exception_ptr copyFailure;
         bool laid = false;
-        bool secondPassFailed = false;
-        std::string secondPassError;
+        std::exception_ptr secondPassFailure;
     };
     std::vector<Build> builds(records.size());
     const std::size_t total = builds.size();
@@ -475,18 +473,14 @@ void CModelData::GenerateAllComponentConfigurations()
 
     // A leg's working joints belong to the last configuration laid on it: a failed
     // second pass forgets only its own.
+    std::unordered_map<const CLeg*, std::size_t> lastLaidOn;
+    for (std::size_t k = 0; k < stopAt; ++k)
+        if (builds[k].laid)
+            for (const CLeg* leg : builds[k].legs)
+                if (leg) lastLaidOn[leg] = k;
     const auto forgetOwnLegs = [&](std::size_t k) {
-        for (CLeg* leg : builds[k].legs) {
-            if (!leg) continue;
-            bool later = false;
-            for (std::size_t j = k + 1; j < stopAt && !later; ++j)
-                later = builds[j].laid && std::find(std::begin(builds[j].legs), std::end(builds[j].legs), leg) !=
-                                              std::end(builds[j].legs);
-            if (!later) {
-                CLeg* const one[4] = {leg, nullptr, nullptr, nullptr};
-                ForgetLegJoints(one);
-            }
-        }
+        for (CLeg* leg : builds[k].legs)
+            if (leg && lastLaidOn[leg] == k) ForgetLegJoints(*leg);
     };
     // The second passes side by side; messages, trace lines and flags in record order.
     std::exception_ptr commitFailure;
@@ -498,9 +492,8 @@ void CModelData::GenerateAllComponentConfigurations()
             if (!b.laid) return;
             try {
                 RunDerivedDataSteps(*this, *b.config);
-            } catch (const std::exception& e) {
-                b.secondPassFailed = true;
-                b.secondPassError = ShortErrorText(e);
+            } catch (const std::exception&) {
+                b.secondPassFailure = std::current_exception();
             }
         },
         [&](int job) {
@@ -508,39 +501,15 @@ void CModelData::GenerateAllComponentConfigurations()
             try {
                 b.messages.ShowNow();
                 if (!b.laid) return true;
-                // As GenerateConfigurations would for this one: first the second pass of
-                // any configuration before it that is not generated (one whose own pass
-                // failed, emptied since), on this thread.
-                bool failed = false;
-                std::string error;
-                try {
-                    const int number = b.config->ConfigNumber;
-                    for (int i = 1; i < number; ++i) {
-                        CConfig* earlier = Configurations.Get(i);
-                        if (!earlier || earlier->Generated) continue;
-                        TraceSecondPass(i);
-                        RunDerivedDataSteps(*this, *earlier);
-                        earlier->Generated = 1;
-                        earlier->LowestElevation = earlier->GetLowestElevation();
-                    }
-                    TraceSecondPass(number);
-                    if (b.secondPassFailed) {
-                        failed = true;
-                        error = b.secondPassError;
-                    }
-                } catch (const std::exception& e) {
-                    failed = true;
-                    error = ShortErrorText(e);
-                }
-                if (failed) {
-                    ShowMessage("Unexpected error in 'CModelData::GetConfig(int config)' - %s", error.c_str());
+                // The walk that asking for this record makes, its steps already run:
+                // first any configuration before it that is not generated (one whose own
+                // steps failed, emptied since) has them on this thread.
+                if (GenerateConfigurations(b.config->ConfigNumber, b.config, b.secondPassFailure)) {
+                    b.record->Built = 1;
+                } else {
                     forgetOwnLegs(static_cast<std::size_t>(job));
                     b.config->ClearForRebuild();
-                    return true;
                 }
-                b.config->Generated = 1;
-                b.config->LowestElevation = b.config->GetLowestElevation();
-                b.record->Built = 1;
                 return true;
             } catch (...) {
                 commitFailure = std::current_exception();

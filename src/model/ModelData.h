@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <map>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -356,8 +357,10 @@ private:
     // it, to the release thread (ReleaseInBackground).
     void HandRecordsToReleaseThread();
     // GetConfig's walk over the configurations created so far, without the
-    // check against the COMPONENT CONFIGURATION count.
-    CConfig* GenerateConfigurations(int config);
+    // check against the COMPONENT CONFIGURATION count. stepsRun's derived-data
+    // steps have been run already, with stepsFailure when they failed.
+    CConfig* GenerateConfigurations(int config, const CConfig* stepsRun = nullptr,
+                                    const std::exception_ptr& stepsFailure = nullptr);
     // The record's four legs, null where none.
     void FindComponentLegs(const CComponentConfiguration& record, CLeg* (&legs)[4]) const;
 };
