@@ -81,6 +81,71 @@ __attribute__((target("avx2,fma"))) void Product16(int n, int k, const double* A
         }
 }
 
+template <bool Subtract>
+__attribute__((target("avx512f"))) inline void Put8(double* p, __m512d v)
+{
+    if constexpr (Subtract)
+        _mm512_storeu_pd(p, _mm512_sub_pd(_mm512_loadu_pd(p), v));
+    else
+        _mm512_storeu_pd(p, v);
+}
+
+// The same sums eight columns to a register: eight rows of twenty-four columns at a
+// time (twenty-four sums held in registers), then sixteen rows of eight columns, then
+// the last columns under a mask. Each lane's sum is the same chain as above.
+template <bool Subtract>
+__attribute__((target("avx512f"))) void Product16Wide(int n, int k, const double* A, Index lda, const double* B,
+                                                      Index ldb, double* C, Index ldc)
+{
+    int j = 0;
+    for (; j + 24 <= n; j += 24) {
+        for (int i = 0; i < 16; i += 8) {
+            __m512d c[8][3];
+#pragma GCC unroll 8
+            for (int r = 0; r < 8; ++r) c[r][0] = c[r][1] = c[r][2] = _mm512_setzero_pd();
+            for (int a = 0; a < k; ++a) {
+                const double* b = B + a * ldb + j;
+                const __m512d b0 = _mm512_loadu_pd(b), b1 = _mm512_loadu_pd(b + 8), b2 = _mm512_loadu_pd(b + 16);
+                const double* x = A + a * lda + i;
+#pragma GCC unroll 8
+                for (int r = 0; r < 8; ++r) {
+                    const __m512d s = _mm512_set1_pd(x[r]);
+                    c[r][0] = _mm512_fmadd_pd(s, b0, c[r][0]);
+                    c[r][1] = _mm512_fmadd_pd(s, b1, c[r][1]);
+                    c[r][2] = _mm512_fmadd_pd(s, b2, c[r][2]);
+                }
+            }
+#pragma GCC unroll 8
+            for (int r = 0; r < 8; ++r) {
+                double* row = C + (i + r) * ldc + j;
+                Put8<Subtract>(row, c[r][0]);
+                Put8<Subtract>(row + 8, c[r][1]);
+                Put8<Subtract>(row + 16, c[r][2]);
+            }
+        }
+    }
+    for (; j < n; j += 8) {
+        const __mmask8 mask = n - j >= 8 ? __mmask8(0xFF) : static_cast<__mmask8>((1u << (n - j)) - 1u);
+        __m512d c[16];
+#pragma GCC unroll 16
+        for (int r = 0; r < 16; ++r) c[r] = _mm512_setzero_pd();
+        for (int a = 0; a < k; ++a) {
+            const __m512d b0 = _mm512_maskz_loadu_pd(mask, B + a * ldb + j);
+            const double* x = A + a * lda;
+#pragma GCC unroll 16
+            for (int r = 0; r < 16; ++r) c[r] = _mm512_fmadd_pd(_mm512_set1_pd(x[r]), b0, c[r]);
+        }
+#pragma GCC unroll 16
+        for (int r = 0; r < 16; ++r) {
+            double* row = C + r * ldc + j;
+            if constexpr (Subtract)
+                _mm512_mask_storeu_pd(row, mask, _mm512_sub_pd(_mm512_maskz_loadu_pd(mask, row), c[r]));
+            else
+                _mm512_mask_storeu_pd(row, mask, c[r]);
+        }
+    }
+}
+
 } // namespace
 #endif
 
@@ -103,21 +168,31 @@ void PortableProduct16(bool subtract, int n, int k, const double* A, int lda, co
 
 } // namespace
 
-bool PanelProductsAvailable()
+bool PanelProductWidthAvailable(PanelProductWidth width)
 {
 #if defined(__x86_64__)
-    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return available;
-#else
-    return false;
+    static const bool eight = __builtin_cpu_supports("avx512f");
+    static const bool four = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    if (width == PanelProductWidth::Eight) return eight;
+    if (width == PanelProductWidth::Four) return four;
 #endif
+    return width == PanelProductWidth::One;
 }
 
-void PanelProduct16(bool subtract, int n, int k, const double* A, int lda, const double* B, int ldb, double* C,
-                    int ldc)
+bool PanelProductsAvailable() { return PanelProductWidthAvailable(PanelProductWidth::Four); }
+
+void PanelProduct16(PanelProductWidth width, bool subtract, int n, int k, const double* A, int lda, const double* B,
+                    int ldb, double* C, int ldc)
 {
 #if defined(__x86_64__)
-    if (PanelProductsAvailable()) {
+    if (width == PanelProductWidth::Eight && PanelProductWidthAvailable(width)) {
+        if (subtract)
+            Product16Wide<true>(n, k, A, lda, B, ldb, C, ldc);
+        else
+            Product16Wide<false>(n, k, A, lda, B, ldb, C, ldc);
+        return;
+    }
+    if (width != PanelProductWidth::One && PanelProductWidthAvailable(PanelProductWidth::Four)) {
         if (subtract)
             Product16<true>(n, k, A, lda, B, ldb, C, ldc);
         else
@@ -125,5 +200,15 @@ void PanelProduct16(bool subtract, int n, int k, const double* A, int lda, const
         return;
     }
 #endif
+    (void)width;
     PortableProduct16(subtract, n, k, A, lda, B, ldb, C, ldc);
+}
+
+void PanelProduct16(bool subtract, int n, int k, const double* A, int lda, const double* B, int ldb, double* C,
+                    int ldc)
+{
+    static const PanelProductWidth widest = PanelProductWidthAvailable(PanelProductWidth::Eight) ? PanelProductWidth::Eight
+                                            : PanelProductWidthAvailable(PanelProductWidth::Four) ? PanelProductWidth::Four
+                                                                                                   : PanelProductWidth::One;
+    PanelProduct16(widest, subtract, n, k, A, lda, B, ldb, C, ldc);
 }

@@ -14,3 +14,11 @@ bool PanelProductsAvailable();
 // a time (slowly).
 void PanelProduct16(bool subtract, int n, int k, const double* A, int lda, const double* B, int ldb, double* C,
                     int ldc);
+
+// The ways of making those products, widest first: registers of eight values, of four,
+// or one sum at a time. Each gives the same bits; PanelProduct16 takes the widest the
+// processor has.
+enum class PanelProductWidth { Eight, Four, One };
+bool PanelProductWidthAvailable(PanelProductWidth width);
+void PanelProduct16(PanelProductWidth width, bool subtract, int n, int k, const double* A, int lda, const double* B,
+                    int ldb, double* C, int ldc);

@@ -459,33 +459,38 @@ TEST(BandedSolver, MatrixMultiply12)
 // The block products: every sum one chain of fused multiply-adds from zero in the
 // order of the panel's rows, for every width of a panel and every length of a block
 // row's stretch (the twelve-, four- and one-column steps and their joins), stored or
-// taken off, between neighbours that must stay untouched. On a processor without the
-// wide products the portable loop gives the same sums.
+// taken off, between neighbours that must stay untouched; in registers of eight
+// values (twenty-four-, eight- and masked last columns), of four, and one at a time,
+// each way the processor has.
 TEST(PanelProduct, EachSumIsOneChainInThePanelsOrder)
 {
     std::mt19937 rng(5);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     auto value = [&] { return u(rng) * std::exp(20.0 * u(rng)); };
-    for (int k : {1, 2, 7, 15, 16})
-        for (int n : {1, 3, 4, 5, 11, 12, 13, 16, 23, 24, 28, 31, 320, 739})
-            for (bool subtract : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "k " << k << ", n " << n << (subtract ? ", taken off" : ", stored"));
-                const int lda = 16 + 5, ldb = n + 3, ldc = n + 2;
-                std::vector<double> A(static_cast<std::size_t>(k) * lda), B(static_cast<std::size_t>(k) * ldb);
-                std::vector<double> C(static_cast<std::size_t>(16) * ldc);
-                for (double& x : A) x = value();
-                for (double& x : B) x = value();
-                for (double& x : C) x = value();
-                std::vector<double> expected = C;
-                for (int i = 0; i < 16; ++i)
-                    for (int j = 0; j < n; ++j) {
-                        double sum = 0.0;
-                        for (int a = 0; a < k; ++a)
-                            sum = std::fma(A[static_cast<std::size_t>(a) * lda + i], B[static_cast<std::size_t>(a) * ldb + j], sum);
-                        double& c = expected[static_cast<std::size_t>(i) * ldc + j];
-                        c = subtract ? c - sum : sum;
-                    }
-                PanelProduct16(subtract, n, k, A.data(), lda, B.data(), ldb, C.data(), ldc);
-                EXPECT_EQ(0, std::memcmp(C.data(), expected.data(), sizeof(double) * C.size()));
-            }
+    for (PanelProductWidth width : {PanelProductWidth::Eight, PanelProductWidth::Four, PanelProductWidth::One}) {
+        if (!PanelProductWidthAvailable(width)) continue;
+        for (int k : {1, 2, 7, 15, 16})
+            for (int n : {1, 3, 4, 5, 7, 8, 9, 11, 12, 13, 16, 23, 24, 25, 28, 31, 32, 33, 47, 48, 320, 739})
+                for (bool subtract : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "width " << static_cast<int>(width) << ", k " << k << ", n " << n
+                                                    << (subtract ? ", taken off" : ", stored"));
+                    const int lda = 16 + 5, ldb = n + 3, ldc = n + 2;
+                    std::vector<double> A(static_cast<std::size_t>(k) * lda), B(static_cast<std::size_t>(k) * ldb);
+                    std::vector<double> C(static_cast<std::size_t>(16) * ldc);
+                    for (double& x : A) x = value();
+                    for (double& x : B) x = value();
+                    for (double& x : C) x = value();
+                    std::vector<double> expected = C;
+                    for (int i = 0; i < 16; ++i)
+                        for (int j = 0; j < n; ++j) {
+                            double sum = 0.0;
+                            for (int a = 0; a < k; ++a)
+                                sum = std::fma(A[static_cast<std::size_t>(a) * lda + i], B[static_cast<std::size_t>(a) * ldb + j], sum);
+                            double& c = expected[static_cast<std::size_t>(i) * ldc + j];
+                            c = subtract ? c - sum : sum;
+                        }
+                    PanelProduct16(width, subtract, n, k, A.data(), lda, B.data(), ldb, C.data(), ldc);
+                    EXPECT_EQ(0, std::memcmp(C.data(), expected.data(), sizeof(double) * C.size()));
+                }
+    }
 }
