@@ -1164,7 +1164,13 @@ void CAnalysis::Solve(int first, int last, OutputLevel level)
         return;
     }
     // A lane is one of many threads already: it factorises on its own.
-    solver_.Factor(K, Prescribed, pivots_, warn, LoadCaseLane() ? 1 : ThreadCount());
+    const int threads = LoadCaseLane() ? 1 : ThreadCount();
+    if (last - first + 1 <= CBandSolver::kColumnsWithFactor) {
+        // The load cases' forward elimination goes along with the factorisation.
+        solver_.FactorAndSolve(K, Prescribed, pivots_, warn, threads, P, X, Col(first), Col(last));
+        return;
+    }
+    solver_.Factor(K, Prescribed, pivots_, warn, threads);
     SolveLinear(first, last);
 }
 

@@ -295,7 +295,7 @@ BandSolveReport CBandSolver::Refactor(CBandMatrix& F, std::vector<char>& pivots,
 // passed on to the rows from start in the factorisation.
 void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
                             const std::function<void(int equation)>& onZeroPivot, BandSolveReport& report,
-                            int threads, int start)
+                            int threads, int start, const std::function<void(int first, int last)>& rowsDone)
 {
     const int n = K.Equations();
     const int kd = K.HalfBandwidth() - 1;
@@ -340,6 +340,7 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             for (int r = firstPanel; r <= std::min(panels - 1, p + reach); ++r) update(p, r, product);
         for (int p = firstPanel; p < panels; ++p) {
             FactorPanel(data, n, kd, Shape(p, n, kd), prescribed, pivots, panelOf(p), scaledOf(p), L);
+            if (rowsDone) rowsDone(p * kPanelRows + 1, std::min(n, (p + 1) * kPanelRows));
             for (int r = p + 1; r <= std::min(panels - 1, p + reach); ++r) update(p, r, product);
         }
     } else {
@@ -350,6 +351,7 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             rows[static_cast<std::size_t>(r - firstPanel)].store(2 * std::max(firstSource, r - reach - 1),
                                                                 std::memory_order_relaxed);
         std::atomic<int> eliminated{firstPanel}; // panels before this one are eliminated
+        std::atomic<int> passed{firstPanel};     // panels before this one went to rowsDone
         // The panel being eliminated shares the pieces of its coupling with the rows below:
         // (panel + 1) << 32 | next piece while they are open, 0 otherwise. One panel at a
         // time, so its multipliers have one home.
@@ -421,6 +423,17 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             row.store(2 * r + 2, std::memory_order_release);
             eliminated.store(r + 1, std::memory_order_release);
             eliminated.notify_all();
+            if (rowsDone) {
+                // After the panels before it (a few microseconds each), on the thread that has
+                // this panel's rows in its cache; the next panel goes on meanwhile.
+                for (int spins = 0; passed.load(std::memory_order_acquire) != r; ++spins) {
+                    if (help()) continue;
+                    if (spins % 64 == 63) std::this_thread::yield();
+                    CpuRelax();
+                }
+                rowsDone(r * kPanelRows + 1, std::min(n, (r + 1) * kPanelRows));
+                passed.store(r + 1, std::memory_order_release);
+            }
             return true;
         };
         // Block row r is worker (r - firstPanel) % threads's own: it alone takes the row's
@@ -497,17 +510,19 @@ inline void StorePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 // group's values and sums stay in registers: the band is read once per group and
 // the back substitution's G sums run as independent chains. Each value takes the
 // operations of the one-column loops, in the same order.
+//
+// Forward: rows after i take K(i, l) times row i's load over its pivot (times its given
+// displacement when prescribed), for i from first to last in order.
 template <int G>
-void SubstituteGroup(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc)
+void ForwardGroup(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, const double* xc, int first,
+                  int last)
 {
     constexpr int kPairs = G / 2;
     constexpr bool kOdd = (G % 2) != 0;
     const int n = F.Equations();
     const int hb = F.HalfBandwidth();
-
-    // Forward: rows after i take K(i, l) times row i's load over its pivot
-    // (times its given displacement when prescribed).
-    for (int i = 1; i < n; ++i) {
+    last = std::min(last, n - 1);
+    for (int i = first; i <= last; ++i) {
         const char kind = pivots[static_cast<std::size_t>(i)];
         if (kind == PIVOT_SKIPPED) continue;
         const int reach = std::min(hb - 1, n - i);
@@ -532,8 +547,16 @@ void SubstituteGroup(const CBandMatrix& F, const std::vector<char>& pivots, doub
             }
         }
     }
+}
 
-    // Back substitution: each row's sum over the displacements after it, term by term.
+// Back substitution: each row's sum over the displacements after it, term by term.
+template <int G>
+void BackGroup(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc)
+{
+    constexpr int kPairs = G / 2;
+    constexpr bool kOdd = (G % 2) != 0;
+    const int n = F.Equations();
+    const int hb = F.HalfBandwidth();
     for (int r = n; r >= 1; --r) {
         const double* __restrict kr = F.Row(r);
         const int reach = std::min(hb - 1, n - r);
@@ -568,11 +591,20 @@ void SubstituteGroup(const CBandMatrix& F, const std::vector<char>& pivots, doub
 }
 
 template <int... Sizes>
-void SubstituteAnyGroup(int g, const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc,
-                        std::integer_sequence<int, Sizes...>)
+void ForwardAnyGroup(int g, const CBandMatrix& F, const std::vector<char>& pivots, double* pc, const double* xc,
+                     int first, int last, std::integer_sequence<int, Sizes...>)
 {
-    ((g == Sizes + 1 ? SubstituteGroup<Sizes + 1>(F, pivots, pc, xc) : void()), ...);
+    ((g == Sizes + 1 ? ForwardGroup<Sizes + 1>(F, pivots, pc, xc, first, last) : void()), ...);
 }
+
+template <int... Sizes>
+void BackAnyGroup(int g, const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc,
+                  std::integer_sequence<int, Sizes...>)
+{
+    ((g == Sizes + 1 ? BackGroup<Sizes + 1>(F, pivots, pc, xc) : void()), ...);
+}
+
+constexpr auto kGroupSizes = std::make_integer_sequence<int, kSolveGroup>{};
 
 } // namespace
 
@@ -586,20 +618,62 @@ void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pi
     const int n = F.Equations();
     for (int c0 = 0; c0 < columns; c0 += kSolveGroup) {
         const int g = std::min(kSolveGroup, columns - c0);
-        const std::size_t size = (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g);
-        rhs_.resize(2 * size);
+        GatherColumns(P, X, n, firstColumn + c0, g);
         double* pc = rhs_.data(); // P(r, c0 + j) at pc[r * g + j]
-        double* xc = pc + size;   // X likewise
-        for (int r = 1; r <= n; ++r) {
-            std::memcpy(pc + static_cast<std::size_t>(r) * g, P.Row(r) + firstColumn + c0, sizeof(double) * g);
-            std::memcpy(xc + static_cast<std::size_t>(r) * g, X.Row(r) + firstColumn + c0, sizeof(double) * g);
-        }
-        SubstituteAnyGroup(g, F, pivots, pc, xc, std::make_integer_sequence<int, kSolveGroup>{});
-        for (int r = 1; r <= n; ++r) {
-            std::memcpy(P.Row(r) + firstColumn + c0, pc + static_cast<std::size_t>(r) * g, sizeof(double) * g);
-            std::memcpy(X.Row(r) + firstColumn + c0, xc + static_cast<std::size_t>(r) * g, sizeof(double) * g);
-        }
+        double* xc = pc + (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g); // X likewise
+        ForwardAnyGroup(g, F, pivots, pc, xc, 1, n - 1, kGroupSizes);
+        BackAnyGroup(g, F, pivots, pc, xc, kGroupSizes);
+        ScatterColumns(P, X, n, firstColumn + c0, g);
     }
+}
+
+void CBandSolver::GatherColumns(const CRowMatrix& P, const CRowMatrix& X, int n, int firstColumn, int g)
+{
+    const std::size_t size = (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g);
+    rhs_.resize(2 * size);
+    double* pc = rhs_.data();
+    double* xc = pc + size;
+    for (int r = 1; r <= n; ++r) {
+        std::memcpy(pc + static_cast<std::size_t>(r) * g, P.Row(r) + firstColumn, sizeof(double) * g);
+        std::memcpy(xc + static_cast<std::size_t>(r) * g, X.Row(r) + firstColumn, sizeof(double) * g);
+    }
+}
+
+void CBandSolver::ScatterColumns(CRowMatrix& P, CRowMatrix& X, int n, int firstColumn, int g) const
+{
+    const double* pc = rhs_.data();
+    const double* xc = pc + (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g);
+    for (int r = 1; r <= n; ++r) {
+        std::memcpy(P.Row(r) + firstColumn, pc + static_cast<std::size_t>(r) * g, sizeof(double) * g);
+        std::memcpy(X.Row(r) + firstColumn, xc + static_cast<std::size_t>(r) * g, sizeof(double) * g);
+    }
+}
+
+// The forward elimination of each panel's rows is the same operations in the same
+// order as Solve's (row after row), only done while the factorisation goes on.
+BandSolveReport CBandSolver::FactorAndSolve(CBandMatrix& K, const std::vector<char>& prescribed,
+                                            std::vector<char>& pivots,
+                                            const std::function<void(int equation)>& onZeroPivot, int threads,
+                                            CRowMatrix& P, CRowMatrix& X, int firstColumn, int lastColumn)
+{
+    const int g = lastColumn - firstColumn + 1;
+    const int n = K.Equations();
+    if (g < 1 || g > kColumnsWithFactor || n <= 0) {
+        const BandSolveReport report = Factor(K, prescribed, pivots, onZeroPivot, threads);
+        Solve(K, pivots, P, X, firstColumn, lastColumn);
+        return report;
+    }
+    static_assert(kColumnsWithFactor <= kSolveGroup, "the columns eliminated with the factor make one group");
+    BandSolveReport report;
+    pivots.assign(static_cast<std::size_t>(n) + 1, PIVOT_ELIMINATED);
+    GatherColumns(P, X, n, firstColumn, g);
+    double* pc = rhs_.data();
+    double* xc = pc + (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g);
+    Eliminate(K, prescribed, pivots, onZeroPivot, report, threads, 1,
+              [&](int first, int last) { ForwardAnyGroup(g, K, pivots, pc, xc, first, last, kGroupSizes); });
+    BackAnyGroup(g, K, pivots, pc, xc, kGroupSizes);
+    ScatterColumns(P, X, n, firstColumn, g);
+    return report;
 }
 
 BandSolveReport SolveBanded(CBandMatrix& K, CRowMatrix& P, CRowMatrix& X, const std::vector<char>& prescribed,

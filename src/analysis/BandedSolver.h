@@ -61,10 +61,25 @@ public:
     void Solve(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X, int firstColumn,
                int lastColumn);
 
+    // Factor, then Solve of firstColumn..lastColumn, with the bits and warnings of the
+    // two calls. Up to kColumnsWithFactor columns are eliminated forward panel by panel
+    // as the factorisation finishes each (its rows still in cache, beside the threads'
+    // updates), which leaves only the back substitution after it; more columns are
+    // solved after the factorisation.
+    static constexpr int kColumnsWithFactor = 8;
+    BandSolveReport FactorAndSolve(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
+                                   const std::function<void(int equation)>& onZeroPivot, int threads, CRowMatrix& P,
+                                   CRowMatrix& X, int firstColumn, int lastColumn);
+
 private:
+    // rowsDone (may be empty) is called with each eliminated panel's first and last
+    // equation, in equation order, one call at a time, once the panel's factor rows are final.
     void Eliminate(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
                    const std::function<void(int equation)>& onZeroPivot, BandSolveReport& report, int threads,
-                   int start);
+                   int start, const std::function<void(int first, int last)>& rowsDone = {});
+    // The columns' values side by side in rhs_ (row r of P at [r * g], of X at [(n + 1 + r) * g]), and back.
+    void GatherColumns(const CRowMatrix& P, const CRowMatrix& X, int n, int firstColumn, int g);
+    void ScatterColumns(CRowMatrix& P, CRowMatrix& X, int n, int firstColumn, int g) const;
     void SolveColumns(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
                       int firstColumn, int columns);
     std::vector<std::vector<double>> ring_;    // panels' U and V, by panel number modulo the ring's length

@@ -395,6 +395,61 @@ TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
     }
 }
 
+// The forward elimination taken panel by panel while the band is factorised gives the
+// bits of Factor then Solve: factor, displacements, support forces, pivots and warnings,
+// on one thread and shared, for one to eight load cases (and nine, solved after),
+// across panels' edges, with prescribed equations and an unstable one.
+TEST(BandedSolver, ForwardEliminationWithTheFactorGivesTheBitsOfFactorThenSolve)
+{
+    struct Case {
+        int n, hb;
+    };
+    const Case cases[] = {{1, 1}, {17, 17}, {333, 1}, {1000, 160}, {1601, 96}, {1200, 400}};
+    std::mt19937 rng(12);
+    std::uniform_real_distribution<double> u(-10.0, 10.0);
+    for (const Case& c : cases) {
+        Dense a = RandomBandedSpd(c.n, c.hb, rng);
+        std::vector<char> prescribed(static_cast<std::size_t>(c.n) + 1, 0);
+        for (int eq : {1, 16, 17, c.n / 2, c.n - 3})
+            if (eq >= 1 && eq <= c.n) prescribed[static_cast<std::size_t>(eq)] = 1;
+        if (c.n > 40)
+            for (int j = 1; j <= c.n; ++j) a[c.n / 3][j] = a[j][c.n / 3] = 0.0;
+        for (int columns : {1, 3, 8, 9})
+            for (int threads : {1, 2, 8, 16}) {
+                SCOPED_TRACE(::testing::Message() << "n " << c.n << " hb " << c.hb << ", " << columns
+                                                  << " load cases, " << threads << " threads");
+                const int first = 2, last = first + columns - 1; // a column before them stays
+                CRowMatrix P, X;
+                P.Allocate(c.n + 1, last + 2);
+                X.Allocate(c.n + 1, last + 2);
+                for (int col = 1; col <= last + 1; ++col)
+                    for (int r = 1; r <= c.n; ++r) {
+                        P(r, col) = u(rng);
+                        if (prescribed[static_cast<std::size_t>(r)]) X(r, col) = 0.01 * u(rng);
+                    }
+                CRowMatrix P2 = P, X2 = X;
+                CBandMatrix K, K2;
+                Fill(K, a, c.n, c.hb);
+                Fill(K2, a, c.n, c.hb);
+                CBandSolver apart, together;
+                std::vector<char> pivots, pivots2;
+                std::vector<int> warnings, warnings2;
+                apart.Factor(K, prescribed, pivots, [&](int eq) { warnings.push_back(eq); }, threads);
+                apart.Solve(K, pivots, P, X, first, last);
+                together.FactorAndSolve(K2, prescribed, pivots2, [&](int eq) { warnings2.push_back(eq); }, threads, P2,
+                                        X2, first, last);
+                EXPECT_EQ(pivots2, pivots);
+                EXPECT_EQ(warnings2, warnings);
+                EXPECT_EQ(std::memcmp(K2.Data(), K.Data(), sizeof(double) * static_cast<std::size_t>(c.n) * c.hb), 0);
+                for (int r = 1; r <= c.n; ++r)
+                    for (int col = 1; col <= last + 1; ++col) {
+                        ASSERT_EQ(std::memcmp(&P2(r, col), &P(r, col), sizeof(double)), 0) << "P row " << r << " column " << col;
+                        ASSERT_EQ(std::memcmp(&X2(r, col), &X(r, col), sizeof(double)), 0) << "X row " << r << " column " << col;
+                    }
+            }
+    }
+}
+
 // A matrix changed only from some row on refactorises from that row's panel with the
 // bits and warnings of a whole factorisation: a change at the start, inside a panel,
 // on a panel's edge, near the end and nowhere, with prescribed and unstable equations.
