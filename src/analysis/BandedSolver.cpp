@@ -292,7 +292,9 @@ BandSolveReport CBandSolver::Refactor(CBandMatrix& F, std::vector<char>& pivots,
 // panels' U and V live in a ring of slots: when panel r is eliminated every block
 // row before it is done, so the slot of the panel a ring's length before is free.
 // The panels before start (Refactor) pass on, from their factor rows, what they
-// passed on to the rows from start in the factorisation.
+// passed on to the rows from start in the factorisation. rowsDone takes each panel's
+// rows after the panels before it, on the thread that eliminated it (which has them in
+// its cache), while the next panel is eliminated.
 void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
                             const std::function<void(int equation)>& onZeroPivot, BandSolveReport& report,
                             int threads, int start, const std::function<void(int first, int last)>& rowsDone)
