@@ -184,8 +184,13 @@ void FactorPanelColumns(double* data, int kd, const PanelShape& s, const std::ve
             std::memcpy(u + c0, At(data, kd, s.i0 + a, s.i1 + 1 + c0), sizeof(double) * static_cast<std::size_t>(last - c0 + 1));
         std::fill(u + std::max(c0, last + 1), u + c1, 0.0);
     }
-    cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, w, c1 - c0, 1.0, L, w, panel + w + c0,
-                ldw);
+    // A whole panel's solve on whole groups of four columns without the BLAS's call and the
+    // work buffer lock the threads' pieces queue on; the same operations, so the same bits.
+    if (w == kPanelRows && (c1 - c0) % 4 == 0 && PanelProductsAvailable())
+        PanelSolve16(c1 - c0, L, panel + w + c0, ldw);
+    else
+        cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, w, c1 - c0, 1.0, L, w,
+                    panel + w + c0, ldw);
     for (int a = 0; a < w; ++a) {
         const double* u = panel + static_cast<std::size_t>(a) * ldw + w;
         const int last = std::min(a + kd - w, c1 - 1); // the row's last column in the band, past the block

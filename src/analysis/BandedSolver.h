@@ -8,8 +8,9 @@
 // the run.
 //
 // The elimination is blocked: a panel of rows is eliminated among itself, then the
-// rest of the band takes the panel's update through matrix-matrix products (BLAS
-// dgemm/dtrsm on one thread), one block row at a time. With several threads the
+// rest of the band takes the panel's update through matrix-matrix products (made in
+// place for whole blocks of 16 rows, the BLAS's dgemm/dtrsm on one thread for the
+// others), one block row at a time. With several threads the
 // block rows are shared out, each taking its updates in panel order, so the factor
 // has the same bits on any number of threads. Factor and Solve are separate, so one
 // factor serves any number of later solves, also from several threads at once (Solve

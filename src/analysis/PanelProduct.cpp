@@ -146,10 +146,51 @@ __attribute__((target("avx512f"))) void Product16Wide(int n, int k, const double
     }
 }
 
+// Four columns at a time, the sixteen rows' values held in registers.
+__attribute__((target("avx2,fma"))) void Solve16(int n, const double* L, double* B, Index ldb)
+{
+    for (int j = 0; j < n; j += 4) {
+        __m256d x[16];
+        for (int b = 0; b < 8; ++b) {
+            __m256d v = _mm256_loadu_pd(B + b * ldb + j);
+            for (int a = 0; a < b; ++a) v = _mm256_fnmadd_pd(_mm256_broadcast_sd(L + b * 16 + a), x[a], v);
+            x[b] = v;
+        }
+        for (int b = 8; b < 16; ++b) {
+            __m256d sum = _mm256_setzero_pd();
+            for (int a = 0; a < 8; ++a) sum = _mm256_fmadd_pd(_mm256_broadcast_sd(L + b * 16 + a), x[a], sum);
+            __m256d v = _mm256_sub_pd(_mm256_loadu_pd(B + b * ldb + j), sum);
+            for (int a = 8; a < b; ++a) v = _mm256_fnmadd_pd(_mm256_broadcast_sd(L + b * 16 + a), x[a], v);
+            x[b] = v;
+        }
+        for (int b = 0; b < 16; ++b) _mm256_storeu_pd(B + b * ldb + j, x[b]);
+    }
+}
+
 } // namespace
 #endif
 
 namespace {
+
+// The same solve one value at a time, for processors without the wide registers.
+void PortableSolve16(int n, const double* L, double* B, int ldb)
+{
+    for (int j = 0; j < n; ++j) {
+        double x[16];
+        for (int b = 0; b < 16; ++b) {
+            double v = B[static_cast<std::ptrdiff_t>(b) * ldb + j];
+            int a = 0;
+            if (b >= 8) {
+                double sum = 0.0;
+                for (; a < 8; ++a) sum = std::fma(L[b * 16 + a], x[a], sum);
+                v -= sum;
+            }
+            for (; a < b; ++a) v = std::fma(-L[b * 16 + a], x[a], v);
+            x[b] = v;
+        }
+        for (int b = 0; b < 16; ++b) B[static_cast<std::ptrdiff_t>(b) * ldb + j] = x[b];
+    }
+}
 
 // The same sums one at a time, for processors without the wide products.
 void PortableProduct16(bool subtract, int n, int k, const double* A, int lda, const double* B, int ldb, double* C,
@@ -211,4 +252,23 @@ void PanelProduct16(bool subtract, int n, int k, const double* A, int lda, const
                                             : PanelProductWidthAvailable(PanelProductWidth::Four) ? PanelProductWidth::Four
                                                                                                    : PanelProductWidth::One;
     PanelProduct16(widest, subtract, n, k, A, lda, B, ldb, C, ldc);
+}
+
+void PanelSolve16(PanelProductWidth width, int n, const double* L, double* B, int ldb)
+{
+#if defined(__x86_64__)
+    if (width != PanelProductWidth::One && PanelProductWidthAvailable(PanelProductWidth::Four)) {
+        Solve16(n, L, B, ldb);
+        return;
+    }
+#endif
+    (void)width;
+    PortableSolve16(n, L, B, ldb);
+}
+
+void PanelSolve16(int n, const double* L, double* B, int ldb)
+{
+    static const PanelProductWidth widest = PanelProductWidthAvailable(PanelProductWidth::Four) ? PanelProductWidth::Four
+                                                                                                : PanelProductWidth::One;
+    PanelSolve16(widest, n, L, B, ldb);
 }

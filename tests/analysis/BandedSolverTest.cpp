@@ -549,3 +549,44 @@ TEST(PanelProduct, EachSumIsOneChainInThePanelsOrder)
                 }
     }
 }
+
+// The solve of a panel's coupling over its own block: each value takes off the rows
+// before it in the order written out here (rows 8 to 15 the first eight as one sum from
+// zero), with multipliers of zero among them as the prescribed and skipped equations
+// leave; columns past n and the multipliers' upper part stay unread or untouched.
+TEST(PanelSolve, EachValueTakesTheRowsBeforeInTheSolvesOrder)
+{
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    auto value = [&] { return u(rng) * std::exp(20.0 * u(rng)); };
+    for (PanelProductWidth width : {PanelProductWidth::Four, PanelProductWidth::One}) {
+        if (!PanelProductWidthAvailable(width)) continue;
+        for (int n : {4, 8, 12, 16, 64, 124, 128})
+            for (bool zeros : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "width " << static_cast<int>(width) << ", n " << n
+                                                << (zeros ? ", zero multipliers" : ""));
+                std::vector<double> L(16 * 16, std::nan(""));
+                for (int b = 0; b < 16; ++b)
+                    for (int a = 0; a < b; ++a) L[static_cast<std::size_t>(b) * 16 + a] = zeros && (a % 3 == 1 || b == 9) ? 0.0 : value();
+                const int ldb = n + 3;
+                std::vector<double> B(static_cast<std::size_t>(16) * ldb);
+                for (double& x : B) x = value();
+                std::vector<double> expected = B;
+                for (int j = 0; j < n; ++j)
+                    for (int b = 0; b < 16; ++b) {
+                        auto X = [&](int r) { return expected[static_cast<std::size_t>(r) * ldb + j]; };
+                        double v = X(b);
+                        int a = 0;
+                        if (b >= 8) {
+                            double sum = 0.0;
+                            for (; a < 8; ++a) sum = std::fma(L[static_cast<std::size_t>(b) * 16 + a], X(a), sum);
+                            v -= sum;
+                        }
+                        for (; a < b; ++a) v = std::fma(-L[static_cast<std::size_t>(b) * 16 + a], X(a), v);
+                        expected[static_cast<std::size_t>(b) * ldb + j] = v;
+                    }
+                PanelSolve16(width, n, L.data(), B.data(), ldb);
+                EXPECT_EQ(0, std::memcmp(B.data(), expected.data(), sizeof(double) * B.size()));
+            }
+    }
+}
