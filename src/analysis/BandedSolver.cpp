@@ -253,11 +253,18 @@ CBandSolver::CBandSolver() { UseOneBlasThread(); }
 BandSolveReport CBandSolver::Factor(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
                                     const std::function<void(int equation)>& onZeroPivot, int threads)
 {
+    return FactorRows(K, prescribed, pivots, onZeroPivot, threads, {});
+}
+
+BandSolveReport CBandSolver::FactorRows(CBandMatrix& K, const std::vector<char>& prescribed,
+                                        std::vector<char>& pivots, const std::function<void(int equation)>& onZeroPivot,
+                                        int threads, const std::function<void(int first, int last)>& rowsDone)
+{
     BandSolveReport report;
     const int n = K.Equations();
     pivots.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, PIVOT_ELIMINATED);
     if (n <= 0) return report;
-    Eliminate(K, prescribed, pivots, onZeroPivot, report, threads, 1);
+    Eliminate(K, prescribed, pivots, onZeroPivot, report, threads, 1, rowsDone);
     return report;
 }
 
@@ -613,6 +620,9 @@ void BackAnyGroup(int g, const CBandMatrix& F, const std::vector<char>& pivots, 
 
 constexpr auto kGroupSizes = std::make_integer_sequence<int, kSolveGroup>{};
 
+// Values in each of a group's two copies (P's columns, then X's): rows 0 to n, g to a row.
+std::size_t GroupSize(int n, int g) { return (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g); }
+
 } // namespace
 
 // In groups of load case columns copied side by side (row r of the group holds its
@@ -627,7 +637,7 @@ void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pi
         const int g = std::min(kSolveGroup, columns - c0);
         GatherColumns(P, X, n, firstColumn + c0, g);
         double* pc = rhs_.data(); // P(r, c0 + j) at pc[r * g + j]
-        double* xc = pc + (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g); // X likewise
+        double* xc = pc + GroupSize(n, g); // X likewise
         ForwardAnyGroup(g, F, pivots, pc, xc, 1, n - 1, kGroupSizes);
         BackAnyGroup(g, F, pivots, pc, xc, kGroupSizes);
         ScatterColumns(P, X, n, firstColumn + c0, g);
@@ -636,7 +646,7 @@ void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pi
 
 void CBandSolver::GatherColumns(const CRowMatrix& P, const CRowMatrix& X, int n, int firstColumn, int g)
 {
-    const std::size_t size = (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g);
+    const std::size_t size = GroupSize(n, g);
     rhs_.resize(2 * size);
     double* pc = rhs_.data();
     double* xc = pc + size;
@@ -649,7 +659,7 @@ void CBandSolver::GatherColumns(const CRowMatrix& P, const CRowMatrix& X, int n,
 void CBandSolver::ScatterColumns(CRowMatrix& P, CRowMatrix& X, int n, int firstColumn, int g) const
 {
     const double* pc = rhs_.data();
-    const double* xc = pc + (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g);
+    const double* xc = pc + GroupSize(n, g);
     for (int r = 1; r <= n; ++r) {
         std::memcpy(P.Row(r) + firstColumn, pc + static_cast<std::size_t>(r) * g, sizeof(double) * g);
         std::memcpy(X.Row(r) + firstColumn, xc + static_cast<std::size_t>(r) * g, sizeof(double) * g);
@@ -671,13 +681,12 @@ BandSolveReport CBandSolver::FactorAndSolve(CBandMatrix& K, const std::vector<ch
         return report;
     }
     static_assert(kColumnsWithFactor <= kSolveGroup, "the columns eliminated with the factor make one group");
-    BandSolveReport report;
-    pivots.assign(static_cast<std::size_t>(n) + 1, PIVOT_ELIMINATED);
     GatherColumns(P, X, n, firstColumn, g);
     double* pc = rhs_.data();
-    double* xc = pc + (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(g);
-    Eliminate(K, prescribed, pivots, onZeroPivot, report, threads, 1,
-              [&](int first, int last) { ForwardAnyGroup(g, K, pivots, pc, xc, first, last, kGroupSizes); });
+    double* xc = pc + GroupSize(n, g);
+    const BandSolveReport report =
+        FactorRows(K, prescribed, pivots, onZeroPivot, threads,
+                   [&](int first, int last) { ForwardAnyGroup(g, K, pivots, pc, xc, first, last, kGroupSizes); });
     BackAnyGroup(g, K, pivots, pc, xc, kGroupSizes);
     ScatterColumns(P, X, n, firstColumn, g);
     return report;

@@ -73,6 +73,10 @@ public:
                                    CRowMatrix& X, int firstColumn, int lastColumn);
 
 private:
+    // Factor, with rowsDone as Eliminate's.
+    BandSolveReport FactorRows(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
+                               const std::function<void(int equation)>& onZeroPivot, int threads,
+                               const std::function<void(int first, int last)>& rowsDone);
     // rowsDone (may be empty) is called with each eliminated panel's first and last
     // equation, in equation order, one call at a time, once the panel's factor rows are final.
     void Eliminate(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -222,6 +223,18 @@ bool PanelProductWidthAvailable(PanelProductWidth width)
 
 bool PanelProductsAvailable() { return PanelProductWidthAvailable(PanelProductWidth::Four); }
 
+namespace {
+
+// The widest way the processor has, no wider than widest (asked by each caller once).
+PanelProductWidth WidestOf(PanelProductWidth widest)
+{
+    for (PanelProductWidth width : {PanelProductWidth::Eight, PanelProductWidth::Four})
+        if (width >= widest && PanelProductWidthAvailable(width)) return width;
+    return PanelProductWidth::One;
+}
+
+} // namespace
+
 void PanelProduct16(PanelProductWidth width, bool subtract, int n, int k, const double* A, int lda, const double* B,
                     int ldb, double* C, int ldc)
 {
@@ -248,9 +261,7 @@ void PanelProduct16(PanelProductWidth width, bool subtract, int n, int k, const 
 void PanelProduct16(bool subtract, int n, int k, const double* A, int lda, const double* B, int ldb, double* C,
                     int ldc)
 {
-    static const PanelProductWidth widest = PanelProductWidthAvailable(PanelProductWidth::Eight) ? PanelProductWidth::Eight
-                                            : PanelProductWidthAvailable(PanelProductWidth::Four) ? PanelProductWidth::Four
-                                                                                                   : PanelProductWidth::One;
+    static const PanelProductWidth widest = WidestOf(PanelProductWidth::Eight);
     PanelProduct16(widest, subtract, n, k, A, lda, B, ldb, C, ldc);
 }
 
@@ -268,7 +279,6 @@ void PanelSolve16(PanelProductWidth width, int n, const double* L, double* B, in
 
 void PanelSolve16(int n, const double* L, double* B, int ldb)
 {
-    static const PanelProductWidth widest = PanelProductWidthAvailable(PanelProductWidth::Four) ? PanelProductWidth::Four
-                                                                                                : PanelProductWidth::One;
+    static const PanelProductWidth widest = WidestOf(PanelProductWidth::Four);
     PanelSolve16(widest, n, L, B, ldb);
 }
