@@ -37,6 +37,7 @@ constexpr int kStealLag = 4;
 // A panel's coupling with the rows below is solved in pieces of as many columns, which
 // the threads share: the next panel waits on the whole.
 constexpr int kPanelColumns = 128;
+static_assert(kPanelColumns % kPanelRows == 0, "a piece of columns holds whole block rows");
 // How long a worker with nothing to take looks for work before it sleeps.
 constexpr auto kSpinBeforeSleep = std::chrono::microseconds(50);
 
@@ -177,6 +178,21 @@ void FactorPanelColumns(double* data, int kd, const PanelShape& s, const std::ve
     const int w = s.w, m = s.m, ldw = s.ldw;
     const int c0 = k * kPanelColumns;
     const int c1 = std::min(m, c0 + kPanelColumns);
+    // Where every row's band reaches the piece's last column, the piece is solved in the
+    // band rows themselves and V written in the same pass (the same operations on the same
+    // values as below); the block rows' updates read U there (UpdateBlockRow), so the
+    // panel gets no copy of these columns.
+    if (w == kPanelRows && (c1 - c0) % 4 == 0 && c1 - 1 <= kd - w && PanelProductsAvailable()) {
+        double D[kPanelRows];
+        unsigned divided = 0;
+        for (int a = 0; a < w; ++a) {
+            D[a] = panel[static_cast<std::size_t>(a) * ldw + a];
+            if (pivots[static_cast<std::size_t>(s.i0 + a)] == PIVOT_ELIMINATED) divided |= 1u << a;
+        }
+        PanelSolveScaled16(c1 - c0, L, At(data, kd, s.i0, s.i1 + 1 + c0), kd, nullptr, ldw, scaled + c0, m, D,
+                           divided);
+        return;
+    }
     for (int a = 0; a < w; ++a) {
         double* u = panel + static_cast<std::size_t>(a) * ldw + w;
         const int last = std::min(a + kd - w, c1 - 1); // the row's last column in the band, past the block
@@ -221,10 +237,15 @@ void FactorPanel(double* data, int n, int kd, const PanelShape& s, const std::ve
 void UpdateBlockRow(double* data, int kd, const PanelShape& p, const double* panel, const double* scaled, int r0,
                     double* product)
 {
-    const int w = p.w, m = p.m, ldw = p.ldw;
-    const double* U = panel + w;
+    const int w = p.w, m = p.m;
     const double* V = scaled;
     const int rb = std::min(kPanelRows, m - r0);
+    // U(a, r0 + i) for i < rb: the panel's band rows, final once it is eliminated, where
+    // every row's band reaches these columns; its copy past there (zero past the band).
+    // Pieces of columns lie on whole block rows, so these columns are all in one piece.
+    const bool inBand = r0 + rb - 1 <= kd - w;
+    const double* U = inBand ? At(data, kd, p.i0, p.i1 + 1) : panel + w;
+    const int ldw = inBand ? kd : p.ldw;
     const int right = m - r0 - rb;
     // A whole block row's products without the BLAS's call, copies and buffer lock
     // (which the threads' many small products queue on); the same sums, so the same bits.

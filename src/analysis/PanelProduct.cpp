@@ -4,6 +4,21 @@
 #include <cstddef>
 #include <initializer_list>
 
+namespace {
+
+// Where a solve's values go besides B: with copies, X to U (unless null) and X / D[b]
+// to V for the rows b of the bits of divided (zero in V's other rows).
+struct SolveCopies {
+    double* U = nullptr;
+    std::ptrdiff_t ldu = 0;
+    double* V = nullptr;
+    std::ptrdiff_t ldv = 0;
+    const double* D = nullptr;
+    unsigned divided = 0;
+};
+
+} // namespace
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 
@@ -147,24 +162,87 @@ __attribute__((target("avx512f"))) void Product16Wide(int n, int k, const double
     }
 }
 
-// Four columns at a time, the sixteen rows' values held in registers.
-__attribute__((target("avx2,fma"))) void Solve16(int n, const double* L, double* B, Index ldb)
+// Four columns at a time, the sixteen rows' values held in registers (the loops
+// unrolled whole, so that they stay there).
+template <bool kCopies>
+__attribute__((target("avx2,fma"))) void Solve16(int n, const double* L, double* B, Index ldb, const SolveCopies& out)
 {
     for (int j = 0; j < n; j += 4) {
         __m256d x[16];
+#pragma GCC unroll 16
         for (int b = 0; b < 8; ++b) {
             __m256d v = _mm256_loadu_pd(B + b * ldb + j);
+#pragma GCC unroll 16
             for (int a = 0; a < b; ++a) v = _mm256_fnmadd_pd(_mm256_broadcast_sd(L + b * 16 + a), x[a], v);
             x[b] = v;
         }
+#pragma GCC unroll 16
         for (int b = 8; b < 16; ++b) {
             __m256d sum = _mm256_setzero_pd();
+#pragma GCC unroll 16
             for (int a = 0; a < 8; ++a) sum = _mm256_fmadd_pd(_mm256_broadcast_sd(L + b * 16 + a), x[a], sum);
             __m256d v = _mm256_sub_pd(_mm256_loadu_pd(B + b * ldb + j), sum);
+#pragma GCC unroll 16
             for (int a = 8; a < b; ++a) v = _mm256_fnmadd_pd(_mm256_broadcast_sd(L + b * 16 + a), x[a], v);
             x[b] = v;
         }
-        for (int b = 0; b < 16; ++b) _mm256_storeu_pd(B + b * ldb + j, x[b]);
+#pragma GCC unroll 16
+        for (int b = 0; b < 16; ++b) {
+            _mm256_storeu_pd(B + b * ldb + j, x[b]);
+            if constexpr (kCopies) {
+                if (out.U) _mm256_storeu_pd(out.U + b * out.ldu + j, x[b]);
+                _mm256_storeu_pd(out.V + b * out.ldv + j, ((out.divided >> b) & 1u) != 0
+                                                              ? _mm256_div_pd(x[b], _mm256_set1_pd(out.D[b]))
+                                                              : _mm256_setzero_pd());
+            }
+        }
+    }
+}
+
+// The same eight columns to a register, the last four as above: each lane takes the
+// same operations in the same order.
+template <bool kCopies>
+__attribute__((target("avx512f,avx2,fma"))) void Solve16Wide(int n, const double* L, double* B, Index ldb,
+                                                              const SolveCopies& out)
+{
+    int j = 0;
+    for (; j + 8 <= n; j += 8) {
+        __m512d x[16];
+#pragma GCC unroll 16
+        for (int b = 0; b < 8; ++b) {
+            __m512d v = _mm512_loadu_pd(B + b * ldb + j);
+#pragma GCC unroll 16
+            for (int a = 0; a < b; ++a) v = _mm512_fnmadd_pd(_mm512_set1_pd(L[b * 16 + a]), x[a], v);
+            x[b] = v;
+        }
+#pragma GCC unroll 16
+        for (int b = 8; b < 16; ++b) {
+            __m512d sum = _mm512_setzero_pd();
+#pragma GCC unroll 16
+            for (int a = 0; a < 8; ++a) sum = _mm512_fmadd_pd(_mm512_set1_pd(L[b * 16 + a]), x[a], sum);
+            __m512d v = _mm512_sub_pd(_mm512_loadu_pd(B + b * ldb + j), sum);
+#pragma GCC unroll 16
+            for (int a = 8; a < b; ++a) v = _mm512_fnmadd_pd(_mm512_set1_pd(L[b * 16 + a]), x[a], v);
+            x[b] = v;
+        }
+#pragma GCC unroll 16
+        for (int b = 0; b < 16; ++b) {
+            _mm512_storeu_pd(B + b * ldb + j, x[b]);
+            if constexpr (kCopies) {
+                if (out.U) _mm512_storeu_pd(out.U + b * out.ldu + j, x[b]);
+                _mm512_storeu_pd(out.V + b * out.ldv + j, ((out.divided >> b) & 1u) != 0
+                                                              ? _mm512_div_pd(x[b], _mm512_set1_pd(out.D[b]))
+                                                              : _mm512_setzero_pd());
+            }
+        }
+    }
+    if (j < n) {
+        SolveCopies rest = out;
+        if constexpr (kCopies) {
+            if (rest.U) rest.U += j;
+            rest.V += j;
+        }
+        Solve16<kCopies>(n - j, L, B + j, ldb, rest);
     }
 }
 
@@ -174,12 +252,12 @@ __attribute__((target("avx2,fma"))) void Solve16(int n, const double* L, double*
 namespace {
 
 // The same solve one value at a time, for processors without the wide registers.
-void PortableSolve16(int n, const double* L, double* B, int ldb)
+void PortableSolve16(int n, const double* L, double* B, std::ptrdiff_t ldb, const SolveCopies* out)
 {
     for (int j = 0; j < n; ++j) {
         double x[16];
         for (int b = 0; b < 16; ++b) {
-            double v = B[static_cast<std::ptrdiff_t>(b) * ldb + j];
+            double v = B[b * ldb + j];
             int a = 0;
             if (b >= 8) {
                 double sum = 0.0;
@@ -189,7 +267,12 @@ void PortableSolve16(int n, const double* L, double* B, int ldb)
             for (; a < b; ++a) v = std::fma(-L[b * 16 + a], x[a], v);
             x[b] = v;
         }
-        for (int b = 0; b < 16; ++b) B[static_cast<std::ptrdiff_t>(b) * ldb + j] = x[b];
+        for (int b = 0; b < 16; ++b) {
+            B[b * ldb + j] = x[b];
+            if (!out) continue;
+            if (out->U) out->U[b * out->ldu + j] = x[b];
+            out->V[b * out->ldv + j] = ((out->divided >> b) & 1u) != 0 ? x[b] / out->D[b] : 0.0;
+        }
     }
 }
 
@@ -225,12 +308,15 @@ bool PanelProductsAvailable() { return PanelProductWidthAvailable(PanelProductWi
 
 namespace {
 
-// The widest way the processor has, no wider than widest (asked by each caller once).
-PanelProductWidth WidestOf(PanelProductWidth widest)
+// The widest way the processor has (asked once).
+PanelProductWidth Widest()
 {
-    for (PanelProductWidth width : {PanelProductWidth::Eight, PanelProductWidth::Four})
-        if (width >= widest && PanelProductWidthAvailable(width)) return width;
-    return PanelProductWidth::One;
+    static const PanelProductWidth widest = [] {
+        for (PanelProductWidth width : {PanelProductWidth::Eight, PanelProductWidth::Four})
+            if (PanelProductWidthAvailable(width)) return width;
+        return PanelProductWidth::One;
+    }();
+    return widest;
 }
 
 } // namespace
@@ -261,24 +347,52 @@ void PanelProduct16(PanelProductWidth width, bool subtract, int n, int k, const 
 void PanelProduct16(bool subtract, int n, int k, const double* A, int lda, const double* B, int ldb, double* C,
                     int ldc)
 {
-    static const PanelProductWidth widest = WidestOf(PanelProductWidth::Eight);
-    PanelProduct16(widest, subtract, n, k, A, lda, B, ldb, C, ldc);
+    PanelProduct16(Widest(), subtract, n, k, A, lda, B, ldb, C, ldc);
 }
 
-void PanelSolve16(PanelProductWidth width, int n, const double* L, double* B, int ldb)
+namespace {
+
+void Solve(PanelProductWidth width, int n, const double* L, double* B, std::ptrdiff_t ldb, const SolveCopies* out)
 {
 #if defined(__x86_64__)
+    const SolveCopies none;
+    if (width == PanelProductWidth::Eight && PanelProductWidthAvailable(width)) {
+        if (out)
+            Solve16Wide<true>(n, L, B, ldb, *out);
+        else
+            Solve16Wide<false>(n, L, B, ldb, none);
+        return;
+    }
     if (width != PanelProductWidth::One && PanelProductWidthAvailable(PanelProductWidth::Four)) {
-        Solve16(n, L, B, ldb);
+        if (out)
+            Solve16<true>(n, L, B, ldb, *out);
+        else
+            Solve16<false>(n, L, B, ldb, none);
         return;
     }
 #endif
     (void)width;
-    PortableSolve16(n, L, B, ldb);
+    PortableSolve16(n, L, B, ldb, out);
 }
 
-void PanelSolve16(int n, const double* L, double* B, int ldb)
+} // namespace
+
+void PanelSolve16(PanelProductWidth width, int n, const double* L, double* B, int ldb)
 {
-    static const PanelProductWidth widest = WidestOf(PanelProductWidth::Four);
-    PanelSolve16(widest, n, L, B, ldb);
+    Solve(width, n, L, B, ldb, nullptr);
+}
+
+void PanelSolve16(int n, const double* L, double* B, int ldb) { Solve(Widest(), n, L, B, ldb, nullptr); }
+
+void PanelSolveScaled16(PanelProductWidth width, int n, const double* L, double* B, int ldb, double* U, int ldu,
+                        double* V, int ldv, const double* D, unsigned divided)
+{
+    const SolveCopies out{U, ldu, V, ldv, D, divided};
+    Solve(width, n, L, B, ldb, &out);
+}
+
+void PanelSolveScaled16(int n, const double* L, double* B, int ldb, double* U, int ldu, double* V, int ldv,
+                        const double* D, unsigned divided)
+{
+    PanelSolveScaled16(Widest(), n, L, B, ldb, U, ldu, V, ldv, D, divided);
 }

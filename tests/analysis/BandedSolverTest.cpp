@@ -553,13 +553,15 @@ TEST(PanelProduct, EachSumIsOneChainInThePanelsOrder)
 // The solve of a panel's coupling over its own block: each value takes off the rows
 // before it in the order written out here (rows 8 to 15 the first eight as one sum from
 // zero), with multipliers of zero among them as the prescribed and skipped equations
-// leave; columns past n and the multipliers' upper part stay unread or untouched.
+// leave; columns past n and the multipliers' upper part stay unread or untouched. The
+// solve that also copies X and divides it by the pivots gives the same X, its copy, and
+// in V each divided row's quotients and zero in the others.
 TEST(PanelSolve, EachValueTakesTheRowsBeforeInTheSolvesOrder)
 {
     std::mt19937 rng(9);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     auto value = [&] { return u(rng) * std::exp(20.0 * u(rng)); };
-    for (PanelProductWidth width : {PanelProductWidth::Four, PanelProductWidth::One}) {
+    for (PanelProductWidth width : {PanelProductWidth::Eight, PanelProductWidth::Four, PanelProductWidth::One}) {
         if (!PanelProductWidthAvailable(width)) continue;
         for (int n : {4, 8, 12, 16, 64, 124, 128})
             for (bool zeros : {false, true}) {
@@ -585,8 +587,32 @@ TEST(PanelSolve, EachValueTakesTheRowsBeforeInTheSolvesOrder)
                         for (; a < b; ++a) v = std::fma(-L[static_cast<std::size_t>(b) * 16 + a], X(a), v);
                         expected[static_cast<std::size_t>(b) * ldb + j] = v;
                     }
+                const std::vector<double> given = B;
                 PanelSolve16(width, n, L.data(), B.data(), ldb);
                 EXPECT_EQ(0, std::memcmp(B.data(), expected.data(), sizeof(double) * B.size()));
+
+                double D[16];
+                for (double& d : D) d = value();
+                const unsigned divided = zeros ? 0xB5F3u : 0xFFFFu;
+                const int ldu = n + 5, ldv = n + 1;
+                for (bool copy : {true, false}) {
+                    SCOPED_TRACE(copy ? "with the copy" : "without the copy");
+                    const double unset = -7.0; // left where nothing is to be written
+                    std::vector<double> X = given, U(static_cast<std::size_t>(16) * ldu, unset),
+                                        V(static_cast<std::size_t>(16) * ldv, unset);
+                    std::vector<double> expectedU = U, expectedV = V;
+                    for (int b = 0; b < 16; ++b)
+                        for (int j = 0; j < n; ++j) {
+                            const double x = expected[static_cast<std::size_t>(b) * ldb + j];
+                            if (copy) expectedU[static_cast<std::size_t>(b) * ldu + j] = x;
+                            expectedV[static_cast<std::size_t>(b) * ldv + j] = ((divided >> b) & 1u) != 0 ? x / D[b] : 0.0;
+                        }
+                    PanelSolveScaled16(width, n, L.data(), X.data(), ldb, copy ? U.data() : nullptr, ldu, V.data(), ldv,
+                                       D, divided);
+                    EXPECT_EQ(0, std::memcmp(X.data(), expected.data(), sizeof(double) * X.size()));
+                    EXPECT_EQ(0, std::memcmp(U.data(), expectedU.data(), sizeof(double) * U.size()));
+                    EXPECT_EQ(0, std::memcmp(V.data(), expectedV.data(), sizeof(double) * V.size()));
+                }
             }
     }
 }
