@@ -189,8 +189,7 @@ void FactorPanelColumns(double* data, int kd, const PanelShape& s, const std::ve
             D[a] = panel[static_cast<std::size_t>(a) * ldw + a];
             if (pivots[static_cast<std::size_t>(s.i0 + a)] == PIVOT_ELIMINATED) divided |= 1u << a;
         }
-        PanelSolveScaled16(c1 - c0, L, At(data, kd, s.i0, s.i1 + 1 + c0), kd, nullptr, ldw, scaled + c0, m, D,
-                           divided);
+        PanelSolveScaled16(c1 - c0, L, At(data, kd, s.i0, s.i1 + 1 + c0), kd, scaled + c0, m, D, divided);
         return;
     }
     for (int a = 0; a < w; ++a) {

@@ -6,11 +6,9 @@
 
 namespace {
 
-// Where a solve's values go besides B: with copies, X to U (unless null) and X / D[b]
-// to V for the rows b of the bits of divided (zero in V's other rows).
-struct SolveCopies {
-    double* U = nullptr;
-    std::ptrdiff_t ldu = 0;
+// What a solve writes besides X: X / D[b] to V for the rows b of the bits of divided
+// (zero in V's other rows).
+struct Multipliers {
     double* V = nullptr;
     std::ptrdiff_t ldv = 0;
     const double* D = nullptr;
@@ -164,8 +162,8 @@ __attribute__((target("avx512f"))) void Product16Wide(int n, int k, const double
 
 // Four columns at a time, the sixteen rows' values held in registers (the loops
 // unrolled whole, so that they stay there).
-template <bool kCopies>
-__attribute__((target("avx2,fma"))) void Solve16(int n, const double* L, double* B, Index ldb, const SolveCopies& out)
+template <bool kMultipliers>
+__attribute__((target("avx2,fma"))) void Solve16(int n, const double* L, double* B, Index ldb, const Multipliers& out)
 {
     for (int j = 0; j < n; j += 4) {
         __m256d x[16];
@@ -189,21 +187,19 @@ __attribute__((target("avx2,fma"))) void Solve16(int n, const double* L, double*
 #pragma GCC unroll 16
         for (int b = 0; b < 16; ++b) {
             _mm256_storeu_pd(B + b * ldb + j, x[b]);
-            if constexpr (kCopies) {
-                if (out.U) _mm256_storeu_pd(out.U + b * out.ldu + j, x[b]);
+            if constexpr (kMultipliers)
                 _mm256_storeu_pd(out.V + b * out.ldv + j, ((out.divided >> b) & 1u) != 0
-                                                              ? _mm256_div_pd(x[b], _mm256_set1_pd(out.D[b]))
-                                                              : _mm256_setzero_pd());
-            }
+                                                             ? _mm256_div_pd(x[b], _mm256_set1_pd(out.D[b]))
+                                                             : _mm256_setzero_pd());
         }
     }
 }
 
 // The same eight columns to a register, the last four as above: each lane takes the
 // same operations in the same order.
-template <bool kCopies>
+template <bool kMultipliers>
 __attribute__((target("avx512f,avx2,fma"))) void Solve16Wide(int n, const double* L, double* B, Index ldb,
-                                                              const SolveCopies& out)
+                                                              const Multipliers& out)
 {
     int j = 0;
     for (; j + 8 <= n; j += 8) {
@@ -228,21 +224,16 @@ __attribute__((target("avx512f,avx2,fma"))) void Solve16Wide(int n, const double
 #pragma GCC unroll 16
         for (int b = 0; b < 16; ++b) {
             _mm512_storeu_pd(B + b * ldb + j, x[b]);
-            if constexpr (kCopies) {
-                if (out.U) _mm512_storeu_pd(out.U + b * out.ldu + j, x[b]);
+            if constexpr (kMultipliers)
                 _mm512_storeu_pd(out.V + b * out.ldv + j, ((out.divided >> b) & 1u) != 0
-                                                              ? _mm512_div_pd(x[b], _mm512_set1_pd(out.D[b]))
-                                                              : _mm512_setzero_pd());
-            }
+                                                             ? _mm512_div_pd(x[b], _mm512_set1_pd(out.D[b]))
+                                                             : _mm512_setzero_pd());
         }
     }
     if (j < n) {
-        SolveCopies rest = out;
-        if constexpr (kCopies) {
-            if (rest.U) rest.U += j;
-            rest.V += j;
-        }
-        Solve16<kCopies>(n - j, L, B + j, ldb, rest);
+        Multipliers rest = out;
+        if constexpr (kMultipliers) rest.V += j;
+        Solve16<kMultipliers>(n - j, L, B + j, ldb, rest);
     }
 }
 
@@ -252,7 +243,7 @@ __attribute__((target("avx512f,avx2,fma"))) void Solve16Wide(int n, const double
 namespace {
 
 // The same solve one value at a time, for processors without the wide registers.
-void PortableSolve16(int n, const double* L, double* B, std::ptrdiff_t ldb, const SolveCopies* out)
+void PortableSolve16(int n, const double* L, double* B, std::ptrdiff_t ldb, const Multipliers* out)
 {
     for (int j = 0; j < n; ++j) {
         double x[16];
@@ -270,7 +261,6 @@ void PortableSolve16(int n, const double* L, double* B, std::ptrdiff_t ldb, cons
         for (int b = 0; b < 16; ++b) {
             B[b * ldb + j] = x[b];
             if (!out) continue;
-            if (out->U) out->U[b * out->ldu + j] = x[b];
             out->V[b * out->ldv + j] = ((out->divided >> b) & 1u) != 0 ? x[b] / out->D[b] : 0.0;
         }
     }
@@ -352,10 +342,10 @@ void PanelProduct16(bool subtract, int n, int k, const double* A, int lda, const
 
 namespace {
 
-void Solve(PanelProductWidth width, int n, const double* L, double* B, std::ptrdiff_t ldb, const SolveCopies* out)
+void Solve(PanelProductWidth width, int n, const double* L, double* B, std::ptrdiff_t ldb, const Multipliers* out)
 {
 #if defined(__x86_64__)
-    const SolveCopies none;
+    const Multipliers none;
     if (width == PanelProductWidth::Eight && PanelProductWidthAvailable(width)) {
         if (out)
             Solve16Wide<true>(n, L, B, ldb, *out);
@@ -384,15 +374,15 @@ void PanelSolve16(PanelProductWidth width, int n, const double* L, double* B, in
 
 void PanelSolve16(int n, const double* L, double* B, int ldb) { Solve(Widest(), n, L, B, ldb, nullptr); }
 
-void PanelSolveScaled16(PanelProductWidth width, int n, const double* L, double* B, int ldb, double* U, int ldu,
-                        double* V, int ldv, const double* D, unsigned divided)
+void PanelSolveScaled16(PanelProductWidth width, int n, const double* L, double* B, int ldb, double* V, int ldv,
+                        const double* D, unsigned divided)
 {
-    const SolveCopies out{U, ldu, V, ldv, D, divided};
+    const Multipliers out{V, ldv, D, divided};
     Solve(width, n, L, B, ldb, &out);
 }
 
-void PanelSolveScaled16(int n, const double* L, double* B, int ldb, double* U, int ldu, double* V, int ldv,
-                        const double* D, unsigned divided)
+void PanelSolveScaled16(int n, const double* L, double* B, int ldb, double* V, int ldv, const double* D,
+                        unsigned divided)
 {
-    PanelSolveScaled16(Widest(), n, L, B, ldb, U, ldu, V, ldv, D, divided);
+    PanelSolveScaled16(Widest(), n, L, B, ldb, V, ldv, D, divided);
 }

@@ -36,11 +36,10 @@ void PanelProduct16(PanelProductWidth width, bool subtract, int n, int k, const 
 void PanelSolve16(int n, const double* L, double* B, int ldb);
 void PanelSolve16(PanelProductWidth width, int n, const double* L, double* B, int ldb);
 
-// The same solve, X also copied to U (U(b, j) = U[b * ldu + j]) unless U is null and,
-// for each row b whose bit is set in divided, X(b, j) / D[b] written to V (V(b, j) =
-// V[b * ldv + j]; zero in V's other rows): a panel's coupling solved in the band's own
-// rows (ldb the band's) and its multipliers over their pivots in one pass.
-void PanelSolveScaled16(int n, const double* L, double* B, int ldb, double* U, int ldu, double* V, int ldv,
+// The same solve and, for each row b whose bit is set in divided, X(b, j) / D[b] written
+// to V (V(b, j) = V[b * ldv + j]; zero in V's other rows): a panel's coupling solved in
+// the band's own rows (ldb the band's) and its multipliers over their pivots in one pass.
+void PanelSolveScaled16(int n, const double* L, double* B, int ldb, double* V, int ldv, const double* D,
+                        unsigned divided);
+void PanelSolveScaled16(PanelProductWidth width, int n, const double* L, double* B, int ldb, double* V, int ldv,
                         const double* D, unsigned divided);
-void PanelSolveScaled16(PanelProductWidth width, int n, const double* L, double* B, int ldb, double* U, int ldu,
-                        double* V, int ldv, const double* D, unsigned divided);

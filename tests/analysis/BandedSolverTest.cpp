@@ -554,8 +554,8 @@ TEST(PanelProduct, EachSumIsOneChainInThePanelsOrder)
 // before it in the order written out here (rows 8 to 15 the first eight as one sum from
 // zero), with multipliers of zero among them as the prescribed and skipped equations
 // leave; columns past n and the multipliers' upper part stay unread or untouched. The
-// solve that also copies X and divides it by the pivots gives the same X, its copy, and
-// in V each divided row's quotients and zero in the others.
+// solve that also divides X by the pivots gives the same X, and in V each divided row's
+// quotients and zero in the others.
 TEST(PanelSolve, EachValueTakesTheRowsBeforeInTheSolvesOrder)
 {
     std::mt19937 rng(9);
@@ -594,25 +594,18 @@ TEST(PanelSolve, EachValueTakesTheRowsBeforeInTheSolvesOrder)
                 double D[16];
                 for (double& d : D) d = value();
                 const unsigned divided = zeros ? 0xB5F3u : 0xFFFFu;
-                const int ldu = n + 5, ldv = n + 1;
-                for (bool copy : {true, false}) {
-                    SCOPED_TRACE(copy ? "with the copy" : "without the copy");
-                    const double unset = -7.0; // left where nothing is to be written
-                    std::vector<double> X = given, U(static_cast<std::size_t>(16) * ldu, unset),
-                                        V(static_cast<std::size_t>(16) * ldv, unset);
-                    std::vector<double> expectedU = U, expectedV = V;
-                    for (int b = 0; b < 16; ++b)
-                        for (int j = 0; j < n; ++j) {
-                            const double x = expected[static_cast<std::size_t>(b) * ldb + j];
-                            if (copy) expectedU[static_cast<std::size_t>(b) * ldu + j] = x;
-                            expectedV[static_cast<std::size_t>(b) * ldv + j] = ((divided >> b) & 1u) != 0 ? x / D[b] : 0.0;
-                        }
-                    PanelSolveScaled16(width, n, L.data(), X.data(), ldb, copy ? U.data() : nullptr, ldu, V.data(), ldv,
-                                       D, divided);
-                    EXPECT_EQ(0, std::memcmp(X.data(), expected.data(), sizeof(double) * X.size()));
-                    EXPECT_EQ(0, std::memcmp(U.data(), expectedU.data(), sizeof(double) * U.size()));
-                    EXPECT_EQ(0, std::memcmp(V.data(), expectedV.data(), sizeof(double) * V.size()));
-                }
+                const int ldv = n + 1;
+                const double unset = -7.0; // left where nothing is to be written
+                std::vector<double> X = given, V(static_cast<std::size_t>(16) * ldv, unset);
+                std::vector<double> expectedV = V;
+                for (int b = 0; b < 16; ++b)
+                    for (int j = 0; j < n; ++j) {
+                        const double x = expected[static_cast<std::size_t>(b) * ldb + j];
+                        expectedV[static_cast<std::size_t>(b) * ldv + j] = ((divided >> b) & 1u) != 0 ? x / D[b] : 0.0;
+                    }
+                PanelSolveScaled16(width, n, L.data(), X.data(), ldb, V.data(), ldv, D, divided);
+                EXPECT_EQ(0, std::memcmp(X.data(), expected.data(), sizeof(double) * X.size()));
+                EXPECT_EQ(0, std::memcmp(V.data(), expectedV.data(), sizeof(double) * V.size()));
             }
     }
 }
