@@ -101,7 +101,7 @@ void CRowMatrix::Free()
 {
     rows_ = 0;
     columns_ = 0;
-    std::vector<double>().swap(data_);
+    LargeArray().swap(data_);
 }
 
 void CRowMatrix::ZeroColumn(int column)

@@ -17,9 +17,11 @@
 #include <cstddef>
 #include <vector>
 
-// Storage for the band: a large one is asked of the system in huge pages where it
-// offers them (a stiffness band of hundreds of megabytes is otherwise first
-// touched, and zeroed, a small page at a time). Same interface as std::allocator,
+// Storage for the band and the analysis's other large arrays: from 2 MB on they are
+// asked of the system in huge pages where it offers them (fresh memory is otherwise
+// first touched, and zeroed, a small page at a time, and each small page costs the
+// system a few microseconds: a band of hundreds of megabytes, or the few megabytes of
+// a load matrix, would take that many times over). Same interface as std::allocator,
 // except that resize without a value leaves the new elements unwritten: the band
 // clears its memory itself, on several threads when it is large.
 template <class T>
@@ -62,6 +64,9 @@ void BandAllocator<T>::deallocate(T* p, std::size_t count) noexcept
 {
     FreeBandBytes(p, count * sizeof(T));
 }
+
+// An array of doubles in that storage.
+using LargeArray = std::vector<double, BandAllocator<double>>;
 
 class CBandMatrix {
 public:
@@ -118,5 +123,5 @@ private:
     }
     int rows_ = 0;
     int columns_ = 0;
-    std::vector<double> data_;
+    LargeArray data_;
 };

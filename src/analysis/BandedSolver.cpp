@@ -346,12 +346,12 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
     threads = std::clamp(threads, 1, std::max(1, (panels - firstPanel) / kMinBlockRowsPerThread));
 
     // Every slot is sized before the run: the workers allocate nothing.
-    ring_.resize(static_cast<std::size_t>(slots));
-    for (auto& slot : ring_) slot.resize(panelSize + scaledSize);
+    const std::size_t slotSize = panelSize + scaledSize;
+    ring_.resize(static_cast<std::size_t>(slots) * slotSize, 0.0);
     scratch_.resize(static_cast<std::size_t>(threads));
     for (auto& s : scratch_) s.resize(static_cast<std::size_t>(kPanelRows) * kPanelRows * 2);
-    auto panelOf = [&](int q) { return ring_[static_cast<std::size_t>(q % slots)].data(); };
-    auto scaledOf = [&](int q) { return ring_[static_cast<std::size_t>(q % slots)].data() + panelSize; };
+    auto panelOf = [&](int q) { return ring_.data() + static_cast<std::size_t>(q % slots) * slotSize; };
+    auto scaledOf = [&](int q) { return panelOf(q) + panelSize; };
     auto update = [&](int p, int r, double* product) {
         const PanelShape s = Shape(p, n, kd);
         if (Reaches(s, p, r)) UpdateBlockRow(data, kd, s, panelOf(p), scaledOf(p), (r - p - 1) * kPanelRows, product);
@@ -667,9 +667,11 @@ void CBandSolver::SolveColumns(const CBandMatrix& F, const std::vector<char>& pi
 void CBandSolver::GatherColumns(const CRowMatrix& P, const CRowMatrix& X, int n, int firstColumn, int g)
 {
     const std::size_t size = GroupSize(n, g);
-    rhs_.resize(2 * size);
+    rhs_.resize(2 * size); // unwritten: every row but 0 is copied in below
     double* pc = rhs_.data();
     double* xc = pc + size;
+    std::fill_n(pc, g, 0.0); // row 0, unused
+    std::fill_n(xc, g, 0.0);
     for (int r = 1; r <= n; ++r) {
         std::memcpy(pc + static_cast<std::size_t>(r) * g, P.Row(r) + firstColumn, sizeof(double) * g);
         std::memcpy(xc + static_cast<std::size_t>(r) * g, X.Row(r) + firstColumn, sizeof(double) * g);

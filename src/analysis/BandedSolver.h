@@ -87,9 +87,9 @@ private:
     void ScatterColumns(CRowMatrix& P, CRowMatrix& X, int n, int firstColumn, int g) const;
     void SolveColumns(const CBandMatrix& F, const std::vector<char>& pivots, CRowMatrix& P, CRowMatrix& X,
                       int firstColumn, int columns);
-    std::vector<std::vector<double>> ring_;    // panels' U and V, by panel number modulo the ring's length
+    LargeArray ring_;                          // panels' U and V, by panel number modulo the ring's length
     std::vector<std::vector<double>> scratch_; // per worker: the panel's multipliers and a block product
-    std::vector<double> rhs_;
+    LargeArray rhs_;
 };
 
 // Factor and Solve in one call, with a solver of its own.

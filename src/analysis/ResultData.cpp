@@ -14,15 +14,14 @@ void CDisplacementData::Set(const CRowMatrix& X, bool truss, const std::vector<s
     LogMessage("Memory - Allocating displacement memory in analysis");
     rows_ = X.Rows();
     columns_ = X.Columns();
-    values_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), 0.0);
-    for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < columns_; ++c) values_[static_cast<std::size_t>(r * columns_ + c)] = X(r, c);
+    const std::size_t count = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
+    values_.assign(X.Row(0), X.Row(0) + count); // X's rows lie back to back
 }
 
 void CDisplacementData::Clear()
 {
     if (!values_.empty()) LogMessage("Memory - Freeing displacement memory");
-    std::vector<double>().swap(values_);
+    LargeArray().swap(values_);
     rows_ = columns_ = dof_ = 0;
     jointMap_.clear();
 }

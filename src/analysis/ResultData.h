@@ -7,6 +7,7 @@
 // Each configuration owns one of each; the analysis worker fills them and the
 // user-interface thread reads them after the run has raised its completion event.
 
+#include "analysis/BandMatrix.h"
 #include "model/Services.h"
 
 #include <cstdint>
@@ -57,7 +58,7 @@ private:
     int dof_ = 0;
     int rows_ = 0;
     int columns_ = 0;
-    std::vector<double> values_; // rows_ x columns_
+    LargeArray values_; // rows_ x columns_
     std::vector<std::uint16_t> jointMap_;
 };
 
