@@ -9,6 +9,7 @@
 #include "model/LoadCase.h"
 #include "model/Member.h"
 #include "model/ModelData.h"
+#include "model/ParallelJobs.h"
 #include "model/Platform.h"
 
 #include <algorithm>
@@ -107,12 +108,40 @@ void CConfig::CalculateDeadLoads()
     const CNearestJointFinder finder(*this, [](const CJoint& joint) { return joint.Stable[2] == 1; });
     const auto nearest = [&finder](double x, double y, double z) { return finder.Find(x, y, z); };
 
-    for (const auto& member : Members) {
+    // Where each member's weight goes is found side by side (the nearest-joint searches
+    // are most of the time on a large tower); the weights are added in member order.
+    struct Shares {
+        int count = 0;
+        std::uint16_t joint[2] = {0, 0};
+        double share[2] = {0.0, 0.0};
+    };
+    const int members = Members.Count();
+    std::vector<Shares> shares(static_cast<std::size_t>(members) + 1);
+    constexpr int kMembersPerJob = 2048;
+    const int jobs = (members + kMembersPerJob - 1) / kMembersPerJob;
+    RunOrderedJobs(
+        jobs, std::min(jobs, MachineThreads()),
+        [&](int job, int) {
+            const int last = std::min(members, (job + 1) * kMembersPerJob);
+            for (int i = job * kMembersPerJob + 1; i <= last; ++i) {
+                const CMember* member = Members.Get(i);
+                if (!member) continue;
+                Shares& to = shares[static_cast<std::size_t>(i)];
+                DistributeMemberValue(
+                    *this, *member,
+                    [&to](std::uint16_t joint, double share) {
+                        to.joint[to.count] = joint;
+                        to.share[to.count++] = share;
+                    },
+                    nearest);
+            }
+        },
+        [](int) { return true; });
+    for (int i = 1; i <= members; ++i) {
+        const CMember* member = Members.Get(i);
         if (!member) continue;
-        const double weight = member->Weight;
-        DistributeMemberValue(
-            *this, *member, [&](std::uint16_t joint, double share) { DeadLoads.AddJointLoad(joint, weight * share); },
-            nearest);
+        const Shares& to = shares[static_cast<std::size_t>(i)];
+        for (int k = 0; k < to.count; ++k) DeadLoads.AddJointLoad(to.joint[k], member->Weight * to.share[k]);
     }
 
     // Half of a ladder's or platform's weight goes to the joint nearest each end.

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -144,6 +147,63 @@ TEST(DeadLoads, NearestJointSearchEqualsTheScanOfEveryJoint)
     }
     const CNearestJointFinder none(f.Config, [](const CJoint&) { return false; });
     EXPECT_EQ(none.Find(1, 1, 1), 0);
+}
+
+// A tower of many members (their shares are found side by side, in runs of members):
+// every member's weight reaches its joints as it does member after member, the
+// joints' entries in the order of their first share and each sum in member order.
+TEST(DeadLoads, ManyMembersAddUpInMemberOrder)
+{
+    LoadFixture f;
+    std::uint16_t label = 0;
+    for (int level = 0; level < 60; ++level)
+        for (int k = 0; k < 40; ++k) {
+            const bool anchored = (level * 3 + k) % 5 != 0;
+            const bool vertical = (level + k) % 7 != 0;
+            f.Joint(++label, 3.0 * (k % 8), 2.0 * (k / 8), 4.0 * level, anchored, anchored, vertical || anchored);
+        }
+    std::mt19937 rng(8);
+    std::uniform_int_distribution<int> joint(1, label + 20); // some ends missing
+    std::uniform_real_distribution<double> weight(0.001, 0.5);
+    for (int m = 0; m < 7000; ++m)
+        f.Member("M" + std::to_string(m), static_cast<std::uint16_t>(joint(rng)), static_cast<std::uint16_t>(joint(rng)),
+                 weight(rng));
+
+    std::vector<std::uint16_t> order;
+    std::vector<double> expected(label + 1u, 0.0);
+    std::vector<char> seen(label + 1u, 0);
+    auto give = [&](std::uint16_t j, double w) {
+        if (!seen[j]) order.push_back(j);
+        seen[j] = 1;
+        expected[j] += w;
+    };
+    auto anchored = [](const CJoint* j) { return j && j->Stable[0] == 1 && j->Stable[1] == 1 && j->Stable[2] == 1; };
+    for (int i = 1; i <= f.Config.MemberCount(); ++i) {
+        const CMember* m = f.Config.Members.Get(i);
+        const CJoint* a = f.Config.GetJoint(m->JtA);
+        const CJoint* b = f.Config.GetJoint(m->JtB);
+        if (anchored(a) && anchored(b)) {
+            give(a->Joint, m->Weight * 0.5);
+            give(b->Joint, m->Weight * 0.5);
+        } else if (anchored(a) || anchored(b)) {
+            give(anchored(a) ? a->Joint : b->Joint, m->Weight * 1.0);
+        } else {
+            double p[3] = {0, 0, 0};
+            if (a && b)
+                p[0] = (a->X + b->X) / 2.0, p[1] = (a->Y + b->Y) / 2.0, p[2] = (a->Z + b->Z) / 2.0;
+            else if (const CJoint* one = a ? a : b)
+                p[0] = one->X, p[1] = one->Y, p[2] = one->Z;
+            if (const std::uint16_t j = f.Config.FindNearestVerticallyStableJoint(p[0], p[1], p[2]))
+                give(j, m->Weight * 1.0);
+        }
+    }
+    const CDeadLoadData& loads = f.Config.GetDeadLoads();
+    ASSERT_EQ(loads.Count(), static_cast<int>(order.size()));
+    for (int e = 1; e <= loads.Count(); ++e) {
+        const std::uint16_t j = order[static_cast<std::size_t>(e - 1)];
+        EXPECT_EQ(loads.Get(e)->Joint, j);
+        EXPECT_EQ(std::memcmp(&loads.Get(e)->Weight, &expected[j], sizeof(double)), 0) << "joint " << j;
+    }
 }
 
 TEST(DeadLoads, MemberWithBothEndsMissingUsesTheOrigin)
