@@ -583,37 +583,60 @@ void ForwardGroup(const CBandMatrix& F, const std::vector<char>& pivots, double*
     }
 }
 
-// Back substitution: each row's sum over the displacements after it, term by term.
+// One term K(i, j) x(j) of a row's sums of a group of G load cases.
 template <int G>
-void BackGroup(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc)
+inline void AddBackTerm(Pair* s, double& sLast, double c, const double* xj)
 {
     constexpr int kPairs = G / 2;
-    constexpr bool kOdd = (G % 2) != 0;
+    const Pair cc = {c, c};
+    for (int q = 0; q < kPairs; ++q) s[q] += cc * LoadPair(xj + 2 * q);
+    if constexpr ((G % 2) != 0) sLast += c * xj[G - 1];
+}
+
+// Back substitution of rows lo to lo + R - 1, every row after them done. Each row's
+// sum over the displacements after it is one chain of terms from the farthest in its
+// band to the nearest; the R rows' chains run side by side over the displacements
+// past the block (the terms only some rows reach first, then those all reach), and
+// then row by row, last first, over the block's own.
+template <int G, int R>
+inline void BackRows(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc, int lo)
+{
+    constexpr int kPairs = G / 2;
+    constexpr int kSlots = kPairs > 0 ? kPairs : 1;
     const int n = F.Equations();
     const int hb = F.HalfBandwidth();
-    for (int r = n; r >= 1; --r) {
-        const double* __restrict kr = F.Row(r);
-        const int reach = std::min(hb - 1, n - r);
-        const double* __restrict x = xc + static_cast<std::size_t>(r + 1) * G;
+    const int top = lo + R - 1;
+    const double* k[R];
+    int far[R];
+    Pair s[R][kSlots];
+    double sLast[R];
+#pragma GCC unroll 8
+    for (int b = 0; b < R; ++b) {
+        k[b] = F.Row(lo + b);
+        far[b] = std::min(lo + b + hb - 1, n);
+        for (int q = 0; q < kSlots; ++q) s[b][q] = Pair{0.0, 0.0};
+        sLast[b] = 0.0;
+    }
+    // far[0] is the nearest of the rows' last columns.
+    const int shared = std::max(far[0], top);
+#pragma GCC unroll 8
+    for (int b = 0; b < R; ++b)
+        for (int j = far[b]; j > shared; --j)
+            AddBackTerm<G>(s[b], sLast[b], k[b][j - lo - b], xc + static_cast<std::size_t>(j) * G);
+    for (int j = far[0]; j > top; --j) {
+        const double* xj = xc + static_cast<std::size_t>(j) * G;
+#pragma GCC unroll 8
+        for (int b = 0; b < R; ++b) AddBackTerm<G>(s[b], sLast[b], k[b][j - lo - b], xj);
+    }
+#pragma GCC unroll 8
+    for (int b = R - 1; b >= 0; --b) {
+        const int r = lo + b;
+        for (int j = std::min(top, far[b]); j > r; --j)
+            AddBackTerm<G>(s[b], sLast[b], k[b][j - r], xc + static_cast<std::size_t>(j) * G);
         double sum[G];
-        if constexpr (G == 1) {
-            double s = 0.0;
-            for (int k = 0; k < reach; ++k) s += kr[1 + k] * x[k];
-            sum[0] = s;
-        } else {
-            Pair s[kPairs > 0 ? kPairs : 1];
-            double sLast = 0.0;
-            for (int q = 0; q < kPairs; ++q) s[q] = Pair{0.0, 0.0};
-            for (int k = 0; k < reach; ++k) {
-                const double c = kr[1 + k];
-                const Pair cc = {c, c};
-                const double* xk = x + static_cast<std::size_t>(k) * G;
-                for (int q = 0; q < kPairs; ++q) s[q] += cc * LoadPair(xk + 2 * q);
-                if constexpr (kOdd) sLast += c * xk[G - 1];
-            }
-            for (int q = 0; q < kPairs; ++q) StorePair(sum + 2 * q, s[q]);
-            if constexpr (kOdd) sum[G - 1] = sLast;
-        }
+        for (int q = 0; q < kPairs; ++q) StorePair(sum + 2 * q, s[b][q]);
+        if constexpr ((G % 2) != 0) sum[G - 1] = sLast[b];
+        const double* kr = k[b];
         double* pr = pc + static_cast<std::size_t>(r) * G;
         double* xr = xc + static_cast<std::size_t>(r) * G;
         if (pivots[static_cast<std::size_t>(r)] == PIVOT_PRESCRIBED) {
@@ -622,6 +645,18 @@ void BackGroup(const CBandMatrix& F, const std::vector<char>& pivots, double* pc
             for (int j = 0; j < G; ++j) xr[j] = (pr[j] - sum[j]) / kr[0];
         }
     }
+}
+
+// Back substitution: each row's sum over the displacements after it, term by term
+// from the farthest to the nearest, in blocks of rows whose sums stay in registers
+// (so a row need not wait for the row after it but for its last terms).
+template <int G>
+void BackGroup(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc)
+{
+    constexpr int kRows = G <= 2 ? 8 : G <= 4 ? 4 : 2;
+    int top = F.Equations();
+    for (; top >= kRows; top -= kRows) BackRows<G, kRows>(F, pivots, pc, xc, top - kRows + 1);
+    for (; top >= 1; --top) BackRows<G, 1>(F, pivots, pc, xc, top);
 }
 
 template <int... Sizes>

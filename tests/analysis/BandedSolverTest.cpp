@@ -239,6 +239,69 @@ TEST(BandedSolver, AnyGroupOfColumnsGivesTheBitsOfOneByOne)
     }
 }
 
+// The substitutions' order, written out one value at a time: the forward elimination
+// passes each row's load over its pivot (its given displacement when prescribed) on
+// to the rows after it in row order; the back substitution sums each row's terms
+// from the farthest displacement in its band to the nearest. The solver takes rows in
+// blocks, so bands narrower and wider than a block, counts of rows that leave a part
+// block, and groups of 1, 3 and 8 columns must all give these bits.
+TEST(BandedSolver, BackSubstitutionSumsEachRowFromItsFarthestTermToItsNearest)
+{
+    struct Case {
+        int n, hb;
+    };
+    const Case cases[] = {{1, 1}, {7, 3}, {9, 9}, {37, 5}, {64, 40}, {101, 13}, {203, 70}};
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(-10.0, 10.0);
+    for (const Case& c : cases) {
+        Dense a = RandomBandedSpd(c.n, c.hb, rng);
+        std::vector<char> prescribed(static_cast<std::size_t>(c.n) + 1, 0);
+        for (int eq : {1, 4, c.n / 2, c.n - 1})
+            if (eq >= 1 && eq <= c.n) prescribed[static_cast<std::size_t>(eq)] = 1;
+        if (c.n > 30)
+            for (int j = 1; j <= c.n; ++j) a[c.n / 3][j] = a[j][c.n / 3] = 0.0;
+        CBandMatrix F;
+        Fill(F, a, c.n, c.hb);
+        CBandSolver solver;
+        std::vector<char> pivots;
+        solver.Factor(F, prescribed, pivots, nullptr);
+        for (int columns : {1, 3, 8}) {
+            SCOPED_TRACE(::testing::Message() << "n " << c.n << " hb " << c.hb << ", " << columns << " columns");
+            CRowMatrix P, X;
+            P.Allocate(c.n + 1, columns + 1);
+            X.Allocate(c.n + 1, columns + 1);
+            for (int col = 1; col <= columns; ++col)
+                for (int r = 1; r <= c.n; ++r) {
+                    P(r, col) = u(rng);
+                    if (prescribed[static_cast<std::size_t>(r)]) X(r, col) = 0.01 * u(rng);
+                }
+            CRowMatrix Pw = P, Xw = X;
+            solver.Solve(F, pivots, P, X, 1, columns);
+            for (int col = 1; col <= columns; ++col) {
+                std::vector<double> p(static_cast<std::size_t>(c.n) + 1), x(static_cast<std::size_t>(c.n) + 1);
+                for (int r = 1; r <= c.n; ++r) p[r] = Pw(r, col), x[r] = Xw(r, col);
+                for (int i = 1; i < c.n; ++i) {
+                    if (pivots[i] == PIVOT_SKIPPED) continue;
+                    const double y = pivots[i] == PIVOT_PRESCRIBED ? x[i] : p[i] / F(i, 1);
+                    for (int j = i + 1; j <= std::min(c.n, i + c.hb - 1); ++j) p[j] -= F(i, j - i + 1) * y;
+                }
+                for (int r = c.n; r >= 1; --r) {
+                    double sum = 0.0;
+                    for (int j = std::min(c.n, r + c.hb - 1); j > r; --j) sum += F(r, j - r + 1) * x[j];
+                    if (pivots[r] == PIVOT_PRESCRIBED)
+                        p[r] = F(r, 1) * x[r] + sum - p[r];
+                    else if (std::fabs(F(r, 1)) > kZeroPivotBackSubstitution)
+                        x[r] = (p[r] - sum) / F(r, 1);
+                }
+                for (int r = 1; r <= c.n; ++r) {
+                    ASSERT_EQ(std::memcmp(&X(r, col), &x[r], sizeof(double)), 0) << "X row " << r << " column " << col;
+                    ASSERT_EQ(std::memcmp(&P(r, col), &p[r], sizeof(double)), 0) << "P row " << r << " column " << col;
+                }
+            }
+        }
+    }
+}
+
 // The elimination works in panels of rows: bands wider and narrower than a panel,
 // with prescribed equations and unstable ones inside panels and on their edges,
 // must give the dense answer of the free equations, the support forces and the
