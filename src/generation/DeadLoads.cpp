@@ -2,6 +2,7 @@
 // (already carrying their dead load factors), ladders and platforms lumped
 // onto joints that can carry them.
 
+#include "generation/GenerationThreads.h"
 #include "generation/NearestJoint.h"
 #include "model/Config.h"
 #include "model/Joint.h"
@@ -9,7 +10,6 @@
 #include "model/LoadCase.h"
 #include "model/Member.h"
 #include "model/ModelData.h"
-#include "model/ParallelJobs.h"
 #include "model/Platform.h"
 
 #include <algorithm>
@@ -117,26 +117,20 @@ void CConfig::CalculateDeadLoads()
     };
     const int members = Members.Count();
     std::vector<Shares> shares(static_cast<std::size_t>(members) + 1);
-    constexpr int kMembersPerJob = 2048;
-    const int jobs = (members + kMembersPerJob - 1) / kMembersPerJob;
-    RunOrderedJobs(
-        jobs, std::min(jobs, MachineThreads()),
-        [&](int job, int) {
-            const int last = std::min(members, (job + 1) * kMembersPerJob);
-            for (int i = job * kMembersPerJob + 1; i <= last; ++i) {
-                const CMember* member = Members.Get(i);
-                if (!member) continue;
-                Shares& to = shares[static_cast<std::size_t>(i)];
-                DistributeMemberValue(
-                    *this, *member,
-                    [&to](std::uint16_t joint, double share) {
-                        to.joint[to.count] = joint;
-                        to.share[to.count++] = share;
-                    },
-                    nearest);
-            }
-        },
-        [](int) { return true; });
+    ForEachItemRun(members, 2048, [&](int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            const CMember* member = Members.Get(i);
+            if (!member) continue;
+            Shares& to = shares[static_cast<std::size_t>(i)];
+            DistributeMemberValue(
+                *this, *member,
+                [&to](std::uint16_t joint, double share) {
+                    to.joint[to.count] = joint;
+                    to.share[to.count++] = share;
+                },
+                nearest);
+        }
+    });
     for (int i = 1; i <= members; ++i) {
         const CMember* member = Members.Get(i);
         if (!member) continue;
