@@ -38,6 +38,9 @@ constexpr int kStealLag = 4;
 // the threads share: the next panel waits on the whole.
 constexpr int kPanelColumns = 128;
 static_assert(kPanelColumns % kPanelRows == 0, "a piece of columns holds whole block rows");
+// The back substitution after a factorisation on several threads is shared among them
+// from this many band entries (equations x half-bandwidth).
+constexpr double kMinSharedBackSubstitution = 2.5e5;
 // How long a worker with nothing to take looks for work before it sleeps.
 constexpr auto kSpinBeforeSleep = std::chrono::microseconds(50);
 
@@ -593,50 +596,76 @@ inline void AddBackTerm(Pair* s, double& sLast, double c, const double* xj)
     if constexpr ((G % 2) != 0) sLast += c * xj[G - 1];
 }
 
-// Back substitution of rows lo to lo + R - 1, every row after them done. Each row's
-// sum over the displacements after it is one chain of terms from the farthest in its
-// band to the nearest; the R rows' chains run side by side over the displacements
-// past the block (the terms only some rows reach first, then those all reach), and
-// then row by row, last first, over the block's own.
+// The R rows' sums of a group of G load cases, in registers: from `from` (R x G values,
+// row by row) or zero, and back.
 template <int G, int R>
-inline void BackRows(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc, int lo)
+struct BackSums {
+    static constexpr int kPairs = G / 2;
+    Pair s[R][kPairs > 0 ? kPairs : 1];
+    double last[R];
+    explicit BackSums(const double* from)
+    {
+#pragma GCC unroll 8
+        for (int b = 0; b < R; ++b) {
+            for (int q = 0; q < kPairs; ++q) s[b][q] = from ? LoadPair(from + b * G + 2 * q) : Pair{0.0, 0.0};
+            last[b] = from && (G % 2) != 0 ? from[b * G + G - 1] : 0.0;
+        }
+    }
+    void Add(int b, double c, const double* xj) { AddBackTerm<G>(s[b], last[b], c, xj); }
+    void Store(int b, double* to) const
+    {
+        for (int q = 0; q < kPairs; ++q) StorePair(to + 2 * q, s[b][q]);
+        if constexpr ((G % 2) != 0) to[G - 1] = last[b];
+    }
+};
+
+// Rows lo to lo + R - 1 add the terms of the displacements jLow to jHigh (all after
+// them, all done) that their bands reach, farthest first: the terms only some rows
+// reach, then those all reach side by side.
+template <int G, int R>
+inline void AddBackTerms(const CBandMatrix& F, const double* xc, int lo, int jLow, int jHigh, BackSums<G, R>& sums)
 {
-    constexpr int kPairs = G / 2;
-    constexpr int kSlots = kPairs > 0 ? kPairs : 1;
     const int n = F.Equations();
     const int hb = F.HalfBandwidth();
-    const int top = lo + R - 1;
     const double* k[R];
-    int far[R];
-    Pair s[R][kSlots];
-    double sLast[R];
+    int reach[R];
 #pragma GCC unroll 8
     for (int b = 0; b < R; ++b) {
         k[b] = F.Row(lo + b);
-        far[b] = std::min(lo + b + hb - 1, n);
-        for (int q = 0; q < kSlots; ++q) s[b][q] = Pair{0.0, 0.0};
-        sLast[b] = 0.0;
+        reach[b] = std::min({lo + b + hb - 1, n, jHigh});
     }
-    // far[0] is the nearest of the rows' last columns.
-    const int shared = std::max(far[0], top);
+    // reach[0] is the nearest of the rows' last terms.
+    const int shared = std::max(reach[0], jLow - 1);
 #pragma GCC unroll 8
     for (int b = 0; b < R; ++b)
-        for (int j = far[b]; j > shared; --j)
-            AddBackTerm<G>(s[b], sLast[b], k[b][j - lo - b], xc + static_cast<std::size_t>(j) * G);
-    for (int j = far[0]; j > top; --j) {
+        for (int j = reach[b]; j > shared; --j) sums.Add(b, k[b][j - lo - b], xc + static_cast<std::size_t>(j) * G);
+    for (int j = reach[0]; j >= jLow; --j) {
         const double* xj = xc + static_cast<std::size_t>(j) * G;
 #pragma GCC unroll 8
-        for (int b = 0; b < R; ++b) AddBackTerm<G>(s[b], sLast[b], k[b][j - lo - b], xj);
+        for (int b = 0; b < R; ++b) sums.Add(b, k[b][j - lo - b], xj);
     }
+}
+
+// Back substitution of rows lo to lo + R - 1, every row after them up to `last` done
+// and its terms not yet in the sums (from `from`, or zero), the terms past `last` in
+// them: the terms of rows top + 1 to last first, then row by row, last first, the
+// block's own, each row then solved.
+template <int G, int R>
+inline void BackRows(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc, int lo, int last,
+                     const double* from)
+{
+    const int top = lo + R - 1;
+    BackSums<G, R> sums(from);
+    AddBackTerms<G, R>(F, xc, lo, top + 1, last, sums);
+    const int n = F.Equations();
+    const int hb = F.HalfBandwidth();
 #pragma GCC unroll 8
     for (int b = R - 1; b >= 0; --b) {
         const int r = lo + b;
-        for (int j = std::min(top, far[b]); j > r; --j)
-            AddBackTerm<G>(s[b], sLast[b], k[b][j - r], xc + static_cast<std::size_t>(j) * G);
+        const double* kr = F.Row(r);
+        for (int j = std::min({top, r + hb - 1, n}); j > r; --j) sums.Add(b, kr[j - r], xc + static_cast<std::size_t>(j) * G);
         double sum[G];
-        for (int q = 0; q < kPairs; ++q) StorePair(sum + 2 * q, s[b][q]);
-        if constexpr ((G % 2) != 0) sum[G - 1] = sLast[b];
-        const double* kr = k[b];
+        sums.Store(b, sum);
         double* pr = pc + static_cast<std::size_t>(r) * G;
         double* xr = xc + static_cast<std::size_t>(r) * G;
         if (pivots[static_cast<std::size_t>(r)] == PIVOT_PRESCRIBED) {
@@ -647,16 +676,85 @@ inline void BackRows(const CBandMatrix& F, const std::vector<char>& pivots, doub
     }
 }
 
+// Rows in register blocks: as many as keep their sums and a displacement in registers.
+template <int G>
+constexpr int kBackRows = G <= 2 ? 8 : G <= 4 ? 4 : 2;
+
+// Back substitution of rows first to top, every row after them up to `last` done and
+// its terms not in the sums (sums: the rows' G values each from row `first`, or null
+// for zero), the terms past `last` in them; register blocks from the top.
+template <int G>
+void BackRange(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc, int first, int top,
+               int last, const double* sums)
+{
+    constexpr int R = kBackRows<G>;
+    auto at = [&](int row) { return sums ? sums + static_cast<std::size_t>(row - first) * G : nullptr; };
+    for (; top - R + 1 >= first; top -= R) BackRows<G, R>(F, pivots, pc, xc, top - R + 1, last, at(top - R + 1));
+    for (; top >= first; --top) BackRows<G, 1>(F, pivots, pc, xc, top, last, at(top));
+}
+
 // Back substitution: each row's sum over the displacements after it, term by term
 // from the farthest to the nearest, in blocks of rows whose sums stay in registers
 // (so a row need not wait for the row after it but for its last terms).
 template <int G>
 void BackGroup(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc)
 {
-    constexpr int kRows = G <= 2 ? 8 : G <= 4 ? 4 : 2;
-    int top = F.Equations();
-    for (; top >= kRows; top -= kRows) BackRows<G, kRows>(F, pivots, pc, xc, top - kRows + 1);
-    for (; top >= 1; --top) BackRows<G, 1>(F, pivots, pc, xc, top);
+    BackRange<G>(F, pivots, pc, xc, 1, F.Equations(), F.Equations(), nullptr);
+}
+
+// Rows of the back substitution a thread takes at a time when it is shared.
+constexpr int kBackShareRows = 64;
+
+// The back substitution on several threads, with the bits of BackGroup: blocks of
+// kBackShareRows rows are taken from the last; a block's rows add the terms of each
+// later block their bands reach as soon as that block is done, the farthest first, then
+// take their own. Blocks end one after another from the last, each after the one
+// after it.
+template <int G>
+void BackGroupShared(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc, int threads)
+{
+    constexpr int B = kBackShareRows;
+    constexpr int R = kBackRows<G>;
+    static_assert(B % R == 0, "a block holds whole register blocks");
+    const int n = F.Equations();
+    const int hb = F.HalfBandwidth();
+    const int blocks = (n + B - 1) / B;
+    std::vector<double> scratch(static_cast<std::size_t>(threads) * B * G);
+    std::atomic<int> next{blocks - 1}; // the next block to take, from the last
+    std::atomic<int> doneFrom{blocks}; // blocks from this one on are done
+    RunOrderedJobs(
+        threads, threads,
+        [&](int, int lane) {
+            double* sums = scratch.data() + static_cast<std::size_t>(lane) * B * G;
+            for (int b = next.fetch_sub(1, std::memory_order_relaxed); b >= 0;
+                 b = next.fetch_sub(1, std::memory_order_relaxed)) {
+                const int first = b * B + 1;
+                const int top = std::min(n, first + B - 1);
+                std::fill_n(sums, static_cast<std::size_t>(B) * G, 0.0);
+                const int farthest = (std::min(n, top + hb - 1) - 1) / B;
+                for (int m = farthest; m > b; --m) {
+                    for (int spins = 0; doneFrom.load(std::memory_order_acquire) > m; ++spins) {
+                        if (spins % 64 == 63) std::this_thread::yield();
+                        CpuRelax();
+                    }
+                    const int jLow = m * B + 1, jHigh = std::min(n, jLow + B - 1);
+                    int lo = first;
+                    for (; lo + R - 1 <= top; lo += R) {
+                        BackSums<G, R> s(sums + static_cast<std::size_t>(lo - first) * G);
+                        AddBackTerms<G, R>(F, xc, lo, jLow, jHigh, s);
+                        for (int r = 0; r < R; ++r) s.Store(r, sums + static_cast<std::size_t>(lo - first + r) * G);
+                    }
+                    for (; lo <= top; ++lo) {
+                        BackSums<G, 1> s(sums + static_cast<std::size_t>(lo - first) * G);
+                        AddBackTerms<G, 1>(F, xc, lo, jLow, jHigh, s);
+                        s.Store(0, sums + static_cast<std::size_t>(lo - first) * G);
+                    }
+                }
+                BackRange<G>(F, pivots, pc, xc, first, top, top, sums);
+                doneFrom.store(b, std::memory_order_release);
+            }
+        },
+        [](int) { return true; });
 }
 
 template <int... Sizes>
@@ -671,6 +769,13 @@ void BackAnyGroup(int g, const CBandMatrix& F, const std::vector<char>& pivots, 
                   std::integer_sequence<int, Sizes...>)
 {
     ((g == Sizes + 1 ? BackGroup<Sizes + 1>(F, pivots, pc, xc) : void()), ...);
+}
+
+template <int... Sizes>
+void BackAnyGroupShared(int g, const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc,
+                        int threads, std::integer_sequence<int, Sizes...>)
+{
+    ((g == Sizes + 1 ? BackGroupShared<Sizes + 1>(F, pivots, pc, xc, threads) : void()), ...);
 }
 
 constexpr auto kGroupSizes = std::make_integer_sequence<int, kSolveGroup>{};
@@ -744,7 +849,10 @@ BandSolveReport CBandSolver::FactorAndSolve(CBandMatrix& K, const std::vector<ch
     const BandSolveReport report =
         FactorRows(K, prescribed, pivots, onZeroPivot, threads,
                    [&](int first, int last) { ForwardAnyGroup(g, K, pivots, pc, xc, first, last, kGroupSizes); });
-    BackAnyGroup(g, K, pivots, pc, xc, kGroupSizes);
+    if (threads > 1 && static_cast<double>(n) * K.HalfBandwidth() >= kMinSharedBackSubstitution)
+        BackAnyGroupShared(g, K, pivots, pc, xc, threads, kGroupSizes);
+    else
+        BackAnyGroup(g, K, pivots, pc, xc, kGroupSizes);
     ScatterColumns(P, X, n, firstColumn, g);
     return report;
 }
