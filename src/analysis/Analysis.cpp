@@ -1166,8 +1166,10 @@ void CAnalysis::Solve(int first, int last, OutputLevel level)
     // A lane is one of many threads already: it factorises on its own.
     const int threads = LoadCaseLane() ? 1 : ThreadCount();
     if (last - first + 1 <= CBandSolver::kColumnsWithFactor) {
-        // The load cases' forward elimination goes along with the factorisation.
-        solver_.FactorAndSolve(K, Prescribed, pivots_, warn, threads, P, X, Col(first), Col(last));
+        // The load cases' forward elimination goes along with the factorisation; the
+        // back substitution is shared among the threads unless other configurations
+        // are analysed beside this one (as in SolveLinear).
+        solver_.FactorAndSolve(K, Prescribed, pivots_, warn, threads, P, X, Col(first), Col(last), !configLane_);
         return;
     }
     solver_.Factor(K, Prescribed, pivots_, warn, threads);

@@ -833,7 +833,8 @@ void CBandSolver::ScatterColumns(CRowMatrix& P, CRowMatrix& X, int n, int firstC
 BandSolveReport CBandSolver::FactorAndSolve(CBandMatrix& K, const std::vector<char>& prescribed,
                                             std::vector<char>& pivots,
                                             const std::function<void(int equation)>& onZeroPivot, int threads,
-                                            CRowMatrix& P, CRowMatrix& X, int firstColumn, int lastColumn)
+                                            CRowMatrix& P, CRowMatrix& X, int firstColumn, int lastColumn,
+                                            bool shareBack)
 {
     const int g = lastColumn - firstColumn + 1;
     const int n = K.Equations();
@@ -849,7 +850,7 @@ BandSolveReport CBandSolver::FactorAndSolve(CBandMatrix& K, const std::vector<ch
     const BandSolveReport report =
         FactorRows(K, prescribed, pivots, onZeroPivot, threads,
                    [&](int first, int last) { ForwardAnyGroup(g, K, pivots, pc, xc, first, last, kGroupSizes); });
-    if (threads > 1 && static_cast<double>(n) * K.HalfBandwidth() >= kMinSharedBackSubstitution)
+    if (shareBack && threads > 1 && static_cast<double>(n) * K.HalfBandwidth() >= kMinSharedBackSubstitution)
         BackAnyGroupShared(g, K, pivots, pc, xc, threads, kGroupSizes);
     else
         BackAnyGroup(g, K, pivots, pc, xc, kGroupSizes);

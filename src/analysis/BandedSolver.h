@@ -66,11 +66,13 @@ public:
     // two calls. Up to kColumnsWithFactor columns are eliminated forward panel by panel
     // as the factorisation finishes each (its rows still in cache, beside the threads'
     // updates), which leaves only the back substitution after it; more columns are
-    // solved after the factorisation.
+    // solved after the factorisation. The back substitution of those columns is shared
+    // among the threads on a large band unless shareBack is false (other work has the
+    // machine's other cores: the threads would only wait on memory and on each other).
     static constexpr int kColumnsWithFactor = 8;
     BandSolveReport FactorAndSolve(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
                                    const std::function<void(int equation)>& onZeroPivot, int threads, CRowMatrix& P,
-                                   CRowMatrix& X, int firstColumn, int lastColumn);
+                                   CRowMatrix& X, int firstColumn, int lastColumn, bool shareBack = true);
 
 private:
     // Factor, with rowsDone as Eliminate's.
