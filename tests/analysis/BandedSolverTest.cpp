@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -59,6 +60,18 @@ std::vector<double> DenseSolve(Dense a, std::vector<double> b)
         x[r] = s / a[r][r];
     }
     return x;
+}
+
+// The equations listed (those from 1 to n) prescribed; from `unstableFrom` equations on
+// (when n passes it), equation n / 3 left without any stiffness at all.
+std::vector<char> PrescribeAndUnsettle(Dense& a, int n, std::initializer_list<int> listed, int unstableFrom)
+{
+    std::vector<char> prescribed(static_cast<std::size_t>(n) + 1, 0);
+    for (int eq : listed)
+        if (eq >= 1 && eq <= n) prescribed[static_cast<std::size_t>(eq)] = 1;
+    if (n > unstableFrom)
+        for (int j = 1; j <= n; ++j) a[n / 3][j] = a[j][n / 3] = 0.0;
+    return prescribed;
 }
 
 } // namespace
@@ -205,11 +218,7 @@ TEST(BandedSolver, AnyGroupOfColumnsGivesTheBitsOfOneByOne)
     for (const Case& b : cases) {
         SCOPED_TRACE(::testing::Message() << "n " << b.n << " hb " << b.hb);
         Dense a = RandomBandedSpd(b.n, b.hb, rng);
-        std::vector<char> prescribed(static_cast<std::size_t>(b.n) + 1, 0);
-        for (int eq : {1, b.n / 2, b.n - 3})
-            if (eq >= 1 && eq <= b.n) prescribed[static_cast<std::size_t>(eq)] = 1;
-        if (b.n > 20) // an unstable equation: no stiffness at all
-            for (int j = 1; j <= b.n; ++j) a[b.n / 3][j] = a[j][b.n / 3] = 0.0;
+        const std::vector<char> prescribed = PrescribeAndUnsettle(a, b.n, {1, b.n / 2, b.n - 3}, 20);
         CBandMatrix F;
         Fill(F, a, b.n, b.hb);
         CBandSolver solver;
@@ -255,11 +264,7 @@ TEST(BandedSolver, BackSubstitutionSumsEachRowFromItsFarthestTermToItsNearest)
     std::uniform_real_distribution<double> u(-10.0, 10.0);
     for (const Case& c : cases) {
         Dense a = RandomBandedSpd(c.n, c.hb, rng);
-        std::vector<char> prescribed(static_cast<std::size_t>(c.n) + 1, 0);
-        for (int eq : {1, 4, c.n / 2, c.n - 1})
-            if (eq >= 1 && eq <= c.n) prescribed[static_cast<std::size_t>(eq)] = 1;
-        if (c.n > 30)
-            for (int j = 1; j <= c.n; ++j) a[c.n / 3][j] = a[j][c.n / 3] = 0.0;
+        const std::vector<char> prescribed = PrescribeAndUnsettle(a, c.n, {1, 4, c.n / 2, c.n - 1}, 30);
         CBandMatrix F;
         Fill(F, a, c.n, c.hb);
         CBandSolver solver;
@@ -424,11 +429,7 @@ TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "n " << c.n << " hb " << c.hb);
         Dense a = RandomBandedSpd(c.n, c.hb, rng);
-        std::vector<char> prescribed(static_cast<std::size_t>(c.n) + 1, 0);
-        for (int eq : {5, c.n / 2, c.n - 20})
-            if (eq >= 1 && eq <= c.n) prescribed[static_cast<std::size_t>(eq)] = 1;
-        if (c.n > 40) // an unstable equation: no stiffness at all
-            for (int j = 1; j <= c.n; ++j) a[c.n / 3][j] = a[j][c.n / 3] = 0.0;
+        const std::vector<char> prescribed = PrescribeAndUnsettle(a, c.n, {5, c.n / 2, c.n - 20}, 40);
         std::vector<double> reference;
         std::vector<char> referencePivots;
         std::vector<int> referenceWarnings;
@@ -472,11 +473,7 @@ TEST(BandedSolver, ForwardEliminationWithTheFactorGivesTheBitsOfFactorThenSolve)
     std::uniform_real_distribution<double> u(-10.0, 10.0);
     for (const Case& c : cases) {
         Dense a = RandomBandedSpd(c.n, c.hb, rng);
-        std::vector<char> prescribed(static_cast<std::size_t>(c.n) + 1, 0);
-        for (int eq : {1, 16, 17, c.n / 2, c.n - 3})
-            if (eq >= 1 && eq <= c.n) prescribed[static_cast<std::size_t>(eq)] = 1;
-        if (c.n > 40)
-            for (int j = 1; j <= c.n; ++j) a[c.n / 3][j] = a[j][c.n / 3] = 0.0;
+        const std::vector<char> prescribed = PrescribeAndUnsettle(a, c.n, {1, 16, 17, c.n / 2, c.n - 3}, 40);
         for (int columns : {1, 3, 8, 9})
             for (int threads : {1, 2, 8, 16}) {
                 SCOPED_TRACE(::testing::Message() << "n " << c.n << " hb " << c.hb << ", " << columns
