@@ -646,6 +646,15 @@ inline void AddBackTerms(const CBandMatrix& F, const double* xc, int lo, int jLo
     }
 }
 
+// AddBackTerms on sums kept in memory (R x G values, row by row), read and written back.
+template <int G, int R>
+inline void AddBackTermsKept(const CBandMatrix& F, const double* xc, int lo, int jLow, int jHigh, double* kept)
+{
+    BackSums<G, R> sums(kept);
+    AddBackTerms<G, R>(F, xc, lo, jLow, jHigh, sums);
+    for (int b = 0; b < R; ++b) sums.Store(b, kept + static_cast<std::size_t>(b) * G);
+}
+
 // Back substitution of rows lo to lo + R - 1, every row after them up to `last` done
 // and its terms not yet in the sums (from `from`, or zero), the terms past `last` in
 // them: the terms of rows top + 1 to last first, then row by row, last first, the
@@ -738,17 +747,10 @@ void BackGroupShared(const CBandMatrix& F, const std::vector<char>& pivots, doub
                         CpuRelax();
                     }
                     const int jLow = m * B + 1, jHigh = std::min(n, jLow + B - 1);
+                    auto at = [&](int row) { return sums + static_cast<std::size_t>(row - first) * G; };
                     int lo = first;
-                    for (; lo + R - 1 <= top; lo += R) {
-                        BackSums<G, R> s(sums + static_cast<std::size_t>(lo - first) * G);
-                        AddBackTerms<G, R>(F, xc, lo, jLow, jHigh, s);
-                        for (int r = 0; r < R; ++r) s.Store(r, sums + static_cast<std::size_t>(lo - first + r) * G);
-                    }
-                    for (; lo <= top; ++lo) {
-                        BackSums<G, 1> s(sums + static_cast<std::size_t>(lo - first) * G);
-                        AddBackTerms<G, 1>(F, xc, lo, jLow, jHigh, s);
-                        s.Store(0, sums + static_cast<std::size_t>(lo - first) * G);
-                    }
+                    for (; lo + R - 1 <= top; lo += R) AddBackTermsKept<G, R>(F, xc, lo, jLow, jHigh, at(lo));
+                    for (; lo <= top; ++lo) AddBackTermsKept<G, 1>(F, xc, lo, jLow, jHigh, at(lo));
                 }
                 BackRange<G>(F, pivots, pc, xc, first, top, top, sums);
                 doneFrom.store(b, std::memory_order_release);

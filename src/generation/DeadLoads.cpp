@@ -20,6 +20,9 @@
 
 namespace {
 
+// Members whose receiving joints one job of the threads finds.
+constexpr int kMembersPerDeadLoadJob = 2048;
+
 bool IsFullyStable(const CJoint* joint)
 {
     return joint && joint->Stable[0] == 1 && joint->Stable[1] == 1 && joint->Stable[2] == 1;
@@ -117,7 +120,7 @@ void CConfig::CalculateDeadLoads()
     };
     const int members = Members.Count();
     std::vector<Shares> shares(static_cast<std::size_t>(members) + 1);
-    ForEachItemRun(members, 2048, [&](int first, int last) {
+    ForEachItemRun(members, kMembersPerDeadLoadJob, [&](int first, int last) {
         for (int i = first; i <= last; ++i) {
             const CMember* member = Members.Get(i);
             if (!member) continue;
