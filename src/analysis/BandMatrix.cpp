@@ -10,6 +10,10 @@
 #include <sys/mman.h>
 #endif
 
+namespace {
+constexpr std::size_t kCacheLineBytes = 64;
+}
+
 void* AllocateBandBytes(std::size_t bytes)
 {
 #ifdef __linux__
@@ -21,7 +25,10 @@ void* AllocateBandBytes(std::size_t bytes)
         return p;
     }
 #endif
-    if (void* p = std::malloc(std::max<std::size_t>(bytes, 1))) return p;
+    // On a cache line, as the huge pages are, so that rows laid out in whole lines start on one.
+    if (void* p = std::aligned_alloc(kCacheLineBytes, (std::max<std::size_t>(bytes, 1) + kCacheLineBytes - 1) /
+                                                          kCacheLineBytes * kCacheLineBytes))
+        return p;
     throw std::bad_alloc();
 }
 

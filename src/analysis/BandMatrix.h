@@ -21,7 +21,8 @@
 // asked of the system in huge pages where it offers them (fresh memory is otherwise
 // first touched, and zeroed, a small page at a time, and each small page costs the
 // system a few microseconds: a band of hundreds of megabytes, or the few megabytes of
-// a load matrix, would take that many times over). Same interface as std::allocator,
+// a load matrix, would take that many times over); smaller ones start on a cache line
+// like the large. Same interface as std::allocator,
 // except that resize without a value leaves the new elements unwritten: the band
 // clears its memory itself, on several threads when it is large.
 template <class T>

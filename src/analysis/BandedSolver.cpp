@@ -74,9 +74,15 @@ double* At(double* data, int kd, int r, int c)
 
 namespace {
 
+// A panel's V row of m values takes whole cache lines: with the ring's slots in whole
+// lines each row starts on one, so the block products read V in whole lines and the
+// pieces can write it past the caches.
+int VRowLength(int m) { return (std::max(m, 1) + 7) / 8 * 8; }
+
 // Panel q (0-based) holds rows i0..i1; it couples with the m rows after it.
 struct PanelShape {
     int i0, i1, w, m, ldw;
+    int ldv; // V's rows: m rounded up to whole cache lines
 };
 
 PanelShape Shape(int q, int n, int kd)
@@ -87,6 +93,7 @@ PanelShape Shape(int q, int n, int kd)
     s.w = s.i1 - s.i0 + 1;
     s.m = std::min(kd, n - s.i1);
     s.ldw = s.w + s.m;
+    s.ldv = VRowLength(s.m);
     return s;
 }
 
@@ -108,12 +115,12 @@ void LoadPanel(const double* data, int kd, const PanelShape& s, double* panel)
 // V: the eliminated panel rows' couplings over their pivots (zero rows for the others).
 void ScalePanel(const PanelShape& s, const std::vector<char>& pivots, const double* panel, double* scaled)
 {
-    std::fill(scaled, scaled + static_cast<std::size_t>(s.w) * s.m, 0.0);
+    std::fill(scaled, scaled + static_cast<std::size_t>(s.w) * s.ldv, 0.0);
     for (int a = 0; a < s.w; ++a) {
         if (pivots[static_cast<std::size_t>(s.i0 + a)] != PIVOT_ELIMINATED) continue;
         const double* u = panel + static_cast<std::size_t>(a) * s.ldw + s.w;
         const double pivot = panel[static_cast<std::size_t>(a) * s.ldw + a];
-        double* v = scaled + static_cast<std::size_t>(a) * s.m;
+        double* v = scaled + static_cast<std::size_t>(a) * s.ldv;
         for (int c = 0; c < s.m; ++c) v[c] = u[c] / pivot;
     }
 }
@@ -174,9 +181,10 @@ int PanelPieces(const PanelShape& s) { return (s.m + kPanelColumns - 1) / kPanel
 // Piece k of the panel's coupling with the rows below, after FactorPanelBlock: its
 // columns loaded from the band rows, U12 = L11^-1 A12 on them (each column is solved
 // on its own, so the pieces give the bits of one solve over all of them), written back
-// to the band rows, and V on them.
+// to the band rows, and V on them. streamV: V is for other threads to read (see
+// PanelSolveScaled16).
 void FactorPanelColumns(double* data, int kd, const PanelShape& s, const std::vector<char>& pivots, const double* L,
-                        double* panel, double* scaled, int k)
+                        double* panel, double* scaled, int k, bool streamV = false)
 {
     const int w = s.w, m = s.m, ldw = s.ldw;
     const int c0 = k * kPanelColumns;
@@ -192,7 +200,7 @@ void FactorPanelColumns(double* data, int kd, const PanelShape& s, const std::ve
             D[a] = panel[static_cast<std::size_t>(a) * ldw + a];
             if (pivots[static_cast<std::size_t>(s.i0 + a)] == PIVOT_ELIMINATED) divided |= 1u << a;
         }
-        PanelSolveScaled16(c1 - c0, L, At(data, kd, s.i0, s.i1 + 1 + c0), kd, scaled + c0, m, D, divided);
+        PanelSolveScaled16(c1 - c0, L, At(data, kd, s.i0, s.i1 + 1 + c0), kd, scaled + c0, s.ldv, D, divided, streamV);
         return;
     }
     for (int a = 0; a < w; ++a) {
@@ -214,7 +222,7 @@ void FactorPanelColumns(double* data, int kd, const PanelShape& s, const std::ve
         const int last = std::min(a + kd - w, c1 - 1); // the row's last column in the band, past the block
         if (last >= c0)
             std::memcpy(At(data, kd, s.i0 + a, s.i1 + 1 + c0), u + c0, sizeof(double) * static_cast<std::size_t>(last - c0 + 1));
-        double* v = scaled + static_cast<std::size_t>(a) * m;
+        double* v = scaled + static_cast<std::size_t>(a) * s.ldv;
         if (pivots[static_cast<std::size_t>(s.i0 + a)] != PIVOT_ELIMINATED) {
             std::fill(v + c0, v + c1, 0.0);
             continue;
@@ -254,18 +262,18 @@ void UpdateBlockRow(double* data, int kd, const PanelShape& p, const double* pan
     static_assert(kPanelRows == 16, "the own products take block rows of 16");
     const bool own = rb == kPanelRows && PanelProductsAvailable();
     if (own)
-        PanelProduct16(false, rb, w, U + r0, ldw, V + r0, m, product, rb);
+        PanelProduct16(false, rb, w, U + r0, ldw, V + r0, p.ldv, product, rb);
     else
-        cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, rb, w, 1.0, U + r0, ldw, V + r0, m, 0.0, product, rb);
+        cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, rb, w, 1.0, U + r0, ldw, V + r0, p.ldv, 0.0, product, rb);
     for (int r = 0; r < rb; ++r) {
         double* row = At(data, kd, p.i1 + 1 + r0 + r, p.i1 + 1 + r0 + r);
         const double* t = product + static_cast<std::size_t>(r) * rb;
         for (int c = r; c < rb; ++c) row[c - r] -= t[c];
     }
     if (right > 0 && own)
-        PanelProduct16(true, right, w, U + r0, ldw, V + r0 + rb, m, At(data, kd, p.i1 + 1 + r0, p.i1 + 1 + r0 + rb), kd);
+        PanelProduct16(true, right, w, U + r0, ldw, V + r0 + rb, p.ldv, At(data, kd, p.i1 + 1 + r0, p.i1 + 1 + r0 + rb), kd);
     else if (right > 0)
-        cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, right, w, -1.0, U + r0, ldw, V + r0 + rb, m, 1.0,
+        cblas_dgemm(CblasRowMajor, CblasTrans, CblasNoTrans, rb, right, w, -1.0, U + r0, ldw, V + r0 + rb, p.ldv, 1.0,
                     At(data, kd, p.i1 + 1 + r0, p.i1 + 1 + r0 + rb), kd);
 }
 
@@ -341,7 +349,7 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
     const int firstPanel = (start - 1) / kPanelRows;
     const int reach = (kd + kPanelRows - 1) / kPanelRows; // block rows a panel updates at most
     const std::size_t panelSize = static_cast<std::size_t>(kPanelRows) * static_cast<std::size_t>(kPanelRows + kd);
-    const std::size_t scaledSize = static_cast<std::size_t>(kPanelRows) * static_cast<std::size_t>(std::max(kd, 1));
+    const std::size_t scaledSize = static_cast<std::size_t>(kPanelRows) * static_cast<std::size_t>(VRowLength(kd));
     const int slots = std::min(reach + 2, panels);
     if (panels - firstPanel < 2 * kMinBlockRowsPerThread ||
         static_cast<double>(n - start + 1) * kd * kd < kMinSharedWork)
@@ -354,7 +362,7 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
     scratch_.resize(static_cast<std::size_t>(threads));
     for (auto& s : scratch_) s.resize(static_cast<std::size_t>(kPanelRows) * kPanelRows * 2);
     auto panelOf = [&](int q) { return ring_.data() + static_cast<std::size_t>(q % slots) * slotSize; };
-    auto scaledOf = [&](int q) { return panelOf(q) + panelSize; };
+    auto scaledOf = [&](int q) { return panelOf(q) + panelSize; }; // on a cache line: the sizes are whole lines
     auto update = [&](int p, int r, double* product) {
         const PanelShape s = Shape(p, n, kd);
         if (Reaches(s, p, r)) UpdateBlockRow(data, kd, s, panelOf(p), scaledOf(p), (r - p - 1) * kPanelRows, product);
@@ -407,7 +415,7 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
                 if (!pieces.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel,
                                                   std::memory_order_acquire))
                     continue;
-                FactorPanelColumns(data, kd, s, pivots, panelL.data(), panelOf(q), scaledOf(q), k);
+                FactorPanelColumns(data, kd, s, pivots, panelL.data(), panelOf(q), scaledOf(q), k, true);
                 if (piecesDone.fetch_add(1, std::memory_order_release) + 1 == PanelPieces(s)) piecesDone.notify_one();
                 helped = true;
                 ticket = pieces.load(std::memory_order_acquire);

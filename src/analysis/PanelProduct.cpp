@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -13,6 +14,7 @@ struct Multipliers {
     std::ptrdiff_t ldv = 0;
     const double* D = nullptr;
     unsigned divided = 0;
+    bool stream = false; // V in whole cache lines: written past the caches
 };
 
 } // namespace
@@ -187,10 +189,14 @@ __attribute__((target("avx2,fma"))) void Solve16(int n, const double* L, double*
 #pragma GCC unroll 16
         for (int b = 0; b < 16; ++b) {
             _mm256_storeu_pd(B + b * ldb + j, x[b]);
-            if constexpr (kMultipliers)
-                _mm256_storeu_pd(out.V + b * out.ldv + j, ((out.divided >> b) & 1u) != 0
-                                                             ? _mm256_div_pd(x[b], _mm256_set1_pd(out.D[b]))
-                                                             : _mm256_setzero_pd());
+            if constexpr (kMultipliers) {
+                const __m256d v = ((out.divided >> b) & 1u) != 0 ? _mm256_div_pd(x[b], _mm256_set1_pd(out.D[b]))
+                                                                  : _mm256_setzero_pd();
+                if (out.stream)
+                    _mm256_stream_pd(out.V + b * out.ldv + j, v);
+                else
+                    _mm256_storeu_pd(out.V + b * out.ldv + j, v);
+            }
         }
     }
 }
@@ -224,10 +230,14 @@ __attribute__((target("avx512f,avx2,fma"))) void Solve16Wide(int n, const double
 #pragma GCC unroll 16
         for (int b = 0; b < 16; ++b) {
             _mm512_storeu_pd(B + b * ldb + j, x[b]);
-            if constexpr (kMultipliers)
-                _mm512_storeu_pd(out.V + b * out.ldv + j, ((out.divided >> b) & 1u) != 0
-                                                             ? _mm512_div_pd(x[b], _mm512_set1_pd(out.D[b]))
-                                                             : _mm512_setzero_pd());
+            if constexpr (kMultipliers) {
+                const __m512d v = ((out.divided >> b) & 1u) != 0 ? _mm512_div_pd(x[b], _mm512_set1_pd(out.D[b]))
+                                                                  : _mm512_setzero_pd();
+                if (out.stream)
+                    _mm512_stream_pd(out.V + b * out.ldv + j, v);
+                else
+                    _mm512_storeu_pd(out.V + b * out.ldv + j, v);
+            }
         }
     }
     if (j < n) {
@@ -375,14 +385,22 @@ void PanelSolve16(PanelProductWidth width, int n, const double* L, double* B, in
 void PanelSolve16(int n, const double* L, double* B, int ldb) { Solve(Widest(), n, L, B, ldb, nullptr); }
 
 void PanelSolveScaled16(PanelProductWidth width, int n, const double* L, double* B, int ldb, double* V, int ldv,
-                        const double* D, unsigned divided)
+                        const double* D, unsigned divided, bool streamV)
 {
-    const Multipliers out{V, ldv, D, divided};
+    Multipliers out{V, ldv, D, divided};
+#if defined(__x86_64__)
+    out.stream = streamV && reinterpret_cast<std::uintptr_t>(V) % 64 == 0 && ldv % 8 == 0;
+#else
+    (void)streamV;
+#endif
     Solve(width, n, L, B, ldb, &out);
+#if defined(__x86_64__)
+    if (out.stream) _mm_sfence(); // the streamed stores are seen before whatever the caller publishes
+#endif
 }
 
 void PanelSolveScaled16(int n, const double* L, double* B, int ldb, double* V, int ldv, const double* D,
-                        unsigned divided)
+                        unsigned divided, bool streamV)
 {
-    PanelSolveScaled16(Widest(), n, L, B, ldb, V, ldv, D, divided);
+    PanelSolveScaled16(Widest(), n, L, B, ldb, V, ldv, D, divided, streamV);
 }

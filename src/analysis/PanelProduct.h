@@ -39,7 +39,10 @@ void PanelSolve16(PanelProductWidth width, int n, const double* L, double* B, in
 // The same solve and, for each row b whose bit is set in divided, X(b, j) / D[b] written
 // to V (V(b, j) = V[b * ldv + j]; zero in V's other rows): a panel's coupling solved in
 // the band's own rows (ldb the band's) and its multipliers over their pivots in one pass.
+// With streamV, where V starts on a cache line and ldv is a whole number of lines, V is
+// written past the caches (for other threads to read: the writer need not first take
+// the lines back from their caches), and the stores are complete when the call returns.
 void PanelSolveScaled16(int n, const double* L, double* B, int ldb, double* V, int ldv, const double* D,
-                        unsigned divided);
+                        unsigned divided, bool streamV = false);
 void PanelSolveScaled16(PanelProductWidth width, int n, const double* L, double* B, int ldb, double* V, int ldv,
-                        const double* D, unsigned divided);
+                        const double* D, unsigned divided, bool streamV = false);

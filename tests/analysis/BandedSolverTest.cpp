@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <random>
@@ -654,18 +655,25 @@ TEST(PanelSolve, EachValueTakesTheRowsBeforeInTheSolvesOrder)
                 double D[16];
                 for (double& d : D) d = value();
                 const unsigned divided = zeros ? 0xB5F3u : 0xFFFFu;
-                const int ldv = n + 1;
-                const double unset = -7.0; // left where nothing is to be written
-                std::vector<double> X = given, V(static_cast<std::size_t>(16) * ldv, unset);
-                std::vector<double> expectedV = V;
-                for (int b = 0; b < 16; ++b)
-                    for (int j = 0; j < n; ++j) {
-                        const double x = expected[static_cast<std::size_t>(b) * ldb + j];
-                        expectedV[static_cast<std::size_t>(b) * ldv + j] = ((divided >> b) & 1u) != 0 ? x / D[b] : 0.0;
-                    }
-                PanelSolveScaled16(width, n, L.data(), X.data(), ldb, V.data(), ldv, D, divided);
-                EXPECT_EQ(0, std::memcmp(X.data(), expected.data(), sizeof(double) * X.size()));
-                EXPECT_EQ(0, std::memcmp(V.data(), expectedV.data(), sizeof(double) * V.size()));
+                // V streamed past the caches where its rows lie on whole cache lines.
+                for (bool stream : {false, true}) {
+                    SCOPED_TRACE(stream ? "V streamed" : "V stored");
+                    const int ldv = stream ? (n + 1 + 7) / 8 * 8 : n + 1;
+                    const double unset = -7.0; // left where nothing is to be written
+                    std::vector<double> store(static_cast<std::size_t>(16) * ldv + 8, unset);
+                    double* V = store.data();
+                    while (reinterpret_cast<std::uintptr_t>(V) % 64 != 0) ++V;
+                    std::vector<double> X = given, expectedV = store;
+                    for (int b = 0; b < 16; ++b)
+                        for (int j = 0; j < n; ++j) {
+                            const double x = expected[static_cast<std::size_t>(b) * ldb + j];
+                            expectedV[static_cast<std::size_t>(V - store.data()) + static_cast<std::size_t>(b) * ldv + j] =
+                                ((divided >> b) & 1u) != 0 ? x / D[b] : 0.0;
+                        }
+                    PanelSolveScaled16(width, n, L.data(), X.data(), ldb, V, ldv, D, divided, stream);
+                    EXPECT_EQ(0, std::memcmp(X.data(), expected.data(), sizeof(double) * X.size()));
+                    EXPECT_EQ(0, std::memcmp(store.data(), expectedV.data(), sizeof(double) * store.size()));
+                }
             }
     }
 }
