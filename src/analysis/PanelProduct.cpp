@@ -162,6 +162,22 @@ __attribute__((target("avx512f"))) void Product16Wide(int n, int k, const double
     }
 }
 
+// A row's values of V, past the caches with stream (to an address on a whole register).
+__attribute__((target("avx2,fma"))) inline void PutMultipliers(double* to, __m256d v, bool stream)
+{
+    if (stream)
+        _mm256_stream_pd(to, v);
+    else
+        _mm256_storeu_pd(to, v);
+}
+__attribute__((target("avx512f,avx2,fma"))) inline void PutMultipliers(double* to, __m512d v, bool stream)
+{
+    if (stream)
+        _mm512_stream_pd(to, v);
+    else
+        _mm512_storeu_pd(to, v);
+}
+
 // Four columns at a time, the sixteen rows' values held in registers (the loops
 // unrolled whole, so that they stay there).
 template <bool kMultipliers>
@@ -189,14 +205,11 @@ __attribute__((target("avx2,fma"))) void Solve16(int n, const double* L, double*
 #pragma GCC unroll 16
         for (int b = 0; b < 16; ++b) {
             _mm256_storeu_pd(B + b * ldb + j, x[b]);
-            if constexpr (kMultipliers) {
-                const __m256d v = ((out.divided >> b) & 1u) != 0 ? _mm256_div_pd(x[b], _mm256_set1_pd(out.D[b]))
-                                                                  : _mm256_setzero_pd();
-                if (out.stream)
-                    _mm256_stream_pd(out.V + b * out.ldv + j, v);
-                else
-                    _mm256_storeu_pd(out.V + b * out.ldv + j, v);
-            }
+            if constexpr (kMultipliers)
+                PutMultipliers(out.V + b * out.ldv + j,
+                               ((out.divided >> b) & 1u) != 0 ? _mm256_div_pd(x[b], _mm256_set1_pd(out.D[b]))
+                                                               : _mm256_setzero_pd(),
+                               out.stream);
         }
     }
 }
@@ -230,14 +243,11 @@ __attribute__((target("avx512f,avx2,fma"))) void Solve16Wide(int n, const double
 #pragma GCC unroll 16
         for (int b = 0; b < 16; ++b) {
             _mm512_storeu_pd(B + b * ldb + j, x[b]);
-            if constexpr (kMultipliers) {
-                const __m512d v = ((out.divided >> b) & 1u) != 0 ? _mm512_div_pd(x[b], _mm512_set1_pd(out.D[b]))
-                                                                  : _mm512_setzero_pd();
-                if (out.stream)
-                    _mm512_stream_pd(out.V + b * out.ldv + j, v);
-                else
-                    _mm512_storeu_pd(out.V + b * out.ldv + j, v);
-            }
+            if constexpr (kMultipliers)
+                PutMultipliers(out.V + b * out.ldv + j,
+                               ((out.divided >> b) & 1u) != 0 ? _mm512_div_pd(x[b], _mm512_set1_pd(out.D[b]))
+                                                               : _mm512_setzero_pd(),
+                               out.stream);
         }
     }
     if (j < n) {
