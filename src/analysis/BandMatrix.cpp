@@ -10,10 +10,6 @@
 #include <sys/mman.h>
 #endif
 
-namespace {
-constexpr std::size_t kCacheLineBytes = 64;
-}
-
 void* AllocateBandBytes(std::size_t bytes)
 {
 #ifdef __linux__

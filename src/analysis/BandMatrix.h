@@ -53,6 +53,8 @@ struct BandAllocator {
 };
 // Bytes from which the band is asked for in huge pages.
 inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
+// The processor's cache line, on which every array of this storage starts.
+inline constexpr std::size_t kCacheLineBytes = 64;
 void* AllocateBandBytes(std::size_t bytes);
 void FreeBandBytes(void* p, std::size_t bytes) noexcept;
 template <class T>

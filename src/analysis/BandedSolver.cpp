@@ -77,7 +77,11 @@ namespace {
 // A panel's V row of m values takes whole cache lines: with the ring's slots in whole
 // lines each row starts on one, so the block products read V in whole lines and the
 // pieces can write it past the caches.
-int VRowLength(int m) { return (std::max(m, 1) + 7) / 8 * 8; }
+int VRowLength(int m)
+{
+    constexpr int kLine = static_cast<int>(kCacheLineBytes / sizeof(double));
+    return (std::max(m, 1) + kLine - 1) / kLine * kLine;
+}
 
 // Panel q (0-based) holds rows i0..i1; it couples with the m rows after it.
 struct PanelShape {
