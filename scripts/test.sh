@@ -15,5 +15,7 @@ trap 'rm -rf "$TMPDIR"' EXIT
 # The analysis runs OpenBLAS on one thread of its own; its idle pool would only take
 # cores from the tests running beside it.
 export OPENBLAS_NUM_THREADS=1
+# No test takes more than a minute or two here; one still running after fifteen is
+# hung, and CTest stops it and names it rather than waiting for ever.
 xvfb-run -a -s "-screen 0 1600x1200x24" \
-  ctest --test-dir "${QUARB_BUILD_DIR:-build}" --output-on-failure --no-tests=error -j "$(nproc)"
+  ctest --test-dir "${QUARB_BUILD_DIR:-build}" --output-on-failure --no-tests=error -j "$(nproc)" --timeout 900
