@@ -34,6 +34,10 @@ constexpr double kMinSharedWork = 5.0e6;
 // A block row's updates are taken by the worker that owns it unless they lag this
 // many panels behind the eliminated ones.
 constexpr int kStealLag = 4;
+// A worker owns runs of up to this many adjacent block rows, as many as leave every
+// worker about two runs among the rows a panel reaches: its updates of a run then
+// sweep one stretch of the band, which the processor reads ahead of them.
+constexpr int kMaxOwnedRun = 3;
 // A panel's coupling with the rows below is solved in pieces of as many columns, which
 // the threads share: the next panel waits on the whole.
 constexpr int kPanelColumns = 128;
@@ -485,12 +489,14 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             }
             return true;
         };
-        // Block row r is worker (r - firstPanel) % threads's own: it alone takes the row's
-        // updates while it keeps up, so the row stays in its core's cache as the panels pass
-        // over it. Any worker takes the next row to eliminate (the panels wait on it) and
+        // Block row r is worker ((r - firstPanel) / run) % threads's own: it alone takes the
+        // row's updates while it keeps up, so the row stays in its core's cache as the panels
+        // pass over it. Any worker takes the next row to eliminate (the panels wait on it) and
         // the rows of a worker the system holds back, once they lag kStealLag panels.
         // A worker with nothing to take looks for pieces and for the next panel a while
         // (a panel comes every few tens of microseconds), then sleeps until it comes.
+        const int run = std::clamp((reach + 1) / (2 * threads), 1, kMaxOwnedRun);
+        auto owner = [&](int r) { return (r - firstPanel) / run % threads; };
         auto work = [&](int worker) {
             double* product = scratch_[static_cast<std::size_t>(worker)].data() + kPanelRows * kPanelRows;
             for (;;) {
@@ -500,10 +506,10 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
                 // Only rows within a panel's reach of the eliminated ones can have updates ready.
                 const int last = std::min(panels - 1, done + reach + 1);
                 bool worked = take(done, done, false, product);
-                int own = done + 1 + ((worker - (done + 1 - firstPanel)) % threads + threads) % threads;
-                for (int r = own; r <= last && !worked; r += threads) worked = take(r, done, false, product);
                 for (int r = done + 1; r <= last && !worked; ++r)
-                    if ((r - firstPanel) % threads != worker) worked = take(r, done, true, product);
+                    if (owner(r) == worker) worked = take(r, done, false, product);
+                for (int r = done + 1; r <= last && !worked; ++r)
+                    if (owner(r) != worker) worked = take(r, done, true, product);
                 if (worked) continue;
                 // Nothing to take: wait for the next panel (a held row's thread looks again itself).
                 const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;

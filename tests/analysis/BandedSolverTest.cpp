@@ -422,7 +422,8 @@ TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
         int n, hb;
     };
     // A panel's coupling is solved in pieces of 128 columns: one piece whole (hb 129), a
-    // piece of 16 columns after a whole one (145), two whole (257).
+    // piece of 16 columns after a whole one (145), two whole (257). The widest bands have
+    // the threads own runs of adjacent block rows (700 x 300, 1200 x 400, 777 x 777).
     const Case cases[] = {{1, 1},     {15, 3},     {16, 16},   {17, 17},    {100, 100},  {333, 1},
                           {700, 300}, {1000, 17},  {1000, 160}, {1601, 96}, {2000, 120}, {1200, 400},
                           {777, 777}, {600, 129},  {1000, 145}, {900, 257}};
@@ -518,7 +519,8 @@ TEST(BandedSolver, RefactorFromAChangedRowEqualsAWholeFactorisation)
 {
     std::mt19937 rng(21);
     const int n = 400;
-    for (int hb : {7, 40, 150}) {
+    // 300: wide enough that each of 3 threads owns runs of adjacent block rows.
+    for (int hb : {7, 40, 150, 300}) {
         Dense a = RandomBandedSpd(n, hb, rng);
         for (int c = 1; c <= n; ++c) a[90][c] = a[c][90] = 0.0; // unstable before every change below but one
         std::vector<char> prescribed(n + 1, 0);
