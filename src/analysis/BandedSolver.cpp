@@ -729,8 +729,11 @@ void BackGroup(const CBandMatrix& F, const std::vector<char>& pivots, double* pc
     BackRange<G>(F, pivots, pc, xc, 1, F.Equations(), F.Equations(), nullptr);
 }
 
-// Rows of the back substitution a thread takes at a time when it is shared.
-constexpr int kBackShareRows = 64;
+// Rows of the back substitution a thread takes at a time when it is shared. The blocks
+// end one after another, each waiting on the one after it: fewer and larger blocks cost
+// fewer hand-overs between cores on that chain (on the 16,000-joint frame's band, 128
+// rows took 28 to 30 ms on 8 threads where 64 took 33 to 36, and 32 or 192 over 40).
+constexpr int kBackShareRows = 128;
 
 // The back substitution on several threads, with the bits of BackGroup: blocks of
 // kBackShareRows rows are taken from the last; a block's rows add the terms of each
