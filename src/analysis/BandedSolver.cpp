@@ -36,7 +36,7 @@ constexpr double kMinSharedWork = 5.0e6;
 constexpr int kStealLag = 4;
 // A worker owns runs of up to this many adjacent block rows, as many as leave every
 // worker about two runs among the rows a panel reaches: its updates of a run then
-// sweep one stretch of the band, which the processor reads ahead of them.
+// sweep one stretch of the band, which goes faster than rows a worker's turn apart.
 constexpr int kMaxOwnedRun = 3;
 // A panel's coupling with the rows below is solved in pieces of as many columns, which
 // the threads share: the next panel waits on the whole.
