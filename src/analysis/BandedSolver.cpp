@@ -729,29 +729,31 @@ void BackGroup(const CBandMatrix& F, const std::vector<char>& pivots, double* pc
     BackRange<G>(F, pivots, pc, xc, 1, F.Equations(), F.Equations(), nullptr);
 }
 
-// Rows of the back substitution a thread takes at a time when it is shared. The blocks
-// end one after another, each waiting on the one after it: fewer and larger blocks cost
-// fewer hand-overs between cores on that chain (on the 16,000-joint frame's band, 128
-// rows took 28 to 30 ms on 8 threads where 64 took 33 to 36, and 32 or 192 over 40).
-constexpr int kBackShareRows = 128;
+// Rows of the back substitution a thread takes at a time when it is shared. A block's
+// own rows are solved one after another and the block before waits on them, so small
+// blocks keep that chain short; the terms of the rows already done are read in long
+// runs all the same (BackGroupShared). On the 16,000-joint frame's band on 8 threads,
+// blocks of 8, 16 and 24 rows took 15 to 22 ms, 48 rows 23 to 26 and 128 rows 37 to 39.
+constexpr int kBackShareRows = 16;
 
 // The back substitution on several threads, with the bits of BackGroup: blocks of
-// kBackShareRows rows are taken from the last; a block's rows add the terms of each
-// later block their bands reach as soon as that block is done, the farthest first, then
-// take their own. Blocks end one after another from the last, each after the one
-// after it.
+// kBackShareRows rows are taken from the last. A block's rows add the terms of the rows
+// after them that their bands reach, farthest first, each time all the rows done by
+// then (most are when the block is taken: each row's terms then lie in one run of the
+// band, which the memory streams, where a run per later block kept the threads waiting
+// on the memory), then solve their own rows. Each row's sum takes its terms in the
+// order of BackGroup, however they are divided.
 template <int G>
 void BackGroupShared(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc, int threads)
 {
     constexpr int B = kBackShareRows;
     constexpr int R = kBackRows<G>;
-    static_assert(B % R == 0, "a block holds whole register blocks");
     const int n = F.Equations();
     const int hb = F.HalfBandwidth();
     const int blocks = (n + B - 1) / B;
     std::vector<double> scratch(static_cast<std::size_t>(threads) * B * G);
     std::atomic<int> next{blocks - 1}; // the next block to take, from the last
-    std::atomic<int> doneFrom{blocks}; // blocks from this one on are done
+    std::atomic<int> doneFrom{n + 1};  // rows from this one on are done
     RunOrderedJobs(
         threads, threads,
         [&](int, int lane) {
@@ -761,20 +763,22 @@ void BackGroupShared(const CBandMatrix& F, const std::vector<char>& pivots, doub
                 const int first = b * B + 1;
                 const int top = std::min(n, first + B - 1);
                 std::fill_n(sums, static_cast<std::size_t>(B) * G, 0.0);
-                const int farthest = (std::min(n, top + hb - 1) - 1) / B;
-                for (int m = farthest; m > b; --m) {
-                    for (int spins = 0; doneFrom.load(std::memory_order_acquire) > m; ++spins) {
+                auto at = [&](int row) { return sums + static_cast<std::size_t>(row - first) * G; };
+                // The rows from pending down to top + 1 are still to add.
+                for (int pending = std::min(n, top + hb - 1); pending > top;) {
+                    int done = doneFrom.load(std::memory_order_acquire);
+                    for (int spins = 0; done > pending; done = doneFrom.load(std::memory_order_acquire), ++spins) {
                         if (spins % 64 == 63) std::this_thread::yield();
                         CpuRelax();
                     }
-                    const int jLow = m * B + 1, jHigh = std::min(n, jLow + B - 1);
-                    auto at = [&](int row) { return sums + static_cast<std::size_t>(row - first) * G; };
+                    const int jLow = std::max(done, top + 1);
                     int lo = first;
-                    for (; lo + R - 1 <= top; lo += R) AddBackTermsKept<G, R>(F, xc, lo, jLow, jHigh, at(lo));
-                    for (; lo <= top; ++lo) AddBackTermsKept<G, 1>(F, xc, lo, jLow, jHigh, at(lo));
+                    for (; lo + R - 1 <= top; lo += R) AddBackTermsKept<G, R>(F, xc, lo, jLow, pending, at(lo));
+                    for (; lo <= top; ++lo) AddBackTermsKept<G, 1>(F, xc, lo, jLow, pending, at(lo));
+                    pending = jLow - 1;
                 }
                 BackRange<G>(F, pivots, pc, xc, first, top, top, sums);
-                doneFrom.store(b, std::memory_order_release);
+                doneFrom.store(first, std::memory_order_release);
             }
         },
         [](int) { return true; });

@@ -464,13 +464,14 @@ TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
 // The forward elimination taken panel by panel while the band is factorised gives the
 // bits of Factor then Solve: factor, displacements, support forces, pivots and warnings,
 // on one thread and shared, for one to eight load cases (and nine, solved after),
-// across panels' edges, with prescribed equations and an unstable one.
+// across panels' edges, with prescribed equations and an unstable one. The two widest
+// bands share their back substitution, the second with a short last block of rows.
 TEST(BandedSolver, ForwardEliminationWithTheFactorGivesTheBitsOfFactorThenSolve)
 {
     struct Case {
         int n, hb;
     };
-    const Case cases[] = {{1, 1}, {17, 17}, {333, 1}, {1000, 160}, {1601, 96}, {1200, 400}};
+    const Case cases[] = {{1, 1}, {17, 17}, {333, 1}, {1000, 160}, {1601, 96}, {1200, 400}, {1213, 333}};
     std::mt19937 rng(12);
     std::uniform_real_distribution<double> u(-10.0, 10.0);
     for (const Case& c : cases) {
