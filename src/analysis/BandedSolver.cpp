@@ -748,12 +748,15 @@ void BackGroupShared(const CBandMatrix& F, const std::vector<char>& pivots, doub
 {
     constexpr int B = kBackShareRows;
     constexpr int R = kBackRows<G>;
+    static_assert(B % R == 0, "a block holds whole register blocks");
     const int n = F.Equations();
     const int hb = F.HalfBandwidth();
     const int blocks = (n + B - 1) / B;
     std::vector<double> scratch(static_cast<std::size_t>(threads) * B * G);
     std::atomic<int> next{blocks - 1}; // the next block to take, from the last
-    std::atomic<int> doneFrom{n + 1};  // rows from this one on are done
+    // Rows from this one on are done. A block tells its first row once it has acquired the
+    // row after its last, so whoever acquires a value sees every row from it on.
+    std::atomic<int> doneFrom{n + 1};
     RunOrderedJobs(
         threads, threads,
         [&](int, int lane) {
