@@ -3,13 +3,16 @@
 #include "model/Services.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -73,6 +76,27 @@ void SyncFolder(const std::string& folder)
     ::close(fd);
 }
 
+// The temporary file's name: this prefix and six characters of mkostemp's own.
+const char* const kTemporaryPrefix = ".quarb-write-";
+constexpr std::size_t kTemporaryPrefixLength = 13;
+constexpr std::size_t kTemporarySuffixLength = 6;
+
+bool IsTemporaryName(const char* name)
+{
+    if (std::strncmp(name, kTemporaryPrefix, kTemporaryPrefixLength) != 0) return false;
+    const char* suffix = name + kTemporaryPrefixLength;
+    if (std::strlen(suffix) != kTemporarySuffixLength) return false;
+    for (const char* c = suffix; *c; ++c) {
+        const bool ok = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// A running write holds its temporary file locked from the moment it made it;
+// a file made a moment ago may not be locked yet, so only older ones count.
+constexpr long long kLeftoverAgeSeconds = 5;
+
 } // namespace
 
 SafeWriteFault SetSafeWriteFault(SafeWriteFault fault)
@@ -99,6 +123,57 @@ std::string ResolveFileLinks(const std::string& path)
     return current;
 }
 
+std::string WriteFolderOf(const std::string& path) { return FolderOf(ResolveFileLinks(path)); }
+
+int RemoveWriteLeftovers(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    const int dirFd = ::dirfd(dir);
+    const auto now = std::chrono::system_clock::now();
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        const auto modified = std::chrono::system_clock::time_point(std::chrono::seconds(st.st_mtim.tv_sec));
+        if (now - modified < std::chrono::seconds(kLeftoverAgeSeconds)) continue;
+        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) continue;
+        // Held by a write still under way: not a leftover.
+        struct stat opened {};
+        const bool same = ::fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev;
+        if (same && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+FileStamp StampOf(const std::string& path)
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<unsigned long long>(st.st_dev);
+    stamp.inode = static_cast<unsigned long long>(st.st_ino);
+    stamp.size = static_cast<unsigned long long>(st.st_size);
+    stamp.modifiedSeconds = static_cast<long long>(st.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = static_cast<long long>(st.st_mtim.tv_nsec);
+    return stamp;
+}
+
+bool ChangedSince(const std::string& path, const FileStamp& known)
+{
+    if (!known.exists) return false;
+    const FileStamp now = StampOf(path);
+    return now.exists && !(now == known);
+}
+
 bool IsReadOnlyFile(const std::string& path)
 {
     const std::string target = ResolveFileLinks(path);
@@ -122,6 +197,13 @@ void CSafeFile::Discard()
     fd_ = -1;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
+    ReleaseLock();
+}
+
+void CSafeFile::ReleaseLock()
+{
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 bool CSafeFile::Open(const std::string& path, SafeWrite mode)
@@ -130,6 +212,14 @@ bool CSafeFile::Open(const std::string& path, SafeWrite mode)
     error_.clear();
     if (path.empty()) return Fail(ENOENT);
     target_ = ResolveFileLinks(path);
+    struct stat link {};
+    if (::lstat(target_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        // Still a link after the system's limit: renaming over it would put a
+        // plain file in the link's place.
+        Discard();
+        error_ = kLoopingLinkError;
+        return false;
+    }
 
     struct stat old {};
     const bool exists = ::stat(target_.c_str(), &old) == 0;
@@ -143,11 +233,17 @@ bool CSafeFile::Open(const std::string& path, SafeWrite mode)
     // A hidden name of the program's own, made unique by the system: never a
     // user's file, never the name another writer is using at the same moment.
     if (const int fault = InjectedFault(SafeWriteStep::CreateTemporary)) return Fail(fault);
-    std::string temporary = FolderOf(target_) + "/.quarb-write-XXXXXX";
+    const std::string folder = FolderOf(target_);
+    RemoveWriteLeftovers(folder);
+    std::string temporary = folder + "/" + kTemporaryPrefix + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return Fail(errno);
     fd_ = fd;
     temporary_ = temporary;
+    // Locked until the file is renamed or discarded (through a second
+    // descriptor that outlives the one closed before the rename), so that no
+    // other write takes it for a leftover while this one is under way.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
 
     const mode_t bits = exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
     if (::fchmod(fd_, bits) != 0) return Fail(errno);
@@ -177,6 +273,7 @@ bool CSafeFile::Commit()
     if ((code = InjectedFault(SafeWriteStep::Rename)) != 0) return Fail(code);
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
     temporary_.clear();
+    ReleaseLock();
     SyncFolder(FolderOf(target_));
     return true;
 }

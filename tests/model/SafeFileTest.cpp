@@ -13,6 +13,7 @@
 #include <functional>
 #include <sched.h>
 #include <set>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -158,6 +159,19 @@ TEST(SafeFile, EveryTargetIsWrittenWholeOrLeftAsItWas)
              EXPECT_EQ(Names(f), (std::set<std::string>{"real", "link.quarb", "link2.quarb"}));
              EXPECT_EQ(Names(f / "real"), (std::set<std::string>{"tower.quarb"}));
          }},
+        {"symbolic link that loops cannot be followed and stays a link",
+         [](const fs::path& f) {
+             fs::create_symlink("b.quarb", f / "a.quarb");
+             fs::create_symlink("a.quarb", f / "b.quarb");
+             return f / "a.quarb";
+         },
+         SafeWrite::ReplaceReadOnly, false, kLoopingLinkError,
+         [&](const fs::path& f) {
+             EXPECT_TRUE(fs::is_symlink(f / "a.quarb"));
+             EXPECT_TRUE(fs::is_symlink(f / "b.quarb"));
+             EXPECT_EQ(fs::read_symlink(f / "a.quarb"), "b.quarb");
+             EXPECT_EQ(Names(f), (std::set<std::string>{"a.quarb", "b.quarb"}));
+         }},
         {"read-only file is refused",
          [](const fs::path& f) {
              Put(f / "tower.quarb", "old", 0444);
@@ -281,6 +295,101 @@ TEST(SafeFile, StreamedWriteReplacesOnlyOnCommit)
     ASSERT_TRUE(file.Commit()) << file.Error();
     EXPECT_EQ(ReadBytes(target), "new report");
     EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"report.rpt"}));
+}
+
+namespace {
+
+// A file as a killed write leaves it, last changed `age` seconds ago.
+void PutAged(const fs::path& path, const std::string& bytes, int age)
+{
+    Put(path, bytes);
+    const timespec times[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+} // namespace
+
+TEST(SafeFile, TheNextWriteRemovesOnlyTheLeftoversOfKilledWrites)
+{
+    Folder folder;
+    const fs::path& f = folder.Path();
+    const fs::path elsewhere = f / "elsewhere";
+    fs::create_directories(elsewhere);
+    // Two writes killed an hour ago, beside the target.
+    PutAged(f / ".quarb-write-a1B2c3", std::string(4096, 'x'), 3600);
+    PutAged(f / ".quarb-write-ZZZZZZ", "half a model", 3600);
+    // What only looks like them stays: other names, a folder, a link, a file
+    // changed a moment ago, one that a running write holds, and a leftover in
+    // another folder.
+    PutAged(f / ".quarb-write-abc", "user's", 3600);
+    PutAged(f / ".quarb-write-abcdefg", "user's", 3600);
+    PutAged(f / "quarb-write-abcdef", "user's", 3600);
+    PutAged(f / ".quarb-write-ab_def", "user's", 3600);
+    fs::create_directories(f / ".quarb-write-folder");
+    fs::create_symlink("tower.quarb", f / ".quarb-write-link01");
+    Put(f / ".quarb-write-fresh1", "being written");
+    PutAged(f / ".quarb-write-held01", "being written", 3600);
+    const int held = ::open((f / ".quarb-write-held01").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    PutAged(elsewhere / ".quarb-write-a1B2c3", "another folder's", 3600);
+    Put(f / "tower.quarb", "old");
+
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely((f / "tower.quarb").string(), "new", error)) << error;
+    ::close(held);
+    EXPECT_EQ(ReadBytes(f / "tower.quarb"), "new");
+    EXPECT_EQ(Names(f), (std::set<std::string>{"tower.quarb", "elsewhere", ".quarb-write-abc", ".quarb-write-abcdefg",
+                                               "quarb-write-abcdef", ".quarb-write-ab_def", ".quarb-write-folder",
+                                               ".quarb-write-link01", ".quarb-write-fresh1", ".quarb-write-held01"}));
+    EXPECT_EQ(Names(elsewhere), (std::set<std::string>{".quarb-write-a1B2c3"}));
+
+    // A write under way holds its file: another write beside it leaves it
+    // alone even once it is old, and the first still commits. (Opening it
+    // took the file let go above for a leftover.)
+    CSafeFile slow;
+    ASSERT_TRUE(slow.Open((f / "report.rpt").string()));
+    EXPECT_FALSE(fs::exists(f / ".quarb-write-held01"));
+    ASSERT_TRUE(slow.Write("first"));
+    for (const auto& entry : fs::directory_iterator(f)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == 19 && name.rfind(".quarb-write-", 0) == 0 && name != ".quarb-write-fresh1" &&
+            name != ".quarb-write-link01")
+            PutAged(entry.path(), "first", 3600);
+    }
+    EXPECT_EQ(RemoveWriteLeftovers(f.string()), 0);
+    ASSERT_TRUE(slow.Commit()) << slow.Error();
+    EXPECT_EQ(ReadBytes(f / "report.rpt"), "first");
+}
+
+TEST(SafeFile, AStampTellsAFileChangedOrReplacedSinceItWasTaken)
+{
+    Folder folder;
+    const fs::path target = folder.Path() / "tower.quarb";
+    EXPECT_FALSE(StampOf(target.string()).exists);
+    // A file that did not exist when the stamp was taken has not "changed".
+    EXPECT_FALSE(ChangedSince(target.string(), StampOf(target.string())));
+    Put(target, "one");
+    FileStamp stamp = StampOf(target.string());
+    EXPECT_TRUE(stamp.exists);
+    EXPECT_FALSE(ChangedSince(target.string(), stamp));
+    // Replaced by another writer with bytes of the same length.
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(target.string(), "two", error));
+    EXPECT_TRUE(ChangedSince(target.string(), stamp));
+    stamp = StampOf(target.string());
+    // Changed in place with bytes of the same length (a later modification time).
+    {
+        std::fstream in(target, std::ios::in | std::ios::out | std::ios::binary);
+        in.seekp(0);
+        in << "t";
+    }
+    const timespec later[2] = {{stamp.modifiedSeconds + 1, 0}, {stamp.modifiedSeconds + 1, 0}};
+    ::utimensat(AT_FDCWD, target.c_str(), later, 0);
+    EXPECT_TRUE(ChangedSince(target.string(), stamp));
+    // Gone since: nothing of anybody's would be replaced.
+    fs::remove(target);
+    EXPECT_FALSE(ChangedSince(target.string(), stamp));
 }
 
 TEST(SaveNames, TheExtensionIsAddedBeforeAnyQuestionAndOnlyWhenMissing)
