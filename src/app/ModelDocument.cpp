@@ -149,8 +149,11 @@ bool CModelDocument::Open(const std::string& path, ModelFileCheckResult& check)
     if (!file->LoadFile(path)) return false;
     Replace(std::move(model), std::move(file));
     path_ = path;
+    stamp_ = StampOf(path);
     modified_ = false;
     ClearUndoInfo();
+    // What killed saves left beside the file goes now.
+    RemoveWriteLeftovers(WriteFolderOf(path));
     LogMessage("CQUARB9Doc::Serialize 4");
     Raise(EVENT_LOADFILE);
     LogMessage("CQUARB9Doc::Serialize 5");
@@ -167,6 +170,8 @@ bool CModelDocument::OpenRecovered(const std::string& modelPath, const std::stri
     if (!file->LoadBytes(text, modelPath.empty() ? std::string("Untitled.quarb") : modelPath)) return false;
     Replace(std::move(model), std::move(file));
     path_ = modelPath;
+    // The recovered text is meant to replace the file as it is now.
+    stamp_ = StampOf(modelPath);
     modified_ = true;
     ClearUndoInfo();
     LogMessage("CQUARB9Doc::Serialize 4");
@@ -186,6 +191,7 @@ bool CModelDocument::New()
     if (!file->ParseFileLines(lines)) return false;
     Replace(std::move(model), std::move(file));
     path_.clear();
+    stamp_ = {};
     modified_ = false;
     ClearUndoInfo();
     Raise(EVENT_LOADFILE);
@@ -195,6 +201,10 @@ bool CModelDocument::New()
 bool CModelDocument::Save(const std::string& path)
 {
     if (path.empty()) return false;
+    if (path == path_ && ChangedSince(path, stamp_) &&
+        AskMessage(Format(kFileChangedOnDiskQuestion, path.c_str()), MessageButtons::YesNo, MessageIcon::Warning) !=
+            MessageResult::Yes)
+        return false;
     SafeWrite mode = SafeWrite::RefuseReadOnly;
     if (IsReadOnlyFile(path)) {
         if (AskMessage(Format(kReplaceReadOnlyQuestion, path.c_str()), MessageButtons::YesNo, MessageIcon::Warning) !=
@@ -207,8 +217,10 @@ bool CModelDocument::Save(const std::string& path)
     if (!file_->SaveFile(path, mode)) return false;
     TraceSerializeDone();
     path_ = path;
+    stamp_ = StampOf(path);
     modified_ = false;
     AddRecentFile(path);
+    if (afterSave_) afterSave_(path);
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/UndoInfo.h"
 #include "model/Common.h"
+#include "model/SafeFile.h"
 #include "model/Services.h"
 #include "model/UpdateEvents.h"
 #include "modelfile/CheckModelFile.h"
@@ -81,8 +82,15 @@ public:
     // would be, kept as a modified document under that path (empty: never
     // saved), so the user decides where it is saved. False when it was refused.
     bool OpenRecovered(const std::string& modelPath, const std::string& text);
-    // Writes the model; on success the document takes the path and is unmodified.
+    // Writes the model; on success the document takes the path and is
+    // unmodified, and the hook set with SetAfterSave hears of the path. A save
+    // to the model's own file that changed on disk since the document read or
+    // last wrote it (another program, another copy of this one) first asks
+    // kFileChangedOnDiskQuestion; No writes nothing and gives false.
     bool Save(const std::string& path);
+    // Called after every successful save with the path written (the window
+    // layer puts it at the head of the recent documents).
+    void SetAfterSave(std::function<void(const std::string&)> hook) { afterSave_ = std::move(hook); }
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
     // Before the document closes or is replaced: for a modified model asks
@@ -167,11 +175,14 @@ private:
     void PushUndoSnapshot(std::unique_ptr<CUndoInfo> snapshot);
 
     std::function<void()> beforeChange_;
+    std::function<void(const std::string&)> afterSave_;
     CUpdateManager* updates_ = nullptr;
     IEditPaneState* editPane_ = nullptr;
     std::unique_ptr<CModelData> model_;
     std::unique_ptr<CModelFile> file_;
     std::string path_;
+    // The model file as this document last read or wrote it.
+    FileStamp stamp_;
     bool modified_ = false;
     bool keepReadLists_ = true;
     bool reloading_ = false;

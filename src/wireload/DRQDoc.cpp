@@ -83,6 +83,8 @@ void CDRQDoc::OnNewDocument()
     Lines.clear();
     ClearGrids();
     PathName.clear();
+    Stamp = {};
+    ValidHeader = true;
     Modified = false;
 }
 
@@ -99,13 +101,15 @@ std::string CDRQDoc::StoreText() const
     return text;
 }
 
-void CDRQDoc::LoadText(std::string_view bytes)
+bool CDRQDoc::LoadText(std::string_view bytes)
 {
     Lines.clear();
     SplitDrqLines(bytes, Lines);
-    if (Lines.empty() || Lines.front() != kDrqFileHeader) ShowMessage("Error - invalid file");
+    ValidHeader = !Lines.empty() && Lines.front() == kDrqFileHeader;
+    if (!ValidHeader) ShowMessage("Error - invalid file");
     ClearGrids();
     for (const Block& block : kBlocks) (this->*block.grid).LoadFromLines(Lines, block.begin, block.end);
+    return ValidHeader;
 }
 
 bool CDRQDoc::OnOpenDocument(const std::string& path)
@@ -132,12 +136,21 @@ bool CDRQDoc::OnOpenDocument(const std::string& path)
     bytes.resize(count);
     LoadText(bytes);
     PathName = path;
+    Stamp = StampOf(path);
     Modified = false;
+    // What killed saves left beside the file goes now.
+    RemoveWriteLeftovers(WriteFolderOf(path));
     return true;
 }
 
 bool CDRQDoc::OnSaveDocument(const std::string& path)
 {
+    // Another program's changes since this document read or wrote the file are
+    // replaced only when the user agrees.
+    if (path == PathName && ChangedSince(path, Stamp) &&
+        AskMessage(Format(kFileChangedOnDiskQuestion, path.c_str()), MessageButtons::YesNo, MessageIcon::Warning) !=
+            MessageResult::Yes)
+        return false;
     // A read-only file is replaced only when the user agrees, and stays read-only.
     SafeWrite mode = SafeWrite::RefuseReadOnly;
     if (IsReadOnlyFile(path)) {
@@ -153,6 +166,7 @@ bool CDRQDoc::OnSaveDocument(const std::string& path)
         return false;
     }
     PathName = path;
+    Stamp = StampOf(path);
     Modified = false;
     return true;
 }

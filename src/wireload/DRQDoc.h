@@ -13,6 +13,7 @@
 // worker while nothing edits them.
 
 #include "model/Common.h"
+#include "model/SafeFile.h"
 #include "wireload/TextGrid.h"
 
 #include <string>
@@ -52,22 +53,31 @@ public:
     // Reads a file. A missing, unreadable or oversized file is refused with a
     // message, leaving the tables, the path and the modified flag as they were.
     // A first line other than "Tarnvale File" gives "Error - invalid file" and the
-    // blocks are still read.
+    // blocks are still read (HasValidHeader then says false).
     bool OnOpenDocument(const std::string& path);
     // Writes the tables (through a temporary file); a failure is reported and
-    // leaves the path and the modified flag as they were.
+    // leaves the path and the modified flag as they were. A save to the
+    // document's own file that changed on disk since it was read or last
+    // written first asks kFileChangedOnDiskQuestion; No writes nothing.
     bool OnSaveDocument(const std::string& path);
+    // Whether the last file read began with "Tarnvale File".
+    bool HasValidHeader() const { return ValidHeader; }
 
     // The bytes of the file that the tables make.
     std::string StoreText() const;
-    // Reads file bytes into `Lines` and the tables (the size test is the caller's).
-    void LoadText(std::string_view bytes);
+    // Reads file bytes into `Lines` and the tables (the size test is the
+    // caller's); false when the first line is not "Tarnvale File" (the message
+    // shown, the blocks read all the same).
+    bool LoadText(std::string_view bytes);
     // Empties every data cell of the three tables (headings stay).
     void ClearGrids();
 
 private:
     std::string PathName;
+    // The file as this document last read or wrote it.
+    FileStamp Stamp;
     bool Modified = false;
+    bool ValidHeader = true;
 };
 
 // The file's lines: the text ends at the first zero byte and any run of CR and

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +89,71 @@ TEST(UserFiles, AReadOnlyModelIsReplacedOnlyWhenTheUserAgreesAndStaysReadOnly)
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+TEST(UserFiles, ASaveOverAFileChangedOnDiskSinceItWasReadAsksFirst)
+{
+    ScopedFakeServices services;
+    Scratch scratch;
+    const fs::path path = scratch.dir / "tower.quarb";
+    std::ofstream(path, std::ios::binary) << kModelText;
+    const std::string theirs = std::string(kModelText) + "\r\nLoad Case = 9; Angle = 0; Vel = 0;";
+    // Two copies of the program with the same model open.
+    CModelDocument mine, other;
+    ModelFileCheckResult check;
+    ASSERT_TRUE(mine.Open(path.string(), check));
+    ASSERT_TRUE(other.Open(path.string(), check));
+    services.messages.shown.clear();
+
+    // Saved again and again by the one that read it last: no question.
+    ASSERT_TRUE(mine.Save(path.string()));
+    ASSERT_TRUE(mine.Save(path.string()));
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    // The other copy's save would replace that work: it asks, and No writes nothing.
+    const std::string saved = ReadBytes(path);
+    other.SetModifiedFlag();
+    services.messages.answers = {MessageResult::No};
+    EXPECT_FALSE(other.Save(path.string()));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, Format(kFileChangedOnDiskQuestion, path.c_str()));
+    EXPECT_EQ(ReadBytes(path), saved);
+    EXPECT_TRUE(other.IsModified());
+
+    // Another program writes the file; the next save of the first copy asks too,
+    // and Yes replaces it; the save after that asks nothing.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << theirs;
+    services.messages.shown.clear();
+    services.messages.answers = {MessageResult::Yes};
+    EXPECT_TRUE(mine.Save(path.string()));
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(ReadBytes(path), saved);
+    EXPECT_TRUE(mine.Save(path.string()));
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+
+    // A file removed meanwhile is simply written again.
+    fs::remove(path);
+    EXPECT_TRUE(mine.Save(path.string()));
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+}
+
+TEST(UserFiles, OpeningAModelRemovesWhatKilledSavesLeftBesideIt)
+{
+    ScopedFakeServices services;
+    Scratch scratch;
+    const fs::path path = scratch.dir / "tower.quarb";
+    std::ofstream(path, std::ios::binary) << kModelText;
+    std::ofstream(scratch.dir / ".quarb-write-Ab12Cd", std::ios::binary) << std::string(1000, 'x');
+    std::ofstream(scratch.dir / ".quarb-write-notes", std::ios::binary) << "a user's own";
+    const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ::utimensat(AT_FDCWD, (scratch.dir / ".quarb-write-Ab12Cd").c_str(), hourAgo, 0);
+    ::utimensat(AT_FDCWD, (scratch.dir / ".quarb-write-notes").c_str(), hourAgo, 0);
+    CModelDocument doc;
+    ModelFileCheckResult check;
+    ASSERT_TRUE(doc.Open(path.string(), check));
+    EXPECT_FALSE(fs::exists(scratch.dir / ".quarb-write-Ab12Cd"));
+    EXPECT_TRUE(fs::exists(scratch.dir / ".quarb-write-notes"));
+    EXPECT_EQ(ReadBytes(path), kModelText);
 }
 
 TEST(UserFiles, SendAttachesTheFileOnDiskOrSaysWhyNot)

@@ -1,4 +1,5 @@
 #include "DrqTestSupport.h"
+#include "model/NumberText.h"
 #include "support/FakeServices.h"
 #include "wireload/DRQDoc.h"
 
@@ -166,4 +167,32 @@ TEST(DRQDoc, AReadOnlyFileIsReplacedOnlyWhenTheUserAgreesAndStaysReadOnly)
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+TEST(DRQDoc, ASaveOverAFileChangedOnDiskSinceItWasReadAsksFirst)
+{
+    ScopedFakeServices services;
+    ScopedTempFolder folder;
+    const std::string path = folder.File("loads.drq");
+    CDRQDoc first;
+    first.StructureListGrid.SetCellText(1, 1, "FIRST");
+    ASSERT_TRUE(first.OnSaveDocument(path));
+    CDRQDoc second;
+    ASSERT_TRUE(second.OnOpenDocument(path));
+    second.StructureListGrid.SetCellText(1, 1, "SECOND");
+    ASSERT_TRUE(second.OnSaveDocument(path));
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    // The first copy would replace the second's work: it asks; No writes nothing.
+    first.SetModifiedFlag();
+    services.messages.answers = {MessageResult::No};
+    EXPECT_FALSE(first.OnSaveDocument(path));
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{Format(kFileChangedOnDiskQuestion, path.c_str())});
+    EXPECT_EQ(ReadBytes(path), second.StoreText());
+    EXPECT_TRUE(first.IsModified());
+    services.messages.answers = {MessageResult::Yes};
+    EXPECT_TRUE(first.OnSaveDocument(path));
+    EXPECT_EQ(ReadBytes(path), first.StoreText());
+    EXPECT_TRUE(first.OnSaveDocument(path));
+    EXPECT_EQ(services.messages.Texts().size(), 2u);
 }
