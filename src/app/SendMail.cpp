@@ -15,7 +15,10 @@ bool SendModelByMail(const std::string& path)
         ShowMessage("The file %s could not be found, so it cannot be sent by mail.", path.c_str());
         return false;
     }
-    if (Shell().StartProgram({kSendMailProgram, "--attach", path})) return true;
+    const auto ended = [path](int status) {
+        if (status != 0) ShowMessage(kMailNotHandedText, kSendMailProgram, status, path.c_str());
+    };
+    if (Shell().StartProgramThen({kSendMailProgram, "--attach", path}, ended)) return true;
     ShowMessage("The mail program could not be started. Sending mail needs %s (from the package xdg-utils) and a "
                 "mail program set up on the desktop.",
                 kSendMailProgram);

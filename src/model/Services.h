@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <future>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,15 @@ public:
     {
         (void)argv;
         return nullptr;
+    }
+    // Starts a program and, once it has ended, calls `ended` on the
+    // user-interface thread with its exit status (-1 when it was killed). False
+    // when it did not start (`ended` is then never called). A service that
+    // cannot watch programs starts it as StartProgram does and never calls `ended`.
+    virtual bool StartProgramThen(const std::vector<std::string>& argv, std::function<void(int status)> ended)
+    {
+        (void)ended;
+        return StartProgram(argv);
     }
 };
 

@@ -60,6 +60,21 @@ private:
     std::shared_ptr<std::atomic<bool>> ended_;
 };
 
+// A program whose end is told to a callback on the user-interface thread
+// (wxProcess calls OnTerminate there); it then deletes itself.
+class ReportingProcess : public wxProcess {
+public:
+    explicit ReportingProcess(std::function<void(int)> ended) : ended_(std::move(ended)) {}
+    void OnTerminate(int, int status) override
+    {
+        if (ended_) ended_(status);
+        delete this;
+    }
+
+private:
+    std::function<void(int)> ended_;
+};
+
 class RunningProgram : public IRunningProgram {
 public:
     explicit RunningProgram(std::shared_ptr<std::atomic<bool>> ended) : ended_(std::move(ended)) {}
@@ -182,6 +197,17 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
         return wxExecute(pointers.data(), wxEXEC_ASYNC, process);
     }
     bool StartProgram(const std::vector<std::string>& argv) override { return Execute(argv) != 0; }
+
+    bool StartProgramThen(const std::vector<std::string>& argv, std::function<void(int)> ended) override
+    {
+        if (argv.empty()) return false;
+        auto* process = new ReportingProcess(std::move(ended));
+        if (Execute(argv, process) == 0) {
+            delete process;
+            return false;
+        }
+        return true;
+    }
 
     std::unique_ptr<IRunningProgram> StartWatchedProgram(const std::vector<std::string>& argv) override
     {

@@ -166,7 +166,17 @@ TEST(UserFiles, SendAttachesTheFileOnDiskOrSaysWhyNot)
     EXPECT_TRUE(SendModelByMail(path.string()));
     ASSERT_EQ(services.shell.started.size(), 1u);
     EXPECT_EQ(services.shell.started[0], (std::vector<std::string>{"xdg-email", "--attach", path.string()}));
+    // A mail program took the file: nothing to say.
+    ASSERT_EQ(services.shell.ends.size(), 1u);
+    services.shell.ends[0](0);
     EXPECT_TRUE(services.messages.shown.empty());
+    // No mail program set up ("no method available for opening 'mailto:...'", status 3):
+    // the user hears that nothing was sent and where the file is.
+    ASSERT_TRUE(SendModelByMail(path.string()));
+    services.shell.ends.back()(3);
+    EXPECT_EQ(services.messages.Texts(),
+              std::vector<std::string>{Format(kMailNotHandedText, "xdg-email", 3, path.string().c_str())});
+    services.messages.shown.clear();
 
     // Never saved, gone from the disk, or no mail program: a message each, nothing started.
     services.shell.started.clear();

@@ -69,6 +69,13 @@ bool FakeShell::StartProgram(const std::vector<std::string>& argv)
     return startResult;
 }
 
+bool FakeShell::StartProgramThen(const std::vector<std::string>& argv, std::function<void(int)> ended)
+{
+    started.push_back(argv);
+    if (startResult) ends.push_back(std::move(ended));
+    return startResult;
+}
+
 namespace {
 class FakeRunningProgram : public IRunningProgram {
 public:

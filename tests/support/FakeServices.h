@@ -57,6 +57,9 @@ public:
     bool StartProgram(const std::vector<std::string>& argv) override;
     // A watched program: records its command; ends when the test sets ended.
     std::unique_ptr<IRunningProgram> StartWatchedProgram(const std::vector<std::string>& argv) override;
+    // Recorded as started; the test ends the program by calling its entry of `ends`.
+    bool StartProgramThen(const std::vector<std::string>& argv, std::function<void(int)> ended) override;
+    std::vector<std::function<void(int)>> ends;
     std::vector<std::string> opened;
     std::vector<std::vector<std::string>> started;
     std::vector<std::vector<std::string>> watched;
