@@ -116,6 +116,12 @@ CMainFrame::CMainFrame(CWxServices& services)
     // once the frame is gone.
     services_.onWorkerEvent = [this](UpdateEvent event, std::intptr_t param) { app_->Updates().PostEvent(event, param); };
     app_->Updates().SetPostNotifier([this] { CallAfter([this] { app_->Updates().DeliverPosted(); }); });
+    // Every save (Save, Save As, and the one offered before a model goes) puts
+    // the file at the head of the recent documents.
+    app_->Document().SetAfterSave([this](const std::string& path) {
+        recent_.Add(path);
+        recent_.Save();
+    });
     // A modified model is offered for saving before another replaces it or the program ends.
     saveModified_ = [this] {
         return app_->Document().SaveModified([this] { return AskModelSavePath(); });
@@ -478,8 +484,6 @@ bool CMainFrame::SaveAs()
 {
     const std::string path = AskModelSavePath();
     if (path.empty() || !app_->Save(path)) return false;
-    recent_.Add(path);
-    recent_.Save();
     UpdateTitle();
     return true;
 }
