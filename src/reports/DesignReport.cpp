@@ -371,6 +371,10 @@ bool CDesignReportChoice::View(CModelData* model, const std::string& path)
         ShowMessage("%s", kDesignViewEmptyText);
         return false;
     }
+    // The user's file (often the analysis report of the same name) goes only
+    // when the user says so; the file this choice wrote a moment ago goes freely.
+    const bool ownFile = path == viewPath_ && viewStamp_.exists && !ChangedSince(path, viewStamp_);
+    if (!ownFile && !ConfirmReplacingFile(path)) return false;
     const StringList lines = ViewText(model);
     try {
         // The view file's lines end in LF alone.
@@ -380,6 +384,8 @@ bool CDesignReportChoice::View(CModelData* model, const std::string& path)
         ShowMessage("%s", e.what());
         return false;
     }
+    viewPath_ = path;
+    viewStamp_ = StampOf(path);
     ShowReportFile(path);
     return true;
 }

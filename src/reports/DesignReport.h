@@ -12,6 +12,7 @@
 // from an empty one. Lengths in feet, forces in kips, weights in pounds.
 
 #include "model/Common.h"
+#include "model/SafeFile.h"
 #include "reports/PrintTable.h"
 #include "view/DeviceDrawing.h"
 
@@ -100,8 +101,11 @@ public:
     StringList ViewText(CModelData* model);
     // The View button: the message without a ticked box; else the text
     // written to `path` (CR LF line ends) and the file opened by the report's
-    // rule (ShowReportFile). A file that cannot be written shows the
-    // system's text and opens nothing. True when the file was written.
+    // rule (ShowReportFile). A file already at `path` (the analysis report
+    // has the same name) is replaced only when the user agrees
+    // (ConfirmReplacingFile), unless it is the one this choice wrote last and
+    // nobody changed since. A file that cannot be written shows the system's
+    // text and opens nothing. True when the file was written.
     bool View(CModelData* model, const std::string& path);
 
     // ---- Print
@@ -152,6 +156,9 @@ private:
     std::array<bool, kDesignSummaryCount> checked_{};
     std::array<std::unique_ptr<CPrintTable>, kDesignSummaryCount> tables_;
     StringList viewLines_;
+    // The View file as this choice last wrote it, and where.
+    std::string viewPath_;
+    FileStamp viewStamp_;
     std::vector<CPrintTextObject> items_;
     DesignPageMetrics metrics_;
     int pageCount_ = 0;

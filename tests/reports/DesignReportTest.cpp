@@ -406,6 +406,41 @@ TEST(DesignReportChoice, ViewWritesLfLinesAndOpensTheFile)
     std::filesystem::remove(path);
 }
 
+TEST(DesignReportChoice, ViewOverAnExistingReportAsksBeforeReplacingIt)
+{
+    auto t = ReportTestModel::Truss();
+    ScopedFakeServices services;
+    const std::filesystem::path path = TempPath("tower.rpt");
+    const std::string analysisReport = "the analysis report\r\n" + std::string(100000, 'x');
+    std::ofstream(path, std::ios::binary) << analysisReport;
+    CDesignReportChoice choice;
+    choice.SetChecked(8, true);
+    const std::string question = "The file " + path.string() + " already exists. Do you want to replace it?";
+
+    // No: the analysis report stays, nothing is opened.
+    services.messages.answers = {MessageResult::No};
+    EXPECT_FALSE(choice.View(&t->model, path.string()));
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{question});
+    EXPECT_EQ(ReadBytes(path), analysisReport);
+    EXPECT_TRUE(services.shell.opened.empty());
+
+    // Yes: replaced and opened; View again replaces its own file without asking.
+    services.messages.answers = {MessageResult::Yes};
+    EXPECT_TRUE(choice.View(&t->model, path.string()));
+    EXPECT_EQ(ReadBytes(path).rfind("Body Weights\n", 0), 0u);
+    EXPECT_TRUE(choice.View(&t->model, path.string()));
+    EXPECT_EQ(services.messages.Texts().size(), 2u);
+    EXPECT_EQ(services.shell.opened.size(), 2u);
+
+    // Once the analysis report is written there again, the question comes back.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << analysisReport;
+    services.messages.answers = {MessageResult::No};
+    EXPECT_FALSE(choice.View(&t->model, path.string()));
+    EXPECT_EQ(services.messages.Texts().size(), 3u);
+    EXPECT_EQ(ReadBytes(path), analysisReport);
+    std::filesystem::remove(path);
+}
+
 TEST(DesignReportChoice, AFailedWriteShowsTheReasonAndOpensNothing)
 {
     auto t = ReportTestModel::Truss();
@@ -427,8 +462,10 @@ TEST(DesignReportChoice, AFailedWriteShowsTheReasonAndOpensNothing)
     choice.SetChecked(8, true);
     EXPECT_FALSE(choice.View(&t->model, target.string()));
     ::chmod(folder.c_str(), 0755);
-    ASSERT_EQ(services.messages.Texts().size(), 1u);
-    EXPECT_NE(services.messages.Texts()[0].find(target.string()), std::string::npos) << services.messages.Texts()[0];
+    // The question about the file in the way (answered Yes), then the reason.
+    ASSERT_EQ(services.messages.Texts().size(), 2u);
+    EXPECT_EQ(services.messages.Texts()[0], "The file " + target.string() + " already exists. Do you want to replace it?");
+    EXPECT_NE(services.messages.Texts()[1].find(target.string()), std::string::npos) << services.messages.Texts()[1];
     EXPECT_TRUE(services.shell.opened.empty());
     EXPECT_TRUE(services.shell.started.empty());
     EXPECT_EQ(ReadBytes(path), "old report\r\n");
