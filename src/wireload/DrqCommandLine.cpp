@@ -135,7 +135,9 @@ int RunDrqCommandLine(const std::vector<std::string>& args, std::ostream& out, s
     CScopedServices scoped(services);
 
     CDRQDoc document;
-    if (!document.OnOpenDocument(line.DrqPath)) return 1;
+    // A file that is not a DRQ document has said so ("Error - invalid file"):
+    // nothing after that message would mean anything.
+    if (!document.OnOpenDocument(line.DrqPath) || !document.HasValidHeader()) return 1;
     CDRQView view(document);
 
     StringList types = view.GetTowerTypes();

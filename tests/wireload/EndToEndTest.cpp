@@ -198,4 +198,14 @@ TEST(DrqEndToEnd, RefusalsLeaveTheModelUntouched)
         EXPECT_EQ(RunDrq(c.folder, {"--help"}).exitCode, 0);
         EXPECT_EQ(ReadBytes(c.model), original);
     }
+    {
+        // A file that is no DRQ document: its one message, then the end.
+        Copied c;
+        const std::string junk = c.folder.File("junk.drq");
+        WriteBytes(junk, "not a wire-load document\nBegin Structure List Data\n");
+        const Result r = RunDrq(c.folder, {"--calculate", junk, "--type", "T"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "Error - invalid file\n");
+        EXPECT_EQ(r.out, "");
+    }
 }
