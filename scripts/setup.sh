@@ -6,7 +6,8 @@ packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libwxgtk3.2-
           xvfb xauth libopenblas-dev calculix-ccx python3 python3-pil python3-ezdxf emf2svg locales
           fonts-liberation
           clang libclang-rt-14-dev # the fuzz targets: clang with libFuzzer and the sanitizers' runtimes
-          xdg-utils mousepad) # the desktop opens the report file (and other text) in a text viewer
+          xdg-utils mousepad # the desktop opens the report file (and other text) in a text viewer
+          shared-mime-info desktop-file-utils) # the .quarb file type takes effect (update-mime-database, update-desktop-database)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

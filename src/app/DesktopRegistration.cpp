@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 
@@ -99,5 +100,68 @@ bool RegisterModelFileType(const std::string& programPath)
     const fs::path data = DesktopDataFolder();
     const bool entry = WriteIfChanged(data / "applications" / "quarb9.desktop", DesktopEntryText(programPath));
     const bool mime = WriteIfChanged(data / "mime" / "packages" / "quarb9.xml", MimePackageText());
+    RefreshDesktopDatabases(data.string());
     return entry && mime;
+}
+
+std::string FindProgramOnPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    if (name.empty() || name.find('/') != std::string::npos || !path) return {};
+    const std::string folders = path;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type end = folders.find(':', start);
+        const std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        // Only absolute folders: an empty or relative entry would name the
+        // current folder, which is nobody's choice of program here.
+        if (!folder.empty() && folder[0] == '/') {
+            const std::string candidate = folder + "/" + name;
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+        }
+        if (end == std::string::npos) return {};
+        start = end + 1;
+    }
+}
+
+namespace {
+
+// A cache that is missing, or older than a file it is built from.
+bool Stale(const fs::path& cache, const fs::path& source)
+{
+    std::error_code ec;
+    const auto built = fs::last_write_time(cache, ec);
+    if (ec) return true;
+    const auto written = fs::last_write_time(source, ec);
+    return !ec && written > built;
+}
+
+// Whether the desktop entries' cache already lists the program's entry.
+bool ListsEntry(const fs::path& cache)
+{
+    return ReadWhole(cache).find("quarb9.desktop") != std::string::npos;
+}
+
+} // namespace
+
+int RefreshDesktopDatabases(const std::string& dataFolder)
+{
+    const fs::path data = dataFolder;
+    int started = 0;
+    const auto refresh = [&started](const char* tool, const fs::path& folder) {
+        const std::string program = FindProgramOnPath(tool);
+        if (program.empty()) return;
+        if (Shell().StartProgram({program, folder.string()}))
+            ++started;
+        else
+            LogMessage("CQUARB9App - %s could not be started", tool);
+    };
+    const fs::path mime = data / "mime";
+    if (Stale(mime / "mime.cache", mime / "packages" / "quarb9.xml")) refresh(kMimeDatabaseTool, mime);
+    const fs::path applications = data / "applications";
+    const fs::path entries = applications / "mimeinfo.cache";
+    if (Stale(entries, applications / "quarb9.desktop") || !ListsEntry(entries))
+        refresh(kDesktopDatabaseTool, applications);
+    return started;
 }

@@ -10,9 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -53,7 +58,84 @@ private:
     bool had_ = false;
 };
 
+// Runs a program (an argument vector, no shell) to its end; its standard
+// output, or "failed" when it did not run or ended with a nonzero status.
+std::string RunProgram(std::vector<std::string> args, const fs::path& output)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "failed";
+    return ReadText(output);
+}
+
+// PATH set to one folder for the scope's lifetime.
+class ScopedPath {
+public:
+    explicit ScopedPath(const std::string& path) : old_(std::getenv("PATH") ? std::getenv("PATH") : "")
+    {
+        ::setenv("PATH", path.c_str(), 1);
+    }
+    ~ScopedPath() { ::setenv("PATH", old_.c_str(), 1); }
+
+private:
+    std::string old_;
+};
+
 } // namespace
+
+TEST(Startup, TheRegistrationTakesEffectOnceTheDesktopsDatabasesAreRefreshed)
+{
+    ScopedFakeServices services;
+    ScopedDataHome home;
+    {
+        // Without the tools: the files are written, nothing is started, nothing said.
+        ScopedPath none((home.Folder() / "no-tools").string());
+        ASSERT_TRUE(RegisterModelFileType("/opt/quarb/bin/quarb9"));
+        EXPECT_TRUE(services.shell.started.empty());
+        EXPECT_TRUE(services.messages.shown.empty());
+    }
+    const std::string mimeTool = FindProgramOnPath(kMimeDatabaseTool);
+    const std::string desktopTool = FindProgramOnPath(kDesktopDatabaseTool);
+    if (mimeTool.empty() || desktopTool.empty())
+        GTEST_SKIP() << "update-mime-database (shared-mime-info) or update-desktop-database (desktop-file-utils) "
+                        "is not installed; scripts/setup.sh installs both";
+
+    // The next start refreshes both caches of the user's folder, as argument vectors.
+    ASSERT_TRUE(RegisterModelFileType("/opt/quarb/bin/quarb9"));
+    const fs::path mime = home.Folder() / "mime";
+    const fs::path applications = home.Folder() / "applications";
+    ASSERT_EQ(services.shell.started, (std::vector<std::vector<std::string>>{{mimeTool, mime.string()},
+                                                                               {desktopTool, applications.string()}}));
+    EXPECT_TRUE(services.messages.shown.empty());
+    // What the tools then make: the desktop finds the type by the name and
+    // the program by the type.
+    const fs::path output = home.Folder() / "output.txt";
+    for (const auto& argv : services.shell.started) ASSERT_NE(RunProgram(argv, output), "failed") << argv[0];
+    EXPECT_NE(ReadText(mime / "globs2").find("application/x-quarb:*.quarb"), std::string::npos);
+    EXPECT_TRUE(fs::exists(mime / "mime.cache"));
+    EXPECT_NE(ReadText(applications / "mimeinfo.cache").find("application/x-quarb=quarb9.desktop;"),
+              std::string::npos);
+    if (!FindProgramOnPath("gio").empty()) {
+        const fs::path model = home.Folder() / "tower.quarb";
+        std::ofstream(model) << "QUARB Input File - Version 9\r\n";
+        EXPECT_NE(RunProgram({"gio", "info", "-a", "standard::content-type", model.string()}, output)
+                      .find("standard::content-type: application/x-quarb"),
+                  std::string::npos);
+    }
+
+    // Fresh caches are left alone at the next start.
+    services.shell.started.clear();
+    ASSERT_TRUE(RegisterModelFileType("/opt/quarb/bin/quarb9"));
+    EXPECT_TRUE(services.shell.started.empty());
+}
 
 TEST(Startup, CommandLineAsksForNewOpenOrPrint)
 {
