@@ -2,6 +2,8 @@
 
 #include "model/NumberText.h"
 
+#include <algorithm>
+
 TitleClock LocalTitleClock()
 {
     return []() -> std::optional<std::tm> {
@@ -49,7 +51,10 @@ TitleBlockResult PrintTitleBlock(const DeviceRect& area, int pixelsPerInchX, int
     result.plotArea = area;
     const int a = pixelsPerInchX / 2;
     const int b = pixelsPerInchY / 2;
-    DeviceFont font{"Courier New", 0, 500, false, 120};
+    // 12 points on this device: a point is 1/72 inch, so the character
+    // height follows the device's resolution (a point size alone would be
+    // taken at the screen's resolution and print at a fraction of it).
+    DeviceFont font{"Courier New", -std::max(1, (pixelsPerInchY * 120 + 360) / 720), 500, false, 0};
     result.drawing.font = font;
     measure.SetFont(font);
     const int charWidth = measure.Measure("A").cx;

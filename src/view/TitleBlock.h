@@ -31,7 +31,9 @@ struct TitleBlockResult {
     std::string error;    // a message to show; then the whole area is left
 };
 
-// area: the page within the print margins; pixelsPerInch: of the printer.
+// area: the page within the print margins; pixelsPerInch: of the printer (in
+// the units the drawing is made in). The text is 12-point Courier New at that
+// resolution: a character height of 12/72 inch in device pixels.
 TitleBlockResult PrintTitleBlock(const DeviceRect& area, int pixelsPerInchX, int pixelsPerInchY,
                                  const std::string& versionLine, const std::string& path, ITextMeasure& measure,
                                  const TitleClock& clock);

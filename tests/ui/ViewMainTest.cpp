@@ -12,6 +12,10 @@
 #include "support/FakeServices.h"
 #include "ui/controls/SmallControls.h"
 #include "view/ui/MainView.h"
+#include "app/PrintLayout.h"
+#include "ui/PrintPage.h"
+
+#include "PrintBench.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -167,6 +171,41 @@ TEST_F(MainViewWindowTest, DrawingAndPrintingWriteTheirTraceLines)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "OnPrint(CDC* pDC, CPrintInfo* pInfo)"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "General::OnDraw - Begin"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "General::OnDraw - Done"), lines.end());
+}
+
+TEST_F(MainViewWindowTest, ThePrintedTitleBlockShowsTheVersionLineInTwelvePointsOnA600DpiPrinter)
+{
+    view_->clock = FixedPrintClock();
+    std::unique_ptr<wxPrintout> printout(view_->MakePrintout());
+    // A 6 x 3 inch page of a 600 dpi printer, drawn at the printer's own size.
+    PageBench bench(*printout, 600, {3600, 1800});
+    printout->OnBeginPrinting();
+    const wxImage page = bench.Print(1);
+    printout->OnEndPrinting();
+    ASSERT_TRUE(bench.printed);
+    const ScreenRect margins = GetPrintMargins(PrintoutMetrics(*printout));
+    // The version line: at the top of the half-inch band (300 pixels), right of
+    // the logo's square, well left of the date at the band's right.
+    const int bandTop = margins.bottom - 300;
+    const int left = margins.left + 300, right = margins.right - 1300;
+    int top = -1, bottom = -1, first = -1, last = -1;
+    for (int y = bandTop; y < bandTop + 150; ++y)
+        for (int x = left; x < right; ++x)
+            if (page.GetRed(x, y) < 128) {
+                if (top < 0) top = y;
+                bottom = y;
+                if (first < 0 || x < first) first = x;
+                last = std::max(last, x);
+            }
+    ASSERT_GE(top, 0) << "no version line";
+    // Capitals of 12-point type (100 pixels at 600 dpi) stand about 60 pixels
+    // high; 12 points taken at the screen's resolution would be a sixth of that.
+    EXPECT_GE(bottom - top + 1, 50);
+    EXPECT_LE(bottom - top + 1, 100);
+    // "QUARB Version 9.1": 17 characters of a monospaced face, each about half
+    // as wide as the type is high ("QUARB9" would be six).
+    EXPECT_GE(last - first + 1, 16 * 45);
+    EXPECT_LE(last - first + 1, 17 * 65);
 }
 
 TEST_F(MainViewWindowTest, CyclingPrintoutHasOnePagePerLoadCaseAndRestoresTheLoadCase)

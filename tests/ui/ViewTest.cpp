@@ -229,7 +229,7 @@ TEST_F(ViewTest, PrintingPutsTheTitleBlockBelowTheBlackPictureKeepingItsProporti
     noon.tm_mon = 5;
     noon.tm_mday = 1;
     noon.tm_hour = 12;
-    const std::string error = view_->PrintPlot(dc, {0, 0, 1600, 900}, "/towers/t.quarb", "QUARB9 Version 9",
+    const std::string error = view_->PrintPlot(dc, {0, 0, 1600, 900}, ppi, "/towers/t.quarb", "QUARB9 Version 9",
                                                [&] { return std::optional<std::tm>(noon); });
     dc.SelectObject(wxNullBitmap);
     EXPECT_EQ(error, "");

@@ -134,6 +134,18 @@ TEST(TitleBlock, DateBandAndFailures)
     EXPECT_EQ(texts[2].at, (DevicePoint{410, 3200}));
     // The logo's half-inch square at the band's left, before the text.
     EXPECT_EQ(r.logo, (DeviceRect{100, 2900, 400, 3200}));
+    // The text is 12 points on the page's device: 12/72 inch high in its pixels,
+    // whatever the resolution (never a point size, which a printer would take
+    // at the screen's resolution).
+    for (const auto& [ppi, height] : {std::pair{600, 100}, {300, 50}, {72, 12}, {96, 16}, {1200, 200}}) {
+        SCOPED_TRACE(ppi);
+        const TitleBlockResult at = PrintTitleBlock(area, ppi, ppi, "V", "p", measure, clock);
+        ASSERT_TRUE(at.drawing.font.has_value());
+        EXPECT_EQ(at.drawing.font->height, -height);
+        EXPECT_EQ(at.drawing.font->pointTenths, 0);
+        EXPECT_EQ(at.drawing.font->face, "Courier New");
+        EXPECT_EQ(at.drawing.font->weight, 500);
+    }
 
     // A path too long for the band is shortened in the middle.
     const std::string longPath = "/a/very/long/folder/name/that/goes/on/and/on/tower.quarb";

@@ -1,6 +1,7 @@
 #include "view/ui/MainView.h"
 
 #include "app/MainViewPresenter.h"
+#include "app/UsersGuide.h"
 #include "app/ModelToolGuard.h"
 #include "ui/CommandTable.h"
 #include "ui/CoreText.h"
@@ -18,6 +19,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/toolbar.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,12 +56,16 @@ public:
         int pageW = 0, pageH = 0;
         GetPageSizePixels(&pageW, &pageH);
         const PrinterMetrics metrics = PrintoutMetrics(*this);
+        // The printer's resolution in the device context's units: its own on
+        // the printer, scaled down with the page in a preview.
+        wxSize ppi(metrics.dpiX, metrics.dpiY);
         if (pageW > 0 && metrics.width > 0 && metrics.height > 0) {
             const ScreenRect m = GetPrintMargins(metrics);
             const double s = double(w) / pageW;
             area = DeviceRect{int(m.left * s), int(m.top * s), int(m.right * s), int(m.bottom * s)};
+            ppi = wxSize(std::max(1, int(std::lround(metrics.dpiX * s))), std::max(1, int(std::lround(metrics.dpiY * s))));
         }
-        view_.PrintPlot(*dc, area, view_.modelPath, "QUARB9", view_.clock);
+        view_.PrintPlot(*dc, area, ppi, view_.modelPath, kQuarbVersionText, view_.clock);
         return true;
     }
     std::vector<int> printedLoadCases;
@@ -212,14 +220,7 @@ void CMainView::RunCommand(int id)
             preview->Print(step == PrintStep::PreviewPrint);
         return;
     case PrintStep::Print:
-    case PrintStep::QuickPrint: {
-        wxPrintDialogData data(SharedPrintData());
-        wxPrinter printer(&data);
-        std::unique_ptr<wxPrintout> printout(MakePrintout());
-        if (printer.Print(this, printout.get(), step == PrintStep::Print))
-            SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
-        return;
-    }
+    case PrintStep::QuickPrint: Print(step == PrintStep::Print); return;
     case PrintStep::None: break;
     }
     switch (id) {
@@ -251,6 +252,18 @@ void CMainView::RunCommand(int id)
 }
 
 wxPrintout* CMainView::MakePrintout() { return new CMainViewPrintout(*this); }
+
+bool CMainView::Print(bool prompt)
+{
+    wxPrintDialogData data(SharedPrintData());
+    wxPrinter printer(&data);
+    std::unique_ptr<wxPrintout> printout(MakePrintout());
+    if (!printer.Print(this, printout.get(), prompt)) return false;
+    SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+    return true;
+}
+
+bool CMainView::QuickPrint() { return Print(false); }
 
 bool CMainView::IsPreviewShown() const { return preview_ && !preview_->IsBeingDeleted() && preview_->IsShown(); }
 

@@ -49,6 +49,9 @@ public:
     void HandleEvent(int code, long lParam);
     // Runs a view command by id, as the toolbar or ribbon does.
     void RunCommand(int id);
+    // Prints the plot on the default printer without the print dialog (the
+    // command line's print); true when it was printed.
+    bool QuickPrint();
     wxToolBar* ToolBar() const { return toolbar_; }
     wxString PaneText(int pane) const;
     // The printout of the current settings (cycle flag as set).
@@ -87,6 +90,8 @@ protected:
     void HandleLeave() override;
 
 private:
+    // The print dialog first when prompt is set; true when the printout was printed.
+    bool Print(bool prompt);
     CDetailsWnd* details_ = nullptr;
     const IActiveDocument* document_ = nullptr;
     // Plot options, presets and their mouse gestures; the colours of the

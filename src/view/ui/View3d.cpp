@@ -285,11 +285,10 @@ DeviceDrawing C3dView::DrawPlot(bool printing)
     return drawing;
 }
 
-std::string C3dView::PrintPlot(wxDC& dc, const DeviceRect& marginArea, const std::string& path,
+std::string C3dView::PrintPlot(wxDC& dc, const DeviceRect& marginArea, const wxSize& ppi, const std::string& path,
                                const std::string& versionLine, const TitleClock& clock)
 {
     CWxTextMeasure measure(dc);
-    const wxSize ppi = dc.GetPPI();
     TraceDrawBegin();
     TitleBlockResult title = PrintTitleBlock(marginArea, ppi.x, ppi.y, versionLine, path, measure, clock);
     // The logo first, in its square at the band's left; a missing picture leaves it empty.

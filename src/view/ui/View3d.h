@@ -33,9 +33,11 @@ public:
     // export); printing draws everything black.
     DeviceDrawing DrawPlot(bool printing);
     // Prints: the title block at the bottom of marginArea, then the client-
-    // sized picture scaled uniformly into the area above it, centred. Returns
-    // the title block's message when it could not be completed.
-    std::string PrintPlot(wxDC& dc, const DeviceRect& marginArea, const std::string& path,
+    // sized picture scaled uniformly into the area above it, centred. ppi is
+    // the page's pixels per inch in dc's units (a printer's own; less where a
+    // preview draws the page smaller), which sizes the block and its 12-point
+    // text. Returns the title block's message when it could not be completed.
+    std::string PrintPlot(wxDC& dc, const DeviceRect& marginArea, const wxSize& ppi, const std::string& path,
                           const std::string& versionLine, const TitleClock& clock);
     // The picture as the window shows it (without the feedback).
     RgbImage CaptureImage();
