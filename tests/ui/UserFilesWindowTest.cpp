@@ -5,6 +5,9 @@
 // offered again at the next start.
 #include "app/ModelDocument.h"
 #include "app/Recovery.h"
+#include "app/SendMail.h"
+#include "model/NumberText.h"
+#include "ui/CommandTable.h"
 #include "app/ui/MainFrame.h"
 #include "modeltools/ui/ModelToolCommands.h"
 #include "model/TextEditor.h"
@@ -404,4 +407,89 @@ TEST_F(UserFilesWindowTest, KilledProgramOffersItsUnsavedModelAtTheNextStart)
     CloseFrame();
     EXPECT_TRUE(fs::is_empty(copies));
     ::unsetenv("XDG_STATE_HOME");
+}
+
+TEST_F(UserFilesWindowTest, EverySavePutsTheFileAtTheHeadOfRecentDocuments)
+{
+    // Another model heads the list when the program starts.
+    const std::string other = (root_ / "other.quarb").string();
+    CloseFrame();
+    Profile().WriteString("Recent File List", "File1", other);
+    Profile().WriteString("Recent File List", "File2", "");
+    OpenFrame();
+    ASSERT_FALSE(frame_->RecentDocumentLabels().empty());
+    EXPECT_EQ(frame_->RecentDocumentLabels()[0], "&1 " + FromCorePath(other));
+
+    // The model comes in without the frame's Open (as the recovered copy does),
+    // is changed and saved with a plain Save.
+    MessageAnswers answers({});
+    ModelFileCheckResult check;
+    ASSERT_TRUE(frame_->Document().Open(model_.string(), check));
+    frame_->Document().SetModifiedFlag();
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+    frame_->GetEventHandler()->ProcessEvent(save);
+    EXPECT_FALSE(frame_->Document().IsModified());
+    const std::vector<wxString> labels = frame_->RecentDocumentLabels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0], "&1 " + FromCorePath(model_.string()));
+    EXPECT_EQ(labels[1], "&2 " + FromCorePath(other));
+    // Kept for the next start too.
+    EXPECT_EQ(Profile().GetString("Recent File List", "File1", ""), model_.string());
+    EXPECT_TRUE(answers.texts.empty());
+}
+
+namespace {
+
+// The frame over the windows' own shell (programs really start), the message
+// boxes answered by a fake; a folder of the test's own comes first on PATH.
+class RealShellFrameTest : public FakeMessagesFrameTest, protected UserFolder {
+protected:
+    void SetUp() override
+    {
+        FakeMessagesFrameTest::SetUp();
+        MakeUserFolder("quarb_real_shell_");
+        bin_ = root_ / "bin";
+        fs::create_directories(bin_);
+        const char* path = std::getenv("PATH");
+        oldPath_ = path ? path : "";
+        ::setenv("PATH", (bin_.string() + ":" + oldPath_).c_str(), 1);
+    }
+    void TearDown() override
+    {
+        ::setenv("PATH", oldPath_.c_str(), 1);
+        FakeMessagesFrameTest::TearDown();
+        RemoveUserFolder();
+    }
+    // An executable script in the test's bin folder.
+    void PutProgram(const std::string& name, const std::string& script)
+    {
+        std::ofstream(bin_ / name, std::ios::binary) << "#!/bin/sh\n" << script;
+        fs::permissions(bin_ / name, fs::perms::owner_all);
+    }
+    fs::path bin_;
+    std::string oldPath_;
+};
+
+} // namespace
+
+TEST_F(RealShellFrameTest, SendSaysSoWhenNoMailProgramTakesTheModel)
+{
+    // The desktop without a mail program: xdg-email fails as it does there.
+    PutProgram("xdg-email", "echo \"xdg-email: no method available for opening 'mailto:'\" >&2\nexit 3\n");
+    ASSERT_TRUE(frame_->OpenModel(FromCorePath(model_.string())));
+    messages_.shown.clear();
+    wxCommandEvent send(wxEVT_MENU, ID_FILE_SEND_MAIL);
+    frame_->GetEventHandler()->ProcessEvent(send);
+    ASSERT_TRUE(WaitUntil([&] { return !messages_.Texts().empty(); }, 30.0)) << "the failure was never told";
+    const std::string text = messages_.Texts()[0];
+    EXPECT_EQ(text, Format(kMailNotHandedText, "xdg-email", 3, model_.string().c_str()));
+    EXPECT_EQ(ReadBytes(model_), kModel);
+
+    // A mail program that takes the file: nothing more is said.
+    PutProgram("xdg-email", "exit 0\n");
+    messages_.shown.clear();
+    frame_->GetEventHandler()->ProcessEvent(send);
+    const auto quiet = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    WaitUntil([&] { return std::chrono::steady_clock::now() > quiet; }, 10.0);
+    EXPECT_TRUE(messages_.Texts().empty());
 }
