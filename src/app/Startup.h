@@ -19,6 +19,12 @@ struct StartupRequest {
     std::string error;
 };
 
+// The command line's print when no printer answers (the model's path and the
+// seconds waited fill it); the program then ends with a nonzero status.
+inline constexpr const char* kNoPrinterText =
+    "%s was not printed: no printer is set up on this computer (the print service named none within %d "
+    "seconds). Set up a printer, or open the model and print it to a file from the Print dialog.";
+
 // Arguments after the program's name: "FILE" opens it; "-p FILE",
 // "--print FILE" or "/p FILE" prints it. Later arguments are ignored.
 StartupRequest ParseStartupCommandLine(const std::vector<std::string>& arguments);

@@ -100,11 +100,15 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : CResizableDialog(parent, "About QUARB",
 
 // ---- splash screen
 
-CSplashScreenEx::CSplashScreenEx()
+CSplashScreenEx::CSplashScreenEx(int closeAfterMilliseconds)
     : wxFrame(nullptr, wxID_ANY, "QUARB9", wxDefaultPosition, wxDefaultSize,
               wxFRAME_SHAPED | wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP | wxFRAME_TOOL_WINDOW),
       status_("Quarb Splash Screen"), timer_(this)
 {
+    // A window that goes on its own timer is no implicit parent: dialogs and
+    // message boxes made without a parent look past it (to the active or the
+    // main window, or none).
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_TRANSIENT);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     picture_ = ProgramPicture(484, 577, true);
     const wxImage image = picture_.ConvertToImage();
@@ -118,7 +122,7 @@ CSplashScreenEx::CSplashScreenEx()
     Bind(wxEVT_PAINT, &CSplashScreenEx::OnPaint, this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { HideSplash(); });
     Show();
-    timer_.StartOnce(2000);
+    timer_.StartOnce(closeAfterMilliseconds);
 }
 
 void CSplashScreenEx::SetStatus(const wxString& text)

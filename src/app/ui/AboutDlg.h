@@ -15,11 +15,14 @@ public:
 };
 
 // The splash screen: a frame shaped by its picture's non-magenta pixels with one
-// line of status text; it closes itself after 2000 ms. Start-up holds it through
-// a weak reference, so status updates after it closed itself touch nothing.
+// line of status text; it closes itself after 2000 ms (or the interval given).
+// Start-up holds it through a weak reference, so status updates after it closed
+// itself touch nothing. It is never the parent of another window: a message
+// box shown during start-up without a parent of its own would otherwise take
+// the splash, and go with it when its timer closes it.
 class CSplashScreenEx : public wxFrame {
 public:
-    CSplashScreenEx();
+    explicit CSplashScreenEx(int closeAfterMilliseconds = 2000);
     void SetStatus(const wxString& text);
     void HideSplash();
 
