@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -87,9 +88,19 @@ private:
 
 class ProgramStartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { folder_ = TestFolderOfItsOwn(); }
+    // Start-up registers the file type under the XDG data folder: one of the test's own.
+    void SetUp() override
+    {
+        folder_ = TestFolderOfItsOwn();
+        if (const char* data = std::getenv("XDG_DATA_HOME")) oldData_ = data, hadData_ = true;
+        ::setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
+    }
     void TearDown() override
     {
+        if (hadData_)
+            ::setenv("XDG_DATA_HOME", oldData_.c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
         std::error_code ec;
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(folder_, ec);
@@ -102,6 +113,8 @@ protected:
         return folder;
     }
     fs::path folder_;
+    std::string oldData_;
+    bool hadData_ = false;
 };
 
 } // namespace

@@ -415,7 +415,8 @@ TEST_F(UserFilesWindowTest, EverySavePutsTheFileAtTheHeadOfRecentDocuments)
     const std::string other = (root_ / "other.quarb").string();
     CloseFrame();
     Profile().WriteString("Recent File List", "File1", other);
-    Profile().WriteString("Recent File List", "File2", "");
+    for (int n = 2; n <= CRecentFiles::MaxEntries; ++n)
+        Profile().WriteString("Recent File List", "File" + std::to_string(n), "");
     OpenFrame();
     ASSERT_FALSE(frame_->RecentDocumentLabels().empty());
     EXPECT_EQ(frame_->RecentDocumentLabels()[0], "&1 " + FromCorePath(other));
