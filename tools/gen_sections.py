@@ -66,6 +66,12 @@ def fmt(v):
 # Geometry
 
 
+def flat_width_ratio(long_leg, k, t):
+    """w/t of an angle: the flat width of the longer leg, from the toe of the
+    fillet (the k distance from the heel) to the tip, over the thickness."""
+    return (long_leg - k) / t
+
+
 def angle_props(long_leg, short_leg, t):
     """Sharp-cornered angle (two rectangles); the long leg is vertical.
 
@@ -238,10 +244,11 @@ def single_angle_rows(aisc):
         c = row.common
         c["X"], c["Y"] = num(r["x"]), num(r["y"])
         c["WW"] = long_leg
-        row.extra = [long_leg, short_leg, t, num(r["rz"]), num(r["b/t"])]
+        bt = flat_width_ratio(long_leg, c["K"], t)
+        row.extra = [long_leg, short_leg, t, num(r["rz"]), bt]
         (equal if code == "SE" else unequal).append(row)
         row.single = dict(A=c["Area"], x=c["X"], y=c["Y"], Ix=c["Ix"], Iy=c["Iy"], J=c["J"], leg_v=long_leg,
-                          leg_h=short_leg, rz=num(r["rz"]), bt=num(r["b/t"]), W=c["Weight"], K=c["K"], t=t)
+                          leg_h=short_leg, rz=num(r["rz"]), bt=bt, W=c["Weight"], K=c["K"], t=t)
     return equal, unequal
 
 
@@ -261,7 +268,8 @@ def double_angle_row(code, desc, s, long_back_to_back, metric):
     c["K"] = s["K"]
     for k in ("X", "Y", "Ix", "Iy", "J", "Rx", "Ry", "Sx", "Sy"):
         c[k] = d[k]
-    c["WW"] = max(2 * d["Leg2"], d["Leg1"])
+    # Across the outstanding legs the wind meets both of them and the gap between.
+    c["WW"] = max(2 * d["Leg2"] + (GAP_MM if metric else GAP_IN), d["Leg1"])
     row.extra = [d["Leg1"], d["Leg2"], s["t"], s["rz"], s["bt"]]
     return row
 
@@ -276,20 +284,23 @@ def double_angle_rows(equal, unequal):
     return de, dl, ds
 
 
-def sharp_angle_single(leg, t, metric):
+def sharp_angle_single(leg, t, metric, k):
+    """Properties of a sharp-cornered equal angle; k is the k distance (heel to the
+    toe of the fillet) that its flat width, and so b_t, is measured from."""
     p = angle_props(leg, leg, t)
     area = p["A"]
+    bt = flat_width_ratio(leg, k, t)
     if metric:
         # mm in, cm-based units out
         weight = area * 1e-6 * STEEL_KG_M3
         s = dict(A=area / 100.0, x=p["x"], y=p["y"], Ix=p["Ix"] / 1e4, Iy=p["Iy"] / 1e4, J=p["J"] / 1e4,
-                 leg_v=leg, leg_h=leg, rz=math.sqrt(p["Iz"] / area) / 10.0, bt=leg / t, W=weight, K=t, t=t)
+                 leg_v=leg, leg_h=leg, rz=math.sqrt(p["Iz"] / area) / 10.0, bt=bt, W=weight, K=k, t=t)
         s["Rx"] = math.sqrt(p["Ix"] / area) / 10.0
         s["Sx"] = p["Ix"] / (leg - p["y"]) / 1e3
     else:
         weight = area / 144.0 * STEEL_LB_FT3
         s = dict(A=area, x=p["x"], y=p["y"], Ix=p["Ix"], Iy=p["Iy"], J=p["J"], leg_v=leg, leg_h=leg,
-                 rz=math.sqrt(p["Iz"] / area), bt=leg / t, W=weight, K=t, t=t)
+                 rz=math.sqrt(p["Iz"] / area), bt=bt, W=weight, K=k, t=t)
         s["Rx"] = math.sqrt(p["Ix"] / area)
         s["Sx"] = p["Ix"] / (leg - p["y"])
     return s
@@ -317,7 +328,9 @@ def welded_rows():
     rows = []
     for leg in WELDED_LEGS:
         for t in WELDED_THICKNESSES:
-            s = sharp_angle_single(leg, t, False)
+            # Two plates meet at the heel: the flat width of a leg is what stands
+            # beyond the other plate's thickness.
+            s = sharp_angle_single(leg, t, False, t)
             rows.append(single_row_from("SW", "WL%dx%dx%s" % (leg, leg, inch_text(t)), s, False))
     return rows
 
@@ -336,7 +349,7 @@ def cruciform_rows(equal):
         c["K"] = s["K"]
         for k in ("X", "Y", "Ix", "Iy", "J", "Rx", "Ry", "Sx", "Sy"):
             c[k] = d[k]
-        c["WW"] = 2 * s["leg_v"]
+        c["WW"] = 2 * s["leg_v"] + GAP_IN
         row.extra = [s["leg_v"], s["leg_h"], s["t"], s["rz"], s["bt"]]
         rows.append(row)
     return rows
@@ -496,11 +509,21 @@ METRIC_ANGLES = [
 ]
 
 
-def metric_rows():
+def metric_root_radius(leg_mm, t_mm, equal):
+    """Root radius (mm) of a metric angle: the fillet, kdes - t, of the rolled AISC
+    equal angle nearest in leg width and then in thickness, to the whole mm."""
+    leg_in, t_in = leg_mm / 25.4, t_mm / 25.4
+    leg = min(sorted({a.single["leg_v"] for a in equal}), key=lambda b: abs(b - leg_in))
+    same = [a.single for a in equal if a.single["leg_v"] == leg]
+    near = min(same, key=lambda a: (abs(a["t"] - t_in), a["t"]))
+    return round((near["K"] - near["t"]) * 25.4)
+
+
+def metric_rows(equal):
     singles, doubles = [], []
     for leg, ts in METRIC_ANGLES:
         for t in ts:
-            s = sharp_angle_single(leg, t, True)
+            s = sharp_angle_single(leg, t, True, t + metric_root_radius(leg, t, equal))
             name = "L%dx%dx%s" % (leg, leg, mm_text(t))
             singles.append(single_row_from("SE", name, s, True))
             doubles.append(double_angle_row("DE", "2" + name, s, True, True))
@@ -531,7 +554,7 @@ def build(aisc_path):
     pp = pipe_rows(aisc)
     ts, tr, rd = hss_rows(aisc)
     gy = guy_rows()
-    mse, mde = metric_rows()
+    mse, mde = metric_rows(se)
 
     number(dummy, 1)
     number(welded, 100)

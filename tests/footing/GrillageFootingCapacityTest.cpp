@@ -2,6 +2,8 @@
 #include "footing/GrillageFootingCapacity.h"
 #include "FootingTestSupport.h"
 #include "model/NumberText.h"
+#include "model/ReferenceData.h"
+#include "model/SectionV9.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,11 @@ namespace {
 CGrillageFootingCapacity DefaultGrillage()
 {
     CGrillageFootingCapacity c;
+    const CSectionV9* stub = FindDatabaseSection("L6x6x3/4");
+    if (!stub) {
+        ADD_FAILURE() << "L6x6x3/4 is not in the catalogue";
+        return c;
+    }
     c.Uplift = 290.0;
     c.Shear = 40.0;
     c.Compression = 305.0;
@@ -27,13 +34,13 @@ CGrillageFootingCapacity DefaultGrillage()
     c.ShearPlateFy = 50.0;
     c.BoltEdgeDistance = 1.5;
     c.StubAboveGroundHeight = 2.333;
-    c.StubLegSize = 6.0;
-    c.StubThickness = 0.75;
-    c.StubBt = 8.0;
+    c.StubLegSize = stub->Leg1;
+    c.StubThickness = stub->Th;
+    c.StubBt = stub->bt;
     c.StubFy = 50.0;
-    c.StubArea = 8.46;
-    c.StubWeightPerFoot = 28.7;
-    c.StubRz = 1.17;
+    c.StubArea = stub->Area;
+    c.StubWeightPerFoot = stub->Weight;
+    c.StubRz = stub->Rz;
     c.StubSlope = 5.667;
     c.PadBeamFlangeWidth = 5.99;
     c.PadBeamDepth = 5.99;

@@ -2,18 +2,23 @@
 #include "footing/PlateFootingCapacity.h"
 #include "FootingTestSupport.h"
 #include "model/NumberText.h"
+#include "model/ReferenceData.h"
+#include "model/SectionV9.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include <cmath>
-
 namespace {
-// The worked plate footing: 33 in plate 8.5 ft deep, L4x4x1/4 stub as the
-// edge cases give its properties.
+// The worked plate footing: 33 in plate 8.5 ft deep, its L4x4x1/4 stub taken
+// from the section catalogue as the tool takes it.
 CPlateFootingCapacity WorkedPlate()
 {
     CPlateFootingCapacity c;
+    const CSectionV9* stub = FindDatabaseSection("L4x4x1/4");
+    if (!stub) {
+        ADD_FAILURE() << "L4x4x1/4 is not in the catalogue";
+        return c;
+    }
     c.Uplift = 43.0;
     c.Shear = 6.0;
     c.Compression = 52.0;
@@ -25,13 +30,13 @@ CPlateFootingCapacity WorkedPlate()
     c.BoltEdgeDistance = 1.0;
     c.StubSection = "L4x4x1/4";
     c.StubAboveGroundHeight = 1.5;
-    c.StubLegSize = 4.0;
-    c.StubThickness = 0.25;
-    c.StubBt = 13.5;
+    c.StubLegSize = stub->Leg1;
+    c.StubThickness = stub->Th;
+    c.StubBt = stub->bt;
     c.StubFy = 50.0;
-    c.StubArea = 1.93;
-    c.StubWeightPerFoot = 6.6;
-    c.StubRz = 0.783;
+    c.StubArea = stub->Area;
+    c.StubWeightPerFoot = stub->Weight;
+    c.StubRz = stub->Rz;
     c.StubSlope = 8.0;
     return c;
 }
@@ -45,6 +50,11 @@ TEST(PlateFootingCapacity, WorkedCaseWithoutShearPlateMatchesGoldenListing)
     c.Calculate();
     c.Calculate();  // a second call lists nothing more
     ExpectGoldenListing(listing, "plate_no_shear_plate.txt");
+    // The stub of the worked case: b/t 13.5, kl/r about 80.3, about 63.3 kips.
+    EXPECT_DOUBLE_EQ(c.StubBt, 13.5);
+    EXPECT_NE(std::find(listing.begin(), listing.end(), "  kl/r = 80.338"), listing.end());
+    EXPECT_NE(std::find(listing.begin(), listing.end(), "  Compression capacity (ASCE 10) = 63.326 kips"),
+              listing.end());
     EXPECT_NEAR(c.CompressionRatio, 0.764, 5e-4);
     EXPECT_NEAR(c.UpliftRatio, 0.980, 5e-4);
     EXPECT_NEAR(c.ShearRatio, 1.0, 1e-12);

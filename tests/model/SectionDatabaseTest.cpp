@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -224,7 +225,74 @@ TEST(SectionDatabase, ShippedMetricAngleHasTheComputedFigures)
     EXPECT_NEAR(s->Th, 1.102, 0.0005);
     // 3.9026 cm as the catalogue prints it (the 1.537 in of a row rounded to 3.903 cm).
     EXPECT_NEAR(s->Rz, 3.9026 * 0.3937007874, 1e-12);
-    EXPECT_DOUBLE_EQ(s->bt, 7.14286);  // the whole leg over the thickness, as for rolled angles
+    // The flat width over the thickness: (200 - 28 - 16) / 28, with a 16 mm root radius.
+    EXPECT_NEAR(s->bt, 5.571, 0.0005);
+    EXPECT_NEAR(s->K, 44.0 * 0.03937007874015748, 1e-12);
+}
+
+// b_t is w/t as the capacity equations read it: the flat width of the longer leg
+// (from the k distance to the tip) over the thickness, for every angle row.
+TEST(SectionDatabase, AngleWidthThicknessRatioIsTheFlatWidthOverTheThickness)
+{
+    const CSectionDataV9& db = Shipped().table;
+    ASSERT_TRUE(Shipped().loaded);
+    struct Case {
+        const char* name;
+        double bt;
+    };
+    const Case cases[] = {
+        {"L4x4x1/4", 13.5},        // (4 - 0.625) / 0.25, the plate footing's worked stub
+        {"L8x8x1/2", 13.74},       // (8 - 1.13) / 0.5
+        {"L8x6x1", 6.5},           // the longer leg: (8 - 1.5) / 1
+        {"2L4x4x1/4", 13.5},       // double angles and cruciforms take their angle's
+        {"2L8x6x1LLBB", 6.5},
+        {"2L8x6x1SLBB", 6.5},
+        {"4L4x4x1/4", 13.5},
+        {"WL10x10x3/4", 9.25 / 0.75}, // welded, sharp corner: (b - t) / t
+        {"L200x200x28", 156.0 / 28.0},
+        {"2L200x200x28", 156.0 / 28.0},
+        {"L35x35x3", 26.0 / 3.0},  // (35 - 3 - 6) / 3
+    };
+    for (const Case& c : cases) {
+        const CSectionV9* s = db.FindByDescription(c.name);
+        ASSERT_NE(s, nullptr) << c.name;
+        EXPECT_NEAR(s->bt, c.bt, 5e-5 * c.bt) << c.name;
+    }
+    int angles = 0;
+    for (const CSectionV9* s : db.GetSectionList()) {
+        if (!s->IsType(2, 3, 5, 6, 7, 8, 9, 24, 25)) continue;
+        ++angles;
+        const double w = std::max(s->Leg1, s->Leg2) - s->K;
+        EXPECT_GT(w, 0.0) << s->Description;
+        EXPECT_NEAR(s->bt, w / s->Th, 5e-6 * s->bt + 1e-9) << s->Description;
+    }
+    EXPECT_EQ(angles, 42 + 30 + 61 + 76 + 61 + 76 + 76 + 97 + 97);
+}
+
+// The width a double angle or a cruciform shows the wind spans both outstanding
+// legs and the 3/8 in between the angles.
+TEST(SectionDatabase, DoubleAngleAndCruciformWindWidthsCountTheGap)
+{
+    const CSectionDataV9& db = Shipped().table;
+    ASSERT_TRUE(Shipped().loaded);
+    struct Case {
+        const char* name;
+        double width;
+    };
+    const Case cases[] = {
+        {"L8x6x1", 8.0},
+        {"2L4x4x1/4", 8.375},
+        {"2L8x6x1LLBB", 12.375},
+        {"2L8x6x1SLBB", 16.375},
+        {"2L8x4x1LLBB", 8.375},
+        {"4L4x4x1/4", 8.375},
+        {"2L200x200x28", 409.525 * 0.03937007874015748},
+    };
+    for (const Case& c : cases) {
+        const CSectionV9* s = db.FindByDescription(c.name);
+        ASSERT_NE(s, nullptr) << c.name;
+        EXPECT_NEAR(s->WindWidth, c.width, 1e-9) << c.name;
+    }
 }
 
 TEST(SectionDatabase, ShapeSpecificColumns)
