@@ -190,8 +190,8 @@ TEST(PlateFootingForm, DefaultsShowTheWorkedFooting)
     EXPECT_EQ(form.Results[CPlateFootingForm::CompressionResult].text, "Compression = 0.764");
     EXPECT_EQ(form.Results[CPlateFootingForm::ShearResult].text, "Shear = 1.000");
     EXPECT_FALSE(form.Results[CPlateFootingForm::ShearResult].bold);
-    // The catalogue's b/t of L4x4x1/4 is 16 (the worked case of the note takes 13.5).
-    EXPECT_EQ(form.Results[CPlateFootingForm::StubResult].text, "Stub = 0.939");
+    // The catalogue's L4x4x1/4 stub: b/t 13.5, kl/r 80.3, 63.3 kips.
+    EXPECT_EQ(form.Results[CPlateFootingForm::StubResult].text, "Stub = 0.821");
     EXPECT_EQ(form.WeightText.text, "Weight = 181.6");
 
     StringList inputs;

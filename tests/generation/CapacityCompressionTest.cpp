@@ -23,27 +23,29 @@ struct CompressionCase {
     double klrx, klrz, fyReduced, cc, fa, capacity;
 };
 
-// Catalogue rows used: L3x3x1/4 (A 1.44, Rx 0.926, Rz 0.585, b/t 12),
-// L4x4x1/4 (A 1.93, Rx 1.25, Rz 0.783, b/t 16), L8x8x1/2 (A 7.84, Rx 2.49,
-// Rz 1.59, b/t 16). Pipe(b/t): Rx = Ry = 1.5, A = 2.0. E = 29000 for steel,
+// Catalogue rows used (b/t is the flat width over the thickness, (b - k) / t):
+// L3x3x1/4 (A 1.44, Rx 0.926, Rz 0.585, b/t 9.5), L4x4x1/4 (A 1.93, Rx 1.25,
+// Rz 0.783, b/t 13.5), L6x6x5/16 (A 3.67, Rx 1.88, Rz 1.19, b/t 16.5719).
+// Pipe(b/t): Rx = Ry = 1.5, A = 2.0. E = 29000 for steel,
 // 10600 for aluminium (Fy 40). EQ 2 (UC) keeps L/r up to 200; EQ 0 keeps the
 // record's equation 0 (L/r).
 const CompressionCase kCases[] = {
     // QVR1 steel, Fy 36, L4x4x1/4, 5 ft: L/rx = 60/1.25 = 48, L/rz = 60/0.783 = 76.62835249.
-    // s = sqrt(36000) = 189.7366596; 2500/s = 13.18 <= w = 16 < 3750/s = 19.76:
-    // FyR = 36 (1.8 - 189.7366596 x 16 / 3110) = 29.65906240; Cc = 3.14159265359 sqrt(58000 / FyR) = 138.9265211;
-    // KL/r <= Cc: Fa = FyR (1 - (76.62835249 / Cc)^2 / 2) = 25.14740537; P = 1.93 Fa = 48.53449237.
+    // s = sqrt(36000) = 189.7366596; 2500/s = 13.18 <= w = 13.5 < 3750/s = 19.76:
+    // FyR = 36 (1.8 - 189.7366596 x 13.5 / 3110) = 35.14983390; Cc = 3.14159265359 sqrt(58000 / FyR) = 127.6151487;
+    // KL/r <= Cc: Fa = FyR (1 - (76.62835249 / Cc)^2 / 2) = 28.81306606; P = 1.93 Fa = 55.60921749.
     {"QVR1 steel, reduced w/t, inelastic", [] { return Catalogued("L4x4x1/4"); }, [] { return Steel(36); }, 0, 5,
-     5, 2, 48.0, 76.62835249042145, 29.65906240018676, 138.92652111740776, 25.147405372785297, 48.53449236947562},
+     5, 2, 48.0, 76.62835249042145, 35.14983390015758, 127.6151487174147, 28.813066059038924, 55.609217493945124},
     // Same at 12 ft: L/rz = 144/0.783 = 183.9080460 > Cc: Fa = 286000 / 183.908^2 = 8.4559921875; P = 16.32006492.
     {"QVR1 steel, elastic column", [] { return Catalogued("L4x4x1/4"); }, [] { return Steel(36); }, 0, 12, 12, 2,
-     115.2, 183.90804597701148, 29.65906240018676, 138.92652111740776, 8.4559921875, 16.320064921874998},
-    // Fy 60, L8x8x1/2, 6 ft: s = sqrt(60000) = 244.95; w = 16 >= 3750/s = 15.31: FyR = 8400/16^2 = 32.8125;
-    // Cc = pi sqrt(58000/32.8125) = 132.0821742; KL/r = 72/1.59 = 45.28301887; Fa = 30.88412430; P = 7.84 Fa.
-    {"QVR1 steel, elastic local buckling", [] { return Catalogued("L8x8x1/2"); }, [] { return Steel(60); }, 0, 6,
-     6, 2, 28.915662650602407, 45.283018867924525, 32.8125, 132.08217416378574, 30.884124295884373,
-     242.1315344797335},
-    // Fy 36, L3x3x1/4, 4 ft: w = 12 < 13.18: FyR = 36; Cc = pi sqrt(58000/36) = 126.0992836;
+     115.2, 183.90804597701148, 35.14983390015758, 127.6151487174147, 8.4559921875, 16.320064921874998},
+    // Fy 60, L6x6x5/16, 6 ft: s = sqrt(60000) = 244.95; w = 16.5719 >= 3750/s = 15.31: FyR = 8400/16.5719^2
+    // = 30.58684471; Cc = pi sqrt(58000/FyR) = 136.8032864; KL/r = 72/1.19 = 60.50420168; Fa = 27.59538821;
+    // P = 3.67 Fa.
+    {"QVR1 steel, elastic local buckling", [] { return Catalogued("L6x6x5/16"); }, [] { return Steel(60); }, 0, 6,
+     6, 2, 38.297872340425535, 60.504201680672274, 30.586844707089885, 136.80328637655256, 27.59538820879688,
+     101.27507472628454},
+    // Fy 36, L3x3x1/4, 4 ft: w = 9.5 < 13.18: FyR = 36; Cc = pi sqrt(58000/36) = 126.0992836;
     // KL/r = 48/0.585 = 82.05128205; Fa = 36 (1 - (82.051/126.099)^2/2) = 28.37889387; P = 1.44 Fa = 40.86560717.
     {"QVR1 steel, full Fy", [] { return Catalogued("L3x3x1/4"); }, [] { return Steel(36); }, 0, 4, 4, 2,
      51.83585313174946, 82.05128205128206, 36.0, 126.09928355414348, 28.37889387106581, 40.86560717433476},
@@ -53,17 +55,16 @@ const CompressionCase kCases[] = {
     {"QVR1 steel, w/t exactly at the first limit", [] { return Pipe(12.5); }, [] { return Steel(40); }, 0, 6.25,
      6.25, 0, 50.0, 50.0, 39.84565916398714, 119.859748369173, 36.37873529084079, 72.75747058168157},
 
-    // ASCE10 steel, Fy 36, L3x3x1/4, 4 ft: s = 6, w = 12 < 80/6 = 13.33: FyR = 36; same column as above.
+    // ASCE10 steel, Fy 36, L3x3x1/4, 4 ft: s = 6, w = 9.5 < 80/6 = 13.33: FyR = 36; same column as above.
     {"ASCE10 steel, full Fy", [] { return Catalogued("L3x3x1/4"); }, [] { return Steel(36); }, 2, 4, 4, 2,
      51.83585313174946, 82.05128205128206, 36.0, 126.09928355414348, 28.37889387106581, 40.86560717433476},
-    // L4x4x1/4, 5 ft: 13.33 <= w = 16 < 144/6 = 24: FyR = 36 (1.677 - 0.677 x 6 x 16/80) = 31.1256;
-    // Cc = pi sqrt(58000/31.1256) = 135.6141491; Fa = FyR (1 - (76.62835249/Cc)^2/2) = 26.15674062; P = 1.93 Fa.
+    // L4x4x1/4, 5 ft: 13.33 <= w = 13.5 < 144/6 = 24: FyR = 36 (1.677 - 0.677 x 6 x 13.5/80) = 35.69535;
+    // Cc = pi sqrt(58000/35.69535) = 126.6362516; Fa = FyR (1 - (76.62835249/Cc)^2/2) = 29.16036596; P = 1.93 Fa.
     {"ASCE10 steel, reduced w/t, inelastic", [] { return Catalogued("L4x4x1/4"); }, [] { return Steel(36); }, 2, 5,
-     5, 2, 48.0, 76.62835249042145, 31.125600000000002, 135.61414914094385, 26.156740623521287,
-     50.48250940339608},
+     5, 2, 48.0, 76.62835249042145, 35.69535, 126.63625163056433, 29.16036595867484, 56.27950630024244},
     // 12 ft: KL/r = 183.9080460 > Cc: Fa = pi^2 x 29000 / 183.908^2 = 8.462453264; P = 16.33253480.
     {"ASCE10 steel, elastic column", [] { return Catalogued("L4x4x1/4"); }, [] { return Steel(36); }, 2, 12, 12, 2,
-     115.2, 183.90804597701148, 31.125600000000002, 135.61414914094385, 8.462453264233597, 16.33253479997084},
+     115.2, 183.90804597701148, 35.69535, 126.63625163056433, 8.462453264233597, 16.33253479997084},
     // w = 25 >= 24: FyR = 0.3276708661 x 29000 / 625 = 15.20392819; Cc = pi sqrt(58000/FyR) = 194.0376314;
     // L/r = 12.5 x 12/1.5 = 100; Fa = FyR (1 - (100/Cc)^2/2) = 13.18484652; P = 2 Fa.
     {"ASCE10 steel, elastic local buckling", [] { return Pipe(25); }, [] { return Steel(36); }, 2, 12.5, 12.5, 0,
@@ -258,16 +259,16 @@ TEST(CapacityEquations, SingleAngleUsesRzDoubleAngleRy)
 
 TEST(CapacityEquations, TorsionalSlendernessOfCruciforms)
 {
-    // 4L6x6x1/2 (four angles; Ix 159.233, J 2.004, Rx = Ry 2.62663, A 23.08, b/t 12), 2 ft:
+    // 4L6x6x1/2 (four angles; Ix 159.233, J 2.004, Rx = Ry 2.62663, A 23.08, b/t 10), 2 ft:
     // kl/rt = 5 sqrt(2 x 159.233 / 2.004) = 63.03078011 governs over 24/2.62663 = 9.137183387.
-    // QVR1, Fy 50: s = 223.6068; 11.18 <= 12 < 16.77: FyR = 50 (1.8 - 223.6068 x 12/3110) = 46.86042487;
-    // Cc = pi sqrt(58000/FyR) = 110.5250598; Fa = FyR (1 - (63.0308/Cc)^2/2) = 39.24033534; P = 23.08 Fa.
+    // QVR1, Fy 50: s = 223.6068; w = 10 < 2500/s = 11.18: FyR = 50; Cc = pi sqrt(58000/50) = 106.9987902;
+    // Fa = 50 (1 - (63.0308/Cc)^2/2) = 41.32463734; P = 23.08 Fa.
     GroupUnderTest four(Catalogued("4L6x6x1/2"), Steel(50), 2, 2);
     ASSERT_EQ(four.section.ShapeType, SHAPE_CRUCIFORM);
     four.capacity.Calculate(StressMethodCode::QVR1);
     ExpectClose(63.03078011191807, four.capacity.KLRt, "kl/rt");
     ExpectClose(9.137183387077739, four.capacity.KLRx, "kl/rx");
-    ExpectClose(905.6669397615126, four.capacity.CompressionCapacity, "capacity");
+    ExpectClose(953.7726299094089, four.capacity.CompressionCapacity, "capacity");
 
     // A two-angle cruciform: Ix 10, Iy 6, J 0.25: 5 sqrt((10 + 6) / 0.25) = 40.
     CSectionV9 two = Pipe(5);

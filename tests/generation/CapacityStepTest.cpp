@@ -85,10 +85,10 @@ TEST_F(CapacityStep, OneCapacityPerSteelOrAluminiumGroup)
     EXPECT_EQ(noSection->Capacity, nullptr);
     EXPECT_EQ(noMaterial->Capacity, nullptr);
     EXPECT_EQ(timber->Capacity, nullptr);
-    // All four calculations ran: tension, compression (48.53449237 as in the
+    // All four calculations ran: tension, compression (55.60921749 as in the
     // compression table), bending (36 x 1.03 = 37.08), limit capacities.
     EXPECT_GT(a->Capacity->TensionCapacity, kNoCapacity);
-    ExpectClose(48.53449236947562, a->Capacity->CompressionCapacity, "compression");
+    ExpectClose(55.609217493945124, a->Capacity->CompressionCapacity, "compression");
     ExpectClose(37.08, a->Capacity->MxCapacity, "Mx");
     EXPECT_EQ(a->LimitCompressionCapacity, a->Capacity->CompressionCapacity);
     EXPECT_EQ(a->LimitTensionCapacity, a->Capacity->TensionCapacity);
@@ -247,10 +247,10 @@ TEST_F(CapacityStep, AsceStressMethodReachesEveryCalculation)
     CMemberGroup* a = AddGroup("A", &angle, &steel);
     config.CalculateCapacities();
     // OLEG defaults to 2 (single-angle bracing): Ft = 0.9 x 36 = 32.4; net = 1.93 - 0.375 = 1.555 (SE: no
-    // leg reduction); T = 50.382. Compression 50.48250940 as in the ASCE10 row of the compression table.
+    // leg reduction); T = 50.382. Compression 56.27950630 as in the ASCE10 row of the compression table.
     ExpectClose(32.4, a->Capacity->Ft, "Ft");
     ExpectClose(50.382, a->Capacity->TensionCapacity, "tension");
-    ExpectClose(50.48250940339608, a->Capacity->CompressionCapacity, "compression");
+    ExpectClose(56.27950630024244, a->Capacity->CompressionCapacity, "compression");
 }
 
 TEST_F(CapacityStep, DegenerateSectionsGiveStatusNotNaN)

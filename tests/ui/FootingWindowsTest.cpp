@@ -157,7 +157,7 @@ void ExpectPlateWorkedCase(CPlateFootingDlg& plate)
     } expected[] = {{F::UpliftResult, "Uplift = 0.980"},
                     {F::CompressionResult, "Compression = 0.764"},
                     {F::ShearResult, "Shear = 1.000"},
-                    {F::StubResult, "Stub = 0.939"}};
+                    {F::StubResult, "Stub = 0.821"}};
     for (const auto& e : expected) {
         EXPECT_EQ(Shown(plate.Result(e.result)).text, e.text);
         EXPECT_FALSE(Shown(plate.Result(e.result)).bold) << e.text;
