@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -30,6 +31,15 @@ double LargerRatio(double a, double b)
     if (std::isnan(a)) return a;
     if (std::isnan(b)) return b;
     return a < b ? b : a;
+}
+
+double DevelopedShearPlateWidth(double plateWidth, double stubLeg)
+{
+    const double r = (plateWidth - stubLeg) / 2.0;
+    const double wrapped = stubLeg + r + std::sqrt(2.0) * r;
+    // Below the leg's width the wrapped figure falls under the plate's own, and
+    // for a narrow enough plate under 0.
+    return std::max({0.0, plateWidth, wrapped});
 }
 
 std::string FormatThousands(long long value)

@@ -27,5 +27,12 @@ inline bool RatioIsBold(double ratio, double limit) { return !RatioPasses(ratio,
 // never hidden behind a passing one.
 double LargerRatio(double a, double b);
 
+// Developed width (inches) of one of a stub's two shear plates. A plate at least
+// as wide as the stub leg covers the leg and stands out r = (width - leg) / 2 on
+// either side, one outstand square to the leg and one bent at 45 degrees:
+// leg + r + sqrt(2) r. A narrower plate is its own width, and no plate (a width
+// of 0) has none, so neither ever weighs less than nothing.
+double DevelopedShearPlateWidth(double plateWidth, double stubLeg);
+
 // 1234567 -> "1,234,567"; negative values with a leading "-".
 std::string FormatThousands(long long value);

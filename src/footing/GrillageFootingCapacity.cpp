@@ -165,8 +165,7 @@ void CGrillageFootingCapacity::CalculateWeights()
 
     StubWeight = StubLength * StubWeightPerFoot;
 
-    const double r = (ShearPlateWidth - leg) / 2.0;
-    ShearPlateDevelopedWidth = leg + r + std::sqrt(2.0) * r;
+    ShearPlateDevelopedWidth = DevelopedShearPlateWidth(ShearPlateWidth, leg);
     ShearPlateWeight = ShearPlateHeight * 2.0 * ShearPlateDevelopedWidth * ShearPlateThickness / 1728.0 * kSteelDensity + 0.0;  // never -0.0
 
     PadBeamWeight = Width * PadBeamWeightPerFoot * PadBeamCount;

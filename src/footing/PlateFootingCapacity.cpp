@@ -118,9 +118,8 @@ void CPlateFootingCapacity::CalculateBasics()
     AddLine("Weight");
     StubWeight = StubLength * StubArea / 144.0 * kSteelDensity;
     AddLine("  Stub weight = %.1f pounds", StubWeight);
-    const double x = (ShearPlateWidth - StubLegSize) * 0.5;
-    ShearPlateWeight = (std::sqrt(2.0) * x + (x + StubLegSize)) * ShearPlateHeight * ShearPlateThickness / 1728.0 *
-                       kSteelDensity * 2.0 + 0.0;  // + 0: no plate weighs 0.0, never -0.0
+    ShearPlateWeight = DevelopedShearPlateWidth(ShearPlateWidth, StubLegSize) * ShearPlateHeight *
+                       ShearPlateThickness / 1728.0 * kSteelDensity * 2.0 + 0.0;  // + 0: no plate weighs 0.0, never -0.0
     AddLine("  Shear plate weight = %.1f pounds", ShearPlateWeight);
     AddLine("  Plate washer weight = %.1f pounds", WasherWeight);
     AddLine("  Plate weight = %.1f pounds", PlateWeight);

@@ -133,6 +133,42 @@ TEST(GrillageFootingCapacity, ShearPlateHeightsAndFullHeight)
     }
 }
 
+// The shear plate weighs the steel it has: a plate narrower than the 6 in stub
+// leg its own width, no plate (a width of 0) nothing, never less than nothing.
+TEST(GrillageFootingCapacity, ShearPlateWeighsItsOwnSteelAndNoPlateNothing)
+{
+    struct Case {
+        double width, height;
+        double developed;  // in
+    };
+    const double wide = 6.0 + 10.5 + std::sqrt(2.0) * 10.5;
+    const Case cases[] = {
+        {0.0, 36.0, 0.0},   // "no shear plate" with its height left in
+        {0.0, 0.0, 0.0},
+        {4.5, 36.0, 4.5},   // narrower than the leg
+        {6.0, 36.0, 6.0},   // as wide as the leg
+        {27.0, 36.0, wide}, // 10.5 in outstands
+    };
+    for (const Case& k : cases) {
+        CGrillageFootingCapacity c = DefaultGrillage();
+        c.ShearPlateWidth = k.width;
+        c.ShearPlateHeight = k.height;
+        const StringList listing = ListingOf(c);
+        const double weight = k.height * 2.0 * k.developed * 0.625 / 1728.0 * 490.0;
+        EXPECT_NEAR(c.ShearPlateDevelopedWidth, k.developed, 1e-12) << k.width << " " << k.height;
+        EXPECT_NEAR(c.ShearPlateWeight, weight, 1e-9) << k.width << " " << k.height;
+        EXPECT_TRUE(Holds(listing, Format("  Shear plate = %.1f pounds", weight))) << k.width << " " << k.height;
+    }
+    // Without a plate the total is the same whatever height is left in the field.
+    CGrillageFootingCapacity none = DefaultGrillage();
+    none.ShearPlateWidth = 0.0;
+    none.CalculateWeights();
+    CGrillageFootingCapacity flat = none;
+    flat.ShearPlateHeight = 0.0;
+    flat.CalculateWeights();
+    EXPECT_EQ(none.TotalWeight, flat.TotalWeight);
+}
+
 TEST(GrillageFootingCapacity, SlopeFactorIsTheSquareAndSpacingsAreDerived)
 {
     CGrillageFootingCapacity c = DefaultGrillage();

@@ -114,6 +114,42 @@ TEST(PlateFootingCapacity, ShearPlateHeightsAndThicknesses)
     }
 }
 
+// The shear plate weighs the steel it has: a plate narrower than the 4 in stub
+// leg its own width, no plate (a width of 0) nothing, never less than nothing.
+TEST(PlateFootingCapacity, ShearPlateWeighsItsOwnSteelAndNoPlateNothing)
+{
+    struct Case {
+        double width;
+        double developed;  // in
+    };
+    const Case cases[] = {
+        {0.0, 0.0},                                // "no shear plate" with height and thickness left in
+        {3.0, 3.0},                                // narrower than the leg
+        {4.0, 4.0},                                // as wide as the leg
+        {12.0, 4.0 + 4.0 + std::sqrt(2.0) * 4.0}, // 4 in outstands
+    };
+    const double bare = [] {
+        CPlateFootingCapacity c = WorkedPlate();
+        c.Calculate();
+        return c.TotalWeight;
+    }();
+    for (const Case& k : cases) {
+        CPlateFootingCapacity c = WorkedPlate();
+        c.ShearPlateWidth = k.width;
+        c.ShearPlateHeight = 18.0;
+        c.ShearPlateThickness = 0.5;
+        StringList listing;
+        c.Listing = &listing;
+        c.Calculate();
+        const double weight = k.developed * 18.0 * 0.5 / 1728.0 * 490.0 * 2.0;
+        EXPECT_NEAR(c.ShearPlateWeight, weight, 1e-9) << k.width;
+        EXPECT_NEAR(c.TotalWeight, bare + weight * 1.035, 1e-9) << k.width;
+        EXPECT_NE(std::find(listing.begin(), listing.end(), Format("  Shear plate weight = %.1f pounds", weight)),
+                  listing.end())
+            << k.width;
+    }
+}
+
 TEST(PlateFootingCapacity, ThinStubAndFailedInputCheck)
 {
     {
