@@ -156,7 +156,7 @@ class Row:
     def __init__(self, code, desc, metric=False):
         self.sec = 0
         self.mid = 0
-        self.avail = 1
+        self.avail = 2
         self.code = code
         self.desc = desc
         self.metric = metric
@@ -217,7 +217,31 @@ def load_aisc(path):
     return out
 
 
+# ---------------------------------------------------------------------------
+# Availability (AVAIL): 2 for the sizes a fabricator keeps in stock, 1 for rarer
+# rolled sizes (a design search takes them only when a profile asks for Avail 1),
+# 0 for the dummies, which are never design candidates.
+
+
+def rolled_angle_avail(long_leg, t):
+    """Rolled angles: the legs over 8 in (L10, L12) and the odd sixteenths above
+    5/16 in (7/16, 9/16) are rolled by few mills; every other size is stock."""
+    if long_leg > 8.0:
+        return 1
+    if round(t * 16) in (7, 9):
+        return 1
+    return 2
+
+
+def aisc_avail(r):
+    """Other rolled shapes: stock, except those the table marks with a special
+    note (T_F "T": the jumbo W and WT shapes with flanges over 2 in, and the
+    tapered-flange M5x18.9 and MT2.5x9.45)."""
+    return 1 if r["T_F"].strip() == "T" else 2
+
+
 def common_from_aisc(row, r):
+    row.avail = aisc_avail(r)
     c = row.common
     c["Weight"] = num(r["W"])
     c["Area"] = num(r["A"])
@@ -246,9 +270,11 @@ def single_angle_rows(aisc):
         c["WW"] = long_leg
         bt = flat_width_ratio(long_leg, c["K"], t)
         row.extra = [long_leg, short_leg, t, num(r["rz"]), bt]
+        row.avail = rolled_angle_avail(long_leg, t)
         (equal if code == "SE" else unequal).append(row)
         row.single = dict(A=c["Area"], x=c["X"], y=c["Y"], Ix=c["Ix"], Iy=c["Iy"], J=c["J"], leg_v=long_leg,
-                          leg_h=short_leg, rz=num(r["rz"]), bt=bt, W=c["Weight"], K=c["K"], t=t)
+                          leg_h=short_leg, rz=num(r["rz"]), bt=bt, W=c["Weight"], K=c["K"], t=t,
+                          avail=row.avail)
     return equal, unequal
 
 
@@ -271,6 +297,7 @@ def double_angle_row(code, desc, s, long_back_to_back, metric):
     # Across the outstanding legs the wind meets both of them and the gap between.
     c["WW"] = max(2 * d["Leg2"] + (GAP_MM if metric else GAP_IN), d["Leg1"])
     row.extra = [d["Leg1"], d["Leg2"], s["t"], s["rz"], s["bt"]]
+    row.avail = s["avail"]
     return row
 
 
@@ -303,6 +330,7 @@ def sharp_angle_single(leg, t, metric, k):
                  rz=math.sqrt(p["Iz"] / area), bt=bt, W=weight, K=k, t=t)
         s["Rx"] = math.sqrt(p["Ix"] / area)
         s["Sx"] = p["Ix"] / (leg - p["y"])
+    s["avail"] = 2
     return s
 
 
@@ -316,6 +344,7 @@ def single_row_from(code, desc, s, metric):
     c["Sx"], c["Sy"] = s["Sx"], s["Sx"]
     c["WW"] = s["leg_v"]
     row.extra = [s["leg_v"], s["leg_h"], s["t"], s["rz"], s["bt"]]
+    row.avail = s["avail"]
     return row
 
 
@@ -351,6 +380,7 @@ def cruciform_rows(equal):
             c[k] = d[k]
         c["WW"] = 2 * s["leg_v"] + GAP_IN
         row.extra = [s["leg_v"], s["leg_h"], s["t"], s["rz"], s["bt"]]
+        row.avail = s["avail"]
         rows.append(row)
     return rows
 
@@ -574,8 +604,6 @@ def build(aisc_path):
     number(gy, 9000)
     number(mse, 15000)
     number(mde, 16162 - len(mde) + 1)
-    for r in welded + cross + mse + mde:
-        r.avail = 2
 
     groups = [
         ("DUMMY", DUMMY_TITLES, [dummy], []),

@@ -12,10 +12,12 @@
 #include "memberdesign/MemberOptimisationState.h"
 #include "app/ModelDocument.h"
 #include "design/FullTowerOptimisation.h"
+#include "design/SectionSearch.h"
 #include "model/Body.h"
 #include "model/MaterialData.h"
 #include "model/Material.h"
 #include "model/MemberGroup.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
@@ -354,6 +356,36 @@ TEST(MemberOptimisation, AFailingSearchShowsItsErrorOnceAndLeavesAnEmptyRanking)
     EXPECT_EQ(f.state.SearchCount(), 1);
     EXPECT_EQ(f.state.CellText(1, 0), "");
     EXPECT_EQ(f.services.messages.Texts(), std::vector<std::string>{"  Error - broken"});
+}
+
+// The sample tower is built of ordinary single angles and most of its groups
+// have no design profile: such a group's candidates are the catalogue's stocked
+// sections (AVAIL 2) of its section's type, and there are plenty.
+TEST(MemberOptimisation, GroupsWithoutAProfileFindStockedAnglesInBothSearches)
+{
+    OptimisationFixture f;
+    f.Select({"H20"});
+    ASSERT_NE(f.state.CellText(1, 0), "") << "Member Optimization lists no candidate";
+    for (int r = 1; r < kMemberOptimisationRows && !f.state.CellText(r, 0).empty(); ++r)
+        EXPECT_EQ(f.state.CellText(r, 2), "2") << f.state.CellText(r, 0);
+
+    CModelData& model = f.app.Document().Model();
+    std::vector<DesignMemberGroupStruct> rows;
+    model.GetDesignMemberGroupList(f.app.Document().File(), rows);
+    CFullTowerSearch search(model, CostFactorData(), DesignSettings::Read());
+    ASSERT_EQ(search.SelectSections(rows), CFullTowerSearch::Outcome::Done);
+    std::vector<std::string> designed;
+    for (const DesignMemberGroupStruct& row : rows) {
+        const CMemberGroup& group = *row.Group;
+        if (group.DesignProfile || !group.Cont.empty() || IsRedundantMemberType(group.MType) || !group.Section)
+            continue;
+        designed.push_back(group.MemberGroup);
+        ASSERT_NE(row.ChosenSection, nullptr) << group.MemberGroup << ": no adequate section";
+        EXPECT_EQ(row.ChosenSection->ShapeType, SHAPE_SINGLE_EQUAL) << group.MemberGroup;
+        EXPECT_EQ(row.ChosenSection->AVAIL, 2) << group.MemberGroup;
+    }
+    EXPECT_NE(std::find(designed.begin(), designed.end(), "H20"), designed.end());
+    EXPECT_NE(std::find(designed.begin(), designed.end(), "CB1"), designed.end());
 }
 
 TEST(MemberOptimisation, TitleReadsMaxklrAutoInAnyCase)

@@ -135,7 +135,7 @@ TEST(MemberDesignProfileCatalogue, SingleAnglesOfTheShippedCatalogue)
     CSectionDataV9 database;
     ASSERT_TRUE(database.LoadSectionDatabase());
 
-    // The shipped 4-inch equal-leg angles, all of availability 1, in catalogue order.
+    // The shipped 4-inch equal-leg angles of availability 1 or more, in catalogue order.
     auto profile = ReadDesignProfileRecord("Profile = P4; SectionFamily = ESE4; Avail = 1");
     EXPECT_EQ(Descriptions(profile->GetCandidateSections(&database)),
               (Names{"L4x4x3/4", "L4x4x5/8", "L4x4x1/2", "L4x4x7/16", "L4x4x3/8", "L4x4x5/16", "L4x4x1/4"}));
@@ -144,9 +144,10 @@ TEST(MemberDesignProfileCatalogue, SingleAnglesOfTheShippedCatalogue)
     EXPECT_EQ(Descriptions(thick->GetCandidateSections(&database)),
               (Names{"L4x4x3/4", "L4x4x5/8", "L4x4x1/2", "L4x4x7/16"}));
 
-    // No shipped single angle has availability 2, the default.
+    // By default (Avail 2) the stocked ones: all but the rarer 7/16 in thickness.
     auto byDefault = ReadDesignProfileRecord("Profile = P4; SectionFamily = ESE4");
-    EXPECT_TRUE(byDefault->GetCandidateSections(&database).empty());
+    EXPECT_EQ(Descriptions(byDefault->GetCandidateSections(&database)),
+              (Names{"L4x4x3/4", "L4x4x5/8", "L4x4x1/2", "L4x4x3/8", "L4x4x5/16", "L4x4x1/4"}));
 
     // ESEEDE: every single angle (type 5) of the catalogue, then every double
     // angle (type 7), each group in catalogue order.

@@ -295,6 +295,30 @@ TEST(SectionDatabase, DoubleAngleAndCruciformWindWidthsCountTheGap)
     }
 }
 
+// AVAIL 2 for what a fabricator stocks, 1 for rarer rolled sizes, 0 for the dummies.
+TEST(SectionDatabase, AvailabilityCodes)
+{
+    const CSectionDataV9& db = Shipped().table;
+    ASSERT_TRUE(Shipped().loaded);
+    struct Case {
+        const char* name;
+        int avail;
+    };
+    const Case cases[] = {
+        {"Dummy - Area = 0.010", 0},
+        {"L4x4x1/4", 2},     {"L8x8x1/2", 2},        {"L2x2x3/16", 2},  {"L8x6x1", 2},
+        {"L4x4x7/16", 1},    {"L8x8x9/16", 1},       {"L10x10x3/4", 1}, {"L12x12x1", 1},
+        {"2L4x4x1/4", 2},    {"2L4x4x7/16", 1},      {"4L8x8x9/16", 1}, {"2L8x6x1SLBB", 2},
+        {"WL10x10x3/4", 2},  {"L200x200x28", 2},     {"2L35x35x3", 2},  {"1/4 EHS", 2},
+        {"W6x15", 2},        {"W14x873", 1},         {"M5x18.9", 1},    {"HSS20x12x5/8", 2},
+    };
+    for (const Case& c : cases) {
+        const CSectionV9* s = db.FindByDescription(c.name);
+        ASSERT_NE(s, nullptr) << c.name;
+        EXPECT_EQ(s->AVAIL, c.avail) << c.name;
+    }
+}
+
 TEST(SectionDatabase, ShapeSpecificColumns)
 {
     const std::vector<std::string> reals = {"1", "2", "0", "0", "0", "0", "0", "0", "0",
