@@ -1,5 +1,6 @@
 #include "calculators/VStringCalculator.h"
 
+#include "generation/VStringLoads.h"
 #include "model/NumberCheck.h"
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265359;
-constexpr double kSlackLimit = 1e-5;
 constexpr double kSmallDrop = 1e-7;
 
 struct FieldInfo {
@@ -172,11 +172,14 @@ void CVStringCalculator::CalculateForces()
         return;
     }
 
-    if (K < kSlackLimit || F1 < kSlackLimit) {
+    // A leg that would have to push carries nothing; a leg square to the joint
+    // line (K or G zero) still carries its share.
+    const double magnitude = std::sqrt(px * px + py * py + pz * pz);
+    if (IsSlackVStringLeg(a1, K, F1, magnitude)) {
         j1 = {0.0, 0.0, 0.0};
         j2 = {px, py, pz};
     }
-    if (G < kSlackLimit || F2 < kSlackLimit) {
+    if (IsSlackVStringLeg(a2, G, F2, magnitude)) {
         j1 = {px, py, pz};
         j2 = {0.0, 0.0, 0.0};
     }

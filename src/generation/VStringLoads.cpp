@@ -9,7 +9,9 @@ namespace {
 
 constexpr double kRightAngle = 1.570796326795;
 constexpr double kSmallDivisor = 1e-7;
-constexpr double kOneJointLimit = 1e-5;
+// A leg's component counts as a push when it is negative by more than this
+// fraction of the load: rounding of the trigonometry stays far below it.
+constexpr double kSlackFraction = 1e-9;
 constexpr double kEquilibriumTolerance = 0.001;
 
 void SetForces(CVStringLoad& load, double f1x, double f1y, double f1z, double f2x, double f2y, double f2z)
@@ -42,6 +44,12 @@ VStringStatus CheckVString(const CVStringLoad& load, double theta, const CJoint*
 }
 
 } // namespace
+
+bool IsSlackVStringLeg(double share, double alongLine, double normal, double load)
+{
+    const double limit = -kSlackFraction * load;
+    return share < limit || alongLine < limit || normal < limit;
+}
 
 void ResolveVStringLoad(CVStringLoad& load, const CJoint* joint1, const CJoint* joint2)
 {
@@ -107,14 +115,17 @@ void ResolveVStringLoad(CVStringLoad& load, const CJoint* joint1, const CJoint* 
     }
 
     // An arm that would have to push (a slack arm) carries nothing: the other
-    // joint takes the whole load.
-    if (a1 < kOneJointLimit || b1 < kOneJointLimit) {
+    // joint takes the whole load. a1 and b1 (a2 and b2) are the arm's components
+    // normal to the chord and along it; (R J + Lc) / S and (R I - Lc) / S are the
+    // arms' shares of the load in the V's plane.
+    const double magnitude = std::sqrt(px * px + py * py + pz * pz);
+    if (IsSlackVStringLeg((r * j + lc) / s, b1, a1, magnitude)) {
         f1x = f1y = f1z = 0.0;
         f2x = px;
         f2y = py;
         f2z = pz;
     }
-    if (a2 < kOneJointLimit || b2 < kOneJointLimit) {
+    if (IsSlackVStringLeg((r * i - lc) / s, b2, a2, magnitude)) {
         f1x = px;
         f1y = py;
         f1z = pz;

@@ -29,3 +29,11 @@ inline constexpr double kLoadDegreesToRadians = 0.0174532925199;
 // Resolves the load in place; joint1 and joint2 are the joints of JNT1 and
 // JNT2 (null when missing).
 void ResolveVStringLoad(CVStringLoad& load, const CJoint* joint1, const CJoint* joint2);
+
+// Whether one leg of a V would have to push, and so carries nothing: its share
+// of the load in the V's plane, its component along the joint line or its
+// component normal to the joint line in the vertical plane is negative beyond
+// the rounding of a load of magnitude `load` (kips). A component that is zero
+// because of the V's shape (a leg square to the joint line) is no push: the
+// leg still carries its share.
+bool IsSlackVStringLeg(double share, double alongLine, double normal, double load);

@@ -73,6 +73,31 @@ TEST(VStringCalculator, SlackLegHandsTheLoadToTheOtherJoint)
     ExpectForces(leg2Slack.Joint2Force(), 0, 0, 0, 0, "leg 2 slack, joint 2");
 }
 
+// A leg square to the joint line (nearly vertical under a level one) has no
+// component along it, and still carries its share: the other joint does not
+// take the whole load.
+TEST(VStringCalculator, LegSquareToTheJointLineCarriesItsShare)
+{
+    const struct {
+        const char* angle;
+        const char* py;
+        std::array<double, 3> joint1, joint2;
+    } cases[] = {
+        // Leg 2 nearly vertical: 9.866 kips in string 2.
+        {"1e-9", "10", {3.363364, 10.0, -3.699700}, {6.636636, 0.0, -7.300300}},
+        {"1e-6", "10", {3.363364, 10.0, -3.699700}, {6.636636, 0.0, -7.300300}},
+        // Leg 1 vertical (the apex right below joint 1).
+        {"63.434948822922", "-10", {6.636636, 0.0, -7.300300}, {3.363364, -10.0, -3.699700}},
+    };
+    for (const auto& c : cases) {
+        const CVStringCalculator v = With({{VStringAngle, c.angle}, {VStringPy, c.py}});
+        ExpectForces(v.Joint1Force(), c.joint1[0], c.joint1[1], c.joint1[2], 2e-6, c.angle);
+        ExpectForces(v.Joint2Force(), c.joint2[0], c.joint2[1], c.joint2[2], 2e-6, c.angle);
+    }
+    const CVStringCalculator nearlyVertical = With({{VStringAngle, "1e-9"}});
+    EXPECT_EQ(nearlyVertical.ResultLines()[8], "VString 2 Force = 9.866069 kips");
+}
+
 // Sloped joint lines, apexes off the middle: the forces always balance the load.
 TEST(VStringCalculator, ForcesBalanceTheLoad)
 {

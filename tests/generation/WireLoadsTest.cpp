@@ -252,6 +252,28 @@ TEST(VStringLoads, SlackArmHandsTheWholeLoadToTheOtherJoint)
     }
 }
 
+// An arm square to the chord has no component along it and still carries its
+// share: a nearly vertical arm 2 (angle 1e-9 degrees) takes 9.866 kips, and an
+// arm 1 right above the apex takes its share too (to the load data's degree).
+TEST(VStringLoads, ArmSquareToTheChordCarriesItsShare)
+{
+    const struct {
+        VCase c;
+        double joint1[3], joint2[3];
+    } rows[] = {
+        {{5, 20, 15, 20, 5, 1e-9, 10, 10, -11}, {3.363364, 10.0, -3.699700}, {6.636636, 0.0, -7.300300}},
+        {{5, 20, 15, 20, 5, 63.434948822922, 10, -10, -11}, {6.636636, 0.0, -7.300300}, {3.363364, -10.0, -3.699700}},
+    };
+    for (const auto& row : rows) {
+        const CVStringLoad load = Resolve(row.c);
+        EXPECT_EQ(load.Status, VStringResolved) << row.c.angle;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(load.JointForces[k], row.joint1[k], 1e-4) << row.c.angle << " joint 1 axis " << k;
+            EXPECT_NEAR(load.JointForces[k + 3], row.joint2[k], 1e-4) << row.c.angle << " joint 2 axis " << k;
+        }
+    }
+}
+
 TEST(VStringLoads, StatusOfLoadsThatCannotBeResolved)
 {
     const VCase good{-3, 50, 3, 50, 4, 36.8698976, 0, 0, -10};
