@@ -5,8 +5,14 @@
 
 #include <wx/app.h>
 #include <wx/config.h>
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
+// wx/weakref.h needs what wx/window.h brings in first.
+#include <wx/weakref.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/process.h>
 #include <wx/stdpaths.h>
@@ -18,6 +24,45 @@
 #include <memory>
 
 namespace {
+
+// The window whose modal dialog ended last (the window that opened it), while
+// it lives.
+wxWeakRef<wxWindow> gLastModalOwner;
+
+// Notes the window that opened each modal dialog that ends.
+class ModalOwnerWatch : public wxModalDialogHook {
+public:
+    ModalOwnerWatch() { Register(); }
+    ~ModalOwnerWatch() override { Unregister(); }
+    int Enter(wxDialog*) override { return wxID_NONE; }
+    void Exit(wxDialog* dialog) override
+    {
+        wxWindow* parent = dialog->GetParent();
+        gLastModalOwner = parent ? wxGetTopLevelParent(parent) : nullptr;
+    }
+};
+
+bool Usable(wxWindow* window) { return window && window->IsShownOnScreen() && !window->IsBeingDeleted(); }
+
+// The window a message box belongs to, and raises before it shows: the
+// innermost modal dialog while one is up; else the active window; else the
+// window that opened the modal dialog that ended last (a tool that asks about
+// its search's result); else the main window. Left to choose for itself, a box
+// takes the active window, which while a modal dialog runs can be that
+// dialog's own parent, and after the dialog ends (without a window manager,
+// nothing has the focus then) the main window: the raised window then covers
+// the modal dialog that holds the input, or every tool window.
+wxWindow* MessageParent()
+{
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+        auto* dialog = dynamic_cast<wxDialog*>(*it);
+        if (dialog && dialog->IsModal() && Usable(dialog)) return dialog;
+    }
+    if (wxWindow* active = wxGetActiveWindow(); active && Usable(wxGetTopLevelParent(active)))
+        return wxGetTopLevelParent(active);
+    if (Usable(gLastModalOwner.get())) return gLastModalOwner.get();
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
 
 MessageResult ShowOnUiThread(const wxString& caption, const std::string& text, MessageButtons buttons,
                              MessageIcon icon)
@@ -36,10 +81,11 @@ MessageResult ShowOnUiThread(const wxString& caption, const std::string& text, M
     case MessageIcon::Question: style |= wxICON_QUESTION; break;
     case MessageIcon::None: break;
     }
-    switch (wxMessageBox(FromMessageText(text), caption, style)) {
-    case wxYES: return MessageResult::Yes;
-    case wxNO: return MessageResult::No;
-    case wxCANCEL: return MessageResult::Cancel;
+    wxMessageDialog box(MessageParent(), FromMessageText(text), caption, style);
+    switch (box.ShowModal()) {
+    case wxID_YES: return MessageResult::Yes;
+    case wxID_NO: return MessageResult::No;
+    case wxID_CANCEL: return MessageResult::Cancel;
     default: return MessageResult::Ok;
     }
 }
@@ -227,6 +273,7 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
 
     CWxServices& owner;
     const wxString caption;
+    ModalOwnerWatch modalOwners;
     // False once these services are gone; read and written on the user-interface thread.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     wxString file;

@@ -125,6 +125,7 @@ public:
         if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
             const std::string text = box->GetMessage().ToStdString();
             messages.push_back(text);
+            parents.push_back(box->GetParent());
             if (onMessage) onMessage(text);
             return text == "Update with optimized design?" ? answer : wxID_OK;
         }
@@ -138,6 +139,8 @@ public:
     int entered = 0;
     int answer = wxID_YES;
     std::vector<std::string> messages;
+    // The window each message box belongs to (the one it raises before it shows).
+    std::vector<wxWindow*> parents;
     std::function<void(const std::string&)> onMessage;
 
 private:
@@ -839,6 +842,12 @@ TEST_F(FootingCommandsTest, GrillageSearchReportsAndYesAppliesTheDesign)
     EXPECT_EQ(hook.messages[0].rfind("Best depth = ", 0), 0u) << hook.messages[0];
     EXPECT_NE(hook.messages[0].find("Optimization run time = "), std::string::npos);
     EXPECT_EQ(hook.messages[1], "Update with optimized design?");
+    // The report belongs to the modal search dialog, the window it raises: not
+    // to the tool under it, which would then cover the dialog that holds the
+    // input (no window manager keeps a dialog above its parent).
+    ASSERT_EQ(hook.parents.size(), 2u);
+    EXPECT_EQ(hook.parents[0], running);
+    EXPECT_EQ(hook.parents[1], grillage);
     // The report is the search's for the design now in the fields.
     const std::string depth = grillage->Inputs(CGrillageFootingForm::General)->Edit(GrillageField::Depth)->GetValue().ToStdString();
     EXPECT_NE(hook.messages[0].find(FormatFootingText("Best depth = %0.3f feet", std::stod(depth))), std::string::npos)
@@ -935,6 +944,9 @@ TEST_F(FootingCommandsTest, PlateSearchNamesARefusedRangeAndNoKeepsTheFields)
     ASSERT_EQ(hook.messages.size(), 2u);
     EXPECT_EQ(hook.messages[0].rfind("Best depth = ", 0), 0u) << hook.messages[0];
     EXPECT_EQ(hook.messages[1], "Update with optimized design?");
+    ASSERT_EQ(hook.parents.size(), 2u);
+    EXPECT_EQ(hook.parents[0], shown);
+    EXPECT_EQ(hook.parents[1], plate);
     EXPECT_EQ(plate->Inputs(CPlateFootingForm::General)->Edit(PlateField::Depth)->GetValue(), depth);
     // Back to the defaults for the other tests of this run.
     CPlateFootingOptimizationDlg restore(plate, plate->Form());
