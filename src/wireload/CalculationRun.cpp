@@ -225,8 +225,11 @@ bool CCalculationRun::RunStructures(const CDRQView& view, const CalculationRunRe
         Sink.AddProgressLine("Calculations complete");
         Sink.AddProgressLine("Condensing loads and creating model");
         const std::string path = view.ResolveModelPath(definition.ModelPath);
-        if (!UpdateModelFile(path, loadCaseLines, wireLoadLines, definition)) return false;
+        RemovedModelLoads removed;
+        if (!UpdateModelFile(path, loadCaseLines, wireLoadLines, definition, &removed)) return false;
         Sink.AddProgressLine(Format("Model file updated: %s", path.c_str()));
+        // The model's own load cases and loads go too: the user is told which.
+        for (const std::string& line : DescribeRemovedModelLoads(removed)) Sink.AddProgressLine(line);
         if (request.OpenResult) {
             Sink.AddProgressLine("Running model");
             SetPendingOpen(PendingOpen{false, path, request.ModelProgram});

@@ -153,8 +153,62 @@ std::string FindRefusedLoadLine(const StringList& loadCaseLines, const StringLis
     return std::string();
 }
 
+RemovedModelLoads FindRemovedModelLoads(const StringList& modelLines, const StringList& loadCaseLines)
+{
+    std::unordered_set<std::string> written;
+    for (const std::string& line : loadCaseLines) written.insert(GetModelLineValue("Load Case", line));
+    RemovedModelLoads removed;
+    std::unordered_set<std::string> named;
+    for (const std::string& line : modelLines) {
+        if (StartsWithNoCase(line, "Load Case = ")) {
+            const std::string name = GetModelLineValue("Load Case", line);
+            if (!written.count(name) && named.insert(name).second) removed.LoadCases.push_back(name);
+        } else if (StartsWithNoCase(line, "Wire Load = ")) {
+            ++removed.WireLoads;
+            if (!written.count(GetModelLineValue("Wire Load", line))) ++removed.WireLoadsOfRemovedCases;
+        } else if (StartsWithNoCase(line, "Joint Load = ")) {
+            ++removed.JointLoads;
+        } else if (StartsWithNoCase(line, "VString Load = ")) {
+            ++removed.VStringLoads;
+        }
+    }
+    return removed;
+}
+
+StringList DescribeRemovedModelLoads(const RemovedModelLoads& removed)
+{
+    StringList lines;
+    constexpr std::size_t kNamesPerLine = 10;
+    for (std::size_t i = 0; i < removed.LoadCases.size(); i += kNamesPerLine) {
+        std::string names;
+        for (std::size_t k = i; k < std::min(i + kNamesPerLine, removed.LoadCases.size()); ++k)
+            names += (names.empty() ? "" : ", ") + (removed.LoadCases[k].empty() ? "(no name)" : removed.LoadCases[k]);
+        lines.push_back(i == 0 ? Format("Load cases removed that this run did not write (%zu): %s",
+                                        removed.LoadCases.size(), names.c_str())
+                               : "  " + names);
+    }
+    const auto count = [](int n, const char* one, const char* many) {
+        return Format("%d %s", n, n == 1 ? one : many);
+    };
+    StringList kinds;
+    if (removed.WireLoads > 0) {
+        std::string wires = count(removed.WireLoads, "wire load", "wire loads");
+        if (removed.WireLoadsOfRemovedCases > 0 && removed.WireLoadsOfRemovedCases < removed.WireLoads)
+            wires += Format(" (%d of the load cases removed)", removed.WireLoadsOfRemovedCases);
+        kinds.push_back(wires);
+    }
+    if (removed.JointLoads > 0) kinds.push_back(count(removed.JointLoads, "joint load", "joint loads"));
+    if (removed.VStringLoads > 0) kinds.push_back(count(removed.VStringLoads, "V-string load", "V-string loads"));
+    if (!kinds.empty()) {
+        std::string text;
+        for (const std::string& kind : kinds) text += (text.empty() ? "" : ", ") + kind;
+        lines.push_back("Earlier loads removed from the model: " + text);
+    }
+    return lines;
+}
+
 bool UpdateModelFile(const std::string& path, const StringList& loadCaseLines, StringList& wireLoadLines,
-                     const StructureDefinitionStruct& definition)
+                     const StructureDefinitionStruct& definition, RemovedModelLoads* removed)
 {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
@@ -173,6 +227,7 @@ bool UpdateModelFile(const std::string& path, const StringList& loadCaseLines, S
         return false;
     }
 
+    const RemovedModelLoads lost = FindRemovedModelLoads(lines, loadCaseLines);
     for (const char* prefix : {"Load Case = ", "Joint Load = ", "VString Load = ", "Wire Load = "})
         RemoveLinesStartingWith(lines, prefix);
     if (!loadCaseLines.empty() && !InsertLoadCaseLines(loadCaseLines, lines)) {
@@ -220,5 +275,6 @@ bool UpdateModelFile(const std::string& path, const StringList& loadCaseLines, S
     }
     // The renamed file keeps the permissions the model had.
     if (haveStatus) fs::permissions(path, static_cast<fs::perms>(status.st_mode & 07777), ec);
+    if (removed) *removed = lost;
     return true;
 }

@@ -39,9 +39,27 @@ std::string GetModelLineValue(const std::string& key, const std::string& line);
 // rule (finite, at most 15 characters), and no load case is named twice.
 std::string FindRefusedLoadLine(const StringList& loadCaseLines, const StringList& wireLoadLines);
 
+// What an update takes out of a model besides what it puts back: the load
+// cases that the new lines do not name again (in file order, each once), and
+// the earlier load records of each kind (the wire loads also counted for those
+// load cases alone). The user's own load cases and loads are among them.
+struct RemovedModelLoads {
+    StringList LoadCases;
+    int WireLoads = 0;
+    int WireLoadsOfRemovedCases = 0;
+    int JointLoads = 0;
+    int VStringLoads = 0;
+};
+// What the lines of a model file lose to an update that writes these load-case lines.
+RemovedModelLoads FindRemovedModelLoads(const StringList& modelLines, const StringList& loadCaseLines);
+// The progress lines that name what was removed: the load cases (a few names a
+// line), then the counts of loads; none when nothing was removed.
+StringList DescribeRemovedModelLoads(const RemovedModelLoads& removed);
+
 // Replaces the load records of the model file at `path` (a full path). True
 // when the file was written; false after a refusal (reported), after the answer
 // No to the write-permission question (not reported) or after a failed write
-// (reported). `wireLoadLines` is merged in place.
+// (reported). `wireLoadLines` is merged in place. `removed`, when given, is
+// filled with what the file lost.
 bool UpdateModelFile(const std::string& path, const StringList& loadCaseLines, StringList& wireLoadLines,
-                     const StructureDefinitionStruct& definition);
+                     const StructureDefinitionStruct& definition, RemovedModelLoads* removed = nullptr);

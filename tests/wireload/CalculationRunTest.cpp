@@ -73,9 +73,12 @@ TEST(CalculationRun, UpdatesTheModelFileOfARelativePath)
     RecordingSink sink;
     CCalculationRun run(s.view, GetDRQConfiguration(), sink);
     ASSERT_TRUE(run.Run(s.request));
+    // The model's own load case OLD goes, and the progress says so.
     EXPECT_EQ(sink.Progress(), (StringList{"Calculating", "1 of 3", "2 of 3", "3 of 3", "Calculations complete",
                                            "Condensing loads and creating model",
-                                           "Model file updated: " + s.model, "Running model"}));
+                                           "Model file updated: " + s.model,
+                                           "Load cases removed that this run did not write (1): OLD",
+                                           "Running model"}));
     const std::string text = ReadBytes(s.model);
     EXPECT_NE(text.find("Load Case = S1_A1; Angle = -90; Vel = 120; Type = QVR;\r\n"), std::string::npos);
     EXPECT_NE(text.find("Load Case = S3_DMD2;"), std::string::npos);

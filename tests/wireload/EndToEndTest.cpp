@@ -73,8 +73,12 @@ TEST(DrqEndToEnd, CalculatedTowerOpensWithoutErrorsAndAnalyses)
     Copied c;
     const Result r = RunDrq(c.folder, {"--calculate", c.drq, "--type", "DC-S1"});
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    // The tower's own load cases and loads go, and are named.
     EXPECT_EQ(r.out, "Calculating\n1 of 2\n2 of 2\nCalculations complete\nCondensing loads and creating model\n"
-                     "Model file updated: " + c.model + "\n");
+                     "Model file updated: " + c.model + "\n"
+                     "Load cases removed that this run did not write (7): NESC B Heavy, NESC C Ext, ASCE74 45 Deg, "
+                     "ASCE74 Long, Broken Wire, Seismic Trans, Construction\n"
+                     "Earlier loads removed from the model: 54 wire loads, 4 joint loads, 2 V-string loads\n");
     EXPECT_EQ(r.err, "");
 
     const std::string text = ReadBytes(c.model);

@@ -70,6 +70,49 @@ TEST(ModelFileUpdate, RemovesOldLoadsAndInsertsAtTheAnchors)
     EXPECT_EQ(none.size(), 2u);
 }
 
+// The model's own load cases and loads go with the update: what is removed
+// and not written again is named, a few load cases a line, with the counts.
+TEST(ModelFileUpdate, NamesTheLoadCasesAndLoadsItRemoves)
+{
+    StringList model = kModel;
+    model.insert(model.begin() + 2, "Load Case = S_A1; Angle = 0; Vel = 0;");
+    model.insert(model.begin() + 3, "Load Case = OLD; Vel = 90;"); // named twice in the file: once here
+    model.push_back("Wire Load = S_A1; Attach = C1; FY = 2;");
+    model.push_back("VString Load = Y; Jnt1 = 1; Jnt2 = 2;");
+    const RemovedModelLoads removed = FindRemovedModelLoads(model, {"Load Case = S_A1;", "Load Case = S_A2;"});
+    EXPECT_EQ(removed.LoadCases, StringList{"OLD"}); // "Load Case=A1;" is no load record that goes
+    EXPECT_EQ(removed.WireLoads, 2);
+    EXPECT_EQ(removed.WireLoadsOfRemovedCases, 1);
+    EXPECT_EQ(removed.JointLoads, 1);
+    EXPECT_EQ(removed.VStringLoads, 2);
+    EXPECT_EQ(DescribeRemovedModelLoads(removed),
+              (StringList{"Load cases removed that this run did not write (1): OLD",
+                          "Earlier loads removed from the model: 2 wire loads (1 of the load cases removed), 1 joint "
+                          "load, 2 V-string loads"}));
+
+    RemovedModelLoads many;
+    for (int i = 1; i <= 12; ++i) many.LoadCases.push_back("LC" + std::to_string(i));
+    many.WireLoads = 1;
+    many.WireLoadsOfRemovedCases = 1;
+    EXPECT_EQ(DescribeRemovedModelLoads(many),
+              (StringList{"Load cases removed that this run did not write (12): LC1, LC2, LC3, LC4, LC5, LC6, LC7, "
+                          "LC8, LC9, LC10",
+                          "  LC11, LC12",
+                          "Earlier loads removed from the model: 1 wire load"}));
+    EXPECT_TRUE(DescribeRemovedModelLoads({}).empty());
+
+    // The update itself reports what the file lost.
+    ScopedFakeServices services;
+    ScopedTempFolder folder;
+    const std::string path = folder.File("m.quarb");
+    WriteBytes(path, Crlf(model));
+    StringList wires = {"Wire Load = S_A1; Attach = C1; FX = 1.000;"};
+    RemovedModelLoads reported;
+    ASSERT_TRUE(UpdateModelFile(path, {"Load Case = S_A1;"}, wires, Definition("Full Dead End"), &reported));
+    EXPECT_EQ(reported.LoadCases, StringList{"OLD"});
+    EXPECT_EQ(reported.WireLoads, 2);
+}
+
 TEST(ModelFileUpdate, MergesConductorPairs)
 {
     StringList lines = {

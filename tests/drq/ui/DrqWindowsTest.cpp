@@ -437,9 +437,14 @@ TEST_F(DrqWindowTest, CalculateOnACopyWritesWhatTheCommandLineWrites)
     AnswerCalculateLoads();
     frame_->CalculateLoads();
     const std::string model = folder_.File("tower.quarb");
-    EXPECT_EQ(frame_->LastRunLines(), (StringList{"Calculating", "1 of 2", "2 of 2", "Calculations complete",
-                                                  "Condensing loads and creating model",
-                                                  "Model file updated: " + model, "Running model"}));
+    // The window lists the tower's own load cases and loads that went.
+    EXPECT_EQ(frame_->LastRunLines(),
+              (StringList{"Calculating", "1 of 2", "2 of 2", "Calculations complete",
+                          "Condensing loads and creating model", "Model file updated: " + model,
+                          "Load cases removed that this run did not write (7): NESC B Heavy, NESC C Ext, ASCE74 45 "
+                          "Deg, ASCE74 Long, Broken Wire, Seismic Trans, Construction",
+                          "Earlier loads removed from the model: 54 wire loads, 4 joint loads, 2 V-string loads",
+                          "Running model"}));
     EXPECT_EQ(shell_.opened, StringList{model});
 
     ScopedTempFolder other;
