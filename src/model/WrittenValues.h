@@ -15,6 +15,14 @@
 inline constexpr std::size_t kMaxWrittenNumberLength = 15;
 bool IsWrittenNumber(const std::string& text);
 
+// The magnitudes beyond which the model's input check refuses a number, since no
+// tower reaches them: a joint's coordinates (feet), loads (kips, kip-inches), and
+// the unit weights of ladders and platforms and the heights of legs. DRQ applies
+// the load bound to every load it writes.
+inline constexpr double kModelCoordinateBound = 1.0e6;
+inline constexpr double kModelLoadBound = 1.0e9;
+inline constexpr double kModelUnitWeightBound = 1.0e6;
+
 // A label that a record line can carry: not empty once trimmed, at most
 // maxLength characters, and none of the characters that the record syntax
 // reserves (";" ends an item, "/" opens a comment) nor a control character.

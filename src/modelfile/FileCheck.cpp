@@ -5,6 +5,7 @@
 #include "model/NumberText.h"
 #include "model/ParallelJobs.h"
 #include "model/RecordTokenizer.h"
+#include "model/WrittenValues.h"
 #include "modelfile/JointRecords.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/MemberGroupRecord.h"
@@ -34,12 +35,13 @@ const char* const kNulCharacter = "Invalid character (NUL) - the rest of the fil
 
 // A joint's X, Y, Z and D (feet) and R (a ratio) beyond this magnitude are
 // refused: no tower reaches a million feet.
-constexpr double kMaxCoordinate = 1.0e6;
+constexpr double kMaxCoordinate = kModelCoordinateBound;
 // Loads (kips, foot-kips) beyond this magnitude are refused the same way:
 // the analysis would fail on them and name a displaced joint, not the load.
-constexpr double kMaxLoad = 1.0e9;
+// DRQ holds the loads it writes to the same bound.
+constexpr double kMaxLoad = kModelLoadBound;
 // A ladder's or platform's unit weight and a leg's heights (feet) likewise.
-constexpr double kMaxUnitWeight = 1.0e6;
+constexpr double kMaxUnitWeight = kModelUnitWeightBound;
 
 // Messages of failures that are not ours (the system's wording) are cut like this.
 constexpr std::size_t kMaxFailureText = 255;

@@ -98,6 +98,7 @@ std::unique_ptr<StructureListStruct> CDRQView::ReadStructureListRow(int row, con
     record->LineAngle = GetCellDecimal(grid, row, kColLineAngle);
     record->TSpan = GetCellDecimal(grid, row, kColTSpan);
     record->VSpan = GetCellLength(grid, row, kColVSpan, kStructureListName);
+    record->Row = row;
     if (record->StructureNumber.size() > static_cast<std::size_t>(kStructureNumberMaxLength))
         throw CQuarbError(
             CellMessageMaximumLength(kStructureListName, row, kColStructureNumber, kStructureNumberMaxLength));
@@ -116,6 +117,7 @@ bool CDRQView::GetStructureDefinition(StructureDefinitionStruct& record, const s
         for (int i = 0; i < kAttachmentCount; ++i)
             record.HardwareWeight[static_cast<std::size_t>(i)] = GetCellDecimal(grid, r, 4 + i);
         record.ModelPath = grid.GetCellText(r, kModelFileColumn);
+        record.Row = r;
         return true;
     }
     return false;
@@ -128,6 +130,7 @@ bool CDRQView::GetWireDefinition(WireDefinitionStruct& record, const std::string
         if (grid.GetCellText(r, 0) != wire) continue;
         record = WireDefinitionStruct();
         record.Wire = grid.GetCellText(r, 0);
+        record.Row = r;
         if (record.Wire.empty()) return true;
         record.Diameter = GetCellLength(grid, r, 1, kWireDefinitionName);
         record.UnitWeight = GetCellNumber(grid, r, 2, false, kWireDefinitionName);

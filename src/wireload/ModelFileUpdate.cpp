@@ -95,7 +95,7 @@ void MergeConductorWireLoads(StringList& lines)
 
 namespace {
 
-enum class ItemKind { Label, Number, Word };
+enum class ItemKind { Label, Number, Load, Word };
 struct ItemRule {
     const char* Key;
     ItemKind Kind;
@@ -118,9 +118,12 @@ std::string FindRefusedItem(const std::string& line, std::initializer_list<ItemR
             return Format("the %s label '%s' is empty, longer than %zu characters or holds ';', '/' or a control "
                           "character",
                           key.c_str(), value.c_str(), rule->MaxLength);
-        if (rule->Kind == ItemKind::Number && !IsWrittenNumber(value))
+        const bool number = rule->Kind == ItemKind::Number || rule->Kind == ItemKind::Load;
+        if (number && !IsWrittenNumber(value))
             return Format("the %s value is no finite number of at most %zu characters", key.c_str(),
                           kMaxWrittenNumberLength);
+        if (rule->Kind == ItemKind::Load && std::fabs(ParseLeadingDecimal(value)) > kModelLoadBound)
+            return Format("the %s value is beyond %.0f kips, which no tower reaches", key.c_str(), kModelLoadBound);
     }
     return std::string();
 }
@@ -146,8 +149,8 @@ std::string FindRefusedLoadLine(const StringList& loadCaseLines, const StringLis
         std::string reason = StartsWithNoCase(line, "Wire Load = ") ? std::string() : "it is no Wire Load record";
         if (reason.empty())
             reason = FindRefusedItem(line, {{"WIRE LOAD", ItemKind::Label, 15}, {"ATTACH", ItemKind::Label, 12},
-                                            {"FX", ItemKind::Number, 0}, {"FY", ItemKind::Number, 0},
-                                            {"FZ", ItemKind::Number, 0}});
+                                            {"FX", ItemKind::Load, 0}, {"FY", ItemKind::Load, 0},
+                                            {"FZ", ItemKind::Load, 0}});
         if (!reason.empty()) return refused(line, reason);
     }
     return std::string();

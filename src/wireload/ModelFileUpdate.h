@@ -36,7 +36,8 @@ std::string GetModelLineValue(const std::string& key, const std::string& line);
 // a model (empty when it takes them all): each line holds only its record's
 // items, labels fit their field (15 characters, 12 for Attach) without a
 // character that the record syntax reserves, numbers follow the written-number
-// rule (finite, at most 15 characters), and no load case is named twice.
+// rule (finite, at most 15 characters), loads lie within the model's load bound
+// (kModelLoadBound kips), and no load case is named twice.
 std::string FindRefusedLoadLine(const StringList& loadCaseLines, const StringList& wireLoadLines);
 
 // What an update takes out of a model besides what it puts back: the load

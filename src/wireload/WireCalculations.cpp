@@ -7,8 +7,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
+
+// The columns of the cells that a force names when it is refused.
+constexpr int kStructureTSpanColumn = 10;
+constexpr int kStructureVSpanColumn = 11;
+constexpr int kWireDiameterColumn = 1;
+constexpr int kWireUnitWeightColumn = 2;
+constexpr int kWireSubconductorsColumn = 3;
 
 const char* const kAttachmentNames[kAttachmentCount] = {"C1", "C2", "C3", "C4", "C5", "C6", "G1", "G2", "F1",
                                                         "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9"};
@@ -301,8 +309,10 @@ void CWireCalculations::AddCalcItem(std::vector<WireLoadCalcDataStruct>& items, 
     items.push_back(std::move(item));
 }
 
-double CWireCalculations::SideTension(const std::string& wireLoad, const WireDefinitionStruct& wire, bool aol) const
+double CWireCalculations::SideTension(const std::string& wireLoad, const WireDefinitionStruct& wire, bool aol,
+                                      int& column) const
 {
+    column = -1;
     if (wireLoad == "None") return 0.0;
     const WireLoadDefinitionStruct* definition = Configuration.FindWireLoadDefinition(wireLoad);
     if (!definition)
@@ -311,7 +321,10 @@ double CWireCalculations::SideTension(const std::string& wireLoad, const WireDef
                                  wireLoad.c_str()));
     if (definition->TensionCase == "None") return 0.0;
     for (int i = 0; i < kTensionCaseCount; ++i)
-        if (definition->TensionCase == kTensionCases[i]) return wire.Tension[static_cast<std::size_t>(i)];
+        if (definition->TensionCase == kTensionCases[i]) {
+            column = 4 + i;
+            return wire.Tension[static_cast<std::size_t>(i)];
+        }
     throw CQuarbError(Format(aol ? "Error - AOL WeatherCase not found (%s)" : "Error - BOL WeatherCase not found (%s)",
                              definition->TensionCase.c_str()));
 }
@@ -331,8 +344,11 @@ void CWireCalculations::FillBOL(WireLoadCalcDataStruct& item, const StructureLis
     item.BOLDiameter = wire.Diameter;
     item.BOLUnitWeight = wire.UnitWeight;
     item.BOLSubconductors = wire.Subconductors;
-    item.BOLTension = SideTension(item.BOLWireLoad, wire, false);
+    item.BOLTension = SideTension(item.BOLWireLoad, wire, false, item.BOLTensionColumn);
     item.BOLHardwareWeight = Definition.HardwareWeight[static_cast<std::size_t>(GetAttachmentIndex(item.Attachment))] / 2.0;
+    item.BOLStructureRow = row.Row;
+    item.BOLWireRow = wire.Row;
+    NoteHardwareCell(item);
 }
 
 void CWireCalculations::FillAOL(WireLoadCalcDataStruct& item, const StructureListStruct& row) const
@@ -350,8 +366,11 @@ void CWireCalculations::FillAOL(WireLoadCalcDataStruct& item, const StructureLis
     item.AOLDiameter = wire.Diameter;
     item.AOLUnitWeight = wire.UnitWeight;
     item.AOLSubconductors = wire.Subconductors;
-    item.AOLTension = SideTension(item.AOLWireLoad, wire, true);
+    item.AOLTension = SideTension(item.AOLWireLoad, wire, true, item.AOLTensionColumn);
     item.AOLHardwareWeight = Definition.HardwareWeight[static_cast<std::size_t>(GetAttachmentIndex(item.Attachment))] / 2.0;
+    item.AOLStructureRow = row.Row;
+    item.AOLWireRow = wire.Row;
+    NoteHardwareCell(item);
 }
 
 void CWireCalculations::FillBoth(WireLoadCalcDataStruct& item, const StructureListStruct& row) const
@@ -369,10 +388,13 @@ void CWireCalculations::FillBoth(WireLoadCalcDataStruct& item, const StructureLi
     item.BOLDiameter = item.AOLDiameter = wire.Diameter;
     item.BOLUnitWeight = item.AOLUnitWeight = wire.UnitWeight;
     item.BOLSubconductors = item.AOLSubconductors = wire.Subconductors;
-    item.BOLTension = SideTension(item.BOLWireLoad, wire, false);
-    item.AOLTension = SideTension(item.AOLWireLoad, wire, true);
+    item.BOLTension = SideTension(item.BOLWireLoad, wire, false, item.BOLTensionColumn);
+    item.AOLTension = SideTension(item.AOLWireLoad, wire, true, item.AOLTensionColumn);
     item.BOLHardwareWeight = item.AOLHardwareWeight =
         Definition.HardwareWeight[static_cast<std::size_t>(GetAttachmentIndex(item.Attachment))] / 2.0;
+    item.BOLStructureRow = item.AOLStructureRow = row.Row;
+    item.BOLWireRow = item.AOLWireRow = wire.Row;
+    NoteHardwareCell(item);
 }
 
 void CWireCalculations::FillCalcItem(WireLoadCalcDataStruct& item) const
@@ -404,16 +426,58 @@ struct CWireCalculations::Side {
     double Subconductors;
     double Tension;
     double HardwareWeight;
+    int StructureRow;
+    int WireRow;
+    int TensionColumn;
 
     static Side Of(const WireLoadCalcDataStruct& i, bool aol)
     {
         if (aol)
             return {"AOL",        i.AOLWireLoad, i.AOLLineAngle,     i.AOLCrossing, i.AOLTSpan, i.AOLVSpan, i.AOLWire,
-                    i.AOLDiameter, i.AOLUnitWeight, i.AOLSubconductors, i.AOLTension, i.AOLHardwareWeight};
+                    i.AOLDiameter, i.AOLUnitWeight, i.AOLSubconductors, i.AOLTension, i.AOLHardwareWeight,
+                    i.AOLStructureRow, i.AOLWireRow, i.AOLTensionColumn};
         return {"BOL",        i.BOLWireLoad, i.BOLLineAngle,     i.BOLCrossing, i.BOLTSpan, i.BOLVSpan, i.BOLWire,
-                i.BOLDiameter, i.BOLUnitWeight, i.BOLSubconductors, i.BOLTension, i.BOLHardwareWeight};
+                i.BOLDiameter, i.BOLUnitWeight, i.BOLSubconductors, i.BOLTension, i.BOLHardwareWeight,
+                i.BOLStructureRow, i.BOLWireRow, i.BOLTensionColumn};
     }
 };
+
+std::string CWireCalculations::NameCells(std::initializer_list<std::tuple<DrqGrid, int, int>> cells) const
+{
+    std::string text;
+    for (const auto& [grid, row, column] : cells) {
+        if (row <= 0 || column < 0) continue;
+        const CTextGrid& table = View.GetGrid(grid);
+        std::string heading = table.GetCellText(0, column);
+        std::replace(heading.begin(), heading.end(), '\n', ' ');
+        const char* name = grid == DrqGrid::StructureList    ? kStructureListName
+                           : grid == DrqGrid::WireDefinition ? kWireDefinitionName
+                                                             : kStructureDefinitionName;
+        text += Format("%s%s Cell(%d,%d) %s = %s", text.empty() ? "" : ", ", name, row, column, heading.c_str(),
+                       Trim(table.GetCellText(row, column)).c_str());
+    }
+    return text;
+}
+
+void CWireCalculations::NoteHardwareCell(WireLoadCalcDataStruct& item) const
+{
+    item.HardwareRow = Definition.Row;
+    item.HardwareColumn = 4 + GetAttachmentIndex(item.Attachment);
+}
+
+void CWireCalculations::CheckLoadBound(double pounds, const WireLoadCalcDataStruct& item, bool aol, char axis,
+                                       const std::function<std::string()>& sources) const
+{
+    // The kips as they are written (whole pounds), against the model's own bound.
+    // A load that is no number at all is refused by its own message.
+    const double kips = std::trunc(pounds) / 1000.0;
+    if (!std::isfinite(kips) || std::fabs(kips) <= kModelLoadBound) return;
+    const std::string value = Format(std::fabs(kips) < 1e15 ? "%.3f" : "%g", kips);
+    throw CQuarbError(Format("Error - the %s %c load (%s kips) is beyond %.0f kips, which no tower reaches and the "
+                             "tower model refuses - Serial number %s, load case %s, attachment %s. It comes from %s.",
+                             aol ? "AOL" : "BOL", axis, value.c_str(), kModelLoadBound, item.SerialNumber.c_str(),
+                             item.LoadCase.c_str(), item.Attachment.c_str(), sources().c_str()));
+}
 
 double CWireCalculations::ForceX(const WireLoadCalcDataStruct& item, bool aol)
 {
@@ -436,6 +500,10 @@ double CWireCalculations::ForceX(const WireLoadCalcDataStruct& item, bool aol)
     const double theta = Radians(std::fabs(s.LineAngle));
     double x = (t * std::cos(theta) * d->ImpactFactor * d->OverloadFactorL + d->ConstantLoadX * 1000.0) * s.Subconductors;
     if (aol) x = -x;
+    CheckLoadBound(x, item, aol, 'X', [&] {
+        return NameCells({{DrqGrid::WireDefinition, s.WireRow, s.TensionColumn},
+                          {DrqGrid::WireDefinition, s.WireRow, kWireSubconductorsColumn}});
+    });
     Listing.push_back(Format("  %s X = (%0.1f lbs x cos(%0.3f) x %0.3f x %0.3f + %0.3f) x %0.1f = %0.0f lbs", s.Name, t,
                              Degrees(theta), d->ImpactFactor, d->OverloadFactorL, d->ConstantLoadX * 1000.0,
                              s.Subconductors, x));
@@ -478,9 +546,17 @@ double CWireCalculations::ForceY(const WireLoadCalcDataStruct& item, bool aol)
         t *= d->CrossingTension;
     }
     const double theta = Radians(std::fabs(s.LineAngle));
-    const double y = -(s.TSpan * w * f * d->OverloadFactorT +
-                       (t * std::sin(theta) * d->ImpactFactor * d->OverloadFactorL + d->ConstantLoadY * 1000.0)) *
-                     s.Subconductors;
+    const double spanPart = s.TSpan * w * f * d->OverloadFactorT;
+    const double tensionPart = t * std::sin(theta) * d->ImpactFactor * d->OverloadFactorL;
+    const double y = -(spanPart + (tensionPart + d->ConstantLoadY * 1000.0)) * s.Subconductors;
+    CheckLoadBound(y, item, aol, 'Y', [&] {
+        if (std::fabs(spanPart) >= std::fabs(tensionPart))
+            return NameCells({{DrqGrid::StructureList, s.StructureRow, kStructureTSpanColumn},
+                              {DrqGrid::WireDefinition, s.WireRow, kWireDiameterColumn},
+                              {DrqGrid::WireDefinition, s.WireRow, kWireSubconductorsColumn}});
+        return NameCells({{DrqGrid::WireDefinition, s.WireRow, s.TensionColumn},
+                          {DrqGrid::WireDefinition, s.WireRow, kWireSubconductorsColumn}});
+    });
     Listing.push_back(Format("  %s Y = (%0.1f ft x %0.3f plf x %0.3f x %0.3f + (%0.1f lbs x sin(%0.3f) x %0.3f x %0.3f "
                              "+ %0.3f)) x %0.1f = %0.0f lbs",
                              s.Name, s.TSpan, w, f, d->OverloadFactorT, t, Degrees(theta), d->ImpactFactor,
@@ -507,9 +583,21 @@ double CWireCalculations::ForceZ(const WireLoadCalcDataStruct& item, bool aol)
         p += ((r + t) * kDrqPi * (r + t) - r * kDrqPi * r) / 144.0 * d->IceDensity;
     }
     if (s.Crossing) p *= d->CrossingLineWeight;
+    // The cells of the wire's weight part: its span, unit weight (and diameter under ice) and subconductors.
+    const auto WeightCells = [&] {
+        const bool ice = d->IceThickness != 0.0 && d->IceDensity != 0.0;
+        return NameCells({{DrqGrid::StructureList, s.StructureRow, kStructureVSpanColumn},
+                          {DrqGrid::WireDefinition, s.WireRow, kWireUnitWeightColumn},
+                          {DrqGrid::WireDefinition, s.WireRow, ice ? kWireDiameterColumn : -1},
+                          {DrqGrid::WireDefinition, s.WireRow, kWireSubconductorsColumn}});
+    };
     if (d->ConstructionSlope == 0.0) {
         const double z =
             -((p * s.VSpan + d->ConstantLoadZ * 1000.0) * s.Subconductors + s.HardwareWeight) * d->OverloadFactorV;
+        CheckLoadBound(z, item, aol, 'Z', [&] {
+            if (std::fabs(p * s.VSpan * s.Subconductors) >= std::fabs(s.HardwareWeight)) return WeightCells();
+            return NameCells({{DrqGrid::StructureDefinition, item.HardwareRow, item.HardwareColumn}});
+        });
         Listing.push_back(Format("  %s Z = ((%0.1f ft x  %0.3f plf +  %0.3f) x %0.1f + %0.1f lbs) x %0.3f = %0.0f lbs",
                                  s.Name, s.VSpan, p, d->ConstantLoadZ * 1000.0, s.Subconductors, s.HardwareWeight,
                                  d->OverloadFactorV, z));
@@ -523,6 +611,15 @@ double CWireCalculations::ForceZ(const WireLoadCalcDataStruct& item, bool aol)
     // times the plain tension.
     const double slope = 1.0 / std::sqrt(d->ConstructionSlope * d->ConstructionSlope + 1.0);
     const double z = -((s.Tension * 1.33 * slope + p * s.VSpan) * s.Subconductors + s.HardwareWeight) * d->OverloadFactorV;
+    CheckLoadBound(z, item, aol, 'Z', [&] {
+        const double pulling = std::fabs(s.Tension * 1.33 * slope * s.Subconductors);
+        const double weight = std::fabs(p * s.VSpan * s.Subconductors);
+        if (pulling >= weight && pulling >= std::fabs(s.HardwareWeight))
+            return NameCells({{DrqGrid::WireDefinition, s.WireRow, s.TensionColumn},
+                              {DrqGrid::WireDefinition, s.WireRow, kWireSubconductorsColumn}});
+        if (weight >= std::fabs(s.HardwareWeight)) return WeightCells();
+        return NameCells({{DrqGrid::StructureDefinition, item.HardwareRow, item.HardwareColumn}});
+    });
     Listing.push_back(Format("  BOL Z = ((%0.1f ft x %0.3f plf + %0.1f lbs x 1.33 x %0.4f) x %0.1f + %0.1f lbs) x %0.3f "
                              "= %0.0f lbs",
                              s.VSpan, p, s.Tension, slope, s.Subconductors, s.HardwareWeight, d->OverloadFactorV, z));

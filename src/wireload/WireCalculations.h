@@ -19,8 +19,10 @@
 #include "wireload/WireLoadRecords.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 inline constexpr double kDrqPi = 3.14159;
@@ -73,6 +75,17 @@ public:
         double AOLSubconductors = 0.0;
         double AOLTension = 0.0;
         double AOLHardwareWeight = 0.0;
+        // The cells the values came from (0, or -1 for a column: none): each
+        // side's Structure List row and Wire Definition row, its tension column,
+        // and the hardware weight's Structure Definition row and column.
+        int BOLStructureRow = 0;
+        int AOLStructureRow = 0;
+        int BOLWireRow = 0;
+        int AOLWireRow = 0;
+        int BOLTensionColumn = -1;
+        int AOLTensionColumn = -1;
+        int HardwareRow = 0;
+        int HardwareColumn = -1;
     };
 
     struct WireLoadStruct {
@@ -135,7 +148,18 @@ private:
     void FillBOL(WireLoadCalcDataStruct& item, const StructureListStruct& row) const;
     void FillAOL(WireLoadCalcDataStruct& item, const StructureListStruct& row) const;
     void FillBoth(WireLoadCalcDataStruct& item, const StructureListStruct& row) const;
-    double SideTension(const std::string& wireLoad, const WireDefinitionStruct& wire, bool aol) const;
+    // The tension of the side's weather case; `column` is set to its Wire
+    // Definition column (-1 when the case takes none).
+    double SideTension(const std::string& wireLoad, const WireDefinitionStruct& wire, bool aol, int& column) const;
+    // "<table> Cell(row,column) <heading> = <text>" of each cell given (row 0 or
+    // column -1: left out), joined with ", ".
+    std::string NameCells(std::initializer_list<std::tuple<DrqGrid, int, int>> cells) const;
+    // Refuses a force (pounds) whose kips the model's input check would refuse,
+    // naming the cells of the force's largest part (`sources`).
+    void CheckLoadBound(double pounds, const WireLoadCalcDataStruct& item, bool aol, char axis,
+                        const std::function<std::string()>& sources) const;
+    // The hardware weight's cell of the item's attachment.
+    void NoteHardwareCell(WireLoadCalcDataStruct& item) const;
     double ForceX(const WireLoadCalcDataStruct& item, bool aol);
     double ForceY(const WireLoadCalcDataStruct& item, bool aol);
     double ForceZ(const WireLoadCalcDataStruct& item, bool aol);

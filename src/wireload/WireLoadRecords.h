@@ -41,6 +41,7 @@ struct StructureListStruct {
     double LineAngle = 0.0;
     double TSpan = 0.0;
     double VSpan = 0.0;
+    int Row = 0; // the Structure List row it was read from
 };
 
 // The nine weather cases of the tension columns, in column order.
@@ -52,6 +53,7 @@ struct WireDefinitionStruct {
     double UnitWeight = 0.0;
     int Subconductors = 0;
     std::array<double, kTensionCaseCount> Tension{};
+    int Row = 0; // the Wire Definition row it was read from
 };
 
 // Hardware weights in the order C1 to C6, G1, G2, F1 to F9.
@@ -64,6 +66,7 @@ struct StructureDefinitionStruct {
     std::string Circuits;      // "Single", "Double"
     std::array<double, kAttachmentCount> HardwareWeight{};
     std::string ModelPath;
+    int Row = 0; // the Structure Definition row it was read from
 };
 
 // The location code of a Location text (letter case ignored, no trimming).

@@ -211,9 +211,19 @@ TEST(CalculationRun, LoadsTheModelWouldRefuseWriteNothing)
         {"serial with '/'", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(2, 1, "S/2"); }, "'S/2_A1' holds ';'"},
         {"two structures, one serial", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(3, 1, "S1"); },
          "load case S1_A1 would be written twice: the structures in Structure List rows 1 and 3"},
-        {"tension too wide", tensions("1e14"), "does not fit the model file's numbers (at most 15 characters) - Serial "
-                                               "number S1, load case A1, attachment C1"},
-        {"tension of 300 digits", tensions("1e300"), "does not fit the model file's numbers"},
+        // Beyond the model's load bound (kModelLoadBound kips, the input check's
+        // own number): the message names the cells the load comes from.
+        {"tension too wide", tensions("1e14"), "is beyond 1000000000 kips, which no tower reaches and the tower "
+                                               "model refuses - Serial number S1, load case A1, attachment C1"},
+        {"tension of 300 digits", tensions("1e300"), "Wire Definition Cell(1,"},
+        {"TSpan 1e12", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(1, 10, "1e12"); },
+         "It comes from Structure List Cell(1,10) TSpan = 1e12, Wire Definition Cell(1,1) Diameter = "},
+        {"VSpan 1e12", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(1, 11, "1e12"); },
+         "It comes from Structure List Cell(1,11) VSpan = 1e12, Wire Definition Cell(1,2) Unit Weight = "},
+        {"hardware weight 1e13", [](CDRQDoc& doc) { doc.StructureDefinitionGrid.SetCellText(1, 4, "1e13"); },
+         "It comes from Structure Definition Cell(1,4) Hdwr Wt C1 = 1e13."},
+        {"unit weight 1e10", [](CDRQDoc& doc) { doc.WireDefinitionGrid.SetCellText(1, 2, "1e10"); },
+         "Wire Definition Cell(1,2) Unit Weight = 1e10"},
         {"TSpan 1e308", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(1, 10, "1e308"); },
          "- Serial number S1, load case "},
         {"VSpan 1e400", [](CDRQDoc& doc) { doc.StructureListGrid.SetCellText(1, 11, "1e400"); },

@@ -8,9 +8,13 @@
 #include "model/ReferenceData.h"
 #include "modelfile/CheckModelFile.h"
 #include "modelfile/ModelFile.h"
+#include "model/WrittenValues.h"
 #include "support/FakeServices.h"
+#include "wireload/ModelFileUpdate.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -149,8 +153,8 @@ TEST(DrqEndToEnd, RefusalsLeaveTheModelUntouched)
         EXPECT_NE(ReadBytes(c.model), original);
     }
     {
-        // Loads that are no finite number, or too wide for the model's numbers,
-        // fail the run: exit 1, the model keeps its old loads and opens as before.
+        // Loads that are no finite number, or beyond what the model's input check
+        // takes, fail the run: exit 1, the model keeps its old loads and opens as before.
         struct Edit {
             const char* block; // the grid's block in the file
             int row;
@@ -162,7 +166,15 @@ TEST(DrqEndToEnd, RefusalsLeaveTheModelUntouched)
         const Edit edits[] = {
             {"Structure List", 1, {10}, "1e308", "Serial number S101, load case "},
             {"Structure List", 1, {11}, "1e400", "is not a finite number - Serial number S101, load case "},
-            {"Wire Definition", 1, {4, 5, 6, 7, 8, 9, 10, 11, 12}, "1e300", "does not fit the model file's numbers"},
+            {"Wire Definition", 1, {4, 5, 6, 7, 8, 9, 10, 11, 12}, "1e300",
+             "kips) is beyond 1000000000 kips, which no tower reaches and the tower model refuses"},
+            // Loads the tower's input check refuses ("beyond 1000000000"), named by the cells they come from.
+            {"Structure List", 1, {10}, "1e12",
+             "the BOL Y load (-1181866666.751 kips) is beyond 1000000000 kips, which no tower reaches and the tower "
+             "model refuses - Serial number S101, load case A1, attachment C1. It comes from Structure List "
+             "Cell(1,10) TSpan = 1e12"},
+            {"Structure Definition", 1, {4}, "1e13", "It comes from Structure Definition Cell(1,4) Hdwr Wt C1 = 1e13."},
+            {"Wire Definition", 1, {2}, "1e10", "It comes from Structure List Cell(1,11) VSpan = "},
             // Upward wire loads, which the tower's model check refuses in every load case.
             {"Structure List", 1, {11}, "-800", "Structure List Cell(1,11) - please enter a number of zero or more",
              true},
@@ -211,5 +223,33 @@ TEST(DrqEndToEnd, RefusalsLeaveTheModelUntouched)
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.err, "Error - invalid file\n");
         EXPECT_EQ(r.out, "");
+    }
+}
+
+// DRQ's refusal of a load and the tower model's input check draw the line at
+// the same number (kModelLoadBound, which both take from the shared base): a
+// wire load line that one takes the other takes.
+TEST(DrqEndToEnd, DrqAndTheModelsInputCheckShareTheLoadBound)
+{
+    ScopedFakeServices services;
+    const std::string tower = ReadBytes(Fixture("tower.quarb"));
+    const std::string anchor = "Wire Load = NESC B Heavy; Attach = C1-A;";
+    const std::size_t at = tower.find(anchor);
+    ASSERT_NE(at, std::string::npos);
+    for (const char* value : {"999999999.999", "1000000000.000", "-1000000000.000", "1000000000.001",
+                              "-1000000000.001", "1000000001", "2363733333.502"}) {
+        const std::string line = "Wire Load = NESC B Heavy; Attach = C1-A; FY = " + std::string(value) + ";";
+        const bool drqTakes = FindRefusedLoadLine({}, {line}).empty();
+        ScopedTempFolder folder;
+        const std::string path = folder.File("bound.quarb");
+        WriteBytes(path, tower.substr(0, at) + line + "\r\n" + tower.substr(at));
+        const ModelFileCheckResult check = CheckModelFile(path);
+        std::string errors;
+        for (const std::string& error : check.errorListLines) errors += error + "\n";
+        EXPECT_EQ(drqTakes, check.passed) << value << "\n" << errors;
+        EXPECT_EQ(drqTakes, std::fabs(std::stod(value)) <= kModelLoadBound) << value;
+        if (!check.passed) {
+            EXPECT_NE(errors.find("beyond 1000000000"), std::string::npos) << errors;
+        }
     }
 }

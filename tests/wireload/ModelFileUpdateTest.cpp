@@ -254,6 +254,16 @@ TEST(ModelFileUpdate, LinesTheModelWouldRefuseLeaveTheFileAsItWas)
          {"Load Case = S_A1;"},
          {"Wire Load = S_A1; Attach = C1; FZ = -99999999999.999;", "Wire Load = S_A1; Attach = C1; FZ = -99999999999.999;"},
          "Light Suspension", "the FZ value"},
+        // The input check's load bound: at it written, beyond it refused, also a merged sum.
+        {"a force at the model's bound", {"Load Case = S_A1;"},
+         {"Wire Load = S_A1; Attach = C1; FY = -1000000000.000;"}, "Full Dead End", ""},
+        {"a force beyond the model's bound", {"Load Case = S_A1;"},
+         {"Wire Load = S_A1; Attach = C1; FY = -1000000000.001;"}, "Full Dead End",
+         "the FY value is beyond 1000000000 kips, which no tower reaches"},
+        {"a merged sum beyond the bound",
+         {"Load Case = S_A1;"},
+         {"Wire Load = S_A1; Attach = C1; FX = 600000000.000;", "Wire Load = S_A1; Attach = C1; FX = 600000000.000;"},
+         "Light Suspension", "the FX value is beyond 1000000000 kips"},
     };
     for (const Case& c : cases) {
         ScopedFakeServices services;
