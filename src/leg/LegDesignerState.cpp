@@ -593,9 +593,30 @@ LegOptimizationData CLegDesignerState::Limits() const
 
 // ---------------------------------------------------------------- optimisation
 
+namespace {
+
+// What the optimisation may change of a leg, and the rewrite writes: its
+// sections, brace points and redundants, and its limits, as one text.
+std::string DesignKey(const CLegDesignerLeg& leg)
+{
+    const CLegDesignCalc& c = leg.Calc;
+    const LegOptimizationData& o = leg.Data.Optimization;
+    std::string key = Format("%d|%u|%d|%u|%s|%s|%.17g|%.17g|%.17g|%.17g|%u", c.LegSectionId, c.LegBracePoints,
+                             c.DiagonalSectionId, c.DiagonalBracePoints, o.LegSection.c_str(),
+                             o.DiagonalSection.c_str(), o.MaxStress, o.LegMinklr, o.DiagonalMinklr, o.DiagonalMinTh,
+                             o.wBraceLimit);
+    for (const std::string& label : c.LegRedundantLabels) key += "|L" + label;
+    for (const std::string& label : c.DiagonalRedundantLabels) key += "|D" + label;
+    return key;
+}
+
+} // namespace
+
 std::unique_ptr<CLegOptimizationRun> CLegDesignerState::PrepareOptimization(bool selectedOnly)
 {
     const std::vector<CLegDesignerLeg*> legs = selectedOnly ? SelectedLegs() : AllLegs();
+    designsBefore_.clear();
+    for (const CLegDesignerLeg* leg : legs) designsBefore_.emplace_back(leg->Name(), DesignKey(*leg));
     if (legs.empty() || !view_) {
         ShowMessage("%s", LegOptimizationEmptyListMessage(selectedOnly).c_str());
         return nullptr;
@@ -608,9 +629,16 @@ std::unique_ptr<CLegOptimizationRun> CLegDesignerState::PrepareOptimization(bool
 
 CLegOptimizationRun::Outcome CLegDesignerState::FinishOptimization(CLegOptimizationRun& run, bool selectedOnly)
 {
-    const CLegOptimizationRun::Outcome outcome = run.Finish(selectedOnly ? SelectedLegs() : AllLegs());
-    if (outcome != CLegOptimizationRun::Outcome::Cancelled && outcome != CLegOptimizationRun::Outcome::NotRun)
-        AfterEdit();
+    const std::vector<CLegDesignerLeg*> targets = selectedOnly ? SelectedLegs() : AllLegs();
+    const CLegOptimizationRun::Outcome outcome = run.Finish(targets);
+    if (outcome == CLegOptimizationRun::Outcome::Cancelled || outcome == CLegOptimizationRun::Outcome::NotRun)
+        return outcome;
+    const bool changed = std::any_of(targets.begin(), targets.end(), [this](const CLegDesignerLeg* leg) {
+        const auto before = std::find_if(designsBefore_.begin(), designsBefore_.end(),
+                                         [leg](const auto& entry) { return entry.first == leg->Name(); });
+        return before == designsBefore_.end() || before->second != DesignKey(*leg);
+    });
+    if (changed) AfterEdit();
     return outcome;
 }
 

@@ -207,7 +207,9 @@ public:
     std::unique_ptr<CLegOptimizationRun> PrepareOptimization(bool selectedOnly);
     CLegSearchThreads& SearchThreads() { return threads_; }
     // Applies a finished run (the message shown by the run); changes pending
-    // unless it was cancelled.
+    // only when a leg of the run changed (its sections, brace points,
+    // redundants or limits), so that a run that found nothing new offers no
+    // update.
     CLegOptimizationRun::Outcome FinishOptimization(CLegOptimizationRun& run, bool selectedOnly);
 
     // ---- Warnings page
@@ -228,4 +230,6 @@ private:
     bool modified_ = false;
     LegLimitTexts limitTexts_;
     CLegSearchThreads threads_;
+    // What a leg's design was when the optimisation was prepared, by leg name.
+    std::vector<std::pair<std::string, std::string>> designsBefore_;
 };

@@ -8,6 +8,7 @@
 #include "leg/LegDesignerState.h"
 #include "app/ModelDocument.h"
 #include "design/legdesigner/LegDesignModel.h"
+#include "design/legdesigner/LegWarnings.h"
 #include "model/Leg.h"
 #include "model/MemberGroup.h"
 #include "model/NumberText.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -31,11 +33,19 @@ namespace {
 
 // The sample tower opened in an application of its own, optionally analysed.
 struct Designer {
-    explicit Designer(bool analyse)
+    // `from` .. `to`: a text of the sample replaced before it opens.
+    explicit Designer(bool analyse, const std::string& from = "", const std::string& to = "")
     {
         path = TempPath("legdesigner.quarb");
         fs::copy_file(fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb", path,
                       fs::copy_options::overwrite_existing);
+        if (!from.empty()) {
+            std::string text = ReadBytes(path);
+            const std::size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+            std::ofstream(path, std::ios::binary) << text;
+        }
         ModelFileCheckResult check;
         EXPECT_TRUE(app.Open(path.string(), check));
         if (analyse) Analyse();
@@ -440,6 +450,37 @@ TEST(LegDesignerState, AnOptimisationMakesChangesPendingAndCancelChangesNothing)
     EXPECT_NE(outcome, CLegOptimizationRun::Outcome::Cancelled);
     EXPECT_TRUE(d.state->Modified());
     EXPECT_STREQ(d.state->RunButtonCaption(), "Update and Run");
+}
+
+// A leg for which no combination passes keeps its design: the message names it
+// with the first warning of that design, and with nothing changed the designer
+// offers no update.
+TEST(LegDesignerState, ALegWithoutADesignIsNamedWithItsWarningAndNothingIsOffered)
+{
+    // The first redundant without a section: no redundant can be sized.
+    Designer d(false, "Redundant = Def; Section = L2x2x3/16;", "Redundant = Def; Section = NOSUCH;");
+    ASSERT_GT(d.state->LegCount(), 0u);
+    d.state->SetSelection({0});
+    d.state->LoadLimits();
+    // A force beyond the present leg's capacity, within the largest angles' area.
+    CLegDesignerLeg& leg = d.state->Leg(0);
+    leg.Calc.LegForce = 500;
+    leg.Calc.DiagonalForce = 4;
+    leg.Calc.Reset();
+    StringList warnings;
+    GetLegWarnings(warnings, leg);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.front().find("leg capacity"), std::string::npos) << warnings.front();
+    EXPECT_FALSE(d.state->Modified());
+    auto run = d.state->PrepareOptimization(true);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->Run({}, {}, 4, &d.state->SearchThreads()), CLegOptimizationRun::Outcome::NoAdequateDesign);
+    EXPECT_EQ(d.state->FinishOptimization(*run, true), CLegOptimizationRun::Outcome::NoAdequateDesign);
+    EXPECT_EQ(d.services.messages.Texts(),
+              (StringList{"An adequate design was not found for one or more legs.\n\nLeg " + leg.Name() + ": " +
+                          warnings.front().substr(leg.Name().size() + 3)}));
+    EXPECT_FALSE(d.state->Modified());
+    EXPECT_STREQ(d.state->RunButtonCaption(), "Run Analysis");
 }
 
 // As a new user takes it: the sample tower analysed, every leg optimised with

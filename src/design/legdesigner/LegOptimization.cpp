@@ -1,6 +1,7 @@
 #include "design/legdesigner/LegOptimization.h"
 
 #include "design/legdesigner/LegDesignModel.h"
+#include "design/legdesigner/LegWarnings.h"
 #include "model/Material.h"
 #include "model/MemberDesignProfile.h"
 #include "model/ModelData.h"
@@ -670,6 +671,23 @@ CLegOptimizationRun::Outcome CLegOptimizationRun::Run(std::stop_token stop, cons
     const bool anyFailed = std::any_of(copies_.begin(), copies_.end(),
                                        [](const auto& leg) { return leg->NoAdequateDesign != 0; });
     message_ = anyFailed ? "An adequate design was not found for one or more legs." : "Optimization completed normally.";
+    // Each leg without a design, with the first warning of the design it keeps
+    // (the cause, such as a redundant too slender, is otherwise only on the
+    // Warnings page).
+    if (anyFailed) message_ += "\n";
+    for (const auto& leg : copies_) {
+        if (!leg->NoAdequateDesign) continue;
+        StringList warnings;
+        GetLegWarnings(warnings, *leg);
+        // "<leg> - ..." says the leg's name once only; a redundant's warning keeps its label.
+        const std::string own = leg->Name() + " - ";
+        if (!warnings.empty() && warnings.front().rfind(own, 0) == 0) warnings.front().erase(0, own.size());
+        message_ += "\n" + (warnings.empty()
+                                 ? Format("Leg %s: no combination of sections, brace points and redundants met the limits "
+                                          "(its present design shows no warning)",
+                                          leg->Name().c_str())
+                                 : Format("Leg %s: %s", leg->Name().c_str(), warnings.front().c_str()));
+    }
     return outcome_ = anyFailed ? Outcome::NoAdequateDesign : Outcome::Completed;
 }
 

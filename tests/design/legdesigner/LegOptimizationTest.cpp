@@ -329,7 +329,10 @@ TEST(LegOptimization, WithoutRedundantsNoLegHasADesign)
     EXPECT_EQ(run.Run({}, {}, 2), CLegOptimizationRun::Outcome::NoAdequateDesign);
     EXPECT_EQ(run.WorkingCopies()[0]->NoAdequateDesign, 1);
     run.Finish(legs);
-    EXPECT_EQ(services.messages.Texts(), StringList{"An adequate design was not found for one or more legs."});
+    // The message names the leg; its present design has no warning of its own.
+    EXPECT_EQ(services.messages.Texts(),
+              StringList{"An adequate design was not found for one or more legs.\n\nLeg T1: no combination of "
+                         "sections, brace points and redundants met the limits (its present design shows no warning)"});
     EXPECT_EQ(leg->Calc.LegSectionId, before);
 }
 
