@@ -75,8 +75,8 @@ private:
     std::vector<int> answers_;
 };
 
-// A picture of a window as it is drawn, saved beside the test program.
-void SavePicture(wxWindow* window, const std::string& name)
+// A picture of a window as it is drawn.
+wxImage Picture(wxWindow* window)
 {
     window->Raise();
     window->Refresh();
@@ -89,8 +89,14 @@ void SavePicture(wxWindow* window, const std::string& name)
         wxWindowDC source(window);
         memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
     }
+    return picture.ConvertToImage();
+}
+
+// The picture saved beside the test program.
+void SavePicture(wxWindow* window, const std::string& name)
+{
     const fs::path png = fs::path(QUARB_TEST_OUTPUT_DIR) / (name + ".png");
-    EXPECT_TRUE(picture.ConvertToImage().SaveFile(png.string(), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(Picture(window).SaveFile(png.string(), wxBITMAP_TYPE_PNG));
     EXPECT_TRUE(fs::exists(png));
 }
 
@@ -247,6 +253,58 @@ TEST_F(AnalysisWindowsTest, PaneRunsTheSampleTowerAtItsThreeLevelsAndKeepsItsSet
                                         "Analysis = Truss;\r\nBody = B1;\r\nJoint = 1; ICD = 4; X = 0; Y = 0; Z = 0;\r\n")));
     EXPECT_FALSE(Pane()->IsEnabled(ID_ANALYSIS_RUN));
     EXPECT_TRUE(Pane()->IsEnabled(ID_ANALYSIS_MODEL_CHECKER));
+}
+
+// An enabled Run button looks enabled: the strongest colour of its picture
+// stands out from the toolbar as much as the enabled Model Checker's does, and
+// far more than the disabled Stop button's. The toolbar's pictures, left to
+// right, are the checker's tick, Run on update, the separator, Run and Stop.
+TEST_F(AnalysisWindowsTest, AnEnabledRunButtonLooksEnabled)
+{
+    ASSERT_TRUE(frame_->OpenModel(kSample.string()));
+    wxToolBar* bar = Pane()->Tools();
+    bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    Settle();
+    ASSERT_TRUE(bar->GetToolEnabled(ID_ANALYSIS_RUN));
+    ASSERT_TRUE(bar->GetToolEnabled(ID_ANALYSIS_MODEL_CHECKER));
+    ASSERT_FALSE(bar->GetToolEnabled(ID_ANALYSIS_STOP));
+    SavePicture(bar, "analysis_pane_toolbar");
+    const wxImage image = Picture(bar);
+    // The toolbar's own colour: the commonest one.
+    std::map<unsigned long, int> counts;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            ++counts[(static_cast<unsigned long>(image.GetRed(x, y)) << 16) | (image.GetGreen(x, y) << 8) |
+                     image.GetBlue(x, y)];
+    const unsigned long back =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    const int br = static_cast<int>(back >> 16), bg = static_cast<int>((back >> 8) & 255), bb = static_cast<int>(back & 255);
+    // Each column's largest difference from it; runs of columns that differ are the pictures.
+    std::vector<int> column(static_cast<std::size_t>(image.GetWidth()), 0);
+    for (int x = 0; x < image.GetWidth(); ++x)
+        for (int y = 0; y < image.GetHeight(); ++y)
+            column[static_cast<std::size_t>(x)] =
+                std::max(column[static_cast<std::size_t>(x)], std::abs(image.GetRed(x, y) - br) +
+                                                                  std::abs(image.GetGreen(x, y) - bg) +
+                                                                  std::abs(image.GetBlue(x, y) - bb));
+    std::vector<std::pair<int, int>> pictures; // width, strongest difference
+    for (int x = 0; x < image.GetWidth();) {
+        if (column[static_cast<std::size_t>(x)] == 0) {
+            ++x;
+            continue;
+        }
+        std::pair<int, int> run{0, 0};
+        for (; x < image.GetWidth() && column[static_cast<std::size_t>(x)] != 0; ++x) {
+            ++run.first;
+            run.second = std::max(run.second, column[static_cast<std::size_t>(x)]);
+        }
+        if (run.first > 3) pictures.push_back(run); // the separator is a line
+    }
+    ASSERT_GE(pictures.size(), 4u);
+    const int checker = pictures[0].second, run = pictures[2].second, stop = pictures[3].second;
+    EXPECT_GE(run, checker) << "Run " << run << ", Model Checker " << checker;
+    EXPECT_GE(10 * run, 18 * stop) << "Run " << run << ", Stop (disabled) " << stop;
 }
 
 TEST_F(AnalysisWindowsTest, StopDuringACapacityVariationLosesNoLineAndClosingDuringARunIsSafe)

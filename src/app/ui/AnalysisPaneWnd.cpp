@@ -5,9 +5,51 @@
 #include "ui/controls/ColorListCtrl.h"
 
 #include <wx/artprov.h>
+#include <wx/brush.h>
 #include <wx/choice.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/pen.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The Run and Stop buttons' pictures, drawn here in full colour: a green
+// "play" triangle and a red square. The theme's own "go forward" arrow is a pale
+// grey outline in common themes, as pale as the disabled Stop button beside it,
+// so an enabled Run looked disabled. The toolbar greys them when disabled.
+wxBitmap RunStopPicture(bool run)
+{
+    wxImage image(16, 15);
+    image.InitAlpha();
+    std::memset(image.GetAlpha(), 0, static_cast<std::size_t>(image.GetWidth() * image.GetHeight()));
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        if (!gc) return wxBitmap(image);
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        wxGraphicsPath path = gc->CreatePath();
+        if (run) {
+            path.MoveToPoint(3.5, 1.5);
+            path.AddLineToPoint(14.0, 7.5);
+            path.AddLineToPoint(3.5, 13.5);
+            path.CloseSubpath();
+            gc->SetBrush(wxBrush(wxColour(0, 160, 0)));
+            gc->SetPen(wxPen(wxColour(0, 90, 0), 1));
+        } else {
+            path.AddRectangle(2.5, 2.0, 11.0, 11.0);
+            gc->SetBrush(wxBrush(wxColour(200, 0, 0)));
+            gc->SetPen(wxPen(wxColour(120, 0, 0), 1));
+        }
+        gc->DrawPath(path);
+    }
+    return wxBitmap(image);
+}
+
+} // namespace
 
 // The coloured list control as the pane model drives it.
 class CAnalysisWnd::ListOutput : public IAnalysisOutputList {
@@ -38,8 +80,8 @@ CAnalysisWnd::CAnalysisWnd(wxWindow* parent, CApplication& app)
     tools_->AddCheckTool(ID_ANALYSIS_RUN_ON_UPDATE, "Run on update", bitmap(wxART_REDO), wxNullBitmap,
                          "Run Model Checker on update");
     tools_->AddSeparator();
-    tools_->AddTool(ID_ANALYSIS_RUN, "Analysis", bitmap(wxART_GO_FORWARD), "Run Analysis");
-    tools_->AddTool(ID_ANALYSIS_STOP, "Stop", bitmap(wxART_CROSS_MARK), "Stop Analysis");
+    tools_->AddTool(ID_ANALYSIS_RUN, "Analysis", RunStopPicture(true), "Run Analysis");
+    tools_->AddTool(ID_ANALYSIS_STOP, "Stop", RunStopPicture(false), "Stop Analysis");
     tools_->Realize();
 
     level_ = new wxChoice(this, ID_ANALYSIS_OUTPUT_LEVEL, wxDefaultPosition, wxSize(200, -1));
