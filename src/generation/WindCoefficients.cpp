@@ -1,5 +1,7 @@
 #include "generation/WindCoefficients.h"
 
+#include "generation/VStringLoads.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,4 +53,10 @@ double Asce74ForceCoefficient(double solidity)
     if (solidity < 0.44) return 4.1 - 5.2 * solidity;
     if (solidity < 0.69) return 1.8;
     return 1.3 + 0.7 * solidity;
+}
+
+WindPush WindLoadDirection(double angleDegrees)
+{
+    const double theta = angleDegrees * kLoadDegreesToRadians;
+    return {std::cos(theta), std::sin(theta)};
 }

@@ -36,3 +36,14 @@ double Asce74GustFactor(double structureHeight, const Asce74Exposure& exposure);
 
 // The ASCE 74 force coefficient of a square lattice structure by solidity phi.
 double Asce74ForceCoefficient(double solidity);
+
+// The way a load case's wind pushes the tower, in plan: the parts of a unit
+// force along X (longitudinal) and Y (transverse) at the load case's angle,
+// measured in degrees from +X toward +Y. A longitudinal panel takes the X part
+// and a transverse panel the Y part, so Angle 0 pushes toward +X, 90 toward +Y
+// and -90 toward -Y, the directions in which wire loads' FX and FY act.
+struct WindPush {
+    double Longitudinal;
+    double Transverse;
+};
+WindPush WindLoadDirection(double angleDegrees);

@@ -1,7 +1,7 @@
 // Wind loads of a configuration: the panels' forces for every load case with
 // a wind method, shared equally by each panel's load joints.
 
-#include "generation/VStringLoads.h"
+#include "generation/WindCoefficients.h"
 #include "model/Config.h"
 #include "model/Joint.h"
 #include "model/LoadCase.h"
@@ -30,7 +30,7 @@ void CConfig::CalculateWindLoads()
     for (int i = 1; i <= loadCases; ++i) {
         const CLoadCase* loadCase = Model->GetLoadCase(static_cast<std::uint16_t>(i));
         if (!loadCase || loadCase->Type < WindTypeQVR || loadCase->Type > WindTypeAsce74ExpD) continue;
-        const double theta = loadCase->Angle * kLoadDegreesToRadians;
+        const WindPush push = WindLoadDirection(loadCase->Angle);
         const double v = loadCase->Vel;
         const bool qvr = loadCase->Type == WindTypeQVR;
         // QVR raises the diagonal-ish winds at 30 and 60 degrees off an axis.
@@ -42,7 +42,7 @@ void CConfig::CalculateWindLoads()
             const auto n = static_cast<double>(panel->LoadJoints.size());
             if (area == 0.0 || panel->LoadJoints.empty()) continue;
             const bool longitudinal = panel->Longitudinal != 0;
-            const double trig = longitudinal ? std::cos(theta) : std::sin(theta);
+            const double trig = longitudinal ? push.Longitudinal : push.Transverse;
             const double force =
                 qvr ? v * v * Model->ADF * Model->Shape * diagonal * area / n * trig * panel->GetKz(i) / 1000.0
                     : Model->ADF * panel->GetKz(i) * v * v * panel->GetGustFactor(i) * trig *

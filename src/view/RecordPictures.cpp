@@ -1,6 +1,7 @@
 #include "view/RecordPictures.h"
 
 #include "generation/SymmetryCodes.h"
+#include "generation/WindCoefficients.h"
 #include "view/PictureSketch.h"
 
 #include <cmath>
@@ -128,25 +129,36 @@ ProgramPicture WindPanel(int inclusion)
     return s.Done();
 }
 
-// The plan of the tower with the wind's direction: the angle measured from X.
+// The plan of the tower with the wind of a load case drawn as its loads act:
+// the arrow arrives from the upwind side and points the way the wind pushes
+// the tower, at the load case's angle measured from +X toward +Y (the arc).
 ProgramPicture LoadCaseWind()
 {
     Sketch s;
-    const int cx = 100, cy = 110;
-    s.SteelRect(cx - 25, cy - 25, cx + 25, cy + 25);
-    s.Line(cx - 85, cy, cx + 85, cy, kDimension, kPenDot);
-    s.Line(cx, cy + 85, cx, cy - 85, kDimension, kPenDot);
+    const int cx = 100, cy = 98;
+    s.SteelRect(cx - 18, cy - 18, cx + 18, cy + 18);
+    s.Line(cx - 80, cy, cx + 80, cy, kDimension, kPenDot);
+    s.Line(cx, cy + 80, cx, cy - 80, kDimension, kPenDot);
     s.Text(cx + 88, cy + 10, "X");
-    s.Text(cx + 10, cy - 88, "Y");
-    // The wind blows towards the tower from 45 degrees.
-    const DevicePoint from = Sketch::Polar(cx, cy, 85, -45);
-    const DevicePoint to = Sketch::Polar(cx, cy, 35, -45);
-    s.Arrow(from.x, from.y, to.x, to.y, kLoad);
-    s.Text(from.x - 10, from.y - 8, "Wind");
+    s.Text(cx + 10, cy - 86, "Y");
+    // The sketch's angles run clockwise on the page (y down): a plan angle is
+    // drawn at its negative.
+    const WindPush push = WindLoadDirection(kLoadCasePictureAngle);
+    const double towards = std::atan2(-push.Transverse, push.Longitudinal) * 180.0 / kPi;
+    const DevicePoint tail = Sketch::Polar(cx, cy, 86, towards + 180.0);
+    const DevicePoint head = Sketch::Polar(cx, cy, 28, towards + 180.0);
+    s.Arrow(tail.x, tail.y, head.x, head.y, kLoad);
+    s.Text(tail.x + 6, tail.y + 14, "Wind", kLoad);
+    // The line of the push on through the tower, and the angle from +X to it.
+    const DevicePoint beyond = Sketch::Polar(cx, cy, 76, towards);
+    s.Line(cx, cy, beyond.x, beyond.y, kLoad, kPenDot);
     std::vector<DevicePoint> arc;
-    Sketch::Arc(arc, cx, cy, 55, 0, -45);
-    for (std::size_t i = 1; i < arc.size(); ++i) s.Line(arc[i - 1].x, arc[i - 1].y, arc[i].x, arc[i].y, kDimension);
-    s.Text(cx + 70, cy - 22, "Angle");
+    Sketch::Arc(arc, cx, cy, 52, 0, towards);
+    for (std::size_t i = 1; i + 1 < arc.size(); ++i) s.Line(arc[i - 1].x, arc[i - 1].y, arc[i].x, arc[i].y, kDimension);
+    s.Arrow(arc[arc.size() - 2].x, arc[arc.size() - 2].y, arc.back().x, arc.back().y, kDimension);
+    const DevicePoint label = Sketch::Polar(cx, cy, 66, towards / 2.0);
+    s.Text(label.x + 6, label.y, "Angle");
+    s.Text(100, 190, "Angle 90: load toward +Y");
     return s.Done();
 }
 

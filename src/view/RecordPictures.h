@@ -13,6 +13,8 @@ inline constexpr int kSupportSpecDefPicture = 372;
 inline constexpr int kSupportSpringPicture = 373;
 inline constexpr int kWindPanelFirstPicture = 399;  // + the inclusion's list position
 inline constexpr int kLoadCasePicture = 405;
+// The angle (degrees from +X toward +Y) of the wind the load case's picture shows.
+inline constexpr double kLoadCasePictureAngle = 30.0;
 // The ladder, the ladder's orientation, the platform and the leg extension.
 inline constexpr int kLadderPicture = 406;
 inline constexpr int kLadderOrientationPicture = 407;

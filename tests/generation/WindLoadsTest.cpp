@@ -1,8 +1,12 @@
 #include "LoadFixtures.h"
 
 #include "model/WindPanel.h"
+#include "view/PictureSketch.h"
+#include "view/RecordPictures.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,6 +126,63 @@ TEST(WindLoads, NescAndAsceUseTheirCoefficients)
     EXPECT_EQ(panel->GetForceCoefficient(2), 1.3 + 0.7 * 1.0); // solid: solidity 1
     EXPECT_EQ(loads.GetLoadCaseLoads(3), nullptr);
     EXPECT_EQ(t.Config.WindLoadsDone, 1);
+}
+
+// The load case dialog's picture draws the wind as the loads act: its arrow
+// points the way the panels' forces push the tower, and its arc measures the
+// angle from +X toward +Y. The forces are checked against hand numbers: QVR at
+// 30 degrees and 100 mph on a 100 square foot solid panel shared by two joints,
+// 100^2 x 0.00256 x 1.6 x 1.125 x 100 / 2 / 1000 = 2.304 kips, of which a
+// transverse panel takes sin 30 = 0.5 (1.152 kips toward +Y) and a longitudinal
+// one cos 30 (1.9953 kips toward +X).
+TEST(WindLoads, TheLoadCasePictureShowsTheWayTheLoadsPush)
+{
+    ProgramPicture picture;
+    ASSERT_TRUE(GetRecordPicture(kLoadCasePicture, picture));
+    const auto lines = picture.drawing.All<DeviceLine>();
+    const auto length = [](const DeviceLine& l) { return std::hypot(l.to.x - l.from.x, l.to.y - l.from.y); };
+    // The wind arrow: the longest solid line in the loads' green; the centre:
+    // where the dotted axes cross.
+    const DeviceLine* arrow = nullptr;
+    int cx = 0, cy = 0;
+    for (const DeviceLine& l : lines) {
+        if (l.colour == picture_sketch::kDimension && l.style == kPenDot) {
+            if (l.from.y == l.to.y) cy = l.from.y;
+            if (l.from.x == l.to.x) cx = l.from.x;
+        }
+        if (l.colour == kDeviceBlack || l.colour == picture_sketch::kDimension || l.style != kPenSolid) continue;
+        if (!arrow || length(l) > length(*arrow)) arrow = &l;
+    }
+    ASSERT_NE(arrow, nullptr);
+    // Plan directions: x to the right, y up the page.
+    const double planX = arrow->to.x - arrow->from.x, planY = arrow->from.y - arrow->to.y;
+    const double shown = std::atan2(planY, planX) * 180.0 / picture_sketch::kPi;
+    EXPECT_NEAR(shown, kLoadCasePictureAngle, 1.5);
+
+    WindBox t;
+    t.LoadCase("Q", WindTypeQVR, kLoadCasePictureAngle, 100.0);
+    const CWindLoadCalcData& loads = t.Config.GetWindLoads();
+    const double transverse = loads.GetTransverseLoad(1, 1);
+    const double longitudinal = loads.GetLongitudinalLoad(3, 1);
+    EXPECT_NEAR(transverse, 1.152, 1e-9);
+    EXPECT_NEAR(longitudinal, 1.9953, 1e-4);
+    // The arrow and the loads point the same way.
+    EXPECT_GT(planX * longitudinal, 0.0);
+    EXPECT_GT(planY * transverse, 0.0);
+    EXPECT_NEAR(std::atan2(transverse, longitudinal) * 180.0 / picture_sketch::kPi, shown, 1.5);
+
+    // The arc (solid blue, with its arrow head) runs from +X to the arrow's direction.
+    double from = 360.0, to = -360.0;
+    for (const DeviceLine& l : lines) {
+        if (l.colour != picture_sketch::kDimension || l.style != kPenSolid) continue;
+        for (const DevicePoint& p : {l.from, l.to}) {
+            const double a = std::atan2(cy - p.y, p.x - cx) * 180.0 / picture_sketch::kPi;
+            from = std::min(from, a);
+            to = std::max(to, a);
+        }
+    }
+    EXPECT_NEAR(from, 0.0, 1.5);
+    EXPECT_NEAR(to, shown, 2.0);
 }
 
 TEST(WindLoads, TinyForcesAreDropped)
