@@ -1,7 +1,8 @@
 // The sections that echo supports, properties and loads: supports, section
 // and material properties, joint loads, V-string loads, wind loads by joint
 // and the limit analysis's constant and incremented loads. None of them
-// applies the output selection.
+// applies the output selection. Each numbers a configuration by its
+// COMPONENT CONFIGURATION record, as the result sections do.
 //
 // The loads of a joint are looked up through tables indexed by joint label and
 // built once per load case (joint loads and V-string loads grouped by load
@@ -261,13 +262,14 @@ void CReport::CreateJointLoadsReport()
 void CReport::CreateVStringLoadsReport()
 {
     if (!Flags.VStringLoads) return;
-    EnsureConfigurations();
-    for (int i = 1; i <= Model->ConfigurationCount(); ++i) {
+    // Numbered as every other section numbers its configurations: by the
+    // configuration's record, whatever order the configurations were built in.
+    for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {
         CheckCancel();
         PostProgressFormat("VString Loads - Configuration %d", i);
         WriteString(Format("Configuration %d    VString Loads (feet, kips)\n", i));
         WriteString("      Load Case  Jnt1  Jnt2           H       Angle          PX          PY          PZ\n");
-        CConfig* config = Model->GetConfig(i);
+        CConfig* config = ComponentConfig(i);
         if (!config) continue;
         for (const auto& load : config->VStringLoads) {
             if (!load) continue;
@@ -281,13 +283,12 @@ void CReport::CreateVStringLoadsReport()
 void CReport::CreateWindLoadsByJointReport()
 {
     if (!Flags.WindLoadsByJoint) return;
-    EnsureConfigurations();
-    for (int i = 1; i <= Model->ConfigurationCount(); ++i) {
+    for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {
         CheckCancel();
         PostProgressFormat("Wind Loads By Joint - Configuration %d", i);
         WriteString(Format("Configuration %d    Wind Loads By Joint (kips)\n", i));
         WriteString("      Load Case      Jnt       TLoad       LLoad\n");
-        CConfig* config = Model->GetConfig(i);
+        CConfig* config = ComponentConfig(i);
         if (!config) continue;
         const CWindLoadCalcData& wind = config->GetWindLoads();
         for (int n = 1; n <= Model->LoadCaseCount(); ++n) {

@@ -83,9 +83,9 @@ TEST(ReportRun, EverySectionRunsInTheFixedOrder)
     append(Expand("Supports - Configuration %d", 3));
     append({"Section Properties", "Material Properties"});
     append(Expand("Joint Loads - Configuration %d", 3));
-    append(Expand("VString Loads - Configuration %d", 2));
+    append(Expand("VString Loads - Configuration %d", 3));
     append(Expand("Wind Panels - Configuration %d", 3));
-    append(Expand("Wind Loads By Joint - Configuration %d", 2));
+    append(Expand("Wind Loads By Joint - Configuration %d", 3));
     append({"Limit Constant Loads - Configuration 1, Load case LC1",
             "Limit Incremented Loads - Configuration 1, Load case LC1",
             "Limit Member Performance Curves - Normalized Axial Load vs Deflection", "Analysis Log"});
