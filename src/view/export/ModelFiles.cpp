@@ -29,28 +29,54 @@ JmdJoint TransformJoint(const CJoint& joint, double lowest, const JmdTransform& 
     return {joint.Joint, r * std::cos(a) + t.dX2, r * std::sin(a) + t.dY2, joint.Z - lowest + t.dZ1 + t.dZ2};
 }
 
+namespace {
+
+// The configurations of CONFIGURATION blocks: those that no COMPONENT
+// CONFIGURATION record made (a record's configuration is offered under the
+// record, once).
+std::vector<int> BlockConfigurations(const CModelData& model)
+{
+    std::vector<int> numbers;
+    for (int i = 1; i <= model.ConfigurationCount(); ++i) {
+        const CConfig* config = model.Configurations.Get(i);
+        if (!config) continue;
+        bool made = false;
+        for (int r = 1; r <= model.ComponentConfigurationCount() && !made; ++r) {
+            const CComponentConfiguration* record = model.ComponentConfigurations.Get(r);
+            made = record && record->GeneratedConfig == config;
+        }
+        if (!made) numbers.push_back(i);
+    }
+    return numbers;
+}
+
+} // namespace
+
 CConfig* Sap2000Configuration(CModelData* model, int n)
 {
     if (!model || n < 1) return nullptr;
-    if (n <= model->ConfigurationCount()) return model->GetConfig(n);
-    CComponentConfiguration* record = model->GetComponentConfiguration(n - model->ConfigurationCount());
+    const std::vector<int> blocks = BlockConfigurations(*model);
+    const int count = static_cast<int>(blocks.size());
+    if (n <= count) return model->GetConfig(blocks[static_cast<std::size_t>(n - 1)]);
+    CComponentConfiguration* record = model->GetComponentConfiguration(n - count);
     if (!record) return nullptr;
     model->GenerateConfigurationData(record);
     return record->GetConfig();
 }
 
-StringList Sap2000ConfigurationLabels(CModelData* model)
+std::vector<Sap2000Choice> Sap2000ConfigurationChoices(CModelData* model)
 {
-    StringList labels;
-    if (!model) return labels;
-    const int configurations = model->ConfigurationCount();
-    for (int n = 1; n <= configurations + model->ComponentConfigurationCount(); ++n) {
+    std::vector<Sap2000Choice> choices;
+    if (!model) return choices;
+    const std::vector<int> blocks = BlockConfigurations(*model);
+    const int count = static_cast<int>(blocks.size());
+    for (int n = 1; n <= count + model->ComponentConfigurationCount(); ++n) {
         if (!Sap2000Configuration(model, n)) continue;
-        labels.push_back(n <= configurations
-                             ? model->GetConfigLabel(static_cast<std::uint16_t>(n))
-                             : model->GetComponentConfigurationLabel(static_cast<std::uint16_t>(n - configurations)));
+        choices.push_back({n <= count ? model->GetConfigLabel(static_cast<std::uint16_t>(blocks[static_cast<std::size_t>(n - 1)]))
+                                      : model->GetComponentConfigurationLabel(static_cast<std::uint16_t>(n - count)),
+                           n});
     }
-    return labels;
+    return choices;
 }
 
 StringList BuildSap2000Lines(CModelData* model, int n)

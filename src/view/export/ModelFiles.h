@@ -25,12 +25,19 @@ StringList BuildSap2000Lines(CModelData* model, int n);
 // has been created." after every byte is written. Throws CQuarbError with the
 // text to show on any failure (nothing written then).
 std::string ExportSap2000(CModelData* model, int n, const std::string& path);
-// The configurations offered for export, numbered from 1: the model's
-// configurations, then its component configurations (generated on request).
-// Null for a number without a valid configuration.
+// The configurations offered for export, numbered from 1: the configurations
+// of CONFIGURATION blocks, then one for each COMPONENT CONFIGURATION record
+// (generated on request), each configuration once. Null for a number without
+// a valid configuration.
 CConfig* Sap2000Configuration(CModelData* model, int n);
-// The list of the export dialog: the labels of the valid configurations.
-StringList Sap2000ConfigurationLabels(CModelData* model);
+// One entry of the export dialog's list: its label and the number of its
+// configuration above.
+struct Sap2000Choice {
+    std::string Label;
+    int Number = 0;
+};
+// The export dialog's list: the valid configurations in the order above.
+std::vector<Sap2000Choice> Sap2000ConfigurationChoices(CModelData* model);
 
 // The offset-rotation-offset of the joints-and-members exports: feet and
 // degrees, in the order of the dialog's fields.

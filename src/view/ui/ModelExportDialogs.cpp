@@ -51,7 +51,10 @@ CExportSAP2000Dlg::CExportSAP2000Dlg(wxWindow* parent, CModelData* model)
         sizer->Add(label, 0, wxALL, 6);
     }
     list_ = new wxChoice(this, IDC_EXPORT_SAP2000_CONFIGURATION);
-    for (const std::string& label : Sap2000ConfigurationLabels(model)) list_->Append(wxString::FromUTF8(label));
+    for (const Sap2000Choice& choice : Sap2000ConfigurationChoices(model)) {
+        list_->Append(wxString::FromUTF8(choice.Label));
+        numbers_.push_back(choice.Number);
+    }
     if (list_->GetCount() > 0) list_->SetSelection(0);
     sizer->Add(list_, 0, wxEXPAND | wxALL, 6);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -69,8 +72,11 @@ bool CExportSAP2000Dlg::OnOk()
     try {
         const std::string path =
             prompt(GetModelPathWithExtension(document, "s2k"), "SAP 2000 Files (*.s2k)|*.s2k", "s2k");
-        const int n = list_->GetSelection() + 1;
-        const std::string done = ExportSap2000(model_, n < 1 ? 0 : n, path);
+        const int selected = list_->GetSelection();
+        const int n = selected >= 0 && static_cast<std::size_t>(selected) < numbers_.size()
+                          ? numbers_[static_cast<std::size_t>(selected)]
+                          : 0;
+        const std::string done = ExportSap2000(model_, n, path);
         ShowMessage("%s", done.c_str());
         FinishDialog(*this, wxID_OK);
         return true;

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class IActiveDocument;
 
@@ -41,6 +42,8 @@ public:
 private:
     CModelData* model_;
     wxChoice* list_ = nullptr;
+    // The configuration number of each entry of the list.
+    std::vector<int> numbers_;
 };
 
 class CExportJMD_Dialog : public wxDialog {

@@ -3,6 +3,7 @@
 // structural parse for IGES), and failures that must leave an existing file
 // as it was and open nothing.
 
+#include "model/ComponentConfiguration.h"
 #include "model/Config.h"
 #include "model/Joint.h"
 #include "model/Member.h"
@@ -542,8 +543,37 @@ TEST(ExportEdgeCases, Sap2000FramesAreNumberedConsecutively)
         EXPECT_STREQ(e.what(), "Error - can not create SAP 2000 file when the model has errors.");
     }
     tower.model.GetCheckerErrors().clear();
-    EXPECT_FALSE(Sap2000ConfigurationLabels(&tower.model).empty());
-    EXPECT_TRUE(Sap2000ConfigurationLabels(nullptr).empty());
+    EXPECT_FALSE(Sap2000ConfigurationChoices(&tower.model).empty());
+    EXPECT_TRUE(Sap2000ConfigurationChoices(nullptr).empty());
+}
+
+// The list offers each configuration once, under its record's label and in the
+// records' order, whether the configurations were built before the dialog
+// opened (after an analysis, or the one the plot shows) or not; each entry
+// exports its own record's configuration.
+TEST(ExportEdgeCases, Sap2000ListsEveryConfigurationOnce)
+{
+    ScopedFakeServices services;
+    const std::vector<std::string> records{"Std-10", "Std-15", "Std-20", "Std-Hill", "Ext15-Stub"};
+    for (int built : {0, 4, -1}) { // none, the fourth record's only, all of them
+        SCOPED_TRACE(built);
+        LoadReferenceData();
+        CModelData model;
+        CModelFile file{&model};
+        ASSERT_TRUE(file.LoadFile(std::string(QUARB_EXAMPLES_DIR) + "/suspension-tower.quarb"));
+        if (built > 0) ASSERT_NE(model.GetComponentConfiguration(built), nullptr);
+        if (built < 0) model.GenerateAllComponentConfigurations();
+        const std::vector<Sap2000Choice> choices = Sap2000ConfigurationChoices(&model);
+        std::vector<std::string> labels;
+        for (const Sap2000Choice& choice : choices) labels.push_back(choice.Label);
+        EXPECT_EQ(labels, records);
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            CComponentConfiguration* record = model.GetComponentConfiguration(static_cast<int>(i) + 1);
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(Sap2000Configuration(&model, choices[i].Number), record->GetConfig()) << labels[i];
+        }
+        EXPECT_EQ(model.ConfigurationCount(), 5);
+    }
 }
 
 TEST(ExportEdgeCases, JointMemberTableAndTransform)
