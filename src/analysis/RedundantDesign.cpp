@@ -302,26 +302,32 @@ int CalculateBoltsRequired(const MemberDesignCandidate* row, double defaultBoltD
 {
     if (!row || !row->Group) return kBoltsNotEvaluated;
     const CMemberGroup& group = *row->Group;
+    const CCapacity* capacity = row->Capacity ? row->Capacity : group.Capacity;
+    double diameter = capacity ? capacity->BoltDiameter : 0.0;
+    if (!(diameter > 0.0)) diameter = defaultBoltDiameter;
+    return BoltsRequired(row->Model, group, group.Section, group.Material, diameter, row->MaxTension,
+                         row->MaxCompression);
+}
+
+int BoltsRequired(const CModelData* model, const CMemberGroup& group, const CSectionV9* section,
+                  const CMaterial* material, double boltDiameter, double tension, double compression)
+{
     if (group.BoltDiameter < 0.0) return 0;
-    const CSectionV9* section = group.Section;
-    const CMaterial* material = group.Material;
     if (!section || !material || !(material->Fu > 0.0) || !(material->Fy > 0.0)) return kBoltsNotEvaluated;
     const int shape = section->ShapeType;
     if (!((shape >= SHAPE_WELDED_ANGLE && shape <= SHAPE_DOUBLE_SHORT) || shape == SHAPE_METRIC_SINGLE ||
           shape == SHAPE_METRIC_DOUBLE))
         return kBoltsNotEvaluated;
 
-    const CModelData* model = row->Model;
     int thread = group.Threads;
     if (thread == 0) thread = model && model->DefaultBoltThreadsExcluded ? 2 : 1;
     const double boltFu = group.BoltFu != 0.0 ? group.BoltFu : (model ? model->DefaultBoltFu : 0.0);
-    const CCapacity* capacity = row->Capacity ? row->Capacity : group.Capacity;
-    double diameter = capacity ? capacity->BoltDiameter : 0.0;
-    if (!(diameter > 0.0)) diameter = defaultBoltDiameter;
-    const double area = GetBoltArea(diameter, thread);
-    const double shear = group.ShearPlanes * 0.62 * boltFu * area;
-    const double bearing = 1.5 * std::min(material->Fu, boltFu) * BoltDiameterInches(diameter) * section->Th *
-                           group.BearingSurfaces;
+    const int planes = group.ShearPlanes != 0 ? group.ShearPlanes : 1;
+    const int surfaces = group.BearingSurfaces != 0 ? group.BearingSurfaces : 1;
+    const double area = GetBoltArea(boltDiameter, thread);
+    const double shear = planes * 0.62 * boltFu * area;
+    const double bearing =
+        1.5 * std::min(material->Fu, boltFu) * BoltDiameterInches(boltDiameter) * section->Th * surfaces;
     const double perBolt = std::min(shear, bearing);
-    return BoltsForForce(std::max(std::fabs(row->MaxCompression), std::fabs(row->MaxTension)), perBolt);
+    return BoltsForForce(std::max(std::fabs(compression), std::fabs(tension)), perBolt);
 }

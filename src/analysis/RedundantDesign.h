@@ -87,6 +87,15 @@ struct MemberDesignStruct {
 // welded connection, kBoltsNotEvaluated when it cannot be worked out.
 inline constexpr int kBoltsNotEvaluated = 99;
 int CalculateBoltsRequired(const MemberDesignCandidate* row, double defaultBoltDiameter);
+// The bolts the group's connection needs for the larger force with that
+// section, material and bolt diameter (inches, or millimetres for a metric
+// bolt), the group's own bolt Fu and threads or else the model's defaults.
+// Shear planes and bearing surfaces the group leaves at 0 count as one each,
+// as its connection capacity counts them; a group without a bolt of its own
+// (the model's default bolt) is thus worked out too. The row of the current
+// section and every candidate of the member design dialog use it.
+int BoltsRequired(const CModelData* model, const CMemberGroup& group, const CSectionV9* section,
+                  const CMaterial* material, double boltDiameter, double tension, double compression);
 // ceiling(force / per-bolt capacity); kBoltsNotEvaluated unless the capacity
 // is above 0 and the quotient is a finite count an int holds.
 int BoltsForForce(double force, double perBoltCapacity);

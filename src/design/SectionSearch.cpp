@@ -661,24 +661,6 @@ double TrialMemberWeight(const CSectionV9& section, const CMaterial& material, d
     return material.Density / 1728.0 / 1000.0 * section.Area * (lengthFeet * 12.0) * f;
 }
 
-int TrialBoltsRequired(const CModelData& model, const CMemberGroup& group, const CSectionV9& section,
-                       const CMaterial& material, double boltDiameter, double tension, double compression)
-{
-    if (group.BoltDiameter < 0.0) return 0;
-    const int shape = section.ShapeType;
-    const bool angle = (shape >= SHAPE_WELDED_ANGLE && shape <= SHAPE_DOUBLE_SHORT) || shape == SHAPE_METRIC_SINGLE ||
-                       shape == SHAPE_METRIC_DOUBLE;
-    if (!angle || !(material.Fy > 0.0) || !(material.Fu > 0.0)) return kBoltsNotEvaluated;
-    const double fub = group.BoltFu != 0.0 ? group.BoltFu : model.DefaultBoltFu;
-    int thread = group.Threads;
-    if (thread == 0) thread = model.DefaultBoltThreadsExcluded ? 2 : 1;
-    const double area = GetBoltArea(boltDiameter, thread);
-    const double shear = group.ShearPlanes * fub * 0.62 * area;
-    const double bearing =
-        std::min(fub, material.Fu) * 1.5 * BoltDiameterInches(boltDiameter) * section.Th * group.BearingSurfaces;
-    return BoltsForForce(std::max(std::fabs(compression), std::fabs(tension)), std::min(shear, bearing));
-}
-
 CMemberDesignSearch::CMemberDesignSearch(CModelData& model, const CostFactorData& costs, SearchExecution execution)
     : model_(model), costs_(costs), execution_(execution)
 {
@@ -735,14 +717,14 @@ bool CMemberDesignSearch::Evaluate(const CSectionV9* section, const CMaterial* m
         const std::size_t members = group.Members ? group.Members->size() : 0;
         result->Weight += static_cast<double>(members) * weight;
         if (first) {
-            const double worker = CalculateWorkerLoadRatio(first->Length, first->Cx, first->Cy, weight, section,
-                                                           material, model_.WorkerLoad, model_.WorkerSF);
+            // The ratio the member shows with its own section, for the candidate.
+            const double worker =
+                first->GetWorkerLoadRatioWith(*section, *material, model_.WorkerLoad, model_.WorkerSF);
             if (worker > Limits.MaxWorkerStress) return false;
             result->WorkerStress = std::max(result->WorkerStress, worker);
         }
-        result->Bolts = std::max(result->Bolts, TrialBoltsRequired(model_, group, *section, *material,
-                                                                    trial.BoltDiameter, judged.Tension,
-                                                                    judged.Compression));
+        result->Bolts = std::max(result->Bolts, BoltsRequired(&model_, group, section, material, trial.BoltDiameter,
+                                                               judged.Tension, judged.Compression));
     }
     return true;
 }

@@ -334,7 +334,3 @@ private:
 // (1 when 0) with the section and material: by the section's weight per foot
 // for steel with a weight, else by density and area.
 double TrialMemberWeight(const CSectionV9& section, const CMaterial& material, double lengthFeet, double deadLoadFactor);
-// The bolts the judged group needs with the section and material (0 welded, 99
-// when it cannot be worked out).
-int TrialBoltsRequired(const CModelData& model, const CMemberGroup& group, const CSectionV9& section,
-                       const CMaterial& material, double boltDiameter, double tension, double compression);

@@ -57,11 +57,18 @@ double CMember::GetWorkerLoadRatio(double workerLoad, double safetyFactor) const
 {
     if (MemberGroup == nullptr || MemberGroup->Section == nullptr || MemberGroup->Material == nullptr)
         return kWorkerLoadRatioUnknown;
+    return GetWorkerLoadRatioWith(*MemberGroup->Section, *MemberGroup->Material, workerLoad, safetyFactor);
+}
+
+double CMember::GetWorkerLoadRatioWith(const CSectionV9& section, const CMaterial& material, double workerLoad,
+                                       double safetyFactor) const
+{
     const double L = Length * std::sqrt(Cx * Cx + Cy * Cy) * 12.0;
     double P = workerLoad;
-    if (MemberGroup->MType == 2 || MemberGroup->MType == 11) P /= 2.0;
-    const double w = MemberGroup->Section->Weight / 12000.0;
-    return BendingRatio(L, w, *MemberGroup->Section, *MemberGroup->Material, P, safetyFactor);
+    // The two members of an X brace share the worker at their crossing.
+    if (MemberGroup && (MemberGroup->MType == 2 || MemberGroup->MType == 11)) P /= 2.0;
+    const double w = section.Weight / 12000.0;
+    return BendingRatio(L, w, section, material, P, safetyFactor);
 }
 
 double CalculateWorkerLoadRatio(double length, double cx, double cy, double W, const CSectionV9* section,

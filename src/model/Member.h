@@ -116,6 +116,12 @@ public:
     // section or material is missing, or when the section modulus, the yield
     // stress or the safety factor is not above 0.
     double GetWorkerLoadRatio(double workerLoad, double safetyFactor) const;
+    // The same ratio were the member of that section and material (its group's
+    // member type still deciding the share of the worker load): what the member
+    // design's candidates show, so that a section shows one ratio wherever it
+    // is listed.
+    double GetWorkerLoadRatioWith(const CSectionV9& section, const CMaterial& material, double workerLoad,
+                                  double safetyFactor) const;
 };
 
 // True when the two member labels are the same text. Labels are a few

@@ -303,8 +303,16 @@ TEST(RedundantDesign, BoltsRequired)
         EXPECT_EQ(CalculateBoltsRequired(&f.candidate, 0.0), kBoltsNotEvaluated);
         f.angle.ShapeType = SHAPE_METRIC_DOUBLE;
         EXPECT_EQ(CalculateBoltsRequired(&f.candidate, 0.0), 1);
-        f.group->ShearPlanes = 0; // no per-bolt capacity
-        EXPECT_EQ(CalculateBoltsRequired(&f.candidate, 0.0), kBoltsNotEvaluated);
+        // A group on the model's default bolt gives no shear planes or bearing
+        // surfaces: one of each, as its connection capacity counts them.
+        // Bearing 1.5 x 58 x 0.625 x 1 = 54.4 kips, shear 0.62 x 120 x 0.2017
+        // = 15.0 kips per bolt: 10 kips take one bolt, 31 kips three.
+        f.group->ShearPlanes = 0;
+        f.group->BearingSurfaces = 0;
+        EXPECT_EQ(CalculateBoltsRequired(&f.candidate, 0.0), 1);
+        f.candidate.MaxTension = 31.0;
+        EXPECT_EQ(CalculateBoltsRequired(&f.candidate, 0.0), 3);
+        f.candidate.MaxTension = 10.0;
         f.group->ShearPlanes = 1;
         f.steel.Fy = 0.0;
         EXPECT_EQ(CalculateBoltsRequired(&f.candidate, 0.0), kBoltsNotEvaluated);

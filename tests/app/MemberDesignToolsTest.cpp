@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 
@@ -41,10 +43,16 @@ namespace {
 
 // The sample tower opened in an application; removes its copy at the end.
 struct SampleApp {
-    SampleApp() : path(TempPath("design-tower.quarb"))
+    // edit: a change of the sample's text before it is opened.
+    explicit SampleApp(const std::function<void(std::string&)>& edit = {}) : path(TempPath("design-tower.quarb"))
     {
         fs::copy_file(fs::path(QUARB_EXAMPLES_DIR) / "suspension-tower.quarb", path,
                       fs::copy_options::overwrite_existing);
+        if (edit) {
+            std::string text = ReadBytes(path);
+            edit(text);
+            std::ofstream(path, std::ios::binary) << text;
+        }
         ModelFileCheckResult check;
         EXPECT_TRUE(app.Open(path.string(), check));
     }
@@ -249,8 +257,9 @@ public:
 };
 
 struct OptimisationFixture : SampleApp {
-    OptimisationFixture()
-        : state(app.Updates(), {[this] { return &app.Document().Model(); }, [this] { return &selection; }})
+    explicit OptimisationFixture(const std::function<void(std::string&)>& edit = {})
+        : SampleApp(edit),
+          state(app.Updates(), {[this] { return &app.Document().Model(); }, [this] { return &selection; }})
     {
         Analyse();
     }
@@ -295,6 +304,35 @@ TEST(MemberOptimisation, RanksTheSelectedGroupAndUpdateOnlyWritesTheChosenRow)
     EXPECT_EQ(f.selection.written[0][0].Section, chosen);
     EXPECT_EQ(f.selection.written[0][0].Material, 1);
     EXPECT_EQ(f.selection.written[0][0].GroupLine, f.GroupLine("BR1"));
+}
+
+// One section shows one set of values: row 0 (the current section) and the
+// candidate row of the same section agree, the worker-load stress of an X
+// brace (its two members share the worker at their crossing) and the bolts
+// among them; a group on the model's default bolt (no bolt of its own, so no
+// shear planes or bearing surfaces given) has its bolts worked out, not 99.
+TEST(MemberOptimisation, TheCurrentSectionShowsTheValuesOfItsCandidateRow)
+{
+    OptimisationFixture f([](std::string& text) {
+        const std::string bolt = " Bolt = 5/8 A394,2,1,1; Design = D1;";
+        const std::size_t at = text.find("Member Group = BR2;");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t item = text.find(bolt, at);
+        ASSERT_NE(item, std::string::npos);
+        text.replace(item, bolt.size(), " Design = D1;");
+    });
+    ASSERT_EQ(f.GroupLine("BR2").find("Bolt"), std::string::npos);
+    f.Select({"BR2"});
+    ASSERT_EQ(f.state.CellText(0, 0), "BR2 - L3-1/2x3-1/2x1/4");
+    int same = 0;
+    for (int r = 1; r < kMemberOptimisationRows && !f.state.CellText(r, 0).empty(); ++r) {
+        EXPECT_NE(f.state.CellText(r, 7), "99") << f.state.CellText(r, 0);
+        if (f.state.CellText(r, 0) == "L3-1/2x3-1/2x1/4") same = r;
+    }
+    ASSERT_GT(same, 0) << "the current section is a candidate";
+    EXPECT_NE(f.state.CellText(0, 7), "99");
+    for (int column : {1, 2, 3, 4, 5, 6, 7})
+        EXPECT_EQ(f.state.CellText(same, column), f.state.CellText(0, column)) << "column " << column;
 }
 
 TEST(MemberOptimisation, RowZeroExplainsWhatCannotBeDesigned)

@@ -401,11 +401,11 @@ TEST(MemberDesignSearch, BoltsFollowShearAndBearing)
     // One 5/8 in bolt in single shear: 0.62 x 120 x 0.226 = 16.8 kips; bearing
     // 58 x 1.5 x 0.625 x 0.25 = 13.6 kips governs.
     const double bearing = 58.0 * 1.5 * 0.625 * s.Th;
-    EXPECT_EQ(TrialBoltsRequired(f.model, group, s, f.steel, 0.625, 0.0, 3.0 * bearing - 0.01), 3);
-    EXPECT_EQ(TrialBoltsRequired(f.model, group, s, f.steel, 0.625, 3.0 * bearing + 0.01, 0.0), 4);
+    EXPECT_EQ(BoltsRequired(&f.model, group, &s, &f.steel, 0.625, 0.0, 3.0 * bearing - 0.01), 3);
+    EXPECT_EQ(BoltsRequired(&f.model, group, &s, &f.steel, 0.625, 3.0 * bearing + 0.01, 0.0), 4);
     CMaterial noFu = f.steel;
     noFu.Fu = 0.0;
-    EXPECT_EQ(TrialBoltsRequired(f.model, group, s, noFu, 0.625, 1.0, 1.0), kBoltsNotEvaluated);
+    EXPECT_EQ(BoltsRequired(&f.model, group, &s, &noFu, 0.625, 1.0, 1.0), kBoltsNotEvaluated);
 }
 
 // Helpers and the capacity cache give the plain loops' sections exactly.
