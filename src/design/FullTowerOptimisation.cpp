@@ -1,9 +1,23 @@
 #include "design/FullTowerOptimisation.h"
 
+#include "model/MemberGroup.h"
 #include "model/ModelData.h"
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <exception>
+
+std::vector<std::string> GroupsWithoutSection(const std::vector<DesignMemberGroupStruct>& rows)
+{
+    std::vector<std::string> labels;
+    for (const DesignMemberGroupStruct& row : rows) {
+        // A group continuous with another takes that group's section.
+        if (!row.Group || row.ChosenSection || !row.Group->Cont.empty()) continue;
+        if (std::find(labels.begin(), labels.end(), row.Group->MemberGroup) == labels.end())
+            labels.push_back(row.Group->MemberGroup);
+    }
+    return labels;
+}
 
 CFullTowerOptimisation::CFullTowerOptimisation(IFullTowerHost& host) : host_(host) {}
 
@@ -87,6 +101,12 @@ void CFullTowerOptimisation::RunSteps()
     case CFullTowerSearch::Outcome::Done: break;
     }
     if (CancelCheck()) return;
+    const std::vector<std::string> unchanged = GroupsWithoutSection(rows);
+    if (!unchanged.empty()) {
+        std::string names;
+        for (const std::string& name : unchanged) names += (names.empty() ? "" : ", ") + name;
+        Add("No adequate section was found for member groups " + names + "; their sections are unchanged", true);
+    }
 
     Add("Updating member group sections");
     const bool written = host_.ModifyMemberGroupSections(rows);

@@ -3,7 +3,9 @@
 // errors and analysed, builds the design member group list, chooses a section
 // for every row with the full-tower search, writes the chosen sections through
 // the document as one undoable step, analyses the changed model and reports
-// the largest axial stress ratio, one line per step.
+// the largest axial stress ratio, one line per step. The groups for which no
+// candidate was adequate are named in a line of their own (in red): they keep
+// their sections, and the run still completes.
 //
 // The run lives on the user-interface thread; its host runs the analyses and
 // the write-back (the window layer hands it the application's). Cancel may be
@@ -49,6 +51,11 @@ inline constexpr const char* kFullTowerCancelled = "Error - run cancelled";
 inline constexpr const char* kFullTowerComplete = "Optimization complete";
 inline constexpr const char* kFullTowerWriteFailed =
     "Error - updating member group sections failed; the model is unchanged";
+
+// The labels of the searched groups for which nothing was adequate, each once
+// in row order; a group continuous with another (it takes that group's
+// section) is not among them. The run names them after its search.
+std::vector<std::string> GroupsWithoutSection(const std::vector<DesignMemberGroupStruct>& rows);
 
 class CFullTowerOptimisation {
 public:

@@ -22,6 +22,7 @@
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "model/ReferenceData.h"
+#include "model/SectionDataV9.h"
 #include "model/SectionV9.h"
 #include "modelfile/ModelFile.h"
 #include "support/FakeServices.h"
@@ -80,6 +81,30 @@ struct SampleApp {
     CApplication app;
 };
 
+// Every catalogue section offered to the searches while it lives, whatever
+// availability code the catalogue gives it: the full tower runs below then find
+// a section for every group the tower's forces allow.
+class ScopedAvailability {
+public:
+    ScopedAvailability()
+    {
+        for (CSectionV9* section : GetSectionDatabase()->GetSectionList()) {
+            kept_.push_back(section->AVAIL);
+            section->AVAIL = 2;
+        }
+    }
+    ~ScopedAvailability()
+    {
+        const std::vector<CSectionV9*>& sections = GetSectionDatabase()->GetSectionList();
+        for (std::size_t i = 0; i < sections.size() && i < kept_.size(); ++i) sections[i]->AVAIL = kept_[i];
+    }
+    ScopedAvailability(const ScopedAvailability&) = delete;
+    ScopedAvailability& operator=(const ScopedAvailability&) = delete;
+
+private:
+    std::vector<std::uint16_t> kept_;
+};
+
 std::vector<std::string> Texts(const std::vector<FullTowerLine>& lines)
 {
     std::vector<std::string> out;
@@ -94,6 +119,7 @@ std::vector<std::string> Texts(const std::vector<FullTowerLine>& lines)
 TEST(FullTowerOptimisation, RunsTheStepsWritesOneUndoStepAndTheChainOnItsRootOnly)
 {
     SampleApp sample;
+    ScopedAvailability available;
     const std::string original = sample.Text();
     const std::string leg1b = sample.GroupLine("LEG1B");
     int analyses = 0;
@@ -163,6 +189,7 @@ TEST(FullTowerOptimisation, CheckerErrorsAndCancelStopTheRun)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SampleApp sample;
+        ScopedAvailability available;
         const std::string original = sample.Text();
         if (c.checkerError) sample.app.Document().Model().GetCheckerErrors().push_back("  Error JT7 - test");
         int analyses = 0;
@@ -193,6 +220,47 @@ TEST(FullTowerOptimisation, CheckerErrorsAndCancelStopTheRun)
         EXPECT_EQ(sample.Text() != original, c.textChanged);
         EXPECT_FALSE(sample.app.IsAnalysisRunning());
     }
+}
+
+// Groups for which no candidate is adequate (here a design profile no section
+// meets: kl/r at most 1) are named after the search, in red; they keep their
+// lines, the others are written and the run completes.
+TEST(FullTowerOptimisation, GroupsLeftWithoutAnAdequateSectionAreNamed)
+{
+    SampleApp sample([](std::string& text) {
+        const auto replace = [&text](const std::string& from, const std::string& to) {
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        };
+        replace("Profile = DLEG;",
+                "Profile = TIGHT; SectionFamily = ESE; Stress = 1.0; klr = 1; Avail = 1; Leg = 0; Th = 0.1875;\n"
+                "Profile = DLEG;");
+        replace("Section = L3x3x1/4; Mat = 1; Eq = UN; Kz = 0.5; OLeg = 1; Bolt = 5/8 A394,2,1,1; Design = D1;",
+                "Section = L3x3x1/4; Mat = 1; Eq = UN; Kz = 0.5; OLeg = 1; Bolt = 5/8 A394,2,1,1; Design = TIGHT;");
+        replace("Member Group = H80; Section = L3x3x3/16; Mat = 1; Eq = UN; Bolt = 5/8 A394,2,1,1;",
+                "Member Group = H80; Section = L3x3x3/16; Mat = 1; Eq = UN; Bolt = 5/8 A394,2,1,1; Design = TIGHT;");
+    });
+    ScopedAvailability available;
+    const std::string original = sample.Text();
+    const std::string br3 = sample.GroupLine("BR3"), h80 = sample.GroupLine("H80");
+    ASSERT_NE(br3.find("Design = TIGHT"), std::string::npos);
+    CApplicationFullTowerHost host(sample.app, [&] { sample.Analyse(); });
+    CFullTowerOptimisation run(host);
+    run.Run();
+    const std::vector<FullTowerLine>& lines = run.Lines();
+    const std::vector<std::string> texts = Texts(lines);
+    const auto named = std::find(texts.begin(), texts.end(),
+                                 "No adequate section was found for member groups BR3, H80; their sections are unchanged");
+    ASSERT_NE(named, texts.end()) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(lines[static_cast<std::size_t>(named - texts.begin())].Error);
+    EXPECT_EQ(*(named - 1), "Determining optimal member group sections for all bodies");
+    EXPECT_EQ(*(named + 1), "Updating member group sections");
+    EXPECT_EQ(texts.back(), kFullTowerComplete);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const FullTowerLine& l) { return l.Error; }), 1);
+    EXPECT_EQ(sample.GroupLine("BR3"), br3);
+    EXPECT_EQ(sample.GroupLine("H80"), h80);
+    EXPECT_NE(sample.Text(), original) << "the others are designed";
 }
 
 // The application's host with a write-back that is refused, as the application
