@@ -70,7 +70,9 @@ std::array<EditGridView, kEditGridViewCount> MakeViews()
     v[21] = {21, "No joint loads found", DescribedColumns(kSectionJointLoad), false};
     v[22] = {22, "No vstring loads found", DescribedColumns(kSectionVStringLoad), false};
     v[23] = {23, "No wire loads found", DescribedColumns(kSectionWireLoad), false};
-    const std::vector<TableColumn> bodyColumns = {{"Label", 1000, "Bodies_Label", T},
+    // The label column as wide as the others (a body's name widens it where it
+    // is longer): at 1000 pixels it hid every column after it.
+    const std::vector<TableColumn> bodyColumns = {{"Label", 120, "Bodies_Label", T},
                                                   {"Recovery Body", 120, "Body_Label", T},
                                                   {"Recovery Jnt 1", 120, "Body_Jnt1", T},
                                                   {"Recovery Jnt 2", 120, "Body_Jnt2", T},

@@ -25,6 +25,7 @@
 #include <wx/image.h>
 #include <wx/modalhook.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/settings.h>
 
 #include <atomic>
 #include <filesystem>
@@ -126,6 +127,41 @@ TEST_F(LegDesignerWindowTest, OneRowPerLegAndTheDiagramWhereItsLinesAre)
     d.State().SetSelection({0, 1});
     d.RefreshAll();
     EXPECT_TRUE(d.DiagramCtrl()->Diagram.Draw(DeviceRect{0, 0, 100, 100}).All<DeviceLine>().empty());
+}
+
+// The selected leg's row shows in the highlight colours, also while a page of
+// the designer has the focus (not in the faint colour of an unfocused list).
+TEST_F(LegDesignerWindowTest, TheSelectedLegShowsInTheHighlightWithoutTheFocus)
+{
+    CLegDesignerDlg& d = Open();
+    CQuickList* legs = d.LegsList();
+    ASSERT_TRUE(legs->IsSelected(0));
+    d.RunButton()->SetFocus();
+    Settle();
+    ASSERT_FALSE(legs->HasFocus() || legs->RowsWindow()->HasFocus());
+    const wxSize size = legs->RowsWindow()->GetClientSize();
+    ASSERT_GT(size.x, 0);
+    ASSERT_GT(size.y, 0);
+    wxBitmap bitmap(size);
+    {
+        wxMemoryDC dc(bitmap);
+        legs->PaintRows(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    for (int row : {0, 1}) {
+        wxRect cell;
+        ASSERT_TRUE(legs->GetCellRect(row, 0, cell));
+        cell.Offset(-legs->RowsOffset());
+        // Beside the centred label, inside the cell.
+        const int x = cell.x + 2;
+        const int y = cell.y + cell.height / 2;
+        const wxColour seen(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        if (row == 0)
+            EXPECT_EQ(seen, highlight) << "selected row drawn in " << seen.GetAsString().ToStdString();
+        else
+            EXPECT_NE(seen, highlight) << "a row not selected is drawn as selected";
+    }
 }
 
 // The Design page shows the selected leg's limits from the moment the designer

@@ -1,6 +1,7 @@
 #include "calculators/ui/RuptureDlg.h"
 
 #include "calculators/ui/CalculatorControls.h"
+#include "ui/TextFit.h"
 #include "ui/CoreText.h"
 #include "ui/ResourceIds.h"
 #include "view/CalculatorPictures.h"
@@ -64,10 +65,11 @@ CRuptureDlg::CRuptureDlg(wxWindow* parent)
                   0, wxALL, FromDIP(4));
     holes_ = new wxListView(holesBox->GetStaticBox(), IDC_RUPTURE_HOLES, wxDefaultPosition, FromDIP(wxSize(320, 150)),
                             wxLC_REPORT | wxLC_SINGLE_SEL);
-    holes_->AppendColumn("Hole", wxLIST_FORMAT_CENTRE, FromDIP(70));
-    holes_->AppendColumn("X", wxLIST_FORMAT_CENTRE, FromDIP(70));
-    holes_->AppendColumn("Y", wxLIST_FORMAT_CENTRE, FromDIP(70));
-    holes_->AppendColumn("Diameter", wxLIST_FORMAT_CENTRE, FromDIP(95));
+    holeWidths_ = {FromDIP(70), FromDIP(70), FromDIP(70), FromDIP(95)};
+    holes_->AppendColumn("Hole", wxLIST_FORMAT_CENTRE, holeWidths_[0]);
+    holes_->AppendColumn("X", wxLIST_FORMAT_CENTRE, holeWidths_[1]);
+    holes_->AppendColumn("Y", wxLIST_FORMAT_CENTRE, holeWidths_[2]);
+    holes_->AppendColumn("Diameter", wxLIST_FORMAT_CENTRE, holeWidths_[3]);
     holesBox->Add(holes_, 1, wxEXPAND | wxALL, FromDIP(4));
     auto* holeButtons = new wxBoxSizer(wxHORIZONTAL);
     holeButtons->Add(new wxButton(holesBox->GetStaticBox(), IDC_RUPTURE_HOLE_ADD, "Add"), 0, wxRIGHT, FromDIP(6));
@@ -152,6 +154,7 @@ void CRuptureDlg::Mirror()
         holes_->SetItem(item, 3, FromCoreText(rows[i].diameter));
     }
     if (selected >= 0 && selected < static_cast<long>(rows.size())) holes_->Select(selected);
+    FitListColumns(*holes_, holeWidths_);
     holes_->Thaw();
     result_->SetLabel(FromCoreText(tool_.ResultText()));
     // The segment list keeps its selection only while its labels stay.

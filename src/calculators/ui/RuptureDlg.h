@@ -16,6 +16,8 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
+#include <vector>
+
 class CDrawEmf;
 class wxButton;
 class wxCheckBox;
@@ -91,6 +93,8 @@ private:
     wxTextCtrl* fu_ = nullptr;
     wxCheckBox* damage_ = nullptr;
     wxListView* holes_ = nullptr;
+    // The columns' own widths (ui/TextFit.h widens them to their texts).
+    std::vector<int> holeWidths_;
     wxStaticText* result_ = nullptr;
     wxListBox* segments_ = nullptr;
     wxStaticText* details_ = nullptr;

@@ -35,12 +35,17 @@ void CEditGridList::Render()
     DeleteAllItems();
     DeleteAllColumns();
     const EditGridView& view = model_.View();
-    for (int c = 0; c < static_cast<int>(view.Columns.size()); ++c)
+    for (int c = 0; c < static_cast<int>(view.Columns.size()); ++c) {
+        const int width = model_.ColumnWidth(c);
         InsertColumn(c, FromCoreText(view.Columns[static_cast<std::size_t>(c)].Title),
-                     c == 0 ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_RIGHT, model_.ColumnWidth(c));
+                     c == 0 ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_RIGHT, width);
+        // A width other than the column's default is one the user saved.
+        if (width != view.Columns[static_cast<std::size_t>(c)].Width) KeepUserWidth(c);
+    }
     SetEmptyText(FromCoreText(view.EmptyText));
     SetItemCount(model_.Rows());
     WidenLabelColumn();
+    FitColumns();
     Thaw();
     EnsureItemVisible(0);
     Refresh();

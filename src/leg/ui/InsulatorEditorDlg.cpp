@@ -111,6 +111,7 @@ void CInsulatorPanel::Reload(Rows rows)
 {
     CQuickList* list = List(rows);
     list->SetItemCount(presenter_.RowCount(rows));
+    list->FitColumns();
     list->Refresh();
     if (sketch_) sketch_->Refresh();
 }

@@ -4,6 +4,7 @@
 #include "leg/LegDesignerPrintout.h"
 #include "app/PrintLayout.h"
 #include "app/ModelDocument.h"
+#include "ui/TextFit.h"
 #include "ui/FrameHost.h"
 #include "modeltools/ui/ModelToolCommands.h"
 #include "model/ModelData.h"
@@ -32,6 +33,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
@@ -297,6 +299,7 @@ public:
         const auto summary = s.SummaryTexts(side_);
         for (std::size_t i = 0; i < summary_.size(); ++i) SetBoldText(summary_[i], summary[i]);
         grid_->SetItemCount(s.RedundantRows(side_));
+        grid_->FitColumns();
         grid_->Refresh();
         UpdateDetails();
         busy_ = false;
@@ -470,7 +473,13 @@ CLegDesignerDlg::CLegDesignerDlg(wxWindow* parent, CModelDocument& document, CUp
     list_->AppendColumn("D Force", wxLIST_FORMAT_CENTRE, 60);
     list_->SetEmptyText("No legs found");
     list_->onGetCell = [this](QuickListCell& cell) {
+        if (cell.row < 0 || static_cast<std::size_t>(cell.row) >= state_.LegCount()) return;
         cell.text = FromCoreText(state_.CellText(static_cast<std::size_t>(cell.row), cell.column));
+        // A selected leg shows in the highlight, also while a page has the focus.
+        cell.hotTextColour = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
+        cell.selectedTextColour = cell.hotTextColour;
+        cell.selectedBackColour = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+        cell.inactiveSelectedBackColour = cell.selectedBackColour;
     };
     left->Add(list_, 0, wxEXPAND | wxALL, 4);
     diagram_ = new CLegDiagramCtrl(this, IDC_LEG_DESIGNER_DIAGRAM);
@@ -512,6 +521,7 @@ CLegDesignerDlg::CLegDesignerDlg(wxWindow* parent, CModelDocument& document, CUp
     pages_->AddPage(design_, "Design");
     pages_->AddPage(plot, "Plot");
     pages_->AddPage(warnings_, "Warnings");
+    FitBookTabs(*pages_);
     top->Add(pages_, 1, wxEXPAND | wxALL, 4);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -589,6 +599,7 @@ void CLegDesignerDlg::RefreshAll()
                                         static_cast<std::size_t>(i)) != state_.Selection().end();
         if (list_->IsSelected(i) != selected) list_->Select(i, selected);
     }
+    list_->FitColumns();
     list_->Refresh();
     run_->SetLabel(state_.RunButtonCaption());
     legPage_->Load();

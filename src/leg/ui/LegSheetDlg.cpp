@@ -134,6 +134,7 @@ void CLegMemberPageWnd::RefreshRows()
 {
     redundants->SetItemCount(Page().RowCount());
     redundants->DeselectAll();
+    redundants->FitColumns();
     redundants->Refresh();
 }
 

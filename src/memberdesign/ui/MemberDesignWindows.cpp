@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "clearance/ClearanceTool.h"
 #include "app/ModelDocument.h"
+#include "ui/TextFit.h"
 #include "ui/FrameHost.h"
 #include "modeltools/ui/ModelToolCommands.h"
 #include "model/NumberText.h"
@@ -23,6 +24,7 @@
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
@@ -107,6 +109,10 @@ CMemberDesignDlg::CMemberDesignDlg(wxWindow* parent, CApplication& app,
     for (const TableColumn& c : MemberOptimisationColumns())
         list_->InsertColumn(column++, FromCoreText(c.Title),
                             c.Alignment == kAlignRight ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, c.Width);
+    list_->FitColumns();
+    // Every column in view at the start.
+    list_->SetMinSize(wxSize(std::max(680, list_->ColumnsWidth() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 8),
+                             360));
     updateRun_ = new wxButton(this, IDC_MEMBER_DESIGN_UPDATE_RUN, "Update && Run");
     updateOnly_ = new wxButton(this, IDC_MEMBER_DESIGN_UPDATE_ONLY, "Update Only");
     options_ = new wxButton(this, IDC_MEMBER_DESIGN_OPTIONS, "Options");
@@ -161,6 +167,12 @@ void CMemberDesignDlg::Refresh()
 {
     SetTitle(FromCoreText(state_->Title()));
     list_->SetItemCount(kMemberOptimisationRows);
+    list_->FitColumns();
+    // The window widens (within the screen) when a longer name widened a
+    // column, so that every column stays in view.
+    const int missing = list_->ColumnsWidth() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 8 -
+                        list_->GetClientSize().x;
+    if (missing > 0 && !IsMaximized() && GetSize().x + missing <= 1280) SetSize(GetSize().x + missing, GetSize().y);
     list_->Refresh();
 }
 
@@ -301,6 +313,7 @@ CCapacityDlg::CCapacityDlg(wxWindow* parent, CApplication& app)
         lists_.push_back(list);
         tabs_->AddPage(list, tab);
     }
+    FitBookTabs(*tabs_);
     auto* print = new wxButton(this, IDC_CAPACITY_PRINT, "Print");
 
     auto* top = new wxFlexGridSizer(2, 4, 6);

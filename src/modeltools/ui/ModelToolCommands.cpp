@@ -4,6 +4,7 @@
 #include "app/ModelDocument.h"
 #include "app/ModelToolGuard.h"
 #include "app/Application.h"
+#include "ui/TextFit.h"
 #include "ui/FrameHost.h"
 #include "ui/CommandTable.h"
 #include "ui/ResourceIds.h"
@@ -119,6 +120,7 @@ CRemapMemberLabelsDlg::CRemapMemberLabelsDlg(wxWindow* parent, const StringList&
         const int width = Profile().GetInt(kGridWidthSection, std::to_string(col), 0);
         grid_->SetColSize(col, width > 0 ? width : 170);
     }
+    FitGridColumns(*grid_, {});
     grid_->ForceRefresh();
     sizer->Add(grid_, 1, wxLEFT | wxRIGHT | wxEXPAND, 8);
 

@@ -60,6 +60,7 @@ void CReorderModelDlg::ShowRows()
     const long count = static_cast<long>(model_.Rows().size());
     list_->SetItemCount(count);
     if (count > 0) list_->EnsureVisible(count - 1); // the newest step in view
+    list_->FitColumns();
     list_->Refresh();
     list_->Update();
 }

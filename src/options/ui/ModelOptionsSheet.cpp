@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "modelfile/RecordFieldEditors.h"
 #include "records/ui/RecordDialogOpener.h"
+#include "ui/TextFit.h"
 #include "ui/CoreText.h"
 #include "ui/controls/QuickList.h"
 #include "ui/controls/SmallControls.h"
@@ -614,9 +615,12 @@ void CListPageWnd::BuildList(wxWindow* parent, wxSizer* sizer, const std::vector
 {
     widths_ = &widths;
     list = new CQuickList(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 200));
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         list->AppendColumn(columns[i].Title, i == 0 ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_RIGHT,
                            i < widths.size() ? widths[i] : columns[i].Width);
+        // A width other than the column's default is one the user saved.
+        if (i < widths.size() && widths[i] != columns[i].Width) list->KeepUserWidth(static_cast<int>(i));
+    }
     list->SetEmptyText("");
     list->onGetCell = [this](QuickListCell& cell) {
         if (cell.row < 0 || cell.row >= static_cast<int>(RowCount())) return;
@@ -644,6 +648,7 @@ void CListPageWnd::ShowRows()
 {
     list->SetItemCount(static_cast<long>(RowCount()));
     list->SetSelectedItems(PresenterSelection());
+    list->FitColumns();
     list->Refresh();
 }
 
@@ -653,8 +658,10 @@ void CListPageWnd::FromControls()
 {
     ReadSelection();
     if (!widths_) return;
-    for (std::size_t i = 0; i < widths_->size() && static_cast<int>(i) < list->GetColumnCount(); ++i)
-        (*widths_)[i] = list->GetColumnWidth(static_cast<int>(i));
+    // The columns' own widths (as given, or as the user dragged them), not
+    // the widening that holds their headings and cells.
+    const std::vector<int>& own = list->OwnColumnWidths();
+    for (std::size_t i = 0; i < widths_->size() && i < own.size(); ++i) (*widths_)[i] = own[i];
 }
 
 // Wind
@@ -765,6 +772,7 @@ CModelOptionsSheet::CModelOptionsSheet(wxWindow* parent, COptionsSheetPresenter&
               new CDesignProfilePageWnd(book, *this)};
     for (std::size_t i = 0; i < pages_.size(); ++i)
         book->AddPage(pages_[i], COptionsSheetPresenter::PageTitles()[i]);
+    FitBookTabs(*book);
     CreateButtons(wxOK | wxCANCEL);
     LayoutDialog();
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);

@@ -104,6 +104,7 @@ void CDataViewerWnd::Render()
     list_->DeselectAll();
     list_->SetItemCount(state_->Table().rows);
     list_->SetEmptyText(FromCoreText(state_->EmptyText()));
+    list_->FitColumns();
     list_->Refresh();
 }
 
@@ -144,6 +145,8 @@ void CDataViewerWnd::RenderColumns()
         list_->AppendColumn(FromCoreText(columns[i].Title),
                             columns[i].Alignment == kAlignRight ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
                             loadCase ? std::max(widths[i], loadCaseWidth) : widths[i]);
+        // A width other than the column's default is one the user saved.
+        if (widths[i] != columns[i].Width) list_->KeepUserWidth(static_cast<int>(i));
     }
     shownColumns_ = columns;
 }

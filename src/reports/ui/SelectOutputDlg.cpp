@@ -1,5 +1,6 @@
 #include "reports/ui/SelectOutputDlg.h"
 
+#include "ui/TextFit.h"
 #include "ui/CoreText.h"
 #include "model/ModelData.h"
 #include "model/Services.h"
@@ -40,6 +41,7 @@ CTools_SelectOutput_Dlg::CTools_SelectOutput_Dlg(wxWindow* parent, CUpdateManage
     }
     tabs_->AddPage(configurationPage, "Configurations");
     tabs_->AddPage(loadCasePage, "Load Cases");
+    FitBookTabs(*tabs_);
     auto* update = new wxButton(this, IDC_SELECT_OUTPUT_UPDATE, "Update");
     auto* close = new wxButton(this, wxID_CANCEL, "Close");
     update->SetDefault();

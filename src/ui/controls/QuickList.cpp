@@ -1,5 +1,7 @@
 #include "ui/controls/QuickList.h"
 
+#include "ui/TextFit.h"
+
 #include <wx/dcclient.h>
 #include <wx/control.h>
 #include <wx/settings.h>
@@ -41,6 +43,17 @@ CQuickList::CQuickList(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     rows_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
         if (onHint) onHint(hint_);
+    });
+    // A column the user dragged keeps that width as its own.
+    Bind(wxEVT_LIST_COL_END_DRAG, [this](wxListEvent& e) {
+        e.Skip();
+        const int column = e.GetColumn();
+        CallAfter([this, column] {
+            if (column >= 0 && column < static_cast<int>(ownWidths_.size())) {
+                ownWidths_[static_cast<std::size_t>(column)] = GetColumnWidth(column);
+                userWidths_[static_cast<std::size_t>(column)] = true;
+            }
+        });
     });
     // Every cell is painted here from the owner's answer (the generic list would
     // only take one set of attributes per row).
@@ -166,6 +179,65 @@ void CQuickList::EnsureItemVisible(int row)
     EnsureVisible(row);
     Thaw();
     Refresh();
+}
+
+long CQuickList::DoInsertColumn(long column, const wxListItem& info)
+{
+    const long at = wxListView::DoInsertColumn(column, info);
+    if (at >= 0 && at <= static_cast<long>(ownWidths_.size())) {
+        ownWidths_.insert(ownWidths_.begin() + at, GetColumnWidth(static_cast<int>(at)));
+        userWidths_.insert(userWidths_.begin() + at, false);
+    }
+    return at;
+}
+
+bool CQuickList::SetColumnWidth(int column, int width)
+{
+    const bool done = wxListView::SetColumnWidth(column, width);
+    if (done && column >= 0 && column < static_cast<int>(ownWidths_.size()))
+        ownWidths_[static_cast<std::size_t>(column)] = GetColumnWidth(column);
+    return done;
+}
+
+bool CQuickList::DeleteColumn(int column)
+{
+    const bool done = wxListView::DeleteColumn(column);
+    if (done && column >= 0 && column < static_cast<int>(ownWidths_.size())) {
+        ownWidths_.erase(ownWidths_.begin() + column);
+        userWidths_.erase(userWidths_.begin() + column);
+    }
+    return done;
+}
+
+bool CQuickList::DeleteAllColumns()
+{
+    ownWidths_.clear();
+    userWidths_.clear();
+    return wxListView::DeleteAllColumns();
+}
+
+void CQuickList::KeepUserWidth(int column)
+{
+    if (column >= 0 && column < static_cast<int>(userWidths_.size())) userWidths_[static_cast<std::size_t>(column)] = true;
+}
+
+void CQuickList::FitColumns()
+{
+    std::vector<int> widths = FittedListWidths(*this, ownWidths_, [this](long row, int column) {
+        return GetCellData(static_cast<int>(row), column).bold;
+    });
+    for (std::size_t c = 0; c < widths.size() && c < userWidths_.size(); ++c)
+        if (userWidths_[c]) widths[c] = ownWidths_[c];
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+        if (GetColumnWidth(c) != widths[static_cast<std::size_t>(c)])
+            wxListView::SetColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+}
+
+int CQuickList::ColumnsWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < GetColumnCount(); ++c) width += GetColumnWidth(c);
+    return width;
 }
 
 wxString CQuickList::OnGetItemText(long item, long column) const

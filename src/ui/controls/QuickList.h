@@ -87,6 +87,21 @@ public:
     void SetSelectedItems(const std::vector<int>& rows);
     // Scrolls so that the row is at the top as far as the list allows; nothing on an empty list.
     void EnsureItemVisible(int row);
+    // Gives every column its own width (as inserted or set by the owner, or as
+    // the user dragged it) widened to hold its heading and the cells of the
+    // rows in view (ui/TextFit.h); the owner calls it after each fill. A width
+    // the user chose (dragged, or stored and marked by the owner) stays as it is.
+    void FitColumns();
+    // The column's width is the user's own choice (a stored width other than
+    // the column's default): the fit leaves it as it is.
+    void KeepUserWidth(int column);
+    // The width of all columns together.
+    int ColumnsWidth() const;
+    // The columns' own widths, before the fit widened them.
+    const std::vector<int>& OwnColumnWidths() const { return ownWidths_; }
+    bool SetColumnWidth(int column, int width) override;
+    bool DeleteColumn(int column) override;
+    bool DeleteAllColumns() override;
     // The window that paints the rows (the list itself where the port has no separate one).
     wxWindow* RowsWindow() const { return rows_; }
 
@@ -95,6 +110,7 @@ public:
     void PaintRows(wxDC& dc);
 
 protected:
+    long DoInsertColumn(long column, const wxListItem& info) override;
     wxString OnGetItemText(long item, long column) const override;
     wxItemAttr* OnGetItemAttr(long item) const override;
     wxItemAttr* OnGetItemColumnAttr(long item, long column) const override;
@@ -107,5 +123,7 @@ private:
     mutable wxItemAttr attr_;
     wxString emptyText_;
     wxString hint_;
+    std::vector<int> ownWidths_;
+    std::vector<bool> userWidths_;
     wxWindow* rows_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "view/ui/PlotOptionSheet.h"
 
+#include "ui/TextFit.h"
 #include "ui/CoreText.h"
 #include "ui/ResourceIds.h"
 #include "ui/controls/SmallControls.h"
@@ -524,6 +525,7 @@ CPlotOptionSheet::CPlotOptionSheet(wxWindow* parent, CPlotOptionSheetModel& mode
     book->AddPage(colors_, titles[kPageColorsFont]);
     presets_ = new CPresetOptionsPage(book, model, *this);
     book->AddPage(presets_, titles[kPagePresets]);
+    FitBookTabs(*book);
 
     // Reset All at the left, OK and Cancel at the right, on one row.
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

@@ -1,5 +1,6 @@
 #include "wireload/ui/DrqCalculateDlgs.h"
 
+#include "ui/TextFit.h"
 #include "ui/CoreText.h"
 #include "model/Services.h"
 #include "wireload/DRQConfiguration.h"
@@ -43,6 +44,7 @@ CCalculateLoadsDlg::CCalculateLoadsDlg(wxWindow* parent, const CDRQView& view)
     static const char* const kHeadings[6] = {"Structure\nNumber", "Serial\nNumber", "Tower\nType",
                                              "Crossing\n(Y/N)",   "Ice Zone",       "Line Angle\n(degrees)"};
     for (int c = 0; c < 6; ++c) Towers->SetColLabelValue(c, kHeadings[c]);
+    FitGridColumns(*Towers, {});
     top->Add(Towers, 1, wxEXPAND);
     sizer->Add(top, 1, wxEXPAND | wxALL, 10);
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
@@ -67,6 +69,7 @@ void CCalculateLoadsDlg::ChooseTowerType(int index)
     if (!rows.empty()) Towers->AppendRows(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < 6; ++c) Towers->SetCellValue(r, c, FromCoreText(rows[r].Cells[c]));
+    FitGridColumns(*Towers, {});
     Towers->ForceRefresh();
     Count->SetLabel(FromCoreText(Loads.CountText()));
 }

@@ -1,5 +1,6 @@
 #include "wireload/ui/DrqFrame.h"
 
+#include "ui/TextFit.h"
 #include "ui/CoreText.h"
 #include "ui/SavePrompt.h"
 #include "model/NumberText.h"
@@ -267,6 +268,14 @@ void CDrqFrame::BuildNotebook()
             }
         }
         Grids[g] = grid;
+        for (int c = 0; c < grid->GetNumberCols(); ++c) OwnWidths[g].push_back(grid->GetColSize(c));
+        // A column the user drags keeps that width as its own.
+        grid->Bind(wxEVT_GRID_COL_SIZE, [this, g](wxGridSizeEvent& e) {
+            e.Skip();
+            const int col = e.GetRowOrCol();
+            if (col >= 0 && col < static_cast<int>(OwnWidths[g].size()))
+                OwnWidths[g][static_cast<std::size_t>(col)] = Grids[g]->GetColSize(col);
+        });
         Tabs->AddPage(grid, kDrqTabNames[g]);
     }
     Checker = new wxListBox(Tabs, 401, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
@@ -320,6 +329,7 @@ void CDrqFrame::SaveEdits()
 void CDrqFrame::SyncGrids()
 {
     for (CDrqGridTable* table : Tables) table->Sync();
+    for (int g = 0; g < 3; ++g) FitGridColumns(*Grids[g], OwnWidths[g]);
 }
 
 void CDrqFrame::SelectTab(int tab)

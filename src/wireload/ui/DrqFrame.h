@@ -112,6 +112,8 @@ private:
     // The tab's content is brought up to date: missing structure types are
     // added on the Structure Definition tab, the checker runs on its own.
     void ShowSelectedTab();
+    // The grids follow their tables, each column fitted to its heading and
+    // the cells in view (ui/TextFit.h).
     void SyncGrids();
     void UpdateTitle();
     void RememberFile(const std::string& path);
@@ -127,6 +129,8 @@ private:
     std::unique_ptr<CDRQView> DocView;
     wxNotebook* Tabs = nullptr;
     wxGrid* Grids[3] = {};
+    // Each grid's columns' own widths: stored, or sized at the start, or dragged.
+    std::vector<int> OwnWidths[3];
     CDrqGridTable* Tables[3] = {};
     wxListBox* Checker = nullptr;
     std::unique_ptr<wxFileHistory> Recent;
