@@ -6,6 +6,7 @@
 #include "records/SectionForm.h"
 #include "calculators/ui/SectionCalculatorDlg.h"
 #include "model/Services.h"
+#include "ui/TextFit.h"
 #include "ui/CoreText.h"
 #include "ui/DrawEmf.h"
 #include "ui/controls/SmallControls.h"
@@ -152,6 +153,8 @@ void CRecordFormDlg::Build(const std::string&)
         }
         pages_[p]->SetSizer(row);
         grids.push_back(grid);
+        plainGrids_.push_back(grid);
+        split_.push_back(false);
         columns.push_back(column);
         columns_.push_back(column);
     }
@@ -306,8 +309,21 @@ void CRecordFormDlg::FitScreen()
     const int display = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
     const int screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea().height;
     const int limit = std::min(800, screen) - FromDIP(70);
-    const int excess = GetSizer()->CalcMin().y - limit;
+    // Every tab in view (after the pages' own content is in place), every
+    // line of a text of several lines whole.
+    if (book_) FitBookTabs(*book_);
+    FitTextFields(limit / 2);
+    int excess = GetSizer()->CalcMin().y - limit;
     if (excess <= 0) return;
+    // Fields side by side first: a form read at a glance, not by scrolling.
+    bool split = false;
+    for (std::size_t p = 0; p < pages_.size(); ++p)
+        if (!split_[p] && pages_[p]->GetSizer()->CalcMin().y > limit / 2) split = SplitPage(p) || split;
+    if (split) {
+        Layout();
+        excess = GetSizer()->CalcMin().y - limit;
+        if (excess <= 0) return;
+    }
     int tallest = 0;
     for (wxPanel* page : pages_) tallest = std::max(tallest, page->GetSizer()->CalcMin().y);
     const int room = std::max(FromDIP(120), tallest - excess);
@@ -321,6 +337,83 @@ void CRecordFormDlg::FitScreen()
         scrolled->FitInside();
     }
     Layout();
+}
+
+void CRecordFormDlg::FitTextFields(int tallest)
+{
+    // As wide as the screen allows the dialog to be.
+    const int display = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
+    const int screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea().width;
+    const int widest = std::min(1280, screen) - FromDIP(120);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        auto* text = dynamic_cast<wxTextCtrl*>(controls_[i]);
+        if (!text || !(form_.Spec().fields[i].flags & kFieldMultiLine)) continue;
+        const int wanted = FittedTextWidth(*text) + FromDIP(40);
+        // A screenful of lines: up to 20.
+        const int rows = std::min(text->GetNumberOfLines(), 20);
+        const int high = std::min(rows * text->GetCharHeight() + FromDIP(16), tallest);
+        const wxSize least = text->GetMinSize();
+        text->SetMinSize(wxSize(std::max(least.x, std::min(wanted, widest)), std::max(least.y, high)));
+    }
+}
+
+bool CRecordFormDlg::SplitPage(std::size_t p)
+{
+    wxFlexGridSizer* left = plainGrids_[p];
+    const int columns = left->GetCols();
+    const int rows = static_cast<int>(left->GetItemCount()) / columns;
+    if (rows < 6) return false;
+    // The first row of the right column: where the rows above hold half the height.
+    std::vector<int> heights(static_cast<std::size_t>(rows), 0);
+    int total = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            heights[static_cast<std::size_t>(r)] =
+                std::max(heights[static_cast<std::size_t>(r)],
+                         left->GetItem(static_cast<std::size_t>(r * columns + c))->CalcMin().y);
+        total += heights[static_cast<std::size_t>(r)];
+    }
+    int first = 0;
+    for (int above = 0; first < rows && above + heights[static_cast<std::size_t>(first)] / 2 < total / 2; ++first)
+        above += heights[static_cast<std::size_t>(first)];
+    first = std::clamp(first, 1, rows - 1);
+    auto* right = new wxFlexGridSizer(columns, left->GetVGap(), left->GetHGap());
+    right->AddGrowableCol(1);
+    // The rows move in order: each cell's window (or spacer) with its flags.
+    const std::size_t from = static_cast<std::size_t>(first * columns);
+    while (left->GetItemCount() > from) {
+        wxSizerItem* item = left->GetItem(from);
+        const int proportion = item->GetProportion();
+        const int flag = item->GetFlag();
+        const int border = item->GetBorder();
+        if (wxWindow* window = item->GetWindow()) {
+            left->Detach(window);
+            right->Add(window, proportion, flag, border);
+        } else {
+            const wxSize size = item->GetSpacer();
+            left->Detach(static_cast<int>(from));
+            right->Add(size.x, size.y, proportion, flag, border);
+        }
+    }
+    // The fields that moved find their third cell in the right column.
+    for (auto& [sizer, index] : besides_)
+        if (sizer == left && index >= from) {
+            sizer = right;
+            index -= from;
+        }
+    wxBoxSizer* column = columns_[p];
+    auto* pair = new wxBoxSizer(wxHORIZONTAL);
+    const int at = [&] {
+        for (std::size_t i = 0; i < column->GetItemCount(); ++i)
+            if (column->GetItem(i)->GetSizer() == left) return static_cast<int>(i);
+        return 0;
+    }();
+    column->Detach(left);
+    pair->Add(left, 1, wxEXPAND);
+    pair->Add(right, 1, wxEXPAND | wxLEFT, FromDIP(16));
+    column->Insert(static_cast<std::size_t>(at), pair, 0, wxEXPAND | wxALL, 4);
+    split_[p] = true;
+    return true;
 }
 
 wxWindow* CRecordFormDlg::FieldParent(std::size_t i) const
@@ -389,6 +482,15 @@ void CRecordFormDlg::AddStrip(wxSizer* strip)
 void CRecordFormDlg::Refit()
 {
     if (IsShown()) {
+        // A shown window grows with what was added to it (a tool's button
+        // row), so that nothing already in it is squeezed.
+        const wxSize need = GetSizer()->CalcMin();
+        const wxSize have = GetClientSize();
+        if (need.x > have.x || need.y > have.y) {
+            const wxSize size(std::max(need.x, have.x), std::max(need.y, have.y));
+            SetMinClientSize(size);
+            SetClientSize(size);
+        }
         Layout();
         return;
     }

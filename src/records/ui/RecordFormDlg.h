@@ -43,6 +43,7 @@ class wxStaticBox;
 class wxStaticText;
 
 class wxSizer;
+class wxFlexGridSizer;
 
 // The hint area of the record form's host, which the model options sheet's
 // pages show too: a box with the hint's name in bold and its text beneath,
@@ -174,10 +175,19 @@ private:
     CRecordDialogPresenter* presenter_ = nullptr;
     CRecordForm& form_;
     wxBookCtrlBase* book_ = nullptr;
-    // Lets a form taller than the screen scroll its pages.
+    // Fits a form taller than the screen allows: its long pages stand their
+    // fields in two columns, and what is still too tall scrolls.
     void FitScreen();
+    // Page p's fields outside groups in two columns side by side, split where
+    // the rows' height is halved; false when the page has too few to split.
+    bool SplitPage(std::size_t p);
+    // A text of several lines as wide as its widest line and as tall as 20
+    // lines, within the screen and the given height.
+    void FitTextFields(int tallest);
     std::vector<wxPanel*> pages_;
     std::vector<wxBoxSizer*> columns_;  // each page's column of fields
+    std::vector<wxFlexGridSizer*> plainGrids_;  // each page's fields outside groups
+    std::vector<bool> split_;                   // each page's fields stand in two columns
     std::vector<wxWindow*> controls_;
     std::vector<std::pair<wxSizer*, std::size_t>> besides_;  // each field's third cell
     wxBoxSizer* buttonRow_ = nullptr;
