@@ -5,6 +5,7 @@
 #include "app/DocumentCommands.h"
 #include "view/MainViewState.h"
 #include "view/PlotOptionSheetModel.h"
+#include "ui/controls/ToolStrip.h"
 
 #include <wx/control.h>
 #include <wx/ribbon/bar.h>
@@ -112,10 +113,16 @@ const CommandSpec kCommands[] = {
     {kCmdSelectLoadCase, "Select Load Case", wxART_MISSING_IMAGE, K::Button, R::Owner},
 };
 
-const std::vector<int> kViewToolbar = {
-    kCmdSubstructure, 0, kCmdAxis, 0, kCmdRotateXY, kCmdRotateYZ, kCmdRotateXZ, 0, kCmdFitPlot, kCmdFitAlways, 0,
-    kCmdResetPlot, kCmdResetAll, kCmdPlotOptions, 0, kCmdPreviousConfig, kCmdNextConfig, kCmdTrackConfig,
-    kCmdSelectConfig, 0, kCmdPreviousLoadCase, kCmdNextLoadCase, kCmdTrackLoadCase, kCmdSelectLoadCase,
+// Short faces: a group's caption names what its tools act on.
+const std::vector<ViewToolSpec> kViewToolbar = {
+    {kCmdSubstructure, "Substructure"}, {}, {kCmdAxis, "Axis"}, {},
+    {0, "Rotate to"}, {kCmdRotateXY, "XY"}, {kCmdRotateYZ, "YZ"}, {kCmdRotateXZ, "XZ"}, {},
+    {kCmdFitPlot, "Fit Plot"}, {kCmdFitAlways, "Fit on Redraw"}, {},
+    {kCmdResetPlot, "Reset Plot"}, {kCmdResetAll, "Reset All"}, {kCmdPlotOptions, "Plot Options"}, {},
+    {0, "Configuration"}, {kCmdPreviousConfig, "Previous"}, {kCmdNextConfig, "Next"}, {kCmdTrackConfig, "Track"},
+    {kCmdSelectConfig, "Select..."}, {},
+    {0, "Load Case"}, {kCmdPreviousLoadCase, "Previous"}, {kCmdNextLoadCase, "Next"}, {kCmdTrackLoadCase, "Track"},
+    {kCmdSelectLoadCase, "Select..."},
 };
 
 const std::vector<RibbonPageSpec> kRibbonLayout = {
@@ -148,7 +155,7 @@ const std::vector<RibbonPageSpec> kRibbonLayout = {
 } // namespace
 
 const std::vector<RibbonPageSpec>& RibbonLayout() { return kRibbonLayout; }
-const std::vector<int>& ViewToolbarLayout() { return kViewToolbar; }
+const std::vector<ViewToolSpec>& ViewToolbarLayout() { return kViewToolbar; }
 
 wxBitmap RibbonIcon(const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); }
 
@@ -198,16 +205,17 @@ void BuildRibbonPages(wxRibbonBar* ribbon)
     }
 }
 
-void AddCommandTools(wxToolBar* toolbar, const std::vector<int>& ids)
+void AddCommandTools(CToolStrip* strip, const std::vector<ViewToolSpec>& tools)
 {
-    for (int id : ids) {
-        const CommandSpec* command = id != 0 ? FindCommand(id) : nullptr;
-        if (!command) {
-            toolbar->AddSeparator();
-            continue;
-        }
-        toolbar->AddTool(id, command->label, wxNullBitmap, command->label,
-                         command->kind == CommandKind::Toggle ? wxITEM_CHECK : wxITEM_NORMAL);
+    for (const ViewToolSpec& tool : tools) {
+        const CommandSpec* command = tool.id != 0 ? FindCommand(tool.id) : nullptr;
+        if (command)
+            strip->AddTool(tool.id, tool.face ? tool.face : command->label, command->label,
+                           command->kind == CommandKind::Toggle);
+        else if (tool.face)
+            strip->AddCaption(tool.face);
+        else
+            strip->AddSeparator();
     }
 }
 

@@ -21,7 +21,7 @@
 class CApplication;
 class wxWindow;
 class wxRibbonBar;
-class wxToolBar;
+class CToolStrip;
 class wxRibbonButtonBar;
 class wxUpdateUIEvent;
 
@@ -122,8 +122,14 @@ struct RibbonPageSpec {
     std::vector<RibbonPanelSpec> panels;
 };
 const std::vector<RibbonPageSpec>& RibbonLayout();
-// The main view's toolbar, left to right; 0 stands for a separator.
-const std::vector<int>& ViewToolbarLayout();
+// One place of the main view's tool strip, left to right: a command with the
+// face it shows (its label is its tooltip), the caption of the group it opens
+// (id 0 with a face), or a separator (id 0, no face).
+struct ViewToolSpec {
+    int id = 0;
+    const char* face = nullptr;
+};
+const std::vector<ViewToolSpec>& ViewToolbarLayout();
 
 // The 32-pixel picture of a ribbon button.
 wxBitmap RibbonIcon(const wxArtID& id);
@@ -143,8 +149,9 @@ void AddCommandButtons(wxRibbonButtonBar* bar, const std::vector<int>& ids);
 // realises it once the owners have bound their commands); the owners find their
 // bars by a command's id (FindCommandBar).
 void BuildRibbonPages(wxRibbonBar* ribbon);
-// Adds the commands as text tools (0: a separator); a toggle is a check tool.
-void AddCommandTools(wxToolBar* toolbar, const std::vector<int>& ids);
+// Adds the layout's tools, captions and separators to a strip; a toggle is a
+// check tool.
+void AddCommandTools(CToolStrip* strip, const std::vector<ViewToolSpec>& tools);
 // The button bar within `root` (the ribbon, a page) that holds the command's
 // button; null when none does.
 wxRibbonButtonBar* FindCommandBar(wxWindow* root, int id);

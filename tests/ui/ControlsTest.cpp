@@ -5,6 +5,8 @@
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/controls/QuickList.h"
 #include "ui/controls/SmallControls.h"
+#include "ui/controls/ToolStrip.h"
+#include "ui/TextFit.h"
 #include "ui/LockedEdit.h"
 #include "support/FakeServices.h"
 
@@ -21,6 +23,7 @@
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -587,4 +590,100 @@ TEST(CoreText, MessageLinesShowPathsAsUtf8AndModelTextAsWindows1252)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FromMessageText(c.bytes), c.shown);
     }
+}
+
+// A list's columns hold their headings and the cells in view: each is its own
+// width widened to its texts (a bold cell measured bold), and comes back to
+// its own width when the long text is gone; the own widths stay as given.
+TEST_F(ControlsTest, QuickListFitsItsColumnsToTheirHeadingsAndTheCellsInView)
+{
+    auto* list = Put(new CQuickList(panel_));
+    list->AppendColumn("Member", wxLIST_FORMAT_LEFT, 60);
+    list->AppendColumn("Worker Stress", wxLIST_FORMAT_RIGHT, 40);
+    wxString first = "BR2 - L3-1/2x3-1/2x1/4";
+    list->onGetCell = [&first](QuickListCell& cell) {
+        cell.text = cell.column == 0 ? (cell.row == 0 ? first : wxString("L3x3x3/16")) : wxString("1.150");
+        cell.bold = cell.column == 1;
+    };
+    list->SetItemCount(3);
+    list->FitColumns();
+    const auto width = [list](const wxString& text, bool bold) {
+        return TextLineWidth(*list, text, bold ? list->GetFont().Bold() : list->GetFont());
+    };
+    EXPECT_GE(list->GetColumnWidth(0), width(first, false) + 4);
+    EXPECT_GE(list->GetColumnWidth(1), width("Worker Stress", false) + 10);
+    EXPECT_GE(list->GetColumnWidth(1), width("1.150", true) + 4);
+    EXPECT_EQ(list->OwnColumnWidths(), (std::vector<int>{60, 40}));
+    first = "BR2";
+    list->FitColumns();
+    EXPECT_EQ(list->GetColumnWidth(0), std::max({60, width("Member", false) + kListHeadingMargin,
+                                                 width("L3x3x3/16", false) + kListCellMargin}));
+    // A width the owner sets is the column's own.
+    list->SetColumnWidth(0, 200);
+    list->FitColumns();
+    EXPECT_EQ(list->GetColumnWidth(0), 200);
+    EXPECT_EQ(list->OwnColumnWidths()[0], 200);
+    // A width the user chose stays as chosen, however narrow.
+    list->SetColumnWidth(1, 30);
+    list->KeepUserWidth(1);
+    list->FitColumns();
+    EXPECT_EQ(list->GetColumnWidth(1), 30);
+}
+
+// A tool strip's rows wrap: every tool stands inside the strip at any width,
+// the rows' height grows as the width shrinks, a group stays on one row where
+// it fits one; a click sends the tool's command, a check tool toggles, and the
+// update events enable and check the tools.
+TEST_F(ControlsTest, ToolStripWrapsSoThatEveryToolShows)
+{
+    auto* strip = new CToolStrip(panel_);
+    strip->AddTool(1, "Substructure", "Substructure", true);
+    strip->AddSeparator();
+    strip->AddCaption("Load Case");
+    for (int id : {2, 3, 4, 5}) strip->AddTool(id, id == 4 ? "Track" : "Previous", "tool", id == 4);
+    strip->AddSeparator();
+    strip->AddTool(6, "Measure joint to member", "Display distance between joint and member");
+    frame_->Show();
+    Settle();
+    const int oneRow = strip->HeightFor(2000);
+    int last = oneRow;
+    for (int width : {2000, 400, 250, 120}) {
+        SCOPED_TRACE(width);
+        const int height = strip->HeightFor(width);
+        EXPECT_GE(height, last);
+        last = height;
+        strip->SetSize(0, 0, width, height);
+        Settle(2);
+        EXPECT_EQ(strip->GetBestHeight(width), height);
+        for (int id = 1; id <= 6; ++id) {
+            const wxRect r = strip->GetToolRect(id);
+            EXPECT_FALSE(r.IsEmpty()) << id;
+            // A tool wider than the strip stands alone on its row.
+            if (r.width + 4 <= width) EXPECT_TRUE(wxRect(0, 0, width, height).Contains(r)) << id;
+        }
+        // The Load Case group on one row where it fits one.
+        if (width >= 400) EXPECT_EQ(strip->GetToolRect(2).y, strip->GetToolRect(5).y);
+    }
+    EXPECT_EQ(strip->HeightFor(2000), oneRow);
+    EXPECT_GT(strip->HeightFor(120), 3 * oneRow);
+
+    std::vector<std::pair<int, int>> sent;
+    strip->Bind(wxEVT_TOOL, [&sent](wxCommandEvent& e) { sent.emplace_back(e.GetId(), e.GetInt()); });
+    bool enabled = true;
+    strip->Bind(wxEVT_UPDATE_UI, [&enabled](wxUpdateUIEvent& e) {
+        if (e.GetId() == 3) e.Enable(enabled);
+        if (e.GetId() == 1) e.Check(true);
+    });
+    strip->ClickTool(4);
+    strip->ClickTool(4);
+    strip->ClickTool(2);
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{4, 1}, {4, 0}, {2, 0}}));
+    strip->UpdateWindowUI();
+    EXPECT_TRUE(strip->GetToolState(1));
+    enabled = false;
+    strip->UpdateWindowUI();
+    EXPECT_FALSE(strip->GetToolEnabled(3));
+    sent.clear();
+    strip->ClickTool(3);
+    EXPECT_TRUE(sent.empty()) << "a disabled tool sends nothing";
 }

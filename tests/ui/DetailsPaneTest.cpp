@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/listbox.h>
-#include <wx/toolbar.h>
+#include "ui/controls/ToolStrip.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/splitter.h>
-#include <wx/toolbar.h>
+#include "ui/controls/ToolStrip.h"
 #include <wx/treectrl.h>
 
 #include <filesystem>
@@ -266,4 +266,38 @@ TEST_F(EditPaneWindowTest, TheSplitterKeepsItsPlaceFromOneRunToTheNext)
     CloseFrame();
     InstallServices(before);
     OpenFrame();
+}
+
+// A new user finds the plot's load case tools at first start and shows the load
+// case selected in the Load Cases list: "Track" of the Load Case group stands in
+// view on the plot's tool strip; with it on, the selected row's load case is the
+// plot's (and its status pane's); before it, a selection leaves the plot as it was.
+TEST_F(EditPaneWindowTest, TrackLoadCaseShowsTheLoadCaseSelectedInTheList)
+{
+    CMainView* view = frame_->View();
+    CToolStrip* tools = view->ToolBar();
+    ASSERT_TRUE(tools->HasTool(kCmdTrackLoadCase));
+    const wxRect track = tools->GetToolRect(kCmdTrackLoadCase);
+    EXPECT_TRUE(wxRect(tools->GetClientSize()).Contains(track)) << "Track Load Case is out of view";
+    EXPECT_GE(tools->GetSize().y, tools->HeightFor(tools->GetSize().x));
+    EXPECT_EQ(tools->GetToolShortHelp(kCmdTrackLoadCase), "Track Load Case");
+
+    SelectNode(pane_->Pane().FindNode("Load Cases"));
+    ASSERT_GE(pane_->Grid()->GetItemCount(), 3);
+    pane_->Grid()->SetSelectedItems({2});
+    Settle();
+    EXPECT_EQ(view->State().CurrentLoadCase, 1) << "no tracking: the plot keeps its load case";
+
+    tools->UpdateWindowUI();
+    ASSERT_TRUE(tools->GetToolEnabled(kCmdTrackLoadCase));
+    tools->ClickTool(kCmdTrackLoadCase);
+    Settle();
+    tools->UpdateWindowUI();
+    EXPECT_TRUE(tools->GetToolState(kCmdTrackLoadCase));
+    EXPECT_EQ(view->State().CurrentLoadCase, 3);
+    pane_->Grid()->SetSelectedItems({1});
+    Settle();
+    EXPECT_EQ(view->State().CurrentLoadCase, 2);
+    view->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(view->PaneText(kPaneLoadCase).StartsWith("2: ")) << view->PaneText(kPaneLoadCase);
 }

@@ -19,7 +19,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
-#include <wx/toolbar.h>
+#include "ui/controls/ToolStrip.h"
 
 #include <algorithm>
 #include <filesystem>

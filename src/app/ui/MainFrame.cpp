@@ -351,8 +351,8 @@ void CMainFrame::BuildPanes()
 
 // The first start's sizes: the frame takes most of the screen; the Edit pane
 // is wide enough for each of its toolbars whole (they wrap), and for the tree's
-// names and the grid's first columns; the panes on the right for a checker message; the
-// data viewer for a dozen rows.
+// names and the grid's first columns; the panes on the right for a checker
+// message, the Details pane the tallest of them; the data viewer for a dozen rows.
 void CMainFrame::SizeForFirstStart()
 {
     const int display = wxDisplay::GetFromWindow(this);
@@ -363,8 +363,13 @@ void CMainFrame::SizeForFirstStart()
     const int tools = std::max(editPane_->RecordTools()->GetBestSize().x, editPane_->MemberTools()->GetBestSize().x);
     const int edit = std::min(std::max(tools + FromDIP(16), FromDIP(480)), frame.x / 3);
     aui_.GetPane("edit").BestSize(edit, frame.y / 2);
-    const int right = std::min(FromDIP(440), frame.x * 3 / 10);
+    const int right = std::min(FromDIP(400), frame.x * 3 / 10);
     for (const char* name : {"details", "analysis", "debug"}) aui_.GetPane(name).BestSize(right, FromDIP(220));
+    // The panes on the right share their height: the Details pane holds its
+    // tools' rows and a list below them, the debug messages take the least.
+    aui_.GetPane("details").dock_proportion = 160000;
+    aui_.GetPane("analysis").dock_proportion = 100000;
+    aui_.GetPane("debug").dock_proportion = 60000;
     const int rows = messages_->GetCharHeight() + FromDIP(6);
     aui_.GetPane("dataviewer").BestSize(frame.x - edit - right, std::min(FromDIP(60) + 12 * rows, frame.y / 3));
 }

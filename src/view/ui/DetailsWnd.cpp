@@ -2,29 +2,29 @@
 
 #include "ui/CoreText.h"
 #include "ui/controls/SmallControls.h"
+#include "ui/controls/ToolStrip.h"
 #include "model/Services.h"
 
 #include <wx/font.h>
 #include <wx/listbox.h>
-#include <wx/sizer.h>
-#include <wx/toolbar.h>
+
+#include <algorithm>
 
 CDetailsWnd::CDetailsWnd(wxWindow* parent, CUpdateManager* updates, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(300, 200)), presenter_(updates)
 {
-    toolbar_ = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxTB_HORIZONTAL | wxTB_FLAT | wxTB_TEXT | wxTB_NOICONS);
+    toolbar_ = new CToolStrip(this);
     for (const DetailsModeInfo& mode : CDetailsPaneState::Modes()) {
-        toolbar_->AddCheckTool(mode.id, mode.label, wxNullBitmap, wxNullBitmap, mode.label, mode.description);
+        toolbar_->AddTool(mode.id, mode.label, mode.description, true, mode.description);
         if (mode.separatorAfter) toolbar_->AddSeparator();
     }
-    toolbar_->Realize();
     list_ = new wxListBox(this, 1, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
     list_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_MODERN).FaceName("MS Shell Dlg").Weight(500)));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(toolbar_, 0, wxEXPAND);
-    sizer->Add(list_, 1, wxEXPAND);
-    SetSizer(sizer);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        AdjustLayout();
+        e.Skip();
+    });
+    AdjustLayout();
 
     toolbar_->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) { ChooseMode(e.GetId()); });
     toolbar_->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
@@ -47,6 +47,14 @@ void CDetailsWnd::DetachUpdates()
 }
 
 void CDetailsWnd::RecomputeExtent() { UpdateHorizontalExtent(list_); }
+
+void CDetailsWnd::AdjustLayout()
+{
+    const wxSize client = GetClientSize();
+    const int tools = toolbar_->HeightFor(client.x);
+    toolbar_->SetSize(0, 0, client.x, tools);
+    list_->SetSize(0, tools, client.x, std::max(0, client.y - tools));
+}
 
 void CDetailsWnd::ClearLines()
 {

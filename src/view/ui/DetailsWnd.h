@@ -1,6 +1,6 @@
 #pragma once
-// The Details pane: a toolbar with one check button per detail mode and a
-// list of text lines. The pane only keeps the mode (CDetailsPaneState) and
+// The Details pane: a tool strip with one check tool per detail mode (its
+// rows wrap to the pane's width, so every mode shows) and a list of text lines. The pane only keeps the mode (CDetailsPaneState) and
 // shows the lines the main view's picks send it; it tells the view every
 // change of mode. Its presenter (CDetailsPanePresenter, app/SlotPresenters.h)
 // fills the update manager's Details slot while the pane lives: a new model
@@ -16,7 +16,7 @@
 #include <functional>
 
 class wxListBox;
-class wxToolBar;
+class CToolStrip;
 
 class CDetailsWnd : public wxPanel {
 public:
@@ -26,7 +26,7 @@ public:
 
     CDetailsPaneState& State() { return presenter_.State(); }
     wxListBox* List() const { return list_; }
-    wxToolBar* ToolBar() const { return toolbar_; }
+    CToolStrip* ToolBar() const { return toolbar_; }
     int Mode() const { return presenter_.State().Mode(); }
 
     // The lines to show (replacing the shown ones); null changes nothing.
@@ -48,9 +48,11 @@ public:
 private:
     void ClearLines();
     void RecomputeExtent();
+    // The strip's rows at the top, the list below them.
+    void AdjustLayout();
 
     CDetailsPanePresenter presenter_;
-    wxToolBar* toolbar_ = nullptr;
+    CToolStrip* toolbar_ = nullptr;
     wxListBox* list_ = nullptr;
     bool paneShown_ = true;
 };

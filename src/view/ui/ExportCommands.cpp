@@ -7,6 +7,7 @@
 #include "view/export/ViewExport.h"
 #include "view/ui/MainView.h"
 #include "view/ui/PictureExportUi.h"
+#include "ui/controls/ToolStrip.h"
 
 #include <wx/artprov.h>
 #include <wx/ribbon/buttonbar.h>

@@ -7,6 +7,7 @@
 #include "ui/CoreText.h"
 #include "ui/Printing.h"
 #include "ui/controls/SmallControls.h"
+#include "ui/controls/ToolStrip.h"
 #include "ui/LockedEdit.h"
 
 #include "model/ModelData.h"
@@ -18,7 +19,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/toolbar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -79,10 +79,9 @@ private:
 CMainView::CMainView(wxWindow* parent, wxWindowID id) : C3dView(parent, id), state_(Plot())
 {
     traceDraws_ = true;
-    toolbar_ = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS);
+    toolbar_ = new CToolStrip(this);
     // Its tools are the command table's (ui/CommandTable.h).
     AddCommandTools(toolbar_, ViewToolbarLayout());
-    toolbar_->Realize();
     statusPanel_ = new wxPanel(this);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     for (auto& pane : panes_) {
@@ -128,7 +127,8 @@ void CMainView::LayoutBars()
 {
     if (!toolbar_ || !statusPanel_) return;
     const wxSize client = GetClientSize();
-    const int toolHeight = toolbar_->GetBestSize().y;
+    // The tools' rows at the view's width.
+    const int toolHeight = toolbar_->HeightFor(client.x);
     const int statusHeight = panes_[0]->GetBestSize().y + 6;
     toolbar_->SetSize(0, 0, client.x, toolHeight);
     statusPanel_->SetSize(0, client.y - statusHeight, client.x, statusHeight);

@@ -20,7 +20,7 @@
 class IActiveDocument;
 
 class wxMenu;
-class wxToolBar;
+class CToolStrip;
 class wxStaticText;
 class CModelData;
 class CJoint;
@@ -52,7 +52,8 @@ public:
     // Prints the plot on the default printer without the print dialog (the
     // command line's print); true when it was printed.
     bool QuickPrint();
-    wxToolBar* ToolBar() const { return toolbar_; }
+    // The view's tools, above the plot: they wrap to the view's width.
+    CToolStrip* ToolBar() const { return toolbar_; }
     wxString PaneText(int pane) const;
     // The printout of the current settings (cycle flag as set).
     wxPrintout* MakePrintout();
@@ -108,7 +109,7 @@ private:
 
     CMainViewState state_;
     std::unique_ptr<CMainViewPresenter> presenter_;
-    wxToolBar* toolbar_ = nullptr;
+    CToolStrip* toolbar_ = nullptr;
     wxWindow* statusPanel_ = nullptr;
     wxStaticText* panes_[3] = {nullptr, nullptr, nullptr};
     wxWeakRef<wxWindow> pickTarget_;
