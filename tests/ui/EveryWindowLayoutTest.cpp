@@ -26,6 +26,7 @@
 #include "records/ui/RecordFormDlg.h"
 #include "calculators/ui/RuptureDlg.h"
 #include "footing/ui/FootingToolDlgs.h"
+#include "model/RecordTokenizer.h"
 #include "model/ReferenceData.h"
 #include "reports/ui/DataViewerWnd.h"
 #include "reports/ui/LimitReportDlg.h"
@@ -49,9 +50,13 @@
 #include <gtest/gtest.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/grid.h>
+#include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/printdlg.h>
+#include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -202,6 +207,15 @@ protected:
         }
         return names;
     }
+    // The node of a list under body 1 in the edit pane's tree (0 when none).
+    int BodyOneList(const char* list)
+    {
+        CEditPanePresenter& p = frame_->EditPane()->Pane();
+        const int bodies = p.FindNode("Bodies");
+        for (const EditTreeNode& n : p.Nodes())
+            if (n.Parent == bodies && n.Text.rfind("Body 1 - ", 0) == 0) return p.FindNode(list, n.Id);
+        return 0;
+    }
     void Look(wxWindow* window, const std::string& name)
     {
         ExpectLaidOut(window, name);
@@ -223,6 +237,20 @@ protected:
 TEST_F(EveryWindowLayoutTest, WindowsOfTheRibbonCommands)
 {
     Analyse();
+    // A member group selected in the edit pane: Member Optimization lists its sections.
+    const auto selectGroup = [this] {
+        CEditPaneWnd* pane = frame_->EditPane();
+        CEditPanePresenter& p = pane->Pane();
+        const int groups = BodyOneList("Member Groups");
+        ASSERT_NE(groups, 0);
+        pane->Tree()->SelectItem(pane->ItemOf(groups));
+        Settle(5);
+        int row = 0;
+        for (int r = 0; r < pane->Grid()->GetItemCount(); ++r)
+            if (GetKeyValue("MEMBER GROUP", p.Grid().GetRowLine(r), 0, "") == "BR2") row = r;
+        pane->Grid()->SetSelectedItems({row});
+        Settle(5);
+    };
     const int commands[] = {
         wxID_ABOUT,
         kCmdPlotOptionsJoints,
@@ -249,7 +277,18 @@ TEST_F(EveryWindowLayoutTest, WindowsOfTheRibbonCommands)
     };
     for (int id : commands) {
         SCOPED_TRACE(FindCommand(id) ? FindCommand(id)->label : "?");
+        if (id == ID_MEMBER_OPTIMIZATION) selectGroup();
         EXPECT_FALSE(LookAtCommand(id).empty()) << "no window shown by command " << id;
+        if (id == ID_MEMBER_OPTIMIZATION) {
+            // Its list filled with the group's sections.
+            CMemberDesignDlg* tool = ShowMemberOptimization(*frame_);
+            ASSERT_NE(tool, nullptr);
+            Settle(5);
+            EXPECT_GT(tool->List()->GetItemCount(), 1);
+            ExpectLaidOut(tool, "member_optimization_of_a_group");
+            tool->Hide();
+            Settle(2);
+        }
     }
     // The limit tools, whose commands wait for a limit analysis model.
     CLimitTools& limits = *frame_->LimitTools();
@@ -292,6 +331,14 @@ TEST_F(EveryWindowLayoutTest, RecordDialogs)
         EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(wxID_OK)) << caption;
         Look(dialog, "record_" + std::to_string(lineType) + "_" + Slug(caption));
     }
+    // The model's comments edited, as the edit pane passes them (without "/").
+    StringList comments;
+    std::ifstream in(model_);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == '/') comments.push_back(line.substr(1));
+    ASSERT_GT(comments.size(), 5u);
+    CRecordDialogPresenter presenter(17, true, comments, ModelListsOf(model, 0));
+    Look(new CRecordFormDlg(frame_, presenter), "record_17_edit_comments");
 }
 
 // The editors the edit pane opens outside the record dialogs: the model options
@@ -476,11 +523,7 @@ TEST_F(EveryWindowLayoutTest, LabelColumnHoldsItsWidestLabel)
     ASSERT_TRUE(frame_->OpenModel(model_.string()));
     Settle(5);
     CEditPaneWnd* pane = frame_->EditPane();
-    CEditPanePresenter& p = pane->Pane();
-    const int bodies = p.FindNode("Bodies");
-    int node = 0;
-    for (const EditTreeNode& n : p.Nodes())
-        if (n.Parent == bodies && n.Text.rfind("Body 1", 0) == 0) node = p.FindNode("Joints", n.Id);
+    const int node = BodyOneList("Joints");
     ASSERT_NE(node, 0);
     pane->Tree()->SelectItem(pane->ItemOf(node));
     Settle(5);
@@ -488,6 +531,42 @@ TEST_F(EveryWindowLayoutTest, LabelColumnHoldsItsWidestLabel)
     ASSERT_GT(grid->GetItemCount(), 0);
     EXPECT_GE(grid->GetColumnWidth(0), grid->GetTextExtent("12345").x + 8);
     ExpectLaidOut(frame_, "main_window_joints");
+}
+
+// Every grid of the edit pane, each node of the tree shown in turn (the first
+// body's lists and every list of the model): each column holds its heading and
+// the cells in view, and none pushes the others out of view.
+TEST_F(EveryWindowLayoutTest, EveryGridOfTheEditPaneShowsItsColumns)
+{
+    Analyse();
+    CEditPaneWnd* pane = frame_->EditPane();
+    CEditPanePresenter& p = pane->Pane();
+    const int bodies = p.FindNode("Bodies");
+    int firstBody = 0;
+    for (const EditTreeNode& n : p.Nodes())
+        if (n.Parent == bodies && firstBody == 0) firstBody = n.Id;
+    ASSERT_NE(firstBody, 0);
+    // A node under the first body (at any depth), or outside every body.
+    const auto shown = [&](const EditTreeNode& node) {
+        for (int parent = node.Parent; parent != 0;) {
+            if (parent == firstBody) return true;
+            if (parent == bodies) return false;
+            const auto up = std::find_if(p.Nodes().begin(), p.Nodes().end(),
+                                         [parent](const EditTreeNode& n) { return n.Id == parent; });
+            parent = up == p.Nodes().end() ? 0 : up->Parent;
+        }
+        return node.Parent != bodies || node.Id == firstBody;
+    };
+    std::vector<std::pair<int, std::string>> nodes;
+    for (const EditTreeNode& node : p.Nodes())
+        if (shown(node)) nodes.emplace_back(node.Id, node.Text);
+    ASSERT_GE(nodes.size(), 20u);
+    for (const auto& [id, text] : nodes) {
+        SCOPED_TRACE(text);
+        pane->Tree()->SelectItem(pane->ItemOf(id));
+        Settle(5);
+        ExpectLaidOut(frame_, "edit_" + Slug(text));
+    }
 }
 
 // The main window's first start (no layout in the profile) gives the Edit
@@ -533,6 +612,101 @@ TEST_F(EveryWindowLayoutTest, FootingResultsKeepTheirErrorTexts)
         Settle(5);
         ExpectLaidOut(tool, "error_" + name);
         tool->Hide();
+        Settle(2);
+    }
+}
+
+// The layout check finds what a user cannot read: a list's cut heading and cut
+// cell, a column that pushes the others out of view, a grid's cut label, a tab
+// behind the scroll arrows, a tool bar that hides tools, a form that must be
+// scrolled, a text box that cuts its lines; and nothing in a window that shows
+// them whole.
+TEST(LayoutCheckOfReading, FindsWhatAUserCannotRead)
+{
+    struct Case {
+        const char* name;
+        std::function<void(wxDialog*)> build;
+        const char* fault;  // "" none
+    };
+    const wxString longText = "Stress ratio of the member group with its continuous groups";
+    const Case cases[] = {
+        {"whole",
+         [&](wxDialog* d) {
+             auto* list = new wxListView(d, wxID_ANY, wxPoint(10, 10), wxSize(500, 150));
+             list->AppendColumn("Stress Ratio", wxLIST_FORMAT_LEFT, 120);
+             list->InsertItem(0, "0.173");
+             auto* book = new wxNotebook(d, wxID_ANY, wxPoint(10, 170), wxSize(500, 120));
+             for (const char* tab : {"General", "Analysis"}) book->AddPage(new wxPanel(book), tab);
+         },
+         ""},
+        {"cut heading",
+         [](wxDialog* d) {
+             auto* list = new wxListView(d, wxID_ANY, wxPoint(10, 10), wxSize(500, 150));
+             list->AppendColumn("Worker Stress", wxLIST_FORMAT_LEFT, 40);
+         },
+         "its heading needs"},
+        {"cut cell",
+         [](wxDialog* d) {
+             auto* list = new wxListView(d, wxID_ANY, wxPoint(10, 10), wxSize(500, 150));
+             list->AppendColumn("Member", wxLIST_FORMAT_LEFT, 80);
+             list->InsertItem(0, "BR2 - L3-1/2x3-1/2x1/4");
+         },
+         "in row 0 needs"},
+        {"column out of view",
+         [](wxDialog* d) {
+             auto* list = new wxListView(d, wxID_ANY, wxPoint(10, 10), wxSize(300, 150));
+             list->AppendColumn("Label", wxLIST_FORMAT_LEFT, 1000);
+             list->AppendColumn("Comment", wxLIST_FORMAT_LEFT, 100);
+         },
+         "the columns after it are out of view"},
+        {"cut grid label",
+         [](wxDialog* d) {
+             auto* grid = new wxGrid(d, wxID_ANY, wxPoint(10, 10), wxSize(400, 150));
+             grid->CreateGrid(1, 1);
+             grid->SetColLabelValue(0, "Line Angle (degrees)");
+             grid->SetColSize(0, 40);
+         },
+         "its label needs"},
+        {"hidden tab",
+         [](wxDialog* d) {
+             auto* book = new wxNotebook(d, wxID_ANY, wxPoint(10, 10), wxSize(200, 120));
+             for (const char* tab : {"General", "Analysis", "Bolts", "Dead Load Factors", "Redundants", "Wind"})
+                 book->AddPage(new wxPanel(book), tab);
+         },
+         "is hidden behind the tab scroll arrows"},
+        {"hidden tools",
+         [](wxDialog* d) {
+             auto* bar = new wxToolBar(d, wxID_ANY, wxPoint(10, 10), wxSize(120, 40), wxTB_HORIZONTAL | wxTB_TEXT |
+                                                                                     wxTB_NOICONS);
+             for (int i = 0; i < 6; ++i) bar->AddTool(wxID_HIGHEST + i, "Next Load Case", wxNullBitmap);
+             bar->Realize();
+             bar->SetSize(10, 10, 120, 40);
+         },
+         "hides tools"},
+        {"scrolled form",
+         [](wxDialog* d) {
+             auto* page = new wxScrolledWindow(d, wxID_ANY, wxPoint(10, 10), wxSize(300, 100));
+             new wxTextCtrl(page, wxID_ANY, "", wxPoint(0, 250));
+             page->SetVirtualSize(300, 600);
+             page->SetScrollRate(0, 10);
+         },
+         "must be scrolled to show its fields"},
+        {"cut line",
+         [&](wxDialog* d) {
+             new wxTextCtrl(d, wxID_ANY, longText, wxPoint(10, 10), wxSize(200, 100), wxTE_MULTILINE | wxHSCROLL);
+         },
+         "cuts its line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* dialog = new wxDialog(nullptr, wxID_ANY, "Reading", wxDefaultPosition, wxSize(560, 360));
+        c.build(dialog);
+        // A second child keeps the dialog from stretching its only child over itself.
+        new wxButton(dialog, wxID_OK, "OK", wxPoint(10, 300));
+        dialog->Show();
+        Settle(10);
+        layout_check::ExpectFault(dialog, c.fault);
+        dialog->Destroy();
         Settle(2);
     }
 }

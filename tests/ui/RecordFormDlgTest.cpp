@@ -568,12 +568,7 @@ TEST(LayoutCheckOfGroups, FindsACutTitleAndACutLabel)
         dialog->SetSize(460, 220);
         dialog->Show();
         Settle(5);
-        std::string all;
-        for (const std::string& fault : layout_check::LayoutFaults(dialog)) all += fault + "\n";
-        if (*c.fault)
-            EXPECT_NE(all.find(c.fault), std::string::npos) << all;
-        else
-            EXPECT_EQ(all, "");
+        layout_check::ExpectFault(dialog, c.fault);
         dialog->Destroy();
         Settle(2);
     }
