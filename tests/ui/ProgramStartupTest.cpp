@@ -8,7 +8,6 @@
 #include "app/ui/ProgramStartup.h"
 #include "model/NumberText.h"
 #include "support/TestFiles.h"
-#include "ui/PrinterSearch.h"
 #include "ui/WxServices.h"
 
 #include "WindowTests.h"
@@ -21,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -168,12 +168,24 @@ TEST_F(ProgramStartupTest, EveryMessageOfAModelOpenedAtStartUpIsAnsweredAfterThe
 
 TEST_F(ProgramStartupTest, TheCommandLinesPrintWithoutAPrinterSaysWhyAndFailsInBoundedTime)
 {
-    // Only where no printer is set up: elsewhere the program would really print.
-    if (const PrinterSearchResult printer = FindDefaultPrinter(std::chrono::seconds(5)); printer.found)
-        GTEST_SKIP() << "a printer (" << printer.printer << ") is set up here";
+    // A desktop without a print service: the toolkit's settings of the child
+    // offer only the print-to-file backend, so no printer is ever found, on this
+    // machine or on one where printers are set up, and none of the print
+    // service's own threads start.
+    const fs::path settings = folder_ / "config" / "gtk-3.0";
+    fs::create_directories(settings);
+    std::ofstream(settings / "settings.ini", std::ios::binary) << "[Settings]\ngtk-print-backends=file\n";
     const fs::path model = folder_ / "tower.quarb";
     std::ofstream(model, std::ios::binary) << kGoodModel;
     const fs::path errors = folder_ / "stderr.txt";
+
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        if (std::strncmp(*entry, "XDG_CONFIG_HOME=", 16) != 0) environment.emplace_back(*entry);
+    environment.push_back("XDG_CONFIG_HOME=" + (folder_ / "config").string());
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
 
     std::string program = QUARB_PROGRAM, option = "--print", file = model.string();
     std::vector<char*> argv = {program.data(), option.data(), file.data(), nullptr};
@@ -181,7 +193,7 @@ TEST_F(ProgramStartupTest, TheCommandLinesPrintWithoutAPrinterSaysWhyAndFailsInB
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
-    ASSERT_EQ(::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    ASSERT_EQ(::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     // The program waits ten seconds for a printer; a minute is plenty for the rest.
     int status = 0;
