@@ -87,12 +87,7 @@ bool Is(const FieldInfoStruct& f, const char* group, const char* label, const ch
 
 // ---------------------------------------------------------------- values
 
-std::string CommentOfLine(const std::string& line)
-{
-    const std::size_t slash = line.find("; /");
-    if (slash != std::string::npos) return Trim(line.substr(slash + 3));
-    return Trim(RecordComment(line));
-}
+std::string CommentOfLine(const std::string& line) { return Trim(RecordComment(line)); }
 
 std::string GetFieldValue(const std::string& key, int keyIndex, const std::string& line)
 {

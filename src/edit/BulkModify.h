@@ -69,8 +69,9 @@ std::string GetFieldValue(const std::string& key, int keyIndex, const std::strin
 // The value all lines share, "varies" when two differ (texts compared exactly),
 // "" for no lines.
 std::string GetCommonFieldValue(const std::string& key, int keyIndex, const StringList& lines);
-// A record line's comment: the text after the first "; /" (so a comment holding
-// "/" is kept whole), else the record's comment item; trimmed.
+// A record line's comment as the record form shows it (RecordComment: the trailing
+// comment, else the first comment item, a "/" inside it kept), trimmed: the one a
+// typed comment replaces (SetRecordComment), the line's other comment spans staying.
 std::string CommentOfLine(const std::string& line);
 // The text a leg shows in the row of that name ("" for a row it has none for).
 std::string GetLegFieldText(const std::string& label, const CLeg& leg);

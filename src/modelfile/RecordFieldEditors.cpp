@@ -408,11 +408,37 @@ std::vector<std::string> MergeBlockLines(const std::vector<std::string>& origina
 
 std::string SetRecordComment(const std::string& line, const std::string& comment)
 {
+    // Only the comment the record shows (RecordComment: the trailing comment, else
+    // the first comment item) is replaced; the line's other comment spans are text
+    // the user wrote and stay. The new comment goes last, as the trailing comment;
+    // one holding a "/" cannot be that, and is the first comment item instead,
+    // written before any comment item left (a "/" of its own keeps the items after
+    // it items).
     std::string result = line;
-    RemoveSpans(result, [](const ItemSpan& span) { return span.comment; });
+    const std::vector<ItemSpan> spans = ScanItems(line);
+    const bool trailing = TrailingSlash(line) != std::string::npos;
+    // ScanItems gives the trailing comment last.
+    std::size_t shown = trailing ? spans.size() - 1 : spans.size();
+    for (std::size_t i = 0; !trailing && i < spans.size(); ++i)
+        if (spans[i].comment) {
+            shown = i;
+            break;
+        }
+    if (shown < spans.size()) {
+        const ItemSpan& span = spans[shown];
+        result.erase(span.begin, span.through - span.begin);
+        if (span.begin == 0) {
+            std::size_t blanks = 0;
+            while (blanks < result.size() && IsBlank(result[blanks])) ++blanks;
+            result.erase(0, blanks);
+        }
+    }
     while (!result.empty() && IsBlank(result.back())) result.pop_back();
     const std::string text = Trim(comment);
     if (text.empty()) return result;
+    if (text.find('/') != std::string::npos)
+        for (const ItemSpan& span : ScanItems(result))
+            if (span.comment && span.begin > 0) return result.insert(span.begin, " / " + text + ";");
     if (!result.empty() && result.back() != ';') result += ';';
     return result + " / " + text;
 }

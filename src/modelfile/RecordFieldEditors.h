@@ -60,9 +60,11 @@ std::string MergeRecordLine(const std::string& line, const std::string& before, 
 // line the file leaves out that stands as read.
 std::vector<std::string> MergeBlockLines(const std::vector<std::string>& original, const std::vector<std::string>& asRead,
                                          const std::vector<std::string>& edited);
-// `line` with its comment (the trailing comment or the first comment item, and
-// whatever follows it) replaced by " / comment", or removed when the comment
-// trims to nothing. The items in front of it stay byte for byte.
+// `line` with the comment it shows (RecordComment: the trailing comment, else the
+// first comment item) taken out and " / comment" put after the items, or nothing
+// when the comment trims to nothing. Every other byte stays, the line's other
+// comment items included ("Joint = 5; / use 5/8 bolts; X = 1; / note" keeps its
+// "/ use 5/8 bolts").
 std::string SetRecordComment(const std::string& line, const std::string& comment);
 // The bytes of a line from its first comment item or its trailing comment to its
 // end (" / a; /b"), as they stand; "" when it has no comment.

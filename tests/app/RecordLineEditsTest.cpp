@@ -75,7 +75,41 @@ TEST(RecordLineMerge, SetsAndRemovesTheCommentAfterTheItems)
     EXPECT_EQ(SetRecordComment("Joint = 5; X = 1; /old", "new one"), "Joint = 5; X = 1; / new one");
     EXPECT_EQ(SetRecordComment("Joint = 5; X = 1;", "a/b"), "Joint = 5; X = 1; / a/b");
     EXPECT_EQ(SetRecordComment("Joint = 5; X = 1", "n"), "Joint = 5; X = 1; / n");
-    EXPECT_EQ(SetRecordComment("Joint = 5; / a/b; X = 1; /c", ""), "Joint = 5; X = 1;");
+    // Only the comment the record shows is replaced or removed: its other comment
+    // spans are the user's text and stay.
+    EXPECT_EQ(SetRecordComment("Joint = 5; / a/b; X = 1; /c", ""), "Joint = 5; / a/b; X = 1;");
+    EXPECT_EQ(SetRecordComment("Joint = 5; / use 5/8 bolts; X = 1; Y = 2; Z = 3; / note", "new note"),
+              "Joint = 5; / use 5/8 bolts; X = 1; Y = 2; Z = 3; / new note");
+    // Without a trailing comment the first comment item is the one shown; the new
+    // comment goes after the items, where it cannot swallow them.
+    EXPECT_EQ(SetRecordComment("Joint = 5; /a/b; X = 1; /c/d", "new"), "Joint = 5; X = 1; /c/d; / new");
+    // A comment holding a "/" is no trailing comment: it goes before the comment items left.
+    EXPECT_EQ(SetRecordComment("Joint = 5; / use 5/8 bolts; X = 1; / note", "see 3/4"),
+              "Joint = 5; / see 3/4; / use 5/8 bolts; X = 1;");
+    for (const std::string line : {"Joint = 5; / use 5/8 bolts; X = 1; / note", "Joint = 5; /a/b; X = 1; /c/d",
+                                   "Joint = 5; X = 1;"})
+        for (const std::string comment : {"new", "see 3/4", "a / b"}) {
+            const std::string written = SetRecordComment(line, comment);
+            EXPECT_EQ(Trim(RecordComment(written)), comment) << written;
+            EXPECT_EQ(GetKeyValue("X", written, 0, ""), "1") << written;
+        }
+}
+
+// A comment typed in the record form or in bulk modify keeps the line's other
+// comment spans (before, "use 5/8 bolts" was lost with the old comment).
+TEST(RecordComments, ATypedCommentKeepsTheLineOtherCommentSpans)
+{
+    ScopedFakeServices services;
+    const std::string line = "Joint = 5; / use 5/8 bolts; X = 1; Y = 2; Z = 3; / note";
+    const std::string expected = "Joint = 5; / use 5/8 bolts; X = 1; Y = 2; Z = 3; / new note";
+
+    CRecordForm form(JointFormSpec());
+    form.Read(line);
+    form.SetText(static_cast<std::size_t>(form.FindField("/")), "new note");
+    ASSERT_FALSE(form.Validate());
+    EXPECT_EQ(form.BuildLine(), expected);
+
+    EXPECT_EQ(ModifyRecordLine(11, line, {Change(11, "/", 0, "new note")}), expected);
 }
 
 TEST(BulkModifyInPlace, KeepsEveryItemTheWriterDoesNotKnowAndUnchangedNumbersText)
