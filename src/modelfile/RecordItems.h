@@ -62,8 +62,8 @@ enum class ItemField {
     Flag,       // a check box of a T/F item, which the kind's page reads and writes itself
     MemberLabel, // a label, or one of the body's member labels
     Generation, // a member's generation option, family by family (columnDefault when absent)
-    Radio,      // one of codes as radio buttons showing fieldTexts with fieldHints; a line
-                // without the item stays without it
+    Radio,      // one of codes as radio buttons showing fieldTexts with fieldHints; a new
+                // line always names the code chosen, an edit sets it only when it changes
     MemberType,    // one of the member group types, shown by their form texts, writing their codes
     DesignProfile, // one of the model's design profiles, at most maxChars characters
 };

@@ -121,19 +121,6 @@ bool ValidateField(const FieldSpec& fieldSpec, CRecordForm::FieldModel& model, b
 
 bool SameKey(const std::string& a, const std::string& b) { return ToUpper(a) == ToUpper(b); }
 
-// Whether the line has an item with this key (the comment aside).
-bool HasItem(const std::string& line, const std::string& key)
-{
-    StringList items;
-    SplitRecord(line, items);
-    std::string itemKey;
-    std::string value;
-    for (const std::string& item : items) {
-        SplitKeyValue(item, itemKey, value);
-        if (SameKey(itemKey, key)) return true;
-    }
-    return false;
-}
 
 // The item a coded choice selects for a value: the code equal to it without
 // regard to case, else the code that is its whole number, else the first item
@@ -465,11 +452,9 @@ std::string CRecordForm::WriteLine()
         FieldModel& model = fields_[i];
         const FieldSpec& field = spec_.fields[i];
         if (auto* combo = std::get_if<CComboFieldModel>(&model); combo && !field.codes.empty()) {
-            const std::size_t n = static_cast<std::size_t>(std::max(0, combo->Selection));
             const std::string code = Code(i);
             // The default code is the record's meaning without the item.
             if (code.empty() || (!field.defaultText.empty() && SameKey(code, field.defaultText))) continue;
-            if ((field.flags & kFieldOmitAbsentDefault) && n == 0 && !HasItem(line_, field.key)) continue;
             if (!line.empty()) line += ' ';
             line += field.key + " = " + code + ";";
             continue;

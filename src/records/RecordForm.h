@@ -67,9 +67,6 @@ enum FieldFlag : unsigned {
     kFieldEmptyItem = 32u,  // a choice whose list starts with an empty item
     kFieldMultiLine = 64u,  // a text of several lines (comments, the title's comments)
     kFieldRadio = 128u,     // a choice shown as radio buttons
-    // A coded choice whose item the line lacks writes nothing while it stays on
-    // its first item, so a record without the item comes back unchanged.
-    kFieldOmitAbsentDefault = 256u,
     // A choice that the line leaves empty takes the list's first item.
     kFieldFirstItemWhenEmpty = 512u,
     // A coded choice keeps a value none of its codes reads, as it stood, until

@@ -210,7 +210,7 @@ static void AddItemField(RecordFormSpec& formSpec, const RecordItemDescription& 
         FieldSpec choice = Choice(item.keyword, item.fieldLabel,
                                   StringList(item.fieldTexts.begin(), item.fieldTexts.end()), item.hint,
                                   FieldRule{item.optional});
-        choice.flags = kFieldRadio | kFieldOmitAbsentDefault;
+        choice.flags = kFieldRadio;
         choice.codes.assign(item.codes.begin(), item.codes.end());
         choice.itemHints.assign(item.fieldHints.begin(), item.fieldHints.end());
         formSpec.fields.push_back(choice);

@@ -155,7 +155,7 @@ TEST(RecordDialogHost, WhatInsertClearsPerRecord)
         {35, "Joint Load = W90; Joint = 12; FX = 1.5;", {{"Joint", 0}}, {"FX", 0}},
         {36, "VString Load = W90; Jnt1 = 1; Jnt2 = 2; Angle = 45; H = 6;", {{"Jnt1", 0}, {"Jnt2", 0}}, {"Angle", 0}},
         {37, "Wire Load = W90; Attach = C1; FX = 1;", {{"Attach", 0}}, {"Wire Load", 0}},
-        {38, "Wind Panel = 1,2,3,4; LdJnt = 5,6; WAF = 1.2;",
+        {38, "Wind Panel = 1,2,3,4; LdJnt = 5,6; WAF = 1.2; Dir = T;",
          {{"Wind Panel", 1}, {"Wind Panel", 4}, {"LdJnt", 1}, {"LdJnt", 2}}, {"WAF", 1}},
     };
     for (const Case& c : cases) {

@@ -251,6 +251,35 @@ TEST(RecordForm, UnreadItemsAndTheCommentAreKeptAndTheEditPutsTheLineInItsRow)
     EXPECT_EQ(form.MakeEdit(place).Lines, StringList{"Support = 5; Type = Pin; Tx = 2; Future = a,b; /keep me"});
 }
 
+// A wind panel written anew names its direction, transverse too ("Dir = T;"),
+// while an edit of an older line without the item keeps that line as it stood.
+TEST(RecordForm, ANewWindPanelAlwaysNamesItsDirection)
+{
+    ScopedFakeServices services;
+    CRecordForm added(WindPanelFormSpec());
+    const auto joint1 = static_cast<std::size_t>(added.FindField("Wind Panel", 1));
+    added.ReadLines({}, false);
+    added.SetText(joint1, "1");
+    added.SetText(joint1 + 1, "2");
+    added.SetText(joint1 + 2, "3");
+    ASSERT_FALSE(added.Validate());
+    EXPECT_EQ(added.BuildLine(), "Wind Panel = 1,2,3; Dir = T;");
+
+    // Added from a selected older line: a new line, written whole (its joints typed anew).
+    CRecordForm copied(WindPanelFormSpec());
+    copied.ReadLines({"Wind Panel = 4,5,6; Inc = 2;"}, false);
+    for (int n = 1; n <= 3; ++n)
+        copied.SetText(static_cast<std::size_t>(copied.FindField("Wind Panel", n)), std::to_string(n + 6));
+    EXPECT_EQ(copied.BuildLine(), "Wind Panel = 7,8,9; Inc = 2; Dir = T;");
+
+    // An edit of the older line sets only what it changes.
+    CRecordForm edited(WindPanelFormSpec());
+    edited.ReadLines({"Wind Panel = 4,5,6; Inc = 2;"}, true);
+    EXPECT_EQ(edited.BuildLine(), "Wind Panel = 4,5,6; Inc = 2;");
+    edited.SetText(static_cast<std::size_t>(edited.FindField("Dir")), "Longitudinal");
+    EXPECT_EQ(edited.BuildLine(), "Wind Panel = 4,5,6; Inc = 2; Dir = L;");
+}
+
 // A fixed choice that takes typing: its items sorted, an entry the list lacks
 // kept as typed, an item typed selected, the text's rule checked; without the
 // flag the list is only picked from.
