@@ -176,6 +176,14 @@ void CAnalysis::CheckModelForAnalysis(const char* heading)
     }
 }
 
+void CAnalysis::RequireLaidLegs(int number) const
+{
+    if (!Config || Config->UnlaidLegs.empty()) return;
+    const UnlaidLeg& leg = Config->UnlaidLegs.front();
+    throw CQuarbError(Format("Analysis failed - configuration %d: leg %s of LEG%d could not be laid.", number,
+                             leg.Leg.c_str(), leg.Quadrant));
+}
+
 void CAnalysis::NumberEquations()
 {
     InitArrays();
@@ -348,6 +356,7 @@ void CAnalysis::AnalyzeConfiguration(int c)
     CComponentConfiguration* record = Model->GetComponentConfiguration(c);
     Config = record ? record->GetConfig() : nullptr;
     if (!Config) throw CQuarbError("Analysis failed - invalid pointer to Configuration data.");
+    RequireLaidLegs(c);
     TensionOnly = Config->HasTensionOnlyGroup;
 
     NumberEquations();

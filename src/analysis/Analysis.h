@@ -231,6 +231,9 @@ private:
     // The model checker's errors for an analysis under `heading`; a model with
     // errors lists them and fails the run.
     void CheckModelForAnalysis(const char* heading);
+    // Config itself (component configuration `number`), failing the run when it
+    // lacks a leg its record asks for: it is not the tower to analyse.
+    void RequireLaidLegs(int number) const;
     // The configuration's joints numbered, its equation count and its load matrix.
     void NumberEquations();
     void RunLinear();

@@ -180,6 +180,7 @@ void CAnalysis::RunCVA()
 
     Config = Model->GetComponentConfigurationConfig(Model->Config);
     if (!Config) throw CQuarbError("Analysis failed - invalid pointer to Configuration data.");
+    RequireLaidLegs(Model->Config);
     if (!FindIncrementedLoad(Model->LC)) throw CQuarbError("Analysis failed - incremented load not found.");
     const std::string curves = CheckCVACurves();
     if (!curves.empty()) throw CQuarbError("Analysis failed - " + curves);

@@ -851,6 +851,7 @@ void CAnalysis::RunLimit()
 
     Config = Model->GetComponentConfigurationConfig(Model->Config);
     if (!Config) throw CQuarbError("Analysis failed - invalid pointer to Configuration data.");
+    RequireLaidLegs(Model->Config);
     if (!FindIncrementedLoad(Model->LC)) throw CQuarbError("Analysis failed - incremented load not found.");
 
     NumberEquations();

@@ -99,6 +99,9 @@ public:
     void CheckForWarnings_Legs();
     void CheckForErrors_Configurations();
     void CheckForErrors_LimitMemberGroups();
+    // Every configuration built, each leg it asks for that could not be laid
+    // named (CG5: the attachment joint not found; CG6: no foot placed).
+    void CheckForErrors_UnlaidLegs();
     void CheckForWarnings_RepeatedPanelMembers();
     void CheckForErrors_Bodies();
     void CheckForErrors_Joints(CConfig* body);

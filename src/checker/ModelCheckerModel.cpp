@@ -189,6 +189,35 @@ void CModelChecker::CheckForErrors_Configurations()
         }
     }
     if (!IsStopped()) CheckForErrors_LimitMemberGroups();
+    if (!IsStopped()) CheckForErrors_UnlaidLegs();
+}
+
+// Built after the limit configuration, the configurations take the numbers an
+// analysis that follows the checks would give them.
+void CModelChecker::CheckForErrors_UnlaidLegs()
+{
+    static const char* const kJointRoles[4] = {"top of leg joint", "slope joint", "left diagonal joint",
+                                               "right diagonal joint"};
+    for (int i = 1; i <= Model->ComponentConfigurationCount(); ++i) {
+        if (IsStopped()) return;
+        const auto n = static_cast<std::uint16_t>(i);
+        if (!Model->FindBody(Model->GetComponentConfigurationBody(n))) continue; // CG2 says so
+        const CComponentConfiguration* record = Model->GetComponentConfiguration(i);
+        const CConfig* config = record ? record->GetConfig() : nullptr;
+        if (!config) continue;
+        const std::string label = Model->GetComponentConfigurationLabel(n);
+        for (const UnlaidLeg& leg : config->UnlaidLegs) {
+            if (leg.MissingJoint >= 1 && leg.MissingJoint <= 4) {
+                const std::string joint = leg.Label != 0 ? Format("joint %d", static_cast<int>(leg.Label))
+                                                         : std::string(kJointRoles[leg.MissingJoint - 1]);
+                Report("  Error CG5 - Configuration %d:%s LEG%d leg %s cannot be attached - Jnt%d (%s) was not found.",
+                       i, label.c_str(), leg.Quadrant, leg.Leg.c_str(), leg.MissingJoint, joint.c_str());
+            } else {
+                Report("  Error CG6 - Configuration %d:%s LEG%d leg %s cannot be generated - %s.", i, label.c_str(),
+                       leg.Quadrant, leg.Leg.c_str(), leg.Failure.c_str());
+            }
+        }
+    }
 }
 
 // The groups a limit analysis would meet are those of the limit configuration

@@ -243,6 +243,7 @@ void CComponentConfiguration::CopyBody(CBody* body)
 bool CLeg::Generate(int quadrant, CConfig* config)
 {
     FootJoint = nullptr;
+    GenerationFailure.clear();
     if (!config || !TopJoint || !SlopeJoint || !LeftDiagonalJoint || !RightDiagonalJoint) return false;
     const CJoint& c = *TopJoint;
     const CJoint& s = *SlopeJoint;
@@ -257,23 +258,18 @@ bool CLeg::Generate(int quadrant, CConfig* config)
     // The foot lies h below the top joint on the line from the slope joint
     // through it: a slope joint level with the top joint gives no such line, and
     // a leg without height no members of any length.
-    if (dz == 0.0) {
-        ShowMessage("Leg %s in quadrant %d cannot be generated: its slope joint %d is level with its top joint %d.",
-                    Leg.c_str(), quadrant, static_cast<int>(s.Joint), static_cast<int>(c.Joint));
+    const auto fail = [&](const std::string& why) {
+        GenerationFailure = why;
+        ShowMessage("Leg %s in quadrant %d cannot be generated: %s.", Leg.c_str(), quadrant, why.c_str());
         return false;
-    }
-    if (!(h != 0.0) || !std::isfinite(h)) {
-        ShowMessage("Leg %s in quadrant %d cannot be generated: its height is 0.", Leg.c_str(), quadrant);
-        return false;
-    }
+    };
+    if (dz == 0.0)
+        return fail(Format("its slope joint %d is level with its top joint %d", static_cast<int>(s.Joint),
+                           static_cast<int>(c.Joint)));
+    if (!(h != 0.0) || !std::isfinite(h)) return fail("its height is 0");
     const double foot[3] = {c.X - (s.X - c.X) / dz * h, c.Y - (s.Y - c.Y) / dz * h, c.Z - h};
-    for (double v : foot) {
-        if (!std::isfinite(v) || IsMissing(v)) {
-            ShowMessage("Leg %s in quadrant %d cannot be generated: its foot lies beyond any place.", Leg.c_str(),
-                        quadrant);
-            return false;
-        }
-    }
+    for (double v : foot)
+        if (!std::isfinite(v) || IsMissing(v)) return fail("its foot lies beyond any place");
     FootJoint = config->AddJoint(0, foot[0], foot[1], foot[2]);
     if (!FootJoint) return false;
 

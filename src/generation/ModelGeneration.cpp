@@ -240,9 +240,13 @@ void CopyBodyInto(const CModelData& model, CComponentConfiguration& record, CBod
 }
 
 // The record's legs generated on the configuration (their working joints are the
-// legs' own: one configuration at a time).
+// legs' own: one configuration at a time). A leg that cannot be laid is kept in
+// the configuration's list of unlaid legs: the attachment joints not found (a
+// joint searched for beside a top joint that was not found is not named), or why
+// no foot could be placed.
 void LayLegs(CComponentConfiguration& record, CConfig& config, CLeg* const (&legs)[4])
 {
+    config.UnlaidLegs.clear();
     for (int q = 1; q <= 4; ++q) {
         CLeg* leg = legs[q - 1];
         if (!leg) continue;
@@ -253,9 +257,21 @@ void LayLegs(CComponentConfiguration& record, CConfig& config, CLeg* const (&leg
         leg->LeftDiagonalJoint = config.FindLegFaceJointA(q, leg->TopJoint, label(2));
         leg->RightDiagonalJoint = config.FindLegFaceJointB(q, leg->TopJoint, label(3));
         leg->FootJoint = nullptr;
+        const CJoint* const found[4] = {leg->TopJoint, leg->SlopeJoint, leg->LeftDiagonalJoint, leg->RightDiagonalJoint};
+        bool attached = true;
+        for (int k = 0; k < 4; ++k) {
+            if (found[k]) continue;
+            attached = false;
+            if (k == 0 || label(k) != 0 || leg->TopJoint)
+                config.UnlaidLegs.push_back({q, leg->Leg, k + 1, label(k), std::string()});
+        }
+        if (!attached) continue;
         if (CModelData::GetPlanAngle(leg->LeftDiagonalJoint, leg->RightDiagonalJoint) > 180.0)
             std::swap(leg->LeftDiagonalJoint, leg->RightDiagonalJoint);
-        leg->Generate(q, &config);
+        if (!leg->Generate(q, &config))
+            config.UnlaidLegs.push_back({q, leg->Leg, 0, 0,
+                                         leg->GenerationFailure.empty() ? std::string("no foot could be placed")
+                                                                        : leg->GenerationFailure});
     }
 }
 
@@ -568,6 +584,7 @@ void CConfig::ClearForRebuild()
     HasSecondaryGroup = 0;
     Generated = 0;
     LowestElevation = 0.0;
+    UnlaidLegs.clear();
     DeadLoadsDone = 0;
     DeadLoads = CDeadLoadData();
     SeismicLoadsDone = 0;

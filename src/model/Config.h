@@ -64,6 +64,19 @@ struct SectionWeightRow {
     double TotalWeight = 0.0; // pounds
 };
 
+// A leg extension that a configuration asked for and could not lay: its quadrant
+// (LEG1 to LEG4), the leg's name and either the attachment joint not found
+// (Jnt1 the top of the leg, Jnt2 the slope joint, Jnt3 the left diagonal joint,
+// Jnt4 the right diagonal joint; label the one the record names, 0 when it was
+// searched for) or, with every joint found, why no foot could be placed.
+struct UnlaidLeg {
+    int Quadrant = 0;
+    std::string Leg;
+    int MissingJoint = 0; // 1 to 4; 0 when the joints were found
+    std::uint16_t Label = 0;
+    std::string Failure;
+};
+
 class CConfig {
 public:
     CConfig();
@@ -352,6 +365,9 @@ public:
 
     std::int32_t Generated = 0;
     double LowestElevation = 0.0; // feet
+    // The legs this configuration asked for that could not be laid: such a
+    // configuration is not the tower its record describes, and is not analysed.
+    std::vector<UnlaidLeg> UnlaidLegs;
     std::int32_t DeadLoadsDone = 0;
     CDeadLoadData DeadLoads;
     std::int32_t SeismicLoadsDone = 0;

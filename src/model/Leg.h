@@ -124,9 +124,12 @@ public:
     CJoint* FootJoint = nullptr;
 
     // Builds the extension into config in plan quadrant 1 to 4 from the four
-    // attachment joints set above. False, with a message, when the slope joint
-    // is level with the top joint so that no foot can be placed.
+    // attachment joints set above. False when an attachment joint is missing, and,
+    // with a message, when no foot can be placed (a slope joint level with the
+    // top joint, a leg without height): GenerationFailure then says why.
     bool Generate(int quadrant, CConfig* config);
+    // Why the last Generate placed no foot ("" when it did, or lacked a joint).
+    std::string GenerationFailure;
     void AddMainMembers(CConfig* config);
     void AddSupport(CConfig* config);
     void AddWindPanels(CConfig* config);

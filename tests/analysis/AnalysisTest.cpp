@@ -191,6 +191,23 @@ TEST(Analysis, TensionOnlyBraceDropsOutInCompression)
     EXPECT_TRUE(m.Logged("  Tension only solution found for load case LC1."));
 }
 
+// A configuration that asks for a leg extension the body cannot take is not
+// analysed as the bare body: the run fails, naming the leg, and keeps no results.
+TEST(Analysis, AConfigurationWhoseLegCannotBeLaidIsNotAnalysed)
+{
+    ScopedFakeServices services;
+    const std::string text = std::string(kTripod) +
+                             "\r\nLeg = L10\r\n  Leg Height = 10\r\n  Leg Section = L4x4x1/4\r\n  Leg Material = 1\r\n"
+                             "Component Configuration = C2; Body = B1; LEG1 = L10;";
+    LoadedModel m(text);
+    EXPECT_FALSE(m.Run());
+    EXPECT_TRUE(m.Logged("    Error CG5 - Configuration 2:C2 LEG1 leg L10 cannot be attached - Jnt1 (top of leg "
+                         "joint) was not found."))
+        << m.Log();
+    EXPECT_TRUE(m.Logged("Analysis Failed")) << m.Log();
+    EXPECT_EQ(m.model->AnalysisComplete, 0);
+}
+
 TEST(Analysis, AStoppedRunFailsAndLeavesNoValidResults)
 {
     ScopedFakeServices services;

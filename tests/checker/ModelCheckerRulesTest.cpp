@@ -6,6 +6,7 @@
 
 #include "checker/ModelChecker.h"
 #include "model/Body.h"
+#include "model/Config.h"
 #include "model/ModelData.h"
 #include "model/ModelRecords.h"
 #include "model/NumberText.h"
@@ -248,6 +249,56 @@ TEST(CheckerRules, LimitChecksUseTheLimitConfigurationsOwnGroups)
                           "  Error MG13 - Member group T1 is defined as tension only. This option is not allowed for a "
                           "Limit analysis.",
                           "  Error MG16 - At least one Member group must have a Limit curve specified."}));
+}
+
+// A body with corner joints but no face-centre joints beside them cannot take a leg
+// extension: a configuration that asks for one in each quadrant names each leg and
+// each attachment joint not found, an error that stops the analysis, instead of
+// being analysed as the bare body. With the face-centre joints there the legs lay.
+TEST(CheckerRules, ALegThatCannotBeAttachedIsAnErrorOfItsConfiguration)
+{
+    ScopedFakeServices services;
+    const StringList leg = {"Leg = L10", "  Leg Height = 10", "  Leg Section = L3-1/2x3-1/2x1/2", "  Leg Material = 1",
+                            "  Leg Diagonal Section = L3-1/2x3-1/2x1/4", "  Leg Diagonal Material = 1"};
+    StringList lines = WithBodyLines({}, leg);
+    lines.push_back("Component Configuration = L10-ALL; Body = Tower; LEG1 = L10; LEG2 = L10; LEG3 = L10; LEG4 = L10;");
+    CModelData model;
+    ReadCheckerModel(model, lines);
+    StringList expected;
+    for (int quadrant = 1; quadrant <= 4; ++quadrant)
+        for (const char* joint : {"Jnt3 (left diagonal joint)", "Jnt4 (right diagonal joint)"})
+            expected.push_back(Format("  Error CG5 - Configuration 2:L10-ALL LEG%d leg L10 cannot be attached - %s was "
+                                      "not found.",
+                                      quadrant, joint));
+    EXPECT_EQ(model.GetCheckerErrors(), expected);
+    // The configuration holds no leg member: it is not the tower its record describes.
+    const CConfig* config = model.GetComponentConfigurationConfig(2);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->MemberMap.count("L10_L"), 0u);
+    EXPECT_EQ(config->UnlaidLegs.size(), 8u);
+
+    // A joint the record names that the body lacks is named by its label.
+    for (std::string& line : lines)
+        if (line.rfind("Component Configuration = L10-ALL", 0) == 0)
+            line = "Component Configuration = L10-ALL; Body = Tower; LEG2 = L10, 2, 6, 40, 41;";
+    ReadCheckerModel(model, lines);
+    EXPECT_EQ(model.GetCheckerErrors(),
+              (StringList{"  Error CG5 - Configuration 2:L10-ALL LEG2 leg L10 cannot be attached - Jnt3 (joint 40) was "
+                          "not found.",
+                          "  Error CG5 - Configuration 2:L10-ALL LEG2 leg L10 cannot be attached - Jnt4 (joint 41) was "
+                          "not found."}));
+
+    // The face-centre joints beside the corners let the legs lay.
+    lines = WithBodyLines({"Joint = 21; ICD = 4; X = 0; Y = 5; Z = 0;", "Joint = 22; ICD = 4; X = 5; Y = 0; Z = 0;",
+                           "Joint = 23; ICD = 4; X = 0; Y = -5; Z = 0;", "Joint = 24; ICD = 4; X = -5; Y = 0; Z = 0;"},
+                          leg);
+    lines.push_back("Component Configuration = L10-ALL; Body = Tower; LEG1 = L10; LEG2 = L10; LEG3 = L10; LEG4 = L10;");
+    ReadCheckerModel(model, lines);
+    EXPECT_EQ(model.GetCheckerErrors(), StringList{});
+    config = model.GetComponentConfigurationConfig(2);
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(config->UnlaidLegs.empty());
+    EXPECT_EQ(config->MemberMap.count("L10_L"), 1u);
 }
 
 TEST(CheckerRules, LimitCurveNumbersAndDummyGroups)
