@@ -9,6 +9,7 @@
 #include "modelfile/JointRecords.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/MemberGroupRecord.h"
+#include "modelfile/OptionItems.h"
 #include "modelfile/RecordItems.h"
 
 #include <algorithm>
@@ -73,11 +74,28 @@ class LineTests {
 public:
     LineTests(CFileCheck& check, const std::string& line, int number) : check_(check), line_(line), number_(number) {}
 
-    void Error(const std::string& message) { check_.AddError(message, line_, number_); }
+    void Error(const std::string& message)
+    {
+        ++errors_;
+        check_.AddError(message, line_, number_);
+    }
+    int Errors() const { return errors_; }
+    // The place among the line's items of the item being tested.
+    int item = 0;
+    // A value of the line refused: the item at `place`, its list element (0: the whole value).
+    void NoteRefused(int place, int element)
+    {
+        ++noted_;
+        check_.NoteRefusedValue(place, element);
+    }
+    int Noted() const { return noted_; }
+    // Only what a reader would take from a value is tested, not how it is written
+    // (CFileCheck::TestValuesOnly).
+    bool ValuesOnly() const { return check_.ValuesOnly(); }
 
     bool Integer(const std::string& value, const char* message)
     {
-        if (CFileCheck::IsValidField(value, 0)) return true;
+        if (ValuesOnly() || CFileCheck::IsValidField(value, 0)) return true;
         Error(message);
         return false;
     }
@@ -86,7 +104,8 @@ public:
         const char* rangeMessage)
     {
         if (!Integer(value, integerMessage)) return false;
-        if (CFileCheck::IsInRange(value, low, high)) return true;
+        // An empty element reads as none.
+        if (CFileCheck::IsInRange(value, low, high) || (ValuesOnly() && Trim(value).empty())) return true;
         Error(rangeMessage);
         return false;
     }
@@ -101,7 +120,8 @@ public:
     }
     bool Number(const std::string& value, const char* message)
     {
-        if (CFileCheck::IsValidField(value, 1)) return true;
+        if (ValuesOnly() ? std::isfinite(ParseLeadingDouble(Trim(value))) : CFileCheck::IsValidField(value, 1))
+            return true;
         Error(message);
         return false;
     }
@@ -122,9 +142,20 @@ public:
         Error(Format("Invalid %s data - beyond %.0f, which no tower reaches", field, bound));
         return false;
     }
+    // A number within the item's bound, its sign and zero as the item allows them.
+    bool Magnitude(const std::string& value, const RecordItemDescription& item)
+    {
+        if (!Number(value, item.integerMessage)) return false;
+        const double v = ParseLeadingDouble(Trim(value));
+        if ((v < 0.0 && !item.allowNegative) || (v == 0.0 && !item.allowZero)) {
+            Error(item.integerMessage);
+            return false;
+        }
+        return Within(v, item.rangeMessage ? item.rangeMessage : item.keyword, item.bound);
+    }
     bool NumberNotNegative(const std::string& value, const char* message)
     {
-        if (CFileCheck::IsValidField(value, 1) && CFileCheck::IsNonNegative(value)) return true;
+        if ((ValuesOnly() || CFileCheck::IsValidField(value, 1)) && CFileCheck::IsNonNegative(value)) return true;
         Error(message);
         return false;
     }
@@ -137,21 +168,23 @@ public:
     }
     bool Label(const std::string& value, int maxLength, const char* message)
     {
-        if (CFileCheck::IsValidField(value, maxLength == 12 ? 2 : 4)) return true;
+        if (ValuesOnly() || CFileCheck::IsValidField(value, maxLength == 12 ? 2 : 4)) return true;
         Error(message);
         return false;
     }
     bool OneOf(const std::string& value, bool ignoreCase, std::initializer_list<std::string_view> words,
         const char* message)
     {
-        if (EqualsAny(ignoreCase ? ToUpper(value) : value, words)) return true;
+        if (ValuesOnly() || EqualsAny(ignoreCase ? ToUpper(value) : value, words)) return true;
         Error(message);
         return false;
     }
 
     // A list of 0/1 flags (INC of the load records): empty elements pass, no limit.
+    // A reader takes "1" as set and anything else as not: no value of it is out of reach.
     void FlagList(const std::string& value)
     {
+        if (ValuesOnly()) return;
         StringList elements;
         SplitList(value, elements);
         for (const std::string& element : elements)
@@ -173,9 +206,10 @@ public:
             ("Invalid " + field + " (joint 2) data - out of range").c_str());
     }
 
-    // Three release flags, one character each.
+    // Three release flags, one character each (read as the flags above).
     void ReleaseDigits(const std::string& value, const std::string& field)
     {
+        if (ValuesOnly()) return;
         for (std::size_t i = 0; i < 3; ++i) {
             const std::string digit = i < value.size() ? value.substr(i, 1) : std::string();
             if (!IntegerInRange(digit, 0, 1, ("Invalid integer in " + field + " field").c_str(),
@@ -188,6 +222,8 @@ private:
     CFileCheck& check_;
     const std::string& line_;
     int number_;
+    int errors_ = 0;
+    int noted_ = 0;
 };
 
 // The name a bounded item's message gives it.
@@ -234,13 +270,16 @@ void TestItem(LineTests& t, const RecordKindItems& kind, const RecordItemDescrip
                 continue;
             }
             // Both tests, whatever the first gave.
-            if (!CFileCheck::IsValidField(elements[i], 0)) t.Error(item->integerMessage);
-            if (!CFileCheck::IsInRange(elements[i], item->low, item->high)) t.Error(item->rangeMessage);
+            if (!t.ValuesOnly() && !CFileCheck::IsValidField(elements[i], 0)) t.Error(item->integerMessage);
+            if (!CFileCheck::IsInRange(elements[i], item->low, item->high) &&
+                !(t.ValuesOnly() && Trim(elements[i]).empty()))
+                t.Error(item->rangeMessage);
         }
         break;
     }
     case ItemCheck::Label: t.Label(v, item->maxChars, item->integerMessage); break;
     case ItemCheck::LineLabel: {
+        if (t.ValuesOnly()) break;
         std::string label = v;
         if (!label.empty() && label.back() == ';') label.pop_back();
         if (label.find_first_of(";/") != std::string::npos) t.Error(item->integerMessage);
@@ -259,10 +298,11 @@ void TestItem(LineTests& t, const RecordKindItems& kind, const RecordItemDescrip
     case ItemCheck::NotNegative: t.NumberNotNegative(v, item->integerMessage); break;
     case ItemCheck::JointsAfter: later[static_cast<std::size_t>(item - kind.items.data())] = v; break;
     case ItemCheck::JointTwo:
-        if (v.find(',') == std::string::npos) t.Error(std::string("Invalid ") + item->keyword + " field");
+        if (v.find(',') == std::string::npos && !t.ValuesOnly()) t.Error(std::string("Invalid ") + item->keyword + " field");
         else t.JointPair(v, item->keyword);
         break;
     case ItemCheck::IntegerList: {
+        if (t.ValuesOnly()) break; // integers as written; a reader takes the number each starts with
         StringList elements;
         SplitList(v, elements);
         for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -279,6 +319,7 @@ void TestItem(LineTests& t, const RecordKindItems& kind, const RecordItemDescrip
         }
         break;
     }
+    case ItemCheck::Bounded: t.Magnitude(v, *item); break;
     case ItemCheck::None: break;
     }
 }
@@ -301,13 +342,24 @@ enum class Comments { PassOver, Report };
 
 // The common walk of the validators: each item's keyword is upper-cased and
 // handed to `test`, which returns false for a keyword it does not know. Comment
-// items are passed over unless the kind reports them like any unknown keyword.
-void ForEachItem(LineTests& tests, const std::string& line, Comments comments, bool upperValue,
-    const std::function<bool(const std::string&, const std::string&)>& test)
+// items are passed over unless the kind reports them like any unknown keyword;
+// with othersPass an unknown keyword passes too. An item whose test refused its
+// value, and noted no more of it itself, is noted as refused whole.
+template <class Test>
+void ForEachItem(LineTests& tests, const std::string& line, Comments comments, bool upperValue, const Test& test,
+                 bool othersPass = false)
 {
+    int place = 0;
     ForEachRecordItem(line, [&](const std::string& keyword, const std::string& value) {
-        if (keyword == "/" && comments == Comments::PassOver) return;
-        if (!test(keyword, upperValue ? ToUpper(value) : value)) tests.Error(kInvalidDescriptor + keyword);
+        tests.item = place++;
+        if (keyword == "/" && (comments == Comments::PassOver || othersPass)) return;
+        const int errors = tests.Errors();
+        const int noted = tests.Noted();
+        if (!test(keyword, upperValue ? ToUpper(value) : value)) {
+            if (!othersPass) tests.Error(kInvalidDescriptor + keyword);
+            return;
+        }
+        if (tests.Errors() > errors && tests.Noted() == noted) tests.NoteRefused(tests.item, 0);
     });
 }
 
@@ -321,7 +373,11 @@ const ItemsByKeyword& ItemsByUpperKeyword(const RecordKindItems& kind)
 {
     static const std::unordered_map<const RecordKindItems*, ItemsByKeyword> index = [] {
         std::unordered_map<const RecordKindItems*, ItemsByKeyword> made;
-        for (const RecordKindItems& each : DescribedRecordKinds()) {
+        std::vector<const RecordKindItems*> kinds;
+        for (const RecordKindItems& each : DescribedRecordKinds()) kinds.push_back(&each);
+        for (const RecordKindItems& each : OptionRecordKinds()) kinds.push_back(&each);
+        for (const RecordKindItems* kind : kinds) {
+            const RecordKindItems& each = *kind;
             ItemsByKeyword& byKeyword = made[&each];
             for (const RecordItemDescription& item : each.items)
                 if (item.lineItem) byKeyword[ToUpper(item.keyword)].push_back(&item);
@@ -542,7 +598,7 @@ void CFileCheck::CheckLineOfKind(const std::string& line, int section, int numbe
     case kSectionOption:
         switch (ClassifyOptionLine(line)) {
         case kOptionGeneralInfo: CheckGeneralInfoLine(line, number); return;
-        case kOptionLoadFactors: return;
+        case kOptionLoadFactors: CheckLoadFactorsLine(line, number); return;
         case kOptionWindProfile: CheckWindProfileLine(line, number); return;
         case kOptionAdf: CheckAdfLine(line, number); return;
         case kOptionShape: CheckShapeLine(line, number); return;
@@ -589,6 +645,7 @@ void CFileCheck::CheckLineOfKind(const std::string& line, int section, int numbe
         LineTests t(*this, line, number);
         std::vector<std::string> later(legs.items.size());
         TestItem(t, legs, *item, GetValueAfterEquals(line), later);
+        if (t.Errors() > 0) t.NoteRefused(0, 0);
         return;
     }
     // Comments, bodies, outlines and the rest of the leg, component configuration
@@ -632,61 +689,77 @@ bool CFileCheck::IsNonNegative(const std::string& value)
     return ParseLeadingDouble(value) >= 0.0;
 }
 
-// ---- option lines: keywords only, every value passes ----
+// ---- option lines: their keywords, and their numbers by the option item tables ----
 
-void CFileCheck::CheckOptionKeywords(const std::string& line, int number,
-    std::initializer_list<std::string_view> keywords)
+void CFileCheck::CheckOptionLine(int optionKind, const std::string& line, int number)
 {
-    LineTests tests(*this, line, number);
-    ForEachItem(tests, line, Comments::Report, false,
-        [&](const std::string& keyword, const std::string&) { return EqualsAny(keyword, keywords); });
+    CheckItemsOfLine(*OptionItemsOf(optionKind), line, number);
 }
 
 void CFileCheck::CheckGeneralInfoLine(const std::string& line, int number)
 {
-    CheckOptionKeywords(line, number, {"GENERAL INFO", "STYPE", "STRESS", "RESTRAINTS"});
+    CheckOptionLine(kOptionGeneralInfo, line, number);
+}
+
+void CFileCheck::CheckLoadFactorsLine(const std::string& line, int number)
+{
+    CheckOptionLine(kOptionLoadFactors, line, number);
 }
 
 void CFileCheck::CheckWindProfileLine(const std::string& line, int number)
 {
-    CheckOptionKeywords(line, number, {"WIND PROFILE", "KZ"});
+    CheckOptionLine(kOptionWindProfile, line, number);
 }
 
-void CFileCheck::CheckAdfLine(const std::string& line, int number) { CheckOptionKeywords(line, number, {"ADF"}); }
+void CFileCheck::CheckAdfLine(const std::string& line, int number) { CheckOptionLine(kOptionAdf, line, number); }
 
-void CFileCheck::CheckShapeLine(const std::string& line, int number) { CheckOptionKeywords(line, number, {"SHAPE"}); }
+void CFileCheck::CheckShapeLine(const std::string& line, int number) { CheckOptionLine(kOptionShape, line, number); }
 
-void CFileCheck::CheckBoltLine(const std::string& line, int number) { CheckOptionKeywords(line, number, {"BOLT"}); }
+void CFileCheck::CheckBoltLine(const std::string& line, int number) { CheckOptionLine(kOptionBolt, line, number); }
 
 void CFileCheck::CheckAnalysisLine(const std::string& line, int number)
 {
-    CheckOptionKeywords(line, number,
-        {"ANALYSIS", "LIMIT", "CONFIG", "LC", "CVA", "RUNS", "CVA SEED", "LIMIT SEED", "OPTIONS"});
+    CheckOptionLine(kOptionAnalysis, line, number);
 }
 
 void CFileCheck::CheckRedundantLine(const std::string& line, int number)
 {
-    CheckOptionKeywords(line, number, {"REDUNDANT", "SECTION", "MAT"});
+    CheckOptionLine(kOptionRedundant, line, number);
 }
 
 // ---- joint, member, plate and configuration lines ----
 
 void CFileCheck::CheckJointLine(const std::string& line, int number) { CheckDescribedLine(kSectionJoint, line, number); }
 
-// A described kind's line: each item by its description's test.
 void CFileCheck::CheckDescribedLine(int section, const std::string& line, int number)
 {
-    const RecordKindItems& kind = *DescribedItemsOfSection(section);
+    CheckItemsOfLine(*DescribedItemsOfSection(section), line, number);
+}
+
+// A described kind's line: each item by its description's test.
+void CFileCheck::CheckItemsOfLine(const RecordKindItems& kind, const std::string& line, int number)
+{
     const ItemsByKeyword& keywords = ItemsByUpperKeyword(kind);
     LineTests t(*this, line, number);
     // The lists tested after the line's other items (their last value), and the integer
     // each one's limit item gave.
-    std::vector<std::string> later(kind.items.size());
-    std::vector<int> limits(kind.items.size(), INT_MIN);
     const bool hasLimits = std::any_of(kind.items.begin(), kind.items.end(),
                                        [](const RecordItemDescription& item) { return item.limitKeyword != nullptr; });
+    const bool hasLater = std::any_of(kind.items.begin(), kind.items.end(), [](const RecordItemDescription& item) {
+        return item.check == ItemCheck::JointsAfter;
+    });
+    // Only the kinds that have them keep lists for later and limits (a wind panel).
+    std::vector<std::string> later(hasLater ? kind.items.size() : 0);
+    std::vector<int> laterPlace(hasLater ? kind.items.size() : 0, 0);
+    std::vector<int> limits(hasLimits ? kind.items.size() : 0, INT_MIN);
     StringList listElements;
-    const auto test = [&](const RecordItemDescription* item, const std::string& v) { TestItem(t, kind, *item, v, later); };
+    // Each test that refuses the value notes the item and element it refused.
+    const auto test = [&](const RecordItemDescription* item, const std::string& v, int element) {
+        const int errors = t.Errors();
+        TestItem(t, kind, *item, v, later);
+        if (item->check == ItemCheck::JointsAfter) laterPlace[static_cast<std::size_t>(item - kind.items.data())] = t.item;
+        if (t.Errors() > errors) t.NoteRefused(t.item, element);
+    };
     ForEachItem(t, line, kind.reportsComments ? Comments::Report : Comments::PassOver, kind.upperValues,
                 [&](const std::string& key, const std::string& v) {
                     // The integer a later list's limit reads (the last one the line gives).
@@ -714,7 +787,7 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
                     for (const RecordItemDescription* item : named->second) {
                         const auto at = static_cast<std::size_t>(item->element);
                         if (at == 0) {
-                            test(item, v);
+                            test(item, v, 0);
                             continue;
                         }
                         if (!split) {
@@ -722,10 +795,11 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
                             split = true;
                         }
                         if (at <= listElements.size() && !listElements[at - 1].empty())
-                            test(item, listElements[at - 1]);
+                            test(item, listElements[at - 1], item->element);
                     }
                     return true;
-                });
+                },
+                kind.othersPass);
     for (std::size_t i = 0; i < kind.items.size(); ++i) {
         const RecordItemDescription& item = kind.items[i];
         if (item.check != ItemCheck::JointsAfter || later[i].empty()) continue;
@@ -736,12 +810,17 @@ void CFileCheck::CheckDescribedLine(int section, const std::string& line, int nu
                 if (other.element > 0 && other.keyword == std::string(item.keyword)) ++most;
         StringList elements;
         SplitList(later[i], elements);
+        const int errors = t.Errors();
         for (std::size_t e = 0; e < elements.size(); ++e) {
-            if (e >= most)
-                t.Error(Format("Invalid %s data - %d joints maximum", item.keyword, static_cast<int>(most)));
-            else
+            // A reader passes over the joints past its places.
+            if (e >= most) {
+                if (!t.ValuesOnly())
+                    t.Error(Format("Invalid %s data - %d joints maximum", item.keyword, static_cast<int>(most)));
+            } else {
                 t.IntegerInRange(elements[e], item.low, item.high, item.integerMessage, item.rangeMessage);
+            }
         }
+        if (t.Errors() > errors) t.NoteRefused(laterPlace[i], 0);
     }
 }
 
@@ -939,6 +1018,89 @@ std::string WrittenLineRefusal(const std::string& line, const std::string& repla
         // What the line held already (an item of a newer program) is not the edit's doing.
         if (std::find(before.begin(), before.end(), message) != before.end()) continue;
         return "The record cannot be written as it stands: " + message + ".\n\n" + Trim(line);
+    }
+    return std::string();
+}
+
+bool ReadableLine(const std::string& line, int section, std::string& readable)
+{
+    std::vector<CFileCheck::RefusedValue> refused;
+    {
+        CFileCheck check;
+        check.NoteRefusedValues(&refused);
+        check.TestValuesOnly(true);
+        try {
+            check.CheckLineOfKind(line, section, 2);
+        } catch (...) {
+            // A line the check cannot finish is read as it stands, as before.
+            return false;
+        }
+    }
+    if (refused.empty()) return false;
+    if (section == kSectionLeg) {
+        readable = "Leg = ";
+        return true;
+    }
+    // A leg's sub-line holds its one value; a record whose first item, the one that
+    // names it, is refused is no record at all.
+    const bool named = std::any_of(refused.begin(), refused.end(),
+                                   [](const CFileCheck::RefusedValue& r) { return r.item == 0 && r.element == 0; });
+    if (named || (section >= kSectionLegFirst && section <= kSectionLegLast)) {
+        readable.clear();
+        return true;
+    }
+    std::string out;
+    int place = 0;
+    RecordItemCursor cursor(line);
+    std::string_view item;
+    std::vector<int> elements;
+    while (cursor.Next(item)) {
+        const int at = place++;
+        bool whole = false;
+        elements.clear();
+        for (const CFileCheck::RefusedValue& each : refused) {
+            if (each.item != at) continue;
+            if (each.element == 0) whole = true;
+            else elements.push_back(each.element);
+        }
+        if (whole) continue;
+        std::string text(item);
+        if (!elements.empty()) {
+            std::string_view key;
+            std::string_view value;
+            SplitKeyValueView(item, key, value);
+            StringList parts;
+            SplitList(std::string(value), parts);
+            for (int e : elements)
+                if (e >= 1 && static_cast<std::size_t>(e) <= parts.size()) parts[static_cast<std::size_t>(e) - 1].clear();
+            text = std::string(key) + " = ";
+            for (std::size_t i = 0; i < parts.size(); ++i) text += (i > 0 ? "," : "") + parts[i];
+        }
+        if (!out.empty()) out += ' ';
+        out += text + ";";
+    }
+    const std::string comment = GetLineComment(line);
+    if (!comment.empty()) out += " /" + comment;
+    readable = out;
+    return true;
+}
+
+std::string OptionValueRefusal(int optionKind, const std::string& keyword, int element, const std::string& value)
+{
+    const RecordKindItems* kind = OptionItemsOf(optionKind);
+    if (!kind) return std::string();
+    const std::string upper = ToUpper(Trim(keyword));
+    for (const RecordItemDescription& item : kind->items) {
+        if (item.element != element || item.check == ItemCheck::None || !KeywordNames(item.keyword, upper)) continue;
+        CFileCheck check;
+        LineTests t(check, value, 2);
+        std::vector<std::string> later(kind->items.size());
+        TestItem(t, *kind, item, value, later);
+        if (check.ErrorList().empty()) return std::string();
+        std::string message = check.ErrorList().front();
+        const std::string prefix = "Line #2 - ";
+        if (message.compare(0, prefix.size(), prefix) == 0) message.erase(0, prefix.size());
+        return message;
     }
     return std::string();
 }

@@ -16,10 +16,12 @@
 #include "model/Common.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+struct RecordKindItems;
 
 class CFileCheck {
 public:
@@ -76,7 +78,10 @@ public:
     static bool IsInRange(const std::string& value, int minimum, int maximum);
     static bool IsNonNegative(const std::string& value);
 
+    // An option line of the option kind (ClassifyOptionLine) by its item table.
+    void CheckOptionLine(int optionKind, const std::string& line, int number);
     void CheckGeneralInfoLine(const std::string& line, int number);
+    void CheckLoadFactorsLine(const std::string& line, int number);
     void CheckWindProfileLine(const std::string& line, int number);
     void CheckAdfLine(const std::string& line, int number);
     void CheckShapeLine(const std::string& line, int number);
@@ -89,6 +94,8 @@ public:
     void CheckConfigurationLine(const std::string& line, int number);
     void CheckJointLine(const std::string& line, int number);
     void CheckDescribedLine(int section, const std::string& line, int number);
+    // Each item of the line by its row's test in the kind's item table.
+    void CheckItemsOfLine(const RecordKindItems& kind, const std::string& line, int number);
     void CheckWireAttachmentLine(const std::string& line, int number);
     void CheckMemberLine(const std::string& line, int number);
     void CheckPlateLine(const std::string& line, int number);
@@ -102,6 +109,24 @@ public:
     void CheckVStringLoadLine(const std::string& line, int number);
     void CheckWireLoadLine(const std::string& line, int number);
 
+    // A value a test refused: the item's place among the line's items (from 0) and
+    // its list element (0: the whole value). Noted only while a list is set.
+    struct RefusedValue {
+        int item = 0;
+        int element = 0;
+    };
+    void NoteRefusedValues(std::vector<RefusedValue>* into) { refused_ = into; }
+    // With set, the tests look only at what a reader takes from a value (the number
+    // or integer it starts with, in range, finite, within its bound, not negative
+    // where it cannot be), not at how it is written (its length, a number's form,
+    // labels, codes, flags, list lengths).
+    void TestValuesOnly(bool set) { valuesOnly_ = set; }
+    bool ValuesOnly() const { return valuesOnly_; }
+    void NoteRefusedValue(int item, int element)
+    {
+        if (refused_) refused_->push_back({item, element});
+    }
+
 private:
     template <class Body>
     void Guarded(Body body);
@@ -112,7 +137,6 @@ private:
     // list; false when a failure ended the line loop.
     bool CheckLineRange(const StringList& lines, std::size_t first, std::size_t last);
     void AddEntry(const std::string& entry);
-    void CheckOptionKeywords(const std::string& line, int number, std::initializer_list<std::string_view> keywords);
 
     std::string path_;
     StringList fileLines_;
@@ -122,6 +146,8 @@ private:
     int errorFlag_ = 0;
     int threads_ = 0;
     int linesPerRun_ = kLinesPerRun;
+    std::vector<RefusedValue>* refused_ = nullptr;
+    bool valuesOnly_ = false;
 };
 
 // The error list of lines in memory, line i numbered firstNumber + i (2 by
@@ -136,3 +162,24 @@ StringList CheckModelFileLine(const std::string& line, int section, int number =
 // that an edit is refused before it is written. A line of no kind (ClassifyLine
 // gives kSectionUnknown) passes: it is no record.
 std::string WrittenLineRefusal(const std::string& line, const std::string& replaced = std::string(), int section = -1);
+
+// The model reads no value the input check refuses: a value out of its range, not
+// finite, beyond its bound or negative where it cannot be, as a reader would take
+// it (the check's tests of what a reader takes, CFileCheck::TestValuesOnly: a
+// number longer than 15 characters, or a label, code or flag written otherwise
+// than the check asks, is read as before). False when the check refuses no value
+// of the line (of that Section code), which the model then reads as it
+// stands; else `readable` is the line the model reads in its place: the items and
+// list elements whose values are refused left out (a list's element left empty),
+// the other items and the trailing comment as they stand, so that the model reads
+// what it reads of a line without them. "" when nothing of the line is read: a
+// record whose first item (the label or joints that name it) is refused, a leg
+// block's sub-line (its one value refused). A leg's head line gives "Leg = " (the
+// block still opens, without the refused label). A keyword the check does not
+// know is no value of its and stays.
+bool ReadableLine(const std::string& line, int section, std::string& readable);
+
+// "" when a value passes the input check's test of an option item (the option kind
+// of ClassifyOptionLine, the item's keyword in any case, its list element, 0 for the
+// whole value); else the check's message. An item the kind does not test passes.
+std::string OptionValueRefusal(int optionKind, const std::string& keyword, int element, const std::string& value);

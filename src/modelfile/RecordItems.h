@@ -39,6 +39,9 @@ enum class ItemCheck {
     IntegerList,   // the list's elements low to high (counting from 1) integers, only the first
                    // refused one named (integerMessage); each filled element past high refused
                    // (rangeMessage) until then
+    Bounded,       // a number (integerMessage) within the item's bound, not below zero unless
+                   // allowNegative, not zero unless allowZero (integerMessage); rangeMessage, or
+                   // the keyword, names the item beyond its bound
 };
 
 // The record form's field for an item.
@@ -173,6 +176,8 @@ struct RecordItemDescription {
     ItemCell cell = ItemCell::Value;
     std::vector<const char*> cellAlso = {};
     std::vector<const char*> cellJoins = {};
+    // A Bounded item's bound: the magnitude no tower reaches.
+    double bound = 0.0;
 };
 
 struct RecordKindItems {
@@ -197,6 +202,11 @@ struct RecordKindItems {
     // each line kind with one keyword, its item's test that of the line's value alone); its
     // items give the columns and the bulk rows.
     bool ownCheck = false;
+    // An option line's kind (ClassifyOptionLine), 0 for a record kind.
+    int optionKind = 0;
+    // The input check passes a keyword no item names, a comment item too (the dead load
+    // factor line, whose numbers alone are tested).
+    bool othersPass = false;
 };
 
 // The described kinds, most used first.

@@ -1,4 +1,6 @@
 #include "options/OptionListPages.h"
+
+#include "modelfile/LineKinds.h"
 #include "modelfile/RecordFieldEditors.h"
 
 #include "model/MemberDesignProfile.h"
@@ -225,10 +227,13 @@ void CWindProfileEditorPresenter::ApplyPreset(int command)
 FormRefusal CWindProfileEditorPresenter::Validate()
 {
     if (!fields[0].ValidateLabel(12) || !CheckReservedCharacters(fields[0], "Label", false)) return Refused(0, fields[0]);
-    for (int i = 1; i <= 5; ++i)
-        if (!fields[static_cast<std::size_t>(i)].ValidateNumber(false, true, true, true))
-            return Refused(i, fields[static_cast<std::size_t>(i)]);
-    if (!fields[6].ValidateNumber(true, true, true, true)) return Refused(6, fields[6]);
+    for (int i = 1; i <= 6; ++i) {
+        CEditFieldModel& field = fields[static_cast<std::size_t>(i)];
+        // The five terms always, the base elevation when one is typed; then the
+        // model file's own rule of each (c1, Zg, Alpha and Zmin not negative).
+        if (!field.ValidateNumber(i == 6, true, true, true) || !CheckOptionItem(field, kOptionWindProfile, "Kz", i))
+            return Refused(i, field);
+    }
     return {};
 }
 
@@ -325,8 +330,9 @@ void CWindOptionsPresenter::FinishEdit(const CWindProfileEditorPresenter& editor
 
 FormRefusal CWindOptionsPresenter::Validate()
 {
-    if (!ValidateOptionalFactor(adf)) return Refused(kAdf, adf);
-    if (!ValidateOptionalFactor(shape)) return Refused(kShape, shape);
+    if (!ValidateOptionalFactor(adf) || !CheckOptionItem(adf, kOptionAdf, "ADF", 0)) return Refused(kAdf, adf);
+    if (!ValidateOptionalFactor(shape) || !CheckOptionItem(shape, kOptionShape, "Shape", 0))
+        return Refused(kShape, shape);
     return {};
 }
 
@@ -587,12 +593,15 @@ void CBoltEditorPresenter::ApplyPreset(int command)
 FormRefusal CBoltEditorPresenter::Validate()
 {
     if (!ValidateRowLabel(fields[kLabel], 15, otherLabels_, "bolt")) return Refused(kLabel, fields[kLabel]);
-    for (int i : {kDiameter, kFu})
-        if (!fields[static_cast<std::size_t>(i)].ValidateNumber(false, false, false, true))
-            return Refused(i, fields[static_cast<std::size_t>(i)]);
-    for (int i : {kSpacing, kEdge, kEnd})
-        if (!fields[static_cast<std::size_t>(i)].ValidateNumber(true, false, false, true))
-            return Refused(i, fields[static_cast<std::size_t>(i)]);
+    // The fields' elements of the bolt line: label, diameter, Fu, threads, spacing,
+    // edge, end distance.
+    static const int kElement[6] = {1, 2, 3, 5, 6, 7};
+    for (int i : {kDiameter, kFu, kSpacing, kEdge, kEnd}) {
+        CEditFieldModel& field = fields[static_cast<std::size_t>(i)];
+        if (!field.ValidateNumber(i != kDiameter && i != kFu, false, false, true) ||
+            !CheckOptionItem(field, kOptionBolt, "Bolt", kElement[i]))
+            return Refused(i, field);
+    }
     return {};
 }
 

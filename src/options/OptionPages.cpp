@@ -3,6 +3,7 @@
 #include "model/NumberText.h"
 #include "model/OptionLines.h"
 #include "model/RecordTokenizer.h"
+#include "modelfile/LineKinds.h"
 
 #include <utility>
 
@@ -196,7 +197,7 @@ FormRefusal CLimitOptionsPresenter::Validate()
         } else {
             passes = field.ValidateNumber(true, false, false, true);
         }
-        if (!passes) return Refused(i, field);
+        if (!passes || !CheckOptionItem(field, kOptionAnalysis, "Options", i + 1)) return Refused(i, field);
     }
     return {};
 }
@@ -267,7 +268,8 @@ FormRefusal CAnalysisOptionsPresenter::Validate()
 {
     CEditFieldModel* counts[] = {&runs, &cvaSeed, &limitSeed};
     for (int i = 0; i < 3; ++i)
-        if (!ValidateOptionalCount(*counts[i])) return Refused(i, *counts[i]);
+        if (!ValidateOptionalCount(*counts[i]) || !CheckOptionItem(*counts[i], kOptionAnalysis, counts[i]->Key, 0))
+            return Refused(i, *counts[i]);
     CEditFieldModel loadCaseField;
     loadCaseField.Text = loadCase;
     if (!CheckReservedCharacters(loadCaseField, "Load Case", false)) return Refused(kLoadCase, loadCaseField);
@@ -351,8 +353,11 @@ void CDeadLoadOptionsPresenter::Load(const StringList& section)
 
 FormRefusal CDeadLoadOptionsPresenter::Validate()
 {
-    for (int i = 0; i < kCount; ++i)
-        if (!ValidateOptionalFactor(fields[static_cast<std::size_t>(i)])) return Refused(i, fields[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kCount; ++i) {
+        CEditFieldModel& field = fields[static_cast<std::size_t>(i)];
+        if (!ValidateOptionalFactor(field) || !CheckOptionItem(field, kOptionLoadFactors, field.Key, field.ElementIndex))
+            return Refused(i, field);
+    }
     return {};
 }
 

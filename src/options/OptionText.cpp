@@ -3,6 +3,7 @@
 #include "model/NumberText.h"
 #include "model/RecordTokenizer.h"
 #include "model/Services.h"
+#include "modelfile/FileCheck.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/RecordFieldEditors.h"
 
@@ -64,6 +65,13 @@ bool ValidateOptionalCount(CEditFieldModel& field)
 {
     if (field.IsEmpty()) return true;
     return field.ValidateNonNegativeInteger(true, false, true) && field.ValidateIntegerRange(0, 65000);
+}
+
+bool CheckOptionItem(CEditFieldModel& field, int optionKind, const std::string& keyword, int element)
+{
+    if (field.IsEmpty()) return true;
+    const std::string refusal = OptionValueRefusal(optionKind, keyword, element, Trim(field.Text));
+    return refusal.empty() || RefuseField(field, refusal + ".");
 }
 
 std::string KeepUnreadItems(const std::string& line, const StringList& oldLines, const std::set<std::string>& readKeys)

@@ -49,6 +49,12 @@ bool CheckReservedCharacters(CEditFieldModel& field, const std::string& fieldNam
 bool ValidateOptionalFactor(CEditFieldModel& field);
 // The rule of Runs and the seeds: empty, or a whole number from 1 to 65000.
 bool ValidateOptionalCount(CEditFieldModel& field);
+// The input check's own test of the option item that a filled field gives (the
+// option kind of ClassifyOptionLine, the item's keyword and list element, 0 for
+// the whole value): a value the model file would refuse (not finite, negative
+// where the quantity cannot be, beyond the magnitude no tower reaches) is
+// refused with the check's message. False when refused; an empty field passes.
+bool CheckOptionItem(CEditFieldModel& field, int optionKind, const std::string& keyword, int element);
 
 // The new line of a changed record followed by what the old lines held that no
 // page reads: every item whose upper-case key is not in readKeys, as it stood,

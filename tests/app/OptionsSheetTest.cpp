@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -357,10 +359,102 @@ TEST(OptionsWindPage, EditorPresetsAndChecks)
         EXPECT_EQ(refusal.field, field) << text;
         EXPECT_EQ(refusal.message, message) << text;
     }
-    // Negative and zero terms are terms.
+    // Zero terms and a negative c2 or base elevation are terms.
     CWindProfileEditorPresenter e;
-    e.Load({"W", "-1", "0", "2", "9.5", "15", ""}, true);
+    e.Load({"W", "0", "0", "-2", "9.5", "15", "-20"}, true);
     EXPECT_FALSE(e.Validate());
+}
+
+// Every number of the option pages and their editors passes the model file's own
+// rules, the input check's test of its item: a value the file would refuse (beyond
+// the magnitude no tower reaches, negative where the quantity cannot be) is refused
+// on its field with the check's message, and nothing is written.
+TEST(OptionsSheet, NumbersTheModelFileRefusesAreRefusedOnTheirFields)
+{
+    ScopedFakeServices services;
+    struct Case {
+        const char* what;
+        std::function<FormRefusal()> validate;
+        int field;
+        std::string message;
+    };
+    const auto sheetField = [](std::function<void(COptionsSheetPresenter&)> set) {
+        return [set]() {
+            COptionsSheetPresenter sheet({"Analysis = Truss;", "ADF = 0.00256"}, Source());
+            set(sheet);
+            const COptionsSheetPresenter::Refusal refusal = sheet.Validate();
+            return FormRefusal{refusal.field, refusal.message};
+        };
+    };
+    const auto profile = [](int field, const char* text) {
+        return [field, text]() {
+            CWindProfileEditorPresenter editor;
+            editor.Load({"W", "2.01", "900", "2", "9.5", "15", ""}, true);
+            editor.fields[static_cast<std::size_t>(field)].Text = text;
+            return editor.Validate();
+        };
+    };
+    const auto limit = [](int field, const char* text) {
+        return [field, text]() {
+            CLimitOptionsPresenter dialog;
+            dialog.SetDefaults();
+            dialog.fields[static_cast<std::size_t>(field)].Text = text;
+            return dialog.Validate();
+        };
+    };
+    const auto bolt = [](int field, const char* text) {
+        return [field, text]() {
+            CBoltEditorPresenter editor;
+            const std::array<std::string, 9> row = {"B", "0.625", "120", "Y", "1.5", "1", "1.25", "", "N"};
+            editor.Load(&row, true, {});
+            editor.fields[static_cast<std::size_t>(field)].Text = text;
+            return editor.Validate();
+        };
+    };
+    const std::vector<Case> cases = {
+        {"ADF", sheetField([](COptionsSheetPresenter& s) { s.wind.adf.Text = "1e308"; }), CWindOptionsPresenter::kAdf,
+         "Invalid ADF data - beyond 1, which no tower reaches."},
+        {"Shape", sheetField([](COptionsSheetPresenter& s) { s.wind.shape.Text = "1e6"; }),
+         CWindOptionsPresenter::kShape, "Invalid Shape data - beyond 1000, which no tower reaches."},
+        {"dead load factor", sheetField([](COptionsSheetPresenter& s) { s.deadLoads.fields[1].Text = "5000"; }), 1,
+         "Invalid Dead Load Factors (secondary) data - beyond 1000, which no tower reaches."},
+        {"worker load", sheetField([](COptionsSheetPresenter& s) { s.deadLoads.fields[3].Text = "1e7"; }), 3,
+         "Invalid Worker Load data - beyond 1000000, which no tower reaches."},
+        {"worker load safety factor", sheetField([](COptionsSheetPresenter& s) { s.deadLoads.fields[4].Text = "1e4"; }),
+         4, "Invalid Worker SF data - beyond 1000, which no tower reaches."},
+        {"runs", sheetField([](COptionsSheetPresenter& s) { s.analysis.runs.Text = "99999999"; }),
+         CAnalysisOptionsPresenter::kRuns, "Please enter a maximum of 5 characters."},
+        {"c1", profile(1, "-2.01"), 1, "Invalid value in Kz (c1) field."},
+        {"Zg", profile(2, "1e7"), 2, "Invalid Kz (Zg) data - beyond 1000000, which no tower reaches."},
+        {"Alpha", profile(4, "-9.5"), 4, "Invalid value in Kz (Alpha) field."},
+        {"Zmin", profile(5, "-15"), 5, "Invalid value in Kz (Zmin) field."},
+        {"base elevation", profile(6, "2e6"), 6,
+         "Invalid Kz (base elevation) data - beyond 1000000, which no tower reaches."},
+        {"starting load multiplier", limit(0, "1e5"), 0,
+         "Invalid Options (starting load multiplier) data - beyond 1000, which no tower reaches."},
+        {"member convergence", limit(5, "5000"), 5,
+         "Invalid Options (member convergence) data - beyond 1000, which no tower reaches."},
+        {"bolt diameter", bolt(CBoltEditorPresenter::kDiameter, "2000"), CBoltEditorPresenter::kDiameter,
+         "Invalid Bolt (diameter) data - beyond 1000, which no tower reaches."},
+        {"bolt Fu", bolt(CBoltEditorPresenter::kFu, "1e5"), CBoltEditorPresenter::kFu,
+         "Invalid Bolt (Fu) data - beyond 1000, which no tower reaches."},
+        {"bolt end distance", bolt(CBoltEditorPresenter::kEnd, "1e4"), CBoltEditorPresenter::kEnd,
+         "Invalid Bolt (end distance) data - beyond 1000, which no tower reaches."},
+    };
+    for (const Case& c : cases) {
+        const FormRefusal refusal = c.validate();
+        EXPECT_TRUE(refusal) << c.what;
+        EXPECT_EQ(refusal.field, c.field) << c.what;
+        EXPECT_EQ(refusal.message, c.message) << c.what;
+    }
+    // Within the rules every page passes.
+    COptionsSheetPresenter sheet({"Analysis = Truss;"}, Source());
+    sheet.wind.adf.Text = "0.00256";
+    sheet.wind.shape.Text = "4";
+    sheet.deadLoads.fields[3].Text = "300";
+    EXPECT_FALSE(sheet.Validate());
+    EXPECT_FALSE(profile(2, "1200")());
+    EXPECT_FALSE(bolt(CBoltEditorPresenter::kFu, "150")());
 }
 
 // The editor's fields as the record form's host shows them: a field per edit

@@ -485,6 +485,13 @@ TEST(RecordItems, EveryDescribedKindsGridFormBulkRowsAndInputCheckFollowItsItems
                 break;
             }
             case ItemCheck::Number: EXPECT_NE(refusal("x").find(item.integerMessage), std::string::npos); break;
+            case ItemCheck::Bounded:
+                EXPECT_NE(refusal("nan").find(item.integerMessage), std::string::npos);
+                EXPECT_NE(refusal(std::to_string(item.bound * 10)), "");
+                if (!item.allowNegative) {
+                    EXPECT_NE(refusal("-1").find(item.integerMessage), std::string::npos);
+                }
+                break;
             case ItemCheck::NotNegative:
                 for (const char* bad : {"x", "-1", "-0.5"})
                     EXPECT_NE(refusal(bad).find(item.integerMessage), std::string::npos) << bad;
@@ -1652,7 +1659,7 @@ TEST(RecordItems, WindPanelColumnsFieldsBulkRowsCellsAndMessagesKeepTheirTexts)
                       "Area factor=Enter the factor to use when calculating total wind area for this panel. This factor "
                       "may be used to account for any wind area that is not included in the panel.",
                       FieldKind::Number, optional, 0, {}, {}, {}});
-    fields.push_back({"Dir", 0, "Direction", "", FieldKind::Choice, required, kFieldRadio | kFieldOmitAbsentDefault,
+    fields.push_back({"Dir", 0, "Direction", "", FieldKind::Choice, required, kFieldRadio,
                       {"Transverse", "Longitudinal"}, {"T", "L"},
                       {"Transverse=Select Transverse to define a wind panel in the X-Z plane",
                        "Longitudinal=Select Longitudinal to define a wind panel in the Y-Z plane"}});

@@ -12,7 +12,7 @@ TEST(FileCheckExamples, DocumentedRecordLinesPass)
         "Wind Profile = P1; Kz = 1, 1.1, 1.2, 1.3, 1.4, 1.5;",
         "Bolt = QVR A325 5/8, 0.625, 120.0, Y, 1.500, 0.8125, 1.000, , Y;",
         "Analysis = Frame;",
-        "Analysis = Truss; Limit = T; Config = 2; LC = 1; Options = 1,0,1,0,1,0,1; CVA = T; Runs = 100; CVA Seed = 5; Limit Seed = 7;",
+        "Analysis = Truss; Limit = T; Config = 2; LC = 1; Options = 1,0.1,0.01,0,1,0.01,1; CVA = T; Runs = 100; CVA Seed = 5; Limit Seed = 7;",
         "Redundant = Def; MAT = 2;",
         "Redundant = R1; Section = L2x2x1/8; MAT = 2;",
         "Dead Load Factors = 1.1, 1.1, 1.1;",

@@ -367,6 +367,54 @@ TEST(FileCheckOptions, Lines)
     });
 }
 
+// Every number of the option lines by the check's own rules: not a number
+// (nan, inf, text, nothing), negative where the quantity cannot be, zero where
+// it stops the limit analysis, or beyond a magnitude no tower reaches; values
+// within them pass.
+TEST(FileCheckOptions, NumbersBeyondTheirRulesAreRefused)
+{
+    ExpectMessages({
+        {"ADF = nan", {"Invalid value in ADF field"}},
+        {"ADF = -5", {"Invalid value in ADF field"}},
+        {"ADF = 1e308", {"Invalid ADF data - beyond 1, which no tower reaches"}},
+        {"ADF = ", {"Invalid value in ADF field"}},
+        {"ADF = 0.00256", {}},
+        {"Shape = -5", {"Invalid value in Shape field"}},
+        {"Shape = inf", {"Invalid value in Shape field"}},
+        {"Shape = 1e6", {"Invalid Shape data - beyond 1000, which no tower reaches"}},
+        {"Shape = 1.6", {}},
+        {"Dead Load Factors = 1.1, nan, -1", {"Invalid value in Dead Load Factors field",
+                                              "Invalid value in Dead Load Factors field"}},
+        {"Dead Load Factors = 1.1, , 1e9; Worker Load = -250; Worker SF = 1e300",
+         {"Invalid Dead Load Factors (leg) data - beyond 1000, which no tower reaches",
+          "Invalid value in Worker Load field", "Invalid Worker SF data - beyond 1000, which no tower reaches"}},
+        {"Dead Load Factors = 1.1, 0, 1.2; Worker Load = 250; Worker SF = 1.5", {}},
+        {"Worker SF = abc", {"Invalid value in Worker SF field"}},
+        {"Wind Profile = P; Kz = -2.01, 900, -2, 9.5, 15, -20", {"Invalid value in Kz (c1) field"}},
+        {"Wind Profile = P; Kz = 2.01, nan, 2, -9.5, -15, 1e7",
+         {"Invalid value in Kz (Zg) field", "Invalid value in Kz (Alpha) field", "Invalid value in Kz (Zmin) field",
+          "Invalid Kz (base elevation) data - beyond 1000000, which no tower reaches"}},
+        {"Wind Profile = P; Kz = 2.01, 900, 2, 9.5, 15", {}},
+        {"Bolt = B, -0.625, 1e9, Y, nan, -1, 2e3, D, Y",
+         {"Invalid value in Bolt (diameter) field", "Invalid Bolt (Fu) data - beyond 1000, which no tower reaches",
+          "Invalid value in Bolt (spacing) field", "Invalid value in Bolt (edge distance) field",
+          "Invalid Bolt (end distance) data - beyond 1000, which no tower reaches"}},
+        {"Bolt = B, 0.625, 120, Y, , , , , Y", {}},
+        {"Analysis = Frame; Runs = 99999999; CVA Seed = -1; Limit Seed = 2.5; Config = 70000",
+         {"Invalid Runs data - out of range", "Invalid CVA Seed data - out of range",
+          "Invalid integer in Limit Seed field", "Invalid Config data - out of range"}},
+        {"Analysis = Frame; Options = nan, 0, 0, 101, 10001, 0, -1",
+         {"Invalid value in Options (starting load multiplier) field",
+          "Invalid value in Options (load multiplier increment) field",
+          "Invalid value in Options (increment size at stop) field",
+          "Invalid Options (trial stiffnesses) data - out of range",
+          "Invalid Options (trial solutions) data - out of range",
+          "Invalid value in Options (member convergence) field",
+          "Invalid value in Options (stop at load multiplier) field"}},
+        {"Analysis = Frame; Options = 0, 0.1, 0.01, 10, 500, 0.01, 0; Runs = 65000; Config = 0", {}},
+    });
+}
+
 TEST(FileCheckSection, Lines)
 {
     ExpectMessages({
