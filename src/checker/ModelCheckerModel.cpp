@@ -23,6 +23,12 @@
 void CModelChecker::CheckForErrors_ModelingInformation()
 {
     LogMessage("CModelChecker::CheckForErrors_ModelingInformation()");
+    // The model read these lines without a value the input check refuses: it is
+    // not the model the file describes until the line is mended.
+    for (const std::string& line : Model->RefusedValueLines) {
+        if (IsStopped()) return;
+        Report("  Error MO16 - A value of this line is refused by the input check and left out: %s", line.c_str());
+    }
     if (Model->Limit) {
         const CLimitCurves* curves = GetLimitCurves();
         if (curves && !curves->GetErrorText().empty())

@@ -64,6 +64,7 @@ void CModelData::ReleaseRecords()
     SectionList.clear();
     Sections.clear();
     SectionWarnings.clear();
+    RefusedValueLines.clear();
 
     Insulators.Clear();
     AnalysisOutput.clear();

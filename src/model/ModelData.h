@@ -116,6 +116,13 @@ public:
         std::unique_ptr<CJoint> joint;
         std::unique_ptr<CMember> member;
         bool labelLater = false; // the member's label is left out of MemberMap (CConfig::AddMember)
+        // Set by a reader that tested the line's values ahead (the model file store):
+        // `readable` is then the line to read in its place, or null to read it as it stands.
+        bool checked = false;
+        const std::string* readable = nullptr;
+        // The line as it stands when another text is read in its place: the record
+        // read keeps it as its source line, by which the editors find it.
+        const std::string* source = nullptr;
     };
     int ParseLine(const std::string& line, const SharedLine* shared, ReadAhead ahead);
     std::string AddLoadCase(const std::string& line);
@@ -281,6 +288,9 @@ public:
     std::vector<std::unique_ptr<CSectionV9>> SectionList;          // every SECTION record, file order
     CSectionDataV9* SectionDatabase = nullptr;                     // borrowed: the application's
     StringList SectionWarnings;                                    // "Section %d - %s description has been repeated"
+    // The lines read without a value the input check refuses (the model file store
+    // leaves such values out): the checker names each, so that no analysis runs on them.
+    StringList RefusedValueLines;
 
     // ---- records
     CModelArray<CLoadCase> LoadCases;

@@ -20,7 +20,23 @@
 #include "modelfile/LoadCaseRecord.h"
 #include "modelfile/SectionRecords.h"
 
+#include <type_traits>
+
 namespace {
+
+// The record a line made (the last of its kind) keeps the line as it stands as its
+// source line when another text was read in its place.
+template <class Record>
+void KeepSourceLine(const CModelArray<Record>& records, const std::string& read, const std::string& source)
+{
+    Record* last = records.Last();
+    if (!last) return;
+    if constexpr (std::is_same_v<decltype(last->SourceLine), SharedLine>) {
+        if (last->SourceLine.view() == read) last->SourceLine = SharedLine(source);
+    } else {
+        if (last->SourceLine == read) last->SourceLine = source;
+    }
+}
 
 } // namespace
 
@@ -133,6 +149,36 @@ int CModelData::ParseLine(const std::string& line, const SharedLine* shared, Rea
         }
         // Comments, unrecognised lines and OUTLINE build nothing.
         break;
+    }
+    if (ahead.source) {
+        const std::string& source = *ahead.source;
+        switch (section) {
+        case kSectionOption:
+            KeepSourceLine(WindProfiles, line, source);
+            KeepSourceLine(Bolts, line, source);
+            KeepSourceLine(Redundants, line, source);
+            KeepSourceLine(DesignProfiles, line, source);
+            break;
+        case kSectionLoadCase: KeepSourceLine(LoadCases, line, source); break;
+        default:
+            if (!target) break;
+            switch (section) {
+            case kSectionJoint: KeepSourceLine(target->Joints, line, source); break;
+            case kSectionWireAttachment: KeepSourceLine(target->WireAttachments, line, source); break;
+            case kSectionMember: KeepSourceLine(target->Members, line, source); break;
+            case kSectionPlate: KeepSourceLine(target->Plates, line, source); break;
+            case kSectionMemberGroup: KeepSourceLine(target->MemberGroups, line, source); break;
+            case kSectionWindArea: KeepSourceLine(target->WindAreas, line, source); break;
+            case kSectionWindPanel: KeepSourceLine(target->WindPanels, line, source); break;
+            case kSectionLadder: KeepSourceLine(target->Ladders, line, source); break;
+            case kSectionPlatform: KeepSourceLine(target->Platforms, line, source); break;
+            case kSectionSupport: KeepSourceLine(target->Supports, line, source); break;
+            case kSectionJointLoad: KeepSourceLine(target->JointLoads, line, source); break;
+            case kSectionVStringLoad: KeepSourceLine(target->VStringLoads, line, source); break;
+            case kSectionWireLoad: KeepSourceLine(target->WireLoads, line, source); break;
+            default: break;
+            }
+        }
     }
     return section;
 }

@@ -8,6 +8,7 @@
 #include "model/RecordPool.h"
 #include "model/SafeFile.h"
 #include "model/Services.h"
+#include "modelfile/FileCheck.h"
 #include "modelfile/JointRecords.h"
 #include "modelfile/LineKinds.h"
 #include "modelfile/MemberRecord.h"
@@ -152,6 +153,9 @@ void FindLineKinds(const std::vector<SharedLine>& lines, std::size_t first, std:
 struct ReadAheadRun {
     std::vector<std::unique_ptr<CJoint>> joints;
     std::vector<std::unique_ptr<CMember>> members;
+    // The lines whose values the input check refuses, in line order: (line, the
+    // line the model reads in its place). Their joints and members are not read ahead.
+    std::vector<std::pair<std::size_t, std::string>> readable;
     bool read = false;
 };
 
@@ -171,16 +175,44 @@ void ReadRunAhead(const std::vector<SharedLine>& lines, const std::vector<int>& 
         run.joints.reserve(joints);
         run.members.reserve(members);
         std::string buffer;
+        std::string readable;
         for (std::size_t i = first; i < last; ++i) {
+            const std::string& text = LineText(lines[i], buffer);
+            const bool refused = sections[i] >= 0 && ReadableLine(text, sections[i], readable);
+            if (refused) run.readable.emplace_back(i, readable);
             if (sections[i] == kSectionJoint)
-                run.joints.push_back(ParseJointLine(LineText(lines[i], buffer), 0, &lines[i]));
+                run.joints.push_back(refused ? nullptr : ParseJointLine(text, 0, &lines[i]));
             else if (sections[i] == kSectionMember)
-                run.members.push_back(ParseMemberLine(LineText(lines[i], buffer), 0, &lines[i]));
+                run.members.push_back(refused ? nullptr : ParseMemberLine(text, 0, &lines[i]));
         }
         run.read = true;
     } catch (...) {
         run = ReadAheadRun{};
     }
+}
+
+// Reads one line into the model as the dispatcher reads it, but for the values
+// the input check refuses (ReadableLine): the model reads the line without them
+// and lists it (CModelData::RefusedValueLines, which the checker names), while
+// the store files the line as it stands. Returns the line's kind.
+int ReadIntoModel(CModelData& model, const std::string& line, const SharedLine* shared, CModelData::ReadAhead ahead)
+{
+    if (ahead.section < 0) ahead.section = ClassifyLine(line);
+    std::string found;
+    const std::string* readable = ahead.readable;
+    if (!ahead.checked && ReadableLine(line, ahead.section, found)) readable = &found;
+    if (!readable) return model.ParseLine(line, shared, std::move(ahead));
+    model.RefusedValueLines.push_back(line);
+    const int section = ahead.section;
+    ahead.joint.reset();
+    ahead.member.reset();
+    ahead.readable = nullptr;
+    // Its records keep the line as it stands as their source line (by which the
+    // editors find them). A record whose label is refused, or a leg sub-line whose
+    // one value is, is not read at all.
+    ahead.source = &line;
+    if (!readable->empty()) model.ParseLine(*readable, nullptr, std::move(ahead));
+    return section;
 }
 
 // The lines of text (views of it) as lines that share its block.
@@ -430,7 +462,7 @@ bool CModelFile::ParseLines(const std::vector<SharedLine>& lines, const std::vec
         lineNumber = fileLineNumber(i);
         const std::string& line = LineText(lines[i], buffer);
         const int bodiesBefore = model_->BodyCount();
-        const int section = model_->ParseLine(line, &lines[i], std::move(ahead));
+        const int section = ReadIntoModel(*model_, line, &lines[i], std::move(ahead));
         return FileLine(lines[i], line, section, lineNumber, bodiesBefore);
     };
     const std::size_t runs = (lines.size() - 1 + kLinesPerReadAheadRun - 1) / kLinesPerReadAheadRun;
@@ -478,11 +510,16 @@ bool CModelFile::ParseLines(const std::vector<SharedLine>& lines, const std::vec
                     ReadAheadRun taken = std::move(ahead[run]);
                     std::size_t joint = 0;
                     std::size_t member = 0;
+                    std::size_t refused = 0;
                     for (std::size_t i = runFirst(run); i < runLast(run) && filed; ++i) {
                         CModelData::ReadAhead line;
                         line.section = sections[i];
                         if (taken.read && line.section == kSectionJoint) line.joint = std::move(taken.joints[joint++]);
                         if (taken.read && line.section == kSectionMember) line.member = std::move(taken.members[member++]);
+                        // The values were tested ahead with the line's kind.
+                        line.checked = taken.read && line.section >= 0;
+                        if (line.checked && refused < taken.readable.size() && taken.readable[refused].first == i)
+                            line.readable = &taken.readable[refused++].second;
                         line.labelLater = true;
                         const std::size_t bodies = bodies_.size();
                         filed = readLine(i, std::move(line));
@@ -791,6 +828,8 @@ bool CModelFile::CanCarryLists(int n) const
         return false;
     for (const CBodyData& body : bodies_)
         if (body.BodyLine.empty() || body.ForeignLines) return false;
+    // The lines read without a refused value are listed as they are read: every line is read again.
+    if (!model_->RefusedValueLines.empty()) return false;
     // Generation changes a body's records in place (recovery, symmetry, the
     // derived data): a body generated since it was read gives the copy of its
     // lists taken before generation began, and without one nothing is kept.
@@ -824,9 +863,9 @@ bool CModelFile::Rebuild(int editedBody, int editedSection)
         std::string buffer;
         const auto read = [this, &buffer](const auto& line) {
             if constexpr (std::is_same_v<std::decay_t<decltype(line)>, SharedLine>)
-                model_->ParseLine(LineText(line, buffer), &line);
+                ReadIntoModel(*model_, LineText(line, buffer), &line, {});
             else
-                model_->ParseLine(line);
+                ReadIntoModel(*model_, line, nullptr, {});
         };
         // A list is taken over only by the body that its lines would be read
         // into: the body read from the same BODY line, open at that place.

@@ -3,7 +3,10 @@
 #include "analysis/AnalysisJob.h"
 #include "analysis/ResultSummaries.h"
 #include "model/Worker.h"
+#include "model/Body.h"
 #include "model/ComponentConfiguration.h"
+#include "model/Joint.h"
+#include "model/JointLoad.h"
 #include "model/Config.h"
 #include "model/Material.h"
 #include "model/Member.h"
@@ -17,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 
 namespace {
 
@@ -265,26 +270,44 @@ TEST(Analysis, AModelWithCheckerErrorsIsRefused)
     EXPECT_TRUE(m.model->GetComponentConfiguration(1)->GetConfig()->Reactions.IsEmpty());
 }
 
-// Legal but huge numbers overflow the solution: the run fails, names the load case
-// and the first joint or member concerned, and leaves no valid results.
+// Huge numbers overflow the solution: the run fails, names the load case and the
+// first joint or member concerned, and leaves no valid results. A model file can
+// no longer give them (the model reads no value beyond the input check's bounds),
+// so they are put into the body's records as read.
 TEST(Analysis, ANonFiniteSolutionFailsTheRun)
 {
     struct Case {
-        const char* from;
-        const char* to;
+        const char* what;
+        std::function<void(CBody&)> set;
         const char* loadCase;
     };
+    const auto load = [](CBody& body, const char* loadCase) -> CJointLoad& {
+        for (const auto& each : body.JointLoads)
+            if (each->JointLoad == loadCase && each->Joint == 4) return *each;
+        throw std::logic_error("no such load");
+    };
     const Case cases[] = {
-        {"Joint Load = LC2; Joint = 4; FX = 5;", "Joint Load = LC2; Joint = 4; FZ = 1e308;", "LC2"},
-        {"Joint Load = LC1; Joint = 4; FZ = -30;", "Joint Load = LC1; Joint = 4; FZ = -1e308; FX = 1e308;", "LC1"},
-        {"Joint = 4; ICD = 4; X = 0; Y = 0; Z = 6;", "Joint = 4; ICD = 4; X = 1e308; Y = 0; Z = 6;", "LC1"},
+        {"LC2 FZ = 1e308 in place of FX = 5",
+         [&](CBody& b) {
+             CJointLoad& l = load(b, "LC2");
+             l.FX = 0.0;
+             l.FZ = 1e308;
+         },
+         "LC2"},
+        {"LC1 FZ = -1e308, FX = 1e308",
+         [&](CBody& b) {
+             CJointLoad& l = load(b, "LC1");
+             l.FZ = -1e308;
+             l.FX = 1e308;
+         },
+         "LC1"},
+        {"joint 4 X = 1e308", [](CBody& b) { b.GetJoint(4)->X = 1e308; }, "LC1"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
+        SCOPED_TRACE(c.what);
         ScopedFakeServices services;
-        std::string text = kTripod;
-        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
-        LoadedModel m(text);
+        LoadedModel m(kTripod);
+        c.set(*m.model->Bodies.Get(1));
         EXPECT_FALSE(m.Run()) << m.Log();
         EXPECT_EQ(m.model->ResultsValid, 0);
         EXPECT_TRUE(m.Logged("Analysis Failed")) << m.Log();

@@ -2,9 +2,11 @@
 // lines in the same order and the same bits in every result, for a tower whose
 // tension-only bracing needs several trials in most of its 40 load cases.
 #include "analysis/Analysis.h"
+#include "model/Body.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
 #include "model/Joint.h"
+#include "model/JointLoad.h"
 #include "model/Member.h"
 #include "model/ModelData.h"
 #include "model/ReferenceData.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,18 +34,20 @@ struct RunRecord {
     std::vector<std::string> output; // the model's own copy of the lines
 };
 
-RunRecord Analyse(const std::string& text, int threads);
+RunRecord Analyse(const std::string& text, int threads, const std::function<void(CModelData&)>& change = {});
 RunRecord Analyse(const SyntheticTowerOptions& options, int threads) { return Analyse(MakeSyntheticTower(options), threads); }
 
 void Append(std::vector<double>& out, std::initializer_list<double> values) { out.insert(out.end(), values); }
 
-RunRecord Analyse(const std::string& text, int threads)
+// `change`, when given, changes the model as read before it is analysed.
+RunRecord Analyse(const std::string& text, int threads, const std::function<void(CModelData&)>& change)
 {
     ScopedFakeServices services;
     CModelData model;
     CModelFile file(&model);
     RunRecord record;
     EXPECT_TRUE(file.LoadBytes(text, "synthetic.quarb"));
+    if (change) change(model);
     model.AnalysisEngine->Model = &model;
     model.AnalysisEngine->Threads = threads;
     model.AnalysisEngine->RunAnalysis([&record](const ProgressLine& line) {
@@ -162,15 +167,21 @@ TEST(AnalysisThreads, AFailedConfigurationEndsTheRunAsOnOneThread)
     o.bodies = 2;
     o.legs = 2;
     o.loadCases = 3;
-    std::string text = MakeSyntheticTower(o);
+    const std::string text = MakeSyntheticTower(o);
     // A load too large for the solution on the first body only: its two configurations
     // fail, and the second body's two, which another lane may have analysed, must not count.
-    const std::size_t load = text.find("Joint Load = LC2; Joint = ");
-    ASSERT_NE(load, std::string::npos);
-    const std::size_t fx = text.find("FX = ", load) + 5;
-    text.replace(fx, text.find(';', fx) - fx, "1e308");
-    const RunRecord one = Analyse(text, 1);
-    const RunRecord eight = Analyse(text, 8);
+    // No model file gives it (the model reads no load beyond the input check's bound):
+    // it is put into the first LC2 joint load as read.
+    const auto overflow = [](CModelData& model) {
+        for (const auto& load : model.Bodies.Get(1)->JointLoads)
+            if (load->JointLoad == "LC2") {
+                load->FX = 1e308;
+                return;
+            }
+        ADD_FAILURE() << "no LC2 joint load";
+    };
+    const RunRecord one = Analyse(text, 1, overflow);
+    const RunRecord eight = Analyse(text, 8, overflow);
     EXPECT_FALSE(one.valid);
     EXPECT_FALSE(eight.valid);
     EXPECT_EQ(one.configurationsWithResults, 0);

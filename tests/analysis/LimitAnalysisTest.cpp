@@ -5,7 +5,9 @@
 #include "analysis/BandMatrix.h"
 #include "analysis/ResultData.h"
 #include "generation/DeadLoadData.h"
+#include "model/Body.h"
 #include "model/Joint.h"
+#include "model/JointLoad.h"
 #include "model/Material.h"
 #include "model/NumberText.h"
 #include "model/SectionV9.h"
@@ -649,25 +651,32 @@ TEST(LimitAnalysis, ANonFiniteRunEndsTheAnalysis)
     ScopedFakeServices services;
     // Two bars at 45 degrees with an overflowing push in X and Z: the solution
     // is infinite, and S's deformation is inf - inf; W has no curve, so before
-    // only S was checked (and its error was not a number).
+    // only S was checked (and its error was not a number). No model file gives
+    // such a push (the model reads no load beyond the input check's bound): it is
+    // put into the body's joint load as read.
     std::string overflow = TwoBarTruss("2,0.5,0.01,10,500,0.01");
-    const std::string load = "FZ = -10; Inc = 0,0,1;";
-    overflow.replace(overflow.find(load), load.size(), "FX = 1e308; FZ = 1e308; Inc = 1,0,1;");
     const std::string w = "Member Group = W; Section = L4x4x1/4; Mat = 1; Limit = 30,,50,200;";
     overflow.replace(overflow.find(w), w.size(), "Member Group = W; Section = L4x4x1/4; Mat = 1;");
     struct Case {
         std::string text;
+        bool push;        // the overflowing push on joint 3
         bool nanCurve;    // group A's curve gives no number at any deformation
         std::string what; // the start of the named cause
     } cases[] = {
-        {overflow, false, "  Error - Analysis failed - load factors 1.000000, 2.000000 give "},
-        {ParallelBars("1,0.1,0.01,10,500,0.01"), true,
+        {overflow, true, false, "  Error - Analysis failed - load factors 1.000000, 2.000000 give "},
+        {ParallelBars("1,0.1,0.01,10,500,0.01"), false, true,
          "  Error - Analysis failed - load factors 1.000000, 1.000000 give a convergence error (member A) that is "
          "not finite."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LimitTestModel m(c.text);
+        if (c.push) {
+            CJointLoad& load = *m.model->Bodies.Get(1)->JointLoads.Get(1);
+            load.FX = 1e308;
+            load.FZ = 1e308;
+            load.Inc[0] = 1;
+        }
         CConfig* config = m.Config(1);
         ASSERT_NE(config, nullptr);
         if (c.nanCurve) {

@@ -130,12 +130,12 @@ TEST(EditGridRows, MemberGroupGeneralViewResolvesSectionsMaterialsAndRedundants)
 {
     GridFixture f("Redundant = Def; Section = L2x2x3/16; MAT = 1;\r\n"
                   "Redundant = Bad; Section = NoSuchShape; MAT = 999;\r\n"
-                  "Mat = 77; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
+                  "Mat = 277; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
                   "Body = B;\r\n"
-                  "Member Group = G1; Section = L3x3x1/4; Mat = 77; / c\r\n"
-                  "Member Group = G2; Cont = G1; Section = S; Mat = 77;\r\n"
+                  "Member Group = G1; Section = L3x3x1/4; Mat = 277; / c\r\n"
+                  "Member Group = G2; Cont = G1; Section = S; Mat = 277;\r\n"
                   "Member Group = G3; Section = S; Cont = G1;\r\n"
-                  "Member Group = G4; MType = 10; Redundant = Def; Section = S; Mat = 77;\r\n"
+                  "Member Group = G4; MType = 10; Redundant = Def; Section = S; Mat = 277;\r\n"
                   "Member Group = G5; MType = 12; Redundant = Nobody;\r\n"
                   "Member Group = G6; MType = 11; Redundant = Bad;\r\n"
                   "Member Group = G7; Redundant = Def; MType = 10; Mat = 4321;\r\n"
@@ -193,18 +193,18 @@ TEST(EditGridRows, MemberGroupPagesShowTheirKeywordsAsWritten)
 TEST(EditGridRows, MemberGroupViewsShowEachCellByItsRuleWhateverTheItemsOrder)
 {
     GridFixture f("Redundant = Def; Section = L2x2x3/16; MAT = 1;\r\n"
-                  "Mat = 77; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
+                  "Mat = 277; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
                   "Mat = 78; Description = Other steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
                   "Body = B;\r\n"
-                  "Member Group = H1; Section = A; section = B; Mat = 77; MAT = 78; Eqz = 6; Eqx = 7; / one\r\n"
+                  "Member Group = H1; Section = A; section = B; Mat = 277; MAT = 278; Eqz = 6; Eqx = 7; / one\r\n"
                   "member group = H2; Section = A; Cont = H1; Section = B; Eq = Auto; eqz = 8; pt = F; PT = T;\r\n"
                   "Member Group = H3; MType = 99; Eqz = 5; Eqz = 9; Bolt = A325,4,1,2,9; Rupture = ,2;\r\n"
                   "Member Group = H4; MType = 10; Redundant = Def; Cont = H1; Eqx = 6; Eq = UC; Jtx = 1,2; Jtx = 3,4; "
                   "Lz = ; Limit = 1,2,3,4,5,6,7;\r\n"
-                  "Member Group = H5; MType = 10; Redundant = Def; Section = X; Mat = 77; Eqy = 8; Jty = 1,2; Ly = 3;\r\n"
+                  "Member Group = H5; MType = 10; Redundant = Def; Section = X; Mat = 277; Eqy = 8; Jty = 1,2; Ly = 3;\r\n"
                   "Member Group = H6; MType = 10; MType = 1; Redundant = Def; Cont = ; NoSum = t; WindWidth = 2; "
                   "windwidth = 3; Design = ;\r\n"
-                  "Member Group = H7; Redundant = Def; Mat = 77; MType = 12abc; NI = T; 2LX = x; /\r\n");
+                  "Member Group = H7; Redundant = Def; Mat = 277; MType = 12abc; NI = T; 2LX = x; /\r\n");
     const std::string any = "Primary - Any T/C member not descr. below";
     struct View {
         int section;
@@ -329,7 +329,7 @@ TEST(EditGridRows, LoadsConfigurationsAndBodies)
 
 TEST(EditGridRows, LegsAndInsulatorsComeFromTheModel)
 {
-    GridFixture f("Mat = 77; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
+    GridFixture f("Mat = 277; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
                   "Insulator = I1\r\n"
                   "  Insulator Height = 5.5\r\n"
                   "  Insulator Sub = 1\r\n"
@@ -341,7 +341,7 @@ TEST(EditGridRows, LegsAndInsulatorsComeFromTheModel)
                   "Leg = Long\r\n"
                   "  Leg Top Height = 20\r\n"
                   "  Leg Section = NoSuchShape\r\n"
-                  "  Leg Material = 77\r\n"
+                  "  Leg Material = 277\r\n"
                   "  Leg Pattern = 1\r\n"
                   "  Leg Diagonal Pattern = 3\r\n"
                   "  Leg Diagonal Stagger Factor = T\r\n"
@@ -380,7 +380,7 @@ TEST(EditGridRows, LegCellsShowWhatTheirSubLinesHold)
         {"Leg = P\r\n  Leg Pattern = -1\r\n  Leg BracePoints = 65535\r\n  Leg Diagonal Pattern = 1\r\n"
          "  Leg Diagonal BracePoints = 70000\r\n",
          {"P", "", "", "", "", "Error", "Error", "", "65535", "Error", "Error", "AwoD", "4464", "F", ""}},
-        {"Leg = D\r\n  Leg Diagonal Material = 77\r\n  Leg Diagonal Pattern = 2\r\n"
+        {"Leg = D\r\n  Leg Diagonal Material = 277\r\n  Leg Diagonal Pattern = 2\r\n"
          "  Leg Diagonal Stagger Factor = t\r\n  Leg BracePoints = x\r\n  Leg Comment = a; b = c / d\r\n",
          {"D", "", "", "", "", "Error", "Error", "A", "0", "Error", "Own steel", "BwD", "0", "T", "a; b = c / d"}},
         {"Leg = E\r\n  Leg Pattern = 1x\r\n  Leg Diagonal Pattern = 4\r\n  Leg Diagonal Stagger Factor = Y\r\n"
@@ -390,7 +390,7 @@ TEST(EditGridRows, LegCellsShowWhatTheirSubLinesHold)
          {"S", "", "", "", "", "L3x3x1/4", "Error", "A", "0", "L2x2x1/8", "Error", "BwoD", "0", "F", ""}},
     };
     for (const LegCells& c : cases) {
-        GridFixture f(std::string("Mat = 77; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; "
+        GridFixture f(std::string("Mat = 277; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; "
                                   "Fu = 1\r\nBody = B;\r\n") +
                       c.lines);
         f.Show(29);
@@ -745,15 +745,15 @@ const char* const kRefillJointsReversed = "Body = B;\r\n"
                                           "Joint = 1; X = 0; Y = 0; Z = 10;\r\n";
 
 // The material the group's line names changes its description, the line does not change.
-const char* const kRefillGroups = "Mat = 77; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
+const char* const kRefillGroups = "Mat = 277; Description = Own steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
                                   "Body = B;\r\n"
-                                  "Member Group = G1; Section = L3x3x1/4; Mat = 77; / c\r\n"
-                                  "Member Group = G2; Section = L2x2x1/4; Mat = 77;\r\n";
+                                  "Member Group = G1; Section = L3x3x1/4; Mat = 277; / c\r\n"
+                                  "Member Group = G2; Section = L2x2x1/4; Mat = 277;\r\n";
 const char* const kRefillGroupsRenamed =
-    "Mat = 77; Description = Other steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
+    "Mat = 277; Description = Other steel; Code = X; E = 1; G = 1; Density = 1; Fy = 1; Fu = 1\r\n"
     "Body = B;\r\n"
-    "Member Group = G1; Section = L3x3x1/4; Mat = 77; / c\r\n"
-    "Member Group = G2; Section = L2x2x1/4; Mat = 77;\r\n";
+    "Member Group = G1; Section = L3x3x1/4; Mat = 277; / c\r\n"
+    "Member Group = G2; Section = L2x2x1/4; Mat = 277;\r\n";
 
 std::vector<RefillCase> RefillCases()
 {

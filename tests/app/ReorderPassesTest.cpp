@@ -4,6 +4,7 @@
 #include "modeltools/ModelStringList.h"
 #include "modeltools/ReorderModel.h"
 #include "modeltools/ReorderModelCommand.h"
+#include "model/Body.h"
 #include "model/Joint.h"
 #include "model/LabelOrder.h"
 #include "model/ModelData.h"
@@ -456,10 +457,15 @@ TEST(ReorderOptimizeKeyJoints, AJointOffItsLineEndsTheRun)
 
     // A chain too long to measure (its length overflows): the distance of joint
     // 101 from its line is no number, which must end the run, not make joint 101
-    // a slope joint and move it.
-    PassRun far(Model({"Joint = 1; ICD = 4; X = -1e308; Y = 0; Z = 10;", "Joint = 101; ICD = 4; X = 0; Y = 0; Z = 10;",
-                       "Joint = 301; ICD = 4; X = 1e308; Y = 0; Z = 10;", "Member = L; JtA = 1; JtB = 101;",
+    // a slope joint and move it. No model file gives such joints (the model reads
+    // no coordinate beyond the input check's bound): they are put into the
+    // working model's records as read.
+    PassRun far(Model({"Joint = 1; ICD = 4; X = -1; Y = 0; Z = 10;", "Joint = 101; ICD = 4; X = 0; Y = 0; Z = 10;",
+                       "Joint = 301; ICD = 4; X = 1; Y = 0; Z = 10;", "Member = L; JtA = 1; JtB = 101;",
                        "Member = L; JtA = 101; JtB = 301;"}));
+    CBody& body = *far.reorder.WorkingModel().Bodies.Get(1);
+    body.GetJoint(1)->X = -1e308;
+    body.GetJoint(301)->X = 1e308;
     EXPECT_EQ(FailureOf([&] { far.reorder.OptimizeKeyJoints(); }),
               "Reorder Model failed - slope joint error > 0.125 inches found.");
 }

@@ -342,8 +342,10 @@ TEST(ModelGeneration, MessagesOfAWorkerThreadGoThroughTheMessageService)
 {
     ScopedFakeServices services;
     GenerationTestModel t;
-    ASSERT_TRUE(t.Load({"Body = B;", "Joint = 1; ICD = 12; X = 1; Y = 1; Z = 1;",
-                        "Component Configuration = A; Body = B;"}));
+    ASSERT_TRUE(t.Load({"Body = B;", "Joint = 1; X = 1; Y = 1; Z = 1;", "Component Configuration = A; Body = B;"}));
+    // A code no file gives the model (the model reads no ICD out of its range), as the
+    // joint's record could hold it.
+    t.model.Bodies.Get(1)->Joints.Get(1)->ICD = 12;
     CComponentConfiguration* record = nullptr;
     std::thread worker([&] { record = t.model.GetComponentConfiguration(1); });
     worker.join();

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -661,6 +663,10 @@ TEST(ModelFile, ReadOnSeveralThreadsGivesTheModelOfOne)
         {"a leg line at the first line of a run", 1025, "  Leg Top Height = 3", false, "line 1026:"},
         {"a joint among the members far down", 4000, "Joint = 9999; X = 1; Y = 1; Z = 1;", true, ""},
         {"a BODY line without its name between the runs", 2049, "Body = ;", true, ""},
+        // Read without the values the input check refuses, ahead on the threads as in turn.
+        {"a joint labelled 0 far down", 2200, "Joint = 0; X = 1; Y = 1; Z = 1;", true, ""},
+        {"a joint with a coordinate that is no number", 1500, "Joint = 9998; X = nan; Y = 1; Z = 1;", true, ""},
+        {"a member with an end beyond any label", 4100, "Member = M9; JtA = 70000; JtB = 1; IT = inf;", true, ""},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = tower;
@@ -684,6 +690,95 @@ TEST(ModelFile, ReadOnSeveralThreadsGivesTheModelOfOne)
             EXPECT_TRUE(several.records == one.records) << c.name << ", " << threads << " threads";
         }
     }
+}
+
+// A file the input check refuses lines of stays open, but the model holds none of
+// the values refused: a record whose label is refused is left out, a refused item
+// reads as if the line lacked it, a refused list element as if it were empty. The
+// store keeps every line as it stands, so a save loses nothing, and generation
+// meets no value that is no number.
+TEST(ModelFile, TheModelHoldsNoValueTheInputCheckRefuses)
+{
+    ScopedFakeServices services;
+    const std::string text = "QUARB Input File - Version 9\r\n"
+                             "Analysis = Frame; Runs = 99999999; CVA Seed = 7;\r\n"
+                             "ADF = nan\r\n"
+                             "Wind Profile = P; Kz = 2.01, nan, 2, 9.5, 15;\r\n"
+                             "Dead Load Factors = 1.2, -1, 1.3; Worker Load = 300;\r\n"
+                             "Body = B;\r\n"
+                             "Joint = 0; X = 1; Y = 1; Z = 10;\r\n"
+                             "Joint = 1; ICD = 4; X = 5; Y = 5; Z = 0;\r\n"
+                             "Joint = 2; ICD = 4; X = 4; Y = 4; Z = 10; / top\r\n"
+                             "Joint = 3; X = 1e7; Y = 0; Z = 20;\r\n"
+                             "Member = L; IQ = 14; JtA = 1; JtB = 2;\r\n"
+                             "Member Group = L; Section = L3X3X1/4; Lx = nan; Kx = 0.5;\r\n"
+                             "Support = 1; Type = Pin;\r\n"
+                             "Component Configuration = C; Body = B;";
+    Document doc;
+    ASSERT_TRUE(doc.file.LoadBytes(text, "refused.quarb"));
+    ASSERT_FALSE(CheckModelFileLines([&] {
+                     StringList lines;
+                     doc.file.GetAllLines(lines);
+                     return lines;
+                 }()).empty());
+
+    CModelData& model = doc.model;
+    // Options: a refused item as if left out, the line's other items read.
+    EXPECT_EQ(model.Analysis, AnalysisType::Frame);
+    EXPECT_EQ(model.Runs, 0);
+    EXPECT_EQ(model.CVASeed, 7);
+    EXPECT_DOUBLE_EQ(model.ADF, 0.00256);
+    ASSERT_EQ(model.WindProfileCount(), 1);
+    const CWindProfile& profile = *model.WindProfiles.Get(1);
+    EXPECT_DOUBLE_EQ(profile.Kz[0], 2.01);
+    EXPECT_DOUBLE_EQ(profile.Kz[1], 0.0);
+    EXPECT_DOUBLE_EQ(profile.Kz[3], 9.5);
+    EXPECT_DOUBLE_EQ(model.DeadLoadFactors[1], 1.2);
+    EXPECT_DOUBLE_EQ(model.DeadLoadFactors[2], 0.0);
+    EXPECT_DOUBLE_EQ(model.DeadLoadFactors[0], 1.3);
+    EXPECT_DOUBLE_EQ(model.WorkerLoad, 300.0);
+
+    // Records: no joint 0; joint 3 without its X; the group without its Lx.
+    CBody* body = model.Bodies.Get(1);
+    ASSERT_NE(body, nullptr);
+    for (const auto& joint : body->Joints) EXPECT_NE(joint->Joint, 0);
+    ASSERT_NE(body->GetJoint(3), nullptr);
+    EXPECT_TRUE(IsMissing(body->GetJoint(3)->X));
+    EXPECT_DOUBLE_EQ(body->GetJoint(3)->Z, 20.0);
+    const CMemberGroup* group = body->FindMemberGroup("L");
+    ASSERT_NE(group, nullptr);
+    EXPECT_DOUBLE_EQ(group->Lx, 0.0);
+    EXPECT_DOUBLE_EQ(group->Kx, 0.5);
+    // A line read as it stands keeps itself as its record's source line.
+    EXPECT_EQ(body->GetJoint(2)->SourceLine.str(), "Joint = 2; ICD = 4; X = 4; Y = 4; Z = 10; / top");
+
+    // The checker names every line read without a refused value: no analysis runs
+    // on a model that is not the one its file describes.
+    const StringList& errors = model.GetCheckerErrors();
+    for (const char* line : {"Analysis = Frame; Runs = 99999999; CVA Seed = 7;", "ADF = nan",
+                             "Joint = 0; X = 1; Y = 1; Z = 10;",
+                             "Member Group = L; Section = L3X3X1/4; Lx = nan; Kx = 0.5;"})
+        EXPECT_NE(std::find(errors.begin(), errors.end(),
+                            std::string("  Error MO16 - A value of this line is refused by the input check and left "
+                                        "out: ") + line),
+                  errors.end())
+            << line;
+
+    // Generation meets finite values only.
+    ASSERT_NE(model.GetBody(1), nullptr);
+    for (const auto& each : body->MemberGroups) {
+        if (!each) continue;
+        EXPECT_TRUE(std::isfinite(each->BracedLengthX)) << each->MemberGroup;
+        EXPECT_TRUE(std::isfinite(each->BracedLengthZ)) << each->MemberGroup;
+    }
+    ASSERT_NE(model.GetComponentConfiguration(1), nullptr);
+
+    // Every line is kept as it stood.
+    StringList lines;
+    doc.file.GetAllLines(lines);
+    for (const char* line : {"ADF = nan", "Joint = 0; X = 1; Y = 1; Z = 10;", "Joint = 3; X = 1e7; Y = 0; Z = 20;",
+                             "Member Group = L; Section = L3X3X1/4; Lx = nan; Kx = 0.5;"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 
 // A record count past its limit stops the read at the line that passes it, on
