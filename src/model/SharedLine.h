@@ -86,6 +86,9 @@ public:
     std::size_t size() const noexcept { return size_; }
     bool empty() const noexcept { return size_ == 0; }
     std::string_view view() const noexcept { return {data(), size_}; }
+    // The block the text lies in, as an identity (null for none): pieces of one
+    // block have the same one while any line holds that block.
+    const void* BlockId() const noexcept { return block_; }
     operator std::string_view() const noexcept { return view(); }
     std::string str() const { return std::string(view()); }
 

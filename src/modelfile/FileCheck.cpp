@@ -110,7 +110,8 @@ public:
         return false;
     }
     // Integer, then membership of the value's integer in a set of allowed values.
-    bool IntegerIn(const std::string& value, const std::function<bool(int)>& allowed, const char* integerMessage,
+    template <class Allowed>
+    bool IntegerIn(const std::string& value, const Allowed& allowed, const char* integerMessage,
         const char* valueMessage)
     {
         if (!Integer(value, integerMessage)) return false;
@@ -790,6 +791,8 @@ void CFileCheck::CheckItemsOfLine(const RecordKindItems& kind, const std::string
                             test(item, v, 0);
                             continue;
                         }
+                        // An element tested with its whole value needs no split.
+                        if (item->check == ItemCheck::None) continue;
                         if (!split) {
                             SplitList(v, listElements);
                             split = true;

@@ -194,13 +194,19 @@ void ReadRunAhead(const std::vector<SharedLine>& lines, const std::vector<int>& 
 // Reads one line into the model as the dispatcher reads it, but for the values
 // the input check refuses (ReadableLine): the model reads the line without them
 // and lists it (CModelData::RefusedValueLines, which the checker names), while
-// the store files the line as it stands. Returns the line's kind.
-int ReadIntoModel(CModelData& model, const std::string& line, const SharedLine* shared, CModelData::ReadAhead ahead)
+// the store files the line as it stands. A line of a block whose lines were all
+// tested before is not tested again (`tested`). Returns the line's kind.
+template <class Tested>
+int ReadIntoModel(CModelData& model, const std::string& line, const SharedLine* shared, CModelData::ReadAhead ahead,
+                  Tested& tested)
 {
     if (ahead.section < 0) ahead.section = ClassifyLine(line);
+    const bool piece = shared && shared->BlockId();
+    if (piece && !ahead.checked) ahead.checked = tested.Passed(*shared);
     std::string found;
     const std::string* readable = ahead.readable;
     if (!ahead.checked && ReadableLine(line, ahead.section, found)) readable = &found;
+    if (piece) tested.Note(*shared, !readable);
     if (!readable) return model.ParseLine(line, shared, std::move(ahead));
     model.RefusedValueLines.push_back(line);
     const int section = ahead.section;
@@ -338,6 +344,67 @@ void CModelFile::Clear()
     unkept_.clear();
     unkeptSaveWarned_ = false;
     carriedLists_ = 0;
+    testedBlocks_ = TestedBlocks{};
+}
+
+bool CModelFile::TestedBlocks::Passed(const SharedLine& line)
+{
+    // Lines come block after block: the last block found answers most of them.
+    const void* block = line.BlockId();
+    if (block != lastWhole) {
+        if (!whole.count(block)) return false;
+        lastWhole = block;
+    }
+    if (refused.empty()) return true;
+    const auto found = refused.find(line.data());
+    return found == refused.end() || found->second != line.size();
+}
+
+void CModelFile::TestedBlocks::Note(const SharedLine& line, bool passes)
+{
+    const void* block = line.BlockId();
+    if (block != lastWhole && block != lastMet) {
+        if (whole.count(block)) {
+            lastWhole = block;
+        } else {
+            met.try_emplace(block, line);
+            lastMet = block;
+        }
+    }
+    if (!passes && block != lastWhole) refused.try_emplace(line.data(), line.size());
+}
+
+void CModelFile::TestedBlocks::ReadEnded(bool completed)
+{
+    // A failed read may have left lines of a block met untested: it is tested again.
+    if (completed) whole.insert(met.begin(), met.end());
+    met.clear();
+    lastMet = nullptr;
+}
+
+void CModelFile::ForgetTestedBlocksGone()
+{
+    // The blocks the store's lines lie in (a list's lines mostly in one block).
+    std::unordered_map<const void*, SharedLine> held;
+    std::unordered_map<const char*, std::size_t> refused;
+    const void* last = nullptr;
+    for (const CBodyData& body : bodies_)
+        for (const SharedLineList& list : body.Lists)
+            for (const SharedLine& line : list) {
+                // A refused line's place is kept while its line is (a place no line holds
+                // may come to hold another text: it would only be tested again).
+                if (!testedBlocks_.refused.empty()) {
+                    const auto found = testedBlocks_.refused.find(line.data());
+                    if (found != testedBlocks_.refused.end()) refused.insert(*found);
+                }
+                if (line.BlockId() == last || !line.BlockId()) continue;
+                last = line.BlockId();
+                const auto found = testedBlocks_.whole.find(last);
+                if (found != testedBlocks_.whole.end()) held.insert(*found);
+            }
+    testedBlocks_.whole.swap(held);
+    testedBlocks_.refused.swap(refused);
+    testedBlocks_.lastWhole = nullptr;
 }
 
 bool CModelFile::LoadFile(const std::string& path)
@@ -462,7 +529,7 @@ bool CModelFile::ParseLines(const std::vector<SharedLine>& lines, const std::vec
         lineNumber = fileLineNumber(i);
         const std::string& line = LineText(lines[i], buffer);
         const int bodiesBefore = model_->BodyCount();
-        const int section = ReadIntoModel(*model_, line, &lines[i], std::move(ahead));
+        const int section = ReadIntoModel(*model_, line, &lines[i], std::move(ahead), testedBlocks_);
         return FileLine(lines[i], line, section, lineNumber, bodiesBefore);
     };
     const std::size_t runs = (lines.size() - 1 + kLinesPerReadAheadRun - 1) / kLinesPerReadAheadRun;
@@ -549,6 +616,7 @@ bool CModelFile::ParseLines(const std::vector<SharedLine>& lines, const std::vec
         ShowMessage("%s", error.c_str());
         return false;
     }
+    testedBlocks_.ReadEnded(true);
 
     // The first reading follows the file's own order; the store regroups the
     // lines. Rebuilding from the store makes the model the one that every later
@@ -863,9 +931,9 @@ bool CModelFile::Rebuild(int editedBody, int editedSection)
         std::string buffer;
         const auto read = [this, &buffer](const auto& line) {
             if constexpr (std::is_same_v<std::decay_t<decltype(line)>, SharedLine>)
-                ReadIntoModel(*model_, LineText(line, buffer), &line, {});
+                ReadIntoModel(*model_, LineText(line, buffer), &line, {}, testedBlocks_);
             else
-                ReadIntoModel(*model_, line, nullptr, {});
+                ReadIntoModel(*model_, line, nullptr, {}, testedBlocks_);
         };
         // A list is taken over only by the body that its lines would be read
         // into: the body read from the same BODY line, open at that place.
@@ -884,9 +952,12 @@ bool CModelFile::Rebuild(int editedBody, int editedSection)
     } catch (const std::exception& e) {
         carriedLists_ = 0;
         lastError_ = e.what();
+        testedBlocks_.ReadEnded(false);
         return false;
     }
     model_->ApplyAutoRestraints();
+    testedBlocks_.ReadEnded(true);
+    ForgetTestedBlocksGone();
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CModelData;
@@ -202,7 +203,30 @@ private:
     bool ParseLines(const std::vector<SharedLine>& lines, const std::vector<int>* lineNumbers);
     int InsulatorBlockRange(int n, std::size_t& first, std::size_t& last) const;
 
+    // What the input check found of the lines of a block (a file's text, an edit's
+    // new lines), kept while the store holds a line of it: a rebuild reads its
+    // lines without testing them again.
+    struct TestedBlocks {
+        // Blocks every line of which was tested as a whole read read it: a line of
+        // one passes unless it is among `refused`. Each held by a line of its own.
+        std::unordered_map<const void*, SharedLine> whole;
+        // Blocks first met in the read going on, which become whole when it ends.
+        std::unordered_map<const void*, SharedLine> met;
+        // The lines refused (the place of their text; their blocks are held above).
+        std::unordered_map<const char*, std::size_t> refused;
+        // The blocks the last lines lay in.
+        const void* lastWhole = nullptr;
+        const void* lastMet = nullptr;
+        bool Passed(const SharedLine& line);
+        void Note(const SharedLine& line, bool passes);
+        // The read ended: the blocks met become whole (or, when it failed, are forgotten).
+        void ReadEnded(bool completed);
+    };
+    // Forgets the blocks the store holds no line of.
+    void ForgetTestedBlocksGone();
+
     CModelData* model_ = nullptr;
+    TestedBlocks testedBlocks_;
     StringList options_, comments_, loadCases_, sections_, materials_, insulators_;
     std::vector<CBodyData> bodies_;
     std::vector<StringList> legs_;

@@ -407,3 +407,34 @@ TEST(ModelFileEdit, RecordsShareTheStoredLinesAndAnEditKeepsTheLinesItLeavesAlon
     EXPECT_EQ(read[1], "Joint = 3; X = 0; Y = 0; Z = 2;");
     EXPECT_EQ(edited[1], "Joint = 3; X = 5; Y = 0; Z = 2;");
 }
+
+// A rebuild reads a line it read before without testing it again, but what the
+// test found stays: the line of a list the edit did not touch is still read without
+// its refused value, a line an edit writes anew is tested, and a mended line is read
+// whole.
+TEST(ModelFileEdit, ARebuildKeepsLeavingOutTheValuesTheInputCheckRefuses)
+{
+    Document doc;
+    const auto refused = [&doc] { return doc.model.RefusedValueLines; };
+    ASSERT_TRUE(doc.Edit(EditOperation::Joints, {"Joint = 2; X = 0; Y = 0; Z = 1;", "Joint = 3; X = nan; Y = 0; Z = 2;"}, 2));
+    EXPECT_EQ(refused(), StringList{"Joint = 3; X = nan; Y = 0; Z = 2;"});
+    EXPECT_TRUE(IsMissing(doc.model.Bodies.Get(2)->GetJoint(3)->X));
+    // An edit of another body's list, an option, an undo-like put-back: read again, still left out.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(doc.Edit(EditOperation::Joints, {"Joint = 1; X = 0; Y = 0; Z = 5;"}, 1));
+        EXPECT_EQ(refused(), StringList{"Joint = 3; X = nan; Y = 0; Z = 2;"}) << round;
+        EXPECT_TRUE(IsMissing(doc.model.Bodies.Get(2)->GetJoint(3)->X)) << round;
+        ASSERT_TRUE(doc.Edit(EditOperation::Options, {"ADF = 0.005"}));
+        EXPECT_EQ(refused(), StringList{"Joint = 3; X = nan; Y = 0; Z = 2;"}) << round;
+        EXPECT_TRUE(IsMissing(doc.model.Bodies.Get(2)->GetJoint(3)->X)) << round;
+        EXPECT_DOUBLE_EQ(doc.model.Bodies.Get(2)->GetJoint(2)->Z, 1.0);
+    }
+    // Mended, the line is read whole and listed no more.
+    ASSERT_TRUE(doc.Edit(EditOperation::Joints, {"Joint = 2; X = 0; Y = 0; Z = 1;", "Joint = 3; X = 4; Y = 0; Z = 2;"}, 2));
+    EXPECT_TRUE(refused().empty());
+    EXPECT_DOUBLE_EQ(doc.model.Bodies.Get(2)->GetJoint(3)->X, 4.0);
+    // And a value refused anew in the same place is found again.
+    ASSERT_TRUE(doc.Edit(EditOperation::Joints, {"Joint = 2; X = 0; Y = 0; Z = 1;", "Joint = 3; X = 2e6; Y = 0; Z = 2;"}, 2));
+    EXPECT_EQ(refused(), StringList{"Joint = 3; X = 2e6; Y = 0; Z = 2;"});
+    EXPECT_TRUE(IsMissing(doc.model.Bodies.Get(2)->GetJoint(3)->X));
+}
