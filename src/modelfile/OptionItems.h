@@ -9,6 +9,7 @@
 // (OptionValueRefusal, modelfile/FileCheck.h). Plain constant data; safe from
 // any thread.
 
+#include "model/WrittenValues.h"
 #include "modelfile/RecordItems.h"
 
 #include <vector>
@@ -23,6 +24,6 @@ const RecordKindItems* OptionItemsOf(int optionKind);
 // The bounds of the option numbers (docs/architecture.md lists them).
 inline constexpr double kMaxAirDensityFactor = 1.0;  // ADF, psf per mph squared (0.00256 at sea level)
 inline constexpr double kMaxOptionFactor = 1000.0;   // shape, dead load and safety factors, Kz terms, limit multipliers
-inline constexpr double kMaxOptionLength = 1.0e6;    // feet: the coordinate bound
-inline constexpr double kMaxWorkerLoad = 1.0e6;      // pounds: the unit weight bound
+inline constexpr double kMaxOptionLength = kModelCoordinateBound; // feet
+inline constexpr double kMaxWorkerLoad = kModelUnitWeightBound;    // pounds
 inline constexpr double kMaxBoltValue = 1000.0;      // a bolt's inches and ksi
