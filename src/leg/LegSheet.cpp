@@ -851,7 +851,7 @@ RecordFormSpec MakeAddMultipleLegsFields()
     const char* const labels[7] = {"Top height", "Bottom height", "Stub height", "Body height", "Start leg height",
                                    "Height increment", "Stop leg height"};
     const char* const hints[7] = {"Enter the dimension in feet (typically 3')",
-                                  "Enter the dimension in feet (typically 0, 2.5, 3, or 4')",
+                                  "Enter the dimension in feet (typically 0. 2.5, 3, or 4')",
                                   "Enter the dimension in feet", "Enter the dimension in feet",
                                   "Enter the dimension in feet", "Enter the dimension in feet",
                                   "Enter the dimension in feet"};

@@ -300,14 +300,14 @@ RecordKindItems Members()
     const End ends[] = {
         {"JtA", "RelA", "Invalid integer in JtA field", "Invalid JtA data - out of range", "JtA", "Member_Jta",
          "JtA Rel", "Member_RelA", "JtA=Enter the starting joint",
-         {"Releases=Check to release JntA local X axis", "Releases=Check to release JntA local Y axis",
-          "Releases=Check to release JntA local Z axis"},
+         {"Releases=Check to relase JntA local X axis", "Releases=Check to relase JntA local Y axis",
+          "Releases=Check to relase JntA local Z axis"},
          "Joint A", "Enter the first joint (1 to 65000)", "Rel A",
          "Enter the releases for joint A. (111 = release local x,y,z axes)"},
         {"JtB", "RelB", "Invalid integer in JtB field", "Invalid JtB data - out of range", "JtB", "Member_Jtb",
          "Jtb Rel", "Member_RelB", "JtB=Enter the ending joint",
-         {"Releases=Check to release JntB local X axis", "Releases=Check to release JntB local Y axis",
-          "Releases=Check to release JntB local Z axis"},
+         {"Releases=Check to relase JntB local X axis", "Releases=Check to relase JntB local Y axis",
+          "Releases=Check to relase JntB local Z axis"},
          "Joint B", "Enter the second joint (1 to 65000)", "Rel B",
          "Enter the releases for joint B. (111 = release local x,y,z axes)"},
     };
@@ -379,10 +379,10 @@ RecordKindItems Supports()
         {"Rz", "Invalid value in Rz field", "Support_Rz",
          "Mz=Enter the rotation (radians) or stiffness (kips inch / radian)"},
     };
-    const char* const translation = "For a spring, enter the translational stiffness in kips/inch. For a SpecDef "
-                                    "support, enter the deflection in inches.";
-    const char* const rotation = "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef "
-                                 "support, enter the rotational deflection in radians.";
+    const char* const translation = "For a spring, enter the translational stiffness in kips/inch. For a spec def, "
+                                    "enter the deflection in inches.";
+    const char* const rotation = "For a spring, enter the rotational stiffness in kip-inch/radian. For a spec def, "
+                                 "enter the rotational deflection in radians.";
     for (const Direction& d : directions) {
         const bool translates = d.keyword[0] == 'T';
         kind.items.push_back({d.keyword, 0, C::Number, 0, 0, d.message, nullptr, d.keyword, 60, d.widthKey, N, "",
@@ -692,7 +692,7 @@ RecordKindItems WindPanels()
          "loads only)",
          "QVR Wind Area Factor", "Enter the wind area factor to use when calculating QVR type wind loads"},
         {"+ Area", "WindPanels_+AREA", N, "Additional wind area",
-         "Additional wind area=Enter the additional area to use when calculating total wind area for this panel (sq "
+         "Additional wind area=Enter the additonal area to use when calculating total wind area for this panel (sq "
          "ft). This input may be used to account for any wind area that is not included in the panel.",
          "Additional Wind Area",
          "Enter the additonal area to use when calculating total wind area for this panel (sq ft). This input may be "

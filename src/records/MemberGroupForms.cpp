@@ -592,20 +592,20 @@ RecordFormSpec MemberGroupCompressionFormSpec()
     FieldSpec xKind = FixedChoice("#XKind", "Braced Length X", BracedKinds(), "", kFieldRadio);
     xKind.itemHints = {"Braced length X by joints=Select to enter two joints separated by a comma to define the X "
                        "axis braced length (jnt1,jnt2)",
-                       "Braced length X by length=Select to enter the X axis braced length in feet",
-                       "Braced length X by K=Select to enter the X axis braced length as a ratio"};
+                       "Braced length X by length=Select to enter the X axis braced legth in feet",
+                       "Braced length X by K=Select to enter the X axis braced length in as a ratio"};
     formSpec.fields.push_back(xKind);
     formSpec.fields.push_back(Field("#X", "X", FieldKind::Text, kOptional,
-                                "X=Enter the corresponding value to define the braced length: jnt1,jnt2, or length "
+                                "X=Enter the cooresponding value to define the braced length: jnt1,jnt2, or length "
                                 "in feet, or length ratio"));
     FieldSpec zKind = FixedChoice("#ZKind", "Braced Length Z (or Y)", BracedKinds(), "", kFieldRadio);
     zKind.itemHints = {"Braced length Z (or Y) by joints=Select to enter two joints separated by a comma to define "
                        "the Z (or Y) axis braced length (jnt1,jnt2)",
-                       "Braced length Z (or Y) by length=Select to enter the Z (or Y) axis braced length in feet",
-                       "Braced length Z (or Y) by K=Select to enter the Z (or Y) axis braced length as a ratio"};
+                       "Braced length Z (or Y) by length=Select to enter the Z (or Y) axis braced legth in feet",
+                       "Braced length Z (or Y) by K=Select to enter the Z (or Y) axis braced length in as a ratio"};
     formSpec.fields.push_back(zKind);
     formSpec.fields.push_back(Field("#Z", "Z (or Y)", FieldKind::Text, kOptional,
-                                "Z (or Y)=Enter the corresponding value to define the braced length: jnt1,jnt2, or "
+                                "Z (or Y)=Enter the cooresponding value to define the braced length: jnt1,jnt2, or "
                                 "length in feet, or length ratio"));
     AddDescribedField(formSpec, kSectionMemberGroup, "2LX");
     FieldSpec mode = FixedChoice("#EqMode", "Equation", {"Auto", "Direct", "Connections"}, "", kFieldRadio);

@@ -476,7 +476,7 @@ RecordFormSpec BodyFormSpec()
     after.after = [](CRecordForm& form) -> FormRefusal {
         if (!form.Value("Recover Joint", 1).empty() && !form.Value("Recover Joint", 2).empty())
             return form.RefuseField(At(form, "Recover Joint", 1),
-                                    "Please provide a value for Recovery Jnt 1 or Recovery Jnt 2 but not both.");
+                                    "Plaese provide a value for Recovery Jnt 1 or Recovery Jnt 2 but not both.");
         // The label is unique among the other bodies, compared trimmed and with
         // regard to case; an edited body may keep its own name.
         const std::string label = form.Value("Body");
@@ -485,7 +485,7 @@ RecordFormSpec BodyFormSpec()
             if (static_cast<int>(n) + 1 == form.Context().editedBody) continue;
             if (Trim(bodies[n]) == label)
                 return form.RefuseField(At(form, "Body"),
-                                        "The provided label already exists. Please provide a unique label");
+                                        "The provided label already exists. Plaese provide a unique label");
         }
         return {};
     };

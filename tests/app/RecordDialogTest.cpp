@@ -333,7 +333,7 @@ TEST(RecordDialogForms, EachRefusalWithItsFieldAndMessage)
         {16, "COMPONENT CONFIGURATION = C; BODY = B1; LEG2 = ABCDEFGHIJKLM;", "LEG2", 1,
          "Please enter a maximum of 12 characters."},
         {3, "Body = B9; Recover Joint = 1,2;", "Recover Joint", 1,
-         "Please provide a value for Recovery Jnt 1 or Recovery Jnt 2 but not both."},
+         "Plaese provide a value for Recovery Jnt 1 or Recovery Jnt 2 but not both."},
         // Wind panels and materials.
         {38, "Wind Panel = 1,2,3; LdJnt = ,,12;", "LdJnt", 1, "Please enter a value for Load Jnt 1"},
         {38, "Wind Panel = 1,2,3; LdJnt = 10,,12;", "", 0, ""},
@@ -523,7 +523,7 @@ TEST(RecordDialogForms, BodiesRecoverOnlyFromEarlierBodiesAndKeepTheirLabelsUniq
         EXPECT_EQ(static_cast<bool>(refusal), c.refused) << "'" << c.label << "'";
         if (c.refused) {
             EXPECT_EQ(refusal.field, host.Form().FindField("Body"));
-            EXPECT_EQ(refusal.message, "The provided label already exists. Please provide a unique label");
+            EXPECT_EQ(refusal.message, "The provided label already exists. Plaese provide a unique label");
         }
     }
 }

@@ -828,13 +828,13 @@ TEST(RecordItems, MemberColumnsFieldsAndBulkRowsKeepTheirTextsAndLimits)
         {"IQ", 0, "Generation", "IQ=Select the appropriate member generation option", FieldKind::Choice, required,
          kFieldKeepUnknown, Fixed},
         {"JtA", 0, "JtA", "JtA=Enter the starting joint", FieldKind::Joint, required, joint, Fixed},
-        {"RelA", 1, "Release X", "Releases=Check to release JntA local X axis", Check, optional, kFieldDigit, Fixed},
-        {"RelA", 2, "Release Y", "Releases=Check to release JntA local Y axis", Check, optional, kFieldDigit, Fixed},
-        {"RelA", 3, "Release Z", "Releases=Check to release JntA local Z axis", Check, optional, kFieldDigit, Fixed},
+        {"RelA", 1, "Release X", "Releases=Check to relase JntA local X axis", Check, optional, kFieldDigit, Fixed},
+        {"RelA", 2, "Release Y", "Releases=Check to relase JntA local Y axis", Check, optional, kFieldDigit, Fixed},
+        {"RelA", 3, "Release Z", "Releases=Check to relase JntA local Z axis", Check, optional, kFieldDigit, Fixed},
         {"JtB", 0, "JtB", "JtB=Enter the ending joint", FieldKind::Joint, required, joint, Fixed},
-        {"RelB", 1, "Release X", "Releases=Check to release JntB local X axis", Check, optional, kFieldDigit, Fixed},
-        {"RelB", 2, "Release Y", "Releases=Check to release JntB local Y axis", Check, optional, kFieldDigit, Fixed},
-        {"RelB", 3, "Release Z", "Releases=Check to release JntB local Z axis", Check, optional, kFieldDigit, Fixed},
+        {"RelB", 1, "Release X", "Releases=Check to relase JntB local X axis", Check, optional, kFieldDigit, Fixed},
+        {"RelB", 2, "Release Y", "Releases=Check to relase JntB local Y axis", Check, optional, kFieldDigit, Fixed},
+        {"RelB", 3, "Release Z", "Releases=Check to relase JntB local Z axis", Check, optional, kFieldDigit, Fixed},
         {"Beta", 0, "Rotation Angle", "Rotation=Enter the rotation angle (degrees)", FieldKind::Number, beta, 0,
          Fixed},
         {"IT", 0, "Initial Ten", "Initial Tension=Enter the initial tension (kips)", FieldKind::Number, any, 0, Fixed},
@@ -911,10 +911,10 @@ TEST(RecordItems, SupportPlateLadderAndPlatformColumnsFieldsAndBulkRowsKeepTheir
     const FieldKind Joint = FieldKind::Joint, Num = FieldKind::Number;
     const std::string displacement = "=Enter the displacement (inches) or stiffness (kips/inch)";
     const std::string rotation = "=Enter the rotation (radians) or stiffness (kips inch / radian)";
-    const std::string springT = "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, "
+    const std::string springT = "For a spring, enter the translational stiffness in kips/inch. For a spec def, "
                                 "enter the deflection in inches.";
-    const std::string springR = "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef "
-                                "support, enter the rotational deflection in radians.";
+    const std::string springR = "For a spring, enter the rotational stiffness in kip-inch/radian. For a spec def, "
+                                "enter the rotational deflection in radians.";
     const Field comment{"/", 0, "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, optional, 0,
                         {}, {}, ""};
     const std::vector<std::string> commentRow = {"Misc", "Comment", "/", "0", "",
@@ -1382,18 +1382,18 @@ TEST(RecordItems, MemberGroupGeneralCompressionAndOtherPagesKeepTheirFields)
           {"#XKind", "Braced Length X", "", Choice, optional, kFieldRadio, braced, {}, ChoiceSource::Fixed,
            {"Braced length X by joints=Select to enter two joints separated by a comma to define the X axis braced "
             "length (jnt1,jnt2)",
-            "Braced length X by length=Select to enter the X axis braced length in feet",
-            "Braced length X by K=Select to enter the X axis braced length as a ratio"}},
+            "Braced length X by length=Select to enter the X axis braced legth in feet",
+            "Braced length X by K=Select to enter the X axis braced length in as a ratio"}},
           {"#X", "X",
-           "X=Enter the corresponding value to define the braced length: jnt1,jnt2, or length in feet, or length ratio",
+           "X=Enter the cooresponding value to define the braced length: jnt1,jnt2, or length in feet, or length ratio",
            FieldKind::Text, optional, 0},
           {"#ZKind", "Braced Length Z (or Y)", "", Choice, optional, kFieldRadio, braced, {}, ChoiceSource::Fixed,
            {"Braced length Z (or Y) by joints=Select to enter two joints separated by a comma to define the Z (or Y) "
             "axis braced length (jnt1,jnt2)",
-            "Braced length Z (or Y) by length=Select to enter the Z (or Y) axis braced length in feet",
-            "Braced length Z (or Y) by K=Select to enter the Z (or Y) axis braced length as a ratio"}},
+            "Braced length Z (or Y) by length=Select to enter the Z (or Y) axis braced legth in feet",
+            "Braced length Z (or Y) by K=Select to enter the Z (or Y) axis braced length in as a ratio"}},
           {"#Z", "Z (or Y)",
-           "Z (or Y)=Enter the corresponding value to define the braced length: jnt1,jnt2, or length in feet, or "
+           "Z (or Y)=Enter the cooresponding value to define the braced length: jnt1,jnt2, or length in feet, or "
            "length ratio",
            FieldKind::Text, optional, 0},
           {"2LX", "Assume X axis is braced for double angles",
@@ -1651,7 +1651,7 @@ TEST(RecordItems, WindPanelColumnsFieldsBulkRowsCellsAndMessagesKeepTheirTexts)
                       "type wind loads only)",
                       FieldKind::Number, optional, 0, {}, {}, {}});
     fields.push_back({"WAF", 2, "Additional wind area",
-                      "Additional wind area=Enter the additional area to use when calculating total wind area for this "
+                      "Additional wind area=Enter the additonal area to use when calculating total wind area for this "
                       "panel (sq ft). This input may be used to account for any wind area that is not included in the "
                       "panel.",
                       FieldKind::Number, optional, 0, {}, {}, {}});

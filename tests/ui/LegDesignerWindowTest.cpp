@@ -252,6 +252,7 @@ TEST_F(LegDesignerWindowTest, CancelDuringAHeldOptimisationWaitsForTheWorkerAndC
     };
     bool openAfterCancel = false;
     bool buttonDisabled = false;
+    wxString caption;
     class Hook : public wxModalDialogHook {
     public:
         std::function<void(CLegOptimizeProgressDlg&)> act;
@@ -269,6 +270,7 @@ TEST_F(LegDesignerWindowTest, CancelDuringAHeldOptimisationWaitsForTheWorkerAndC
         p.GetEventHandler()->ProcessEvent(click);
         // The worker has not returned: the dialog stays, its button disabled.
         Settle();
+        caption = p.GetTitle();
         openAfterCancel = p.IsModal();
         buttonDisabled = !p.CancelButton()->IsEnabled();
         release = true;
@@ -277,6 +279,7 @@ TEST_F(LegDesignerWindowTest, CancelDuringAHeldOptimisationWaitsForTheWorkerAndC
     d.Optimize(true);
     hook.Unregister();
     CLegOptimizeProgressDlg::testHoldBeforeRun = nullptr;
+    EXPECT_EQ(caption, "Leg optimization");
     EXPECT_TRUE(openAfterCancel);
     EXPECT_TRUE(buttonDisabled);
     EXPECT_EQ(leg.Calc.LegSectionId, section);

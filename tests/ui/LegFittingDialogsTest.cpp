@@ -677,7 +677,7 @@ TEST_F(LegFittingDialogsTest, AddMultipleLegsShowsItsFieldsRefusesInOrderAndMake
     };
     const Field fields[] = {
         {"Top height", "Dimensions", "Top height", "Enter the dimension in feet (typically 3')"},
-        {"Bottom height", "Dimensions", "Bottom height", "Enter the dimension in feet (typically 0, 2.5, 3, or 4')"},
+        {"Bottom height", "Dimensions", "Bottom height", "Enter the dimension in feet (typically 0. 2.5, 3, or 4')"},
         {"Stub height", "Dimensions", "Stub height", "Enter the dimension in feet"},
         {"Body height", "Dimensions", "Body height", "Enter the dimension in feet"},
         {"Start leg height", "Dimensions", "Start leg height", "Enter the dimension in feet"},

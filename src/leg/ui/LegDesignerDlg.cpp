@@ -105,7 +105,7 @@ std::function<void()> CLegOptimizeProgressDlg::testHoldBeforeRun;
 
 CLegOptimizeProgressDlg::CLegOptimizeProgressDlg(wxWindow* parent, CLegOptimizationRun& run,
                                                  CLegSearchThreads& threads)
-    : wxDialog(parent, wxID_ANY, "Leg Optimization"), run_(run), threads_(threads), timer_(this)
+    : wxDialog(parent, wxID_ANY, "Leg optimization"), run_(run), threads_(threads), timer_(this)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     status_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxSize(420, -1), wxST_NO_AUTORESIZE);
