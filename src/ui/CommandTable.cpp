@@ -60,7 +60,7 @@ const CommandSpec kCommands[] = {
     // Tools/Export page
     {ID_REPORT, "Analysis Report", wxART_REPORT_VIEW, K::Button, R::Owner},
     {ID_SECTION_PROPERTY, "Section Property", wxART_REPORT_VIEW},
-    {ID_VSTRING_LOAD, "V-String Load", wxART_GO_DOWN},
+    {ID_VSTRING_LOAD, "V-String Load", wxART_GO_DOWN, K::Button, R::Frame, wxACCEL_NORMAL, 0, "Display vstring load tool"},
     {ID_CONNECTION_RUTURE, "Connection Rupture", wxART_CUT},
     {ID_SELECT_OUTPUT, "Select Output", wxART_LIST_VIEW, K::Button, R::FirstConfiguration},
     {ID_EDIT_EDITANDWAIT, "Edit and wait", wxART_EDIT, K::Button, R::Document},
@@ -71,7 +71,8 @@ const CommandSpec kCommands[] = {
     // The footing tools (app/ui/FootingCommands.h)
     {ID_GRILLAGE_FOOTING, "Grillage Footing", wxART_EXECUTABLE_FILE},
     {ID_PLATE_FOOTING, "Plate Footing", wxART_EXECUTABLE_FILE},
-    {ID_PAD_PIER_FOOTING, "Pad && Pier Footing", wxART_EXECUTABLE_FILE},
+    {ID_PAD_PIER_FOOTING, "Pad && Pier Footing", wxART_EXECUTABLE_FILE, K::Button, R::Frame, wxACCEL_NORMAL, 0,
+     "Display pad and pier footing design tool"},
     // the design report, beside the conductor clearance on "Design Tools"
     {ID_DESIGNREPORT, "Design Report", wxART_REPORT_VIEW, K::Button, R::Owner},
     {ID_LEG_EXTENSION, "Leg Extension", wxART_EXECUTABLE_FILE, K::Button, R::FirstConfiguration},
@@ -176,6 +177,11 @@ wxString RibbonLabel(const CommandSpec& command)
     return wxControl::RemoveMnemonics(command.label);
 }
 
+wxString RibbonTooltip(const CommandSpec& command)
+{
+    return command.tooltip ? wxString(command.tooltip) : RibbonLabel(command);
+}
+
 void AddCommandButtons(wxRibbonButtonBar* bar, std::initializer_list<int> ids)
 {
     AddCommandButtons(bar, std::vector<int>(ids));
@@ -188,12 +194,15 @@ void AddCommandButtons(wxRibbonButtonBar* bar, const std::vector<int>& ids)
         if (!command) continue;
         const wxBitmap icon = RibbonIcon(command->art);
         const wxString label = RibbonLabel(*command);
+        const wxString tooltip = RibbonTooltip(*command);
         switch (command->kind) {
-        case CommandKind::Toggle: bar->AddToggleButton(id, label, icon); break;
-        case CommandKind::Dropdown: bar->AddDropdownButton(id, label, icon); break;
-        case CommandKind::Button: bar->AddButton(id, label, icon); break;
+        case CommandKind::Toggle: bar->AddToggleButton(id, label, icon, tooltip); break;
+        case CommandKind::Dropdown: bar->AddDropdownButton(id, label, icon, tooltip); break;
+        case CommandKind::Button: bar->AddButton(id, label, icon, tooltip); break;
         }
     }
+    // A tool that cannot run yet still says what it is.
+    bar->SetShowToolTipsForDisabled(true);
 }
 
 void BuildRibbonPages(wxRibbonBar* ribbon)

@@ -109,6 +109,9 @@ struct CommandSpec {
     CommandRule rule = CommandRule::Frame;
     int accelFlags = wxACCEL_NORMAL;
     int accelKey = 0; // 0: no accelerator
+    // The ribbon button's tooltip where the command has a description of its own;
+    // null: the button's label.
+    const char* tooltip = nullptr;
 };
 
 // The ribbon's layout: its pages in order, each with its panels in order, each
@@ -142,7 +145,10 @@ const CommandSpec* CommandsEnd();
 
 // The text a command's ribbon button shows: its label with "&&" drawn as "&".
 wxString RibbonLabel(const CommandSpec& command);
-// Adds the commands' buttons to a bar, each with the table's label, picture and kind.
+// The tooltip a command's ribbon button shows: its description, else its label.
+wxString RibbonTooltip(const CommandSpec& command);
+// Adds the commands' buttons to a bar, each with the table's label, picture, kind and
+// tooltip (shown on a disabled button too).
 void AddCommandButtons(wxRibbonButtonBar* bar, std::initializer_list<int> ids);
 void AddCommandButtons(wxRibbonButtonBar* bar, const std::vector<int>& ids);
 // Makes every page, panel and button of the layout on the ribbon (the caller

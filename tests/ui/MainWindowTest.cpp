@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include <unistd.h>
@@ -373,6 +374,50 @@ TEST_F(MainWindowTest, RibbonPagesPanelsAndButtonsFollowTheirLayout)
     help.SetEventObject(ribbon);
     ribbon->GetEventHandler()->ProcessEvent(help);
     EXPECT_EQ(hook.titles, std::vector<wxString>{"About QUARB"});
+}
+
+// Every ribbon button says what it does when the mouse rests on it, disabled or not:
+// the tools with a description of their own show it, the others their label.
+TEST_F(MainWindowTest, EveryRibbonButtonShowsItsTooltip)
+{
+    const std::map<int, wxString> described = {
+        {ID_PAD_PIER_FOOTING, "Display pad and pier footing design tool"},
+        {ID_VSTRING_LOAD, "Display vstring load tool"},
+    };
+    wxRibbonBar* ribbon = frame_->Ribbon();
+    int buttons = 0;
+    for (size_t i = 0; i < ribbon->GetPageCount(); ++i) {
+        ribbon->SetActivePage(i);
+        Settle();
+        for (wxWindow* child : ribbon->GetPage(i)->GetChildren()) {
+            for (wxWindow* inner : child->GetChildren()) {
+                auto* bar = dynamic_cast<wxRibbonButtonBar*>(inner);
+                if (!bar) continue;
+                for (size_t b = 0; b < bar->GetButtonCount(); ++b) {
+                    const int id = bar->GetItemId(bar->GetItem(b));
+                    const CommandSpec* command = FindCommand(id);
+                    ASSERT_NE(command, nullptr) << id;
+                    SCOPED_TRACE(RibbonLabel(*command).ToStdString());
+                    // The mouse over the button (the Member Optimization of a frame
+                    // without a model is disabled and still shows its tooltip).
+                    const wxRect rect = bar->GetItemRect(id);
+                    wxMouseEvent move(wxEVT_MOTION);
+                    move.SetPosition(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+                    move.SetEventObject(bar);
+                    bar->GetEventHandler()->ProcessEvent(move);
+                    const auto found = described.find(id);
+                    EXPECT_EQ(bar->GetToolTipText(), found != described.end() ? found->second : RibbonLabel(*command));
+                    ++buttons;
+                }
+            }
+        }
+    }
+    // Every button of the layout was met.
+    std::size_t laidOut = 0;
+    for (const RibbonPageSpec& page : RibbonLayout())
+        for (const RibbonPanelSpec& panel : page.panels) laidOut += panel.commands.size();
+    EXPECT_EQ(static_cast<std::size_t>(buttons), laidOut);
+    ribbon->SetActivePage(static_cast<size_t>(0));
 }
 
 TEST_F(MainWindowTest, AboutBoxReopensAtItsSavedPlacement)
