@@ -781,19 +781,34 @@ void CAnalysis::AllocateP()
     const int n = EquationCount;
     const double megabytes = (2.0 * LoadCaseCount + HalfBandwidth) * n * 8.0 / 1024000.0;
     PostAnalysisMessage(Format("  Allocating %.3f Mb memory.", megabytes), OutputLevel::Verbose, LineColour::Black);
-    try {
-        P.Allocate(n + 1, LoadCaseCount + 1);
-        K.Allocate(n, HalfBandwidth, LoadCaseLane() ? 1 : ThreadCount());
-        X.Allocate(n + 1, LoadCaseCount + 1);
-    } catch (const std::bad_alloc&) {
-        P.Free();
-        K.Free();
-        X.Free();
-        if (configLane_)
-            configLane_->log.push_back(Format("CAnalysis::AllocateP - could not allocate memory (rows) - %d bytes", (n + 1) * 8));
-        else
-            LogMessage("CAnalysis::AllocateP - could not allocate memory (rows) - %d bytes", (n + 1) * 8);
-        throw CQuarbError("Analysis failed - could not allocate memory.");
+    // P, then K, then X. Each matrix is one block of its rows laid end to end (no table
+    // of rows to allocate first): a refused block is the trace of its rows' columns,
+    // naming the matrix and the bytes asked, and what was allocated before is freed.
+    struct Matrix {
+        const char* step;
+        long long bytes;
+        std::function<void()> allocate;
+    };
+    const auto bytes = [](long long rows, long long columns) { return rows * columns * 8; };
+    const Matrix matrices[] = {
+        {"AllocateP", bytes(n + 1, LoadCaseCount + 1), [&] { P.Allocate(n + 1, LoadCaseCount + 1); }},
+        {"AllocateK", bytes(n, std::max(HalfBandwidth, 1)),
+         [&] { K.Allocate(n, HalfBandwidth, LoadCaseLane() ? 1 : ThreadCount()); }},
+        {"AllocateX", bytes(n + 1, LoadCaseCount + 1), [&] { X.Allocate(n + 1, LoadCaseCount + 1); }},
+    };
+    for (const Matrix& matrix : matrices) {
+        try {
+            matrix.allocate();
+        } catch (const std::bad_alloc&) {
+            P.Free();
+            K.Free();
+            X.Free();
+            const std::string trace =
+                Format("CAnalysis::%s - could not allocate memory (columns) - %lld bytes", matrix.step, matrix.bytes);
+            if (configLane_) configLane_->log.push_back(trace);
+            else LogMessage("%s", trace.c_str());
+            throw CQuarbError("Analysis failed - could not allocate memory.");
+        }
     }
 }
 

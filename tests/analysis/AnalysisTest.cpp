@@ -331,6 +331,45 @@ TEST(Analysis, AFailedRunReportsItsOwnText)
     EXPECT_EQ(AnalysisFailureLine(std::make_exception_ptr(42)), "Error - analysis failed - unhandled error");
 }
 
+// P, K and X are asked of the system in turn: the one it refuses is named in the
+// trace with the bytes asked, the run fails with its memory message and nothing
+// allocated before stays. (Sizes far beyond any address space, which the system
+// refuses at once; the sanitizers' allocators stop the program on them instead.)
+TEST(Analysis, AMatrixTheSystemRefusesIsNamedInTheTrace)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators do not refuse an allocation";
+#endif
+    struct Case {
+        int equations, halfBandwidth, loadCases;
+        std::string trace;
+    };
+    const Case cases[] = {
+        {1000000, 6, 1 << 30,
+         "CAnalysis::AllocateP - could not allocate memory (columns) - 8589943189934600 bytes"},
+        {1000000, 1 << 30, 1, "CAnalysis::AllocateK - could not allocate memory (columns) - 8589934592000000 bytes"},
+    };
+    for (const Case& c : cases) {
+        ScopedFakeServices services;
+        CAnalysis analysis;
+        analysis.Threads = 1;
+        analysis.EquationCount = c.equations;
+        analysis.HalfBandwidth = c.halfBandwidth;
+        analysis.LoadCaseCount = c.loadCases;
+        std::string failure;
+        try {
+            analysis.AllocateP();
+        } catch (const CQuarbError& e) {
+            failure = e.what();
+        }
+        EXPECT_EQ(failure, "Analysis failed - could not allocate memory.");
+        EXPECT_EQ(services.trace.lines, std::vector<std::string>{c.trace});
+        EXPECT_EQ(analysis.P.Rows(), 0);
+        EXPECT_FALSE(analysis.K.IsAllocated());
+        EXPECT_EQ(analysis.X.Rows(), 0);
+    }
+}
+
 // A run that ends without results (here a stop) clears the analysis-complete
 // flag, so the summaries that read results list no rows instead of zeros.
 TEST(Analysis, ARunThatEndsWithoutResultsLeavesNoSummaryRows)
