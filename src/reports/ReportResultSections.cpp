@@ -411,6 +411,14 @@ void CReport::CreateFootingReport()
                     const auto found = joint ? reactions.find(ReactionKey(support->Support, n)) : reactions.end();
                     if (found == reactions.end()) break;
                     const Reaction* reaction = found->second;
+                    // The error lines speak of "the following support joint": when no row
+                    // of the joint follows them, a line with the load case and the joint does.
+                    const std::size_t start = text.size();
+                    const auto nameJoint = [&] {
+                        if (text.size() > start)
+                            text += FormatColumnText(13, "%s", label) + FormatColumnInt(7, "%d", support->Support) +
+                                    "\n";
+                    };
                     const CMember* leg = nullptr;
                     const CMember* diagonals[2] = {nullptr, nullptr};
                     if (joint->ConnectedMembers) {
@@ -437,17 +445,22 @@ void CReport::CreateFootingReport()
                     if (!leg) {
                         text += "    Error - a leg member was not found connecting to the following support joint "
                                 "(MType = Main Leg in Leg Extension)\n";
+                        nameJoint();
                         continue;
                     }
                     if (!diagonals[1]) {
                         text += "    Error - two diagoanl members were not found connecting to the following support "
                                 "joint (MType = Leg Diagonal)\n";
+                        nameJoint();
                         continue;
                     }
                     const MemberForce* fl = MemberForceAt(leg, n);
                     const MemberForce* f1 = MemberForceAt(diagonals[0], n);
                     const MemberForce* f2 = MemberForceAt(diagonals[1], n);
-                    if (!fl || !f1 || !f2) continue;
+                    if (!fl || !f1 || !f2) {
+                        nameJoint();
+                        continue;
+                    }
                     const double a1 = leg->GetAngleTo(diagonals[0]);
                     const double a2 = leg->GetAngleTo(diagonals[1]);
                     const double shear1 = std::cos((90.0 - a1) / 57.2957795132) * f1->Axial;

@@ -63,7 +63,7 @@ void AddReaction(CConfig& config, int loadCase, std::uint16_t joint, double fx, 
     config.Reactions.AddReaction(r);
 }
 
-// Two load cases, configuration 1 with the three footing joints, configuration 2 without supports.
+// Two load cases, configuration 1 with the four footing joints, configuration 2 without supports.
 std::unique_ptr<ReportTestModel> FootingModel()
 {
     auto t = std::make_unique<ReportTestModel>();
@@ -104,6 +104,11 @@ std::unique_ptr<ReportTestModel> FootingModel()
     AddReaction(c, 2, 2, 0, 0, 1);
     AddReaction(c, 1, 3, 0, 0, 10);
     AddReaction(c, 2, 3, 0, 0, -9);
+    // Joint 4: a support without members.
+    ReportTestModel::AddJoint(c, 4, 0, 0, 0);
+    ReportTestModel::AddSupport(c, 4, 1);
+    AddReaction(c, 1, 4, 0, 0, 3);
+    AddReaction(c, 2, 4, 0, 0, 3);
     return t;
 }
 
@@ -129,15 +134,23 @@ TEST(ReportResults, FootingJointsWithOneTwoAndThreeDiagonals)
         "          LC1      1   -50.000     5.000   -12.000    13.000   -40.000\n"
         "    Error - two diagoanl members were not found connecting to the following support joint (MType = Leg "
         "Diagonal)\n"
+        "          LC1      2\n"
         "    Error - more than two diagonal members were found connected to the following support joint (MType = Leg "
         "Diagonal)\n"
         "          LC1      3   -20.000     1.000    -3.000     3.162   -10.000\n"
+        "    Error - a leg member was not found connecting to the following support joint (MType = Main Leg in Leg "
+        "Extension)\n"
+        "          LC1      4\n"
         "          LC2      1    30.000    -2.000     3.000     3.606    25.000\n"
         "    Error - two diagoanl members were not found connecting to the following support joint (MType = Leg "
         "Diagonal)\n"
+        "          LC2      2\n"
         "    Error - more than two diagonal members were found connected to the following support joint (MType = Leg "
         "Diagonal)\n"
         "          LC2      3     8.000    -3.000     6.000     6.708     9.000\n"
+        "    Error - a leg member was not found connecting to the following support joint (MType = Main Leg in Leg "
+        "Extension)\n"
+        "          LC2      4\n"
         "\n"
         "    Maximums\n"
         "      Leg Force     30.000\n"
