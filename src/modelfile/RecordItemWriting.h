@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // How a value is written.
@@ -143,18 +144,28 @@ WriteSource<typename record_reading_detail::MemberOf<decltype(M)>::Record> Write
 // One row of a kind's writer table.
 template <class R>
 struct ItemWriteRow {
+    // (A constructor, not default member initializers: g++ 12 stops on the vector's
+    // initializer when a table of rows is made inside a lambda.)
+    ItemWriteRow(const char* keyword_, int element_, ItemWrite how_, WriteSource<R> from_,
+                 ItemLeftOut leftOut_ = ItemLeftOut::Never, std::vector<const char*> codes_ = {}, int usual_ = 0,
+                 ItemList list_ = ItemList::Every, ItemEnd end_ = ItemEnd::Closed)
+        : keyword(keyword_), element(element_), how(how_), from(from_), leftOut(leftOut_), codes(std::move(codes_)),
+          usual(usual_), list(list_), end(end_)
+    {
+    }
+
     const char* keyword;  // as the line writes it
     // 0: the item's whole value; n: the n-th element of the keyword's comma list, whose
     // rows stand together in element order.
     int element;
     ItemWrite how;
     WriteSource<R> from;
-    ItemLeftOut leftOut = ItemLeftOut::Never;
-    std::vector<const char*> codes = {};  // a Code's words by place (null: no word), a Flag's two,
-                                          // a Word's one
-    int usual = 0;                        // the value Usual and ZeroOrUsual leave out
-    ItemList list = ItemList::Every;      // the first element row's joining of its list
-    ItemEnd end = ItemEnd::Closed;        // the first element row's end of its list
+    ItemLeftOut leftOut;
+    std::vector<const char*> codes;  // a Code's words by place (null: no word), a Flag's two,
+                                     // a Word's one
+    int usual;                       // the value Usual and ZeroOrUsual leave out
+    ItemList list;                   // the first element row's joining of its list
+    ItemEnd end;                     // the first element row's end of its list
 };
 
 template <class R>
