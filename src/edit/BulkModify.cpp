@@ -204,7 +204,6 @@ void CBulkModifyPresenter::Gather(const StringList& selected)
     std::vector<SplitLine> lines;
     lines.reserve(selected.size());
     for (const std::string& line : selected) lines.push_back(Split(line));
-    const bool memberGroups = IsMemberGroupSection(section_);
     for (FieldInfoStruct& field : fields_) {
         if (section_ == kSectionPlatform && field.Label == "Include Railing") {
             // As the model reads the flag: "Y", or no railing element at all, includes it.
@@ -213,13 +212,7 @@ void CBulkModifyPresenter::Gather(const StringList& selected)
             });
         } else {
             const std::string key = field.Key == "Section2" ? "Section" : field.Key;
-            field.Value = Common(lines.size(), [&](std::size_t i) {
-                const std::string value = ValueOf(lines[i], key, field.KeyIndex);
-                // An equation code shows as its option ("BN": "Normal eccentricities - Both ends restrained").
-                if (memberGroups && key == "Eq" && EquationCodeOf(value) > 0)
-                    return EquationText(EquationCodeOf(value));
-                return value;
-            });
+            field.Value = Common(lines.size(), [&](std::size_t i) { return ValueOf(lines[i], key, field.KeyIndex); });
         }
         CompleteField(field);
     }
@@ -243,13 +236,6 @@ void CBulkModifyPresenter::CompleteField(FieldInfoStruct& f)
         // The code rows still need their section rows' options: none while the sections vary.
         return;
     }
-    const auto translate = [&f](std::initializer_list<std::pair<const char*, const char*>> table) {
-        for (const auto& [value, text] : table)
-            if (f.Value == value) {
-                f.Value = text;
-                return;
-            }
-    };
     const auto material = [&f, this] {
         const int number = StringToUShort(f.Value);
         for (const std::string& entry : model_.materials)
@@ -267,16 +253,14 @@ void CBulkModifyPresenter::CompleteField(FieldInfoStruct& f)
                 return;
             }
     };
-    if (Is(f, "General", "Type", "Type") && f.HelpText == "Select the type of attachment") {
-        for (const AttachmentTypeEntry& type : AttachmentTypes())
-            if (f.Value == type.code) {
-                f.Value = type.text;
+    if (!f.OptionCodes.empty()) {
+        // A code shows as its option ("BN": "Normal eccentricities - Both ends restrained").
+        const StringList options = SplitChoices(f.Choices);
+        for (std::size_t k = 0; k < options.size() && k < f.OptionCodes.size(); ++k)
+            if (f.OptionCodes[k] && SameKeyword(f.OptionCodes[k], Trim(f.Value))) {
+                f.Value = options[k];
                 break;
             }
-    } else if (Is(f, "Misc", "Member Inclusions", "Inc")) {
-        translate({{"0", "Both"}, {"1", "Bottom Only"}, {"2", "Top Only"}, {"3", "None"}, {"4", "Solid"}, {"5", "Guy"}});
-    } else if (Is(f, "Misc", "Panel Direction", "Dir")) {
-        translate({{"T", "Transverse"}, {"L", "Longitudinal"}});
     } else if (Is(f, "Main Leg", "Leg Code", "Section3")) {
         code({2, 3, 15}, "Leg Section");
     } else if (Is(f, "Main Leg", "Leg Material", "Mat") || Is(f, "Diagonals", "Diagonal Material", "Mat") ||

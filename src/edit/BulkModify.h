@@ -39,6 +39,9 @@ struct FieldInfoStruct {
     std::string Value;
     std::string Choices;
     std::string HelpText;
+    // The codes its options stand for (RecordItemDescription::rowCodes); empty: the
+    // options are values as written.
+    std::vector<const char*> OptionCodes;
 };
 
 // One changed row as OK hands it to the rewriting.

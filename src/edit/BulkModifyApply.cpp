@@ -1,6 +1,8 @@
-// OK of bulk modify: each selected line read by its kind's record reader, the
-// changed rows applied to the record's fields, and the record written back by
-// its kind's writer; the legs' changed rows as leg property lines.
+// OK of bulk modify: each selected line read by its kind's record reader, each
+// changed row applied to the fields its item's reader rows fill (the row's item in
+// the kind's one description, modelfile/RecordItems.h), the kind's rules between
+// items, and the record written back by its kind's writer; the legs' changed rows
+// as leg property lines. A new item of a kind needs nothing here.
 #include "edit/BulkModify.h"
 
 #include "model/Joint.h"
@@ -33,8 +35,11 @@
 #include "modelfile/WindRecords.h"
 #include "records/RecordKinds.h"
 
+#include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -51,67 +56,136 @@ const ModifyInfoStruct* Find(const Changes& changes, const char* key, int index 
     return nullptr;
 }
 
-void Text(const Changes& c, const char* key, int index, std::string& field, bool listElement = false)
-{
-    if (const ModifyInfoStruct* m = Find(c, key, index)) ParseCellText(field, m->Value, m->Label, listElement);
-}
-
-void Real(const Changes& c, const char* key, int index, double& field, double emptyValue = 0.0)
-{
-    if (const ModifyInfoStruct* m = Find(c, key, index)) ParseCellReal(field, m->Value, emptyValue, m->Label);
-}
-
-void UShort(const Changes& c, const char* key, int index, std::uint16_t& field)
-{
-    if (const ModifyInfoStruct* m = Find(c, key, index)) ParseCellUShort(field, m->Value, m->Label);
-}
-
-void Int(const Changes& c, const char* key, int index, int& field)
-{
-    if (const ModifyInfoStruct* m = Find(c, key, index)) ParseCellInt(field, m->Value, m->Label);
-}
-
-void Bool(const Changes& c, const char* key, int index, int& field)
-{
-    if (const ModifyInfoStruct* m = Find(c, key, index)) ParseCellBool(field, m->Value, m->Label);
-}
-
-// A choice row: the field takes the code of the option the cell holds; any
-// other text (the empty option included) leaves it as it is.
-template <class T>
-void Choice(const Changes& c, const char* key, int index, T& field,
-            std::initializer_list<std::pair<const char*, T>> options, bool noCase = false)
-{
-    const ModifyInfoStruct* m = Find(c, key, index);
-    if (!m) return;
-    const std::string text = Trim(m->Value);
-    for (const auto& [option, code] : options) {
-        if (text == option || (noCase && ToUpper(text) == ToUpper(option))) {
-            field = code;
-            return;
-        }
-    }
-}
-
-// A slope joint: 65535 when not set, which an emptied cell gives back.
-void SlopeJoint(const Changes& c, int index, std::uint16_t& field)
-{
-    const ModifyInfoStruct* m = Find(c, "SJ", index);
-    if (!m) return;
-    if (Trim(m->Value).empty()) {
-        field = kNoSlopeJoint;
-        return;
-    }
-    std::uint16_t value = field == kNoSlopeJoint ? 0 : field;
-    ParseCellUShort(value, m->Value, m->Label);
-    field = value;
-}
-
 std::string NewComment(const Changes& c, const std::string& line)
 {
     std::string comment = CommentOfLine(line);
     if (const ModifyInfoStruct* m = Find(c, "/")) ParseCellComment(comment, m->Value, m->Label);
     return comment;
+}
+
+// ---------------------------------------------------------------- a row through its reader
+
+// A field a bulk row edits: element `i` of what a reader row of the item's keyword
+// fills (a row of the item's own element, or element n of a row that reads the
+// whole list).
+template <class R>
+struct RowField {
+    const ItemReadRow<R>* row;
+    int i;
+};
+
+template <class R>
+std::vector<RowField<R>> FieldsOfRow(const RecordItemReader<R>& reader, const RecordItemDescription& item)
+{
+    std::vector<RowField<R>> fields;
+    for (const ItemReadRow<R>& row : reader.Rows()) {
+        if (!SameKeyword(row.keyword, item.keyword)) continue;
+        if (row.element == item.element) fields.push_back({&row, 0});
+        else if (row.element == 0 && item.element > 0 && item.element <= row.into.count)
+            fields.push_back({&row, item.element - 1});
+    }
+    // A bulk row no reader row takes would offer a change that no line could carry.
+    if (fields.empty())
+        throw std::logic_error(std::string("bulk modify row read by no reader row: ") + item.keyword);
+    return fields;
+}
+
+// The field's value taken from another record of the kind (which the accessors take
+// as one to change; it is only read).
+template <class R>
+void CopyField(const RowField<R>& f, R& to, R& from)
+{
+    const ReadTarget<R>& into = f.row->into;
+    if (into.text) into.text(to)[f.i] = into.text(from)[f.i];
+    else if (into.real) into.real(to)[f.i] = into.real(from)[f.i];
+    else if (into.integer) into.integer(to)[f.i] = into.integer(from)[f.i];
+    else if (into.label) into.label(to)[f.i] = into.label(from)[f.i];
+    else if (into.byte) into.byte(to)[f.i] = into.byte(from)[f.i];
+}
+
+// The item written as `word` and read by the kind's reader: the fields take what a line
+// holding only that item gives them.
+template <class R>
+void ReadWord(const RecordItemReader<R>& reader, const RecordItemDescription& item,
+              const std::vector<RowField<R>>& fields, const std::string& word, R& blank, R& record)
+{
+    R read = blank;
+    const std::string value = item.element > 0 ? std::string(static_cast<std::size_t>(item.element - 1), ',') + word : word;
+    reader.Read(std::string(item.keyword) + " = " + value + ";", read);
+    for (const RowField<R>& f : fields) CopyField(f, record, read);
+}
+
+// One changed row applied to the record. Its options that stand for codes, a T/F
+// item's flag, a member type and a material become the word the line writes, read as
+// the line would read it; any other cell is a value for the field each reader row
+// fills, by the field's kind (an operation on a number acts on each record's own).
+// An emptied value is the value of a line without the item (`blank`).
+template <class R>
+void ApplyRow(const RecordItemReader<R>& reader, const RecordItemDescription& item, const ModifyInfoStruct& change,
+              R& blank, R& record)
+{
+    const std::string cell = Trim(change.Value);
+    if (cell == "varies") return;
+    const std::vector<RowField<R>> fields = FieldsOfRow(reader, item);
+    if (!item.rowCodes.empty()) {
+        // A cell that is none of the options, or an option without a code, leaves the item as it is.
+        const StringList options = SplitChoices(item.choices);
+        for (std::size_t k = 0; k < options.size() && k < item.rowCodes.size(); ++k)
+            if (cell == options[k] && item.rowCodes[k]) ReadWord(reader, item, fields, item.rowCodes[k], blank, record);
+        return;
+    }
+    if (item.field == ItemField::Flag) {
+        int set = 0;
+        ParseCellBool(set, cell, change.Label);
+        ReadWord(reader, item, fields, set ? "T" : "F", blank, record);
+        return;
+    }
+    if (item.choicesFrom == ItemChoices::MemberTypes) {
+        // A text that is no member type gives 0.
+        ReadWord(reader, item, fields, std::to_string(GetMemberTypeCode(cell)), blank, record);
+        return;
+    }
+    if (item.choicesFrom == ItemChoices::Materials && !cell.empty()) {
+        // "number - description": the number is the value.
+        ReadWord(reader, item, fields, cell, blank, record);
+        return;
+    }
+    for (const RowField<R>& f : fields) {
+        const ReadTarget<R>& into = f.row->into;
+        const bool pair = f.row->how == ItemRead::Label && into.label && into.count == 2 && f.row->element == 0 &&
+                          item.element == 0;
+        // A release left empty and a pair's second joint keep their value (their parsers say).
+        if (cell.empty() && f.row->how != ItemRead::Digits && !pair) {
+            CopyField(f, record, blank);
+            continue;
+        }
+        switch (f.row->how) {
+        case ItemRead::Text: ParseCellText(into.text(record)[f.i], cell, change.Label, item.element > 0); break;
+        case ItemRead::Real: ParseCellReal(into.real(record)[f.i], cell, 0.0, change.Label); break;
+        case ItemRead::Integer:
+        case ItemRead::Label:
+            if (pair) {
+                std::uint16_t* field = into.label(record);
+                std::uint16_t joints[2] = {field[0], field[1]};
+                ParseCellJointPair(joints, cell, change.Label);
+                field[0] = joints[0];
+                field[1] = joints[1];
+            } else if (into.label) ParseCellUShort(into.label(record)[f.i], cell, change.Label);
+            else ParseCellInt(into.integer(record)[f.i], cell, change.Label);
+            break;
+        case ItemRead::IsOne:
+        case ItemRead::Flags: ParseCellBool(into.integer(record)[f.i], cell, change.Label); break;
+        case ItemRead::Digits: {
+            int* field = into.integer(record);
+            int flags[3] = {field[0], field[1], field[2]};
+            ParseCellRelease(flags, cell, change.Label);
+            std::copy(flags, flags + 3, field);
+            break;
+        }
+        case ItemRead::Code: ReadWord(reader, item, {f}, cell, blank, record); break;
+        case ItemRead::Given: into.byte(record)[f.i] = 1; break;
+        }
+    }
 }
 
 // The line with only what the changes changed: the items whose written value
@@ -127,106 +201,34 @@ std::string Finish(const std::string& line, const Record& before, const Record& 
     return merged;
 }
 
-template <class Record, class Parse, class Apply, class Write>
-std::string Rewrite(const std::string& line, const Changes& c, Parse parse, Apply apply, Write write)
-{
-    std::unique_ptr<Record> record = parse(line);
-    const Record before = *record;
-    apply(*record);
-    return Finish(line, before, *record, NewComment(c, line), write);
-}
+// One kind's line rewritten: read by the kind's reader, every changed row applied
+// through the reader rows of its item (the kind's bulk rows, in their order), the
+// kind's rules between items (`rule`), and written by the kind's writer.
+template <class R>
+struct KindRewriting {
+    const RecordItemReader<R>& (*reader)();
+    std::unique_ptr<R> (*parse)(const std::string& line);
+    std::string (*write)(const R& record, const std::string& comment);
+    // Rules between the kind's items, after the rows; they may rework the written line.
+    void (*rule)(const Changes& c, R& record) = nullptr;
+    std::string (*reworkLine)(const std::string& written, const Changes& c, const R& record) = nullptr;
+};
 
-std::string ModifyLoadCaseLine(const std::string& line, const Changes& c)
+template <class R>
+std::string Rewrite(const KindRewriting<R>& kind, const RecordKindItems& items, const std::string& line,
+                    const Changes& c)
 {
-    return Rewrite<CLoadCase>(
-        line, c, [](const std::string& l) { return ParseLoadCaseLine(l); },
-        [&c](CLoadCase& r) {
-            Text(c, "Load Case", 0, r.LoadCase);
-            Real(c, "Angle", 0, r.Angle);
-            Real(c, "Vel", 0, r.Vel);
-            // "None" exactly; the wind types in any letter case.
-            Choice<std::int32_t>(c, "Type", 0, r.Type, {{"None", 0}});
-            Choice<std::int32_t>(c, "Type", 0, r.Type,
-                                 {{"QVR", 1}, {"NESC 250B", 2}, {"NESC 250C", 3}, {"NESC 250D", 4}, {"ASCE74 Exp B", 5},
-                                  {"ASCE74 Exp C", 6}, {"ASCE74 Exp D", 7}},
-                                 true);
-            Text(c, "Profile", 0, r.Profile);
-            Real(c, "DLF", 0, r.DLF, kMissingValue);
-            Real(c, "DLFX", 0, r.DLFX, kMissingValue);
-            Real(c, "DLFY", 0, r.DLFY, kMissingValue);
-            Real(c, "DLFZ", 0, r.DLFZ, kMissingValue);
-        },
-        [](const CLoadCase& r, const std::string& comment) { return FormatLoadCaseLine(r, comment); });
-}
-
-std::string ModifyJointLine(const std::string& line, const Changes& c)
-{
-    return Rewrite<CJoint>(
-        line, c, [](const std::string& l) { return ParseJointLine(l, 1); },
-        [&c](CJoint& r) {
-            UShort(c, "Joint", 0, r.Joint);
-            UShort(c, "ICD", 0, r.ICD);
-            // An emptied coordinate or slope value is absent, not 0 (which would move the joint).
-            Real(c, "X", 0, r.X, kMissingValue);
-            Real(c, "Y", 0, r.Y, kMissingValue);
-            Real(c, "Z", 0, r.Z, kMissingValue);
-            Real(c, "R", 0, r.R, kMissingValue);
-            Real(c, "D", 0, r.D, kMissingValue);
-            SlopeJoint(c, 1, r.SJ[0]);
-            SlopeJoint(c, 2, r.SJ[1]);
-        },
-        [](const CJoint& r, const std::string& comment) { return FormatJointLine(r, comment); });
-}
-
-std::string ModifyWireAttachmentLine(const std::string& line, const Changes& c)
-{
-    return Rewrite<CWireAttachment>(
-        line, c, [](const std::string& l) { return ParseWireAttachmentLine(l, 1); },
-        [&c](CWireAttachment& r) {
-            Text(c, "Wire Attachment", 0, r.WireAttachment);
-            if (const ModifyInfoStruct* m = Find(c, "Type", 0)) {
-                const std::string text = Trim(m->Value);
-                for (const AttachmentTypeEntry& type : AttachmentTypes())
-                    if (text == type.text) {
-                        r.Type = type.code;
-                        break;
-                    }
-            }
-            UShort(c, "Jnt1", 0, r.Jnt1);
-            UShort(c, "Jnt2", 0, r.Jnt2);
-            UShort(c, "Jnt3", 0, r.Jnt3);
-            UShort(c, "Jnt4", 0, r.Jnt4);
-            Real(c, "Angle", 0, r.Angle);
-            Real(c, "H", 0, r.H);
-        },
-        [](const CWireAttachment& r, const std::string& comment) { return FormatWireAttachmentLine(r, comment); });
-}
-
-std::string ModifyMemberLine(const std::string& line, const Changes& c)
-{
-    return Rewrite<CMember>(
-        line, c, [](const std::string& l) { return ParseMemberLine(l, 1); },
-        [&c](CMember& r) {
-            Text(c, "Member", 0, r.Member);
-            Int(c, "IQ", 0, r.IQ);
-            UShort(c, "JtA", 0, r.JtA);
-            UShort(c, "JtB", 0, r.JtB);
-            if (const ModifyInfoStruct* m = Find(c, "RelA")) ParseCellRelease(r.RelA, m->Value, m->Label);
-            if (const ModifyInfoStruct* m = Find(c, "RelB")) ParseCellRelease(r.RelB, m->Value, m->Label);
-            Real(c, "Beta", 0, r.Beta);
-            Real(c, "IT", 0, r.IT);
-        },
-        [](const CMember& r, const std::string& comment) { return FormatMemberLine(r, comment); });
-}
-
-std::string ModifyPlateLine(const std::string& line, const Changes& c)
-{
-    return Rewrite<CPlate>(
-        line, c, [](const std::string& l) { return ParsePlateLine(l, 1); },
-        [&c](CPlate& r) {
-            for (int i = 1; i <= 8; ++i) UShort(c, "Plate", i, r.Plate[i - 1]);
-        },
-        [](const CPlate& r, const std::string& comment) { return FormatPlateLine(r, comment); });
+    std::unique_ptr<R> record = kind.parse(line);
+    const R before = *record;
+    std::unique_ptr<R> blank = kind.parse(std::string());
+    const RecordItemReader<R>& reader = kind.reader();
+    for (const RecordItemDescription* item : BulkRowItems(items)) {
+        if (!item->lineItem || std::string_view(item->keyword) == "/") continue;
+        if (const ModifyInfoStruct* m = Find(c, item->keyword, item->element)) ApplyRow(reader, *item, *m, *blank, *record);
+    }
+    if (kind.rule) kind.rule(c, *record);
+    const std::string written = Finish(line, before, *record, NewComment(c, line), kind.write);
+    return kind.reworkLine ? kind.reworkLine(written, c, *record) : written;
 }
 
 // One braced length per axis: the kind a changed row gives (the last the analysis
@@ -301,198 +303,66 @@ std::string DropOtherEquations(std::string line, int mode, const Changes& c)
     return MergeRecordLine(line, "Eqx = 0; Eqz = 0;", std::string());
 }
 
-std::string ModifyMemberGroupLine(const std::string& line, const Changes& c)
+// The member group's rules between items: a group turned redundant without a
+// redundant name takes the default one; one braced length per axis and one equation
+// mode, as the compression page writes them.
+void MemberGroupRules(const Changes& c, CMemberGroup& r)
 {
-    std::array<int, 2> bracings = {-1, -1};
-    int equations = -1;
-    const std::string written = Rewrite<CMemberGroup>(
-        line, c, [](const std::string& l) { return ParseMemberGroupLine(l, 1); },
-        [&c, &bracings, &equations](CMemberGroup& r) {
-            Text(c, "Member Group", 0, r.MemberGroup);
-            if (const ModifyInfoStruct* m = Find(c, "MType"); m && Trim(m->Value) != "varies")
-                r.MType = GetMemberTypeCode(Trim(m->Value));
-            Text(c, "Section", 0, r.SectionName);
-            // A material option is "number - description": its number is the value.
-            if (const ModifyInfoStruct* m = Find(c, "Mat"); m && Trim(m->Value) != "varies")
-                r.Mat = StringToUShort(Trim(m->Value));
-            Text(c, "Cont", 0, r.Cont);
-            if (const ModifyInfoStruct* m = Find(c, "Jtx")) ParseCellJointPair(r.Jtx, m->Value, m->Label);
-            if (const ModifyInfoStruct* m = Find(c, "Jtz")) ParseCellJointPair(r.Jtz, m->Value, m->Label);
-            Real(c, "Lx", 0, r.Lx);
-            Real(c, "Lz", 0, r.Lz);
-            Real(c, "kx", 0, r.Kx);
-            Real(c, "kz", 0, r.Kz);
-            Bool(c, "2LX", 0, r.TwoLX);
-            if (const ModifyInfoStruct* m = Find(c, "Eq"); m && Trim(m->Value) != "varies") {
-                r.Eq = 0;
-                for (int code = 1; code <= 10; ++code)
-                    if (Trim(m->Value) == EquationText(code)) r.Eq = code;
-            }
-            UShort(c, "Eqx", 0, r.Eqx);
-            UShort(c, "Eqz", 0, r.Eqz);
-            Bool(c, "NI", 0, r.NI);
-            Bool(c, "PT", 0, r.PT);
-            Bool(c, "TO", 0, r.TO);
-            Bool(c, "NoSum", 0, r.NoSum);
-            Text(c, "Design", 0, r.Design);
-            // An emptied outstanding leg is not given (-1), as when the line has none.
-            if (const ModifyInfoStruct* m = Find(c, "OLeg")) {
-                if (Trim(m->Value).empty()) r.OLeg = -1;
-                else ParseCellInt(r.OLeg, m->Value, m->Label);
-            }
-            Real(c, "Holes", 0, r.Holes);
-            Text(c, "Bolt", 1, r.Bolt, true);
-            UShort(c, "Bolt", 2, r.BoltCount);
-            UShort(c, "Bolt", 3, r.ShearPlanes);
-            UShort(c, "Bolt", 4, r.BearingSurfaces);
-            for (int i = 1; i <= 5; ++i) Real(c, "Rupture", i, r.Rupture[i - 1]);
-            UShort(c, "Limit", 1, r.LimitCurve);
-            UShort(c, "Limit", 2, r.CVACompressionCurve);
-            Real(c, "Limit", 3, r.LimitCompressionCapacity);
-            Real(c, "Limit", 4, r.LimitTensionCapacity);
-            UShort(c, "Limit", 5, r.CVATensionCurve);
-            UShort(c, "Limit", 6, r.CVAFyCurve);
-            if (const ModifyInfoStruct* m = Find(c, "Windwidth")) {
-                ParseCellReal(r.WindWidth, m->Value, 0.0, m->Label);
-                const std::string text = Trim(m->Value);
-                if (text != "varies") r.WindWidthGiven = text.empty() ? 0 : 1;
-            }
-            // A group turned redundant without a redundant name takes the default one.
-            if (IsRedundantMemberType(r.MType) && Trim(r.Redundant).empty()) r.Redundant = kDefaultRedundant;
-            bracings = GivenBracings(c, r);
-            equations = GivenEquationMode(c, r);
-        },
-        [](const CMemberGroup& r, const std::string& comment) { return FormatMemberGroupLine(r, comment); });
+    if (IsRedundantMemberType(r.MType) && Trim(r.Redundant).empty()) r.Redundant = kDefaultRedundant;
+    GivenBracings(c, r);
+    GivenEquationMode(c, r);
+}
+
+std::string MemberGroupLine(const std::string& written, const Changes& c, const CMemberGroup& record)
+{
+    // The kinds and the mode given, as the rules found them (they leave the record as it is now).
+    CMemberGroup r = record;
+    const std::array<int, 2> bracings = GivenBracings(c, r);
+    const int equations = GivenEquationMode(c, r);
     return DropOtherEquations(DropOtherBracings(written, bracings), equations, c);
 }
 
-std::string ModifyWindPanelLine(const std::string& line, const Changes& c)
+std::unique_ptr<CJoint> ParseJoint(const std::string& l) { return ParseJointLine(l, 1); }
+std::unique_ptr<CWireAttachment> ParseWireAttachment(const std::string& l) { return ParseWireAttachmentLine(l, 1); }
+std::unique_ptr<CMember> ParseMember(const std::string& l) { return ParseMemberLine(l, 1); }
+std::unique_ptr<CPlate> ParsePlate(const std::string& l) { return ParsePlateLine(l, 1); }
+std::unique_ptr<CMemberGroup> ParseMemberGroup(const std::string& l) { return ParseMemberGroupLine(l, 1); }
+
+using LineEditor = std::string (*)(const RecordKindItems&, const std::string&, const Changes&);
+
+// A kind's line editor: its reader, reading and writing.
+template <class R, const RecordItemReader<R>& (*Reader)(), std::unique_ptr<R> (*Parse)(const std::string&),
+          std::string (*Write)(const R&, const std::string&)>
+std::string EditLine(const RecordKindItems& items, const std::string& line, const Changes& c)
 {
-    return Rewrite<CWindPanel>(
-        line, c, [](const std::string& l) { return ParseWindPanelLine(l); },
-        [&c](CWindPanel& r) {
-            for (int i = 1; i <= 4; ++i) UShort(c, "Wind Panel", i, r.WindPanel[i - 1]);
-            for (int i = 1; i <= 8; ++i) UShort(c, "LdJnt", i, r.LdJnt[i - 1]);
-            Choice<std::uint16_t>(c, "Inc", 0, r.Inc,
-                                  {{"Both", 0}, {"Bottom Only", 1}, {"Top Only", 2}, {"None", 3}, {"Solid", 4}, {"Guy", 5}});
-            for (int i = 1; i <= 3; ++i) Real(c, "WAF", i, r.WAF[i - 1]);
-            Choice<std::int32_t>(c, "Dir", 0, r.Dir, {{"Transverse", 0}, {"Longitudinal", 1}});
-        },
-        [](const CWindPanel& r, const std::string& comment) { return FormatWindPanelLine(r, comment); });
+    static const KindRewriting<R> kind{Reader, Parse, Write};
+    return Rewrite(kind, items, line, c);
 }
 
-std::string ModifyLadderLine(const std::string& line, const Changes& c)
+std::string EditMemberGroupLine(const RecordKindItems& items, const std::string& line, const Changes& c)
 {
-    return Rewrite<CLadder>(
-        line, c, [](const std::string& l) { return ParseLadderLine(l); },
-        [&c](CLadder& r) {
-            UShort(c, "Ladder", 1, r.Jnt1);
-            UShort(c, "Ladder", 2, r.Jnt2);
-            // An emptied unit weight leaves its place empty: the default weight.
-            Real(c, "Ladder", 3, r.UnitWeight, -1.0);
-            Real(c, "Ladder", 4, r.Orientation);
-        },
-        [](const CLadder& r, const std::string& comment) { return FormatLadderLine(r, comment); });
+    static const KindRewriting<CMemberGroup> kind{&MemberGroupItemReader, &ParseMemberGroup, &FormatMemberGroupLine,
+                                                  &MemberGroupRules, &MemberGroupLine};
+    return Rewrite(kind, items, line, c);
 }
-
-std::string ModifyPlatformLine(const std::string& line, const Changes& c)
-{
-    return Rewrite<CPlatform>(
-        line, c, [](const std::string& l) { return ParsePlatformLine(l); },
-        [&c](CPlatform& r) {
-            UShort(c, "Platform", 1, r.Jnt1);
-            UShort(c, "Platform", 2, r.Jnt2);
-            Real(c, "Platform", 3, r.UnitWeight, -1.0);
-            Choice<int>(c, "Platform", 4, r.Railing, {{"Include Railing", 1}, {"Do not include railing", 0}});
-        },
-        [](const CPlatform& r, const std::string& comment) { return FormatPlatformLine(r, comment); });
-}
-
-std::string ModifySupportLine(const std::string& line, const Changes& c)
-{
-    return Rewrite<CSupport>(
-        line, c, [](const std::string& l) { return ParseSupportLine(l); },
-        [&c](CSupport& r) {
-            UShort(c, "Support", 0, r.Support);
-            Choice<std::uint16_t>(c, "Type", 0, r.Type, {{"Pin", 1}, {"Fixed", 2}, {"Spring", 3}, {"SpecDef", 4}});
-            // An emptied value is absent: a 0 would fix a SpecDef support.
-            Real(c, "Tx", 0, r.Tx, kMissingValue);
-            Real(c, "Ty", 0, r.Ty, kMissingValue);
-            Real(c, "Tz", 0, r.Tz, kMissingValue);
-            Real(c, "Rx", 0, r.Rx, kMissingValue);
-            Real(c, "Ry", 0, r.Ry, kMissingValue);
-            Real(c, "Rz", 0, r.Rz, kMissingValue);
-        },
-        [](const CSupport& r, const std::string& comment) { return FormatSupportLine(r, comment); });
-}
-
-std::string ModifyJointLoadLine(const std::string& line, const Changes& c)
-{
-    return Rewrite<CJointLoad>(
-        line, c, [](const std::string& l) { return ParseJointLoadLine(l); },
-        [&c](CJointLoad& r) {
-            Text(c, "Joint Load", 0, r.JointLoad);
-            UShort(c, "Joint", 0, r.Joint);
-            Real(c, "FX", 0, r.FX);
-            Real(c, "FY", 0, r.FY);
-            Real(c, "FZ", 0, r.FZ);
-            for (int i = 1; i <= 3; ++i) Bool(c, "INC", i, r.Inc[i - 1]);
-            Real(c, "MX", 0, r.MX);
-            Real(c, "MY", 0, r.MY);
-            Real(c, "MZ", 0, r.MZ);
-        },
-        [](const CJointLoad& r, const std::string& comment) { return FormatJointLoadLine(r, comment); });
-}
-
-std::string ModifyVStringLoadLine(const std::string& line, const Changes& c)
-{
-    return Rewrite<CVStringLoad>(
-        line, c, [](const std::string& l) { return ParseVStringLoadLine(l); },
-        [&c](CVStringLoad& r) {
-            Text(c, "VString Load", 0, r.VStringLoad);
-            UShort(c, "Jnt1", 0, r.Jnt1);
-            UShort(c, "Jnt2", 0, r.Jnt2);
-            Real(c, "Angle", 0, r.Angle);
-            Real(c, "H", 0, r.H);
-            Real(c, "Px", 0, r.PX);
-            Real(c, "Py", 0, r.PY);
-            Real(c, "Pz", 0, r.PZ);
-            for (int i = 1; i <= 3; ++i) Bool(c, "INC", i, r.Inc[i - 1]);
-        },
-        [](const CVStringLoad& r, const std::string& comment) { return FormatVStringLoadLine(r, comment); });
-}
-
-std::string ModifyWireLoadLine(const std::string& line, const Changes& c)
-{
-    return Rewrite<CWireLoad>(
-        line, c, [](const std::string& l) { return ParseWireLoadLine(l); },
-        [&c](CWireLoad& r) {
-            Text(c, "Wire Load", 0, r.WireLoad);
-            Text(c, "Attach", 0, r.Attach);
-            Real(c, "FX", 0, r.FX);
-            Real(c, "FY", 0, r.FY);
-            Real(c, "FZ", 0, r.FZ);
-        },
-        [](const CWireLoad& r, const std::string& comment) { return FormatWireLoadLine(r, comment); });
-}
-
-using LineEditor = std::string (*)(const std::string&, const Changes&);
 
 // The editors a kind's row names (`RecordKind::LineEditor`).
-constexpr std::pair<RecordLineEditor, LineEditor> kLineEditors[] = {
-    {RecordLineEditor::LoadCase, &ModifyLoadCaseLine},
-    {RecordLineEditor::Joint, &ModifyJointLine},
-    {RecordLineEditor::WireAttachment, &ModifyWireAttachmentLine},
-    {RecordLineEditor::Member, &ModifyMemberLine},
-    {RecordLineEditor::Plate, &ModifyPlateLine},
-    {RecordLineEditor::MemberGroup, &ModifyMemberGroupLine},
-    {RecordLineEditor::WindPanel, &ModifyWindPanelLine},
-    {RecordLineEditor::Ladder, &ModifyLadderLine},
-    {RecordLineEditor::Platform, &ModifyPlatformLine},
-    {RecordLineEditor::Support, &ModifySupportLine},
-    {RecordLineEditor::JointLoad, &ModifyJointLoadLine},
-    {RecordLineEditor::VStringLoad, &ModifyVStringLoadLine},
-    {RecordLineEditor::WireLoad, &ModifyWireLoadLine},
+const std::pair<RecordLineEditor, LineEditor> kLineEditors[] = {
+    {RecordLineEditor::LoadCase, &EditLine<CLoadCase, &LoadCaseItemReader, &ParseLoadCaseLine, &FormatLoadCaseLine>},
+    {RecordLineEditor::Joint, &EditLine<CJoint, &JointItemReader, &ParseJoint, &FormatJointLine>},
+    {RecordLineEditor::WireAttachment,
+     &EditLine<CWireAttachment, &WireAttachmentItemReader, &ParseWireAttachment, &FormatWireAttachmentLine>},
+    {RecordLineEditor::Member, &EditLine<CMember, &MemberItemReader, &ParseMember, &FormatMemberLine>},
+    {RecordLineEditor::Plate, &EditLine<CPlate, &PlateItemReader, &ParsePlate, &FormatPlateLine>},
+    {RecordLineEditor::MemberGroup, &EditMemberGroupLine},
+    {RecordLineEditor::WindPanel, &EditLine<CWindPanel, &WindPanelItemReader, &ParseWindPanelLine, &FormatWindPanelLine>},
+    {RecordLineEditor::Ladder, &EditLine<CLadder, &LadderItemReader, &ParseLadderLine, &FormatLadderLine>},
+    {RecordLineEditor::Platform, &EditLine<CPlatform, &PlatformItemReader, &ParsePlatformLine, &FormatPlatformLine>},
+    {RecordLineEditor::Support, &EditLine<CSupport, &SupportItemReader, &ParseSupportLine, &FormatSupportLine>},
+    {RecordLineEditor::JointLoad, &EditLine<CJointLoad, &JointLoadItemReader, &ParseJointLoadLine, &FormatJointLoadLine>},
+    {RecordLineEditor::VStringLoad,
+     &EditLine<CVStringLoad, &VStringLoadItemReader, &ParseVStringLoadLine, &FormatVStringLoadLine>},
+    {RecordLineEditor::WireLoad, &EditLine<CWireLoad, &WireLoadItemReader, &ParseWireLoadLine, &FormatWireLoadLine>},
 };
 
 LineEditor LineEditorOf(RecordLineEditor editor)
@@ -514,7 +384,8 @@ std::string ModifyRecordLine(int section, const std::string& line, const std::ve
 {
     const RecordKind* kind = RecordKindOfSection(section);
     const LineEditor edit = kind ? LineEditorOf(kind->LineEditor) : nullptr;
-    return edit ? edit(line, changes) : line;
+    const RecordKindItems* items = kind ? DescribedItemsOfSection(kind->StoreSection) : nullptr;
+    return edit && items ? edit(*items, line, changes) : line;
 }
 
 StringList BuildLegPropertyLines(const std::vector<ModifyInfoStruct>& changes)

@@ -32,6 +32,7 @@ void AppendDescribed(std::vector<FieldInfoStruct>& fields, int section, const St
                 field.Choices += "|" + model->GetBoltLabel(static_cast<std::uint16_t>(n));
         }
         field.HelpText = item->help;
+        field.OptionCodes = item->rowCodes;
         fields.push_back(std::move(field));
     }
 }

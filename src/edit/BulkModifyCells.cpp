@@ -99,7 +99,8 @@ void ParseCellUShort(std::uint16_t& field, const std::string& cell, const std::s
         field = 0;
         return;
     }
-    field = static_cast<std::uint16_t>(EvaluateInteger(field, text, 0.0, 65000.0, row));
+    // A value beyond the range (a slope joint's 65535, none) counts as 0 for an operation on it.
+    field = static_cast<std::uint16_t>(EvaluateInteger(field > 65000 ? 0 : field, text, 0.0, 65000.0, row));
 }
 
 void ParseCellInt(int& field, const std::string& cell, const std::string& row)

@@ -105,6 +105,11 @@ RecordKindItems LoadCases()
              12},
         },
         true};
+    // The wind types are written as their options read.
+    for (RecordItemDescription& item : kind.items)
+        if (std::string(item.keyword) == "Type")
+            item.rowCodes = {nullptr, "None", "QVR", "NESC 250B", "NESC 250C", "NESC 250D", "ASCE74 Exp B", "ASCE74 Exp C",
+                             "ASCE74 Exp D"};
     RecordItemDescription dlf = deadLoad(
         "DLF", "Invalid label in DLF field", "DL Factor", "LC_DLF", "DL Factor",
         "DL Factor=Enter the factor to use when calculating dead loads for this load case", "Dead load factor",
@@ -360,6 +365,7 @@ RecordKindItems Supports()
                                "Select the type of support to use."};
     type.codes = {"Pin", "Fixed", "Spring", "SpecDef"};
     type.columnTexts = {"Pin", "Fixed", "Spring", "Spec Def"};
+    type.rowCodes = {nullptr, "Pin", "Fixed", "Spring", "SpecDef"};
     kind.items.push_back(type);
     // Each direction: a displacement or stiffness, any number.
     struct Direction {
@@ -482,6 +488,7 @@ RecordKindItems Platforms()
     railing.codes = {"N", "Y"};
     railing.columnTexts = {"N", "Y"};
     railing.columnOther = "N";
+    railing.rowCodes = {nullptr, "Y", "N"};
     return Fitting({kSectionPlatform,
                     20,
                     "Platform",
@@ -556,6 +563,8 @@ RecordKindItems WireAttachments()
         type.codes.push_back(entry.code);
         type.fieldTexts.push_back(entry.text);
     }
+    type.rowCodes = {nullptr};
+    type.rowCodes.insert(type.rowCodes.end(), type.codes.begin(), type.codes.end());
     type.fieldNoDefault = true;
     kind.items.push_back(type);
     kind.items.push_back(NumberedJoint(1, "Attachment_Jnt1", "Jnt1=Enter the first joint", "Jnt1",
@@ -675,6 +684,7 @@ RecordKindItems WindPanels()
     inclusions.fieldTexts = {"Both", "Bottom Only", "Top Only", "None", "Solid", "Guy"};
     inclusions.fieldNoDefault = true;
     inclusions.columnTexts = {"Both", "Bot only", "Top only", "None", "Solid", "Guy"};
+    inclusions.rowCodes = {nullptr, "0", "1", "2", "3", "4", "5"};
     kind.items.push_back(inclusions);
     // The wind area factors: three elements, none tested.
     struct Factor {
@@ -719,6 +729,7 @@ RecordKindItems WindPanels()
     direction.codes = {"T", "L"};
     direction.columnTexts = {"T", "L"};
     direction.fieldTexts = {"Transverse", "Longitudinal"};
+    direction.rowCodes = {nullptr, "T", "L"};
     direction.fieldHints = {"Transverse=Select Transverse to define a wind panel in the X-Z plane",
                             "Longitudinal=Select Longitudinal to define a wind panel in the Y-Z plane"};
     kind.items.push_back(direction);
@@ -758,6 +769,23 @@ std::vector<const char*> EquationCodes()
     std::vector<const char*> codes;
     for (int code = 1; code <= 10; ++code) codes.push_back(EquationWord(code));
     return codes;
+}
+
+// The word of each of the Eq row's options ("Concentric - One end restrained": "OC"); the
+// empty option is no equation.
+std::vector<const char*> EquationRowCodes(const char* choices)
+{
+    std::vector<const char*> words = {""};
+    std::string_view rest(choices);
+    while (!rest.empty()) {
+        rest.remove_prefix(1); // the "|" before each option
+        const std::size_t bar = rest.find('|');
+        const std::string option(rest.substr(0, bar));
+        for (int code = 1; code <= 10; ++code)
+            if (EquationText(code) == option) words.push_back(EquationWord(code));
+        rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar);
+    }
+    return words;
 }
 
 // One line shown in six grid views (11 general, 12 compression, 13 tension, 14 connections,
@@ -910,6 +938,7 @@ RecordKindItems MemberGroups()
          "Specify Auto to have the program determine the equations used to calculate the slenderness ratio. "
          "Specify the eccentricity and restraint to have the program select the equations to use."});
     eq.codes = EquationCodes();
+    eq.rowCodes = EquationRowCodes(eq.choices);
     eq.cellAlso = {"Eqx"};
     eq.cellJoins = {"Eqz"};
     RecordItemDescription& ni =

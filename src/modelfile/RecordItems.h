@@ -163,6 +163,12 @@ struct RecordItemDescription {
     // tested, and only it has a bulk row.
     int view = 0;
     ItemChoices choicesFrom = ItemChoices::Fixed;
+    // A bulk modify row whose fixed options stand for codes: the code each option stands
+    // for, as the line writes it, parallel to the options, the empty first one included
+    // (null: the option leaves the item as it is). Such a row shows an item's code as its
+    // option, and a cell that is none of its options leaves the item as it is. Empty: the
+    // row's text is the item's value.
+    std::vector<const char*> rowCodes = {};
     // false: a bulk modify row of its own that no item of the line holds (the member group
     // section's family code, which narrows the section row's choices).
     bool lineItem = true;

@@ -351,15 +351,18 @@ const std::vector<KindLine>& KindLines()
     return lines;
 }
 
-// The text a user types into a row: another option of a choice row, else a
-// value of the row's kind that differs from the line's.
-std::string TypedText(const FieldInfoStruct& row, const std::string& shown)
+// The texts a user may type into a row, the first to try first: the other options
+// of a choice row from its last (a T/F row's the one it does not hold, "True" where the
+// line leaves the item out), else a value of the row's kind that differs from the line's.
+StringList TypedTexts(const FieldInfoStruct& row, const std::string& shown)
 {
+    if (row.Choices == "|True|False") return {shown == "T" ? "False" : "True"};
     if (!row.Choices.empty()) {
         const StringList options = SplitChoices(row.Choices);
+        StringList typed;
         for (auto it = options.rbegin(); it != options.rend(); ++it)
-            if (!it->empty() && *it != shown) return *it;
-        return shown;
+            if (!it->empty() && *it != shown) typed.push_back(*it);
+        return typed;
     }
     static const std::map<std::string, std::string> byKey = {
         {"LOAD CASE", "NEW"}, {"WIRE ATTACHMENT", "NEW"}, {"MEMBER", "NEW"}, {"MEMBER GROUP", "NEW"},
@@ -368,10 +371,10 @@ std::string TypedText(const FieldInfoStruct& row, const std::string& shown)
         {"RELA", "010"}, {"RELB", "010"}, {"JTX", "5, 9"}, {"JTZ", "5, 9"}, {"/", "new a=b note"},
     };
     const auto found = byKey.find(ToUpper(row.Key));
-    if (found != byKey.end()) return found->second;
-    if (ToUpper(row.Key) == "BOLT" && row.KeyIndex == 1) return "A394";
-    if (ToUpper(row.Key) == "INC" && row.KeyIndex > 0) return shown == "1" ? "0" : "1"; // a load's increment flag
-    return "7";
+    if (found != byKey.end()) return {found->second};
+    if (ToUpper(row.Key) == "BOLT" && row.KeyIndex == 1) return {"A394"};
+    if (ToUpper(row.Key) == "INC" && row.KeyIndex > 0) return {shown == "1" ? "0" : "1"}; // a load's increment flag
+    return {shown == "7" ? "8" : "7"};
 }
 
 // The items of `before` other than the edited keys' stand in `after` byte for
@@ -416,6 +419,9 @@ void ExpectKept(const std::string& before, const std::string& tail, const std::s
 
 } // namespace
 
+// Every row of every kind, the material included (a number, without the model's
+// list), is written: a row whose change no line carried (an item its kind's reader,
+// writer or bulk modify does not know) stops the test.
 TEST(RecordWritersRoundTrip, BulkModifyOfEachCatalogueRowChangesOnlyThatItem)
 {
     ScopedFakeServices services;
@@ -425,26 +431,26 @@ TEST(RecordWritersRoundTrip, BulkModifyOfEachCatalogueRowChangesOnlyThatItem)
         const std::vector<FieldInfoStruct> rows = BuildFieldCatalogue(k.section, nullptr, {});
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const FieldInfoStruct& row = rows[r];
-            if (row.Key == "Section2" || row.Key == "Mat") continue; // a code row; the model's materials
+            if (row.Key == "Section2") continue; // a code row: it only narrows the section row
             CBulkModifyPresenter p(k.section, {line}, {});
             const int at = p.FindRow(row.Label);
             ASSERT_GE(at, 0);
             const std::string shown = p.Text(at);
-            const std::string typed = TypedText(row, shown);
-            if (typed == shown) continue;
-            p.SetText(at, typed);
+            // An option the record's own rules refuse here (Guy for a panel of four
+            // joints) is refused at OK: the next one is tried.
+            std::string typed;
             StringList lines;
             std::string message;
-            const auto result = p.Ok(lines, message);
+            auto result = CBulkModifyPresenter::OkResult::NoChange;
+            for (const std::string& text : TypedTexts(row, shown)) {
+                typed = text;
+                p.SetText(at, typed);
+                result = p.Ok(lines, message);
+                if (result != CBulkModifyPresenter::OkResult::Refused ||
+                    message.find("cannot be written as it stands") == std::string::npos)
+                    break;
+            }
             SCOPED_TRACE(line + " | " + row.Label + " = " + typed);
-            // An option the record holds when the line leaves the item out (False, ICD 1).
-            if (result == CBulkModifyPresenter::OkResult::NoChange && !row.Choices.empty() &&
-                GetFieldValue(row.Key, row.KeyIndex, line).empty())
-                continue;
-            // An option the record's own rules refuse here (Guy for a panel of four joints): refused at OK.
-            if (result == CBulkModifyPresenter::OkResult::Refused &&
-                message.find("cannot be written as it stands") != std::string::npos)
-                continue;
             ASSERT_EQ(result, CBulkModifyPresenter::OkResult::Lines) << message;
             ASSERT_EQ(lines.size(), 1u);
             // A braced length of one kind replaces the other kinds of its axis.
@@ -460,12 +466,14 @@ TEST(RecordWritersRoundTrip, BulkModifyOfEachCatalogueRowChangesOnlyThatItem)
                 SplitList(GetFieldValue(row.Key, 0, lines[0]), elements);
                 EXPECT_NE(std::find(elements.begin(), elements.end(), typed), elements.end()) << lines[0];
             } else {
-                // (A flag left out reads 0: the writer drops trailing 0 flags; a joint pair is
-                // written without the blank after its comma.)
+                // (A flag left out reads 0: the writer drops trailing 0 flags, and a T/F item
+                // shows as written, F left out; a joint pair is written without the blank after
+                // its comma.)
                 const std::string got = CBulkModifyPresenter(k.section, lines, {}).Text(at);
                 std::string unspaced = typed;
                 unspaced.erase(std::remove(unspaced.begin(), unspaced.end(), ' '), unspaced.end());
-                EXPECT_TRUE(got == typed || (typed == "0" && got.empty()) ||
+                EXPECT_TRUE(got == typed || (typed == "0" && got.empty()) || (typed == "True" && got == "T") ||
+                            (typed == "False" && got.empty()) ||
                             (typed.find(", ") != std::string::npos && got == unspaced))
                     << got << " in " << lines[0];
             }
