@@ -12,6 +12,7 @@
 #include "records/RecordForm.h"
 #include "records/RecordTables.h"
 #include "edit/BulkModify.h"
+#include "model/MemberGroupFieldRules.h"
 #include "model/RecordTokenizer.h"
 #include "modelfile/FileCheck.h"
 #include "modelfile/RecordFieldEditors.h"
@@ -43,6 +44,30 @@ const KindLine kLines[] = {
     {28, "Wire Load = W90; Attach = C1; FX = 1; FY = 2.50; FZ = 3; / see a=b; /c"},
 };
 
+bool SameName(const char* a, const std::string& b) { return a && ToUpper(a) == ToUpper(b); }
+
+// A member group's braced length is one kind per axis, and its equations one mode: an
+// edited kind replaces the axis's other kinds and their Y forms, an edited Eq the
+// direct equations, an edited direct equation the Eq (and Eqz the Y form).
+bool ReplacedByTheEdit(const std::string& key, const std::string& itemKey)
+{
+    for (const BracingAxis& axis : BracingAxes()) {
+        bool edited = false;
+        bool other = false;
+        for (int k = 0; k < kBracingKindCount; ++k) {
+            edited = edited || SameName(axis.keywords[static_cast<std::size_t>(k)], key);
+            other = other || SameName(axis.keywords[static_cast<std::size_t>(k)], itemKey) ||
+                    SameName(axis.yKeywords[static_cast<std::size_t>(k)], itemKey);
+        }
+        if (edited && other) return true;
+    }
+    const std::string edited = ToUpper(key);
+    const std::string item = ToUpper(itemKey);
+    if (edited == "EQ") return item == "EQX" || item == "EQZ" || item == "EQY";
+    if (edited == "EQX" || edited == "EQZ") return item == "EQ" || (edited == "EQZ" && item == "EQY");
+    return false;
+}
+
 // Every item of `before` but the edited key's stands in `after` byte for byte.
 void CheckKept(const std::string& before, const std::string& after, const std::string& key, const char* writer)
 {
@@ -62,6 +87,7 @@ void CheckKept(const std::string& before, const std::string& after, const std::s
         if (StartsWithNoCase(before, "Member Group") && (ToUpper(key) == "CONT" || ToUpper(key) == "MTYPE") &&
             (ToUpper(itemKey) == "SECTION" || ToUpper(itemKey) == "MAT"))
             continue;
+        if (StartsWithNoCase(before, "Member Group") && ReplacedByTheEdit(key, itemKey)) continue;
         const auto found = std::find(at, now.end(), item);
         if (found == now.end())
             fuzz::Finding(std::string(writer) + " lost or moved \"" + item + "\": " + after);
