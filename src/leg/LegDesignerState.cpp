@@ -269,6 +269,8 @@ void CLegDesignerState::LoadLegs()
             return found == forces.end() ? 0.0 : found->second;
         };
         legs_.push_back(MakeLegDesignerLeg(*view_, *leg, force(leg->Leg + "_L"), force(leg->Leg + "_D")));
+        // The block as read: the rewrite writes only what the designer changes.
+        legs_.back()->Data.ReadBlock = BuildLegDesignerBlock(legs_.back()->Data);
     }
     selection_.clear();
     for (std::size_t row : before)
@@ -336,7 +338,8 @@ void CLegDesignerState::Rebind()
     auto view = std::make_unique<CLegDesignModel>(document_.Model());
     for (auto& leg : legs_) {
         leg->Calc.SetModel(view.get());
-        leg->UpdateRewriteData();
+        // The model now holds what was written: the block as read from now on.
+        leg->Data.ReadBlock = BuildLegDesignerBlock(leg->UpdateRewriteData());
     }
     view_ = std::move(view);
 }

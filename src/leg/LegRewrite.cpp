@@ -150,12 +150,40 @@ void PlaceLegBlock(StringList& lines, const std::string& legName, const StringLi
     lines = std::move(kept);
 }
 
+namespace {
+
+// The leg's block in the lines edited in place: the changes from the block as read
+// to the new block merged into the file's block where it stands. False when the
+// lines hold no block of that leg.
+bool EditLegBlockInPlace(StringList& lines, const std::string& legName, const StringList& asRead,
+                         const StringList& block)
+{
+    std::size_t first = 0;
+    while (first < lines.size() && !(ClassifyLine(lines[first]) == kSectionLeg && LegNameOf(lines[first]) == legName))
+        ++first;
+    if (first == lines.size()) return false;
+    std::size_t end = first + 1;
+    while (end < lines.size() && IsLegSubLine(ClassifyLine(lines[end]))) ++end;
+    const StringList original(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                              lines.begin() + static_cast<std::ptrdiff_t>(end));
+    const StringList merged = MergeBlockLines(original, asRead, block);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.begin() + static_cast<std::ptrdiff_t>(end));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first), merged.begin(), merged.end());
+    return true;
+}
+
+} // namespace
+
 bool ModifyLegs(CModelDocument& document, const std::vector<LegDataStruct>& legs)
 {
     return RunModelTool([&] {
         StringList lines;
         document.File().GetAllLines(lines);
-        for (const LegDataStruct& leg : legs) PlaceLegBlock(lines, leg.Name, BuildLegDesignerBlock(leg));
+        for (const LegDataStruct& leg : legs) {
+            const StringList block = BuildLegDesignerBlock(leg);
+            if (!leg.ReadBlock.empty() && EditLegBlockInPlace(lines, leg.Name, leg.ReadBlock, block)) continue;
+            PlaceLegBlock(lines, leg.Name, block);
+        }
         return ReloadRewritten(document, lines);
     });
 }

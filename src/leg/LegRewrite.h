@@ -30,7 +30,12 @@ StringList BuildAddedLegBlock(const CLegDesign& design, const LegDesignSetStruct
 // before the first COMPONENT CONFIGURATION line, or after the last line.
 void PlaceLegBlock(StringList& lines, const std::string& legName, const StringList& block);
 
-// True when the document was reloaded with the rewritten lines.
+// True when the document was reloaded with the rewritten lines. A leg with its block
+// as read (`ReadBlock`) whose block the file holds is edited in place: only the lines
+// and items whose value the designer changed are written, every other line of the
+// block (the material's description after its number, the comment, lines the
+// designer does not write) stays as it stood; a leg that did not change comes back
+// byte for byte. Any other leg's block is placed whole (PlaceLegBlock).
 bool ModifyLegs(CModelDocument& document, const std::vector<LegDataStruct>& legs);
 // Refused, with a message naming it, when a design has no leg section.
 bool ModifyLegs(CModelDocument& document, const LegDesignSetStruct& set);

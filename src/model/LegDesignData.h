@@ -40,6 +40,10 @@ struct LegDataStruct {
     StringList LegRedundants;
     StringList DiagonalRedundants;
     bool DiagonalStagger = false;
+    // The leg's block as the rewrite writes it (BuildLegDesignerBlock) for the leg as
+    // the designer read it from the model: the rewrite then sets in the file's block
+    // only what differs from it. Empty: the whole block is written anew.
+    StringList ReadBlock;
 };
 
 // The main leg member or the diagonals of one added leg.

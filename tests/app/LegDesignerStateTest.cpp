@@ -24,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -70,6 +72,21 @@ struct Designer {
     CApplication app;
     std::unique_ptr<CLegDesignerState> state;
 };
+
+// The lines of a leg's block in a model text: its "Leg =" line and the sub-lines after it.
+std::vector<std::string> LegBlock(const std::string& text, const std::string& leg)
+{
+    std::vector<std::string> block;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == "Leg = " + leg) block.push_back(line);
+        else if (!block.empty() && line.rfind("  Leg ", 0) == 0) block.push_back(line);
+        else if (!block.empty()) break;
+    }
+    return block;
+}
 
 SummaryReportDataStruct Row(CMemberGroup& group, double compression)
 {
@@ -155,7 +172,19 @@ TEST(LegDesignerState, EditsMakeChangesPendingAndAWriteBackClearsThem)
     EXPECT_STREQ(d.state->RunButtonCaption(), "Update and Run");
 
     const CLegDesignModel* before = d.state->DesignModel();
+    const std::string text = d.Text();
     ASSERT_TRUE(d.state->UpdateModel());
+    // Written in place: the edited leg's lines the edit leaves as they were stand as
+    // written (the material's description, the comment, the order), and the legs the
+    // designer did not change come back byte for byte.
+    const std::vector<std::string> l10 = LegBlock(d.Text(), "L10");
+    EXPECT_NE(std::find(l10.begin(), l10.end(), "  Leg BracePoints = 3"), l10.end());
+    for (const char* kept : {"  Leg Material = 2 - 50 ksi Steel", "  Leg Diagonal Material = 1 - 36 ksi Steel",
+                                    "  Leg Stub Height = 1.5", "  Leg Optimization MaxStress = 1.000000"})
+        EXPECT_NE(std::find(l10.begin(), l10.end(), kept), l10.end()) << kept;
+    ASSERT_FALSE(l10.empty());
+    EXPECT_EQ(l10.back(), "  Leg Comment = 10 ft leg extension");
+    for (const char* other : {"L15", "L20"}) EXPECT_EQ(LegBlock(d.Text(), other), LegBlock(text, other)) << other;
     EXPECT_FALSE(d.state->Modified());
     EXPECT_STREQ(d.state->RunButtonCaption(), "Run Analysis");
     EXPECT_EQ(d.app.Document().Model().FindLeg("L10")->BracePoints, 3);
