@@ -450,9 +450,7 @@ CBulkModifyPresenter::OkResult CBulkModifyPresenter::Ok(StringList& lines, std::
         return lines.empty() ? OkResult::NoChange : OkResult::Lines;
     }
     try {
-        StringList rewritten;
-        rewritten.reserve(selected_.size());
-        for (const std::string& line : selected_) rewritten.push_back(ModifyRecordLine(section_, line, changes));
+        StringList rewritten = ModifyRecordLines(section_, selected_, changes);
         if (rewritten == selected_) return OkResult::NoChange;
         // A changed line must pass the input check's test of its kind, or the
         // model would refuse it at the next open: nothing is written then.

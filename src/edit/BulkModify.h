@@ -113,6 +113,8 @@ std::string MemberTypeText(int code);
 // (its comment kept whole). A Section without a line editor comes back
 // unchanged. Throws CBulkModifyRefusal.
 std::string ModifyRecordLine(int section, const std::string& line, const std::vector<ModifyInfoStruct>& changes);
+// The same for each of the lines, in order (the rows and their fields found once).
+StringList ModifyRecordLines(int section, const StringList& lines, const std::vector<ModifyInfoStruct>& changes);
 // Whether a line editor answers a kind's `LineEditor`.
 bool EditsRecordLines(RecordLineEditor editor);
 // The leg property lines of the changes ("Leg Top Height = 12", ...), in order.

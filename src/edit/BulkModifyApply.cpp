@@ -121,12 +121,11 @@ void ReadWord(const RecordItemReader<R>& reader, const RecordItemDescription& it
 // fills, by the field's kind (an operation on a number acts on each record's own).
 // An emptied value is the value of a line without the item (`blank`).
 template <class R>
-void ApplyRow(const RecordItemReader<R>& reader, const RecordItemDescription& item, const ModifyInfoStruct& change,
-              R& blank, R& record)
+void ApplyRow(const RecordItemReader<R>& reader, const RecordItemDescription& item,
+              const std::vector<RowField<R>>& fields, const ModifyInfoStruct& change, R& blank, R& record)
 {
     const std::string cell = Trim(change.Value);
     if (cell == "varies") return;
-    const std::vector<RowField<R>> fields = FieldsOfRow(reader, item);
     if (!item.rowCodes.empty()) {
         // A cell that is none of the options, or an option without a code, leaves the item as it is.
         const StringList options = SplitChoices(item.choices);
@@ -201,9 +200,10 @@ std::string Finish(const std::string& line, const Record& before, const Record& 
     return merged;
 }
 
-// One kind's line rewritten: read by the kind's reader, every changed row applied
+// One kind's lines rewritten: each read by the kind's reader, every changed row applied
 // through the reader rows of its item (the kind's bulk rows, in their order), the
-// kind's rules between items (`rule`), and written by the kind's writer.
+// kind's rules between items (`rule`), and written by the kind's writer. The rows to
+// apply, their fields and the blank record are found once for all the lines.
 template <class R>
 struct KindRewriting {
     const RecordItemReader<R>& (*reader)();
@@ -215,20 +215,33 @@ struct KindRewriting {
 };
 
 template <class R>
-std::string Rewrite(const KindRewriting<R>& kind, const RecordKindItems& items, const std::string& line,
-                    const Changes& c)
+StringList Rewrite(const KindRewriting<R>& kind, const RecordKindItems& items, const StringList& lines,
+                   const Changes& c)
 {
-    std::unique_ptr<R> record = kind.parse(line);
-    const R before = *record;
-    std::unique_ptr<R> blank = kind.parse(std::string());
     const RecordItemReader<R>& reader = kind.reader();
+    struct Step {
+        const RecordItemDescription* item;
+        const ModifyInfoStruct* change;
+        std::vector<RowField<R>> fields;
+    };
+    std::vector<Step> steps;
     for (const RecordItemDescription* item : BulkRowItems(items)) {
         if (!item->lineItem || std::string_view(item->keyword) == "/") continue;
-        if (const ModifyInfoStruct* m = Find(c, item->keyword, item->element)) ApplyRow(reader, *item, *m, *blank, *record);
+        if (const ModifyInfoStruct* m = Find(c, item->keyword, item->element))
+            steps.push_back(Step{item, m, FieldsOfRow(reader, *item)});
     }
-    if (kind.rule) kind.rule(c, *record);
-    const std::string written = Finish(line, before, *record, NewComment(c, line), kind.write);
-    return kind.reworkLine ? kind.reworkLine(written, c, *record) : written;
+    std::unique_ptr<R> blank = kind.parse(std::string());
+    StringList rewritten;
+    rewritten.reserve(lines.size());
+    for (const std::string& line : lines) {
+        std::unique_ptr<R> record = kind.parse(line);
+        const R before = *record;
+        for (const Step& step : steps) ApplyRow(reader, *step.item, step.fields, *step.change, *blank, *record);
+        if (kind.rule) kind.rule(c, *record);
+        const std::string written = Finish(line, before, *record, NewComment(c, line), kind.write);
+        rewritten.push_back(kind.reworkLine ? kind.reworkLine(written, c, *record) : written);
+    }
+    return rewritten;
 }
 
 // One braced length per axis: the kind a changed row gives (the last the analysis
@@ -328,22 +341,22 @@ std::unique_ptr<CMember> ParseMember(const std::string& l) { return ParseMemberL
 std::unique_ptr<CPlate> ParsePlate(const std::string& l) { return ParsePlateLine(l, 1); }
 std::unique_ptr<CMemberGroup> ParseMemberGroup(const std::string& l) { return ParseMemberGroupLine(l, 1); }
 
-using LineEditor = std::string (*)(const RecordKindItems&, const std::string&, const Changes&);
+using LineEditor = StringList (*)(const RecordKindItems&, const StringList&, const Changes&);
 
 // A kind's line editor: its reader, reading and writing.
 template <class R, const RecordItemReader<R>& (*Reader)(), std::unique_ptr<R> (*Parse)(const std::string&),
           std::string (*Write)(const R&, const std::string&)>
-std::string EditLine(const RecordKindItems& items, const std::string& line, const Changes& c)
+StringList EditLine(const RecordKindItems& items, const StringList& lines, const Changes& c)
 {
     static const KindRewriting<R> kind{Reader, Parse, Write};
-    return Rewrite(kind, items, line, c);
+    return Rewrite(kind, items, lines, c);
 }
 
-std::string EditMemberGroupLine(const RecordKindItems& items, const std::string& line, const Changes& c)
+StringList EditMemberGroupLine(const RecordKindItems& items, const StringList& lines, const Changes& c)
 {
     static const KindRewriting<CMemberGroup> kind{&MemberGroupItemReader, &ParseMemberGroup, &FormatMemberGroupLine,
                                                   &MemberGroupRules, &MemberGroupLine};
-    return Rewrite(kind, items, line, c);
+    return Rewrite(kind, items, lines, c);
 }
 
 // The editors a kind's row names (`RecordKind::LineEditor`).
@@ -380,12 +393,17 @@ bool EditsRecordLines(RecordLineEditor editor)
 }
 
 // The Section's kind names its editor; a line of a kind without one stays as it is.
-std::string ModifyRecordLine(int section, const std::string& line, const std::vector<ModifyInfoStruct>& changes)
+StringList ModifyRecordLines(int section, const StringList& lines, const std::vector<ModifyInfoStruct>& changes)
 {
     const RecordKind* kind = RecordKindOfSection(section);
     const LineEditor edit = kind ? LineEditorOf(kind->LineEditor) : nullptr;
     const RecordKindItems* items = kind ? DescribedItemsOfSection(kind->StoreSection) : nullptr;
-    return edit && items ? edit(*items, line, changes) : line;
+    return edit && items ? edit(*items, lines, changes) : lines;
+}
+
+std::string ModifyRecordLine(int section, const std::string& line, const std::vector<ModifyInfoStruct>& changes)
+{
+    return ModifyRecordLines(section, {line}, changes).front();
 }
 
 StringList BuildLegPropertyLines(const std::vector<ModifyInfoStruct>& changes)
