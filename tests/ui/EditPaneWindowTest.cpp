@@ -9,6 +9,7 @@
 #include "edit/ui/EditGridList.h"
 #include "edit/ui/EditPaneWnd.h"
 #include "ui/controls/TrackingSplitter.h"
+#include "ui/controls/ToolStrip.h"
 #include "model/Joint.h"
 #include "model/NumberText.h"
 #include "model/ReferenceData.h"
@@ -21,7 +22,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/splitter.h>
-#include "ui/controls/ToolStrip.h"
+#include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
 #include <filesystem>
