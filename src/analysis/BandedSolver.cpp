@@ -1,6 +1,7 @@
 #include "analysis/BandedSolver.h"
 
 #include "analysis/PanelProduct.h"
+#include "model/CoreShare.h"
 #include "model/ParallelJobs.h"
 
 // The elimination is the analysis's hot loop: let the compiler vectorise it fully.
@@ -53,6 +54,32 @@ void CpuRelax()
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #endif
+}
+
+// Waits until ready(a's value) holds: looks for kSpinBeforeSleep (calling also()
+// between looks; it does some other work and says whether it found any), then
+// sleeps until a changes. A wait that does not end soon leaves the core to the
+// thread it waits for, when the system has put both on one core.
+template <class Ready, class Also>
+void SpinThenWait(std::atomic<int>& a, Ready ready, Also also)
+{
+    const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    for (int spins = 0;; ++spins) {
+        const int value = a.load(std::memory_order_acquire);
+        if (ready(value)) return;
+        if (also()) continue;
+        // The clock is read now and then: it costs more than a look.
+        if (spins % 64 == 63 && std::chrono::steady_clock::now() > until)
+            a.wait(value, std::memory_order_acquire);
+        else
+            CpuRelax();
+    }
+}
+
+template <class Ready>
+void SpinThenWait(std::atomic<int>& a, Ready ready)
+{
+    SpinThenWait(a, ready, [] { return false; });
 }
 
 // The BLAS runs on the calling thread: the analysis gives each thread work of its own.
@@ -363,6 +390,9 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
         static_cast<double>(n - start + 1) * kd * kd < kMinSharedWork)
         threads = 1;
     threads = std::clamp(threads, 1, std::max(1, (panels - firstPanel) / kMinBlockRowsPerThread));
+    // Fewer while the system has lately held threads of this program back (see CoreShare.h).
+    const int wanted = threads;
+    threads = SharedThreads(threads);
 
     // Every slot is sized before the run: the workers allocate nothing.
     const std::size_t slotSize = panelSize + scaledSize;
@@ -404,7 +434,6 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             rows[static_cast<std::size_t>(r - firstPanel)].store(2 * std::max(firstSource, r - reach - 1),
                                                                 std::memory_order_relaxed);
         std::atomic<int> eliminated{firstPanel}; // panels before this one are eliminated
-        std::atomic<int> passed{firstPanel};     // panels before this one went to rowsDone
         // The panel being eliminated shares the pieces of its coupling with the rows below:
         // (panel + 1) << 32 | next piece while they are open, 0 otherwise. One panel at a
         // time, so its multipliers have one home.
@@ -441,16 +470,26 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             help();
             // The last pieces are in other workers' hands: wait for them a while, then sleep
             // until the last one ends (a worker the system holds back with a piece gets a core).
-            const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
-            for (int spins = 0;; ++spins) {
-                const int finished = piecesDone.load(std::memory_order_acquire);
-                if (finished >= count) break;
-                if (spins % 64 == 63 && std::chrono::steady_clock::now() > until)
-                    piecesDone.wait(finished, std::memory_order_acquire);
-                else
-                    CpuRelax();
-            }
+            SpinThenWait(piecesDone, [&](int finished) { return finished >= count; });
             pieces.store(0, std::memory_order_relaxed);
+        };
+        // The eliminated panels' rows go to rowsDone in panel order, one thread at a time:
+        // whoever finds some waiting while no other thread passes them on. No thread waits
+        // for another here, so a thread held back while it passes rows on delays only the
+        // rows after them, which the calling thread passes on at the end if need be.
+        // (Sequentially consistent: a thread that stops passing and one that has just
+        // eliminated a panel never both miss the panel.)
+        std::atomic<int> passed{firstPanel}; // panels before this one went to rowsDone
+        std::atomic<bool> passing{false};
+        auto pass = [&] {
+            while (!passing.exchange(true)) {
+                int p = passed.load(std::memory_order_relaxed);
+                for (const int e = eliminated.load(); p < e; ++p)
+                    rowsDone(p * kPanelRows + 1, std::min(n, (p + 1) * kPanelRows));
+                passed.store(p, std::memory_order_relaxed);
+                passing.store(false);
+                if (eliminated.load() <= p) return;
+            }
         };
         // Takes block row r when it has updates ready, applies them in panel order and
         // eliminates it when it has them all. lagging: take it only when its next panel is
@@ -474,59 +513,67 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             // Every update is in: p == r == the next panel to eliminate.
             eliminate(r);
             row.store(2 * r + 2, std::memory_order_release);
-            eliminated.store(r + 1, std::memory_order_release);
+            eliminated.store(r + 1);
             eliminated.notify_all();
-            if (rowsDone) {
-                // After the panels before it (a few microseconds each), on the thread that has
-                // this panel's rows in its cache; the next panel goes on meanwhile.
-                for (int spins = 0; passed.load(std::memory_order_acquire) != r; ++spins) {
-                    if (help()) continue;
-                    if (spins % 64 == 63) std::this_thread::yield();
-                    CpuRelax();
-                }
-                rowsDone(r * kPanelRows + 1, std::min(n, (r + 1) * kPanelRows));
-                passed.store(r + 1, std::memory_order_release);
-            }
+            // After the panels before it (a few microseconds each), on the thread that has
+            // this panel's rows in its cache, unless another thread passes rows on now.
+            if (rowsDone) pass();
             return true;
         };
         // Block row r is worker ((r - firstPanel) / run) % threads's own: it alone takes the
         // row's updates while it keeps up, so the row stays in its core's cache as the panels
         // pass over it. Any worker takes the next row to eliminate (the panels wait on it) and
         // the rows of a worker the system holds back, once they lag kStealLag panels.
+        // A worker that finds the system holding it back leaves (never the last one): the
+        // others take its rows as their own from then on, as they take those of a worker
+        // that has not started yet, and no panel waits for it again.
         // A worker with nothing to take looks for pieces and for the next panel a while
         // (a panel comes every few tens of microseconds), then sleeps until it comes.
         const int run = std::clamp((reach + 1) / (2 * threads), 1, kMaxOwnedRun);
         auto owner = [&](int r) { return (r - firstPanel) / run % threads; };
+        std::vector<std::atomic<bool>> working(static_cast<std::size_t>(threads)); // started and not left
+        std::atomic<int> present{0};
+        std::atomic<int> left{0};
+        auto mine = [&](int worker, int r) {
+            const int o = owner(r);
+            return o == worker || !working[static_cast<std::size_t>(o)].load(std::memory_order_relaxed);
+        };
+        auto leave = [&](int worker) {
+            for (int p = present.load(); p > 1;)
+                if (present.compare_exchange_weak(p, p - 1)) {
+                    working[static_cast<std::size_t>(worker)].store(false, std::memory_order_relaxed);
+                    left.fetch_add(1, std::memory_order_relaxed);
+                    return true;
+                }
+            return false;
+        };
         auto work = [&](int worker) {
             double* product = scratch_[static_cast<std::size_t>(worker)].data() + kPanelRows * kPanelRows;
+            CHeldBackWatch watch;
+            present.fetch_add(1);
+            working[static_cast<std::size_t>(worker)].store(true, std::memory_order_relaxed);
             for (;;) {
                 help();
                 const int done = eliminated.load(std::memory_order_acquire);
-                if (done >= panels) return;
+                if (done >= panels) break;
+                if (watch.HeldBack() && leave(worker)) return;
                 // Only rows within a panel's reach of the eliminated ones can have updates ready.
                 const int last = std::min(panels - 1, done + reach + 1);
                 bool worked = take(done, done, false, product);
                 for (int r = done + 1; r <= last && !worked; ++r)
-                    if (owner(r) == worker) worked = take(r, done, false, product);
+                    if (mine(worker, r)) worked = take(r, done, false, product);
                 for (int r = done + 1; r <= last && !worked; ++r)
-                    if (owner(r) != worker) worked = take(r, done, true, product);
+                    if (!mine(worker, r)) worked = take(r, done, true, product);
                 if (worked) continue;
                 // Nothing to take: wait for the next panel (a held row's thread looks again itself).
-                const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
-                for (int spins = 0; eliminated.load(std::memory_order_acquire) == done; ++spins) {
-                    if (help()) continue;
-                    if (spins % 64 == 63) {
-                        if (std::chrono::steady_clock::now() > until) {
-                            eliminated.wait(done, std::memory_order_acquire);
-                            break;
-                        }
-                        std::this_thread::yield(); // to a worker the system holds back, if any
-                    }
-                    CpuRelax();
-                }
+                SpinThenWait(eliminated, [&](int now) { return now != done; }, help);
             }
+            working[static_cast<std::size_t>(worker)].store(false, std::memory_order_relaxed);
+            present.fetch_sub(1);
         };
         RunOrderedJobs(threads, threads, [&](int job, int) { work(job); }, [](int) { return true; });
+        if (rowsDone) pass(); // what a thread held back while passing rows on left
+        if (left.load() > 0) ReportHeldBack(wanted, threads - left.load());
     }
 
     // The skipped pivots are told in equation order, on the calling thread.
@@ -744,7 +791,8 @@ constexpr int kBackShareRows = 16;
 // on the memory), then solve their own rows. Each row's sum takes its terms in the
 // order of BackGroup, however they are divided.
 template <int G>
-void BackGroupShared(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc, int threads)
+void BackGroupShared(const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc, int threads,
+                     int wanted)
 {
     constexpr int B = kBackShareRows;
     constexpr int R = kBackRows<G>;
@@ -757,24 +805,35 @@ void BackGroupShared(const CBandMatrix& F, const std::vector<char>& pivots, doub
     // Rows from this one on are done. A block tells its first row once it has acquired the
     // row after its last, so whoever acquires a value sees every row from it on.
     std::atomic<int> doneFrom{n + 1};
+    // A thread the system holds back stops taking blocks (never the last one): the blocks
+    // before the one it holds would wait for it each time.
+    std::atomic<int> present{0};
+    std::atomic<int> left{0};
     RunOrderedJobs(
         threads, threads,
         [&](int, int lane) {
             double* sums = scratch.data() + static_cast<std::size_t>(lane) * B * G;
-            for (int b = next.fetch_sub(1, std::memory_order_relaxed); b >= 0;
-                 b = next.fetch_sub(1, std::memory_order_relaxed)) {
+            CHeldBackWatch watch;
+            present.fetch_add(1);
+            for (;;) {
+                if (watch.HeldBack()) {
+                    bool leaving = false;
+                    for (int p = present.load(); p > 1 && !leaving;) leaving = present.compare_exchange_weak(p, p - 1);
+                    if (leaving) {
+                        left.fetch_add(1, std::memory_order_relaxed);
+                        return;
+                    }
+                }
+                const int b = next.fetch_sub(1, std::memory_order_relaxed);
+                if (b < 0) break;
                 const int first = b * B + 1;
                 const int top = std::min(n, first + B - 1);
                 std::fill_n(sums, static_cast<std::size_t>(B) * G, 0.0);
                 auto at = [&](int row) { return sums + static_cast<std::size_t>(row - first) * G; };
                 // The rows from pending down to top + 1 are still to add.
                 for (int pending = std::min(n, top + hb - 1); pending > top;) {
-                    int done = doneFrom.load(std::memory_order_acquire);
-                    for (int spins = 0; done > pending; done = doneFrom.load(std::memory_order_acquire), ++spins) {
-                        if (spins % 64 == 63) std::this_thread::yield();
-                        CpuRelax();
-                    }
-                    const int jLow = std::max(done, top + 1);
+                    SpinThenWait(doneFrom, [&](int done) { return done <= pending; });
+                    const int jLow = std::max(doneFrom.load(std::memory_order_acquire), top + 1);
                     int lo = first;
                     for (; lo + R - 1 <= top; lo += R) AddBackTermsKept<G, R>(F, xc, lo, jLow, pending, at(lo));
                     for (; lo <= top; ++lo) AddBackTermsKept<G, 1>(F, xc, lo, jLow, pending, at(lo));
@@ -782,9 +841,12 @@ void BackGroupShared(const CBandMatrix& F, const std::vector<char>& pivots, doub
                 }
                 BackRange<G>(F, pivots, pc, xc, first, top, top, sums);
                 doneFrom.store(first, std::memory_order_release);
+                doneFrom.notify_all();
             }
+            present.fetch_sub(1);
         },
         [](int) { return true; });
+    if (left.load() > 0) ReportHeldBack(wanted, threads - left.load());
 }
 
 template <int... Sizes>
@@ -803,9 +865,9 @@ void BackAnyGroup(int g, const CBandMatrix& F, const std::vector<char>& pivots, 
 
 template <int... Sizes>
 void BackAnyGroupShared(int g, const CBandMatrix& F, const std::vector<char>& pivots, double* pc, double* xc,
-                        int threads, std::integer_sequence<int, Sizes...>)
+                        int threads, int wanted, std::integer_sequence<int, Sizes...>)
 {
-    ((g == Sizes + 1 ? BackGroupShared<Sizes + 1>(F, pivots, pc, xc, threads) : void()), ...);
+    ((g == Sizes + 1 ? BackGroupShared<Sizes + 1>(F, pivots, pc, xc, threads, wanted) : void()), ...);
 }
 
 constexpr auto kGroupSizes = std::make_integer_sequence<int, kSolveGroup>{};
@@ -880,8 +942,10 @@ BandSolveReport CBandSolver::FactorAndSolve(CBandMatrix& K, const std::vector<ch
     const BandSolveReport report =
         FactorRows(K, prescribed, pivots, onZeroPivot, threads,
                    [&](int first, int last) { ForwardAnyGroup(g, K, pivots, pc, xc, first, last, kGroupSizes); });
-    if (shareBack && threads > 1 && static_cast<double>(n) * K.HalfBandwidth() >= kMinSharedBackSubstitution)
-        BackAnyGroupShared(g, K, pivots, pc, xc, threads, kGroupSizes);
+    // As many threads as the factorisation left at work, or fewer (see CoreShare.h).
+    const int backThreads = SharedThreads(threads);
+    if (shareBack && backThreads > 1 && static_cast<double>(n) * K.HalfBandwidth() >= kMinSharedBackSubstitution)
+        BackAnyGroupShared(g, K, pivots, pc, xc, backThreads, threads, kGroupSizes);
     else
         BackAnyGroup(g, K, pivots, pc, xc, kGroupSizes);
     ScatterColumns(P, X, n, firstColumn, g);

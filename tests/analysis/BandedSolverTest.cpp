@@ -1,9 +1,11 @@
 #include "analysis/BandedSolver.h"
 #include "analysis/PanelProduct.h"
+#include "model/CoreShare.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -508,6 +510,83 @@ TEST(BandedSolver, ForwardEliminationWithTheFactorGivesTheBitsOfFactorThenSolve)
                     for (int col = 1; col <= last + 1; ++col) {
                         ASSERT_EQ(std::memcmp(&P2(r, col), &P(r, col), sizeof(double)), 0) << "P row " << r << " column " << col;
                         ASSERT_EQ(std::memcmp(&X2(r, col), &X(r, col), sizeof(double)), 0) << "X row " << r << " column " << col;
+                    }
+            }
+    }
+}
+
+// Threads that find the system holding them back leave the work to the others (never
+// the last one), at their first look or later, while others have not started yet: the
+// factor, pivots and warnings, and the load cases' forward elimination with the factor
+// and shared back substitution, keep the bits of one thread.
+namespace {
+std::atomic<int> heldBackLooks{0};
+std::atomic<int> heldBackEvery{1};
+bool HeldBackNow() { return ++heldBackLooks % heldBackEvery.load() == 0; }
+} // namespace
+
+TEST(BandedSolver, ThreadsLeavingHeldBackKeepTheBitsOfOneThread)
+{
+    struct Case {
+        int n, hb;
+    };
+    // Narrow and wide bands (the widest with runs of block rows owned), a short last block.
+    const Case cases[] = {{1000, 160}, {1601, 96}, {1200, 400}, {1213, 333}};
+    std::mt19937 rng(85);
+    std::uniform_real_distribution<double> u(-10.0, 10.0);
+    for (const Case& c : cases) {
+        Dense a = RandomBandedSpd(c.n, c.hb, rng);
+        const std::vector<char> prescribed = PrescribeAndUnsettle(a, c.n, {1, 16, 17, c.n / 2, c.n - 3}, 40);
+        const int first = 1, last = 3;
+        CRowMatrix P, X;
+        P.Allocate(c.n + 1, last + 1);
+        X.Allocate(c.n + 1, last + 1);
+        for (int col = 1; col <= last; ++col)
+            for (int r = 1; r <= c.n; ++r) {
+                P(r, col) = u(rng);
+                if (prescribed[static_cast<std::size_t>(r)]) X(r, col) = 0.01 * u(rng);
+            }
+        CBandMatrix K;
+        Fill(K, a, c.n, c.hb);
+        CRowMatrix P1 = P, X1 = X;
+        CBandSolver one;
+        std::vector<char> pivots;
+        std::vector<int> warnings;
+        one.FactorAndSolve(K, prescribed, pivots, [&](int eq) { warnings.push_back(eq); }, 1, P1, X1, first, last);
+        // Every look, every third, every 40th: all but one leave at once, or along the way.
+        for (int every : {1, 3, 40})
+            for (int threads : {2, 8, 16}) {
+                SCOPED_TRACE(::testing::Message() << "n " << c.n << " hb " << c.hb << ", held back every " << every
+                                                  << " looks, " << threads << " threads");
+                ResetSharedThreads();
+                heldBackLooks = 0;
+                heldBackEvery = every;
+                SetHeldBackProbe(HeldBackNow);
+                CBandMatrix K2, K3;
+                Fill(K2, a, c.n, c.hb);
+                Fill(K3, a, c.n, c.hb);
+                CRowMatrix P2 = P, X2 = X;
+                CBandSolver shared, alone;
+                std::vector<char> pivots2, pivots3;
+                std::vector<int> warnings2, warnings3;
+                shared.FactorAndSolve(K2, prescribed, pivots2, [&](int eq) { warnings2.push_back(eq); }, threads, P2, X2,
+                                      first, last);
+                ResetSharedThreads();
+                alone.Factor(K3, prescribed, pivots3, [&](int eq) { warnings3.push_back(eq); }, threads);
+                SetHeldBackProbe(nullptr);
+                ResetSharedThreads();
+                EXPECT_GT(heldBackLooks.load(), 0);
+                EXPECT_EQ(pivots2, pivots);
+                EXPECT_EQ(pivots3, pivots);
+                EXPECT_EQ(warnings2, warnings);
+                EXPECT_EQ(warnings3, warnings);
+                const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(c.n) * c.hb;
+                EXPECT_EQ(std::memcmp(K2.Data(), K.Data(), bytes), 0);
+                EXPECT_EQ(std::memcmp(K3.Data(), K.Data(), bytes), 0);
+                for (int r = 1; r <= c.n; ++r)
+                    for (int col = first; col <= last; ++col) {
+                        ASSERT_EQ(std::memcmp(&P2(r, col), &P1(r, col), sizeof(double)), 0) << "P row " << r << " column " << col;
+                        ASSERT_EQ(std::memcmp(&X2(r, col), &X1(r, col), sizeof(double)), 0) << "X row " << r << " column " << col;
                     }
             }
     }
