@@ -1,5 +1,7 @@
 #include "model/SearchThreadPool.h"
 
+#include "model/CoreShare.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -50,10 +52,16 @@ void CSearchThreadPool::Helper(int index)
 {
     unsigned seen = 0;
     unsigned long long entered = 0; // the last round entered
+    // A helper the system holds back sleeps at once after a round: its polls would
+    // take time from the search's own threads (see CoreShare.h).
+    CHeldBackWatch watch;
+    bool poll = true;
     for (;;) {
+        if (const auto judged = watch.Look(); judged != CHeldBackWatch::Judgement::None)
+            poll = judged == CHeldBackWatch::Judgement::Free;
         // Sleeping helpers wait on the count itself: a wake takes no lock they
         // would queue for.
-        if (!Spin([&] { return wakes_.load(std::memory_order_acquire) != seen; }))
+        if (!(poll && Spin([&] { return wakes_.load(std::memory_order_acquire) != seen; })))
             wakes_.wait(seen, std::memory_order_acquire);
         if (quitting_.load()) return;
         seen = wakes_.load(std::memory_order_acquire);

@@ -8,8 +8,11 @@
 // longer than a whole short search. A pool made with a spin time keeps its
 // helpers polling for that long after each round (and after Rouse) before
 // they sleep, so that searches that follow each other closely find them
-// awake. Share never waits for a helper that is still waking: the caller's
-// own thread does the work that the helpers do not take in time.
+// awake; a helper that finds the system holding it back (other programs keep
+// the cores busy, model/CoreShare.h) sleeps at once instead, so that its polls
+// take no time from the search's threads. Share never waits for a helper that
+// is still waking: the caller's own thread does the work that the helpers do
+// not take in time.
 //
 // Run, Share and Rouse are called by one thread at a time (the search's own);
 // the destructor ends the helpers.
