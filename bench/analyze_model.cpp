@@ -1,5 +1,5 @@
 // analyze_model MODEL.quarb [--csv DIR] [--limit] [--cva RUNS] [--cva-seed N]
-//               [--limit-seed N] [--threads N] [--verbose]
+//               [--limit-seed N] [--threads N] [--step-threads N] [--verbose]
 //               [--report FILE] [--limit-report FILE] [--sections LABELS]
 //
 // Loads a model file as the program does (input-file checker and model checker
@@ -14,7 +14,10 @@
 // limit_steps.csv, limit_history.csv and limit_deflections.csv); --cva RUNS runs
 // a capacity variation analysis of that many runs (cva_runs.csv,
 // cva_members.csv, cva_summary.csv). --cva-seed and --limit-seed override the
-// model's seeds; --threads sets the CVA's threads (else one per hardware thread).
+// model's seeds; --threads sets the analysis's threads, the CVA's too (else one
+// per hardware thread). --step-threads N sets the threads of the steps before it
+// (reading the model, the input-file checker, generation and the model checker;
+// else the machine's cores, at most 8).
 // --verbose prints every progress line.
 //
 // --report FILE writes the analysis report of the run into FILE, every one of
@@ -27,6 +30,7 @@
 // report exits with 1. --help prints the usage.
 #include "analysis/Analysis.h"
 #include "analysis/LimitResults.h"
+#include "generation/GenerationThreads.h"
 #include "model/ComponentConfiguration.h"
 #include "model/Config.h"
 #include "model/Joint.h"
@@ -238,7 +242,7 @@ bool WriteReport(CModelData& model, const CModelFile& file, ReportKind kind, con
 int main(int argc, char** argv)
 {
     const char* usage = "usage: analyze_model MODEL.quarb [--csv DIR] [--limit] [--cva RUNS] [--cva-seed N] "
-                        "[--limit-seed N] [--threads N] [--verbose] "
+                        "[--limit-seed N] [--threads N] [--step-threads N] [--verbose] "
                         "[--report FILE] [--limit-report FILE] [--sections LABELS] [--limit-sections LABELS]\n";
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
@@ -254,7 +258,7 @@ int main(int argc, char** argv)
     std::string csvDir, reportPath, limitReportPath, sections, limitSections;
     bool limit = false;
     bool verbose = false;
-    int cvaRuns = -1, cvaSeed = -1, limitSeed = -1, threads = 0;
+    int cvaRuns = -1, cvaSeed = -1, limitSeed = -1, threads = 0, stepThreads = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -281,6 +285,8 @@ int main(int argc, char** argv)
             ok = ReadCount(argv[++i], limitSeed);
         else if (arg == "--threads" && hasValue)
             ok = ReadCount(argv[++i], threads);
+        else if (arg == "--step-threads" && hasValue)
+            ok = ReadCount(argv[++i], stepThreads);
         else
             ok = false;
         if (!ok) {
@@ -300,9 +306,11 @@ int main(int argc, char** argv)
     if (!LoadReferenceData()) return 1;
     std::printf("reference data   %8.3f s\n", Seconds(t));
 
+    if (stepThreads > 0) GenerationThreadLimit() = stepThreads;
     t = Clock::now();
     CModelData model;
     CModelFile file(&model);
+    file.SetReadThreads(stepThreads);
     if (!file.LoadFile(path)) {
         // Most refusals have told their reason through the message service already.
         if (!file.GetLastError().empty()) std::fprintf(stderr, "Error - %s\n", file.GetLastError().c_str());
@@ -312,6 +320,7 @@ int main(int argc, char** argv)
 
     t = Clock::now();
     CFileCheck check(path);
+    check.SetThreads(stepThreads);
     check.Run();
     std::printf("input checker    %8.3f s\n", Seconds(t));
     if (check.ErrorFlag()) {

@@ -122,7 +122,8 @@ TEST(AnalyzeModelCommand, SectionsBelongToTheirOwnReport)
 }
 
 // A frame tower whose band is wide enough for its factorisation to be shared among
-// threads: the CSV files of every result are the same bytes on 1 and on 8 threads.
+// threads: the CSV files of every result are the same bytes on 1 and on 8 threads
+// (the steps before the analysis also on one thread against the machine's cores).
 TEST(AnalyzeModelCommand, CsvOnEightThreadsEqualsOneByteForByte)
 {
 #ifndef QUARB_ANALYZE_MODEL
@@ -137,7 +138,7 @@ TEST(AnalyzeModelCommand, CsvOnEightThreadsEqualsOneByteForByte)
     const std::filesystem::path model = TempPath("tower.quarb");
     std::ofstream(model, std::ios::binary) << MakeSyntheticTower(o);
     const std::filesystem::path one = TempPath("one"), eight = TempPath("eight");
-    const Outcome a = RunAnalyzeModel(Quoted(model) + " --threads 1 --csv " + Quoted(one));
+    const Outcome a = RunAnalyzeModel(Quoted(model) + " --threads 1 --step-threads 1 --csv " + Quoted(one));
     const Outcome b = RunAnalyzeModel(Quoted(model) + " --threads 8 --csv " + Quoted(eight));
     EXPECT_EQ(a.exitCode, 0) << a.err;
     EXPECT_EQ(b.exitCode, 0) << b.err;
