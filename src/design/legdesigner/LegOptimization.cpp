@@ -63,7 +63,10 @@ double Term(double numerator, double denominator)
 }
 
 // Runs body(thread, item) for items 0..count-1 on up to `threads` threads of
-// the pool (the caller is thread 0), handing the items out in order.
+// the pool (the caller is thread 0), handing the items out in order. A helper
+// that has not started by the time the caller has run out of items stays out:
+// on a busy machine the system may take milliseconds to give a woken helper a
+// core, longer than a batch of trials takes.
 void RunItems(CSearchThreadPool* pool, int threads, int count, const std::function<void(int thread, int item)>& body)
 {
     if (!pool || threads <= 1 || count <= 1) {
@@ -71,7 +74,7 @@ void RunItems(CSearchThreadPool* pool, int threads, int count, const std::functi
         return;
     }
     std::atomic<int> next{0};
-    pool->Run(std::min(threads, count), [&](int thread) {
+    pool->Share(std::min(threads, count), [&](int thread) {
         for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) body(thread, i);
     });
 }
