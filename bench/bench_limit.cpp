@@ -9,6 +9,9 @@
 // the counter run_ms is the time of one run of the loop (iteration / runs).
 // BM_LimitAnalysis: a whole limit analysis as the program runs it (set-up,
 // renumbering and results included), with its collapse factor.
+// BM_LimitAnalysisThreads: the same on the 2,000-joint tower on one thread and
+// on 8, whose factorisations the threads share (for the busy machine:
+// bench/beside_busy_processes.sh).
 #include "analysis/Analysis.h"
 #include "model/Config.h"
 #include "model/ModelData.h"
@@ -108,7 +111,8 @@ void BM_LimitRun(benchmark::State& state)
     state.counters["collapse"] = run.IncrementedLoadFactor;
 }
 
-void BM_LimitAnalysis(benchmark::State& state)
+// threads: the analysis's threads, 0 for every core.
+void LimitAnalysis(benchmark::State& state, int threads)
 {
     LoadReferenceData();
     SyntheticModel tower;
@@ -119,6 +123,7 @@ void BM_LimitAnalysis(benchmark::State& state)
         return;
     }
     model.AnalysisEngine->Model = &model;
+    model.AnalysisEngine->Threads = threads;
     for (auto _ : state) {
         model.AnalysisEngine->RunAnalysis([](const ProgressLine&) {});
         if (!model.AnalysisEngine->ResultsValid.load()) {
@@ -130,8 +135,16 @@ void BM_LimitAnalysis(benchmark::State& state)
     state.counters["collapse"] = model.AnalysisEngine->IncrementedLoadFactor;
 }
 
+void BM_LimitAnalysis(benchmark::State& state) { LimitAnalysis(state, 0); }
+void BM_LimitAnalysisThreads(benchmark::State& state) { LimitAnalysis(state, static_cast<int>(state.range(1))); }
+
 } // namespace
 
 BENCHMARK(BM_AssemblyAndSolve)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LimitRun)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LimitAnalysis)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LimitAnalysisThreads)
+    ->ArgsProduct({{2000}, {1, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);

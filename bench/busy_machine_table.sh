@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# bench/busy_machine_table.sh BUILD_DIR [--before ANALYZE_MODEL] [--busy "K ..."] [--runs N]
-#                             [--towers "truss frame"] [--joints N]
+# bench/busy_machine_table.sh BUILD_DIR [--before ANALYZE_MODEL] [--also LABEL=ANALYZE_MODEL]
+#                             [--busy "K ..."] [--runs N] [--towers "truss frame"] [--joints N]
 #
 # The analysis of the 16,000-joint explicit synthetic towers (truss and frame,
 # bench/write_synthetic_tower) beside K busy processes (`while :; do :; done`),
@@ -8,7 +8,8 @@
 # `analyze_model MODEL --threads N` reports its "analysis" step. K defaults to
 # 0, half the cores, all of them and twice as many. Each run of the set is made
 # in turn by every build (this one, then the one given with --before, the
-# analyze_model of an earlier build), one thread then the default, so that the
+# analyze_model of an earlier build, then each --also, any number, labelled as
+# given), one thread then the default, so that the
 # builds meet the same background; the table gives, per background, tower and
 # build, the median (and range) of the runs in seconds and the ratio of the
 # default thread count's median to the one thread's. The load average is shown
@@ -19,12 +20,13 @@
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ "${1:0:1}" = "-" ]; then
-  sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 build=$1
 shift
-before=""
+labels=(after)
+programs=()
 cores=$(nproc)
 busy="0 $((cores / 2)) $cores $((2 * cores))"
 runs=3
@@ -32,7 +34,8 @@ towers="truss frame"
 joints=16000
 while [ $# -gt 0 ]; do
   case "$1" in
-    --before) before=$2; shift 2 ;;
+    --before) labels+=(before); programs+=("$2"); shift 2 ;;
+    --also) labels+=("${2%%=*}"); programs+=("${2#*=}"); shift 2 ;;
     --busy) busy=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --towers) towers=$2; shift 2 ;;
@@ -40,9 +43,9 @@ while [ $# -gt 0 ]; do
     *) echo "busy_machine_table.sh: bad argument $1" >&2; exit 2 ;;
   esac
 done
-after="$build/bench/analyze_model"
+programs=("$build/bench/analyze_model" "${programs[@]}")
 writer="$build/bench/write_synthetic_tower"
-for program in "$after" "$writer" ${before:+"$before"}; do
+for program in "$writer" "${programs[@]}"; do
   [ -x "$program" ] || { echo "busy_machine_table.sh: no program $program" >&2; exit 2; }
 done
 
@@ -74,8 +77,6 @@ summary() {
     printf "%.3f %.3f %.3f\n", m, v[1], v[NR] }'
 }
 
-builds="after"
-[ -n "$before" ] && builds="after before"
 declare -A times
 loads=()
 for k in $busy; do
@@ -87,9 +88,8 @@ for k in $busy; do
   sleep 1
   for ((run = 0; run < runs; run++)); do
     for tower in $towers; do
-      for b in $builds; do
-        program=$after
-        [ "$b" = before ] && program=$before
+      for ((b = 0; b < ${#programs[@]}; b++)); do
+        program=${programs[$b]}
         for threads in 1 0; do
           t=$(analysis_seconds "$program" "$work/$tower.quarb" "$threads")
           times[$k,$tower,$b,$threads]+="$t "
@@ -106,11 +106,11 @@ echo "| busy processes | tower | build | 1 thread | default threads | default / 
 echo "|---:|---|---|---:|---:|---:|"
 for k in $busy; do
   for tower in $towers; do
-    for b in $builds; do
+    for ((b = 0; b < ${#programs[@]}; b++)); do
       read -r m1 lo1 hi1 <<< "$(summary ${times[$k,$tower,$b,1]})"
       read -r mn lon hin <<< "$(summary ${times[$k,$tower,$b,0]})"
       ratio=$(awk -v a="$mn" -v b="$m1" 'BEGIN { printf "%.2f", a / b }')
-      echo "| $k | $tower | $b | $m1 ($lo1 to $hi1) | $mn ($lon to $hin) | $ratio |"
+      echo "| $k | $tower | ${labels[$b]} | $m1 ($lo1 to $hi1) | $mn ($lon to $hin) | $ratio |"
     done
   done
 done
