@@ -77,6 +77,21 @@ std::vector<char> PrescribeAndUnsettle(Dense& a, int n, std::initializer_list<in
     return prescribed;
 }
 
+// P and X of n equations and load case columns 1 to `columns`: random loads, and
+// random displacements of the prescribed equations.
+void RandomLoadColumns(CRowMatrix& P, CRowMatrix& X, int n, int columns, const std::vector<char>& prescribed,
+                       std::mt19937& rng)
+{
+    std::uniform_real_distribution<double> u(-10.0, 10.0);
+    P.Allocate(n + 1, columns + 1);
+    X.Allocate(n + 1, columns + 1);
+    for (int col = 1; col <= columns; ++col)
+        for (int r = 1; r <= n; ++r) {
+            P(r, col) = u(rng);
+            if (prescribed[static_cast<std::size_t>(r)]) X(r, col) = 0.01 * u(rng);
+        }
+}
+
 } // namespace
 
 TEST(BandedSolver, MatchesDenseSolverOnRandomSpdSystems)
@@ -264,7 +279,6 @@ TEST(BandedSolver, BackSubstitutionSumsEachRowFromItsFarthestTermToItsNearest)
     };
     const Case cases[] = {{1, 1}, {7, 3}, {9, 9}, {37, 5}, {64, 40}, {101, 13}, {203, 70}};
     std::mt19937 rng(5);
-    std::uniform_real_distribution<double> u(-10.0, 10.0);
     for (const Case& c : cases) {
         Dense a = RandomBandedSpd(c.n, c.hb, rng);
         const std::vector<char> prescribed = PrescribeAndUnsettle(a, c.n, {1, 4, c.n / 2, c.n - 1}, 30);
@@ -276,13 +290,7 @@ TEST(BandedSolver, BackSubstitutionSumsEachRowFromItsFarthestTermToItsNearest)
         for (int columns : {1, 3, 8}) {
             SCOPED_TRACE(::testing::Message() << "n " << c.n << " hb " << c.hb << ", " << columns << " columns");
             CRowMatrix P, X;
-            P.Allocate(c.n + 1, columns + 1);
-            X.Allocate(c.n + 1, columns + 1);
-            for (int col = 1; col <= columns; ++col)
-                for (int r = 1; r <= c.n; ++r) {
-                    P(r, col) = u(rng);
-                    if (prescribed[static_cast<std::size_t>(r)]) X(r, col) = 0.01 * u(rng);
-                }
+            RandomLoadColumns(P, X, c.n, columns, prescribed, rng);
             CRowMatrix Pw = P, Xw = X;
             solver.Solve(F, pivots, P, X, 1, columns);
             for (int col = 1; col <= columns; ++col) {
@@ -533,19 +541,12 @@ TEST(BandedSolver, ThreadsLeavingHeldBackKeepTheBitsOfOneThread)
     // Narrow and wide bands (the widest with runs of block rows owned), a short last block.
     const Case cases[] = {{1000, 160}, {1601, 96}, {1200, 400}, {1213, 333}};
     std::mt19937 rng(85);
-    std::uniform_real_distribution<double> u(-10.0, 10.0);
     for (const Case& c : cases) {
         Dense a = RandomBandedSpd(c.n, c.hb, rng);
         const std::vector<char> prescribed = PrescribeAndUnsettle(a, c.n, {1, 16, 17, c.n / 2, c.n - 3}, 40);
         const int first = 1, last = 3;
         CRowMatrix P, X;
-        P.Allocate(c.n + 1, last + 1);
-        X.Allocate(c.n + 1, last + 1);
-        for (int col = 1; col <= last; ++col)
-            for (int r = 1; r <= c.n; ++r) {
-                P(r, col) = u(rng);
-                if (prescribed[static_cast<std::size_t>(r)]) X(r, col) = 0.01 * u(rng);
-            }
+        RandomLoadColumns(P, X, c.n, last, prescribed, rng);
         CBandMatrix K;
         Fill(K, a, c.n, c.hb);
         CRowMatrix P1 = P, X1 = X;
