@@ -549,7 +549,7 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
         };
         auto work = [&](int worker) {
             double* product = scratch_[static_cast<std::size_t>(worker)].data() + kPanelRows * kPanelRows;
-            CHeldBackWatch watch;
+            CHeldBackWatch& watch = ThreadHeldBackWatch();
             present.fetch_add(1);
             working[static_cast<std::size_t>(worker)].store(true, std::memory_order_relaxed);
             for (;;) {
@@ -813,7 +813,7 @@ void BackGroupShared(const CBandMatrix& F, const std::vector<char>& pivots, doub
         threads, threads,
         [&](int, int lane) {
             double* sums = scratch.data() + static_cast<std::size_t>(lane) * B * G;
-            CHeldBackWatch watch;
+            CHeldBackWatch& watch = ThreadHeldBackWatch();
             present.fetch_add(1);
             for (;;) {
                 if (watch.HeldBack()) {

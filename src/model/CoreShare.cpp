@@ -94,6 +94,12 @@ CHeldBackWatch::Judgement CHeldBackWatch::Look()
     return held ? Judgement::HeldBack : Judgement::Free;
 }
 
+CHeldBackWatch& ThreadHeldBackWatch()
+{
+    thread_local CHeldBackWatch watch;
+    return watch;
+}
+
 namespace {
 
 // The share of the wanted threads that the last report left, and when it came.

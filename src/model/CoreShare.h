@@ -63,6 +63,11 @@ private:
     bool started_ = false;
 };
 
+// The calling thread's own watch, kept for the thread's life: its windows run on
+// across the short steps the thread takes part in (a limit analysis factorises
+// many small bands one after another).
+CHeldBackWatch& ThreadHeldBackWatch();
+
 // How long the share takes to grow back to every thread wanted after a report.
 inline constexpr std::chrono::milliseconds kShareRecovery{1000};
 
