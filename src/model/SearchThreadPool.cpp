@@ -17,6 +17,10 @@ void Pause()
 #endif
 }
 
+// The least wait for helpers after a shared round's work that counts as a helper
+// held back: a time slice given to another program is milliseconds.
+constexpr std::chrono::microseconds kHeldBackRoundWait{1000};
+
 } // namespace
 
 CSearchThreadPool::CSearchThreadPool(std::chrono::microseconds spin) : spin_(spin) {}
@@ -97,7 +101,7 @@ void CSearchThreadPool::StartHelpers(int helpers)
 
 void CSearchThreadPool::Rouse(int threads)
 {
-    const int helpers = threads - 1;
+    const int helpers = SharedThreads(threads) - 1;
     if (helpers <= 0) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -109,6 +113,14 @@ void CSearchThreadPool::Rouse(int threads)
 
 void CSearchThreadPool::Round(int threads, const std::function<void(int)>& work, bool share)
 {
+    // A shared round gives work to as many helpers as the machine lets this
+    // program use now (model/CoreShare.h): the caller does what they do not take.
+    // A caller that the system holds back shares its cores with other programs
+    // and with its own polling helpers; it goes on alone for a while.
+    if (share) {
+        if (threads > 1 && ThreadHeldBackWatch().HeldBack()) ReportHeldBack(threads, 1);
+        threads = SharedThreads(threads);
+    }
     const int helpers = threads - 1;
     if (helpers <= 0) {
         work(0);
@@ -134,6 +146,7 @@ void CSearchThreadPool::Round(int threads, const std::function<void(int)>& work,
         CSearchThreadPool& pool;
         bool share;
         int helpers;
+        std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
         void WaitFor(const std::function<bool()>& done) const
         {
             if (pool.Spin(done)) return;
@@ -146,7 +159,21 @@ void CSearchThreadPool::Round(int threads, const std::function<void(int)>& work,
             if (!share)
                 WaitFor([&] { return pool.started_.load(std::memory_order_relaxed) >= helpers && empty(); });
             pool.gate_.fetch_or(kClosed, std::memory_order_acq_rel);
-            WaitFor(empty);
+            if (!share) {
+                WaitFor(empty);
+            } else if (!empty()) {
+                // The caller has taken the last piece and waits for helpers to
+                // finish theirs. The searches give every thread many pieces, so
+                // on a free machine a helper's last piece is done long before the
+                // caller's own share of the work. A wait longer than a
+                // millisecond and than that share is a helper the system held back
+                // for a time slice: the caller alone would have been done first,
+                // and the rounds that follow take fewer helpers for a while.
+                const auto done = std::chrono::steady_clock::now();
+                WaitFor(empty);
+                const auto waited = std::chrono::steady_clock::now() - done;
+                if (waited > kHeldBackRoundWait && waited > done - start) ReportHeldBack(helpers + 1, 1);
+            }
             pool.job_ = nullptr;
         }
     } finish{*this, share, helpers};

@@ -4,6 +4,8 @@
 // stack, so a late helper shows as a use after return under the sanitizers).
 #include "model/SearchThreadPool.h"
 
+#include "model/CoreShare.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -88,4 +90,49 @@ TEST(SearchThreadPool, EndsWhileItsHelpersPollOrSleep)
         // The destructor does not wait for a minute's poll to run out.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << spin.count();
     }
+}
+
+// On a machine whose other programs keep the cores busy a shared round is the
+// caller's alone for a while: when the caller finds itself held back, and when
+// it had to wait for a helper's piece longer than its own work took (a helper
+// the system held back in the middle of it). Run keeps every thread: its work
+// is promised to each.
+TEST(SearchThreadPool, SharedRoundsGoOnAloneAfterTheSystemHeldAThreadBack)
+{
+    CSearchThreadPool pool;
+    const auto threadsCalled = [&](int threads, bool share) {
+        std::atomic<int> calls{0};
+        const auto work = [&](int) { calls.fetch_add(1); };
+        if (share)
+            pool.Share(threads, work);
+        else
+            pool.Run(threads, work);
+        return calls.load();
+    };
+
+    ResetSharedThreads();
+    SetHeldBackProbe([] { return true; });
+    EXPECT_EQ(threadsCalled(8, true), 1);
+    EXPECT_EQ(threadsCalled(4, false), 4);
+    SetHeldBackProbe(nullptr);
+    EXPECT_LT(SharedThreads(8), 8);
+
+    // A helper that takes its piece and is then kept from finishing it.
+    ResetSharedThreads();
+    std::atomic<bool> helperIn{false};
+    pool.Share(2, [&](int thread) {
+        if (thread == 1) {
+            helperIn.store(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return;
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!helperIn.load() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    });
+    if (helperIn.load()) {
+        EXPECT_EQ(SharedThreads(2), 1);
+    }
+    // A free machine: every thread again once the share has grown back.
+    ResetSharedThreads();
+    EXPECT_EQ(SharedThreads(8), 8);
 }

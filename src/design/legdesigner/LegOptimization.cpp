@@ -1,5 +1,7 @@
 #include "design/legdesigner/LegOptimization.h"
 
+#include "model/CoreShare.h"
+
 #include "design/legdesigner/LegDesignModel.h"
 #include "design/legdesigner/LegWarnings.h"
 #include "model/Material.h"
@@ -542,7 +544,7 @@ void OptimizeLegsSideBySide(CLegSearchThreads& pool, const std::vector<const CSe
 {
     const int count = static_cast<int>(legs.size());
     if (count == 0 && !monitor) return;
-    threads = std::max(1, threads);
+    threads = SharedThreads(std::max(1, threads));
     const int legThreads = std::max(1, std::min(threads, count));
     const int trialThreads = std::max(1, threads / legThreads);
     // Thread t of the leg pool searches; with a monitor, thread 0 is the caller's
@@ -550,7 +552,9 @@ void OptimizeLegsSideBySide(CLegSearchThreads& pool, const std::vector<const CSe
     const int first = monitor ? 1 : 0;
     pool.Reserve(legThreads + first);
     std::atomic<int> next{0};
-    pool.Legs().Run(legThreads + first, [&](int thread) {
+    // The legs go through one counter, so without a monitor the caller's thread
+    // finishes them alone when the system is slow to give a helper a core.
+    const auto legsWork = [&](int thread) {
         if (monitor && thread == 0) {
             monitor();
             return;
@@ -563,7 +567,11 @@ void OptimizeLegsSideBySide(CLegSearchThreads& pool, const std::vector<const CSe
             search.Optimize(trialThreads, stop, trials);
             if (done) done(static_cast<std::size_t>(i));
         }
-    });
+    };
+    if (monitor)
+        pool.Legs().Run(legThreads + first, legsWork);
+    else
+        pool.Legs().Share(legThreads, legsWork);
 }
 
 // ---------------------------------------------------------------- the run
