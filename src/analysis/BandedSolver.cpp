@@ -32,6 +32,11 @@ constexpr int kSolveGroup = 8;
 // rows and the whole costs at least this many multiply-adds (n x kd x kd).
 constexpr int kMinBlockRowsPerThread = 8;
 constexpr double kMinSharedWork = 5.0e6;
+// Nor when the half-bandwidth is below this: a panel then updates fewer than 16 block rows,
+// and handing panels between threads costs more than they share. Measured (ms, 1 thread
+// against 8): 6,000 x 225 5.5 / 6.8, 12,000 x 225 11.9 / 14.7, 30,000 x 240 35 / 47, while
+// 6,000 x 321 9.2 / 7.7, 144,036 x 321 231 / 197, 12,000 x 449 34 / 20, 20,000 x 600 100 / 50.
+constexpr int kMinSharedHalfBandwidth = 256;
 // A block row's updates are taken by the worker that owns it unless they lag this
 // many panels behind the eliminated ones.
 constexpr int kStealLag = 4;
@@ -387,12 +392,14 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
     const std::size_t scaledSize = static_cast<std::size_t>(kPanelRows) * static_cast<std::size_t>(VRowLength(kd));
     const int slots = std::min(reach + 2, panels);
     if (panels - firstPanel < 2 * kMinBlockRowsPerThread ||
-        static_cast<double>(n - start + 1) * kd * kd < kMinSharedWork)
+        static_cast<double>(n - start + 1) * kd * kd < kMinSharedWork ||
+        (kd + 1 < kMinSharedHalfBandwidth && !shareNarrowBands_))
         threads = 1;
     threads = std::clamp(threads, 1, std::max(1, (panels - firstPanel) / kMinBlockRowsPerThread));
     // Fewer while the system has lately held threads of this program back (see CoreShare.h).
     const int wanted = threads;
     threads = SharedThreads(threads);
+    report.threads = threads;
 
     // Every slot is sized before the run: the workers allocate nothing.
     const std::size_t slotSize = panelSize + scaledSize;
@@ -942,8 +949,9 @@ BandSolveReport CBandSolver::FactorAndSolve(CBandMatrix& K, const std::vector<ch
     const BandSolveReport report =
         FactorRows(K, prescribed, pivots, onZeroPivot, threads,
                    [&](int first, int last) { ForwardAnyGroup(g, K, pivots, pc, xc, first, last, kGroupSizes); });
-    // As many threads as the factorisation left at work, or fewer (see CoreShare.h).
-    const int backThreads = SharedThreads(threads);
+    // As many threads as the factorisation left at work, or fewer (see CoreShare.h); none
+    // when the factorisation was not shared (a narrow band).
+    const int backThreads = report.threads > 1 ? SharedThreads(threads) : 1;
     if (shareBack && backThreads > 1 && static_cast<double>(n) * K.HalfBandwidth() >= kMinSharedBackSubstitution)
         BackAnyGroupShared(g, K, pivots, pc, xc, backThreads, threads, kGroupSizes);
     else

@@ -33,6 +33,7 @@ inline constexpr double kZeroPivotBackSubstitution = 1.0e-6;
 struct BandSolveReport {
     int zeroPivots = 0;   // pivots skipped in the elimination
     int firstZeroPivot = 0; // the first skipped equation, 0 when none
+    int threads = 1;        // the threads the elimination started
 };
 
 // What the elimination did with each equation (index 0 unused).
@@ -74,6 +75,11 @@ public:
                                    const std::function<void(int equation)>& onZeroPivot, int threads, CRowMatrix& P,
                                    CRowMatrix& X, int firstColumn, int lastColumn, bool shareBack = true);
 
+    // A band whose half-bandwidth is below kMinSharedHalfBandwidth is eliminated on one
+    // thread: each panel reaches too few block rows to share. Tests of the threaded
+    // elimination on small bands share them all the same.
+    void ShareNarrowBands(bool share = true) { shareNarrowBands_ = share; }
+
 private:
     // Factor, with rowsDone as Eliminate's.
     BandSolveReport FactorRows(CBandMatrix& K, const std::vector<char>& prescribed, std::vector<char>& pivots,
@@ -92,6 +98,7 @@ private:
     LargeArray ring_;                          // panels' U and V, by panel number modulo the ring's length
     std::vector<std::vector<double>> scratch_; // per worker: the panel's multipliers and a block product
     LargeArray rhs_;
+    bool shareNarrowBands_ = false;
 };
 
 // Factor and Solve in one call, with a solver of its own.

@@ -240,6 +240,7 @@ TEST(BandedSolver, AnyGroupOfColumnsGivesTheBitsOfOneByOne)
         CBandMatrix F;
         Fill(F, a, b.n, b.hb);
         CBandSolver solver;
+        solver.ShareNarrowBands(); // these tests share small bands too
         std::vector<char> pivots;
         solver.Factor(F, prescribed, pivots, nullptr);
         CRowMatrix P, X;
@@ -285,6 +286,7 @@ TEST(BandedSolver, BackSubstitutionSumsEachRowFromItsFarthestTermToItsNearest)
         CBandMatrix F;
         Fill(F, a, c.n, c.hb);
         CBandSolver solver;
+        solver.ShareNarrowBands();
         std::vector<char> pivots;
         solver.Factor(F, prescribed, pivots, nullptr);
         for (int columns : {1, 3, 8}) {
@@ -411,6 +413,8 @@ TEST(BandedSolver, OneFactorServesLaterSolvesFromAnyContext)
     CBandMatrix F;
     Fill(F, a, n, hb);
     CBandSolver factorer, other;
+    factorer.ShareNarrowBands();
+    other.ShareNarrowBands();
     std::vector<char> pivots;
     factorer.Factor(F, prescribed, pivots, nullptr);
     for (int c = 1; c <= lc; ++c) {
@@ -451,6 +455,7 @@ TEST(BandedSolver, FactorOnSeveralThreadsEqualsOneBitForBit)
             CBandMatrix K;
             Fill(K, a, c.n, c.hb);
             CBandSolver solver;
+            solver.ShareNarrowBands();
             std::vector<char> pivots;
             std::vector<int> warnings;
             solver.Factor(K, prescribed, pivots, [&](int eq) { warnings.push_back(eq); }, threads);
@@ -505,6 +510,8 @@ TEST(BandedSolver, ForwardEliminationWithTheFactorGivesTheBitsOfFactorThenSolve)
                 Fill(K, a, c.n, c.hb);
                 Fill(K2, a, c.n, c.hb);
                 CBandSolver apart, together;
+                apart.ShareNarrowBands();
+                together.ShareNarrowBands();
                 std::vector<char> pivots, pivots2;
                 std::vector<int> warnings, warnings2;
                 apart.Factor(K, prescribed, pivots, [&](int eq) { warnings.push_back(eq); }, threads);
@@ -551,6 +558,7 @@ TEST(BandedSolver, ThreadsLeavingHeldBackKeepTheBitsOfOneThread)
         Fill(K, a, c.n, c.hb);
         CRowMatrix P1 = P, X1 = X;
         CBandSolver one;
+        one.ShareNarrowBands();
         std::vector<char> pivots;
         std::vector<int> warnings;
         one.FactorAndSolve(K, prescribed, pivots, [&](int eq) { warnings.push_back(eq); }, 1, P1, X1, first, last);
@@ -568,6 +576,8 @@ TEST(BandedSolver, ThreadsLeavingHeldBackKeepTheBitsOfOneThread)
                 Fill(K3, a, c.n, c.hb);
                 CRowMatrix P2 = P, X2 = X;
                 CBandSolver shared, alone;
+                shared.ShareNarrowBands();
+                alone.ShareNarrowBands();
                 std::vector<char> pivots2, pivots3;
                 std::vector<int> warnings2, warnings3;
                 shared.FactorAndSolve(K2, prescribed, pivots2, [&](int eq) { warnings2.push_back(eq); }, threads, P2, X2,
@@ -609,6 +619,7 @@ TEST(BandedSolver, RefactorFromAChangedRowEqualsAWholeFactorisation)
         CBandMatrix F;
         Fill(F, a, n, hb);
         CBandSolver solver;
+        solver.ShareNarrowBands();
         std::vector<char> pivots;
         solver.Factor(F, prescribed, pivots, nullptr);
         for (int first : {1, 50, 97, 112, 113, 300, 399, n + 1}) {
@@ -758,5 +769,35 @@ TEST(PanelSolve, EachValueTakesTheRowsBeforeInTheSolvesOrder)
                     EXPECT_EQ(0, std::memcmp(store.data(), expectedV.data(), sizeof(double) * store.size()));
                 }
             }
+    }
+}
+
+// A band whose panels reach fewer than 16 block rows is eliminated on one thread
+// whatever the threads asked (handing its panels between threads costs more than
+// they share); a wider one is shared, and so is a narrow one when asked.
+TEST(BandedSolver, NarrowBandsAreEliminatedOnOneThread)
+{
+    struct Case {
+        int n, hb;
+        bool share;
+        bool shared;
+    };
+    const Case cases[] = {{2000, 225, false, false}, {2000, 255, false, false}, {2000, 256, false, true},
+                          {2000, 321, false, true},  {2000, 225, true, true}};
+    std::mt19937 rng(256);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "n " << c.n << " hb " << c.hb << (c.share ? ", narrow bands shared" : ""));
+        ResetSharedThreads();
+        Dense a = RandomBandedSpd(c.n, c.hb, rng);
+        CBandMatrix K;
+        Fill(K, a, c.n, c.hb);
+        CBandSolver solver;
+        solver.ShareNarrowBands(c.share);
+        std::vector<char> pivots;
+        const BandSolveReport report = solver.Factor(K, {}, pivots, {}, 8);
+        if (c.shared)
+            EXPECT_GT(report.threads, 1);
+        else
+            EXPECT_EQ(report.threads, 1);
     }
 }
