@@ -29,6 +29,10 @@ namespace {
 // it lives.
 wxWeakRef<wxWindow> gLastModalOwner;
 
+} // namespace
+
+namespace wx_services_detail {
+
 // Notes the window that opened each modal dialog that ends.
 class ModalOwnerWatch : public wxModalDialogHook {
 public:
@@ -41,6 +45,10 @@ public:
         gLastModalOwner = parent ? wxGetTopLevelParent(parent) : nullptr;
     }
 };
+
+} // namespace wx_services_detail
+
+namespace {
 
 bool Usable(wxWindow* window) { return window && window->IsShownOnScreen() && !window->IsBeingDeleted(); }
 
@@ -273,7 +281,7 @@ struct CWxServices::Impl : IMessageService, ITraceService, IProfileService, IEve
 
     CWxServices& owner;
     const wxString caption;
-    ModalOwnerWatch modalOwners;
+    wx_services_detail::ModalOwnerWatch modalOwners;
     // False once these services are gone; read and written on the user-interface thread.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     wxString file;

@@ -659,10 +659,14 @@ TEST_F(ControlsTest, ToolStripWrapsSoThatEveryToolShows)
             const wxRect r = strip->GetToolRect(id);
             EXPECT_FALSE(r.IsEmpty()) << id;
             // A tool wider than the strip stands alone on its row.
-            if (r.width + 4 <= width) EXPECT_TRUE(wxRect(0, 0, width, height).Contains(r)) << id;
+            if (r.width + 4 <= width) {
+                EXPECT_TRUE(wxRect(0, 0, width, height).Contains(r)) << id;
+            }
         }
         // The Load Case group on one row where it fits one.
-        if (width >= 400) EXPECT_EQ(strip->GetToolRect(2).y, strip->GetToolRect(5).y);
+        if (width >= 400) {
+            EXPECT_EQ(strip->GetToolRect(2).y, strip->GetToolRect(5).y);
+        }
     }
     EXPECT_EQ(strip->HeightFor(2000), oneRow);
     EXPECT_GT(strip->HeightFor(120), 3 * oneRow);

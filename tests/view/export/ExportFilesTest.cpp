@@ -561,7 +561,9 @@ TEST(ExportEdgeCases, Sap2000ListsEveryConfigurationOnce)
         CModelData model;
         CModelFile file{&model};
         ASSERT_TRUE(file.LoadFile(std::string(QUARB_EXAMPLES_DIR) + "/suspension-tower.quarb"));
-        if (built > 0) ASSERT_NE(model.GetComponentConfiguration(built), nullptr);
+        if (built > 0) {
+            ASSERT_NE(model.GetComponentConfiguration(built), nullptr);
+        }
         if (built < 0) model.GenerateAllComponentConfigurations();
         const std::vector<Sap2000Choice> choices = Sap2000ConfigurationChoices(&model);
         std::vector<std::string> labels;
