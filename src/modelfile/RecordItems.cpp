@@ -385,9 +385,9 @@ RecordKindItems Supports()
         {"Rz", "Invalid value in Rz field", "Support_Rz",
          "Mz=Enter the rotation (radians) or stiffness (kips inch / radian)"},
     };
-    const char* const translation = "For a spring, enter the translational stiffness in kips/inch. For a spec def, "
+    const char* const translation = "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, "
                                     "enter the deflection in inches.";
-    const char* const rotation = "For a spring, enter the rotational stiffness in kip-inch/radian. For a spec def, "
+    const char* const rotation = "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, "
                                  "enter the rotational deflection in radians.";
     for (const Direction& d : directions) {
         const bool translates = d.keyword[0] == 'T';

@@ -911,9 +911,9 @@ TEST(RecordItems, SupportPlateLadderAndPlatformColumnsFieldsAndBulkRowsKeepTheir
     const FieldKind Joint = FieldKind::Joint, Num = FieldKind::Number;
     const std::string displacement = "=Enter the displacement (inches) or stiffness (kips/inch)";
     const std::string rotation = "=Enter the rotation (radians) or stiffness (kips inch / radian)";
-    const std::string springT = "For a spring, enter the translational stiffness in kips/inch. For a spec def, "
+    const std::string springT = "For a spring, enter the translational stiffness in kips/inch. For a SpecDef support, "
                                 "enter the deflection in inches.";
-    const std::string springR = "For a spring, enter the rotational stiffness in kip-inch/radian. For a spec def, "
+    const std::string springR = "For a spring, enter the rotational stiffness in kip-inch/radian. For a SpecDef support, "
                                 "enter the rotational deflection in radians.";
     const Field comment{"/", 0, "Comment", "Comment=Enter a comment (40 chars max)", FieldKind::Comment, optional, 0,
                         {}, {}, ""};
