@@ -559,11 +559,12 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
             CHeldBackWatch& watch = ThreadHeldBackWatch();
             present.fetch_add(1);
             working[static_cast<std::size_t>(worker)].store(true, std::memory_order_relaxed);
+            bool leaving = false; // found held back: leaves at the next point with nothing to take
             for (;;) {
                 help();
                 const int done = eliminated.load(std::memory_order_acquire);
                 if (done >= panels) break;
-                if (watch.HeldBack() && leave(worker)) return;
+                if (!leaving) leaving = watch.HeldBack();
                 // Only rows within a panel's reach of the eliminated ones can have updates ready.
                 const int last = std::min(panels - 1, done + reach + 1);
                 bool worked = take(done, done, false, product);
@@ -572,7 +573,14 @@ void CBandSolver::Eliminate(CBandMatrix& K, const std::vector<char>& prescribed,
                 for (int r = done + 1; r <= last && !worked; ++r)
                     if (!mine(worker, r)) worked = take(r, done, true, product);
                 if (worked) continue;
-                // Nothing to take: wait for the next panel (a held row's thread looks again itself).
+                // Nothing to take. A worker held back leaves only here: it holds no row, and
+                // a row it gave back with updates still to apply it has just looked at again
+                // (leaving at once, such a row would wait for a panel that needs it).
+                if (leaving) {
+                    if (leave(worker)) return;
+                    leaving = false; // the last one at work stays
+                }
+                // Wait for the next panel (a held row's thread looks again itself).
                 SpinThenWait(eliminated, [&](int now) { return now != done; }, help);
             }
             working[static_cast<std::size_t>(worker)].store(false, std::memory_order_relaxed);

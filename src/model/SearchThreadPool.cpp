@@ -17,10 +17,6 @@ void Pause()
 #endif
 }
 
-// The least wait for helpers after a shared round's work that counts as a helper
-// held back: a time slice given to another program is milliseconds.
-constexpr std::chrono::microseconds kHeldBackRoundWait{1000};
-
 } // namespace
 
 CSearchThreadPool::CSearchThreadPool(std::chrono::microseconds spin) : spin_(spin) {}
@@ -81,6 +77,12 @@ void CSearchThreadPool::Helper(int index)
         if (index <= wanted_) {
             started_.fetch_add(1, std::memory_order_relaxed);
             (*job_)(index);
+            // Held back in its part of a shared round, which the caller then waited for:
+            // the rounds of the next while take fewer helpers.
+            if (share && watch.HeldBack()) {
+                poll = false;
+                ReportHeldBack(wanted_ + 1, 1);
+            }
         }
         const unsigned long long left = gate_.fetch_sub(1, std::memory_order_acq_rel) - 1;
         // The caller waits once it is done (a shared round) or for every helper (Run).
@@ -146,7 +148,6 @@ void CSearchThreadPool::Round(int threads, const std::function<void(int)>& work,
         CSearchThreadPool& pool;
         bool share;
         int helpers;
-        std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
         void WaitFor(const std::function<bool()>& done) const
         {
             if (pool.Spin(done)) return;
@@ -159,21 +160,7 @@ void CSearchThreadPool::Round(int threads, const std::function<void(int)>& work,
             if (!share)
                 WaitFor([&] { return pool.started_.load(std::memory_order_relaxed) >= helpers && empty(); });
             pool.gate_.fetch_or(kClosed, std::memory_order_acq_rel);
-            if (!share) {
-                WaitFor(empty);
-            } else if (!empty()) {
-                // The caller has taken the last piece and waits for helpers to
-                // finish theirs. The searches give every thread many pieces, so
-                // on a free machine a helper's last piece is done long before the
-                // caller's own share of the work. A wait longer than a
-                // millisecond and than that share is a helper the system held back
-                // for a time slice: the caller alone would have been done first,
-                // and the rounds that follow take fewer helpers for a while.
-                const auto done = std::chrono::steady_clock::now();
-                WaitFor(empty);
-                const auto waited = std::chrono::steady_clock::now() - done;
-                if (waited > kHeldBackRoundWait && waited > done - start) ReportHeldBack(helpers + 1, 1);
-            }
+            WaitFor(empty);
             pool.job_ = nullptr;
         }
     } finish{*this, share, helpers};

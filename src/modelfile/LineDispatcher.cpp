@@ -156,8 +156,9 @@ int CModelData::ParseLine(const std::string& line, const SharedLine* shared, Rea
         case kSectionOption:
             KeepSourceLine(WindProfiles, line, source);
             KeepSourceLine(Bolts, line, source);
-            KeepSourceLine(Redundants, line, source);
-            KeepSourceLine(DesignProfiles, line, source);
+            // Redundants and design profiles are read from their source line when first
+            // used, so it stays the text read: no value of theirs is refused today, and
+            // the line as it stands would bring a refused one back.
             break;
         case kSectionLoadCase: KeepSourceLine(LoadCases, line, source); break;
         default:

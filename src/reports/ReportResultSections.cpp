@@ -457,10 +457,7 @@ void CReport::CreateFootingReport()
                     const MemberForce* fl = MemberForceAt(leg, n);
                     const MemberForce* f1 = MemberForceAt(diagonals[0], n);
                     const MemberForce* f2 = MemberForceAt(diagonals[1], n);
-                    if (!fl || !f1 || !f2) {
-                        nameJoint();
-                        continue;
-                    }
+                    if (!fl || !f1 || !f2) continue;
                     const double a1 = leg->GetAngleTo(diagonals[0]);
                     const double a2 = leg->GetAngleTo(diagonals[1]);
                     const double shear1 = std::cos((90.0 - a1) / 57.2957795132) * f1->Axial;

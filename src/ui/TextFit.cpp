@@ -103,10 +103,7 @@ std::vector<int> FittedGridWidths(const wxGrid& grid, const std::vector<int>& ow
         for (int row = top; row < last; ++row) {
             const wxString text = grid.GetCellValue(row, c);
             if (text.empty()) continue;
-            wxGridCellAttr* attr = grid.GetOrCreateCellAttr(row, c);
-            const wxFont font = attr->GetFont();
-            attr->DecRef();
-            width = std::max(width, TextLineWidth(grid, text, font) + kGridMargin);
+            width = std::max(width, TextLineWidth(grid, text, grid.GetCellFont(row, c)) + kGridMargin);
         }
         widths.push_back(width);
     }

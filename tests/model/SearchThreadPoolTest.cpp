@@ -94,8 +94,7 @@ TEST(SearchThreadPool, EndsWhileItsHelpersPollOrSleep)
 
 // On a machine whose other programs keep the cores busy a shared round is the
 // caller's alone for a while: when the caller finds itself held back, and when
-// it had to wait for a helper's piece longer than its own work took (a helper
-// the system held back in the middle of it). Run keeps every thread: its work
+// a helper finds itself held back in its part of a round. Run keeps every thread: its work
 // is promised to each.
 TEST(SearchThreadPool, SharedRoundsGoOnAloneAfterTheSystemHeldAThreadBack)
 {
@@ -117,18 +116,21 @@ TEST(SearchThreadPool, SharedRoundsGoOnAloneAfterTheSystemHeldAThreadBack)
     SetHeldBackProbe(nullptr);
     EXPECT_LT(SharedThreads(8), 8);
 
-    // A helper that takes its piece and is then kept from finishing it.
+    // A helper that the system holds back in its part of a shared round.
     ResetSharedThreads();
+    static thread_local bool isHelper = false;
+    SetHeldBackProbe([] { return isHelper; });
     std::atomic<bool> helperIn{false};
     pool.Share(2, [&](int thread) {
         if (thread == 1) {
+            isHelper = true;
             helperIn.store(true);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             return;
         }
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!helperIn.load() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
     });
+    SetHeldBackProbe(nullptr);
     if (helperIn.load()) {
         EXPECT_EQ(SharedThreads(2), 1);
     }

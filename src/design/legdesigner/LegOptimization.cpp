@@ -1,7 +1,5 @@
 #include "design/legdesigner/LegOptimization.h"
 
-#include "model/CoreShare.h"
-
 #include "design/legdesigner/LegDesignModel.h"
 #include "design/legdesigner/LegWarnings.h"
 #include "model/Material.h"
@@ -544,7 +542,7 @@ void OptimizeLegsSideBySide(CLegSearchThreads& pool, const std::vector<const CSe
 {
     const int count = static_cast<int>(legs.size());
     if (count == 0 && !monitor) return;
-    threads = SharedThreads(std::max(1, threads));
+    threads = std::max(1, threads);
     const int legThreads = std::max(1, std::min(threads, count));
     const int trialThreads = std::max(1, threads / legThreads);
     // Thread t of the leg pool searches; with a monitor, thread 0 is the caller's
